@@ -1,0 +1,6 @@
+import QtQuick
+
+// Root of the application's interface.
+Item {
+    id: root
+}

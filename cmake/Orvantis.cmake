@@ -1,0 +1,21 @@
+# Helpers shared by the subdirectories.
+
+# orvantis_add_test(<name> SOURCES <files...> [LIBS <targets...>])
+# One Qt Test executable registered with CTest, run offscreen with a pinned
+# environment (time zone, locale).
+function(orvantis_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  qt_add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_link_libraries(${name} PRIVATE app Qt6::Test orvantis_test_support ${ARG_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    ORVANTIS_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    ORVANTIS_QML_IMPORT_DIR="${CMAKE_BINARY_DIR}/qml")
+  # Qt's per-directory QT_TESTCASE_BUILDDIR would make the shared precompiled header unusable.
+  target_compile_options(${name} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+  target_precompile_headers(${name} REUSE_FROM orvantis_test_support)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Brussels;LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QUICK_BACKEND=software"
+    TIMEOUT 300)
+endfunction()

@@ -1,0 +1,159 @@
+#include "core/api_client.h"
+
+#include "core/http_exchange.h"
+#include "core/json_values.h"
+
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QStringDecoder>
+
+using namespace Qt::StringLiterals;
+
+ApiClient::ApiClient(QNetworkAccessManager* network, QString baseUrl)
+    : m_network(network)
+    , m_baseUrl(std::move(baseUrl))
+{
+}
+
+QUrl ApiClient::uri(const QString& path, const std::optional<ApiQuery>& query) const
+{
+    QUrl url(m_baseUrl + path);
+    url = url.adjusted(QUrl::NormalizePathSegments);
+    if (query && !query->isEmpty())
+        url.setQuery(query->toFormEncoded(), QUrl::StrictMode);
+    else
+        url.setQuery(QString());
+    return url;
+}
+
+void ApiClient::setAuthorization(QNetworkRequest& request) const
+{
+    if (m_token)
+        request.setRawHeader("Authorization", "Bearer " + m_token->toUtf8());
+}
+
+QNetworkRequest ApiClient::jsonRequest(const QUrl& url) const
+{
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("Content-Type", "application/json");
+    setAuthorization(request);
+    return request;
+}
+
+QJsonObject ApiClient::decode(int status, const QByteArray& body)
+{
+    QJsonObject result;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(body);
+    if (!utf8.hasError() && !body.isEmpty()) {
+        // Parsing inside a one-item list also accepts a bare text, number, boolean or null.
+        QJsonParseError error {};
+        const QJsonDocument document = QJsonDocument::fromJson('[' + body + ']', &error);
+        if (error.error == QJsonParseError::NoError && document.array().size() == 1) {
+            const QJsonValue value = document.array().first();
+            if (value.isObject())
+                result = value.toObject();
+            else
+                result.insert("data"_L1, value);
+        }
+    }
+    if (status < 400)
+        return result;
+
+    const QJsonValue message = result.value("message"_L1);
+    QString text400 = message.isString() ? message.toString() : u"Erreur serveur ("_s + QString::number(status) + u')';
+    std::optional<QString> code;
+    const QJsonValue codeValue = result.value("code"_L1);
+    if (!codeValue.isNull() && !codeValue.isUndefined())
+        code = jsonTextForm(codeValue);
+    throw ApiException(status, std::move(text400), std::move(code));
+}
+
+QCoro::Task<QJsonObject> ApiClient::sendJson(QByteArray verb, QString path, std::optional<ApiQuery> query, std::optional<QByteArray> body)
+{
+    HttpExchange exchange;
+    exchange.request = jsonRequest(uri(path, query));
+    if (body)
+        exchange.request.setRawHeader("Content-Type", "application/json; charset=utf-8");
+    exchange.verb = std::move(verb);
+    exchange.body = body.value_or(QByteArray());
+    exchange.limit = m_limits.json;
+    const HttpAnswer answer = co_await performExchange(m_network, std::move(exchange));
+    co_return decode(answer.status, answer.body);
+}
+
+QCoro::Task<QJsonObject> ApiClient::get(QString path, std::optional<ApiQuery> query)
+{
+    return sendJson("GET", std::move(path), std::move(query), std::nullopt);
+}
+
+QCoro::Task<QJsonObject> ApiClient::post(QString path, std::optional<QJsonObject> body)
+{
+    return sendJson("POST", std::move(path), std::nullopt, QJsonDocument(body.value_or(QJsonObject())).toJson(QJsonDocument::Compact));
+}
+
+QCoro::Task<QJsonObject> ApiClient::put(QString path, QJsonObject body)
+{
+    return sendJson("PUT", std::move(path), std::nullopt, QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+
+QCoro::Task<QJsonObject> ApiClient::deleteResource(QString path)
+{
+    return sendJson("DELETE", std::move(path), std::nullopt, std::nullopt);
+}
+
+namespace {
+// A form-data parameter value in quotes: a quote, CR or LF would end the header early, so they
+// are percent-escaped as browsers do.
+QByteArray quotedParameter(const QString& value)
+{
+    QByteArray bytes = value.toUtf8();
+    bytes.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return '"' + bytes + '"';
+}
+}
+
+QCoro::Task<QJsonObject> ApiClient::postFile(QString path, QByteArray bytes, QString fieldName, QString fileName, std::optional<QMap<QString, QString>> fields)
+{
+    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart filePart;
+    filePart.setRawHeader("Content-Disposition", "form-data; name=" + quotedParameter(fieldName) + "; filename=" + quotedParameter(fileName));
+    filePart.setRawHeader("Content-Type", "application/octet-stream");
+    filePart.setBody(bytes);
+    multipart->append(filePart);
+    if (fields) {
+        for (auto it = fields->cbegin(); it != fields->cend(); ++it) {
+            QHttpPart textPart;
+            textPart.setRawHeader("Content-Disposition", "form-data; name=" + quotedParameter(it.key()));
+            textPart.setBody(it.value().toUtf8());
+            multipart->append(textPart);
+        }
+    }
+
+    HttpExchange exchange;
+    exchange.request = QNetworkRequest(uri(path));
+    exchange.request.setRawHeader("Accept", "application/json");
+    setAuthorization(exchange.request);
+    exchange.verb = "POST";
+    exchange.multipart = multipart;
+    exchange.limit = m_limits.upload;
+    exchange.scope = LimitScope::UntilHeaders;
+    const HttpAnswer answer = co_await performExchange(m_network, std::move(exchange));
+    co_return decode(answer.status, answer.body);
+}
+
+QCoro::Task<QByteArray> ApiClient::getBytes(QString path, std::optional<ApiQuery> query)
+{
+    HttpExchange exchange;
+    exchange.request = jsonRequest(uri(path, query));
+    exchange.verb = "GET";
+    exchange.limit = m_limits.bytes;
+    exchange.readBodyOnFailure = false;
+    const HttpAnswer answer = co_await performExchange(m_network, std::move(exchange));
+    if (answer.status >= 400)
+        throw ApiException(answer.status, u"Téléchargement impossible."_s);
+    co_return answer.body;
+}

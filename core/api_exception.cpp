@@ -1,0 +1,26 @@
+#include "core/api_exception.h"
+
+ApiException::ApiException(int statusCode, QString message, std::optional<QString> code)
+    : m_statusCode(statusCode)
+    , m_message(std::move(message))
+    , m_code(std::move(code))
+    , m_what(QByteArray::number(statusCode) + ' ' + m_message.toUtf8())
+{
+}
+
+ApiTransportError::ApiTransportError(QString description)
+    : m_description(std::move(description))
+    , m_what(m_description.toUtf8())
+{
+}
+
+ApiTimeoutException::ApiTimeoutException(QString description)
+    : ApiTransportError(std::move(description))
+{
+}
+
+ApiNetworkException::ApiNetworkException(QNetworkReply::NetworkError error, QString description)
+    : ApiTransportError(std::move(description))
+    , m_error(error)
+{
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkRequest>
+#include <qcorotask.h>
+
+#include <chrono>
+
+class QHttpMultiPart;
+class QNetworkAccessManager;
+
+/** What an HTTP exchange brought back: the status and, unless told not to, the body. */
+struct HttpAnswer {
+    int status = 0;
+    QByteArray body;
+};
+
+/** How far a time limit reaches: the whole exchange, or until the answer's status and headers arrived. */
+enum class LimitScope { WholeExchange, UntilHeaders };
+
+/** One HTTP request with a time limit; the one place where requests are sent and awaited. */
+struct HttpExchange {
+    QNetworkRequest request;
+    QByteArray verb; // "GET", "POST", "PUT", "DELETE"
+    QByteArray body; // sent for POST and PUT
+    QHttpMultiPart* multipart = nullptr; // sent instead of body when set; the exchange takes ownership
+    std::chrono::milliseconds limit { 25000 };
+    LimitScope scope = LimitScope::WholeExchange;
+    bool readBodyOnFailure = true; // false: a status of 400 or more leaves the body unread
+};
+
+/**
+ * Sends the exchange and waits for its end. Throws ApiTimeoutException when the limit passes
+ * (the request is aborted and a later answer ignored) and ApiNetworkException when no HTTP
+ * answer came; any HTTP status is returned, not thrown.
+ */
+QCoro::Task<HttpAnswer> performExchange(QNetworkAccessManager* network, HttpExchange exchange);

@@ -1,0 +1,43 @@
+#include "data/repositories/base_repository.h"
+
+#include "data/models/paginated.h"
+
+BaseRepository::BaseRepository(ApiClient& client)
+    : m_client(&client)
+{
+}
+
+QJsonObject BaseRepository::clean(const QJsonObject& map)
+{
+    QJsonObject out;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (!it.value().isNull() && !it.value().isUndefined())
+            out.insert(it.key(), it.value());
+    }
+    return out;
+}
+
+ApiQuery BaseRepository::clean(const ApiQuery& query)
+{
+    ApiQuery out;
+    for (const auto& [key, value] : query.entries()) {
+        if (!ApiQuery::isAbsent(value))
+            out.insert(key, value);
+    }
+    return out;
+}
+
+QList<QJsonObject> BaseRepository::rows(const QJsonObject& answer, const QStringList& keys)
+{
+    return findRows(answer, keys);
+}
+
+QJsonObject BaseRepository::block(const QJsonObject& answer, const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        const QJsonValue value = answer.value(key);
+        if (value.isObject())
+            return value.toObject();
+    }
+    return answer;
+}

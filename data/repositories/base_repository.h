@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/api_client.h"
+#include "core/api_path.h"
+#include "core/api_query.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QStringList>
+
+/** Base of every repository: holds the shared ApiClient and the helpers that build requests and pick data out of answers. */
+class BaseRepository {
+public:
+    explicit BaseRepository(ApiClient& client);
+    virtual ~BaseRepository() = default;
+
+    [[nodiscard]] ApiClient& client() const { return *m_client; }
+
+    /** A copy without the entries whose value is null; empty texts, false, 0 and empty collections stay. */
+    [[nodiscard]] static QJsonObject clean(const QJsonObject& map);
+    [[nodiscard]] static ApiQuery clean(const ApiQuery& query);
+    /** The rows of a list answer: the first key holding a list (or an object with a "data" list), else the first list of objects. */
+    [[nodiscard]] static QList<QJsonObject> rows(const QJsonObject& answer, const QStringList& keys);
+    /** The nested object that carries the answer's record: the first key holding an object, else the answer itself. */
+    [[nodiscard]] static QJsonObject block(const QJsonObject& answer, const QStringList& keys);
+
+private:
+    ApiClient* m_client;
+};

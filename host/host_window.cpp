@@ -1,0 +1,70 @@
+#include "host/host_window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+QString HostWindow::defaultImportPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../qml"_s);
+}
+
+HostWindow::HostWindow(const QString& importPath)
+    : m_engine(std::make_unique<QQmlEngine>())
+    , m_window(std::make_unique<QQuickWindow>())
+{
+    m_engine->addImportPath(importPath);
+    QObject::connect(m_engine.get(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit);
+    m_window->setTitle(u"Orvantis"_s);
+    m_window->setGeometry(10, 10, 1280, 720);
+}
+
+HostWindow::~HostWindow()
+{
+    delete m_root;
+    m_window.reset();
+}
+
+bool HostWindow::load()
+{
+    // The engine imports the application module, which starts the application's services.
+    QQmlComponent component(m_engine.get());
+    component.setData("import Orvantis.App\nOrvantisApp {}\n", QUrl(u"qrc:/host/Root.qml"_s));
+    QObject* created = component.create();
+    m_root = qobject_cast<QQuickItem*>(created);
+    if (!m_root) {
+        delete created;
+        for (const QQmlError& error : component.errors())
+            m_errors.append(error.toString());
+        if (m_errors.isEmpty())
+            m_errors.append(u"the root component is not an item"_s);
+        return false;
+    }
+    m_root->setParentItem(m_window->contentItem());
+    auto fit = [this] { m_root->setSize(m_window->contentItem()->size()); };
+    QObject::connect(m_window->contentItem(), &QQuickItem::widthChanged, m_root, fit);
+    QObject::connect(m_window->contentItem(), &QQuickItem::heightChanged, m_root, fit);
+    fit();
+    return true;
+}
+
+void HostWindow::showWhenDrawn()
+{
+    // A Qt Quick window draws only once it is exposed: it is shown at full transparency and made
+    // opaque when its first frame has been swapped, so no empty frame is ever seen.
+    // Only X11 and Windows windows have an opacity; elsewhere (offscreen, Wayland) the window is
+    // shown at once and draws its first frame when exposed.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "xcb"_L1 || platform == "windows"_L1) {
+        m_window->setOpacity(0.0);
+        QObject::connect(
+            m_window.get(), &QQuickWindow::frameSwapped, m_window.get(), [this] { m_window->setOpacity(1.0); }, Qt::SingleShotConnection);
+    }
+    m_window->show();
+}

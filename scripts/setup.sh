@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs everything the build, the tests and the run command need on a fresh
+# Debian 12 machine. Idempotent and non-interactive; safe to run again.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/.." && pwd)"
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config git
+  qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools
+  qt6-tools-dev qt6-svg-dev qt6-charts-dev qt6-pdf-dev qt6-5compat-dev qt6-shadertools-dev
+  qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-shapes
+  qml6-module-qtquick-dialogs qml6-module-qtquick-pdf qml6-module-qtcharts
+  qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qt-labs-platform
+  qml6-module-qtcore
+  qcoro-qt6-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
+  clang-format fonts-inter fonts-material-design-icons-iconfont fontconfig
+  xvfb xauth dbus
+)
+# Node and npm fetch the fonts Debian lacks; a machine may already carry its own.
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" = 0 ] || sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Fonts that Debian does not package come from npm, pinned, into a folder the
+# build bundles as assets.
+fonts="$root/third_party/fonts"
+if [ ! -f "$fonts/.done" ]; then
+  mkdir -p "$fonts"
+  tmp="$(mktemp -d)"
+  (cd "$tmp" && npm init -y >/dev/null 2>&1 \
+     && npm install --no-audit --no-fund --silent @fortawesome/fontawesome-free@6.5.2 @fontsource/poppins@5.0.14 >/dev/null)
+  cp "$tmp/node_modules/@fortawesome/fontawesome-free/webfonts/fa-solid-900.ttf" \
+     "$tmp/node_modules/@fortawesome/fontawesome-free/webfonts/fa-regular-400.ttf" \
+     "$tmp/node_modules/@fortawesome/fontawesome-free/webfonts/fa-brands-400.ttf" "$fonts/"
+  cp "$tmp/node_modules/@fortawesome/fontawesome-free/LICENSE.txt" "$fonts/FONTAWESOME-LICENSE.txt"
+  rm -rf "$tmp"
+  touch "$fonts/.done"
+fi
+echo "setup: ok"

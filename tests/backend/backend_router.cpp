@@ -1,0 +1,115 @@
+#include "backend_router.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+QByteArray jsonBytes(const QJsonValue& value)
+{
+    if (value.isObject())
+        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    if (value.isArray())
+        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    // A scalar: written inside a list, whose brackets are then dropped.
+    const QByteArray wrapped = QJsonDocument(QJsonArray { value.isUndefined() ? QJsonValue() : value }).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
+Reply Reply::json(int status, const QJsonValue& body)
+{
+    return Reply { status, jsonBytes(body), "application/json" };
+}
+
+Reply Reply::bytes(int status, QByteArray body, QByteArray contentType)
+{
+    return Reply { status, std::move(body), std::move(contentType) };
+}
+
+Reply Reply::error(int status, const QString& message, const QString& code)
+{
+    QJsonObject body { { u"message"_s, message } };
+    if (!code.isEmpty())
+        body.insert(u"code"_s, code);
+    return json(status, body);
+}
+
+Reply Reply::notFound()
+{
+    return error(404, u"Not found."_s);
+}
+
+Reply Reply::unauthenticated()
+{
+    return error(401, u"Unauthenticated."_s);
+}
+
+qint64 RouteContext::argId(qsizetype index) const
+{
+    bool ok = false;
+    const qint64 id = args.value(index).toLongLong(&ok);
+    return ok ? id : 0;
+}
+
+void BackendRouter::get(const QString& pattern, Handler handler, Access access)
+{
+    add(u"GET"_s, apiPrefix + pattern, std::move(handler), access);
+}
+
+void BackendRouter::post(const QString& pattern, Handler handler, Access access)
+{
+    add(u"POST"_s, apiPrefix + pattern, std::move(handler), access);
+}
+
+void BackendRouter::put(const QString& pattern, Handler handler, Access access)
+{
+    add(u"PUT"_s, apiPrefix + pattern, std::move(handler), access);
+}
+
+void BackendRouter::patch(const QString& pattern, Handler handler, Access access)
+{
+    add(u"PATCH"_s, apiPrefix + pattern, std::move(handler), access);
+}
+
+void BackendRouter::del(const QString& pattern, Handler handler, Access access)
+{
+    add(u"DELETE"_s, apiPrefix + pattern, std::move(handler), access);
+}
+
+void BackendRouter::add(const QString& method, const QString& pattern, Handler handler, Access access)
+{
+    QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
+    if (!expression.isValid())
+        qFatal("stand-in backend: route pattern %s is invalid: %s", qPrintable(pattern), qPrintable(expression.errorString()));
+    m_routes.append(Route { method.toUpper(), std::move(expression), std::move(handler), access });
+}
+
+Reply BackendRouter::dispatch(const RecordedRequest& request, DemoData& data) const
+{
+    const QString method = request.method == "HEAD"_L1 ? u"GET"_s : request.method;
+    bool pathKnown = false;
+    for (const Route& route : m_routes) {
+        // Matched against the path as received, so that an encoded "/" stays inside its segment.
+        const QRegularExpressionMatch match = route.pattern.match(request.path);
+        if (!match.hasMatch())
+            continue;
+        if (route.method != method) {
+            pathKnown = true;
+            continue;
+        }
+        RouteContext context { request, {}, data };
+        for (int i = 1; i <= route.pattern.captureCount(); ++i)
+            context.args.append(QUrl::fromPercentEncoding(match.captured(i).toUtf8()));
+        const QString authorization = request.header(u"authorization");
+        if (authorization.startsWith("Bearer "_L1, Qt::CaseInsensitive))
+            context.token = authorization.mid(7).trimmed();
+        if (route.access == Access::Authenticated) {
+            context.userId = context.token.isEmpty() ? 0 : data.tokenUser(context.token);
+            if (context.userId == 0)
+                return Reply::unauthenticated();
+        }
+        return route.handler(context);
+    }
+    return pathKnown ? Reply::error(405, u"Method not allowed."_s) : Reply::notFound();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "demo_data.h"
+#include "recorded_request.h"
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+/** The JSON text of any JSON value (scalars included), compact. */
+[[nodiscard]] QByteArray jsonBytes(const QJsonValue& value);
+
+/** An answer of a route: status, body and content type. */
+struct Reply {
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+
+    [[nodiscard]] static Reply json(int status, const QJsonValue& body);
+    [[nodiscard]] static Reply json(const QJsonValue& body) { return json(200, body); }
+    [[nodiscard]] static Reply bytes(int status, QByteArray body, QByteArray contentType);
+    // {"message": message} with "code" when one is given.
+    [[nodiscard]] static Reply error(int status, const QString& message, const QString& code = {});
+    [[nodiscard]] static Reply notFound(); // 404 {"message": "Not found."}
+    [[nodiscard]] static Reply unauthenticated(); // 401 {"message": "Unauthenticated."}
+};
+
+/** What a route handler is given: the request, its path's captured groups, the data set and the signed-in user. */
+struct RouteContext {
+    const RecordedRequest& request;
+    QStringList args {}; // the pattern's captured groups, percent-decoded
+    DemoData& data;
+    qint64 userId = 0; // the token's user on authenticated routes, 0 on public ones
+    QString token {}; // the bearer token presented, when there is one
+
+    [[nodiscard]] qint64 argId(qsizetype index) const; // a captured group as an integer, 0 when it is not one
+    [[nodiscard]] QJsonObject body() const { return request.json(); }
+};
+
+/** The stand-in backend's routes: one table that every area's routes file fills, and the dispatch of a request to them. */
+class BackendRouter {
+public:
+    enum class Access { Authenticated, Public };
+    using Handler = std::function<Reply(RouteContext&)>;
+
+    static constexpr QStringView apiPrefix = u"/api/mobile";
+
+    // A route on the API: `pattern` is a regular expression of the path below "/api/mobile"
+    // (for example "/customers/(\\d+)"), matched against the whole path as received.
+    void get(const QString& pattern, Handler handler, Access access = Access::Authenticated);
+    void post(const QString& pattern, Handler handler, Access access = Access::Authenticated);
+    void put(const QString& pattern, Handler handler, Access access = Access::Authenticated);
+    void patch(const QString& pattern, Handler handler, Access access = Access::Authenticated);
+    void del(const QString& pattern, Handler handler, Access access = Access::Authenticated);
+    // A route anywhere: `pattern` matches the whole path from its first "/".
+    void add(const QString& method, const QString& pattern, Handler handler, Access access);
+
+    // The answer of the first route whose method and pattern match; authenticated routes answer 401
+    // without a valid "Authorization: Bearer <token>"; 405 when only the method differs, 404 when no pattern matches.
+    [[nodiscard]] Reply dispatch(const RecordedRequest& request, DemoData& data) const;
+
+private:
+    struct Route {
+        QString method;
+        QRegularExpression pattern;
+        Handler handler;
+        Access access;
+    };
+    QList<Route> m_routes;
+};
+
+/** Fills the router with the routes of every area (backend_routes.cpp holds the list). */
+void registerBackendRoutes(BackendRouter& router);

@@ -1,0 +1,223 @@
+#include "demo_data.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QMutexLocker>
+#include <QRandomGenerator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kUsers = u"users"_s;
+const QString kShops = u"shops"_s;
+const QString kCredentials = u"credentials"_s;
+const QString kShopIds = u"shop_ids"_s;
+
+qint64 idOf(const QJsonValue& item)
+{
+    return item.toObject().value(u"id"_s).toInteger();
+}
+
+QString randomToken(int length)
+{
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString token;
+    token.reserve(length);
+    for (int i = 0; i < length; ++i)
+        token.append(QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(sizeof alphabet - 1))]));
+    return token;
+}
+
+} // namespace
+
+DemoData::DemoData(QRecursiveMutex* guard)
+    : m_guard(guard ? guard : &m_ownGuard)
+{
+    load();
+}
+
+QString DemoData::demoEmail()
+{
+    return QStringLiteral(ORVANTIS_DEMO_EMAIL);
+}
+
+QString DemoData::demoPassword()
+{
+    return QStringLiteral(ORVANTIS_DEMO_PASSWORD);
+}
+
+void DemoData::load()
+{
+    QDir dir(u":/backend/fixtures"_s);
+    const QStringList files = dir.entryList({ u"*.json"_s }, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        qFatal("stand-in backend: no fixtures compiled in");
+    for (const QString& name : files) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("stand-in backend: cannot read fixture %s", qPrintable(name));
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            qFatal("stand-in backend: fixture %s is not a JSON object (%s at %d)", qPrintable(name), qPrintable(error.errorString()), error.offset);
+        const QJsonObject root = document.object();
+        for (auto it = root.begin(); it != root.end(); ++it) {
+            if (m_values.contains(it.key()))
+                qFatal("stand-in backend: key \"%s\" of fixture %s is already defined by another fixture", qPrintable(it.key()), qPrintable(name));
+            m_values.insert(it.key(), it.value());
+        }
+    }
+
+    // The first user is the demo account of the build: its e-mail and password follow the build settings.
+    QJsonArray users = m_values.value(kUsers).toArray();
+    if (users.isEmpty())
+        qFatal("stand-in backend: the fixtures hold no users");
+    QJsonObject demo = users.first().toObject();
+    demo.insert(u"email"_s, demoEmail());
+    users.replace(0, demo);
+    m_values.insert(kUsers, users);
+    QJsonArray credentials = m_values.value(kCredentials).toArray();
+    credentials.prepend(QJsonObject { { u"user_id"_s, idOf(demo) }, { u"password"_s, demoPassword() } });
+    m_values.insert(kCredentials, credentials);
+}
+
+QJsonValue DemoData::value(const QString& key) const
+{
+    QMutexLocker lock(m_guard);
+    return m_values.value(key);
+}
+
+void DemoData::setValue(const QString& key, const QJsonValue& value)
+{
+    QMutexLocker lock(m_guard);
+    m_values.insert(key, value);
+}
+
+QJsonArray DemoData::list(const QString& key) const
+{
+    QMutexLocker lock(m_guard);
+    return m_values.value(key).toArray();
+}
+
+QJsonObject DemoData::record(const QString& key, qint64 id) const
+{
+    QMutexLocker lock(m_guard);
+    const QJsonArray items = m_values.value(key).toArray();
+    for (const QJsonValue& item : items) {
+        if (idOf(item) == id)
+            return item.toObject();
+    }
+    return {};
+}
+
+qint64 DemoData::insert(const QString& key, QJsonObject record)
+{
+    QMutexLocker lock(m_guard);
+    QJsonArray items = m_values.value(key).toArray();
+    qint64 id = record.value(u"id"_s).toInteger();
+    if (id == 0) {
+        for (const QJsonValue& item : std::as_const(items))
+            id = std::max(id, idOf(item));
+        ++id;
+        record.insert(u"id"_s, id);
+    }
+    items.append(record);
+    m_values.insert(key, items);
+    return id;
+}
+
+bool DemoData::update(const QString& key, qint64 id, const QJsonObject& changes)
+{
+    QMutexLocker lock(m_guard);
+    QJsonArray items = m_values.value(key).toArray();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (idOf(items.at(i)) != id)
+            continue;
+        QJsonObject merged = items.at(i).toObject();
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            merged.insert(it.key(), it.value());
+        merged.insert(u"id"_s, id);
+        items.replace(i, merged);
+        m_values.insert(key, items);
+        return true;
+    }
+    return false;
+}
+
+bool DemoData::remove(const QString& key, qint64 id)
+{
+    QMutexLocker lock(m_guard);
+    QJsonArray items = m_values.value(key).toArray();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (idOf(items.at(i)) == id) {
+            items.removeAt(i);
+            m_values.insert(key, items);
+            return true;
+        }
+    }
+    return false;
+}
+
+QJsonObject DemoData::user(qint64 id) const
+{
+    QMutexLocker lock(m_guard);
+    QJsonObject user = record(kUsers, id);
+    if (user.isEmpty())
+        return {};
+    QJsonArray shops;
+    const QJsonArray shopIds = user.take(kShopIds).toArray();
+    for (const QJsonValue& shopId : shopIds) {
+        const QJsonObject shop = record(kShops, shopId.toInteger());
+        if (!shop.isEmpty())
+            shops.append(shop);
+    }
+    user.insert(kShops, shops);
+    return user;
+}
+
+qint64 DemoData::userIdForCredentials(const QString& email, const QString& password) const
+{
+    QMutexLocker lock(m_guard);
+    const QJsonArray users = m_values.value(kUsers).toArray();
+    const QJsonArray credentials = m_values.value(kCredentials).toArray();
+    for (const QJsonValue& user : users) {
+        if (user.toObject().value(u"email"_s).toString().compare(email.trimmed(), Qt::CaseInsensitive) != 0)
+            continue;
+        for (const QJsonValue& entry : credentials) {
+            const QJsonObject credential = entry.toObject();
+            if (credential.value(u"user_id"_s).toInteger() == idOf(user))
+                return credential.value(u"password"_s).toString() == password ? idOf(user) : 0;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+QString DemoData::issueToken(qint64 userId)
+{
+    QMutexLocker lock(m_guard);
+    const QString token = QString::number(++m_lastTokenId) + u'|' + randomToken(40);
+    m_tokens.insert(token, userId);
+    return token;
+}
+
+qint64 DemoData::tokenUser(const QString& token) const
+{
+    QMutexLocker lock(m_guard);
+    return m_tokens.value(token, 0);
+}
+
+void DemoData::revokeToken(const QString& token)
+{
+    QMutexLocker lock(m_guard);
+    m_tokens.remove(token);
+}
+
+void DemoData::revokeTokens()
+{
+    QMutexLocker lock(m_guard);
+    m_tokens.clear();
+}

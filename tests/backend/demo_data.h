@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QRecursiveMutex>
+#include <QString>
+
+/** The stand-in backend's data set: the fixtures' collections held in memory, read and changed by the routes and the tests. */
+class DemoData {
+public:
+    // Loads every fixture compiled in under ":/backend/fixtures". Each fixture is a JSON object whose keys
+    // are collections (lists of records with an "id") or single values; keys are unique across fixtures.
+    // Every method locks `guard` (the backend's mutex), or a mutex of its own when none is given.
+    explicit DemoData(QRecursiveMutex* guard = nullptr);
+    DemoData(const DemoData&) = delete;
+    DemoData& operator=(const DemoData&) = delete;
+
+    // The build's demo account; the first user of the fixtures carries this e-mail and password.
+    [[nodiscard]] static QString demoEmail();
+    [[nodiscard]] static QString demoPassword();
+
+    [[nodiscard]] QJsonValue value(const QString& key) const;
+    void setValue(const QString& key, const QJsonValue& value);
+
+    // Collections: lists of objects identified by their "id".
+    [[nodiscard]] QJsonArray list(const QString& key) const;
+    [[nodiscard]] QJsonObject record(const QString& key, qint64 id) const; // empty when absent
+    qint64 insert(const QString& key, QJsonObject record); // gives the record the next free "id" when it has none; returns its id
+    bool update(const QString& key, qint64 id, const QJsonObject& changes); // merges the changes; false when absent
+    bool remove(const QString& key, qint64 id);
+
+    // Users as the API sends them: the record with its shops, without the fixtures' private keys.
+    [[nodiscard]] QJsonObject user(qint64 id) const; // empty when absent
+    [[nodiscard]] qint64 userIdForCredentials(const QString& email, const QString& password) const; // 0 when they match nobody
+
+    // Bearer tokens.
+    QString issueToken(qint64 userId);
+    [[nodiscard]] qint64 tokenUser(const QString& token) const; // 0 when the token was not issued or was revoked
+    void revokeToken(const QString& token);
+    void revokeTokens();
+
+private:
+    void load();
+
+    QRecursiveMutex m_ownGuard;
+    QRecursiveMutex* m_guard;
+    QHash<QString, QJsonValue> m_values;
+    QHash<QString, qint64> m_tokens;
+    qint64 m_lastTokenId = 0;
+};

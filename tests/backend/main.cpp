@@ -1,0 +1,71 @@
+// The stand-in backend as a program of its own, with the demo data set, for the run command:
+//   orvantis_backend [--port N]
+// Serves on 127.0.0.1 until SIGINT or SIGTERM and logs one line per request (method, path, status) to stderr.
+
+#include "stand_in_backend.h"
+
+#include <QLoggingCategory>
+#include <QString>
+
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr quint16 kDefaultPort = 8765;
+
+bool parsePort(const QString& text, quint16& port)
+{
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    if (!ok || value == 0 || value > 65535)
+        return false;
+    port = quint16(value);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    quint16 port = kDefaultPort;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        bool ok = false;
+        if (argument == "--port"_L1 && i + 1 < argc)
+            ok = parsePort(QString::fromLocal8Bit(argv[++i]), port);
+        else if (argument.startsWith("--port="_L1))
+            ok = parsePort(argument.mid(7), port);
+        if (!ok) {
+            std::fprintf(stderr, "usage: orvantis_backend [--port N]\n");
+            return 2;
+        }
+    }
+
+    // The signals are blocked before the server's threads exist, so that they inherit the mask
+    // and the main thread alone receives them through sigwait.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    qSetMessagePattern(u"%{message}"_s);
+    QLoggingCategory::setFilterRules(u"orvantis.backend.info=true"_s);
+
+    StandInBackend backend;
+    if (backend.start(port) == 0) {
+        std::fprintf(stderr, "orvantis_backend: cannot listen on 127.0.0.1:%u\n", unsigned(port));
+        return 1;
+    }
+    std::printf("stand-in backend on %s\n", qPrintable(backend.apiBaseUrl()));
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&signals, &received);
+    backend.stop();
+    return 0;
+}

@@ -1,0 +1,62 @@
+// Session routes: sign-in with e-mail and password, sign-out, and the signed-in user's record.
+
+#include "backend_router.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A required text field: absent, null, not a text or blank counts as missing.
+bool missing(const QJsonObject& body, const QString& key)
+{
+    const QJsonValue value = body.value(key);
+    return !value.isString() || value.toString().trimmed().isEmpty();
+}
+
+Reply login(RouteContext& context)
+{
+    const QJsonObject body = context.body();
+    QJsonObject errors;
+    QStringList messages;
+    if (missing(body, u"email"_s)) {
+        messages.append(u"Le champ adresse e-mail est obligatoire."_s);
+        errors.insert(u"email"_s, QJsonArray { messages.last() });
+    }
+    if (missing(body, u"password"_s)) {
+        messages.append(u"Le champ mot de passe est obligatoire."_s);
+        errors.insert(u"password"_s, QJsonArray { messages.last() });
+    }
+    if (!messages.isEmpty()) {
+        QString message = messages.first();
+        if (messages.size() > 1)
+            message += u" (et %1 erreur en plus)"_s.arg(messages.size() - 1);
+        return Reply::json(422, QJsonObject { { u"message"_s, message }, { u"errors"_s, errors } });
+    }
+
+    const qint64 userId = context.data.userIdForCredentials(body.value(u"email"_s).toString(), body.value(u"password"_s).toString());
+    if (userId == 0)
+        return Reply::error(422, u"Ces identifiants ne correspondent pas à nos enregistrements."_s, u"invalid_credentials"_s);
+    return Reply::json(QJsonObject { { u"token"_s, context.data.issueToken(userId) }, { u"user"_s, context.data.user(userId) } });
+}
+
+Reply logout(RouteContext& context)
+{
+    context.data.revokeToken(context.token);
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Déconnecté."_s } });
+}
+
+Reply me(RouteContext& context)
+{
+    return Reply::json(QJsonObject { { u"user"_s, context.data.user(context.userId) } });
+}
+
+} // namespace
+
+void registerSessionRoutes(BackendRouter& router)
+{
+    router.post(u"/login"_s, login, BackendRouter::Access::Public);
+    router.post(u"/logout"_s, logout);
+    router.get(u"/me"_s, me);
+}

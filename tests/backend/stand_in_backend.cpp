@@ -1,0 +1,421 @@
+#include "stand_in_backend.h"
+
+#include "backend_router.h"
+
+#include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QUrl>
+
+#include <httplib.h>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+Q_LOGGING_CATEGORY(lcBackend, "orvantis.backend", QtWarningMsg)
+
+namespace {
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Form decoding of a query's key or value: "+" is a space, then UTF-8 percent-encoding.
+QString formDecoded(QByteArray text)
+{
+    text.replace('+', ' ');
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(text));
+}
+
+QList<std::pair<QString, QString>> parseQuery(const QByteArray& rawQuery)
+{
+    QList<std::pair<QString, QString>> query;
+    for (const QByteArray& piece : rawQuery.split('&')) {
+        if (piece.isEmpty())
+            continue;
+        const qsizetype equals = piece.indexOf('=');
+        if (equals < 0)
+            query.append({ formDecoded(piece), QString() });
+        else
+            query.append({ formDecoded(piece.left(equals)), formDecoded(piece.mid(equals + 1)) });
+    }
+    return query;
+}
+
+// The parameters of a header value such as `form-data; name="file"; filename="a.pdf"`, names lower-cased.
+QHash<QByteArray, QByteArray> headerParameters(const QByteArray& value)
+{
+    QHash<QByteArray, QByteArray> parameters;
+    qsizetype i = value.indexOf(';');
+    while (i >= 0 && i < value.size()) {
+        ++i; // past ';'
+        const qsizetype equals = value.indexOf('=', i);
+        if (equals < 0)
+            break;
+        const QByteArray name = value.mid(i, equals - i).trimmed().toLower();
+        i = equals + 1;
+        while (i < value.size() && value.at(i) == ' ')
+            ++i;
+        QByteArray parameter;
+        if (i < value.size() && value.at(i) == '"') {
+            for (++i; i < value.size() && value.at(i) != '"'; ++i) {
+                if (value.at(i) == '\\' && i + 1 < value.size())
+                    ++i;
+                parameter.append(value.at(i));
+            }
+            i = value.indexOf(';', i);
+        } else {
+            const qsizetype end = value.indexOf(';', i);
+            parameter = value.mid(i, end < 0 ? -1 : end - i).trimmed();
+            i = end;
+        }
+        parameters.insert(name, parameter);
+    }
+    return parameters;
+}
+
+QList<RecordedPart> parseMultipart(const QByteArray& body, const QByteArray& contentType)
+{
+    QList<RecordedPart> parts;
+    const QByteArray boundary = headerParameters(contentType).value("boundary");
+    if (boundary.isEmpty())
+        return parts;
+    const QByteArray delimiter = "--" + boundary;
+    const QByteArray separator = "\r\n" + delimiter;
+    qsizetype position = body.startsWith(delimiter) ? 0 : body.indexOf(separator);
+    if (position < 0)
+        return parts;
+    if (position > 0)
+        position += 2;
+    while (true) {
+        position += delimiter.size();
+        if (body.mid(position, 2) == "--")
+            break; // the closing delimiter
+        const qsizetype lineEnd = body.indexOf("\r\n", position);
+        if (lineEnd < 0)
+            break;
+        const qsizetype headersEnd = body.indexOf("\r\n\r\n", lineEnd);
+        if (headersEnd < 0)
+            break;
+        const qsizetype next = body.indexOf(separator, headersEnd + 4);
+        if (next < 0)
+            break;
+        RecordedPart part;
+        const QByteArray headers = headersEnd > lineEnd ? body.mid(lineEnd + 2, headersEnd - lineEnd - 2) : QByteArray();
+        for (const QByteArray& line : headers.split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon < 0)
+                continue;
+            const QByteArray name = line.left(colon).trimmed().toLower();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            if (name == "content-type") {
+                part.contentType = QString::fromUtf8(value);
+            } else if (name == "content-disposition") {
+                const auto parameters = headerParameters(value);
+                part.name = QString::fromUtf8(parameters.value("name"));
+                part.fileName = QString::fromUtf8(parameters.value("filename"));
+                const QByteArray extended = parameters.value("filename*");
+                if (extended.startsWith("UTF-8''") || extended.startsWith("utf-8''"))
+                    part.fileName = QString::fromUtf8(QByteArray::fromPercentEncoding(extended.mid(7)));
+            }
+        }
+        part.content = body.mid(headersEnd + 4, next - headersEnd - 4);
+        parts.append(part);
+        position = next + 2;
+    }
+    return parts;
+}
+
+RecordedRequest recordOf(const httplib::Request& request, QByteArray body)
+{
+    RecordedRequest record;
+    record.method = fromUtf8(request.method);
+    const QByteArray target = QByteArray::fromStdString(request.target);
+    const qsizetype question = target.indexOf('?');
+    record.path = QString::fromUtf8(question < 0 ? target : target.left(question));
+    if (question >= 0) {
+        record.rawQuery = QString::fromUtf8(target.mid(question + 1));
+        record.query = parseQuery(target.mid(question + 1));
+    }
+    for (const auto& [name, value] : request.headers) {
+        // The HTTP library adds the connection's addresses as headers of its own.
+        if (name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT")
+            continue;
+        record.headers.append({ fromUtf8(name).toLower(), fromUtf8(value) });
+    }
+    const QByteArray contentType = QByteArray::fromStdString(request.get_header_value("Content-Type"));
+    if (contentType.trimmed().toLower().startsWith("multipart/form-data"))
+        record.parts = parseMultipart(body, contentType);
+    record.body = std::move(body);
+    return record;
+}
+
+} // namespace
+
+Fault Fault::json(int status, const QJsonValue& body)
+{
+    return Fault { .status = status, .body = jsonBytes(body) };
+}
+
+Fault Fault::raw(int status, QByteArray bytes, QByteArray contentType)
+{
+    return Fault { .status = status, .body = std::move(bytes), .contentType = std::move(contentType) };
+}
+
+Fault Fault::delay(int ms)
+{
+    return Fault { .delayMs = ms, .passThrough = true };
+}
+
+Fault Fault::unauthorized()
+{
+    return json(401, QJsonObject { { u"message"_s, u"Unauthenticated."_s } });
+}
+
+StandInBackend::StandInBackend()
+    : m_data(&m_mutex)
+    , m_router(std::make_unique<BackendRouter>())
+{
+    registerBackendRoutes(*m_router);
+}
+
+StandInBackend::~StandInBackend()
+{
+    stop();
+}
+
+quint16 StandInBackend::start(quint16 port)
+{
+    stop();
+    auto server = std::make_unique<httplib::Server>();
+    server->new_task_queue = [] { return new httplib::ThreadPool(16); };
+    // One request per connection: the client never meets a connection that the server is closing, and
+    // stop() does not wait for idle connections to time out.
+    server->set_keep_alive_max_count(1);
+    // The library's own socket options add SO_REUSEPORT, with which a second backend would share a busy port
+    // silently; binding must fail instead.
+    server->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+
+    const auto plain
+        = [this](const httplib::Request& request, httplib::Response& response) { handle(request, response, QByteArray::fromStdString(request.body)); };
+    const auto reading = [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
+        // Without a length or a chunked encoding the request has no body (the library would wait for the connection to close).
+        if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
+            handle(request, response, QByteArray());
+            return;
+        }
+        // The library would parse a multipart form into its own map and drop the raw bytes; while it reads,
+        // it is shown a neutral content type, so that the body arrives whole. The request object is the
+        // library's own, not a constant one.
+        auto& headers = const_cast<httplib::Headers&>(request.headers);
+        const auto contentType = headers.find("Content-Type");
+        std::string original;
+        if (contentType != headers.end()) {
+            original = contentType->second;
+            contentType->second = "application/octet-stream";
+        }
+        QByteArray body;
+        const bool read = reader([&body](const char* data, size_t size) {
+            body.append(data, qsizetype(size));
+            return true;
+        });
+        if (contentType != headers.end())
+            contentType->second = original;
+        if (!read) {
+            response.status = 400;
+            return;
+        }
+        handle(request, response, std::move(body));
+    };
+    // Every method and path reaches handle(): the library's pre-routing hook runs before the body is read,
+    // so recording, faults and routes all sit behind these catch-all handlers.
+    server->Get(".*", plain);
+    server->Options(".*", plain);
+    server->Post(".*", reading);
+    server->Post(".*", plain);
+    server->Put(".*", reading);
+    server->Put(".*", plain);
+    server->Patch(".*", reading);
+    server->Patch(".*", plain);
+    server->Delete(".*", reading);
+    server->Delete(".*", plain);
+
+    int bound = -1;
+    if (port == 0)
+        bound = server->bind_to_any_port("127.0.0.1");
+    else if (server->bind_to_port("127.0.0.1", port))
+        bound = port;
+    if (bound <= 0 || bound > 65535)
+        return 0;
+
+    m_stopping = false;
+    m_server = std::move(server);
+    m_port = quint16(bound);
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    m_thread = std::thread([server = m_server.get(), finished] {
+        server->listen_after_bind();
+        *finished = true;
+    });
+    while (!m_server->is_running() && !*finished)
+        std::this_thread::sleep_for(1ms);
+    if (!m_server->is_running()) {
+        stop();
+        return 0;
+    }
+    return m_port;
+}
+
+void StandInBackend::stop()
+{
+    if (!m_server)
+        return;
+    m_stopping = true;
+    m_server->stop();
+    if (m_thread.joinable())
+        m_thread.join();
+    m_server.reset();
+    m_stopping = false;
+}
+
+quint16 StandInBackend::port() const
+{
+    return m_port;
+}
+
+QString StandInBackend::origin() const
+{
+    return u"http://127.0.0.1:%1"_s.arg(m_port);
+}
+
+QString StandInBackend::apiBaseUrl() const
+{
+    return origin() + BackendRouter::apiPrefix;
+}
+
+void StandInBackend::setFault(const QString& method, const QString& path, Fault fault)
+{
+    QMutexLocker lock(&m_mutex);
+    const QString verb = method.toUpper();
+    m_faults.removeIf([&](const FaultEntry& entry) { return entry.method == verb && entry.path == path; });
+    if (fault.times != 0)
+        m_faults.append(FaultEntry { verb, path, std::move(fault) });
+}
+
+void StandInBackend::clearFaults()
+{
+    QMutexLocker lock(&m_mutex);
+    m_faults.clear();
+}
+
+QList<RecordedRequest> StandInBackend::requests() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_requests;
+}
+
+QList<RecordedRequest> StandInBackend::requestsTo(const QString& method, const QString& path) const
+{
+    QMutexLocker lock(&m_mutex);
+    QList<RecordedRequest> matching;
+    for (const RecordedRequest& request : m_requests) {
+        if ((method == "*"_L1 || request.method.compare(method, Qt::CaseInsensitive) == 0) && (request.path == path || request.decodedPath() == path))
+            matching.append(request);
+    }
+    return matching;
+}
+
+void StandInBackend::clearRequests()
+{
+    QMutexLocker lock(&m_mutex);
+    m_requests.clear();
+}
+
+QString StandInBackend::issueToken(qint64 userId)
+{
+    return m_data.issueToken(userId);
+}
+
+void StandInBackend::revokeTokens()
+{
+    m_data.revokeTokens();
+}
+
+void StandInBackend::serveFile(const QString& path, QByteArray bytes, QByteArray contentType)
+{
+    QMutexLocker lock(&m_mutex);
+    m_files.insert(path, StaticFile { std::move(bytes), std::move(contentType) });
+}
+
+DemoData& StandInBackend::data()
+{
+    return m_data;
+}
+
+std::optional<Fault> StandInBackend::takeFault(const RecordedRequest& request)
+{
+    // Called with the mutex held. A fault for the exact method wins over one for any method.
+    const QString decoded = request.decodedPath();
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < m_faults.size(); ++i) {
+        const FaultEntry& entry = m_faults.at(i);
+        if (entry.path != request.path && entry.path != decoded)
+            continue;
+        if (entry.method == request.method) {
+            found = i;
+            break;
+        }
+        if (entry.method == "*"_L1 && found < 0)
+            found = i;
+    }
+    if (found < 0)
+        return std::nullopt;
+    Fault fault = m_faults.at(found).fault;
+    if (fault.times > 0 && --m_faults[found].fault.times == 0)
+        m_faults.removeAt(found);
+    return fault;
+}
+
+void StandInBackend::wait(int ms) const
+{
+    // In small steps, so that stop() cuts a long delay short.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!m_stopping && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(5ms, until - std::chrono::steady_clock::now()));
+}
+
+void StandInBackend::handle(const httplib::Request& request, httplib::Response& response, QByteArray body)
+{
+    const RecordedRequest record = recordOf(request, std::move(body));
+    std::optional<Fault> fault;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_requests.append(record);
+        fault = takeFault(record);
+    }
+    if (fault && fault->delayMs > 0)
+        wait(fault->delayMs);
+
+    Reply reply;
+    if (fault && !fault->passThrough) {
+        reply = Reply { fault->status, fault->body, fault->contentType };
+    } else {
+        QMutexLocker lock(&m_mutex);
+        const auto file = m_files.constFind(record.path);
+        if (file != m_files.cend() && (record.method == "GET"_L1 || record.method == "HEAD"_L1))
+            reply = Reply { 200, file->bytes, file->contentType };
+        else
+            reply = m_router->dispatch(record, m_data);
+    }
+
+    response.status = reply.status;
+    if (reply.contentType.isEmpty())
+        response.body = reply.body.toStdString();
+    else
+        response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+    qCInfo(lcBackend).noquote() << record.method << record.path << reply.status;
+}

@@ -1,0 +1,297 @@
+#include "await.h"
+#include "core/api_client.h"
+#include "core/api_path.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+
+Q_DECLARE_METATYPE(std::optional<ApiQuery>)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+/** The API client: address building, headers, bodies, decoding, limits, against the stand-in backend. */
+class TestApiClient : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QNetworkAccessManager m_network;
+
+    ApiClient makeClient(std::optional<QString> token = std::nullopt)
+    {
+        ApiClient client(&m_network, m_backend.apiBaseUrl());
+        client.setToken(std::move(token));
+        return client;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_backend.start() > 0); }
+    void init()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+    }
+
+    void decode_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("expected"); // JSON of the result, or empty when it throws
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("code"); // "<none>" when absent
+
+        QTest::newRow("empty 200") << 200 << QByteArray() << QByteArray("{}") << QString() << QString();
+        QTest::newRow("empty 500") << 500 << QByteArray() << QByteArray() << u"Erreur serveur (500)"_s << u"<none>"_s;
+        QTest::newRow("list wrapped") << 200 << QByteArray("[1,2]") << QByteArray(R"({"data":[1,2]})") << QString() << QString();
+        QTest::newRow("null wrapped") << 200 << QByteArray("null") << QByteArray(R"({"data":null})") << QString() << QString();
+        QTest::newRow("text wrapped") << 200 << QByteArray(R"("ok")") << QByteArray(R"({"data":"ok"})") << QString() << QString();
+        QTest::newRow("3xx is success") << 302 << QByteArray(R"({"a":1})") << QByteArray(R"({"a":1})") << QString() << QString();
+        QTest::newRow("not json 200") << 200 << QByteArray("<html>") << QByteArray("{}") << QString() << QString();
+        QTest::newRow("not utf8 200") << 200 << QByteArray("{\"a\":\"\xff\xfe\"}") << QByteArray("{}") << QString() << QString();
+        QTest::newRow("two values") << 200 << QByteArray("1, 2") << QByteArray("{}") << QString() << QString();
+        QTest::newRow("empty message kept") << 422 << QByteArray(R"({"message":""})") << QByteArray() << QString() << u"<none>"_s;
+        QTest::newRow("null message falls back") << 404 << QByteArray(R"({"message":null})") << QByteArray() << u"Erreur serveur (404)"_s << u"<none>"_s;
+        QTest::newRow("list message falls back") << 400 << QByteArray(R"({"message":["a"]})") << QByteArray() << u"Erreur serveur (400)"_s << u"<none>"_s;
+        QTest::newRow("numeric code") << 403 << QByteArray(R"({"message":"Non","code":42})") << QByteArray() << u"Non"_s << u"42"_s;
+        QTest::newRow("text code") << 409 << QByteArray(R"({"message":"Déjà","code":"dup"})") << QByteArray() << u"Déjà"_s << u"dup"_s;
+        QTest::newRow("null code") << 409 << QByteArray(R"({"message":"x","code":null})") << QByteArray() << u"x"_s << u"<none>"_s;
+        QTest::newRow("not utf8 500") << 500 << QByteArray("\xc3\x28") << QByteArray() << u"Erreur serveur (500)"_s << u"<none>"_s;
+        QTest::newRow("huge number") << 200 << QByteArray(R"({"n":1e999})") << QByteArray("{}") << QString() << QString();
+    }
+    void decode()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, expected);
+        QFETCH(QString, message);
+        QFETCH(QString, code);
+        if (!expected.isEmpty()) {
+            const QJsonObject result = ApiClient::decode(status, body);
+            QCOMPARE(QJsonDocument(result).toJson(QJsonDocument::Compact), expected);
+            return;
+        }
+        try {
+            (void)ApiClient::decode(status, body);
+            QFAIL("no exception");
+        } catch (const ApiException& error) {
+            QCOMPARE(error.statusCode(), status);
+            QCOMPARE(error.message(), message);
+            QCOMPARE(error.code().value_or(u"<none>"_s), code);
+        }
+    }
+
+    void uri_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<std::optional<ApiQuery>>("query");
+        QTest::addColumn<QString>("expected");
+        const QString base = u"https://api.example.test/api/mobile"_s;
+        QTest::newRow("plain") << base << u"/documents"_s << std::optional<ApiQuery>() << u"https://api.example.test/api/mobile/documents"_s;
+        QTest::newRow("typed values") << base << u"/x"_s
+                                      << std::optional<ApiQuery>(ApiQuery { { u"b"_s, false }, { u"a"_s, 1.0 }, { u"n"_s, 12 }, { u"z"_s, QVariant() } })
+                                      << u"https://api.example.test/api/mobile/x?b=false&a=1.0&n=12&z=null"_s;
+        QTest::newRow("form encoding") << base << u"/x"_s << std::optional<ApiQuery>(ApiQuery { { u"q"_s, u"a b&c=d/é+"_s } })
+                                       << u"https://api.example.test/api/mobile/x?q=a+b%26c%3Dd%2F%C3%A9%2B"_s;
+        QTest::newRow("list value") << base << u"/x"_s << std::optional<ApiQuery>(ApiQuery { { u"ids"_s, QJsonArray { 1, u"a"_s } } })
+                                    << u"https://api.example.test/api/mobile/x?ids=%5B1%2C+a%5D"_s;
+        QTest::newRow("one level up") << base << u"/../integrations"_s << std::optional<ApiQuery>() << u"https://api.example.test/api/integrations"_s;
+        QTest::newRow("empty query map") << base << u"/x"_s << std::optional<ApiQuery>(ApiQuery {}) << u"https://api.example.test/api/mobile/x"_s;
+        QTest::newRow("encoded segment stays one") << base << u"/tags/"_s + pathSegment(u"a/../b?c#d%"_s) << std::optional<ApiQuery>()
+                                                   << u"https://api.example.test/api/mobile/tags/a%2F..%2Fb%3Fc%23d%25"_s;
+    }
+    void uri()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, path);
+        QFETCH(std::optional<ApiQuery>, query);
+        QFETCH(QString, expected);
+        ApiClient client(&m_network, base);
+        QCOMPARE(client.uri(path, query).toString(QUrl::FullyEncoded), expected);
+    }
+
+    void dotSegmentsAreRefused_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("dot") << u"."_s;
+        QTest::newRow("dot dot") << u".."_s;
+    }
+    void dotSegmentsAreRefused()
+    {
+        QFETCH(QString, value);
+        QVERIFY_THROWS_EXCEPTION(InvalidPathSegment, (void)pathSegment(value));
+    }
+
+    void authorizationHeader_data()
+    {
+        QTest::addColumn<std::optional<QString>>("token");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("absent") << std::optional<QString>() << false << QString();
+        // Trailing blanks of a header value do not survive HTTP parsing: the sent form is checked below.
+        QTest::newRow("empty") << std::optional<QString>(QString()) << true << u"Bearer"_s;
+        QTest::newRow("set") << std::optional<QString>(u"abc"_s) << true << u"Bearer abc"_s;
+    }
+    void authorizationHeader()
+    {
+        QFETCH(std::optional<QString>, token);
+        QFETCH(bool, present);
+        QFETCH(QString, value);
+        m_backend.setFault(u"*"_s, u"/api/mobile/probe"_s, Fault::json(200, QJsonObject {}));
+        ApiClient client = makeClient(token);
+        await(client.get(u"/probe"_s));
+        await(client.getBytes(u"/probe"_s));
+        await(client.postFile(u"/probe"_s, "x", u"file"_s, u"a.txt"_s));
+        QCOMPARE(client.jsonRequest(client.uri(u"/probe"_s)).hasRawHeader("Authorization"), present);
+        if (present)
+            QCOMPARE(client.jsonRequest(client.uri(u"/probe"_s)).rawHeader("Authorization"), "Bearer " + token->toUtf8());
+        const auto requests = m_backend.requests();
+        QCOMPARE(requests.size(), 3);
+        for (const auto& request : requests) {
+            QCOMPARE(request.hasHeader(u"authorization"), present);
+            QCOMPARE(request.header(u"authorization"), value);
+        }
+    }
+
+    void jsonCallsSendTheirBodies()
+    {
+        m_backend.setFault(u"*"_s, u"/api/mobile/probe"_s, Fault::json(200, QJsonObject { { u"ok"_s, true } }));
+        ApiClient client = makeClient(u"t"_s);
+        QCOMPARE(await(client.get(u"/probe"_s, ApiQuery { { u"page"_s, 2 } })).value(u"ok"_s), QJsonValue(true));
+        await(client.post(u"/probe"_s));
+        await(client.post(u"/probe"_s, QJsonObject { { u"name"_s, u"Café"_s } }));
+        await(client.put(u"/probe"_s, QJsonObject { { u"n"_s, 1 } }));
+        await(client.deleteResource(u"/probe"_s));
+
+        const auto requests = m_backend.requests();
+        QCOMPARE(requests.size(), 5);
+        QCOMPARE(requests[0].method, u"GET"_s);
+        QCOMPARE(requests[0].rawQuery, u"page=2"_s);
+        QCOMPARE(requests[0].header(u"accept"), u"application/json"_s);
+        QCOMPARE(requests[0].header(u"content-type"), u"application/json"_s);
+        QVERIFY(requests[0].body.isEmpty());
+        QCOMPARE(requests[1].method, u"POST"_s);
+        QCOMPARE(requests[1].body, QByteArray("{}"));
+        QCOMPARE(requests[1].header(u"content-type"), u"application/json; charset=utf-8"_s);
+        QCOMPARE(requests[2].json().value(u"name"_s).toString(), u"Café"_s);
+        QCOMPARE(requests[3].method, u"PUT"_s);
+        QCOMPARE(requests[3].json().value(u"n"_s).toInt(), 1);
+        QCOMPARE(requests[4].method, u"DELETE"_s);
+        QVERIFY(requests[4].body.isEmpty());
+    }
+
+    void errorAnswersThrow()
+    {
+        m_backend.setFault(u"GET"_s, u"/api/mobile/broken"_s, Fault::raw(500, QByteArray()));
+        ApiClient client = makeClient();
+        try {
+            await(client.get(u"/broken"_s));
+            QFAIL("no exception");
+        } catch (const ApiException& error) {
+            QCOMPARE(error.statusCode(), 500);
+            QCOMPARE(error.message(), u"Erreur serveur (500)"_s);
+            QVERIFY(!error.code());
+        }
+    }
+
+    void multipartUpload()
+    {
+        m_backend.setFault(u"POST"_s, u"/api/mobile/upload"_s, Fault::json(201, QJsonObject { { u"id"_s, 9 } }));
+        ApiClient client = makeClient(u"t"_s);
+        const QJsonObject answer = await(client.postFile(u"/upload"_s, QByteArray("%PDF-1.4 bytes"), u"file"_s, u"facture \"2024\"\r\nX-Evil: 1.pdf"_s,
+            QMap<QString, QString> { { u"kind"_s, u"purchase"_s } }));
+        QCOMPARE(answer.value(u"id"_s).toInt(), 9);
+        const auto requests = m_backend.requestsTo(u"POST"_s, u"/api/mobile/upload"_s);
+        QCOMPARE(requests.size(), 1);
+        const RecordedRequest& request = requests.first();
+        QCOMPARE(request.header(u"accept"), u"application/json"_s);
+        QVERIFY(request.header(u"content-type").startsWith(u"multipart/form-data; boundary="_s));
+        QCOMPARE(request.parts.size(), 2);
+        QCOMPARE(request.parts[0].name, u"file"_s);
+        QCOMPARE(request.parts[0].contentType, u"application/octet-stream"_s);
+        QCOMPARE(request.parts[0].content, QByteArray("%PDF-1.4 bytes"));
+        QVERIFY(!request.parts[0].fileName.contains(u'\n'));
+        QVERIFY(!request.parts[0].fileName.contains(u'"'));
+        QVERIFY(request.parts[0].fileName.startsWith(u"facture "_s));
+        QCOMPARE(request.parts[1].name, u"kind"_s);
+        QCOMPARE(request.parts[1].content, QByteArray("purchase"));
+        QVERIFY(!request.hasHeader(u"x-evil"));
+    }
+
+    void bytes()
+    {
+        m_backend.setFault(u"GET"_s, u"/api/mobile/file"_s, Fault::raw(200, QByteArray("\x00\x01\xff", 3), "application/pdf"));
+        m_backend.setFault(u"GET"_s, u"/api/mobile/missing"_s, Fault::json(404, QJsonObject { { u"message"_s, u"Not here"_s } }));
+        ApiClient client = makeClient();
+        QCOMPARE(await(client.getBytes(u"/file"_s)), QByteArray("\x00\x01\xff", 3));
+        try {
+            await(client.getBytes(u"/missing"_s));
+            QFAIL("no exception");
+        } catch (const ApiException& error) {
+            QCOMPARE(error.statusCode(), 404);
+            QCOMPARE(error.message(), u"Téléchargement impossible."_s);
+            QVERIFY(!error.code());
+        }
+    }
+
+    void lateAnswersTimeOut_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::newRow("get") << u"get"_s;
+        QTest::newRow("post") << u"post"_s;
+        QTest::newRow("bytes") << u"bytes"_s;
+        QTest::newRow("upload") << u"upload"_s;
+    }
+    void lateAnswersTimeOut()
+    {
+        QFETCH(QString, call);
+        m_backend.setFault(u"*"_s, u"/api/mobile/slow"_s, Fault { .status = 200, .body = "{}", .delayMs = 1500 });
+        ApiClient client = makeClient();
+        client.setTimeLimits({ 300ms, 300ms, 300ms });
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            if (call == "get"_L1)
+                await(client.get(u"/slow"_s));
+            else if (call == "post"_L1)
+                await(client.post(u"/slow"_s));
+            else if (call == "bytes"_L1)
+                await(client.getBytes(u"/slow"_s));
+            else
+                await(client.postFile(u"/slow"_s, "x", u"file"_s, u"a"_s));
+            QFAIL("no exception");
+        } catch (const ApiTimeoutException&) {
+        } catch (const std::exception& other) {
+            QFAIL(other.what());
+        }
+        QVERIFY2(clock.elapsed() < 1400, "the limit did not cut the exchange");
+    }
+
+    void networkFailureIsNotAnApiException()
+    {
+        StandInBackend closed;
+        const quint16 port = closed.start();
+        closed.stop();
+        ApiClient client(&m_network, u"http://127.0.0.1:%1/api/mobile"_s.arg(port));
+        QVERIFY_THROWS_EXCEPTION(ApiNetworkException, await(client.get(u"/me"_s)));
+    }
+
+    void pathSegmentsReachTheBackendWhole()
+    {
+        m_backend.setFault(u"GET"_s, u"/api/mobile/tags/a%2F..%2Fb%3Fc%23d"_s, Fault::json(200, QJsonObject { { u"hit"_s, true } }));
+        ApiClient client = makeClient();
+        const QJsonObject answer = await(client.get(u"/tags/"_s + pathSegment(u"a/../b?c#d"_s)));
+        QCOMPARE(answer.value(u"hit"_s), QJsonValue(true));
+        QCOMPARE(m_backend.requests().first().path, u"/api/mobile/tags/a%2F..%2Fb%3Fc%23d"_s);
+    }
+};
+
+ORVANTIS_TEST_MAIN_CORE(TestApiClient)
+#include "tst_api_client.moc"

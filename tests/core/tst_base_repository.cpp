@@ -1,0 +1,77 @@
+#include "data/repositories/base_repository.h"
+#include "test_env.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QJsonObject parse(const char* json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
+QByteArray dump(const QList<QJsonObject>& rows)
+{
+    QJsonArray array;
+    for (const auto& row : rows)
+        array.append(row);
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+}
+
+/** The request and answer helpers every repository uses. */
+class TestBaseRepository : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanDropsOnlyNulls()
+    {
+        const QJsonObject cleaned = BaseRepository::clean(QJsonObject {
+            { u"a"_s, QJsonValue::Null }, { u"b"_s, u""_s }, { u"c"_s, false }, { u"d"_s, 0 }, { u"e"_s, QJsonArray {} }, { u"f"_s, QJsonObject {} } });
+        QCOMPARE(cleaned.keys(), QStringList({ u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s }));
+        const ApiQuery query = BaseRepository::clean(
+            ApiQuery { { u"z"_s, 1 }, { u"y"_s, QVariant() }, { u"w"_s, QVariant::fromValue(QJsonValue(QJsonValue::Null)) }, { u"x"_s, u""_s } });
+        QCOMPARE(query, (ApiQuery { { u"z"_s, 1 }, { u"x"_s, u""_s } }));
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QByteArray>("expected");
+        const QStringList keys { u"data"_s, u"documents"_s };
+        QTest::newRow("first key list") << QByteArray(R"({"data":[{"id":1},2,{"id":3}]})") << keys << QByteArray(R"([{"id":1},{"id":3}])");
+        QTest::newRow("nested data list") << QByteArray(R"({"data":{"data":[{"id":1}],"total":1}})") << keys << QByteArray(R"([{"id":1}])");
+        QTest::newRow("second key") << QByteArray(R"({"data":"x","documents":[{"id":2}]})") << keys << QByteArray(R"([{"id":2}])");
+        QTest::newRow("scan skips texts") << QByteArray(R"({"a":["x"],"b":[{"id":4}]})") << keys << QByteArray(R"([{"id":4}])");
+        QTest::newRow("scan takes empty list") << QByteArray(R"({"a":[],"b":[{"id":4}]})") << keys << QByteArray("[]");
+        QTest::newRow("nothing") << QByteArray(R"({"a":1})") << keys << QByteArray("[]");
+    }
+    void rows()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, keys);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(dump(BaseRepository::rows(parse(answer.constData()), keys)), expected);
+    }
+
+    void block_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("second key object") << QByteArray(R"({"document":"x","data":{"id":1}})") << QByteArray(R"({"id":1})");
+        QTest::newRow("first key object") << QByteArray(R"({"document":{"id":2},"data":{"id":1}})") << QByteArray(R"({"id":2})");
+        QTest::newRow("the answer itself") << QByteArray(R"({"id":3})") << QByteArray(R"({"id":3})");
+    }
+    void block()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, expected);
+        const QJsonObject result = BaseRepository::block(parse(answer.constData()), { u"document"_s, u"data"_s });
+        QCOMPARE(QJsonDocument(result).toJson(QJsonDocument::Compact), expected);
+    }
+};
+
+ORVANTIS_TEST_MAIN_CORE(TestBaseRepository)
+#include "tst_base_repository.moc"

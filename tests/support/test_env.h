@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/platform/credential_store.h"
+#include "core/platform/url_opener.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QtMessageHandler>
+
+#include <chrono>
+#include <optional>
+
+/** Pins the environment of a test before its first test: time zone, locale, test-mode paths. */
+void pinTestEnvironment();
+
+/** A credential store in memory that can be told to fail or to answer slowly. */
+class FakeCredentialStore final : public CredentialStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString key) override;
+    QCoro::Task<> write(QString key, QString value) override;
+    QCoro::Task<> remove(QString key) override;
+
+    QHash<QString, QString> entries;
+    bool failReads = false;
+    bool failWrites = false;
+    bool failRemoves = false;
+    std::chrono::milliseconds delay { 0 };
+    int readCount = 0;
+};
+
+/** Records the addresses it is asked to open. */
+class RecordingUrlOpener final : public UrlOpener {
+public:
+    bool openUrl(const QUrl& url) override
+    {
+        opened.append(url);
+        return true;
+    }
+    QList<QUrl> opened;
+};
+
+/** Collects every warning, critical and fatal message while it lives (QML warnings among them). */
+class WarningCollector {
+public:
+    WarningCollector();
+    ~WarningCollector();
+    WarningCollector(const WarningCollector&) = delete;
+    WarningCollector& operator=(const WarningCollector&) = delete;
+
+    [[nodiscard]] QStringList warnings() const;
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    QtMessageHandler m_previous;
+};
+
+/** QTEST_MAIN with the pinned environment. */
+#define ORVANTIS_TEST_MAIN(TestObject)                                                                                                                         \
+    int main(int argc, char* argv[])                                                                                                                           \
+    {                                                                                                                                                          \
+        pinTestEnvironment();                                                                                                                                  \
+        QApplication app(argc, argv);                                                                                                                          \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                                                               \
+        TestObject tc;                                                                                                                                         \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                                                             \
+        return QTest::qExec(&tc, argc, argv);                                                                                                                  \
+    }
+
+/** Like ORVANTIS_TEST_MAIN, without a GUI application. */
+#define ORVANTIS_TEST_MAIN_CORE(TestObject)                                                                                                                    \
+    int main(int argc, char* argv[])                                                                                                                           \
+    {                                                                                                                                                          \
+        pinTestEnvironment();                                                                                                                                  \
+        QCoreApplication app(argc, argv);                                                                                                                      \
+        TestObject tc;                                                                                                                                         \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                                                             \
+        return QTest::qExec(&tc, argc, argv);                                                                                                                  \
+    }
