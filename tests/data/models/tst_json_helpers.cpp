@@ -599,7 +599,7 @@ void TstJsonHelpers::dateTime()
     QFETCH(QDateTime, expected);
     const std::optional<QDateTime> got = asDateTime(value);
     const std::optional<QDateTime> want = expected.isValid() ? std::optional(expected) : std::nullopt;
-    // QDateTime's == compares instants only; the time spec matters as much here.
+    // QDateTime's == compares instants only; the Qt::TimeSpec matters as much here.
     QCOMPARE(describe(got), describe(want));
     if (got)
         QCOMPARE(got->toMSecsSinceEpoch(), want->toMSecsSinceEpoch());
