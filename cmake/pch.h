@@ -13,5 +13,5 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
-#include <qcorotask.h>
 #include <optional>
+#include <qcorotask.h>
