@@ -1,6 +1,15 @@
 import QtQuick
+import Orvantis.Ui
 
-// Root of the application's interface.
-Item {
+// Root of the application's interface: the page area on the theme's page background.
+Rectangle {
     id: root
+
+    color: ZvTheme.pageBg
+
+    Behavior on color {
+        ColorAnimation {
+            duration: 200
+        }
+    }
 }

@@ -2,6 +2,9 @@
 
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Orvantis_UiPlugin)
 
 /** The application library as a QML module plugin; importing Orvantis.App builds the application's services once. */
 class OrvantisAppPlugin : public QQmlEngineExtensionPlugin {

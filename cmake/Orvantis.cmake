@@ -9,8 +9,7 @@ function(orvantis_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   target_link_libraries(${name} PRIVATE app Qt6::Test orvantis_test_support ${ARG_LIBS})
   target_compile_definitions(${name} PRIVATE
-    ORVANTIS_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
-    ORVANTIS_QML_IMPORT_DIR="${CMAKE_BINARY_DIR}/qml")
+    ORVANTIS_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   # Qt's per-directory QT_TESTCASE_BUILDDIR would make the shared precompiled header unusable.
   target_compile_options(${name} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
   target_precompile_headers(${name} REUSE_FROM orvantis_test_support)
@@ -18,4 +17,14 @@ function(orvantis_add_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Brussels;LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QUICK_BACKEND=software"
     TIMEOUT 300)
+endfunction()
+
+# orvantis_flat_qml(<files...>)
+# QML files kept in subfolders of an area (components/, private/) are placed at the module's
+# root in the resources, so each file sees its own module's types through the implicit import.
+function(orvantis_flat_qml)
+  foreach(file IN LISTS ARGN)
+    get_filename_component(name "${file}" NAME)
+    set_source_files_properties("${file}" PROPERTIES QT_RESOURCE_ALIAS "${name}")
+  endforeach()
 endfunction()

@@ -7,6 +7,8 @@
 #include "core/platform/prefs.h"
 #include "core/platform/url_opener.h"
 #include "core/secure_store.h"
+#include "ui/theme/zv_theme.h"
+#include "ui/theme/zv_theme_controller.h"
 
 #include <QNetworkAccessManager>
 
@@ -25,15 +27,19 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
     , m_client(std::make_unique<ApiClient>(m_network, options.apiBaseUrl.isEmpty() ? QStringLiteral(ORVANTIS_API_BASE_URL) : options.apiBaseUrl))
     , m_secureStore(std::make_unique<SecureStore>(m_credentialStore.get()))
     , m_session(new AppSession(*m_client, *m_secureStore, this))
+    , m_themeController(new ZvThemeController(m_prefs.get(), this))
+    , m_legacyThemeController(new ThemeController(m_prefs.get(), this))
 {
     if (!s_instance)
         s_instance = this;
+    ZvTheme::instance()->attach(m_themeController);
 }
 
 AppServices::~AppServices()
 {
     if (s_instance == this)
         s_instance = nullptr;
+    ZvTheme::instance()->attach(nullptr);
     delete m_session;
     m_session = nullptr;
 }
@@ -45,6 +51,9 @@ AppServices* AppServices::instance()
 
 void AppServices::start()
 {
-    // Started, not awaited: the session turns signed in or out when "/me" answers.
+    // Started, not awaited: the stored theme arrives after the first light frames, and the session
+    // turns signed in or out when "/me" answers.
+    m_themeController->load();
+    m_legacyThemeController->load();
     m_session->restore();
 }

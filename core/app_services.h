@@ -13,6 +13,8 @@ class ApiClient;
 class AppSession;
 class QNetworkAccessManager;
 class SecureStore;
+class ThemeController;
+class ZvThemeController;
 
 /** What the composition root is built from; tests replace the platform pieces with fakes. */
 struct AppServicesOptions {
@@ -41,8 +43,10 @@ public:
     [[nodiscard]] AppSession& session() const { return *m_session; }
     [[nodiscard]] Prefs& prefs() const { return *m_prefs; }
     [[nodiscard]] UrlOpener& urlOpener() const { return *m_urlOpener; }
+    [[nodiscard]] ZvThemeController& themeController() const { return *m_themeController; }
+    [[nodiscard]] ThemeController& legacyThemeController() const { return *m_legacyThemeController; }
 
-    /** Starts the background loads of start-up, without awaiting them (the session restore). */
+    /** Starts the background loads of start-up, without awaiting them (theme modes, session restore). */
     void start();
 
 private:
@@ -53,4 +57,6 @@ private:
     std::unique_ptr<ApiClient> m_client;
     std::unique_ptr<SecureStore> m_secureStore;
     AppSession* m_session;
+    ZvThemeController* m_themeController;
+    ThemeController* m_legacyThemeController;
 };

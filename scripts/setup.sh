@@ -36,19 +36,23 @@ if ((${#missing[@]})); then
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Fonts that Debian does not package come from npm, pinned, into a folder the
-# build bundles as assets.
+# Fonts that Debian does not package come from npm, pinned, into a folder the build bundles as
+# assets. The stamp names the set, so a changed set is fetched again.
 fonts="$root/third_party/fonts"
-if [ ! -f "$fonts/.done" ]; then
+stamp="fa-6.5.2+poppins-0.4.1"
+if [ "$(cat "$fonts/.done" 2>/dev/null)" != "$stamp" ]; then
+  rm -rf "$fonts"
   mkdir -p "$fonts"
   tmp="$(mktemp -d)"
   (cd "$tmp" && npm init -y >/dev/null 2>&1 \
-     && npm install --no-audit --no-fund --silent @fortawesome/fontawesome-free@6.5.2 @fontsource/poppins@5.0.14 >/dev/null)
-  cp "$tmp/node_modules/@fortawesome/fontawesome-free/webfonts/fa-solid-900.ttf" \
-     "$tmp/node_modules/@fortawesome/fontawesome-free/webfonts/fa-regular-400.ttf" \
-     "$tmp/node_modules/@fortawesome/fontawesome-free/webfonts/fa-brands-400.ttf" "$fonts/"
-  cp "$tmp/node_modules/@fortawesome/fontawesome-free/LICENSE.txt" "$fonts/FONTAWESOME-LICENSE.txt"
+     && npm install --no-audit --no-fund --silent @fortawesome/fontawesome-free@6.5.2 @expo-google-fonts/poppins@0.4.1 >/dev/null)
+  fa="$tmp/node_modules/@fortawesome/fontawesome-free"
+  cp "$fa/webfonts/fa-solid-900.ttf" "$fa/webfonts/fa-regular-400.ttf" "$fa/webfonts/fa-brands-400.ttf" "$fonts/"
+  cp "$fa/LICENSE.txt" "$fonts/FONTAWESOME-LICENSE.txt"
+  for w in 400Regular 500Medium 600SemiBold 700Bold 800ExtraBold; do
+    cp "$tmp/node_modules/@expo-google-fonts/poppins/$w/Poppins_$w.ttf" "$fonts/"
+  done
   rm -rf "$tmp"
-  touch "$fonts/.done"
+  echo "$stamp" > "$fonts/.done"
 fi
 echo "setup: ok"

@@ -19,6 +19,11 @@ bool Prefs::contains(const QString& key) const
     return m_settings->contains(key);
 }
 
+bool Prefs::isReadable() const
+{
+    return m_settings->status() != QSettings::AccessError && m_settings->status() != QSettings::FormatError;
+}
+
 std::optional<QString> Prefs::getString(const QString& key) const
 {
     const QVariant value = m_settings->value(key);

@@ -20,6 +20,8 @@ public:
     [[nodiscard]] std::optional<bool> getBool(const QString& key) const;
     [[nodiscard]] std::optional<QStringList> getStringList(const QString& key) const;
     [[nodiscard]] bool contains(const QString& key) const;
+    /** False when the store cannot be read (a broken or unreadable file). */
+    [[nodiscard]] bool isReadable() const;
 
     /** Each write answers whether the store took it. */
     bool setString(const QString& key, const QString& value);

@@ -1,0 +1,83 @@
+#include "qml_scene.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+QmlScene::QmlScene(int width, int height)
+    : m_engine(std::make_unique<QQmlEngine>())
+    , m_window(std::make_unique<QQuickWindow>())
+    , m_height(height)
+{
+    m_engine->addImportPath(QStringLiteral(ORVANTIS_QML_IMPORT_DIR));
+    m_window->resize(width, height > 0 ? height : 600);
+}
+
+QmlScene::~QmlScene()
+{
+    delete m_root;
+}
+
+bool QmlScene::place(QObject* created)
+{
+    m_root = qobject_cast<QQuickItem*>(created);
+    if (!m_root) {
+        delete created;
+        m_errors.append(u"the scene's root is not an item"_s);
+        return false;
+    }
+    m_root->setParentItem(m_window->contentItem());
+    m_root->setWidth(m_window->width());
+    if (m_height > 0) {
+        m_root->setHeight(m_height);
+    } else {
+        const qreal h = m_root->implicitHeight() > 0 ? m_root->implicitHeight() : 600;
+        m_root->setHeight(h);
+        m_window->resize(m_window->width(), int(std::ceil(h)));
+    }
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window.get());
+}
+
+bool QmlScene::load(const QByteArray& qml)
+{
+    QQmlComponent component(m_engine.get());
+    component.setData(qml, QUrl(u"qrc:/tests/Scene.qml"_s));
+    QObject* created = component.create();
+    if (!created) {
+        for (const QQmlError& error : component.errors())
+            m_errors.append(error.toString());
+        return false;
+    }
+    return place(created);
+}
+
+bool QmlScene::loadFile(const QString& path)
+{
+    QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(path));
+    QObject* created = component.create();
+    if (!created) {
+        for (const QQmlError& error : component.errors())
+            m_errors.append(error.toString());
+        return false;
+    }
+    return place(created);
+}
+
+QObject* QmlScene::find(const QString& objectName) const
+{
+    if (!m_root)
+        return nullptr;
+    if (m_root->objectName() == objectName)
+        return m_root;
+    return m_root->findChild<QObject*>(objectName);
+}
+
+QImage QmlScene::grab()
+{
+    return m_window->grabWindow();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+/** A QML scene in an offscreen window for component tests and screenshots: the engine sees the project's modules. */
+class QmlScene {
+public:
+    /** The window is width × height; a height of 0 follows the root's implicit height. */
+    explicit QmlScene(int width = 800, int height = 0);
+    ~QmlScene();
+
+    /** Loads QML text (which imports what it needs); false with errors() on failure. */
+    bool load(const QByteArray& qml);
+    bool loadFile(const QString& path);
+
+    [[nodiscard]] QQuickItem* root() const { return m_root; }
+    [[nodiscard]] QQuickWindow& window() const { return *m_window; }
+    [[nodiscard]] QQmlEngine& engine() const { return *m_engine; }
+    [[nodiscard]] const QStringList& errors() const { return m_errors; }
+    /** The first object below the root whose objectName is the given one. */
+    [[nodiscard]] QObject* find(const QString& objectName) const;
+    /** Renders the window once and grabs it. */
+    [[nodiscard]] QImage grab();
+
+private:
+    bool place(QObject* created);
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem* m_root = nullptr;
+    int m_height = 0;
+    QStringList m_errors;
+};

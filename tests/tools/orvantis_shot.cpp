@@ -1,0 +1,54 @@
+// Renders a QML scene to PNG at a given width and theme, offscreen, for looking at components:
+//   orvantis_shot <scene.qml> --width 390 --theme dark --out shot.png [--height N] [--wait ms]
+// The scene is a QML file whose root is an item; it imports the project's modules as it needs.
+
+#include "core/platform/prefs.h"
+#include "qml_scene.h"
+#include "ui/theme/zv_theme.h"
+#include "ui/theme/zv_theme_controller.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addPositionalArgument(u"scene"_s, u"QML file of the scene"_s);
+    parser.addOption({ u"width"_s, u"window width"_s, u"px"_s, u"1280"_s });
+    parser.addOption({ u"height"_s, u"window height (0: the scene's implicit height)"_s, u"px"_s, u"0"_s });
+    parser.addOption({ u"theme"_s, u"light or dark"_s, u"theme"_s, u"light"_s });
+    parser.addOption({ u"out"_s, u"PNG file to write"_s, u"file"_s, u"shot.png"_s });
+    parser.addOption({ u"wait"_s, u"milliseconds to let animations settle"_s, u"ms"_s, u"600"_s });
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+
+    QTemporaryDir dir;
+    Prefs prefs(dir.filePath(u"prefs.ini"_s));
+    ZvThemeController controller(&prefs);
+    ZvTheme::instance()->attach(&controller);
+    controller.setMode(parser.value(u"theme"_s) == "dark"_L1 ? ZvThemeController::Mode::dark : ZvThemeController::Mode::light);
+
+    QmlScene scene(parser.value(u"width"_s).toInt(), parser.value(u"height"_s).toInt());
+    if (!scene.loadFile(parser.positionalArguments().first())) {
+        QTextStream(stderr) << scene.errors().join(u'\n') << '\n';
+        return 1;
+    }
+    QTest::qWait(parser.value(u"wait"_s).toInt());
+    const QImage image = scene.grab();
+    if (image.isNull() || !image.save(parser.value(u"out"_s))) {
+        QTextStream(stderr) << "cannot write " << parser.value(u"out"_s) << '\n';
+        return 1;
+    }
+    QTextStream(stdout) << parser.value(u"out"_s) << ' ' << image.width() << 'x' << image.height() << '\n';
+    return 0;
+}

@@ -1,0 +1,194 @@
+#include "core/platform/prefs.h"
+#include "qml_scene.h"
+#include "test_env.h"
+#include "ui/theme/zv_text.h"
+#include "ui/theme/zv_theme.h"
+#include "ui/theme/zv_theme_controller.h"
+#include "ui/theme/zv_tokens.h"
+
+#include <QFontDatabase>
+#include <QQuickItem>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using Mode = ZvThemeController::Mode;
+
+Q_DECLARE_METATYPE(Mode)
+
+/** Theme sets, theme modes, text styles, breakpoints and the media resolver. */
+class TestUiTheme : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_files = 0;
+    QString freshPrefsFile() { return m_dir.filePath(u"prefs-%1.ini"_s.arg(++m_files)); }
+
+private Q_SLOTS:
+    void loadReadsTheStoredMode_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<Mode>("mode");
+        QTest::newRow("dark") << u"dark"_s << Mode::dark;
+        QTest::newRow("system") << u"system"_s << Mode::system;
+        QTest::newRow("light") << u"light"_s << Mode::light;
+        QTest::newRow("capitalised") << u"Dark"_s << Mode::light;
+        QTest::newRow("other word") << u"night"_s << Mode::light;
+        QTest::newRow("absent") << QString() << Mode::light;
+    }
+    void loadReadsTheStoredMode()
+    {
+        QFETCH(QString, stored);
+        QFETCH(Mode, mode);
+        Prefs prefs(freshPrefsFile());
+        if (!stored.isNull())
+            prefs.setString(u"zv-theme"_s, stored);
+        ZvThemeController controller(&prefs);
+        QSignalSpy changed(&controller, &ZvThemeController::changed);
+        controller.load();
+        QCOMPARE(controller.mode(), mode);
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void setModeNotifiesThenStores()
+    {
+        Prefs prefs(freshPrefsFile());
+        ZvThemeController controller(&prefs);
+        QSignalSpy changed(&controller, &ZvThemeController::changed);
+        controller.setMode(Mode::light);
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(!prefs.contains(u"zv-theme"_s));
+        controller.setMode(Mode::system);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(prefs.getString(u"zv-theme"_s), std::optional<QString>(u"system"_s));
+        controller.toggle();
+        QCOMPARE(controller.mode(), Mode::dark);
+        controller.toggle();
+        QCOMPARE(controller.mode(), Mode::light);
+        QCOMPARE(prefs.getString(u"zv-theme"_s), std::optional<QString>(u"light"_s));
+    }
+
+    void themeFollowsModeAndPlatform()
+    {
+        Prefs prefs(freshPrefsFile());
+        ZvThemeController controller(&prefs);
+        ZvTheme theme(nullptr);
+        theme.setPlatformDark(false);
+        theme.attach(&controller);
+        QVERIFY(!theme.isDark());
+        QCOMPARE(theme.pageBg(), QColor::fromRgba(0xFFFAF8FF));
+        controller.setMode(Mode::system);
+        QVERIFY(!theme.isDark());
+        theme.setPlatformDark(true);
+        QVERIFY(theme.isDark());
+        QCOMPARE(theme.pageBg(), QColor::fromRgba(0xFF0B1220));
+        QCOMPARE(theme.hover(), QColor::fromRgba(0x1A6366F1));
+        controller.setMode(Mode::light);
+        QVERIFY(!theme.isDark());
+        QVERIFY(controller.resolveIsDark(false) == false);
+        controller.setMode(Mode::dark);
+        QVERIFY(controller.resolveIsDark(false));
+    }
+
+    void textStyles_data()
+    {
+        QTest::addColumn<ZvTextStyle>("style");
+        QTest::addColumn<qreal>("size");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<qreal>("lineHeightPx");
+        QTest::addColumn<qreal>("letterSpacing");
+        QTest::addColumn<QRgb>("color");
+        QTest::newRow("sm default colour") << ZvText::sm() << 14.0 << 400 << 20.0 << 0.0 << QRgb(0xFF111827);
+        QTest::newRow("xs line") << ZvText::xs() << 12.0 << 400 << 16.0 << 0.0 << QRgb(0xFF111827);
+        QTest::newRow("lg weight") << ZvText::lg(QColor(0xFF0000)) << 18.0 << 600 << 28.0 << 0.0 << QRgb(0xFFFF0000);
+        QTest::newRow("xs weight given") << ZvText::xs(QColor(), 700) << 12.0 << 700 << 16.0 << 0.0 << QRgb(0xFF111827);
+        QTest::newRow("upper 11") << ZvText::upper(QColor(), 11) << 11.0 << 600 << 14.3 << 0.55 << QRgb(0xFF6B7280);
+        QTest::newRow("mono") << ZvText::mono() << 12.0 << 400 << 0.0 << 0.0 << QRgb(0xFF374151);
+        QTest::newRow("label own line") << ZvText::label() << 13.0 << 500 << 0.0 << 0.0 << QRgb(0xFF111827);
+        QTest::newRow("kpi white") << ZvText::kpiValue() << 30.0 << 700 << 33.0 << -0.5 << QRgb(0xFFFFFFFF);
+        QTest::newRow("stat") << ZvText::statValue() << 26.0 << 700 << 28.6 << -0.3 << QRgb(0xFFFFFFFF);
+        QTest::newRow("poppins white") << ZvText::poppins(16) << 16.0 << 400 << 0.0 << 0.0 << QRgb(0xFFFFFFFF);
+        QTest::newRow("hero") << ZvText::hero() << 48.0 << 800 << 48.0 << 0.0 << QRgb(0xFFFFFFFF);
+        QTest::newRow("button 13") << ZvText::button(QColor(Qt::white), 13) << 13.0 << 600 << 15.6 << 0.0 << QRgb(0xFFFFFFFF);
+    }
+    void textStyles()
+    {
+        QFETCH(ZvTextStyle, style);
+        QFETCH(qreal, size);
+        QFETCH(int, weight);
+        QFETCH(qreal, lineHeightPx);
+        QFETCH(qreal, letterSpacing);
+        QFETCH(QRgb, color);
+        QCOMPARE(style.size, size);
+        QCOMPARE(style.weight, weight);
+        QVERIFY2(qAbs(style.lineHeightPx() - lineHeightPx) < 1e-9, qPrintable(QString::number(style.lineHeightPx())));
+        QVERIFY(qAbs(style.letterSpacing - letterSpacing) < 1e-9);
+        QCOMPARE(style.color.rgba(), color);
+    }
+
+    void familiesAreBundled()
+    {
+        (void)ZvTheme::instance();
+        QCOMPARE(ZvText::sm().family, u"Inter"_s);
+        for (const auto& family : { u"Inter"_s, u"Poppins"_s, u"Font Awesome 6 Free"_s, u"Font Awesome 6 Brands"_s, u"Material Icons"_s })
+            QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
+    }
+
+    void breakpoints_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("767.9") << 767.9 << int(ZvBreakpoint::Mobile);
+        QTest::newRow("768") << 768.0 << int(ZvBreakpoint::Tablet);
+        QTest::newRow("1023.9") << 1023.9 << int(ZvBreakpoint::Tablet);
+        QTest::newRow("1024") << 1024.0 << int(ZvBreakpoint::Desktop);
+        QTest::newRow("not a number") << qQNaN() << int(ZvBreakpoint::Desktop);
+    }
+    void breakpoints()
+    {
+        QFETCH(qreal, width);
+        QFETCH(int, expected);
+        QCOMPARE(ZvBreakpoint::of(width), expected);
+        QCOMPARE(ZvBreakpoint::value(width, 1, 2, 4).toInt(), QList<int>({ 1, 2, 4 }).at(expected));
+    }
+
+    void mediaResolver()
+    {
+        int calls = 0;
+        ZvMedia::setResolver([&calls](const QString& path) -> QString {
+            ++calls;
+            return u"https://media.test/"_s + path;
+        });
+        auto restore = qScopeGuard([] { ZvMedia::setResolver({}); });
+        QVERIFY(ZvMedia::resolveOrNull(QString()).isNull());
+        QCOMPARE(calls, 0);
+        QCOMPARE(ZvMedia::resolve(QString()), u"https://media.test/"_s);
+        QCOMPARE(ZvMedia::resolveOrNull(u"a.png"_s).toString(), u"https://media.test/a.png"_s);
+        ZvMedia::setResolver({});
+        QCOMPARE(ZvMedia::resolve(u"a.png"_s), u"a.png"_s);
+    }
+
+    void qmlSeesTheSharedTheme()
+    {
+        Prefs prefs(freshPrefsFile());
+        ZvThemeController controller(&prefs);
+        ZvTheme::instance()->attach(&controller);
+        controller.setMode(Mode::dark);
+        QmlScene scene(200, 100);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nRectangle { color: ZvTheme.surface; property real r: ZvRadius.rXl; "
+                            "property int cls: ZvBreakpoint.of(800)\n ZvLabel { objectName: 'label'; text: 'x'; textStyle: ZvText.xs() } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        QCOMPARE(scene.root()->property("color").value<QColor>(), QColor::fromRgba(0xFF111A2E));
+        QCOMPARE(scene.root()->property("r").toReal(), 20.0);
+        QCOMPARE(scene.root()->property("cls").toInt(), int(ZvBreakpoint::Tablet));
+        QCOMPARE(scene.find(u"label"_s)->property("lineHeight").toReal(), 16.0);
+        controller.setMode(Mode::light);
+        QCOMPARE(scene.root()->property("color").value<QColor>(), QColor::fromRgba(0xFFFFFFFF));
+        ZvTheme::instance()->attach(nullptr);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestUiTheme)
+#include "tst_ui_theme.moc"
