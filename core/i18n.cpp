@@ -1,0 +1,35 @@
+#include "core/i18n.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+QString zvFill(const QString& text, const QVariantMap& values)
+{
+    if (values.isEmpty() || !text.contains(u'{'))
+        return text;
+    static const QRegularExpression placeholder(QStringLiteral("\\{([A-Za-z_][A-Za-z0-9_]*)\\}"));
+    QString out;
+    out.reserve(text.size());
+    qsizetype last = 0;
+    auto it = placeholder.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1);
+        const auto value = values.constFind(name);
+        if (value == values.cend())
+            continue;
+        out += QStringView(text).mid(last, match.capturedStart() - last);
+        out += value->isNull() ? QString() : value->toString();
+        last = match.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}
+
+QString zvTr(const QString& source, const QVariantMap& values)
+{
+    // The application's translator (installed by the language service) answers the current
+    // language's text; without one the French source is shown.
+    const QString translated = QCoreApplication::translate("zv", source.toUtf8().constData());
+    return zvFill(translated, values);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+/**
+ * Translation of French source texts. Every visible text of C++ code goes through zvTr; QML uses
+ * qsTr, which reaches the same tables. "{name}" placeholders (a name of letters, digits and
+ * underscores, not starting with a digit) whose name is among the values are replaced by the
+ * value as text (an absent value gives the empty text); other placeholders stay as they are.
+ */
+[[nodiscard]] QString zvTr(const QString& source, const QVariantMap& values = {});
+
+/** Fills the "{name}" placeholders of a text (already translated) with the given values. */
+[[nodiscard]] QString zvFill(const QString& text, const QVariantMap& values);
