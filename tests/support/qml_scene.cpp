@@ -43,10 +43,8 @@ bool QmlScene::place(QObject* created)
     return QTest::qWaitForWindowExposed(m_window.get());
 }
 
-bool QmlScene::load(const QByteArray& qml)
+bool QmlScene::create(QQmlComponent& component)
 {
-    QQmlComponent component(m_engine.get());
-    component.setData(qml, QUrl(u"qrc:/tests/Scene.qml"_s));
     QObject* created = component.create();
     if (!created) {
         for (const QQmlError& error : component.errors())
@@ -56,16 +54,17 @@ bool QmlScene::load(const QByteArray& qml)
     return place(created);
 }
 
+bool QmlScene::load(const QByteArray& qml)
+{
+    QQmlComponent component(m_engine.get());
+    component.setData(qml, QUrl(u"qrc:/tests/Scene.qml"_s));
+    return create(component);
+}
+
 bool QmlScene::loadFile(const QString& path)
 {
     QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(path));
-    QObject* created = component.create();
-    if (!created) {
-        for (const QQmlError& error : component.errors())
-            m_errors.append(error.toString());
-        return false;
-    }
-    return place(created);
+    return create(component);
 }
 
 QObject* QmlScene::find(const QString& objectName) const

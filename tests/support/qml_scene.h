@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
@@ -32,6 +33,7 @@ public:
     [[nodiscard]] QImage grab();
 
 private:
+    bool create(QQmlComponent& component);
     bool place(QObject* created);
 
     std::unique_ptr<QQmlEngine> m_engine;

@@ -17,6 +17,24 @@ QString modeName(ZvThemeController::Mode mode)
     }
     return u"light"_s;
 }
+
+// The mode a stored name stands for: an exact "system", "light" or "dark", light otherwise.
+ZvThemeController::Mode modeFromName(const QString& name)
+{
+    for (auto mode : { ZvThemeController::Mode::system, ZvThemeController::Mode::light, ZvThemeController::Mode::dark }) {
+        if (name == modeName(mode))
+            return mode;
+    }
+    return ZvThemeController::Mode::light;
+}
+
+// The stored text under the key, or none when the store cannot be read.
+std::optional<QString> readStored(Prefs* prefs, QLatin1StringView key)
+{
+    if (!prefs || !prefs->isReadable())
+        return std::nullopt;
+    return prefs->getString(QString(key)).value_or(QString());
+}
 }
 
 ZvThemeController::ZvThemeController(Prefs* prefs, QObject* parent)
@@ -27,17 +45,11 @@ ZvThemeController::ZvThemeController(Prefs* prefs, QObject* parent)
 
 QCoro::Task<> ZvThemeController::load()
 {
-    if (!m_prefs || !m_prefs->isReadable())
+    const std::optional<QString> stored = readStored(m_prefs, prefsKey);
+    if (!stored)
         co_return;
-    const QString stored = m_prefs->getString(QString(prefsKey)).value_or(QString());
-    if (stored == "dark"_L1)
-        m_mode = Mode::dark;
-    else if (stored == "system"_L1)
-        m_mode = Mode::system;
-    else
-        m_mode = Mode::light;
+    m_mode = modeFromName(*stored);
     Q_EMIT changed();
-    co_return;
 }
 
 QCoro::Task<> ZvThemeController::setMode(Mode mode)
@@ -82,16 +94,9 @@ ThemeController::ThemeController(Prefs* prefs, QObject* parent)
 
 QCoro::Task<> ThemeController::load()
 {
-    if (!m_prefs || !m_prefs->isReadable())
+    const std::optional<QString> stored = readStored(m_prefs, prefsKey);
+    if (!stored)
         co_return;
-    const QString stored = m_prefs->getString(QString(prefsKey)).value_or(QString());
-    m_mode = ZvThemeController::Mode::light;
-    for (auto mode : { ZvThemeController::Mode::system, ZvThemeController::Mode::light, ZvThemeController::Mode::dark }) {
-        if (stored == modeName(mode)) {
-            m_mode = mode;
-            break;
-        }
-    }
+    m_mode = modeFromName(*stored);
     Q_EMIT changed();
-    co_return;
 }
