@@ -7,6 +7,7 @@
 #include "core/platform/prefs.h"
 #include "core/platform/url_opener.h"
 #include "core/secure_store.h"
+#include "core/zv_i18n.h"
 #include "ui/theme/zv_theme.h"
 #include "ui/theme/zv_theme_controller.h"
 
@@ -33,6 +34,7 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
     if (!s_instance)
         s_instance = this;
     ZvTheme::instance()->attach(m_themeController);
+    ZvI18n::instance()->setPrefs(m_prefs.get());
 }
 
 AppServices::~AppServices()
@@ -40,6 +42,7 @@ AppServices::~AppServices()
     if (s_instance == this)
         s_instance = nullptr;
     ZvTheme::instance()->attach(nullptr);
+    ZvI18n::instance()->setPrefs(nullptr);
     delete m_session;
     m_session = nullptr;
 }
@@ -53,6 +56,7 @@ void AppServices::start()
 {
     // Started, not awaited: the stored theme arrives after the first light frames, and the session
     // turns signed in or out when "/me" answers.
+    ZvI18n::instance()->init();
     m_themeController->load();
     m_legacyThemeController->load();
     m_session->restore();

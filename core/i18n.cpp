@@ -1,6 +1,7 @@
 #include "core/i18n.h"
 
-#include <QCoreApplication>
+#include "core/zv_i18n.h"
+
 #include <QRegularExpression>
 
 QString zvFill(const QString& text, const QVariantMap& values)
@@ -28,8 +29,5 @@ QString zvFill(const QString& text, const QVariantMap& values)
 
 QString zvTr(const QString& source, const QVariantMap& values)
 {
-    // The application's translator (installed by the language service) answers the current
-    // language's text; without one the French source is shown.
-    const QString translated = QCoreApplication::translate("zv", source.toUtf8().constData());
-    return zvFill(translated, values);
+    return ZvI18n::instance()->translate(source, values);
 }

@@ -1,0 +1,208 @@
+#include "core/zv_i18n.h"
+
+#include "core/i18n.h"
+#include "core/platform/prefs.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+#include <QTranslator>
+#include <qcorotimer.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QStringList& supportedCodes()
+{
+    static const QStringList codes { u"fr"_s, u"en"_s, u"nl"_s, u"de"_s };
+    return codes;
+}
+
+/** Routes qsTr() of QML (and QObject::tr) to the language service's active table. */
+class ZvI18nTranslator final : public QTranslator {
+public:
+    explicit ZvI18nTranslator(ZvI18n* service)
+        : QTranslator(service)
+        , m_service(service)
+    {
+    }
+    QString translate(const char*, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        return m_service->lookup(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    ZvI18n* m_service;
+};
+}
+
+ZvI18n::ZvI18n()
+    : QObject(QCoreApplication::instance())
+{
+    m_translator = new ZvI18nTranslator(this);
+    if (QCoreApplication::instance())
+        QCoreApplication::installTranslator(m_translator);
+}
+
+ZvI18n* ZvI18n::instance()
+{
+    static QPointer<ZvI18n> service;
+    if (!service)
+        service = new ZvI18n();
+    return service;
+}
+
+void ZvI18n::resetForTests()
+{
+    m_code = u"fr"_s;
+    m_tables.clear();
+    m_active.clear();
+}
+
+QString ZvI18n::lookup(const QString& text) const
+{
+    const auto it = m_active.constFind(text);
+    return it == m_active.cend() ? QString() : *it;
+}
+
+QString ZvI18n::translate(const QString& text, const QVariantMap& values) const
+{
+    const QString found = lookup(text);
+    return zvFill(found.isNull() ? text : found, values);
+}
+
+QString ZvI18n::intlLocaleFor(const QString& code)
+{
+    if (code == "nl"_L1)
+        return u"nl_BE"_s;
+    if (code == "en"_L1)
+        return u"en_GB"_s;
+    if (code == "de"_L1)
+        return u"de_DE"_s;
+    return u"fr_BE"_s;
+}
+
+QString ZvI18n::normalize(const std::optional<QString>& code)
+{
+    QString text = code.value_or(QString()).trimmed().toLower();
+    if (text.size() > 2)
+        text.truncate(2);
+    return supportedCodes().contains(text) ? text : u"fr"_s;
+}
+
+std::optional<QString> ZvI18n::codeForLanguageId(qint64 id)
+{
+    switch (id) {
+    case 1:
+        return u"en"_s;
+    case 2:
+        return u"fr"_s;
+    case 3:
+        return u"de"_s;
+    case 4:
+        return u"nl"_s;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString ZvI18n::storedCode() const
+{
+    if (!m_prefs || !m_prefs->isReadable())
+        return u"fr"_s;
+    return normalize(m_prefs->getString(QString(prefsKey)));
+}
+
+QCoro::Task<> ZvI18n::ensureLoaded(QString code)
+{
+    if (code == "fr"_L1 || m_tables.contains(code))
+        co_return;
+    Table table;
+    QFile file(m_assetFolder + u'/' + code + ".json"_L1);
+    QString error;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+    } else {
+        QJsonParseError parseError {};
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+        if (parseError.error != QJsonParseError::NoError)
+            error = parseError.errorString();
+        else if (!document.isObject())
+            error = u"not a JSON object"_s;
+        else {
+            const QJsonObject object = document.object();
+            table.reserve(object.size());
+            for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+                if (it.value().isString() && !it.value().toString().isEmpty())
+                    table.insert(it.key(), it.value().toString());
+            }
+        }
+    }
+    if (!error.isEmpty())
+        qDebug().noquote() << QString(u"i18n: cannot load "_s + code + u": "_s + error);
+    m_tables.insert(code, std::move(table));
+    co_return;
+}
+
+void ZvI18n::apply()
+{
+    m_active = m_code == "fr"_L1 ? Table() : m_tables.value(m_code);
+    QLocale::setDefault(QLocale(intlLocale()));
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ZvI18n::init()
+{
+    m_code = storedCode();
+    co_await ensureLoaded(m_code);
+    apply();
+    // The other tables load after the first screen, so a later switch is immediate.
+    QPointer<ZvI18n> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        for (const QString& code : supportedCodes()) {
+            if (code != "fr"_L1 && code != self->m_code)
+                self->ensureLoaded(code);
+        }
+    });
+}
+
+QCoro::Task<> ZvI18n::setLanguage(QString requested)
+{
+    const QString code = normalize(requested);
+    if (m_prefs)
+        m_prefs->setString(QString(prefsKey), code);
+    if (code == m_code && (code == "fr"_L1 || m_tables.contains(code)))
+        co_return;
+    m_code = code;
+    if (!m_tables.contains(code) && code != "fr"_L1) {
+        apply();
+        QPointer<ZvI18n> self(this);
+        // The table is read after the interface has switched to French texts in the new locale.
+        QTimer pause;
+        pause.setSingleShot(true);
+        pause.start(0);
+        co_await pause;
+        if (!self)
+            co_return;
+        co_await ensureLoaded(code);
+        if (m_code != code)
+            co_return;
+    }
+    apply();
+}
+
+void ZvI18n::setLanguageFromUi(const QString& code)
+{
+    setLanguage(code);
+}
+
+QString zvIntlLocale()
+{
+    return ZvI18n::instance()->intlLocale();
+}

@@ -1,0 +1,170 @@
+#include "await.h"
+#include "core/i18n.h"
+#include "core/platform/prefs.h"
+#include "core/zv_i18n.h"
+#include "qml_scene.h"
+#include "test_env.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+using namespace Qt::StringLiterals;
+
+/** The language service: tables, placeholders, the stored choice, overlapping switches, QML re-translation. */
+class TestZvI18n : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_assets;
+    QTemporaryDir m_dir;
+    int m_files = 0;
+    std::unique_ptr<Prefs> m_prefs;
+
+    ZvI18n& service()
+    {
+        ZvI18n& i18n = *ZvI18n::instance();
+        i18n.resetForTests();
+        i18n.setAssetFolder(m_assets.path());
+        m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"p%1.ini"_s.arg(++m_files)));
+        i18n.setPrefs(m_prefs.get());
+        QLocale::setDefault(QLocale(u"fr_BE"_s));
+        return i18n;
+    }
+    void writeAsset(const QString& code, const QByteArray& json)
+    {
+        QFile file(m_assets.filePath(code + u".json"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(json);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        writeAsset(u"en"_s, R"({"Fermer":"Close","Bonjour {name}":"Hello {name}","Vide":"","Nombre":3})");
+        writeAsset(u"nl"_s, R"({"Fermer":"Sluiten"})");
+        writeAsset(u"de"_s, "{ not json");
+    }
+
+    void frenchReturnsTheSource()
+    {
+        ZvI18n& i18n = service();
+        QCOMPARE(i18n.translate(u"Fermer"_s), u"Fermer"_s);
+        QCOMPARE(zvTr(u"Bonjour {name}"_s, { { u"name"_s, u"Lea"_s } }), u"Bonjour Lea"_s);
+    }
+
+    void placeholders_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariantMap>("values");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("filled") << u"{count} lignes"_s << QVariantMap { { u"count"_s, 3 } } << u"3 lignes"_s;
+        QTest::newRow("other name") << u"{count} lignes"_s << QVariantMap { { u"n"_s, 3 } } << u"{count} lignes"_s;
+        QTest::newRow("digit first") << u"{1x} et {x}"_s << QVariantMap { { u"1x"_s, 1 }, { u"x"_s, 2 } } << u"{1x} et 2"_s;
+        QTest::newRow("null value") << u"[{a}]"_s << QVariantMap { { u"a"_s, QVariant() } } << u"[]"_s;
+        QTest::newRow("no values") << u"{a}"_s << QVariantMap {} << u"{a}"_s;
+    }
+    void placeholders()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVariantMap, values);
+        QFETCH(QString, expected);
+        QCOMPARE(service().translate(text, values), expected);
+    }
+
+    void englishTable()
+    {
+        ZvI18n& i18n = service();
+        await(i18n.setLanguage(u"EN-gb"_s));
+        QCOMPARE(i18n.code(), u"en"_s);
+        QCOMPARE(i18n.translate(u"Fermer"_s), u"Close"_s);
+        QCOMPARE(i18n.translate(u"Bonjour {name}"_s, { { u"name"_s, u"Lea"_s } }), u"Hello Lea"_s);
+        QCOMPARE(i18n.translate(u"Vide"_s), u"Vide"_s);
+        QCOMPARE(i18n.translate(u"Pas traduit"_s), u"Pas traduit"_s);
+        QCOMPARE(QLocale().name(), u"en_GB"_s);
+        QCOMPARE(m_prefs->getString(u"zv_language"_s), std::optional<QString>(u"en"_s));
+        QCOMPARE(QCoreApplication::translate("AnyContext", "Fermer"), u"Close"_s);
+    }
+
+    void brokenTableShowsFrench()
+    {
+        ZvI18n& i18n = service();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^i18n: cannot load de: "_s));
+        await(i18n.setLanguage(u"de"_s));
+        QCOMPARE(i18n.code(), u"de"_s);
+        QCOMPARE(i18n.translate(u"Fermer"_s), u"Fermer"_s);
+        QCOMPARE(QLocale().name(), u"de_DE"_s);
+        QSignalSpy changed(&i18n, &ZvI18n::changed);
+        await(i18n.setLanguage(u"de"_s));
+        QCOMPARE(changed.size(), 0);
+    }
+
+    void overlappingSwitchesEndInTheLast()
+    {
+        ZvI18n& i18n = service();
+        auto toDutch = i18n.setLanguage(u"nl"_s);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^i18n: cannot load de: "_s));
+        auto toGerman = i18n.setLanguage(u"de"_s);
+        await(std::move(toDutch));
+        await(std::move(toGerman));
+        QCOMPARE(i18n.code(), u"de"_s);
+        QVERIFY(i18n.hasTable(u"nl"_s));
+        QCOMPARE(i18n.translate(u"Fermer"_s), u"Fermer"_s);
+    }
+
+    void normalize_data()
+    {
+        QTest::addColumn<std::optional<QString>>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("EN-gb") << std::optional<QString>(u"EN-gb"_s) << u"en"_s;
+        QTest::newRow("nl_BE") << std::optional<QString>(u"nl_BE"_s) << u"nl"_s;
+        QTest::newRow("spaces") << std::optional<QString>(u"  DE "_s) << u"de"_s;
+        QTest::newRow("word") << std::optional<QString>(u"nederlands"_s) << u"fr"_s;
+        QTest::newRow("es") << std::optional<QString>(u"es"_s) << u"fr"_s;
+        QTest::newRow("absent") << std::optional<QString>() << u"fr"_s;
+    }
+    void normalize()
+    {
+        QFETCH(std::optional<QString>, input);
+        QFETCH(QString, expected);
+        QCOMPARE(ZvI18n::normalize(input), expected);
+    }
+
+    void languageIds()
+    {
+        QCOMPARE(ZvI18n::codeForLanguageId(3), std::optional<QString>(u"de"_s));
+        QCOMPARE(ZvI18n::codeForLanguageId(1), std::optional<QString>(u"en"_s));
+        QVERIFY(!ZvI18n::codeForLanguageId(5));
+        QCOMPARE(ZvI18n::intlLocaleFor(u"xx"_s), u"fr_BE"_s);
+    }
+
+    void initRestoresTheStoredLanguage()
+    {
+        ZvI18n& i18n = service();
+        m_prefs->setString(u"zv_language"_s, u" NL "_s);
+        await(i18n.init());
+        QCOMPARE(i18n.code(), u"nl"_s);
+        QCOMPARE(i18n.translate(u"Fermer"_s), u"Sluiten"_s);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^i18n: cannot load de: "_s));
+        QTRY_VERIFY(i18n.hasTable(u"en"_s) && i18n.hasTable(u"de"_s));
+    }
+
+    void qmlTextsFollowTheLanguage()
+    {
+        ZvI18n& i18n = service();
+        QmlScene scene(200, 100);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.App\nItem { ZvI18nScope {} Text { objectName: 't'; text: qsTr('Fermer') } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        QCOMPARE(scene.find(u"t"_s)->property("text").toString(), u"Fermer"_s);
+        await(i18n.setLanguage(u"en"_s));
+        QCOMPARE(scene.find(u"t"_s)->property("text").toString(), u"Close"_s);
+        await(i18n.setLanguage(u"fr"_s));
+        QCOMPARE(scene.find(u"t"_s)->property("text").toString(), u"Fermer"_s);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestZvI18n)
+#include "tst_zv_i18n.moc"
