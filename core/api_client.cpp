@@ -1,6 +1,7 @@
 #include "core/api_client.h"
 
 #include "core/http_exchange.h"
+#include "core/i18n.h"
 #include "core/json_values.h"
 
 #include <QHttpMultiPart>
@@ -64,7 +65,7 @@ QJsonObject ApiClient::decode(int status, const QByteArray& body)
         return result;
 
     const QJsonValue message = result.value("message"_L1);
-    QString text400 = message.isString() ? message.toString() : u"Erreur serveur ("_s + QString::number(status) + u')';
+    QString text400 = message.isString() ? message.toString() : zvTr(u"Erreur serveur ({status})"_s, { { u"status"_s, status } });
     std::optional<QString> code;
     const QJsonValue codeValue = result.value("code"_L1);
     if (!codeValue.isNull() && !codeValue.isUndefined())
@@ -154,6 +155,6 @@ QCoro::Task<QByteArray> ApiClient::getBytes(QString path, std::optional<ApiQuery
     exchange.readBodyOnFailure = false;
     const HttpAnswer answer = co_await performExchange(m_network, std::move(exchange));
     if (answer.status >= 400)
-        throw ApiException(answer.status, u"Téléchargement impossible."_s);
+        throw ApiException(answer.status, zvTr(u"Téléchargement impossible."_s));
     co_return answer.body;
 }

@@ -1,6 +1,7 @@
 #include "core/app_session.h"
 
 #include "core/api_client.h"
+#include "core/i18n.h"
 #include "core/json_values.h"
 #include "core/secure_store.h"
 
@@ -33,7 +34,7 @@ QString AppSession::displayName() const
     const QString name = QString(asText(m_user.value("first_name"_L1)) + u' ' + asText(m_user.value("last_name"_L1))).trimmed();
     if (!name.isEmpty())
         return name;
-    return asText(m_user.value("email"_L1), u"Utilisateur"_s);
+    return asText(m_user.value("email"_L1), zvTr(u"Utilisateur"_s));
 }
 
 QJsonObject AppSession::userFromAnswer(const QJsonObject& answer)
@@ -66,7 +67,7 @@ QCoro::Task<bool> AppSession::login(QString email, QString password)
     } catch (...) {
         if (!self)
             co_return false;
-        m_message = u"Connexion impossible. Vérifiez votre réseau."_s;
+        m_message = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
         Q_EMIT changed();
         co_return false;
     }
@@ -75,7 +76,7 @@ QCoro::Task<bool> AppSession::login(QString email, QString password)
 
     const QString token = asText(answer.value("token"_L1));
     if (token.isEmpty()) {
-        m_message = asText(answer.value("message"_L1), u"Connexion refusée."_s);
+        m_message = asText(answer.value("message"_L1), zvTr(u"Connexion refusée."_s));
         Q_EMIT changed();
         co_return false;
     }

@@ -57,7 +57,7 @@ QCoro::Task<HttpAnswer> performExchange(QNetworkAccessManager* network, HttpExch
     const QString path = exchange.request.url().path();
     if (timedOut) {
         qCDebug(lcHttp) << exchange.verb << path << "timed out";
-        throw ApiTimeoutException(u"Délai d'attente dépassé."_s);
+        throw ApiTimeoutException(u"the request outlived its time limit"_s);
     }
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // Errors below 200 are of the connection (refused, reset, closed mid-answer, proxy):

@@ -2,6 +2,7 @@
 
 #include "core/api_exception.h"
 #include "core/http_exchange.h"
+#include "core/i18n.h"
 #include "core/platform/url_opener.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ QCoro::Task<QByteArray> fetchPdfBytes(QNetworkAccessManager* network, QString ur
 {
     const QUrl address(url, QUrl::StrictMode);
     if (!isWebUrl(address))
-        throw ApiNetworkException(QNetworkReply::ProtocolUnknownError, u"Adresse de téléchargement invalide."_s);
+        throw ApiNetworkException(QNetworkReply::ProtocolUnknownError, u"not an http or https address"_s);
     HttpExchange exchange;
     exchange.request = QNetworkRequest(address);
     exchange.verb = "GET";
@@ -26,7 +27,7 @@ QCoro::Task<QByteArray> fetchPdfBytes(QNetworkAccessManager* network, QString ur
     exchange.readBodyOnFailure = false;
     const HttpAnswer answer = co_await performExchange(network, std::move(exchange));
     if (answer.status >= 400)
-        throw ApiException(answer.status, u"Téléchargement impossible."_s);
+        throw ApiException(answer.status, zvTr(u"Téléchargement impossible."_s));
     co_return answer.body;
 }
 
