@@ -54,7 +54,7 @@ Reply me(RouteContext& context)
 
 } // namespace
 
-void registerSessionRoutes(BackendRouter& router)
+void registerRoutes_session(BackendRouter& router)
 {
     router.post(u"/login"_s, login, BackendRouter::Access::Public);
     router.post(u"/logout"_s, logout);
