@@ -12,4 +12,10 @@ Rectangle {
             duration: 200
         }
     }
+
+    // Toasts, dialogs, sheets and popovers above the pages.
+    ZvOverlayHost {
+        anchors.fill: parent
+        z: 1000
+    }
 }

@@ -1,0 +1,581 @@
+#include "qml_scene.h"
+#include "table_scene.h"
+#include "test_env.h"
+#include "ui/components/buttons/zv_hover.h"
+#include "ui/components/data_table/zv_data_table_base.h"
+#include "ui/components/data_table/zv_sort.h"
+#include "ui/theme/zv_theme.h"
+
+#include <QImage>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardItemModel>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A page holding one table: it stores what the table reports and hands it back, as pages do.
+QByteArray page(const QByteArray& table)
+{
+    return R"qml(
+import QtQuick
+import Orvantis.Ui
+Rectangle {
+    id: page
+    color: ZvTheme.pageBg
+    implicitHeight: table.implicitHeight + 40
+    property var selected: []
+    property var reports: []
+    property var taps: []
+    property int sorts: 0
+    property zvSort sort
+    function invoices(n) {
+        return Array.from({ length: n }, (_, i) => ({ number: "F2026-" + String(i + 1).padStart(4, "0"), name: "Client " + (i + 1), amount: (i + 1) * 10 + ",00 €" }))
+    }
+    ZvDataTable {
+        id: table
+        objectName: "table"
+        x: 20
+        y: 20
+        width: page.width - 40
+)qml" + table
+        + R"qml(
+    }
+}
+)qml";
+}
+
+// Three columns (fixed sortable, flexible sortable, numeric) over five invoices, with the page's handlers.
+const QByteArray invoiceTable = R"qml(
+        rows: page.invoices(5)
+        rowKey: (row) => row.number
+        selected: page.selected
+        sort: page.sort
+        onSortRequested: (sort) => { page.sorts += 1; page.sort = sort }
+        onRowTapped: (row, index) => page.taps = page.taps.concat([{ index: index, name: row.name }])
+        onSelectionChanged: (keys) => { page.reports = page.reports.concat([keys]); page.selected = keys }
+        columns: [
+            ZvColumn { label: "N° Facture"; width: 130; sortable: true; sortKey: "number"
+                       cell: Component { ZvCellText { objectName: "numberCell"; text: row.number } } },
+            ZvColumn { label: "Client"; flex: 2; minWidth: 180; sortable: true
+                       cell: Component { ZvCellText { objectName: "nameCell"; text: row.name } } },
+            ZvColumn { label: "Montant"; width: 120; numeric: true; align: Qt.AlignLeft
+                       cell: Component { ZvCellText { objectName: "amountCell"; text: row.amount } } }
+        ]
+)qml";
+
+QColor colorOf(QQuickItem* item, const char* property = "color")
+{
+    return item->property(property).value<QColor>();
+}
+
+QQuickItem* rowItem(QQuickItem* root, int index)
+{
+    return findItem(root, u"row%1"_s.arg(index));
+}
+
+} // namespace
+
+/** ZvDataTable through real QML: geometry, colours per theme, sorting, taps, selection, states, recycling. */
+class TestUiDataTableView : public QObject {
+    Q_OBJECT
+
+private:
+    ThemeSwitch m_theme;
+
+private Q_SLOTS:
+    void cleanup() { m_theme.set(false); }
+
+    void headerAndRowsPerTheme_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QRgb>("headerBg");
+        QTest::addColumn<QRgb>("headerText");
+        QTest::addColumn<QRgb>("activeText");
+        QTest::addColumn<QRgb>("hover");
+        QTest::addColumn<QRgb>("selectedBg");
+        QTest::addColumn<QRgb>("divider");
+        QTest::addColumn<QRgb>("surface");
+        QTest::addColumn<QRgb>("cardBorder");
+        QTest::newRow("light") << false << QRgb(0x99F9FAFB) << QRgb(0xFF6B7280) << QRgb(0xFF111827) << QRgb(0xFFF9FAFB) << QRgb(0xFFEEF2FF) << QRgb(0xFFF3F4F6)
+                               << QRgb(0xFFFFFFFF) << QRgb(0xB3E5E7EB);
+        QTest::newRow("dark") << true << QRgb(0xFF0F172A) << QRgb(0xFF94A3B8) << QRgb(0xFFE6EBF5) << QRgb(0x1A6366F1) << QRgb(0x29818CF8) << QRgb(0xFF1C2944)
+                              << QRgb(0xFF111A2E) << QRgb(0xFF22304A);
+    }
+    void headerAndRowsPerTheme()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QRgb, headerBg);
+        QFETCH(QRgb, headerText);
+        QFETCH(QRgb, activeText);
+        QFETCH(QRgb, hover);
+        QFETCH(QRgb, selectedBg);
+        QFETCH(QRgb, divider);
+        QFETCH(QRgb, surface);
+        QFETCH(QRgb, cardBorder);
+        m_theme.set(dark);
+        QmlScene scene(1280);
+        QVERIFY2(scene.load(page(invoiceTable + "selectable: true\n")), qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+        root->setProperty("selected", QVariantList { u"F2026-0002"_s });
+        root->setProperty("sort", QVariant::fromValue(ZvSort { u"number"_s, true }));
+
+        QCOMPARE(findItem(root, u"header"_s)->height(), 40.0);
+        QCOMPARE(colorOf(findItem(root, u"headerBackground"_s), "fill").rgba(), headerBg);
+        QCOMPARE(colorOf(findItem(root, u"cardSurface"_s)).rgba(), surface);
+        QCOMPARE(findItem(root, u"cardSurface"_s)->property("radius").toReal(), 20.0);
+        QCOMPARE(findItem(root, u"cardBorder"_s)->property("border").value<QObject*>()->property("color").value<QColor>().rgba(), cardBorder);
+        QCOMPARE(findItem(root, u"cardShadow"_s)->isVisible(), !dark);
+
+        // Titles: the sorted one in the primary text colour, the others in the header's.
+        QCOMPARE(colorOf(findItem(findItem(root, u"title0"_s), u"columnTitle"_s)).rgba(), activeText);
+        QCOMPARE(colorOf(findItem(findItem(root, u"title1"_s), u"columnTitle"_s)).rgba(), headerText);
+        QCOMPARE(colorOf(findItem(findItem(root, u"title1"_s), u"sortArrow"_s)).rgba(), ZvTheme::instance()->textFaint().rgba());
+        QCOMPARE(findItem(findItem(root, u"title0"_s), u"columnTitle"_s)->property("text").toString(), u"N° FACTURE"_s);
+
+        // Rows: 49 high with a divider line; the selected one in accentSoft; the hovered one in the hover colour.
+        QQuickItem* first = rowItem(root, 0);
+        QCOMPARE(first->height(), 49.0);
+        QCOMPARE(colorOf(findItem(first, u"rowLine"_s)).rgba(), divider);
+        QCOMPARE(colorOf(findItem(rowItem(root, 1), u"rowBackground"_s), "fill").rgba(), selectedBg);
+        QCOMPARE(colorOf(findItem(first, u"rowBackground"_s), "fill").alpha(), 0);
+        QTest::mouseMove(&scene.window(), windowPoint(findItem(rowItem(root, 2), u"nameCell"_s)));
+        QTRY_COMPARE(colorOf(findItem(rowItem(root, 2), u"rowBackground"_s), "fill").rgba(), hover);
+        // The hovered row keeps the selected colour when it is the selected one.
+        QTest::mouseMove(&scene.window(), windowPoint(findItem(rowItem(root, 1), u"nameCell"_s)));
+        QTRY_COMPARE(scene.root()->findChild<ZvDataTableBase*>()->hoveredRow(), 1);
+        QCOMPARE(colorOf(findItem(rowItem(root, 1), u"rowBackground"_s), "fill").rgba(), selectedBg);
+        QCOMPARE(colorOf(findItem(rowItem(root, 2), u"rowBackground"_s), "fill").alpha(), 0);
+
+        // What is drawn: the hovered row's background at its left edge.
+        QTest::mouseMove(&scene.window(), windowPoint(findItem(rowItem(root, 3), u"nameCell"_s)));
+        QTRY_COMPARE(scene.root()->findChild<ZvDataTableBase*>()->hoveredRow(), 3);
+        const QImage image = scene.grab();
+        const QPoint probe = windowPoint(rowItem(root, 3), 0, 0.5) + QPoint(4, 0);
+        const QColor expected = dark ? QColor::fromRgba(0xFF111A2E) : QColor::fromRgba(0xFFF9FAFB);
+        if (!dark) // opaque in the light set
+            QCOMPARE(QColor(image.pixel(probe)).rgb(), expected.rgb());
+        else // translucent indigo over the dark surface
+            QVERIFY(qBlue(image.pixel(probe)) > expected.blue());
+    }
+
+    void heightsFollowTheParameters()
+    {
+        QmlScene scene(1280);
+        QVERIFY2(scene.load(page(invoiceTable + "rowHeight: 64\nheaderHeight: 36\n")), qPrintable(scene.errors().join(u'\n')));
+        QCOMPARE(findItem(scene.root(), u"header"_s)->height(), 36.0);
+        QCOMPARE(findItem(scene.root(), u"headerBackground"_s)->height(), 36.0);
+        QCOMPARE(rowItem(scene.root(), 0)->height(), 64.0);
+        QCOMPARE(rowItem(scene.root(), 1)->y() - rowItem(scene.root(), 0)->y(), 64.0);
+        // A cell taller than the row makes the row grow: content + 6 + 6 + the 1-px line.
+        QmlScene tall(1280);
+        QVERIFY2(tall.load(page(R"qml(
+            rows: page.invoices(2)
+            columns: [ ZvColumn { label: "Client"; cell: Component { Item { implicitWidth: 40; implicitHeight: 60 } } } ]
+        )qml")),
+            qPrintable(tall.errors().join(u'\n')));
+        QCOMPARE(rowItem(tall.root(), 0)->height(), 73.0);
+    }
+
+    void minimumWidthScrollsInANarrowSpace_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("scrolls");
+        QTest::addColumn<qreal>("flexible");
+        // The scene's table is 40 px narrower than the window.
+        QTest::newRow("900 wide space") << 940 << true << 196.0;
+        QTest::newRow("1200 wide space") << 1240 << false << 394.0;
+    }
+    void minimumWidthScrollsInANarrowSpace()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, scrolls);
+        QFETCH(qreal, flexible);
+        QmlScene scene(width);
+        QVERIFY2(scene.load(page(R"qml(
+            rows: page.invoices(3)
+            selectable: true
+            actionsWidth: 150
+            rowActions: Component { Item { implicitWidth: 10; implicitHeight: 10 } }
+            columns: [
+                ZvColumn { label: "N°"; width: 130; cell: Component { ZvCellText { text: row.number } } },
+                ZvColumn { label: "Client"; minWidth: 180; cell: Component { ZvCellText { objectName: "nameCell"; text: row.name } } },
+                ZvColumn { label: "Émission"; width: 120; cell: Component { ZvCellText { text: "" } } },
+                ZvColumn { label: "Échéance"; width: 120; cell: Component { ZvCellText { text: "" } } },
+                ZvColumn { label: "Montant"; width: 120; cell: Component { ZvCellText { text: row.amount } } },
+                ZvColumn { label: "Statut"; width: 110; cell: Component { ZvCellText { text: "" } } }
+            ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        auto* table = scene.root()->findChild<ZvDataTableBase*>();
+        QCOMPARE(table->minWidth(), 1002.0);
+        QCOMPARE(table->scrolls(), scrolls);
+        QCOMPARE(table->contentWidth(), scrolls ? 1002.0 : width - 40.0);
+        QCOMPARE(findItem(scene.root(), u"horizontalScrollBar"_s)->isVisible(), scrolls);
+        QCOMPARE(findItem(scene.root(), u"horizontalScroll"_s)->property("contentWidth").toReal(), table->contentWidth());
+        QCOMPARE(findItem(rowItem(scene.root(), 0), u"cell1"_s)->width(), flexible);
+        QCOMPARE(findItem(findItem(scene.root(), u"header"_s), u"title1"_s)->width(), flexible);
+        if (scrolls) {
+            // The header scrolls with the rows; the header's background stays.
+            auto* flick = findItem(scene.root(), u"horizontalScroll"_s);
+            const qreal titleX = windowPoint(findItem(scene.root(), u"title5"_s), 0, 0).x();
+            flick->setProperty("contentX", 100);
+            QCOMPARE(windowPoint(findItem(scene.root(), u"title5"_s), 0, 0).x(), titleX - 100);
+            QCOMPARE(windowPoint(findItem(scene.root(), u"headerBackground"_s), 0, 0).x(), 20);
+        }
+    }
+
+    void sortTitlesReportTheNextSort()
+    {
+        QmlScene scene(1280);
+        QVERIFY2(scene.load(page(invoiceTable)), qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+        auto* table = root->findChild<ZvDataTableBase*>();
+        QVERIFY(table->sortTappable());
+        QQuickItem* number = findItem(findItem(root, u"title0"_s), u"sortArea"_s);
+        QQuickItem* client = findItem(findItem(root, u"title1"_s), u"sortArea"_s);
+        QQuickItem* amount = findItem(root, u"title2"_s);
+        QVERIFY(!findItem(amount, u"sortArea"_s)->isVisible());
+        QCOMPARE(findItem(findItem(root, u"title0"_s), u"sortArrow"_s)->property("icon").toString(), u"unfold_more"_s);
+
+        const auto sortOf = [&] { return root->property("sort").value<ZvSort>(); };
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(number));
+        QCOMPARE(sortOf(), (ZvSort { u"number"_s, true }));
+        QCOMPARE(findItem(findItem(root, u"title0"_s), u"sortArrow"_s)->property("icon").toString(), u"arrow_upward"_s);
+        QCOMPARE(findItem(findItem(root, u"title0"_s), u"sortArrow"_s)->property("size").toReal(), 12.0);
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(number));
+        QCOMPARE(sortOf(), (ZvSort { u"number"_s, false }));
+        QCOMPARE(findItem(findItem(root, u"title0"_s), u"sortArrow"_s)->property("icon").toString(), u"arrow_downward"_s);
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(number));
+        QCOMPARE(sortOf(), (ZvSort { u"number"_s, true }));
+        // Another sortable column, keyed by its label, starts ascending.
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(client));
+        QCOMPARE(sortOf(), (ZvSort { u"Client"_s, true }));
+        // A column that does not sort reports nothing.
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(amount));
+        QCOMPARE(root->property("sorts").toInt(), 4);
+        // The table did not reorder anything.
+        QCOMPARE(findItem(rowItem(root, 0), u"numberCell"_s)->property("text").toString(), u"F2026-0001"_s);
+    }
+
+    void sortWithoutHandlerShowsButDoesNothing()
+    {
+        QmlScene scene(1280);
+        QVERIFY2(scene.load(page(R"qml(
+            rows: page.invoices(2)
+            columns: [ ZvColumn { label: "Client"; sortable: true; cell: Component { ZvCellText { objectName: "nameCell"; text: row.name } } } ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        auto* table = scene.root()->findChild<ZvDataTableBase*>();
+        QVERIFY(!table->sortTappable());
+        QVERIFY(!table->rowsTappable());
+        QQuickItem* title = findItem(scene.root(), u"title0"_s);
+        QQuickItem* area = findItem(title, u"sortArea"_s);
+        QVERIFY(area->isVisible());
+        QVERIFY(!area->property("tappable").toBool());
+        QTest::mouseMove(&scene.window(), windowPoint(area));
+        QTRY_COMPARE(colorOf(findItem(title, u"sortArrow"_s)).rgba(), ZvTheme::instance()->textPrimary().rgba());
+        // Rows are still coloured on hover, without the click cursor.
+        QQuickItem* row = rowItem(scene.root(), 1);
+        QTest::mouseMove(&scene.window(), windowPoint(findItem(row, u"nameCell"_s)));
+        QTRY_COMPARE(table->hoveredRow(), 1);
+        QVERIFY(!row->property("tappable").toBool());
+        QCOMPARE(row->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void rowTapReachesThePageWithItsIndex()
+    {
+        QmlScene scene(1280);
+        QVERIFY2(scene.load(page(invoiceTable)), qPrintable(scene.errors().join(u'\n')));
+        auto* table = scene.root()->findChild<ZvDataTableBase*>();
+        QVERIFY(table->rowsTappable());
+        QQuickItem* row = rowItem(scene.root(), 3);
+        QVERIFY(row->property("tappable").toBool());
+        QCOMPARE(row->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(findItem(row, u"amountCell"_s)));
+        const QVariantList taps = scene.root()->property("taps").toList();
+        QCOMPARE(taps.size(), 1);
+        QCOMPARE(taps.at(0).toMap().value(u"index"_s).toInt(), 3);
+        QCOMPARE(taps.at(0).toMap().value(u"name"_s).toString(), u"Client 4"_s);
+    }
+
+    void selectionThroughTheBoxes()
+    {
+        QmlScene scene(1280);
+        QVERIFY2(scene.load(page(invoiceTable + "selectable: true\n")), qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+        QQuickItem* all = findItem(root, u"selectAll"_s);
+        const auto reports = [&] { return root->property("reports").toList(); };
+        const auto valueOfAll = [&] { return all->property("value"); };
+        QCOMPARE(valueOfAll(), QVariant(false));
+
+        // A row's box: the page receives a new set and hands it back; the row is not tapped.
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(findItem(rowItem(root, 1), u"rowCheckbox"_s)));
+        QCOMPARE(reports().size(), 1);
+        QCOMPARE(reports().last().toList(), QVariantList { u"F2026-0002"_s });
+        QVERIFY(root->property("taps").toList().isEmpty());
+        QCOMPARE(findItem(rowItem(root, 1), u"rowCheckbox"_s)->property("value"), QVariant(true));
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(findItem(rowItem(root, 3), u"rowCheckbox"_s)));
+        QCOMPARE(reports().last().toList(), (QVariantList { u"F2026-0002"_s, u"F2026-0004"_s }));
+        // Two of five: mixed; a tap clears.
+        QVERIFY(valueOfAll().isNull());
+        QCOMPARE(all->property("checkState").toInt(), int(Qt::PartiallyChecked));
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(all));
+        QCOMPARE(reports().last().toList(), QVariantList());
+        QCOMPARE(valueOfAll(), QVariant(false));
+        // Empty: a tap selects every row.
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(all));
+        QCOMPARE(reports().last().toList().size(), 5);
+        QCOMPARE(valueOfAll(), QVariant(true));
+        // Ticked, with a key of another page as well: still ticked; a tap clears everything.
+        root->setProperty("selected", QVariantList { u"F2026-0001"_s, u"F2026-0002"_s, u"F2026-0003"_s, u"F2026-0004"_s, u"F2026-0005"_s, u"F2025-0999"_s });
+        QCOMPARE(valueOfAll(), QVariant(true));
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(all));
+        QCOMPARE(reports().last().toList(), QVariantList());
+    }
+
+    void emptyRowsWithSelection()
+    {
+        QmlScene scene(1280);
+        QVERIFY2(scene.load(page(R"qml(
+            rows: []
+            selectable: true
+            selected: page.selected
+            onSelectionChanged: (keys) => { page.reports = page.reports.concat([keys]); page.selected = keys }
+            columns: [ ZvColumn { label: "Nom"; cell: Component { ZvCellText { text: row.name } } } ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* all = findItem(scene.root(), u"selectAll"_s);
+        QCOMPARE(all->property("value"), QVariant(false));
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(all));
+        const QVariantList reports = scene.root()->property("reports").toList();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.at(0).toList(), QVariantList());
+    }
+
+    void loadingAndEmptyStates_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("placeholders");
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("loading with no rows shows placeholders") << QByteArray("loading: true; skeletonRows: 3; rows: []") << 3 << false;
+        QTest::newRow("loading with rows still shows placeholders") << QByteArray("loading: true; rows: page.invoices(2)") << 6 << false;
+        QTest::newRow("no rows shows the empty state") << QByteArray("rows: []") << 0 << true;
+    }
+    void loadingAndEmptyStates()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, placeholders);
+        QFETCH(bool, empty);
+        QmlScene scene(1280);
+        QVERIFY2(scene.load(page(settings + R"qml(
+            selectable: true
+            columns: [
+                ZvColumn { label: "Nom"; cell: Component { ZvCellText { text: row.name } } },
+                ZvColumn { label: "Total"; numeric: true; cell: Component { ZvCellText { text: row.amount } } }
+            ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* placeholderRows = findItem(scene.root(), u"placeholderRows"_s);
+        QCOMPARE(placeholderRows->isVisible(), placeholders > 0);
+        const QList<QQuickItem*> blocks = findItems(placeholderRows, u"placeholder"_s);
+        QCOMPARE(blocks.size(), placeholders * 2);
+        for (int i = 0; i < placeholders; ++i) {
+            QCOMPARE(blocks.at(2 * i)->width(), 90.0 + (i % 3) * 30);
+            QCOMPARE(blocks.at(2 * i)->height(), 12.0);
+            QCOMPARE(blocks.at(2 * i + 1)->width(), 70.0);
+        }
+        if (placeholders > 0)
+            QCOMPARE(placeholderRows->height(), placeholders * 49.0);
+        QCOMPARE(findItem(scene.root(), u"rows"_s)->isVisible(), false);
+        QQuickItem* emptyState = findItem(scene.root(), u"emptyState"_s);
+        QCOMPARE(emptyState->parentItem()->isVisible(), empty);
+        if (empty) {
+            QCOMPARE(findItem(emptyState, u"emptyTitle"_s)->property("text").toString(), u"Aucun résultat"_s);
+            QCOMPARE(windowPoint(emptyState, 0, 0).y() - windowPoint(findItem(scene.root(), u"header"_s), 0, 1).y(), 40);
+        }
+    }
+
+    void givenEmptyStateAndText()
+    {
+        QmlScene scene(800);
+        QVERIFY2(scene.load(page(R"qml(
+            rows: []
+            emptyText: "Aucun client"
+            columns: [ ZvColumn { label: "Nom"; cell: Component { ZvCellText { text: row.name } } } ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        QCOMPARE(findItem(scene.root(), u"emptyTitle"_s)->property("text").toString(), u"Aucun client"_s);
+        QmlScene custom(800);
+        QVERIFY2(custom.load(page(R"qml(
+            rows: []
+            emptyState: Component { Text { objectName: "ownEmpty"; text: "Rien" } }
+            columns: [ ZvColumn { label: "Nom"; cell: Component { ZvCellText { text: row.name } } } ]
+        )qml")),
+            qPrintable(custom.errors().join(u'\n')));
+        QVERIFY(findItem(custom.root(), u"ownEmpty"_s));
+        QVERIFY(!findItem(custom.root(), u"emptyTitle"_s));
+    }
+
+    void lastRowLineAndFooter_data()
+    {
+        QTest::addColumn<bool>("footer");
+        QTest::newRow("without footer") << false;
+        QTest::newRow("with footer") << true;
+    }
+    void lastRowLineAndFooter()
+    {
+        QFETCH(bool, footer);
+        QmlScene scene(1280);
+        QVERIFY2(scene.load(page(invoiceTable + (footer ? "footer: Component { Item { objectName: \"pager\"; implicitHeight: 52 } }\n" : ""))),
+            qPrintable(scene.errors().join(u'\n')));
+        QVERIFY(findItem(rowItem(scene.root(), 3), u"rowLine"_s)->isVisible());
+        QCOMPARE(findItem(rowItem(scene.root(), 4), u"rowLine"_s)->isVisible(), footer);
+        QCOMPARE(findItem(scene.root(), u"footerDivider"_s)->isVisible(), footer);
+        auto* table = scene.root()->findChild<ZvDataTableBase*>();
+        // Header, five rows of 49, and the footer after a 1-px divider.
+        QCOMPARE(table->implicitHeight(), 40 + 5 * 49.0 + (footer ? 53 : 0));
+        if (footer) {
+            QQuickItem* pager = findItem(scene.root(), u"pager"_s);
+            QCOMPARE(windowPoint(pager, 0, 0).y(), 20 + 40 + 5 * 49 + 1);
+            QCOMPARE(pager->width(), table->width());
+        }
+    }
+
+    void numericColumnsAlignRight()
+    {
+        QmlScene scene(1280);
+        QVERIFY2(scene.load(page(invoiceTable)), qPrintable(scene.errors().join(u'\n')));
+        // The third column is numeric with align left: title and cells go right all the same.
+        QQuickItem* titleBox = findItem(scene.root(), u"title2"_s);
+        QQuickItem* title = findItem(titleBox, u"columnTitle"_s);
+        QCOMPARE(windowPoint(title, 1, 0).x(), windowPoint(titleBox, 1, 0).x() - 8);
+        QCOMPARE(title->property("horizontalAlignment").toInt(), int(Qt::AlignRight));
+        QQuickItem* cellBox = findItem(rowItem(scene.root(), 0), u"cell2"_s);
+        QQuickItem* cell = findItem(cellBox, u"amountCell"_s);
+        QCOMPARE(windowPoint(cell, 1, 0).x(), windowPoint(cellBox, 1, 0).x() - 8);
+        // A plain column keeps its cells at the left, inside the 8-px padding.
+        QQuickItem* nameBox = findItem(rowItem(scene.root(), 0), u"cell1"_s);
+        QCOMPARE(windowPoint(findItem(nameBox, u"nameCell"_s), 0, 0).x(), windowPoint(nameBox, 0, 0).x() + 8);
+    }
+
+    void rowsFromAnItemModel()
+    {
+        QStandardItemModel model;
+        model.setItemRoleNames({ { Qt::UserRole + 1, "id" }, { Qt::UserRole + 2, "name" } });
+        for (int i = 0; i < 3; ++i) {
+            auto* item = new QStandardItem;
+            item->setData(100 + i, Qt::UserRole + 1);
+            item->setData(u"Fournisseur %1"_s.arg(i), Qt::UserRole + 2);
+            model.appendRow(item);
+        }
+        QmlScene scene(1280);
+        scene.engine().rootContext()->setContextProperty(u"suppliers"_s, &model);
+        QVERIFY2(scene.load(page(R"qml(
+            rows: suppliers
+            rowKey: (row) => row.id
+            selectable: true
+            selected: page.selected
+            onSelectionChanged: (keys) => page.selected = keys
+            columns: [ ZvColumn { label: "Nom"; cell: Component { ZvCellText { objectName: "nameCell"; text: row.name } } } ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        QCOMPARE(findItem(rowItem(scene.root(), 2), u"nameCell"_s)->property("text").toString(), u"Fournisseur 2"_s);
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(findItem(rowItem(scene.root(), 1), u"rowCheckbox"_s)));
+        QCOMPARE(scene.root()->property("selected").toList(), QVariantList { 101 });
+        // The model changes: cells follow, the selection stays on the key.
+        model.item(1)->setData(u"Renommé"_s, Qt::UserRole + 2);
+        QCOMPARE(findItem(rowItem(scene.root(), 1), u"nameCell"_s)->property("text").toString(), u"Renommé"_s);
+        model.insertRow(0, new QStandardItem);
+        QTRY_VERIFY(rowItem(scene.root(), 3));
+        QCOMPARE(findItem(rowItem(scene.root(), 2), u"rowCheckbox"_s)->property("value"), QVariant(true));
+    }
+
+    void rowColourAndActions()
+    {
+        QmlScene scene(1280);
+        QVERIFY2(scene.load(page(invoiceTable + R"qml(
+            rowColor: (row, index) => index === 0 ? "#FFFEF3C7" : undefined
+            rowActions: Component {
+                ZvHover {
+                    objectName: "action"
+                    implicitWidth: 32
+                    implicitHeight: 32
+                    readonly property color styleBg: ZvIconButtonStyle.hoverBackground
+                    readonly property color styleIcon: ZvIconButtonStyle.hoverIconColor
+                }
+            }
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        QCOMPARE(colorOf(findItem(rowItem(scene.root(), 0), u"rowBackground"_s), "fill").rgba(), QRgb(0xFFFEF3C7));
+        QCOMPARE(colorOf(findItem(rowItem(scene.root(), 1), u"rowBackground"_s), "fill").alpha(), 0);
+        QCOMPARE(findItem(scene.root(), u"actionsTitle"_s)->property("text").toString(), u"ACTIONS"_s);
+
+        // Actions take their place but show only while the row is hovered.
+        QQuickItem* row = rowItem(scene.root(), 2);
+        QQuickItem* actions = findItem(row, u"rowActions"_s);
+        QQuickItem* action = findItem(row, u"action"_s);
+        QCOMPARE(actions->opacity(), 0.0);
+        QCOMPARE(action->width(), 32.0);
+        QCOMPARE(windowPoint(action, 1, 0).x(), windowPoint(row, 1, 0).x() - 8);
+        QCOMPARE(colorOf(action, "styleBg").rgba(), ZvTheme::instance()->accentSoft().rgba());
+        QCOMPARE(colorOf(action, "styleIcon").rgba(), ZvTheme::instance()->accent().rgba());
+        QTest::mouseMove(&scene.window(), windowPoint(findItem(row, u"nameCell"_s)));
+        QTRY_COMPARE(actions->opacity(), 1.0);
+        // Pointing at the action itself keeps the row hovered.
+        QTest::mouseMove(&scene.window(), windowPoint(action));
+        QTRY_VERIFY(action->property("hovered").toBool());
+        QCOMPARE(scene.root()->findChild<ZvDataTableBase*>()->hoveredRow(), 2);
+        QCOMPARE(actions->opacity(), 1.0);
+        // Straight out of the table from the action: no row is hovered any more.
+        QTest::mouseMove(&scene.window(), QPoint(5, 5));
+        QTRY_COMPARE(scene.root()->findChild<ZvDataTableBase*>()->hoveredRow(), -1);
+        QTest::mouseMove(&scene.window(), windowPoint(action));
+        QTRY_COMPARE(scene.root()->findChild<ZvDataTableBase*>()->hoveredRow(), 2);
+        // Releasing every hover (a modal opens) clears the row.
+        ZvHover::releaseAll();
+        QCOMPARE(scene.root()->findChild<ZvDataTableBase*>()->hoveredRow(), -1);
+    }
+
+    void actionsAlwaysVisible()
+    {
+        QmlScene scene(1280);
+        QVERIFY2(scene.load(page(invoiceTable + "actionsAlwaysVisible: true\nrowActions: Component { Item { implicitWidth: 32; implicitHeight: 32 } }\n")),
+            qPrintable(scene.errors().join(u'\n')));
+        QCOMPARE(findItem(rowItem(scene.root(), 0), u"rowActions"_s)->opacity(), 1.0);
+    }
+
+    void rowsAreRecycled()
+    {
+        QmlScene scene(1280, 700);
+        QVERIFY2(scene.load(page(R"qml(
+            height: 600
+            rows: page.invoices(1000)
+            columns: [
+                ZvColumn { label: "N°"; width: 130; cell: Component { ZvCellText { objectName: "numberCell"; text: row.number } } },
+                ZvColumn { label: "Client"; cell: Component { ZvCellText { text: row.name } } }
+            ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        auto* list = findItem(scene.root(), u"rows"_s);
+        QCOMPARE(list->height(), 600.0 - 40);
+        auto* content = list->property("contentItem").value<QQuickItem*>();
+        const auto built = [&] {
+            int n = 0;
+            for (QQuickItem* child : content->childItems())
+                n += child->objectName().startsWith("row"_L1) && child->isVisible();
+            return n;
+        };
+        QVERIFY2(built() < 40, qPrintable(QString::number(built())));
+        list->setProperty("contentY", 999 * 49.0);
+        QTRY_VERIFY(rowItem(scene.root(), 999));
+        QCOMPARE(findItem(rowItem(scene.root(), 999), u"numberCell"_s)->property("text").toString(), u"F2026-1000"_s);
+        QVERIFY(built() < 40);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestUiDataTableView)
+#include "tst_ui_data_table_view.moc"

@@ -1,0 +1,362 @@
+#include "display_scene.h"
+#include "ui/components/buttons/zv_loaders.h"
+#include "ui/components/display/zv_skeleton_fill.h"
+
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool near(QRgb a, QRgb b, int tolerance = 3)
+{
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// A colour of the given alpha laid over an opaque background.
+QRgb over(QColor top, QRgb under)
+{
+    const qreal a = top.alphaF();
+    return qRgb(
+        qRound(top.red() * a + qRed(under) * (1 - a)), qRound(top.green() * a + qGreen(under) * (1 - a)), qRound(top.blue() * a + qBlue(under) * (1 - a)));
+}
+
+}
+
+/** Skeletons (sizes, the sweep, the controller's life), the loading and empty states, spinner and divider. */
+class TestUiDisplaySkeletons : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DisplayScene> m_ui;
+
+private Q_SLOTS:
+    void init() { m_ui = std::make_unique<DisplayScene>(); }
+    void cleanup()
+    {
+        const QStringList warnings = m_ui->warnings();
+        m_ui.reset();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    void linesSizes_data()
+    {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<QList<qreal>>("heights");
+        QTest::addColumn<QList<qreal>>("widths");
+        QTest::newRow("one line is 60 %") << QByteArray("lines: 1") << QList<qreal> { 12 } << QList<qreal> { 180 };
+        QTest::newRow("four lines of 12") << QByteArray("lines: 4; lineHeight: 12") << QList<qreal> { 12, 10, 12, 10 } << QList<qreal> { 300, 300, 300, 180 };
+        QTest::newRow("defaults") << QByteArray() << QList<qreal> { 12, 10, 12 } << QList<qreal> { 300, 300, 180 };
+        QTest::newRow("height 20") << QByteArray("lines: 2; lineHeight: 20") << QList<qreal> { 20, 18 } << QList<qreal> { 300, 180 };
+        QTest::newRow("too thin for the odd lines") << QByteArray("lines: 2; lineHeight: 1") << QList<qreal> { 1, 0 } << QList<qreal> { 300, 180 };
+        QTest::newRow("no lines") << QByteArray("lines: 0") << QList<qreal> {} << QList<qreal> {};
+        QTest::newRow("negative count") << QByteArray("lines: -2") << QList<qreal> {} << QList<qreal> {};
+    }
+    void linesSizes()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(QList<qreal>, heights);
+        QFETCH(QList<qreal>, widths);
+        QVERIFY(m_ui->load("ZvSkeletonLines { objectName: 'l'; width: 300; " + fields + " }"));
+        QQuickItem* block = m_ui->item(u"l"_s);
+        qreal y = 0;
+        for (int i = 0; i < heights.size(); ++i) {
+            QQuickItem* line = m_ui->itemIn(u"l"_s, u"skeletonLine%1"_s.arg(i));
+            QVERIFY(line);
+            QCOMPARE(line->height(), heights[i]);
+            QCOMPARE(line->width(), widths[i]);
+            QCOMPARE(line->mapToItem(block, QPointF(0, 0)), QPointF(0, y));
+            QCOMPARE(line->property("radius").toReal(), 8.0);
+            y += heights[i] + 10;
+        }
+        QVERIFY(!m_ui->itemIn(u"l"_s, u"skeletonLine%1"_s.arg(heights.size())));
+        // As tall as its lines: no space after the last one.
+        QCOMPARE(block->height(), heights.isEmpty() ? 0.0 : y - 10);
+    }
+
+    void linesInAnUnboundedParentAre240Wide()
+    {
+        QVERIFY(m_ui->load("Row { ZvSkeletonLines { objectName: 'l'; lines: 2 } }"));
+        QCOMPARE(m_ui->item(u"l"_s)->width(), 240.0);
+        QCOMPARE(m_ui->itemIn(u"l"_s, u"skeletonLine0"_s)->width(), 240.0);
+        QCOMPARE(m_ui->itemIn(u"l"_s, u"skeletonLine1"_s)->width(), 240.0 * 0.6);
+    }
+
+    void skeletonShapes_data()
+    {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<QSizeF>("drawn");
+        QTest::newRow("rectangle") << QByteArray("width: 120; height: 14") << QSizeF(120, 14);
+        QTest::newRow("circle ignores its width") << QByteArray("circle: true; width: 100; height: 40") << QSizeF(40, 40);
+        QTest::newRow("circle without width") << QByteArray("circle: true; height: 40") << QSizeF(40, 40);
+        QTest::newRow("width from a layout") << QByteArray("anchors.left: parent.left; anchors.right: parent.right; height: 12") << QSizeF(600, 12);
+    }
+    void skeletonShapes()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(QSizeF, drawn);
+        QVERIFY(m_ui->load("ZvSkeleton { objectName: 's'; " + fields + " }"));
+        QQuickItem* fill = m_ui->itemIn(u"s"_s, u"skeletonFill"_s);
+        QCOMPARE(fill->size(), drawn);
+        if (fields.contains("circle: true"))
+            QCOMPARE(m_ui->item(u"s"_s)->implicitWidth(), 40.0);
+    }
+
+    void gradientLineSweepsAcross_data()
+    {
+        QTest::addColumn<qreal>("t");
+        QTest::addColumn<bool>("translucent");
+        QTest::addColumn<QLineF>("line");
+        // A box of 100 × 20: x = 50 (1 + a), y = 10 (1 + b).
+        QTest::newRow("start: band left of the box") << 0.0 << false << QLineF(-100, 7, 0, 13);
+        QTest::newRow("middle: band on the centre") << 0.5 << false << QLineF(0, 7, 100, 13);
+        QTest::newRow("end: band right of the box") << 1.0 << false << QLineF(100, 7, 200, 13);
+        QTest::newRow("sheen is steeper") << 0.5 << true << QLineF(0, 0, 100, 20);
+    }
+    void gradientLineSweepsAcross()
+    {
+        QFETCH(qreal, t);
+        QFETCH(bool, translucent);
+        QFETCH(QLineF, line);
+        const QLineF got = ZvSkeletonFill::gradientLine(QSizeF(100, 20), t, translucent);
+        QVERIFY2(
+            qAbs(got.x1() - line.x1()) < 1e-9 && qAbs(got.y1() - line.y1()) < 1e-9 && qAbs(got.x2() - line.x2()) < 1e-9 && qAbs(got.y2() - line.y2()) < 1e-9,
+            qPrintable(u"%1,%2 %3,%4"_s.arg(got.x1()).arg(got.y1()).arg(got.x2()).arg(got.y2())));
+    }
+
+    void easedValue()
+    {
+        QCOMPARE(ZvSkeletonFill::eased(0), 0.0);
+        QCOMPARE(ZvSkeletonFill::eased(1), 1.0);
+        QVERIFY(qAbs(ZvSkeletonFill::eased(0.5) - 0.5) < 1e-3);
+        // Slow at both ends: a quarter of the time covers about an eighth of the way.
+        QVERIFY(qAbs(ZvSkeletonFill::eased(0.25) - 0.129) < 0.01);
+        QVERIFY(qAbs(ZvSkeletonFill::eased(0.75) - 0.871) < 0.01);
+    }
+
+    void sweepIsDrawn_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void sweepIsDrawn()
+    {
+        QFETCH(bool, dark);
+        m_ui->setDark(dark);
+        QVERIFY(m_ui->load("Rectangle { anchors.fill: parent; color: '#FF000000' }\n"
+                           "ZvSkeleton { objectName: 's'; x: 10; y: 10; width: 200; height: 40; radius: 0 }"));
+        auto* fill = qobject_cast<ZvSkeletonFill*>(m_ui->itemIn(u"s"_s, u"skeletonFill"_s));
+        fill->setRunning(false);
+        const QRgb base = over(ZvSkeletonFill::baseColor(dark), 0xFF000000);
+        const QRgb highlight = over(ZvSkeletonFill::highlightColor(dark), 0xFF000000);
+        QCOMPARE(ZvSkeletonFill::baseColor(dark), dark ? argb(0x0FFFFFFF) : argb(0xFFF3F4F6));
+        QCOMPARE(ZvSkeletonFill::highlightColor(dark), dark ? argb(0x1AFFFFFF) : argb(0xFFF9FAFB));
+        fill->setProgress(0);
+        QImage shot = m_ui->scene().grab();
+        for (int x : { 11, 110, 209 })
+            QVERIFY2(near(shot.pixel(x, 30), base), qPrintable(QString::number(shot.pixel(x, 30), 16)));
+        fill->setProgress(0.5);
+        shot = m_ui->scene().grab();
+        QVERIFY2(near(shot.pixel(110, 30), highlight), qPrintable(QString::number(shot.pixel(110, 30), 16)));
+        QVERIFY(near(shot.pixel(11, 30), base, 6));
+        QVERIFY(near(shot.pixel(209, 30), base, 6));
+    }
+
+    void translucentFormIsWhiteOverTheBackground()
+    {
+        QVERIFY(m_ui->load("Rectangle { anchors.fill: parent; color: '#FF6366F1' }\n"
+                           "ZvSkeleton { objectName: 's'; x: 10; y: 10; width: 200; height: 40; translucent: true }"));
+        auto* fill = qobject_cast<ZvSkeletonFill*>(m_ui->itemIn(u"s"_s, u"skeletonFill"_s));
+        fill->setRunning(false);
+        fill->setProgress(0);
+        const QImage shot = m_ui->scene().grab();
+        QVERIFY(near(shot.pixel(110, 30), over(QColor(255, 255, 255, qRound(0.14 * 255)), 0xFF6366F1)));
+        // Outside the rounded corner the background shows.
+        QVERIFY(near(shot.pixel(10, 10), 0xFF6366F1));
+    }
+
+    void controllerRunsPausesAndIsReleased()
+    {
+        QVERIFY(m_ui->load("ZvSkeleton { objectName: 's'; width: 100; height: 12 }"));
+        auto* fill = qobject_cast<ZvSkeletonFill*>(m_ui->itemIn(u"s"_s, u"skeletonFill"_s));
+        QVERIFY(fill->animating());
+        const qreal first = fill->progress();
+        QTRY_VERIFY(fill->progress() != first);
+        // Hidden, it holds its frame.
+        m_ui->item(u"s"_s)->setVisible(false);
+        const qreal held = fill->progress();
+        QTest::qWait(120);
+        QCOMPARE(fill->progress(), held);
+        m_ui->item(u"s"_s)->setVisible(true);
+        QTRY_VERIFY(fill->progress() != held);
+        // Out of the window, its controller is gone.
+        QQuickItem* skeleton = m_ui->item(u"s"_s);
+        skeleton->setParentItem(nullptr);
+        QVERIFY(!fill->animating());
+        skeleton->setParentItem(m_ui->scene().root());
+        QVERIFY(fill->animating());
+    }
+
+    void controllerRepeatsWithoutReversing()
+    {
+        QVERIFY(m_ui->load("ZvSkeleton { objectName: 's'; width: 100; height: 12 }"));
+        auto* fill = qobject_cast<ZvSkeletonFill*>(m_ui->itemIn(u"s"_s, u"skeletonFill"_s));
+        bool wrapped = false;
+        qreal last = fill->progress();
+        connect(fill, &ZvSkeletonFill::progressChanged, this, [&] {
+            if (fill->progress() < last - 0.5)
+                wrapped = true;
+            else
+                QVERIFY2(fill->progress() >= last || wrapped, "the value only grows within a cycle");
+            last = fill->progress();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(wrapped, 3000);
+    }
+
+    void loadingState_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void loadingState()
+    {
+        QFETCH(bool, dark);
+        m_ui->setDark(dark);
+        QVERIFY(m_ui->load("ZvLoadingState { objectName: 'l'; anchors.fill: parent; text: 'Chargement...' }\n"
+                           "ZvLoadingState { objectName: 'bare'; y: 300 }"));
+        QQuickItem* dots = m_ui->itemIn(u"l"_s, u"loadingDots"_s);
+        QQuickItem* text = m_ui->itemIn(u"l"_s, u"loadingText"_s);
+        QCOMPARE(dots->property("dotSize").toReal(), 12.0);
+        QCOMPARE(dots->property("spacing").toReal(), 7.0);
+        QCOMPARE(text->property("text").toString(), u"Chargement..."_s);
+        QCOMPARE(colorOf(text), dark ? argb(ZvPalette::dark().textMuted) : argb(ZvPalette::light().textMuted));
+        QCOMPARE(text->property("textStyle").value<ZvTextStyle>().size, 13.0);
+        QCOMPARE(text->mapToScene(QPointF(0, 0)).y() - dots->mapToScene(QPointF(0, dots->height())).y(), 14.0);
+        // Centred in what it is given.
+        QCOMPARE(centreOf(dots).x(), 300);
+        QVERIFY(!m_ui->itemIn(u"bare"_s, u"loadingText"_s)->isVisible());
+        QCOMPARE(m_ui->item(u"bare"_s)->height(), dots->height());
+    }
+
+    void dotsLoaderPeaks()
+    {
+        // At 0.4 of the cycle the fourth dot is at its largest and the first one on its way down.
+        QCOMPARE(ZvDots::kitLevel(0.4, 3), 1.0);
+        QVERIFY(ZvDots::kitLevel(0.45, 0) < ZvDots::kitLevel(0.4, 0));
+        QVERIFY(ZvDots::kitLevel(0.4, 0) < 1.0);
+    }
+
+    void emptyState_data()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<qreal>("box");
+        QTest::addColumn<qreal>("gap");
+        QTest::addColumn<qreal>("titleSize");
+        QTest::addColumn<int>("titleWeight");
+        QTest::newRow("normal light") << false << false << 80.0 << 20.0 << 16.0 << 700;
+        QTest::newRow("normal dark") << false << true << 80.0 << 20.0 << 16.0 << 700;
+        QTest::newRow("compact") << true << false << 56.0 << 12.0 << 14.0 << 600;
+    }
+    void emptyState()
+    {
+        QFETCH(bool, compact);
+        QFETCH(bool, dark);
+        QFETCH(qreal, box);
+        QFETCH(qreal, gap);
+        QFETCH(qreal, titleSize);
+        QFETCH(int, titleWeight);
+        m_ui->setDark(dark);
+        QVERIFY(m_ui->load(QByteArray("ZvEmptyState { objectName: 'e'; anchors.fill: parent; icon: 'inbox_outlined'; title: 'Aucun résultat'; ")
+            + "message: 'Essayez de modifier vos filtres.'; compact: " + (compact ? "true" : "false")
+            + "; action: Component { Rectangle { objectName: 'act'; width: 120; height: 36 } } }"));
+        QQuickItem* iconBox = m_ui->itemIn(u"e"_s, u"emptyIconBox"_s);
+        QQuickItem* title = m_ui->itemIn(u"e"_s, u"emptyTitle"_s);
+        QQuickItem* message = m_ui->itemIn(u"e"_s, u"emptyMessage"_s);
+        QQuickItem* action = m_ui->item(u"act"_s);
+        QVERIFY(iconBox && title && message && action);
+        QCOMPARE(iconBox->width(), box);
+        QCOMPARE(iconBox->property("glyphSize").toReal(), box * 0.4);
+        QCOMPARE(iconBox->property("cornerRadius").toReal(), box * 0.25);
+        QCOMPARE(colorOf(iconBox, "backgroundColor"), dark ? argb(ZvPalette::dark().accentSoft) : argb(ZvPalette::light().accentSoft));
+        QCOMPARE(colorOf(iconBox, "iconColor"), dark ? argb(0xFFA5B4FC) : argb(0xFF6366F1));
+        const auto top = [](QQuickItem* i) { return i->mapToScene(QPointF(0, 0)).y(); };
+        const auto bottom = [](QQuickItem* i) { return i->mapToScene(QPointF(0, i->height())).y(); };
+        QCOMPARE(top(title) - bottom(iconBox), gap);
+        QCOMPARE(top(message) - bottom(title), 6.0);
+        QCOMPARE(top(action) - bottom(message), 16.0);
+        const ZvTextStyle titleStyle = title->property("textStyle").value<ZvTextStyle>();
+        QCOMPARE(titleStyle.size, titleSize);
+        QCOMPARE(titleStyle.weight, titleWeight);
+        QCOMPARE(colorOf(title), dark ? argb(ZvPalette::dark().textPrimary) : argb(ZvPalette::light().textPrimary));
+        QCOMPARE(colorOf(message), dark ? argb(ZvPalette::dark().textMuted) : argb(ZvPalette::light().textMuted));
+        // At most 360 wide, centred.
+        QCOMPARE(title->width(), 360.0);
+        QCOMPARE(centreOf(iconBox).x(), 300);
+        QCOMPARE(centreOf(action).x(), 300);
+    }
+
+    void emptyStateOverridesAndOptionalParts()
+    {
+        QVERIFY(m_ui->load("ZvEmptyState { objectName: 'e'; width: 200; icon: 'fa-solid fa-wifi'; title: 'Erreur de connexion'; "
+                           "iconColor: '#FFF87171'; iconBackground: '#FFFEF2F2' }"));
+        QQuickItem* iconBox = m_ui->itemIn(u"e"_s, u"emptyIconBox"_s);
+        QCOMPARE(colorOf(iconBox, "iconColor"), argb(0xFFF87171));
+        QCOMPARE(colorOf(iconBox, "backgroundColor"), argb(0xFFFEF2F2));
+        QVERIFY(!m_ui->itemIn(u"e"_s, u"emptyMessage"_s)->isVisible());
+        QCOMPARE(m_ui->itemIn(u"e"_s, u"emptyAction"_s)->property("item").value<QObject*>(), nullptr);
+        // Narrower than 360, it takes the width it is given.
+        QCOMPARE(m_ui->itemIn(u"e"_s, u"emptyTitle"_s)->width(), 200.0);
+        QCOMPARE(m_ui->item(u"e"_s)->height(), 80.0 + 20 + m_ui->itemIn(u"e"_s, u"emptyTitle"_s)->height());
+    }
+
+    void spinnerTurns()
+    {
+        QVERIFY(m_ui->load("ZvSpinner { objectName: 'a' }\nZvSpinner { objectName: 'b'; y: 40; size: 32; strokeWidth: 2.5; color: '#FF8B5CF6' }"));
+        QQuickItem* a = m_ui->item(u"a"_s);
+        QCOMPARE(a->size(), QSizeF(24, 24));
+        QCOMPARE(colorOf(a), argb(0xFF4F46E5));
+        QCOMPARE(m_ui->item(u"b"_s)->size(), QSizeF(32, 32));
+        const qreal sweep = a->property("sweep").toReal();
+        QTRY_VERIFY(a->property("sweep").toReal() != sweep);
+        // It draws its colour on the software renderer.
+        const QImage shot = m_ui->scene().grab();
+        bool drawn = false;
+        for (int y = 0; y < 24 && !drawn; ++y)
+            for (int x = 0; x < 24 && !drawn; ++x)
+                drawn = near(shot.pixel(x, y), 0xFF4F46E5, 40);
+        QVERIFY(drawn);
+    }
+
+    void divider_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void divider()
+    {
+        QFETCH(bool, dark);
+        m_ui->setDark(dark);
+        QVERIFY(m_ui->load(
+            "ZvDivider { objectName: 'd'; width: 400; label: 'ou' }\nZvDivider { objectName: 'c'; y: 40; width: 400; label: 'ou'; color: '#FFFF0000' }"));
+        QQuickItem* label = m_ui->itemIn(u"d"_s, u"dividerLabel"_s);
+        QQuickItem* left = m_ui->itemIn(u"d"_s, u"dividerLeft"_s);
+        QQuickItem* right = m_ui->itemIn(u"d"_s, u"dividerRight"_s);
+        QCOMPARE(label->property("text").toString(), u"OU"_s);
+        QCOMPARE(label->property("textStyle").value<ZvTextStyle>().size, 10.0);
+        QCOMPARE(colorOf(label), dark ? argb(ZvPalette::dark().textFaint) : argb(ZvPalette::light().textFaint));
+        QCOMPARE(left->height(), 1.0);
+        QCOMPARE(colorOf(left), dark ? argb(ZvPalette::dark().divider) : argb(ZvPalette::light().divider));
+        QCOMPARE(left->x(), 0.0);
+        QCOMPARE(label->x() - (left->x() + left->width()), 12.0);
+        QCOMPARE(right->x() - (label->x() + label->width()), 12.0);
+        QCOMPARE(right->x() + right->width(), 400.0);
+        QCOMPARE(colorOf(m_ui->itemIn(u"c"_s, u"dividerRight"_s)), argb(0xFFFF0000));
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestUiDisplaySkeletons)
+#include "tst_ui_display_skeletons.moc"

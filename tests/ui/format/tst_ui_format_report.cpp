@@ -1,0 +1,165 @@
+#include "core/api_client.h"
+#include "core/api_exception.h"
+#include "core/app_services.h"
+#include "core/app_session.h"
+#include "core/platform/prefs.h"
+#include "core/secure_store.h"
+#include "test_env.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::exception_ptr)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+/** The error report of a failed action (session end, toasts) and the opening of web addresses. */
+class TestUiFormatReport : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_files = 0;
+    std::unique_ptr<AppServices> m_services;
+    RecordingUrlOpener* m_opener = nullptr;
+    FakeCredentialStore* m_credentials = nullptr;
+    QObject m_overlayHost;
+
+    AppSession& session() const { return m_services->session(); }
+    /** The messages of the toasts now shown; every one must be an error toast. */
+    static QStringList errorToasts()
+    {
+        QStringList messages;
+        for (const auto& entry : ZvToasts::instance()->toasts()->entries()) {
+            if (entry.type != ZvToasts::Error)
+                return { u"not an error toast: "_s + entry.message };
+            messages.append(entry.message);
+        }
+        return messages;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        auto opener = std::make_unique<RecordingUrlOpener>();
+        auto credentials = std::make_unique<FakeCredentialStore>();
+        m_opener = opener.get();
+        m_credentials = credentials.get();
+        m_credentials->entries.insert(SecureStore::tokenKey.toString(), u"token-1"_s);
+        AppServicesOptions options;
+        options.urlOpener = std::move(opener);
+        options.credentialStore = std::move(credentials);
+        options.prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs-%1.ini"_s.arg(++m_files)));
+        m_services = std::make_unique<AppServices>(std::move(options));
+        QCOMPARE(AppServices::instance(), m_services.get());
+        ZvToasts::instance()->attachHost(&m_overlayHost);
+    }
+    void cleanup()
+    {
+        for (const auto& entry : ZvToasts::instance()->toasts()->entries())
+            ZvToasts::instance()->dismiss(entry.id);
+        ZvToasts::instance()->detachHost(&m_overlayHost);
+        m_services.reset();
+    }
+
+    void report_data()
+    {
+        QTest::addColumn<std::exception_ptr>("error");
+        QTest::addColumn<std::optional<QString>>("fallback");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<bool>("expires");
+        const std::optional<QString> none;
+        const std::optional<QString> given(u"Sauvegarde impossible."_s);
+        const QString generic = u"Une erreur est survenue. Réessayez."_s;
+        const auto api = [](int status, const QString& message) { return std::make_exception_ptr(ApiException(status, message, u"code"_s)); };
+
+        QTest::newRow("401 ends the session silently") << api(401, u"Unauthenticated."_s) << given << QStringList() << true;
+        QTest::newRow("422 shows its message") << api(422, u"Le champ nom est requis."_s) << given << QStringList { u"Le champ nom est requis."_s } << false;
+        QTest::newRow("403 shows its message") << api(403, u"Accès refusé."_s) << none << QStringList { u"Accès refusé."_s } << false;
+        QTest::newRow("500 fallback text of the client") << api(500, u"Erreur serveur (500)"_s) << given << QStringList { u"Erreur serveur (500)"_s } << false;
+        QTest::newRow("time-out shows the fallback") << std::make_exception_ptr(ApiTimeoutException(u"25 s"_s)) << given << QStringList { *given } << false;
+        QTest::newRow("network error shows the fallback")
+            << std::make_exception_ptr(ApiNetworkException(QNetworkReply::ConnectionRefusedError, u"refused"_s)) << given << QStringList { *given } << false;
+        QTest::newRow("other exception, no fallback") << std::make_exception_ptr(std::runtime_error("boom")) << none << QStringList { generic } << false;
+        QTest::newRow("not an exception class") << std::make_exception_ptr(42) << none << QStringList { generic } << false;
+        QTest::newRow("no error at all") << std::exception_ptr() << given << QStringList { *given } << false;
+    }
+    void report()
+    {
+        QFETCH(std::exception_ptr, error);
+        QFETCH(std::optional<QString>, fallback);
+        QFETCH(QStringList, toasts);
+        QFETCH(bool, expires);
+        opsReportError(error, fallback);
+        QCOMPARE(errorToasts(), toasts);
+        if (expires) {
+            QTRY_COMPARE(session().state(), SessionState::signedOut);
+            QVERIFY(!m_credentials->entries.contains(SecureStore::tokenKey.toString()));
+        } else {
+            QTest::qWait(20);
+            QCOMPARE(session().state(), SessionState::booting);
+            QVERIFY(m_credentials->entries.contains(SecureStore::tokenKey.toString()));
+        }
+    }
+
+    void reportEndsTheGivenSession()
+    {
+        QNetworkAccessManager network;
+        ApiClient client(&network, u"http://127.0.0.1:9/api/mobile"_s);
+        FakeCredentialStore credentials;
+        SecureStore store(&credentials);
+        AppSession other(client, store);
+        client.setToken(u"token-2"_s);
+        opsReportError(std::make_exception_ptr(ApiException(401, u"Unauthenticated."_s)), std::nullopt, &other);
+        QTRY_COMPARE(other.state(), SessionState::signedOut);
+        QCOMPARE(client.token(), std::optional<QString>());
+        QCOMPARE(session().state(), SessionState::booting);
+        QVERIFY(errorToasts().isEmpty());
+    }
+
+    void withoutServicesNothingFails()
+    {
+        m_services.reset();
+        opsReportError(std::make_exception_ptr(ApiException(401, u"Unauthenticated."_s)));
+        QVERIFY(errorToasts().isEmpty());
+        opsReportError(std::make_exception_ptr(ApiException(409, u"Conflit."_s)));
+        QCOMPARE(errorToasts(), QStringList { u"Conflit."_s });
+        opsOpenUrl(u"https://web.example.test/"_s);
+    }
+
+    void openUrl_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("opened"); // empty: nothing passed to the system
+        QTest::newRow("https") << u"https://web.example.test/documents/12"_s << u"https://web.example.test/documents/12"_s;
+        QTest::newRow("http between blanks") << u"  http://web.example.test/a \n"_s << u"http://web.example.test/a"_s;
+        QTest::newRow("lenient: a space") << u"https://web.example.test/a b"_s << u"https://web.example.test/a%20b"_s;
+        QTest::newRow("upper-case scheme") << u"HTTPS://web.example.test/"_s << u"https://web.example.test/"_s;
+        QTest::newRow("local file refused") << u"file:///etc/passwd"_s << QString();
+        QTest::newRow("script refused") << u"javascript:alert(1)"_s << QString();
+        QTest::newRow("mail refused") << u"mailto:someone@example.test"_s << QString();
+        QTest::newRow("no host refused") << u"https://"_s << QString();
+        QTest::newRow("plain words refused") << u"pas une adresse"_s << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void openUrl()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, opened);
+        opsOpenUrl(text);
+        if (opened.isEmpty()) {
+            QVERIFY(m_opener->opened.isEmpty());
+        } else {
+            QCOMPARE(m_opener->opened.size(), 1);
+            QCOMPARE(QString::fromUtf8(m_opener->opened.constFirst().toEncoded()), opened);
+        }
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestUiFormatReport)
+#include "tst_ui_format_report.moc"

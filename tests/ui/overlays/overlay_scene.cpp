@@ -1,0 +1,66 @@
+#include "overlay_scene.h"
+
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+void collect(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& found, bool first)
+{
+    if (!item || (first && !found.isEmpty()))
+        return;
+    if (item->objectName() == objectName)
+        found.append(item);
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        collect(child, objectName, found, first);
+}
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+{
+    QList<QQuickItem*> found;
+    collect(root, objectName, found, true);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QList<QQuickItem*> findItems(QQuickItem* root, const QString& objectName)
+{
+    QList<QQuickItem*> found;
+    collect(root, objectName, found, false);
+    return found;
+}
+
+QPoint windowPoint(QQuickItem* item, qreal fx, qreal fy)
+{
+    return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
+}
+
+QRectF windowRect(QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+std::unique_ptr<QmlScene> overlayScene(int width, int height, const QByteArray& extra)
+{
+    auto scene = std::make_unique<QmlScene>(width, height);
+    const QByteArray qml = "import QtQuick\nimport Orvantis.Ui\nRectangle {\n color: ZvTheme.pageBg\n" + extra
+        + "\n ZvOverlayHost { objectName: \"host\"; anchors.fill: parent }\n}\n";
+    if (!scene->load(qml))
+        qWarning().noquote() << scene->errors().join(u'\n');
+    return scene;
+}
+
+void clearOverlays()
+{
+    ZvToastModel* toasts = ZvToasts::instance()->toasts();
+    while (toasts->count() > 0)
+        ZvToasts::instance()->dismiss(toasts->entries().first().id);
+    const QList<ZvOverlayRequest*> open = ZvOverlays::instance()->openRequests();
+    for (ZvOverlayRequest* request : open)
+        request->dismiss();
+}

@@ -1,0 +1,612 @@
+#include "overlay_scene.h"
+#include "test_env.h"
+#include "ui/components/buttons/zv_hover.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QFile>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::optional<bool>)
+
+namespace {
+/** Runs a confirmation and keeps its answer (outer absent while it is open). */
+QCoro::Task<> confirmInto(ZvConfirmOptions options, std::optional<std::optional<bool>>* answer)
+{
+    *answer = co_await showZvConfirm(options);
+}
+
+/** Runs a modal and keeps its value (absent while it is open). */
+QCoro::Task<> modalInto(ZvModalOptions options, std::optional<QVariant>* value)
+{
+    *value = co_await showZvModal(options);
+}
+
+QQuickItem* visibleItem(QmlScene& scene, const QString& name)
+{
+    const QList<QQuickItem*> items = findItems(scene.root(), name);
+    for (QQuickItem* item : items)
+        if (item->isVisible())
+            return item;
+    return nullptr;
+}
+
+void click(QmlScene& scene, QQuickItem* item)
+{
+    QVERIFY(item);
+    QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(item));
+}
+
+void clickAt(QmlScene& scene, QPoint point)
+{
+    QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, point);
+}
+}
+
+/** Confirmations, modals and bottom sheets through the overlay host, and their C++ results. */
+class TestUiOverlaysDialogs : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QUrl writeQml(const QString& name, const QByteArray& qml)
+    {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+        file.write(qml);
+        return QUrl::fromLocalFile(file.fileName());
+    }
+
+    // A body that closes its dialog with its answer, of a given height.
+    QUrl answerBody()
+    {
+        return writeQml(u"AnswerBody.qml"_s,
+            "import QtQuick\nimport Orvantis.Ui\n"
+            "Item { property string answer: \"\"; property real bodyHeight: 80; implicitHeight: bodyHeight\n"
+            "  MouseArea { objectName: \"answerButton\"; width: 120; height: 40; onClicked: ZvOverlay.close(parent.answer) } }\n");
+    }
+    QUrl labelAction(const QString& name, const QString& label)
+    {
+        return writeQml(name + u".qml"_s,
+            "import QtQuick\nimport Orvantis.Ui\nZvButton { objectName: \"" + name.toUtf8() + "\"; label: \"" + label.toUtf8()
+                + "\"; action: function() { ZvOverlay.close(\"" + label.toUtf8() + "\") } }\n");
+    }
+
+    static QByteArray heroQml()
+    {
+        return "ZvHeroModal { objectName: \"hero\"; headerIcon: ZvIcons.solid(0xf19c); title: \"Connectez votre banque\";\n"
+               "  subtitle: \"Vos transactions arrivent toutes seules.\"; primaryLabel: \"Connecter ma banque\"; primaryIcon: ZvIcons.solid(0xf19c);\n"
+               "  secondaryLabel: \"En savoir plus\"; postponeLabel: \"Plus tard\";\n"
+               "  features: [ ZvHeroFeature { icon: \"fa-solid fa-bolt\"; title: \"Automatique\"; text: \"Chaque jour.\" },\n"
+               "              ZvHeroFeature { icon: \"fa-solid fa-lock\"; title: \"Sécurisé\"; text: \"Lecture seule.\"; color: \"#10B981\" } ] }";
+    }
+
+private Q_SLOTS:
+    void init() { clearOverlays(); }
+    void cleanup() { clearOverlays(); }
+
+    void confirmationResolvesToTheAnswer_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<std::optional<bool>>("answer");
+        QTest::newRow("confirm") << u"confirmAccept"_s << std::optional<bool>(true);
+        QTest::newRow("cancel") << u"confirmCancel"_s << std::optional<bool>(false);
+        QTest::newRow("tap beside it") << u"modalBarrier"_s << std::optional<bool>();
+    }
+    void confirmationResolvesToTheAnswer()
+    {
+        QFETCH(QString, target);
+        QFETCH(std::optional<bool>, answer);
+        auto scene = overlayScene(1280, 800);
+        std::optional<std::optional<bool>> result;
+        ZvConfirmOptions options;
+        options.title = u"Supprimer la facture ?"_s;
+        auto task = confirmInto(options, &result);
+        QTRY_VERIFY(visibleItem(*scene, u"confirmPanel"_s));
+        QVERIFY(!result);
+        if (target == u"modalBarrier"_s)
+            clickAt(*scene, { 10, 10 });
+        else
+            click(*scene, visibleItem(*scene, target));
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(*result, answer);
+        // The dialog leaves with its exit transition.
+        QTRY_VERIFY(!findItem(scene->root(), u"confirmPanel"_s));
+    }
+
+    void confirmationDefaultsAndTexts()
+    {
+        auto scene = overlayScene(1280, 800);
+        ZvConfirmOptions options;
+        options.title = u"Archiver ?"_s;
+        ZvConfirmRequest* request = ZvOverlays::instance()->openConfirm(options);
+        QTRY_VERIFY(visibleItem(*scene, u"confirmPanel"_s));
+        QCOMPARE(visibleItem(*scene, u"confirmMessage"_s)->property("text").toString(), u"Êtes-vous sûr de vouloir effectuer cette action ?"_s);
+        QCOMPARE(visibleItem(*scene, u"confirmAccept"_s)->property("label").toString(), u"Confirmer"_s);
+        QCOMPARE(visibleItem(*scene, u"confirmCancel"_s)->property("label").toString(), u"Annuler"_s);
+        // Medium, corner radius 16, no close button, centred.
+        QQuickItem* panel = visibleItem(*scene, u"confirmPanel"_s);
+        QCOMPARE(panel->width(), 512.0);
+        QCOMPARE(panel->property("radius").toReal(), 16.0);
+        QVERIFY(!visibleItem(*scene, u"modalClose"_s));
+        request->dismiss();
+    }
+
+    void confirmationStyle_data()
+    {
+        QTest::addColumn<bool>("danger");
+        QTest::addColumn<int>("type"); // -1: none given
+        QTest::addColumn<int>("resolved");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QRgb>("tint");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("plain is info") << false << -1 << int(ZvConfirmType::Info) << 0 << QRgb(0xFFDBEAFE) << u"info_outline"_s;
+        QTest::newRow("danger flag") << true << -1 << int(ZvConfirmType::Danger) << 5 << QRgb(0xFFFEE2E2) << u"warning_rounded"_s;
+        QTest::newRow("type wins over the flag") << true << int(ZvConfirmType::Warning) << int(ZvConfirmType::Warning) << 0 << QRgb(0xFFFEF9C3)
+                                                 << u"error_outline"_s;
+        QTest::newRow("success") << false << int(ZvConfirmType::Success) << int(ZvConfirmType::Success) << 0 << QRgb(0xFFDCFCE7) << u"check_circle_outline"_s;
+    }
+    void confirmationStyle()
+    {
+        QFETCH(bool, danger);
+        QFETCH(int, type);
+        QFETCH(int, resolved);
+        QFETCH(int, variant);
+        QFETCH(QRgb, tint);
+        QFETCH(QString, icon);
+        auto scene = overlayScene(1280, 800);
+        ZvConfirmOptions options;
+        options.title = u"Question"_s;
+        options.danger = danger;
+        if (type >= 0)
+            options.type = ZvConfirmType::Value(type);
+        ZvConfirmRequest* request = ZvOverlays::instance()->openConfirm(options);
+        QCOMPARE(request->type(), resolved);
+        QTRY_VERIFY(visibleItem(*scene, u"confirmAccept"_s));
+        QCOMPARE(visibleItem(*scene, u"confirmAccept"_s)->property("variant").toInt(), variant);
+        QCOMPARE(visibleItem(*scene, u"confirmAccept"_s)->property("color").value<QColor>(), request->style().accent);
+        QQuickItem* iconBox = visibleItem(*scene, u"confirmIcon"_s);
+        QCOMPARE(iconBox->property("backgroundColor").value<QColor>().rgba(), tint);
+        QCOMPARE(iconBox->property("icon").toString(), icon);
+        request->dismiss();
+    }
+
+    void confirmationAtPhoneWidthStaysCentred()
+    {
+        auto scene = overlayScene(390, 800);
+        ZvConfirmRequest* request = ZvOverlays::instance()->openConfirm({});
+        QTRY_VERIFY(visibleItem(*scene, u"confirmPanel"_s));
+        QVERIFY(!findItem(scene->root(), u"sheetLayer"_s));
+        QTRY_COMPARE(windowRect(visibleItem(*scene, u"confirmPanel"_s)).left(), 16.0);
+        request->dismiss();
+    }
+
+    void confirmationKeepsHoverHighlightsAndModalsReleaseThem()
+    {
+        auto scene = overlayScene(1280, 800, "ZvHover { objectName: \"probe\"; width: 200; height: 100; action: function() {} }");
+        auto* probe = qobject_cast<ZvHover*>(findItem(scene->root(), u"probe"_s));
+        QVERIFY(probe);
+        QTest::mouseMove(&scene->window(), QPoint(50, 50));
+        QTRY_VERIFY(probe->hovered());
+        ZvConfirmRequest* confirm = ZvOverlays::instance()->openConfirm({});
+        QVERIFY(probe->hovered());
+        confirm->dismiss();
+        ZvModalOptions options;
+        options.content = answerBody();
+        ZvModalRequest* modal = ZvOverlays::instance()->openModal(options);
+        QVERIFY(!probe->hovered());
+        modal->dismiss();
+    }
+
+    void modalResultComesBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("content closes with a value") << u"answer"_s << QVariant(u"oui"_s);
+        QTest::newRow("close button") << u"close"_s << QVariant();
+        QTest::newRow("tap beside it") << u"barrier"_s << QVariant();
+        QTest::newRow("action button") << u"action"_s << QVariant(u"Enregistrer"_s);
+    }
+    void modalResultComesBack()
+    {
+        QFETCH(QString, how);
+        QFETCH(QVariant, value);
+        auto scene = overlayScene(1280, 800);
+        ZvModalOptions options;
+        options.content = answerBody();
+        options.properties = { { u"answer"_s, u"oui"_s } };
+        options.title = u"Nouveau client"_s;
+        options.actions = { labelAction(u"saveAction"_s, u"Enregistrer"_s) };
+        std::optional<QVariant> result;
+        auto task = modalInto(options, &result);
+        QTRY_VERIFY(visibleItem(*scene, u"modalPanel"_s));
+        if (how == u"answer"_s)
+            click(*scene, visibleItem(*scene, u"answerButton"_s));
+        else if (how == u"close"_s)
+            click(*scene, visibleItem(*scene, u"modalClose"_s));
+        else if (how == u"barrier"_s)
+            clickAt(*scene, { 10, 790 });
+        else
+            click(*scene, visibleItem(*scene, u"saveAction"_s));
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(*result, value);
+        QTRY_VERIFY(!findItem(scene->root(), u"modalLayer"_s));
+    }
+
+    void modalWidths_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<qreal>("width");
+        QTest::newRow("sm in 1280") << int(ZvModalSize::Sm) << 1280 << 384.0;
+        QTest::newRow("sm in 300") << int(ZvModalSize::Sm) << 300 << 268.0;
+        QTest::newRow("md in 1280") << int(ZvModalSize::Md) << 1280 << 512.0;
+        QTest::newRow("lg in 1280") << int(ZvModalSize::Lg) << 1280 << 672.0;
+        QTest::newRow("lg in 600") << int(ZvModalSize::Lg) << 600 << 568.0;
+        QTest::newRow("xl in 1280") << int(ZvModalSize::Xl) << 1280 << 896.0;
+        QTest::newRow("xl in 900") << int(ZvModalSize::Xl) << 900 << 868.0;
+        QTest::newRow("md in 20") << int(ZvModalSize::Md) << 20 << 0.0;
+    }
+    void modalWidths()
+    {
+        QFETCH(int, size);
+        QFETCH(int, windowWidth);
+        QFETCH(qreal, width);
+        QCOMPARE(ZvOverlays::modalWidth(size, windowWidth), width);
+        auto scene = overlayScene(windowWidth, 700);
+        ZvModalOptions options;
+        options.content = answerBody();
+        options.size = ZvModalSize::Value(size);
+        options.forceDialog = true;
+        ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
+        QCOMPARE(request->kind(), ZvOverlayRequest::Modal);
+        QTRY_VERIFY(findItem(scene->root(), u"modalPanel"_s));
+        QCOMPARE(findItem(scene->root(), u"modalPanel"_s)->width(), width);
+        request->dismiss();
+    }
+
+    void mobileWidthOpensABottomSheet_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("forceDialog");
+        QTest::addColumn<bool>("sheet");
+        QTest::newRow("767") << 767 << false << true;
+        QTest::newRow("768") << 768 << false << false;
+        QTest::newRow("390") << 390 << false << true;
+        QTest::newRow("390 forced dialog") << 390 << true << false;
+    }
+    void mobileWidthOpensABottomSheet()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, forceDialog);
+        QFETCH(bool, sheet);
+        auto scene = overlayScene(windowWidth, 800);
+        ZvModalOptions options;
+        options.content = answerBody();
+        options.properties = { { u"answer"_s, u"ok"_s } };
+        options.title = u"Titre"_s;
+        options.forceDialog = forceDialog;
+        std::optional<QVariant> result;
+        auto task = modalInto(options, &result);
+        QTRY_VERIFY(findItem(scene->root(), sheet ? u"sheetLayer"_s : u"modalLayer"_s));
+        QVERIFY(!findItem(scene->root(), sheet ? u"modalLayer"_s : u"sheetLayer"_s));
+        if (sheet) {
+            // The modal's own padding of 24 applies on the sheet, which spans the window width.
+            QQuickItem* sheetItem = findItem(scene->root(), u"bottomSheet"_s);
+            QCOMPARE(sheetItem->width(), qreal(windowWidth));
+            QCOMPARE(sheetItem->property("paddingLeft").toReal(), 24.0);
+            QTRY_COMPARE(windowRect(sheetItem).bottom(), 800.0);
+        }
+        click(*scene, visibleItem(*scene, u"answerButton"_s));
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(*result, QVariant(u"ok"_s));
+    }
+
+    void closeButtonAndBarrier_data()
+    {
+        QTest::addColumn<bool>("dismissible");
+        QTest::addColumn<bool>("showClose");
+        QTest::addColumn<bool>("closeShown");
+        QTest::newRow("dismissible with close") << true << true << true;
+        QTest::newRow("not dismissible: no close, barrier kept") << false << true << false;
+        QTest::newRow("no close, barrier closes") << true << false << false;
+    }
+    void closeButtonAndBarrier()
+    {
+        QFETCH(bool, dismissible);
+        QFETCH(bool, showClose);
+        QFETCH(bool, closeShown);
+        auto scene = overlayScene(1280, 800);
+        ZvModalOptions options;
+        options.content = answerBody();
+        options.dismissible = dismissible;
+        options.showClose = showClose;
+        ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
+        QTRY_VERIFY(findItem(scene->root(), u"modalPanel"_s));
+        QCOMPARE(visibleItem(*scene, u"modalClose"_s) != nullptr, closeShown);
+        clickAt(*scene, { 10, 10 });
+        QCOMPARE(request->isDone(), dismissible);
+        if (!dismissible)
+            request->dismiss();
+    }
+
+    void sheetThatIsNotDismissibleStaysOpen()
+    {
+        auto scene = overlayScene(600, 800);
+        ZvModalOptions options;
+        options.content = answerBody();
+        options.properties = { { u"bodyHeight"_s, 200 } };
+        options.title = u"Filtrer"_s;
+        options.dismissible = false;
+        ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
+        QCOMPARE(request->kind(), ZvOverlayRequest::BottomSheet);
+        QTRY_VERIFY(findItem(scene->root(), u"bottomSheet"_s));
+        QQuickItem* sheet = findItem(scene->root(), u"bottomSheet"_s);
+        QTRY_COMPARE(windowRect(sheet).bottom(), 800.0);
+        clickAt(*scene, { 10, 10 });
+        QVERIFY(!request->isDone());
+        // A long drag down neither closes it.
+        const QPoint start = windowPoint(sheet, 0.5, 0.05);
+        QTest::mousePress(&scene->window(), Qt::LeftButton, {}, start);
+        for (int dy = 10; dy <= 200; dy += 10)
+            QTest::mouseMove(&scene->window(), start + QPoint(0, dy));
+        QTest::mouseRelease(&scene->window(), Qt::LeftButton, {}, start + QPoint(0, 200));
+        QVERIFY(!request->isDone());
+        QTRY_COMPARE(windowRect(sheet).bottom(), 800.0);
+        request->dismiss();
+    }
+
+    void sheetClosesOnTheBarrierAndOnADragDown_data()
+    {
+        QTest::addColumn<bool>("drag");
+        QTest::newRow("barrier") << false;
+        QTest::newRow("drag down") << true;
+    }
+    void sheetClosesOnTheBarrierAndOnADragDown()
+    {
+        QFETCH(bool, drag);
+        auto scene = overlayScene(600, 800);
+        ZvBottomSheetOptions options;
+        options.content = answerBody();
+        options.properties = { { u"bodyHeight"_s, 200 } };
+        options.title = u"Filtrer"_s;
+        ZvModalRequest* request = ZvOverlays::instance()->openBottomSheet(options);
+        QPointer<ZvModalRequest> guard = request;
+        QTRY_VERIFY(findItem(scene->root(), u"bottomSheet"_s));
+        QQuickItem* sheet = findItem(scene->root(), u"bottomSheet"_s);
+        QTRY_COMPARE(windowRect(sheet).bottom(), 800.0);
+        if (drag) {
+            const QPoint start = windowPoint(sheet, 0.5, 0.05);
+            QTest::mousePress(&scene->window(), Qt::LeftButton, {}, start);
+            for (int dy = 10; dy <= 200; dy += 10)
+                QTest::mouseMove(&scene->window(), start + QPoint(0, dy));
+            QTest::mouseRelease(&scene->window(), Qt::LeftButton, {}, start + QPoint(0, 200));
+        } else {
+            clickAt(*scene, { 10, 10 });
+        }
+        QTRY_VERIFY(!guard || guard->isDone());
+    }
+
+    void sheetLayout_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("closeShown");
+        QTest::newRow("with a title") << u"Filtrer"_s << true;
+        QTest::newRow("without a title") << QString() << false;
+    }
+    void sheetLayout()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, closeShown);
+        auto scene = overlayScene(390, 800);
+        ZvBottomSheetOptions options;
+        options.content = answerBody();
+        options.title = title;
+        options.actions = { labelAction(u"cancelAction"_s, u"Annuler"_s), labelAction(u"saveAction"_s, u"Enregistrer"_s) };
+        ZvModalRequest* request = ZvOverlays::instance()->openBottomSheet(options);
+        QTRY_VERIFY(findItem(scene->root(), u"bottomSheet"_s));
+        QVERIFY(visibleItem(*scene, u"sheetHandle"_s));
+        QCOMPARE(visibleItem(*scene, u"sheetClose"_s) != nullptr, closeShown);
+        QCOMPARE(visibleItem(*scene, u"sheetTitleRow"_s) != nullptr, closeShown);
+        // Actions given as cancel then save: save on top, both full width (20 from each side).
+        QTRY_VERIFY(visibleItem(*scene, u"saveAction"_s) && visibleItem(*scene, u"cancelAction"_s));
+        const QRectF save = windowRect(visibleItem(*scene, u"saveAction"_s));
+        const QRectF cancel = windowRect(visibleItem(*scene, u"cancelAction"_s));
+        QVERIFY(save.bottom() < cancel.top());
+        QCOMPARE(cancel.top() - save.bottom(), 8.0);
+        QCOMPARE(save.width(), 350.0);
+        QCOMPARE(cancel.width(), 350.0);
+        request->dismiss();
+    }
+
+    void sheetHeightIsLimitedByTheWindow()
+    {
+        auto scene = overlayScene(390, 800);
+        ZvBottomSheetOptions options;
+        options.content = answerBody();
+        options.properties = { { u"bodyHeight"_s, 3000 } };
+        ZvModalRequest* request = ZvOverlays::instance()->openBottomSheet(options);
+        QTRY_VERIFY(findItem(scene->root(), u"bottomSheet"_s));
+        QCOMPARE(findItem(scene->root(), u"bottomSheet"_s)->height(), 800.0 * 9 / 16);
+        QVERIFY(findItem(scene->root(), u"sheetBody"_s)->property("interactive").toBool());
+        request->dismiss();
+    }
+
+    void longModalBodyScrollsBetweenItsBars()
+    {
+        auto scene = overlayScene(1280, 600);
+        ZvModalOptions options;
+        options.content = answerBody();
+        options.properties = { { u"bodyHeight"_s, 2000 } };
+        options.title = u"Conditions"_s;
+        options.actions = { labelAction(u"saveAction"_s, u"Accepter"_s) };
+        ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
+        QTRY_VERIFY(findItem(scene->root(), u"modalPanel"_s));
+        QQuickItem* panel = findItem(scene->root(), u"modalPanel"_s);
+        QCOMPARE(panel->height(), 600 * 0.85);
+        QQuickItem* body = findItem(panel, u"modalBody"_s);
+        QVERIFY(body->property("interactive").toBool());
+        QTRY_COMPARE(panel->scale(), 1.0);
+        QQuickItem* titleBar = findItem(panel, u"modalTitleBar"_s);
+        QVERIFY(titleBar->isVisible());
+        // The action row keeps its 24 of margin at the bottom of the panel.
+        QTRY_VERIFY(visibleItem(*scene, u"saveAction"_s));
+        QTRY_COMPARE(windowRect(visibleItem(*scene, u"saveAction"_s)).bottom(), windowRect(panel).bottom() - 24);
+        request->dismiss();
+    }
+
+    void panelWithoutTitleOrHeaderKeepsItsCloseButton()
+    {
+        auto scene = overlayScene(1280, 800);
+        ZvModalOptions options;
+        options.content = answerBody();
+        ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
+        QTRY_VERIFY(findItem(scene->root(), u"modalPanel"_s));
+        QVERIFY(!visibleItem(*scene, u"modalTitleBar"_s));
+        QQuickItem* close = visibleItem(*scene, u"modalClose"_s);
+        QVERIFY(close);
+        QQuickItem* panel = findItem(scene->root(), u"modalPanel"_s);
+        QCOMPARE(close->y(), 12.0);
+        QCOMPARE(panel->width() - close->x() - close->width(), 12.0);
+        request->dismiss();
+    }
+
+    void withoutHostAnOverlayEndsAtOnce()
+    {
+        QCOMPARE(ZvOverlays::instance()->host(), nullptr);
+        std::optional<std::optional<bool>> answer;
+        auto task = confirmInto({}, &answer);
+        QVERIFY(answer.has_value());
+        QCOMPARE(*answer, std::optional<bool>());
+    }
+
+    void closingTheWindowEndsWhatItShowed()
+    {
+        std::optional<QVariant> result;
+        std::optional<QCoro::Task<>> task;
+        {
+            auto scene = overlayScene(1280, 800);
+            ZvModalOptions options;
+            options.content = answerBody();
+            task.emplace(modalInto(options, &result));
+            QTRY_VERIFY(findItem(scene->root(), u"modalPanel"_s));
+        }
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(*result, QVariant());
+    }
+
+    void heroModalResults_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("primary") << 1280 << u"heroPrimary"_s << QVariant(true);
+        QTest::newRow("postpone") << 1280 << u"heroPostpone"_s << QVariant(false);
+        QTest::newRow("close button") << 1280 << u"modalClose"_s << QVariant();
+        QTest::newRow("tap beside it") << 1280 << u"barrier"_s << QVariant();
+        QTest::newRow("sheet: primary") << 390 << u"heroPrimary"_s << QVariant(true);
+        QTest::newRow("sheet: barrier") << 390 << u"barrier"_s << QVariant();
+    }
+    void heroModalResults()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(QString, how);
+        QFETCH(QVariant, value);
+        auto scene = overlayScene(windowWidth, 900, heroQml());
+        QVariant opened;
+        QVERIFY(QMetaObject::invokeMethod(findItem(scene->root(), u"hero"_s), "show", Q_RETURN_ARG(QVariant, opened)));
+        QPointer<ZvOverlayRequest> request = qobject_cast<ZvOverlayRequest*>(opened.value<QObject*>());
+        QVERIFY(request);
+        const bool sheet = windowWidth < 768;
+        QCOMPARE(request->kind(), sheet ? ZvOverlayRequest::BottomSheet : ZvOverlayRequest::Modal);
+        QTRY_VERIFY(visibleItem(*scene, u"heroHeader"_s));
+        if (sheet) {
+            // The gradient header tops the sheet: no grab handle, no close button.
+            QVERIFY(!visibleItem(*scene, u"sheetHandle"_s));
+            QVERIFY(!visibleItem(*scene, u"sheetClose"_s));
+            QTRY_COMPARE(windowRect(findItem(scene->root(), u"bottomSheet"_s)).bottom(), 900.0);
+        } else {
+            QTRY_COMPARE(findItem(scene->root(), u"modalLayer"_s)->property("progress").toReal(), 1.0);
+            QCOMPARE(findItem(scene->root(), u"modalPanel"_s)->width(), 512.0);
+        }
+        QVariant result = u"pending"_s;
+        connect(request.data(), &ZvOverlayRequest::completed, this, [&result](const QVariant& v) { result = v; });
+        if (how == u"barrier"_s)
+            clickAt(*scene, { 10, 10 });
+        else
+            click(*scene, visibleItem(*scene, how));
+        QTRY_COMPARE(result, value);
+    }
+
+    void heroSecondaryWithoutActionIsDisabled()
+    {
+        auto scene = overlayScene(1280, 900, heroQml());
+        QVariant opened;
+        QVERIFY(QMetaObject::invokeMethod(findItem(scene->root(), u"hero"_s), "show", Q_RETURN_ARG(QVariant, opened)));
+        QPointer<ZvOverlayRequest> request = qobject_cast<ZvOverlayRequest*>(opened.value<QObject*>());
+        QTRY_VERIFY(visibleItem(*scene, u"heroSecondary"_s));
+        QTRY_COMPARE(findItem(scene->root(), u"modalLayer"_s)->property("progress").toReal(), 1.0);
+        QVERIFY(visibleItem(*scene, u"heroSecondary"_s)->property("disabled").toBool());
+        click(*scene, visibleItem(*scene, u"heroSecondary"_s));
+        QVERIFY(!request->isDone());
+        request->dismiss();
+    }
+
+    void everyOverlayOpensWithoutQmlWarnings_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::newRow("phone") << 390;
+        QTest::newRow("desktop") << 1280;
+    }
+    void everyOverlayOpensWithoutQmlWarnings()
+    {
+        QFETCH(int, windowWidth);
+        WarningCollector warnings;
+        {
+            auto scene = overlayScene(windowWidth, 800, heroQml());
+            ZvConfirmOptions confirm;
+            confirm.title = u"Supprimer ?"_s;
+            confirm.danger = true;
+            ZvOverlays::instance()->openConfirm(confirm);
+            ZvModalOptions modal;
+            modal.content = answerBody();
+            modal.title = u"Nouveau client"_s;
+            modal.subtitle = u"Fiche"_s;
+            modal.icon = u"fa-solid fa-user"_s;
+            modal.actions = { labelAction(u"saveAction"_s, u"Enregistrer"_s) };
+            ZvOverlays::instance()->openModal(modal);
+            QVariant opened;
+            QVERIFY(QMetaObject::invokeMethod(findItem(scene->root(), u"hero"_s), "show", Q_RETURN_ARG(QVariant, opened)));
+            ZvToasts::instance()->show(u"Enregistré"_s, ZvToasts::Success);
+            QTest::qWait(400);
+            clearOverlays();
+            QTest::qWait(400);
+        }
+        QCOMPARE(warnings.warnings(), QStringList());
+    }
+
+    void qmlConfirmationAndModal()
+    {
+        auto scene = overlayScene(1280, 800,
+            "property var answer: \"pending\"\n"
+            "function ask() { const r = ZvOverlays.confirm({ title: \"Supprimer ?\", danger: true, confirmLabel: \"Supprimer\" });"
+            "  r.completed.connect(function(v) { answer = v }); return r }");
+        QVariant request;
+        QVERIFY(QMetaObject::invokeMethod(scene->root(), "ask", Q_RETURN_ARG(QVariant, request)));
+        QTRY_VERIFY(visibleItem(*scene, u"confirmAccept"_s));
+        QCOMPARE(visibleItem(*scene, u"confirmAccept"_s)->property("label").toString(), u"Supprimer"_s);
+        QCOMPARE(visibleItem(*scene, u"confirmAccept"_s)->property("variant").toInt(), 5);
+        click(*scene, visibleItem(*scene, u"confirmAccept"_s));
+        QTRY_COMPARE(scene->root()->property("answer"), QVariant(true));
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestUiOverlaysDialogs)
+#include "tst_ui_overlays_dialogs.moc"

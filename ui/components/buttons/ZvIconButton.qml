@@ -1,0 +1,86 @@
+import QtQuick
+import Orvantis.Ui
+
+// The kit's icon-only button: a square (or a circle) of the size with the icon centred, in a
+// plain, bordered or filled look, with an optional tooltip and a badge over its top right corner.
+// Without an action (a function) it is disabled: the icon is at 40 % and taps are ignored; the
+// tooltip and the badge still show. The plain look's hover colours default to the nearest
+// ZvIconButtonStyle, then to the theme.
+Item {
+    id: root
+
+    property var icon: null
+    property var action: null
+    property real size: 36
+    // 0: 0.42 of the size.
+    property real iconSize: 0
+    property string tooltip
+    property bool bordered: false
+    property bool filled: false
+    property color iconColor
+    property color hoverIconColor
+    property color backgroundColor
+    property bool circle: false
+    // An item (a ZvCountBadge) laid over the top right corner, 6 px outside both edges.
+    property Item badge: null
+
+    readonly property bool interactive: typeof action === "function" && enabled
+    readonly property bool hovered: hover.hovered
+    readonly property zvIconButtonLook look: ZvButtons.iconButtonLook(filled, bordered, hover.hovered, backgroundColor, iconColor, hoverIconColor,
+                                                                      ZvIconButtonStyle.hoverBackground, ZvIconButtonStyle.hoverIconColor, ZvTheme.isDark)
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.tooltip
+    Accessible.onPressAction: if (root.interactive) root.action()
+
+    Rectangle {
+        id: box
+        objectName: "zvIconButtonBox"
+        anchors.fill: parent
+        radius: ZvButtons.iconButtonRadius(root.size, root.circle)
+        color: root.look.background
+        border.width: root.look.hasBorder ? 1 : 0
+        border.color: root.look.hasBorder ? root.look.border : "transparent"
+        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on border.color { ColorAnimation { duration: 150 } }
+
+        ZvIcon {
+            objectName: "zvIconButtonIcon"
+            anchors.centerIn: parent
+            icon: root.icon
+            size: ZvButtons.iconButtonIconSize(root.size, root.iconSize)
+            color: root.look.iconColor
+            opacity: root.interactive ? 1 : 0.4
+            Behavior on color { ColorAnimation { duration: 150 } }
+            Behavior on opacity { NumberAnimation { duration: 150 } }
+        }
+    }
+
+    ZvHover {
+        id: hover
+        objectName: "zvIconButtonHover"
+        anchors.fill: parent
+        active: root.interactive
+        action: root.action
+    }
+
+    Item {
+        id: badgeSlot
+        objectName: "zvIconButtonBadge"
+        x: root.width + 6 - width
+        y: -6
+        width: root.badge ? root.badge.width : 0
+        height: root.badge ? root.badge.height : 0
+        z: 1
+    }
+
+    onBadgeChanged: if (badge) badge.parent = badgeSlot
+    Component.onCompleted: if (badge) badge.parent = badgeSlot
+
+    ZvTooltip {
+        text: root.tooltip.length > 0 ? qsTr(root.tooltip) : ""
+    }
+}

@@ -1,0 +1,212 @@
+#include "zv_hover.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQmlInfo>
+#include <QStyleHints>
+
+namespace {
+// Registered regions in insertion order.
+QList<ZvHover*>& liveRegions()
+{
+    static QList<ZvHover*> regions;
+    return regions;
+}
+}
+
+ZvHover::ZvHover(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    setAcceptHoverEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    liveRegions().append(this);
+}
+
+ZvHover::~ZvHover()
+{
+    liveRegions().removeOne(this);
+}
+
+void ZvHover::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    const bool wasTappable = tappable();
+    const bool wasHovered = hovered();
+    m_active = active;
+    if (!m_active && m_pressed)
+        setPressed(false);
+    Q_EMIT activeChanged();
+    updateTappable(wasTappable, wasHovered);
+}
+
+void ZvHover::setAction(const QJSValue& action)
+{
+    if (m_action.strictlyEquals(action))
+        return;
+    const bool wasTappable = tappable();
+    m_action = action;
+    Q_EMIT actionChanged();
+    updateTappable(wasTappable, hovered());
+}
+
+void ZvHover::updateTappable(bool wasTappable, bool wasHovered)
+{
+    if (wasTappable != tappable()) {
+        if (!tappable() && m_pressed)
+            setPressed(false);
+        updateCursor();
+        Q_EMIT tappableChanged();
+    }
+    if (wasHovered != hovered())
+        Q_EMIT hoveredChanged();
+}
+
+void ZvHover::setCursorShape(int shape)
+{
+    if (m_cursorShape == shape)
+        return;
+    m_cursorShape = shape;
+    updateCursor();
+    Q_EMIT cursorShapeChanged();
+}
+
+void ZvHover::updateCursor()
+{
+    if (m_cursorShape >= 0 && m_cursorShape <= Qt::LastCursor)
+        setCursor(QCursor(Qt::CursorShape(m_cursorShape)));
+    else if (tappable())
+        setCursor(QCursor(Qt::PointingHandCursor));
+    else
+        unsetCursor();
+}
+
+void ZvHover::setHover(bool hovering)
+{
+    if (m_hovered == hovering)
+        return;
+    const bool shown = hovered();
+    m_hovered = hovering;
+    if (shown != hovered())
+        Q_EMIT hoveredChanged();
+    Q_EMIT hoverChanged(hovering);
+}
+
+void ZvHover::setPressed(bool pressed)
+{
+    if (m_pressed == pressed)
+        return;
+    m_pressed = pressed;
+    Q_EMIT pressedChanged();
+}
+
+void ZvHover::release()
+{
+    if (!m_hovered && !m_pressed)
+        return;
+    const bool shown = hovered();
+    const bool wasPressed = m_pressed;
+    m_hovered = false;
+    m_pressed = false;
+    if (shown)
+        Q_EMIT hoveredChanged();
+    if (wasPressed)
+        Q_EMIT pressedChanged();
+    Q_EMIT hoverChanged(false);
+}
+
+void ZvHover::releaseAll()
+{
+    // A copy: the rebuilds that releasing triggers may create or destroy regions.
+    const QList<QPointer<ZvHover>> regions(liveRegions().cbegin(), liveRegions().cend());
+    for (const QPointer<ZvHover>& region : regions) {
+        if (region && liveRegions().contains(region.data()))
+            region->release();
+    }
+}
+
+QList<ZvHover*> ZvHover::live()
+{
+    return liveRegions();
+}
+
+ZvHoverAttached* ZvHover::qmlAttachedProperties(QObject* object)
+{
+    return new ZvHoverAttached(object);
+}
+
+void ZvHover::hoverEnterEvent(QHoverEvent* event)
+{
+    setHover(true);
+    event->accept();
+}
+
+void ZvHover::hoverMoveEvent(QHoverEvent* event)
+{
+    setHover(true);
+    event->accept();
+}
+
+void ZvHover::hoverLeaveEvent(QHoverEvent* event)
+{
+    setHover(false);
+    setPressed(false);
+    event->accept();
+}
+
+void ZvHover::mousePressEvent(QMouseEvent* event)
+{
+    if (!tappable() || event->button() != Qt::LeftButton) {
+        // Without a tap action the region has no handlers: the press goes on to what lies below.
+        event->ignore();
+        return;
+    }
+    m_pressPos = event->position();
+    setPressed(true);
+    event->accept();
+}
+
+void ZvHover::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressed)
+        return;
+    const QPointF pos = event->position();
+    if (!contains(pos)) {
+        // The pointer left the region while pressed: no longer hovered, no longer pressed.
+        setHover(false);
+        setPressed(false);
+        return;
+    }
+    // A drag cancels the tap; the region stays hovered while the pointer is over it.
+    if ((pos - m_pressPos).manhattanLength() > QGuiApplication::styleHints()->startDragDistance())
+        setPressed(false);
+}
+
+void ZvHover::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool tap = m_pressed && contains(event->position());
+    setPressed(false);
+    if (!tap || !tappable())
+        return;
+    QJSValue action = m_action;
+    const QJSValue result = action.call();
+    if (result.isError())
+        qmlWarning(this) << result.toString();
+    Q_EMIT tapped();
+}
+
+void ZvHover::mouseUngrabEvent()
+{
+    setPressed(false);
+}
+
+void ZvHover::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    // A region that is hidden or disabled receives no leave event: it lets go of its looks itself.
+    if ((change == ItemVisibleHasChanged && !value.boolValue) || (change == ItemEnabledHasChanged && !value.boolValue))
+        release();
+    QQuickItem::itemChange(change, value);
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QQuickPaintedItem>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+/**
+ * A linear gradient: colours at stops (0 to 1; equally spaced when none are given) along the line
+ * from begin to end, points in box alignment coordinates (-1 is the left or top edge, 1 the right
+ * or bottom edge).
+ */
+struct ZvGradient {
+    Q_GADGET
+    QML_VALUE_TYPE(zvGradient)
+    Q_PROPERTY(QVariantList colors READ colorList)
+    Q_PROPERTY(QVariantList stops READ stopList)
+    Q_PROPERTY(QPointF begin MEMBER begin)
+    Q_PROPERTY(QPointF end MEMBER end)
+    Q_PROPERTY(bool valid READ isValid)
+
+public:
+    QList<QColor> colors;
+    QList<qreal> stops;
+    QPointF begin { -1, 0 };
+    QPointF end { 1, 0 };
+
+    [[nodiscard]] bool isValid() const { return !colors.isEmpty(); }
+    [[nodiscard]] QVariantList colorList() const;
+    [[nodiscard]] QVariantList stopList() const;
+    /** The stop of colour i: the given stop, or i / (n - 1). */
+    [[nodiscard]] qreal stopAt(int i) const;
+    /** The same gradient with every colour mixed the amount (0 to 1) toward black. */
+    [[nodiscard]] ZvGradient darkened(qreal amount) const;
+
+    friend bool operator==(const ZvGradient&, const ZvGradient&) = default;
+};
+
+/** Colour arithmetic and gradient values for QML: ZvGradients.linear([c1, c2], [], Qt.point(-1, -1), Qt.point(1, 1)). */
+class ZvGradients : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static ZvGradient linear(const QVariantList& colors, const QVariantList& stops = {}, QPointF begin = { -1, 0 }, QPointF end = { 1, 0 });
+    /** Left to right. */
+    Q_INVOKABLE static ZvGradient horizontal(const QVariantList& colors, const QVariantList& stops = {}) { return linear(colors, stops); }
+    Q_INVOKABLE static ZvGradient darkened(const ZvGradient& gradient, qreal amount) { return gradient.darkened(amount); }
+    /** The colour mixed the amount (0 to 1) toward black, alpha included. */
+    Q_INVOKABLE static QColor mixTowardBlack(const QColor& color, qreal amount);
+    /** The colour with its alpha multiplied by the opacity. */
+    Q_INVOKABLE static QColor withOpacity(const QColor& color, qreal opacity);
+};
+
+/** A rounded box filled with a linear gradient (any direction), with an optional border; paints on every renderer. */
+class ZvGradientBox : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ZvGradient gradient READ gradient WRITE setGradient NOTIFY changed)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY changed)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY changed)
+    Q_PROPERTY(qreal borderWidth READ borderWidth WRITE setBorderWidth NOTIFY changed)
+
+public:
+    explicit ZvGradientBox(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] ZvGradient gradient() const { return m_gradient; }
+    void setGradient(const ZvGradient& gradient);
+    [[nodiscard]] qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    [[nodiscard]] QColor borderColor() const { return m_borderColor; }
+    void setBorderColor(const QColor& color);
+    [[nodiscard]] qreal borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(qreal width);
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    ZvGradient m_gradient;
+    QColor m_borderColor;
+    qreal m_radius = 0;
+    qreal m_borderWidth = 0;
+};
+
+/**
+ * The blurred shadow of a rounded box: fill it over the box with anchors.margins set to -extent;
+ * the shadow is the box grown by the spread, moved by the offset and blurred (blur radius as in
+ * box shadows: a Gaussian of sigma 0.57735 × blur + 0.5). Paints on every renderer.
+ */
+class ZvBoxShadow : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(qreal offsetX READ offsetX WRITE setOffsetX NOTIFY changed)
+    Q_PROPERTY(qreal offsetY READ offsetY WRITE setOffsetY NOTIFY changed)
+    Q_PROPERTY(qreal blur READ blur WRITE setBlur NOTIFY changed)
+    Q_PROPERTY(qreal spread READ spread WRITE setSpread NOTIFY changed)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY changed)
+    /** How far the shadow may reach outside the box. */
+    Q_PROPERTY(qreal extent READ extent NOTIFY changed)
+
+public:
+    explicit ZvBoxShadow(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+    [[nodiscard]] qreal offsetX() const { return m_offsetX; }
+    void setOffsetX(qreal value);
+    [[nodiscard]] qreal offsetY() const { return m_offsetY; }
+    void setOffsetY(qreal value);
+    [[nodiscard]] qreal blur() const { return m_blur; }
+    void setBlur(qreal value);
+    [[nodiscard]] qreal spread() const { return m_spread; }
+    void setSpread(qreal value);
+    [[nodiscard]] qreal radius() const { return m_radius; }
+    void setRadius(qreal value);
+    [[nodiscard]] qreal extent() const;
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void update(qreal& field, qreal value);
+
+    QColor m_color { Qt::transparent };
+    qreal m_offsetX = 0;
+    qreal m_offsetY = 0;
+    qreal m_blur = 0;
+    qreal m_spread = 0;
+    qreal m_radius = 0;
+};
+
+namespace ZvPaint {
+/** A rounded-rectangle path whose radius is capped at half the shorter side. */
+[[nodiscard]] QPainterPath roundedRect(const QRectF& rect, qreal radius);
+/** Blurs an ARGB32 premultiplied image in place with three box passes per axis (about a Gaussian of sigma). */
+void blur(QImage& image, qreal sigma);
+}

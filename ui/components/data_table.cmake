@@ -1,0 +1,18 @@
+# The data table: ZvDataTable with ZvColumn and ZvSort, its check box and the icon-button style of
+# its row actions.
+orvantis_ui_sources(components/data_table
+  QML
+    components/data_table/ZvDataTable.qml
+    components/data_table/ZvCheckbox.qml
+    components/data_table/ZvCellText.qml
+  SOURCES
+    components/data_table/zv_checkbox_base.cpp components/data_table/zv_checkbox_base.h
+    components/data_table/zv_column.cpp components/data_table/zv_column.h
+    components/data_table/zv_data_table_base.cpp components/data_table/zv_data_table_base.h
+    components/data_table/zv_data_table_rows.cpp components/data_table/zv_data_table_rows.h
+    components/data_table/zv_icon_button_style.cpp components/data_table/zv_icon_button_style.h
+    components/data_table/zv_sort.cpp components/data_table/zv_sort.h
+    components/data_table/zv_table_cell.cpp components/data_table/zv_table_cell.h
+    components/data_table/zv_table_layout.cpp components/data_table/zv_table_layout.h
+    components/data_table/zv_table_row.cpp components/data_table/zv_table_row.h
+)

@@ -1,0 +1,229 @@
+#pragma once
+
+#include "zv_column.h"
+#include "zv_data_table_rows.h"
+#include "zv_sort.h"
+
+#include <QJSValue>
+#include <QList>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlListProperty>
+#include <QQuickItem>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/**
+ * The logic under ZvDataTable: its parameters, the width arithmetic of its columns, the header's
+ * select-all box, the sorts and selections it reports, and the hovered row. The table never
+ * sorts, filters or pages: it reports a sort (sortRequested), a new set of selected keys
+ * (selectionChanged) or a tapped row (rowTapped), and the page hands the new values back.
+ *
+ * Rows are given as an item model (a row is then a map of its role names) or as a list of values.
+ * A row's key is what rowKey answers for it, or the row itself when rowKey is absent or answers
+ * null or undefined.
+ */
+class ZvDataTableBase : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlListProperty<ZvColumn> columns READ columns NOTIFY columnsChanged)
+    Q_PROPERTY(QVariant rows READ rows WRITE setRows NOTIFY rowsChanged)
+    /** A function (row, index) giving the row's key, or null. */
+    Q_PROPERTY(QJSValue rowKey READ rowKey WRITE setRowKey NOTIFY rowKeyChanged)
+    Q_PROPERTY(bool selectable READ selectable WRITE setSelectable NOTIFY selectableChanged)
+    /** The page's selected keys; the table never changes this list. */
+    Q_PROPERTY(QVariantList selected READ selected WRITE setSelected NOTIFY selectedChanged)
+    /** The actions of one row: created per row like a cell (`row`, `rowIndex`); null for no actions column. */
+    Q_PROPERTY(QQmlComponent* rowActions READ rowActions WRITE setRowActions NOTIFY rowActionsChanged)
+    Q_PROPERTY(bool actionsAlwaysVisible READ actionsAlwaysVisible WRITE setActionsAlwaysVisible NOTIFY actionsAlwaysVisibleChanged)
+    Q_PROPERTY(QString actionsLabel READ actionsLabel WRITE setActionsLabel NOTIFY actionsLabelChanged)
+    Q_PROPERTY(qreal actionsWidth READ actionsWidth WRITE setActionsWidth NOTIFY actionsWidthChanged)
+    Q_PROPERTY(ZvSort sort READ sort WRITE setSort NOTIFY sortChanged)
+    Q_PROPERTY(bool loading READ loading WRITE setLoading NOTIFY loadingChanged)
+    Q_PROPERTY(int skeletonRows READ skeletonRows WRITE setSkeletonRows NOTIFY skeletonRowsChanged)
+    Q_PROPERTY(QQmlComponent* emptyState READ emptyState WRITE setEmptyState NOTIFY emptyStateChanged)
+    Q_PROPERTY(QString emptyText READ emptyText WRITE setEmptyText NOTIFY emptyTextChanged)
+    Q_PROPERTY(qreal rowHeight READ rowHeight WRITE setRowHeight NOTIFY rowHeightChanged)
+    Q_PROPERTY(qreal headerHeight READ headerHeight WRITE setHeaderHeight NOTIFY headerHeightChanged)
+    /** Replaces the computed minimum width (NaN, the default, for none). */
+    Q_PROPERTY(qreal minTableWidth READ minTableWidth WRITE setMinTableWidth RESET resetMinTableWidth NOTIFY minTableWidthChanged)
+    Q_PROPERTY(bool card READ card WRITE setCard NOTIFY cardChanged)
+    Q_PROPERTY(QQmlComponent* footer READ footer WRITE setFooter NOTIFY footerChanged)
+    /** A function (row, index) giving the background of a row that is neither selected nor hovered, or null. */
+    Q_PROPERTY(QJSValue rowColor READ rowColor WRITE setRowColor NOTIFY rowColorChanged)
+
+    /** The rows as the view shows them (roles row, key, selected). */
+    Q_PROPERTY(ZvDataTableRows* rowModel READ rowModel CONSTANT)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
+    Q_PROPERTY(qreal minWidth READ minWidth NOTIFY minWidthChanged)
+    Q_PROPERTY(qreal contentWidth READ contentWidth NOTIFY columnLayoutChanged)
+    Q_PROPERTY(bool scrolls READ scrolls NOTIFY columnLayoutChanged)
+    Q_PROPERTY(QList<qreal> columnWidths READ columnWidths NOTIFY columnLayoutChanged)
+    /** The header's box: true when every row is selected, null (mixed) when some are, else false. */
+    Q_PROPERTY(QVariant headerCheck READ headerCheck NOTIFY headerCheckChanged)
+    Q_PROPERTY(int hoveredRow READ hoveredRow NOTIFY hoveredRowChanged)
+    /** Whether the page listens to row taps (rows show the click cursor). */
+    Q_PROPERTY(bool rowsTappable READ rowsTappable NOTIFY handlersChanged)
+    /** Whether the page listens to sorts (sortable titles show the click cursor). */
+    Q_PROPERTY(bool sortTappable READ sortTappable NOTIFY handlersChanged)
+
+public:
+    explicit ZvDataTableBase(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] QQmlListProperty<ZvColumn> columns();
+    [[nodiscard]] const QList<ZvColumn*>& columnList() const { return m_columns; }
+    [[nodiscard]] QVariant rows() const { return m_rows; }
+    void setRows(const QVariant& rows);
+    [[nodiscard]] QJSValue rowKey() const { return m_rowKey; }
+    void setRowKey(const QJSValue& rowKey);
+    [[nodiscard]] bool selectable() const { return m_selectable; }
+    void setSelectable(bool selectable);
+    [[nodiscard]] QVariantList selected() const { return m_selected; }
+    void setSelected(const QVariantList& selected);
+    [[nodiscard]] QQmlComponent* rowActions() const { return m_rowActions; }
+    void setRowActions(QQmlComponent* rowActions);
+    [[nodiscard]] bool actionsAlwaysVisible() const { return m_actionsAlwaysVisible; }
+    void setActionsAlwaysVisible(bool visible);
+    [[nodiscard]] QString actionsLabel() const { return m_actionsLabel; }
+    void setActionsLabel(const QString& label);
+    [[nodiscard]] qreal actionsWidth() const { return m_actionsWidth; }
+    void setActionsWidth(qreal width);
+    [[nodiscard]] ZvSort sort() const { return m_sort; }
+    void setSort(const ZvSort& sort);
+    [[nodiscard]] bool loading() const { return m_loading; }
+    void setLoading(bool loading);
+    [[nodiscard]] int skeletonRows() const { return m_skeletonRows; }
+    void setSkeletonRows(int rows);
+    [[nodiscard]] QQmlComponent* emptyState() const { return m_emptyState; }
+    void setEmptyState(QQmlComponent* emptyState);
+    [[nodiscard]] QString emptyText() const { return m_emptyText; }
+    void setEmptyText(const QString& text);
+    [[nodiscard]] qreal rowHeight() const { return m_rowHeight; }
+    void setRowHeight(qreal height);
+    [[nodiscard]] qreal headerHeight() const { return m_headerHeight; }
+    void setHeaderHeight(qreal height);
+    [[nodiscard]] qreal minTableWidth() const;
+    void setMinTableWidth(qreal width);
+    void resetMinTableWidth();
+    [[nodiscard]] bool card() const { return m_card; }
+    void setCard(bool card);
+    [[nodiscard]] QQmlComponent* footer() const { return m_footer; }
+    void setFooter(QQmlComponent* footer);
+    [[nodiscard]] QJSValue rowColor() const { return m_rowColor; }
+    void setRowColor(const QJSValue& rowColor);
+
+    [[nodiscard]] ZvDataTableRows* rowModel() const { return m_rowModel; }
+    [[nodiscard]] int rowCount() const { return m_rowModel->count(); }
+    [[nodiscard]] qreal minWidth() const { return m_minWidth; }
+    [[nodiscard]] qreal contentWidth() const { return m_contentWidth; }
+    [[nodiscard]] bool scrolls() const { return m_scrolls; }
+    [[nodiscard]] QList<qreal> columnWidths() const { return m_columnWidths; }
+    [[nodiscard]] QVariant headerCheck() const;
+    [[nodiscard]] int hoveredRow() const { return m_hoveredRow; }
+    [[nodiscard]] bool rowsTappable() const { return m_rowsTappable; }
+    [[nodiscard]] bool sortTappable() const { return m_sortTappable; }
+
+    /** Whether the sort is on the column. */
+    Q_INVOKABLE bool isActive(ZvColumn* column) const;
+    /** A tap on the title of a column: reports the next sort when the column is sortable. */
+    Q_INVOKABLE void tapTitle(ZvColumn* column);
+    /** A tap on a row: reports the row and its index. */
+    Q_INVOKABLE void tapRow(int row);
+    /** The row's box changed: reports a copy of the selection with the row's key toggled. */
+    Q_INVOKABLE void toggleRow(int row);
+    /** The header's box asks for its next value: true selects every row, anything else clears. */
+    Q_INVOKABLE void toggleAll(const QVariant& next);
+    /** The pointer entered or left a row. */
+    Q_INVOKABLE void setRowHovered(int row, bool hovered);
+    /** The value of a row, as cells receive it. */
+    Q_INVOKABLE QVariant rowAt(int row) const { return m_rowModel->rowAt(row); }
+    /** The width of the placeholder of a column in placeholder row i: 70 when numeric, else 90, 120, 150 in turn. */
+    Q_INVOKABLE static qreal skeletonWidth(ZvColumn* column, int row);
+
+Q_SIGNALS:
+    void columnsChanged();
+    void rowsChanged();
+    void rowKeyChanged();
+    void selectableChanged();
+    void selectedChanged();
+    void rowActionsChanged();
+    void actionsAlwaysVisibleChanged();
+    void actionsLabelChanged();
+    void actionsWidthChanged();
+    void sortChanged();
+    void loadingChanged();
+    void skeletonRowsChanged();
+    void emptyStateChanged();
+    void emptyTextChanged();
+    void rowHeightChanged();
+    void headerHeightChanged();
+    void minTableWidthChanged();
+    void cardChanged();
+    void footerChanged();
+    void rowColorChanged();
+    void rowCountChanged();
+    void minWidthChanged();
+    void columnLayoutChanged();
+    void headerCheckChanged();
+    void hoveredRowChanged();
+    void handlersChanged();
+
+    /** To the page: a row was tapped. */
+    void rowTapped(const QVariant& row, int index);
+    /** To the page: a sortable title was tapped; the page stores the sort and reorders or reloads. */
+    void sortRequested(const ZvSort& sort);
+    /** To the page: the new set of selected keys. */
+    void selectionChanged(const QVariantList& keys);
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
+private:
+    static void appendColumn(QQmlListProperty<ZvColumn>* list, ZvColumn* column);
+    static qsizetype columnCount(QQmlListProperty<ZvColumn>* list);
+    static ZvColumn* columnAt(QQmlListProperty<ZvColumn>* list, qsizetype index);
+    static void clearColumns(QQmlListProperty<ZvColumn>* list);
+    static void replaceColumn(QQmlListProperty<ZvColumn>* list, qsizetype index, ZvColumn* column);
+    static void removeLastColumn(QQmlListProperty<ZvColumn>* list);
+    void watchColumn(ZvColumn* column);
+    void columnsEdited();
+
+    void relayout();
+    void updateKeyFunction();
+    void updateHandlers();
+    void updateHeaderCheck();
+
+    QList<ZvColumn*> m_columns;
+    QVariant m_rows;
+    QJSValue m_rowKey;
+    bool m_selectable = false;
+    QVariantList m_selected;
+    QPointer<QQmlComponent> m_rowActions;
+    bool m_actionsAlwaysVisible = false;
+    QString m_actionsLabel;
+    qreal m_actionsWidth = 160;
+    ZvSort m_sort;
+    bool m_loading = false;
+    int m_skeletonRows = 6;
+    QPointer<QQmlComponent> m_emptyState;
+    QString m_emptyText;
+    qreal m_rowHeight = 49;
+    qreal m_headerHeight = 40;
+    std::optional<qreal> m_minTableWidth;
+    bool m_card = true;
+    QPointer<QQmlComponent> m_footer;
+    QJSValue m_rowColor;
+
+    ZvDataTableRows* m_rowModel;
+    qreal m_minWidth = 0;
+    qreal m_contentWidth = 0;
+    bool m_scrolls = false;
+    QList<qreal> m_columnWidths;
+    QVariant m_headerCheck = false;
+    int m_hoveredRow = -1;
+    bool m_rowsTappable = false;
+    bool m_sortTappable = false;
+};

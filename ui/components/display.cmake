@@ -1,0 +1,46 @@
+# Banners and floating notices, badges and flags, skeletons and loaders, cards, empty and loading
+# states. The country flags (drawn by scripts/make_flags.py) are resources at flags/<code>.svg.
+set(display_flag_codes
+  ad ae af ag ai al am ao aq ar as at au aw ax az ba bb bd be bf bg bh bi
+  bj bl bm bn bo bq br bs bt bv bw by bz ca cc cd cf cg ch ci ck cl cm cn
+  co cr cu cv cw cx cy cz de dj dk dm do dz ec ee eg eh er es et fi fj fk
+  fm fo fr ga gb gd ge gf gg gh gi gl gm gn gp gq gr gs gt gu gw gy hk hm
+  hn hr ht hu id ie il im in io iq ir is it je jm jo jp ke kg kh ki km kn
+  kp kr kw ky kz la lb lc li lk lr ls lt lu lv ly ma mc md me mf mg mh mk
+  ml mm mn mo mp mq mr ms mt mu mv mw mx my mz na nc ne nf ng ni nl no np
+  nr nu nz om pa pe pf pg ph pk pl pm pn pr ps pt pw py qa re ro rs ru rw
+  sa sb sc sd se sg sh si sj sk sl sm sn so sr ss st sv sx sy sz tc td tf
+  tg th tj tk tl tm tn to tr tt tv tw tz ua ug um us uy uz va vc ve vg vi
+  vn vu wf ws ye yt za zm zw en gb-eng gb-nir gb-sct gb-wls xk
+)
+set(display_flags)
+foreach(code IN LISTS display_flag_codes)
+  set(display_flag_file "${CMAKE_SOURCE_DIR}/assets/flags/${code}.svg")
+  set_source_files_properties("${display_flag_file}" PROPERTIES QT_RESOURCE_ALIAS "flags/${code}.svg")
+  list(APPEND display_flags "${display_flag_file}")
+endforeach()
+
+orvantis_ui_sources(components/display
+  QML
+    components/display/ZvBadge.qml
+    components/display/ZvBanner.qml
+    components/display/ZvCard.qml
+    components/display/ZvCardHeader.qml
+    components/display/ZvCountBadge.qml
+    components/display/ZvDivider.qml
+    components/display/ZvEmptyState.qml
+    components/display/ZvFlag.qml
+    components/display/ZvFloatingNotice.qml
+    components/display/ZvLoadingState.qml
+    components/display/ZvSkeleton.qml
+    components/display/ZvSkeletonLines.qml
+    components/display/ZvSpinner.qml
+    components/display/ZvStatusBadge.qml
+  SOURCES
+    components/display/zv_badges.cpp components/display/zv_badges.h
+    components/display/zv_banner_style.cpp components/display/zv_banner_style.h
+    components/display/zv_flags.cpp components/display/zv_flags.h
+    components/display/zv_skeleton_fill.cpp components/display/zv_skeleton_fill.h
+  RESOURCES
+    ${display_flags}
+)

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QEasingCurve>
+#include <QLineF>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+class QVariantAnimation;
+
+/**
+ * The box of a loading placeholder, swept once per 1400 ms by a bright band: a rectangle with
+ * rounded corners or a circle. Its controller is made when the box enters a window, repeats from
+ * 0 to 1 without reversing, pauses while the box is hidden and is released when the box leaves.
+ * The translucent form (for coloured backgrounds) is white at 14 % with a white 18 % border and a
+ * white sheen. Paints on every renderer.
+ */
+class ZvSkeletonFill : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool circle READ circle WRITE setCircle NOTIFY shapeChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY shapeChanged)
+    Q_PROPERTY(bool translucent READ translucent WRITE setTranslucent NOTIFY shapeChanged)
+    /** The controller's value, 0 to 1 (writable to hold a frame). */
+    Q_PROPERTY(qreal progress READ progress WRITE setProgress NOTIFY progressChanged)
+    /** The controller's value through the ease-in-out curve. */
+    Q_PROPERTY(qreal t READ t NOTIFY progressChanged)
+    /** Whether the controller runs while the box is shown (true by default). */
+    Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
+    /** Whether a controller exists (the box is in a window). */
+    Q_PROPERTY(bool animating READ animating NOTIFY animatingChanged)
+
+public:
+    static constexpr int cycleMs = 1400;
+
+    explicit ZvSkeletonFill(QQuickItem* parent = nullptr);
+    ~ZvSkeletonFill() override;
+
+    [[nodiscard]] bool circle() const { return m_circle; }
+    void setCircle(bool circle);
+    [[nodiscard]] qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    [[nodiscard]] bool translucent() const { return m_translucent; }
+    void setTranslucent(bool translucent);
+    [[nodiscard]] qreal progress() const { return m_progress; }
+    void setProgress(qreal progress);
+    [[nodiscard]] qreal t() const;
+    [[nodiscard]] bool running() const { return m_running; }
+    void setRunning(bool running);
+    [[nodiscard]] bool animating() const { return m_animation != nullptr; }
+
+    /** The base and highlight colours of the normal form in a theme. */
+    [[nodiscard]] static QColor baseColor(bool dark);
+    [[nodiscard]] static QColor highlightColor(bool dark);
+    /** The ease-in-out view of a controller value (cubic Bézier 0.42, 0, 0.58, 1). */
+    [[nodiscard]] static qreal eased(qreal progress);
+    /**
+     * The gradient's line in a box of the size at eased value t: from the alignment (4t − 3, −0.3)
+     * to (4t − 1, 0.3), or (4t − 3, −1) to (4t − 1, 1) for the translucent sheen.
+     */
+    [[nodiscard]] static QLineF gradientLine(const QSizeF& size, qreal t, bool translucent);
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void shapeChanged();
+    void progressChanged();
+    void runningChanged();
+    void animatingChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    void attach();
+    void release();
+    void syncRunning();
+
+    QVariantAnimation* m_animation = nullptr;
+    qreal m_radius = 8;
+    qreal m_progress = 0;
+    bool m_circle = false;
+    bool m_translucent = false;
+    bool m_running = true;
+};

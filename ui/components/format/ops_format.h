@@ -1,0 +1,134 @@
+#pragma once
+
+// The feature pages' shared helpers: money, numbers, dates and ages as text, stored paths turned
+// into links, navigation, the error report of a failed action and the colour classes the backend
+// sends with some records. Everything runs on the UI thread and never throws.
+
+#include <QColor>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+class AppSession;
+
+// --- Numbers -------------------------------------------------------------------------------------
+
+/**
+ * The money format (fr_BE, "€", two decimals): 1234.5 gives "1 234,50 €" with the locale's narrow
+ * no-break space (U+202F) between the thousands and a no-break space (U+00A0) before the symbol.
+ * A negative amount takes a leading minus sign; an amount that rounds to zero is written unsigned.
+ * Null formats as 0; a number that is not finite gives the empty text.
+ */
+[[nodiscard]] QString opsMoney(std::optional<double> value);
+/** The decimal format of fr_BE: grouped thousands, a comma, at most three fraction digits (no trailing zeros). */
+[[nodiscard]] QString opsNumber(double value);
+/** The number rounded to the nearest whole number, halves away from zero, without grouping (3 for 2.5, -3 for -2.5). */
+[[nodiscard]] QString opsInt(double value);
+
+// --- Dates (the date's own fields, no time-zone conversion) -----------------------------------------
+
+/** A whole number with at least two digits, padded on the left with "0". */
+[[nodiscard]] QString opsTwo(int value);
+/** "05/03/2024"; the year unpadded; an invalid date (null) gives the empty text. */
+[[nodiscard]] QString opsDateSlash(const QDate& date);
+[[nodiscard]] QString opsDateSlash(const QDateTime& date);
+/** "05-03-2024"; an invalid date gives the empty text. */
+[[nodiscard]] QString opsDateDash(const QDate& date);
+[[nodiscard]] QString opsDateDash(const QDateTime& date);
+/** "2024-03-05", the form the backend takes in queries and bodies; an invalid date gives the empty text. */
+[[nodiscard]] QString opsApiDate(const QDate& date);
+[[nodiscard]] QString opsApiDate(const QDateTime& date);
+/** "09:07" (hours 0 to 23); an invalid date gives the empty text. */
+[[nodiscard]] QString opsTime(const QDateTime& date);
+/**
+ * The long date of the current language: in French "mardi 5 mars 2024" (lower case, fixed names);
+ * in the other languages the locale's weekday, day, month name and year ("Tuesday 5 March 2024").
+ */
+[[nodiscard]] QString opsLongDate(const QDate& date);
+[[nodiscard]] QString opsLongDate(const QDateTime& date);
+
+// --- Ages (measured in local time from now; whole units truncated) ----------------------------------
+
+/** "à l'instant", "il y a 5 min", "il y a 3 h", "il y a 2 j", "il y a 1 sem.", "il y a 4 mois", "il y a 2 ans" (translated). */
+[[nodiscard]] QString opsRelative(const QDateTime& date);
+[[nodiscard]] QString opsRelative(const QDateTime& date, const QDateTime& now);
+/** The clock time today, else "3 j", "2 sem.", "4 mois", "1 an" (not translated). */
+[[nodiscard]] QString opsShortAgo(const QDateTime& date);
+[[nodiscard]] QString opsShortAgo(const QDateTime& date, const QDateTime& now);
+
+// --- Links and navigation ------------------------------------------------------------------------
+
+/**
+ * A stored path as an address: trimmed; "http://", "https://" and "data:" texts as they are; any
+ * other text, without one leading "/", behind the web front end's base URL and a "/". A null,
+ * empty or blank path gives none.
+ */
+[[nodiscard]] std::optional<QString> opsAbsUrl(const QString& path);
+[[nodiscard]] std::optional<QString> opsAbsUrl(const QString& path, const QString& webBaseUrl);
+
+/** Goes to an application location; set by the shell to its router (replacing the route stack). */
+using OpsNavigator = std::function<void(const QString& location)>;
+void setOpsNavigator(OpsNavigator navigator);
+/** Goes to the location through the navigator; without one, or when it fails, nothing happens. */
+void opsGo(const QString& location);
+
+/**
+ * Opens a web address in the default browser through the application's URL opener. The text is
+ * parsed leniently; anything but an http or https address with a host is not passed on. Failures
+ * are ignored: the caller learns nothing.
+ */
+void opsOpenUrl(const QString& text);
+
+// --- Error report --------------------------------------------------------------------------------
+
+/**
+ * The feature pages' report of a failed action: a 401 ApiException ends the session (expire(),
+ * without a toast); another ApiException shows its message as an error toast (ZvToasts); any other error,
+ * and a null one, shows the fallback, or "Une erreur est survenue. Réessayez." (translated) when
+ * none is given. The session is the given one, else the application's. Never throws.
+ */
+void opsReportError(std::exception_ptr error, const std::optional<QString>& fallback = std::nullopt, AppSession* session = nullptr);
+
+// --- Page building blocks ------------------------------------------------------------------------
+
+/** The page frame's inset on every side: 12 for the mobile layout class of the width, else 24. */
+[[nodiscard]] qreal opsPagePadding(qreal windowWidth);
+/** The entrance delay of a list row: 15 ms per index, the index held between 0 and 10. */
+[[nodiscard]] int opsRowRevealDelay(int index);
+/** The key that keeps a row's entrance state: the page number, "-" and the row index. */
+[[nodiscard]] QString opsRowRevealKey(int page, int index);
+
+/** What the date field's picker opens on: the initial date and the first and last dates it offers. */
+struct OpsDatePickerRange {
+    QDate initial;
+    QDate first;
+    QDate last;
+    friend bool operator==(const OpsDatePickerRange&, const OpsDatePickerRange&) = default;
+};
+/**
+ * The picker of a date field: the value (today without one) between the first date (1 January
+ * 2000 without one) and the last (1 January 2100 without one). A value outside the range opens on
+ * the nearest end, and a last date before the first is taken as the first.
+ */
+[[nodiscard]] OpsDatePickerRange opsDatePickerRange(const QDate& value, const QDate& first, const QDate& last, const QDate& today = QDate::currentDate());
+
+// --- Colour classes ------------------------------------------------------------------------------
+
+/** Reads colour classes such as "bg-amber-100 text-amber-700" against a fixed palette of 45 shades. */
+struct OpsTwColors {
+    static constexpr QRgb defaultForeground = 0xFF4F46E5;
+
+    /** The colour of the first "bg-" class naming a palette key, else the fallback. */
+    [[nodiscard]] static QColor background(const QString& classes, const QColor& fallback);
+    /** The colour of the first "text-" class naming a palette key, else the fallback. */
+    [[nodiscard]] static QColor foreground(const QString& classes, const QColor& fallback = QColor::fromRgba(defaultForeground));
+    /** The first white-space separated piece that starts with the prefix and whose rest is a palette key (case-sensitive). */
+    [[nodiscard]] static std::optional<QColor> pick(const QString& classes, QStringView prefix);
+    /** The palette colour of a key such as "amber-700". */
+    [[nodiscard]] static std::optional<QColor> color(QStringView key);
+    [[nodiscard]] static int paletteSize();
+};

@@ -1,0 +1,213 @@
+import QtQuick
+import Orvantis.Ui
+
+// The sheet that rises from the bottom edge: a grab handle and an optional title row (or a
+// custom header alone), the body in a scroll view, and the actions stacked full width with the
+// last one on top (or a custom footer). Top corners rounded 24; at most the factor times the
+// window height.
+Item {
+    id: sheet
+
+    property Component body: null
+    property var bodyProperties: ({})
+    property string title: ""
+    property string subtitle: ""
+    property var icon: null
+    property Component header: null
+    property Component footer: null
+    property var actions: []
+    property real paddingLeft: 20
+    property real paddingTop: 20
+    property real paddingRight: 20
+    property real paddingBottom: 20
+    property real maxHeightFactor: 0.92
+    property real windowHeight: 0
+    property real bottomInset: 0
+
+    readonly property bool hasIcon: icon !== null && icon !== undefined && icon !== ""
+    readonly property bool hasTitle: !header && title.length > 0
+    readonly property var reversedActions: actions ? Array.from(actions).reverse() : []
+    readonly property real naturalHeight: top.height + bodyBox.naturalHeight + bottom.height
+
+    objectName: "bottomSheet"
+    height: Math.min(windowHeight * maxHeightFactor, naturalHeight)
+
+    ZvBoxShadow {
+        anchors.fill: parent
+        anchors.margins: -extent
+        color: "#380F172A"
+        offsetY: 24
+        blur: 48
+        radius: 24
+    }
+    ZvBoxShadow {
+        anchors.fill: parent
+        anchors.margins: -extent
+        color: "#140F172A"
+        offsetY: 8
+        blur: 16
+        radius: 24
+    }
+
+    Item {
+        anchors.fill: parent
+        clip: true
+
+        // Rounded at the top only: the bottom corners fall outside the clip.
+        Rectangle {
+            width: parent.width
+            height: parent.height + 24
+            radius: 24
+            color: ZvTheme.surface
+        }
+
+        Column {
+            id: top
+            width: parent.width
+
+            Item {
+                objectName: "sheetHandle"
+                visible: !sheet.header
+                width: parent.width
+                height: visible ? 18 : 0
+                Rectangle {
+                    x: (parent.width - width) / 2
+                    y: 10
+                    width: 40
+                    height: 4
+                    radius: 2
+                    color: ZvTheme.borderStrong
+                }
+            }
+
+            ZvComponentSlot {
+                width: parent.width
+                height: implicitHeight
+                component: sheet.header
+            }
+
+            Item {
+                id: titleRow
+                objectName: "sheetTitleRow"
+                visible: sheet.hasTitle
+                width: parent.width
+                height: visible ? Math.max(sheet.hasIcon ? 36 : 0, titleTexts.height, 34) + 20 : 0
+
+                ZvIconBox {
+                    visible: sheet.hasIcon
+                    x: 20
+                    y: (parent.height - height) / 2
+                    icon: sheet.hasIcon ? sheet.icon : null
+                    size: 36
+                    iconSize: 15
+                    backgroundColor: ZvTheme.accentSoft
+                    iconColor: ZvTheme.accent
+                    radius: 12
+                }
+                Column {
+                    id: titleTexts
+                    x: sheet.hasIcon ? 20 + 36 + 12 : 20
+                    y: (parent.height - height) / 2
+                    width: parent.width - x - 12 - 34 - 12
+                    ZvLabel {
+                        objectName: "sheetTitle"
+                        width: parent.width
+                        text: sheet.title.length > 0 ? qsTr(sheet.title) : ""
+                        textStyle: ZvText.lg(ZvTheme.textPrimary)
+                        wrapMode: Text.Wrap
+                    }
+                    ZvLabel {
+                        width: parent.width
+                        visible: sheet.subtitle.length > 0
+                        text: sheet.subtitle.length > 0 ? qsTr(sheet.subtitle) : ""
+                        textStyle: ZvText.s13(ZvTheme.textMuted)
+                        wrapMode: Text.Wrap
+                    }
+                }
+                ZvIconButton {
+                    objectName: "sheetClose"
+                    x: parent.width - 12 - width
+                    y: (parent.height - height) / 2
+                    icon: "close"
+                    size: 34
+                    circle: true
+                    tooltip: qsTr("Fermer")
+                    action: function () {
+                        ZvOverlay.dismiss();
+                    }
+                }
+            }
+
+            Rectangle {
+                visible: sheet.hasTitle
+                width: parent.width
+                height: visible ? 1 : 0
+                color: ZvTheme.divider
+            }
+        }
+
+        Item {
+            id: bodyBox
+            readonly property real naturalHeight: sheet.paddingTop + bodySlot.implicitHeight + sheet.paddingBottom
+            y: top.height
+            width: parent.width
+            height: Math.max(0, sheet.height - top.height - bottom.height)
+
+            Flickable {
+                id: flick
+                objectName: "sheetBody"
+                anchors.fill: parent
+                interactive: contentHeight > height
+                clip: true
+                contentWidth: width
+                contentHeight: bodyBox.naturalHeight
+                boundsBehavior: Flickable.StopAtBounds
+
+                ZvComponentSlot {
+                    id: bodySlot
+                    x: sheet.paddingLeft
+                    y: sheet.paddingTop
+                    width: Math.max(0, flick.width - sheet.paddingLeft - sheet.paddingRight)
+                    height: implicitHeight
+                    component: sheet.body
+                    initialProperties: sheet.bodyProperties
+                }
+            }
+        }
+
+        Item {
+            id: bottom
+            y: sheet.height - height
+            width: parent.width
+            height: sheet.footer ? footerSlot.implicitHeight : (stacked.visible ? stacked.height + 16 + sheet.bottomInset : sheet.bottomInset)
+
+            ZvComponentSlot {
+                id: footerSlot
+                width: parent.width
+                height: implicitHeight
+                component: sheet.footer
+            }
+            Column {
+                id: stacked
+                objectName: "sheetActions"
+                visible: !sheet.footer && sheet.reversedActions.length > 0
+                x: 20
+                width: parent.width - 40
+                Repeater {
+                    model: stacked.visible ? sheet.reversedActions : []
+                    delegate: Item {
+                        required property var modelData
+                        width: stacked.width
+                        height: actionSlot.implicitHeight + 8
+                        ZvComponentSlot {
+                            id: actionSlot
+                            width: parent.width
+                            height: implicitHeight
+                            component: parent.modelData
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

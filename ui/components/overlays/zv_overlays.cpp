@@ -1,0 +1,585 @@
+#include "zv_overlays.h"
+
+#include "ui/components/buttons/zv_hover.h"
+#include "ui/theme/zv_tokens.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <qcorosignal.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcOverlays, "orvantis.overlays", QtWarningMsg)
+
+namespace {
+ZvOverlays* s_overlays = nullptr;
+
+QVariant jsValueToVariant(const QJSValue& value)
+{
+    if (value.isUndefined() || value.isNull())
+        return {};
+    return value.toVariant();
+}
+
+std::optional<QString> readString(const QJSValue& options, const QString& name)
+{
+    const QJSValue value = options.property(name);
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<bool> readBool(const QJSValue& options, const QString& name)
+{
+    const QJSValue value = options.property(name);
+    if (!value.isBool())
+        return std::nullopt;
+    return value.toBool();
+}
+
+std::optional<qreal> readReal(const QJSValue& options, const QString& name)
+{
+    const QJSValue value = options.property(name);
+    if (!value.isNumber() || !std::isfinite(value.toNumber()))
+        return std::nullopt;
+    return value.toNumber();
+}
+
+/** A whole number between first and last (an enum value from QML). */
+std::optional<int> readEnum(const QJSValue& options, const QString& name, int first, int last)
+{
+    const std::optional<qreal> value = readReal(options, name);
+    if (!value || *value < first || *value > last || *value != std::floor(*value))
+        return std::nullopt;
+    return int(*value);
+}
+
+/** A padding given as one number for every side or as { left, top, right, bottom }. */
+QMarginsF readPadding(const QJSValue& options, const QMarginsF& fallback)
+{
+    const QJSValue value = options.property(u"padding"_s);
+    if (value.isNumber() && std::isfinite(value.toNumber())) {
+        const qreal all = value.toNumber();
+        return { all, all, all, all };
+    }
+    if (!value.isObject())
+        return fallback;
+    QMarginsF padding = fallback;
+    if (const auto v = readReal(value, u"left"_s))
+        padding.setLeft(*v);
+    if (const auto v = readReal(value, u"top"_s))
+        padding.setTop(*v);
+    if (const auto v = readReal(value, u"right"_s))
+        padding.setRight(*v);
+    if (const auto v = readReal(value, u"bottom"_s))
+        padding.setBottom(*v);
+    return padding;
+}
+
+QVariantMap readMap(const QJSValue& options, const QString& name)
+{
+    const QJSValue value = options.property(name);
+    return value.isObject() ? value.toVariant().toMap() : QVariantMap();
+}
+}
+
+ZvOverlayRequest::ZvOverlayRequest(Kind kind, bool dismissible, QObject* parent)
+    : QObject(parent)
+    , m_kind(kind)
+    , m_dismissible(dismissible)
+{
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+}
+
+void ZvOverlayRequest::close(const QVariant& value)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    m_result = value.typeId() == QMetaType::Nullptr ? QVariant() : value;
+    Q_EMIT completed(m_result);
+}
+
+void ZvOverlayRequest::dismiss()
+{
+    close(QVariant());
+}
+
+void ZvOverlayRequest::barrierTapped()
+{
+    if (m_dismissible)
+        dismiss();
+}
+
+ZvConfirmRequest::ZvConfirmRequest(const ZvConfirmOptions& options, QObject* parent)
+    : ZvOverlayRequest(Confirm, true, parent)
+    , m_options(options)
+    , m_type(resolveType(options))
+{
+}
+
+ZvConfirmType::Value ZvConfirmRequest::resolveType(const ZvConfirmOptions& options)
+{
+    if (options.type)
+        return *options.type;
+    return options.danger ? ZvConfirmType::Danger : ZvConfirmType::Info;
+}
+
+QVariant ZvConfirmRequest::icon() const
+{
+    return m_options.icon.isValid() ? m_options.icon : QVariant(style().icon);
+}
+
+ZvConfirmStyle ZvConfirmRequest::style() const
+{
+    return ZvOverlays::confirmStyle(m_type);
+}
+
+ZvModalRequest::ZvModalRequest(Kind kind, bool dismissible, QObject* parent)
+    : ZvOverlayRequest(kind, dismissible, parent)
+{
+}
+
+QList<QObject*> ZvModalRequest::actions() const
+{
+    QList<QObject*> list;
+    for (const QPointer<QQmlComponent>& action : m_parts.actions)
+        if (action)
+            list.append(action.data());
+    return list;
+}
+
+ZvPopoverRequest::ZvPopoverRequest(QRectF anchor, ZvPopoverGeometry geometry, bool alignRight, QObject* parent)
+    : ZvOverlayRequest(Popover, true, parent)
+    , m_anchor(anchor)
+    , m_geometry(geometry)
+    , m_alignRight(alignRight)
+{
+}
+
+ZvOverlayAttached::ZvOverlayAttached(QObject* attachee)
+    : QObject(attachee)
+    , m_attachee(attachee)
+{
+}
+
+ZvOverlayRequest* ZvOverlayAttached::request() const
+{
+    // The layer that draws an overlay marks its items with the request; walk up to the nearest.
+    for (QObject* object = m_attachee; object;) {
+        if (auto* request = qobject_cast<ZvOverlayRequest*>(qvariant_cast<QObject*>(object->property("overlayRequest"))))
+            return request;
+        auto* item = qobject_cast<QQuickItem*>(object);
+        object = item && item->parentItem() ? item->parentItem() : object->parent();
+    }
+    return nullptr;
+}
+
+void ZvOverlayAttached::close(const QVariant& value)
+{
+    if (ZvOverlayRequest* r = request())
+        r->close(value);
+}
+
+void ZvOverlayAttached::dismiss()
+{
+    if (ZvOverlayRequest* r = request())
+        r->dismiss();
+}
+
+ZvOverlays::ZvOverlays(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ZvOverlays::~ZvOverlays()
+{
+    if (s_overlays == this)
+        s_overlays = nullptr;
+}
+
+ZvOverlays* ZvOverlays::instance()
+{
+    if (!s_overlays)
+        s_overlays = new ZvOverlays(QCoreApplication::instance());
+    return s_overlays;
+}
+
+ZvOverlays* ZvOverlays::create(QQmlEngine*, QJSEngine*)
+{
+    ZvOverlays* overlays = instance();
+    QQmlEngine::setObjectOwnership(overlays, QQmlEngine::CppOwnership);
+    return overlays;
+}
+
+void ZvOverlays::attachHost(QQuickItem* host)
+{
+    if (!host || m_host == host)
+        return;
+    if (m_host)
+        disconnect(m_host, nullptr, this, nullptr);
+    m_host = host;
+    connect(host, &QObject::destroyed, this, [this] {
+        // The layers went with the host: end what they showed, so that no one waits forever.
+        const QList<ZvOverlayRequest*> open = openRequests();
+        for (ZvOverlayRequest* request : open)
+            request->dismiss();
+        Q_EMIT hostChanged();
+    });
+    Q_EMIT hostChanged();
+}
+
+void ZvOverlays::detachHost(QQuickItem* host)
+{
+    if (!host || m_host != host)
+        return;
+    disconnect(host, nullptr, this, nullptr);
+    m_host = nullptr;
+    const QList<ZvOverlayRequest*> open = openRequests();
+    for (ZvOverlayRequest* request : open)
+        request->dismiss();
+    Q_EMIT hostChanged();
+}
+
+QList<ZvOverlayRequest*> ZvOverlays::openRequests() const
+{
+    QList<ZvOverlayRequest*> list;
+    for (const QPointer<ZvOverlayRequest>& request : m_open)
+        if (request && !request->isDone())
+            list.append(request.data());
+    return list;
+}
+
+template <class R> R* ZvOverlays::open(R* request)
+{
+    if (!m_host) {
+        qCDebug(lcOverlays) << "no overlay host: the overlay ends at once";
+        request->dismiss();
+        request->deleteLater();
+        return request;
+    }
+    m_open.append(request);
+    connect(request, &ZvOverlayRequest::completed, this, [this, request] {
+        m_open.removeAll(request);
+        Q_EMIT openCountChanged();
+    });
+    Q_EMIT openCountChanged();
+    Q_EMIT requestOpened(request);
+    return request;
+}
+
+void ZvOverlays::release(ZvOverlayRequest* request)
+{
+    if (!request)
+        return;
+    request->dismiss();
+    request->deleteLater();
+}
+
+QQmlComponent* ZvOverlays::componentFor(const QUrl& url, QObject* owner) const
+{
+    if (url.isEmpty() || !m_host)
+        return nullptr;
+    QQmlEngine* engine = qmlEngine(m_host);
+    if (!engine)
+        return nullptr;
+    auto* component = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, owner);
+    if (component->isError())
+        qCWarning(lcOverlays).noquote() << "cannot load" << url.toString() << component->errorString();
+    return component;
+}
+
+QQmlComponent* ZvOverlays::componentFor(const QJSValue& value, QObject* owner) const
+{
+    if (auto* component = qobject_cast<QQmlComponent*>(value.toQObject()))
+        return component;
+    const QVariant variant = jsValueToVariant(value);
+    if (variant.typeId() == QMetaType::QUrl)
+        return componentFor(variant.toUrl(), owner);
+    if (variant.typeId() == QMetaType::QString)
+        return componentFor(QUrl(variant.toString()), owner);
+    return nullptr;
+}
+
+ZvConfirmRequest* ZvOverlays::openConfirm(const ZvConfirmOptions& options)
+{
+    // Unlike modals and popovers, a confirmation leaves the hover highlights as they are.
+    return open(new ZvConfirmRequest(options, this));
+}
+
+ZvModalRequest* ZvOverlays::openModal(const ZvModalOptions& options)
+{
+    releaseHovers();
+    if (!options.forceDialog && m_host && ZvBreakpoint::classOf(m_host->width()) == ZvBreakpoint::Mobile) {
+        // The sheet takes the same parts, and the modal's padding rather than the sheet's own.
+        ZvBottomSheetOptions sheet;
+        sheet.content = options.content;
+        sheet.properties = options.properties;
+        sheet.title = options.title;
+        sheet.subtitle = options.subtitle;
+        sheet.icon = options.icon;
+        sheet.header = options.header;
+        sheet.footer = options.footer;
+        sheet.actions = options.actions;
+        sheet.dismissible = options.dismissible;
+        sheet.padding = options.padding;
+        return openBottomSheet(sheet);
+    }
+    auto* request = new ZvModalRequest(ZvOverlayRequest::Modal, options.dismissible, this);
+    ZvModalRequest::Parts parts;
+    parts.content = componentFor(options.content, request);
+    parts.properties = options.properties;
+    parts.title = options.title;
+    parts.subtitle = options.subtitle;
+    parts.icon = options.icon;
+    parts.header = componentFor(options.header, request);
+    parts.footer = componentFor(options.footer, request);
+    for (const QUrl& action : options.actions)
+        if (QQmlComponent* component = componentFor(action, request))
+            parts.actions.append(component);
+    parts.size = options.size;
+    parts.showClose = options.showClose && options.dismissible;
+    parts.scrollable = options.scrollable;
+    parts.padding = options.padding;
+    request->setParts(std::move(parts));
+    return open(request);
+}
+
+ZvModalRequest* ZvOverlays::openBottomSheet(const ZvBottomSheetOptions& options)
+{
+    auto* request = new ZvModalRequest(ZvOverlayRequest::BottomSheet, options.dismissible, this);
+    ZvModalRequest::Parts parts;
+    parts.content = componentFor(options.content, request);
+    parts.properties = options.properties;
+    parts.title = options.title;
+    parts.subtitle = options.subtitle;
+    parts.icon = options.icon;
+    parts.header = componentFor(options.header, request);
+    parts.footer = componentFor(options.footer, request);
+    for (const QUrl& action : options.actions)
+        if (QQmlComponent* component = componentFor(action, request))
+            parts.actions.append(component);
+    parts.padding = options.padding;
+    request->setParts(std::move(parts));
+    return open(request);
+}
+
+ZvPopoverRequest* ZvOverlays::openPopover(QQuickItem* anchor, const ZvPopoverOptions& options)
+{
+    return popoverWith(
+        anchor, [this, &options](QObject* owner) { return componentFor(options.content, owner); }, options.properties, options.size);
+}
+
+ZvOverlayRequest* ZvOverlays::confirm(const QJSValue& options)
+{
+    ZvConfirmOptions confirm;
+    if (options.isObject()) {
+        confirm.title = readString(options, u"title"_s).value_or(QString());
+        if (const auto v = readString(options, u"message"_s))
+            confirm.message = *v;
+        if (const auto v = readString(options, u"confirmLabel"_s))
+            confirm.confirmLabel = *v;
+        if (const auto v = readString(options, u"cancelLabel"_s))
+            confirm.cancelLabel = *v;
+        confirm.danger = readBool(options, u"danger"_s).value_or(false);
+        if (const auto v = readEnum(options, u"type"_s, ZvConfirmType::Danger, ZvConfirmType::Info))
+            confirm.type = ZvConfirmType::Value(*v);
+        confirm.icon = jsValueToVariant(options.property(u"icon"_s));
+    } else if (options.isString()) {
+        confirm.title = options.toString();
+    }
+    return openConfirm(confirm);
+}
+
+ZvModalRequest::Parts ZvOverlays::partsFrom(const QJSValue& content, const QJSValue& options, ZvModalRequest* owner, const QMarginsF& padding) const
+{
+    ZvModalRequest::Parts parts;
+    parts.content = componentFor(content, owner);
+    parts.padding = padding;
+    if (!options.isObject())
+        return parts;
+    parts.properties = readMap(options, u"properties"_s);
+    parts.title = readString(options, u"title"_s).value_or(QString());
+    parts.subtitle = readString(options, u"subtitle"_s).value_or(QString());
+    parts.icon = jsValueToVariant(options.property(u"icon"_s));
+    parts.header = componentFor(options.property(u"header"_s), owner);
+    parts.footer = componentFor(options.property(u"footer"_s), owner);
+    const QJSValue actions = options.property(u"actions"_s);
+    if (actions.isArray()) {
+        const int length = actions.property(u"length"_s).toInt();
+        for (int i = 0; i < length; ++i)
+            if (QQmlComponent* component = componentFor(actions.property(quint32(i)), owner))
+                parts.actions.append(component);
+    }
+    if (const auto v = readEnum(options, u"size"_s, ZvModalSize::Sm, ZvModalSize::Xl))
+        parts.size = ZvModalSize::Value(*v);
+    parts.scrollable = readBool(options, u"scrollable"_s).value_or(true);
+    parts.padding = readPadding(options, padding);
+    return parts;
+}
+
+ZvOverlayRequest* ZvOverlays::modal(const QJSValue& content, const QJSValue& options)
+{
+    releaseHovers();
+    const bool dismissible = options.isObject() ? readBool(options, u"dismissible"_s).value_or(true) : true;
+    const bool forceDialog = options.isObject() ? readBool(options, u"forceDialog"_s).value_or(false) : false;
+    if (!forceDialog && m_host && ZvBreakpoint::classOf(m_host->width()) == ZvBreakpoint::Mobile)
+        return sheetFrom(content, options, QMarginsF(24, 24, 24, 24));
+    auto* request = new ZvModalRequest(ZvOverlayRequest::Modal, dismissible, this);
+    ZvModalRequest::Parts parts = partsFrom(content, options, request, QMarginsF(24, 24, 24, 24));
+    const bool showClose = options.isObject() ? readBool(options, u"showClose"_s).value_or(true) : true;
+    parts.showClose = showClose && dismissible;
+    request->setParts(std::move(parts));
+    return open(request);
+}
+
+ZvOverlayRequest* ZvOverlays::bottomSheet(const QJSValue& content, const QJSValue& options)
+{
+    return sheetFrom(content, options, QMarginsF(20, 20, 20, 20));
+}
+
+ZvModalRequest* ZvOverlays::sheetFrom(const QJSValue& content, const QJSValue& options, const QMarginsF& padding)
+{
+    const bool dismissible = options.isObject() ? readBool(options, u"dismissible"_s).value_or(true) : true;
+    auto* request = new ZvModalRequest(ZvOverlayRequest::BottomSheet, dismissible, this);
+    ZvModalRequest::Parts parts = partsFrom(content, options, request, padding);
+    parts.size = ZvModalSize::Md;
+    parts.scrollable = true;
+    request->setParts(std::move(parts));
+    return open(request);
+}
+
+namespace {
+ZvPopoverRequestSize popoverSizeFrom(const QJSValue& options, qreal defaultWidth)
+{
+    ZvPopoverRequestSize size;
+    size.width = defaultWidth;
+    if (!options.isObject())
+        return size;
+    size.width = readReal(options, u"width"_s).value_or(defaultWidth);
+    size.matchAnchorWidth = readBool(options, u"matchAnchorWidth"_s).value_or(false);
+    size.minWidth = readReal(options, u"minWidth"_s).value_or(0);
+    size.maxHeight = readReal(options, u"maxHeight"_s);
+    if (const auto v = readEnum(options, u"placement"_s, ZvPopoverPlacement::Below, ZvPopoverPlacement::Auto))
+        size.placement = ZvPopoverPlacement::Value(*v);
+    size.alignRight = readBool(options, u"alignRight"_s).value_or(false);
+    size.gap = readReal(options, u"gap"_s).value_or(6);
+    return size;
+}
+}
+
+ZvOverlayRequest* ZvOverlays::popover(QQuickItem* anchor, const QJSValue& content, const QJSValue& options)
+{
+    return popoverWith(
+        anchor, [this, &content](QObject* owner) { return componentFor(content, owner); },
+        options.isObject() ? readMap(options, u"properties"_s) : QVariantMap(), popoverSizeFrom(options, 0));
+}
+
+ZvOverlayRequest* ZvOverlays::menu(QQuickItem* anchor, const QJSValue& entries, const QJSValue& options)
+{
+    QVariantList list;
+    if (entries.isArray()) {
+        const int length = entries.property(u"length"_s).toInt();
+        for (int i = 0; i < length; ++i)
+            if (QObject* entry = entries.property(quint32(i)).toQObject())
+                list.append(QVariant::fromValue(entry));
+    }
+    const QUrl panel(u"qrc:/Orvantis/Ui/ZvMenuPanel.qml"_s);
+    return popoverWith(
+        anchor, [this, &panel](QObject* owner) { return componentFor(panel, owner); }, { { u"entries"_s, list } }, popoverSizeFrom(options, 220));
+}
+
+ZvPopoverRequest* ZvOverlays::popoverWith(
+    QQuickItem* anchor, const std::function<QQmlComponent*(QObject*)>& content, const QVariantMap& properties, const ZvPopoverRequestSize& size)
+{
+    releaseHovers();
+    QRectF anchorRect;
+    QSizeF overlay;
+    if (m_host) {
+        overlay = m_host->size();
+        if (anchor && anchor->window() && anchor->window() == m_host->window())
+            anchorRect = anchor->mapRectToItem(m_host, QRectF(0, 0, anchor->width(), anchor->height()));
+    }
+    auto* request = new ZvPopoverRequest(anchorRect, ZvPopoverGeometry::compute(anchorRect, overlay, size), size.alignRight, this);
+    request->setContent(content(request), properties);
+    return open(request);
+}
+
+qreal ZvOverlays::modalWidth(int size, qreal windowWidth)
+{
+    qreal width = 512;
+    switch (size) {
+    case ZvModalSize::Sm:
+        width = 384;
+        break;
+    case ZvModalSize::Lg:
+        width = 672;
+        break;
+    case ZvModalSize::Xl:
+        width = 896;
+        break;
+    default:
+        break;
+    }
+    const qreal room = std::isnan(windowWidth) ? 0 : std::max<qreal>(0, windowWidth - 32);
+    return std::min(width, room);
+}
+
+ZvConfirmStyle ZvOverlays::confirmStyle(int type)
+{
+    switch (type) {
+    case ZvConfirmType::Danger:
+        return { QColor::fromRgba(0xFFFEE2E2), QColor::fromRgba(0xFFDC2626), u"warning_rounded"_s, QColor::fromRgba(0xFFDC2626), true };
+    case ZvConfirmType::Warning:
+        return { QColor::fromRgba(0xFFFEF9C3), QColor::fromRgba(0xFFCA8A04), u"error_outline"_s, QColor::fromRgba(0xFFCA8A04), false };
+    case ZvConfirmType::Success:
+        return { QColor::fromRgba(0xFFDCFCE7), QColor::fromRgba(0xFF16A34A), u"check_circle_outline"_s, QColor::fromRgba(0xFF16A34A), false };
+    case ZvConfirmType::Info:
+    default:
+        return { QColor::fromRgba(0xFFDBEAFE), QColor::fromRgba(0xFF2563EB), u"info_outline"_s, QColor::fromRgba(0xFF2563EB), false };
+    }
+}
+
+void ZvOverlays::releaseHovers()
+{
+    ZvHover::releaseAll();
+}
+
+QCoro::Task<QVariant> awaitZvOverlay(QPointer<ZvOverlayRequest> request)
+{
+    if (!request)
+        co_return QVariant();
+    if (request->isDone())
+        co_return request->result();
+    const QVariant result = co_await qCoro(request.data(), &ZvOverlayRequest::completed);
+    co_return result;
+}
+
+QCoro::Task<std::optional<bool>> showZvConfirm(ZvConfirmOptions options)
+{
+    const QVariant result = co_await awaitZvOverlay(ZvOverlays::instance()->openConfirm(options));
+    if (result.typeId() == QMetaType::Bool)
+        co_return result.toBool();
+    co_return std::nullopt;
+}
+
+QCoro::Task<QVariant> showZvModal(ZvModalOptions options)
+{
+    co_return co_await awaitZvOverlay(ZvOverlays::instance()->openModal(options));
+}
+
+QCoro::Task<QVariant> showZvBottomSheet(ZvBottomSheetOptions options)
+{
+    co_return co_await awaitZvOverlay(ZvOverlays::instance()->openBottomSheet(options));
+}
+
+QCoro::Task<QVariant> showZvPopover(QQuickItem* anchor, ZvPopoverOptions options)
+{
+    co_return co_await awaitZvOverlay(ZvOverlays::instance()->openPopover(anchor, options));
+}
