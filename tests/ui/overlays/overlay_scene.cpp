@@ -3,6 +3,8 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QTest>
 
@@ -63,4 +65,13 @@ void clearOverlays()
     const QList<ZvOverlayRequest*> open = ZvOverlays::instance()->openRequests();
     for (ZvOverlayRequest* request : open)
         request->dismiss();
+}
+
+QUrl writeQmlFile(const QString& folder, const QString& name, const QByteArray& qml)
+{
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    file.write(qml);
+    return QUrl::fromLocalFile(file.fileName());
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -25,3 +26,6 @@ class QQuickItem;
 
 /** Ends every toast and every open overlay, so that a test starts from a clean application state. */
 void clearOverlays();
+
+/** Writes a QML file into the folder and answers its address. */
+QUrl writeQmlFile(const QString& folder, const QString& name, const QByteArray& qml);

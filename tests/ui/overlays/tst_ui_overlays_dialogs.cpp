@@ -55,14 +55,7 @@ class TestUiOverlaysDialogs : public QObject {
 private:
     QTemporaryDir m_dir;
 
-    QUrl writeQml(const QString& name, const QByteArray& qml)
-    {
-        QFile file(m_dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(file.fileName()));
-        file.write(qml);
-        return QUrl::fromLocalFile(file.fileName());
-    }
+    QUrl writeQml(const QString& name, const QByteArray& qml) { return writeQmlFile(m_dir.path(), name, qml); }
 
     // A body that closes its dialog with its answer, of a given height.
     QUrl answerBody()

@@ -38,14 +38,7 @@ class TestUiOverlaysPopovers : public QObject {
 private:
     QTemporaryDir m_dir;
 
-    QUrl writeQml(const QString& name, const QByteArray& qml)
-    {
-        QFile file(m_dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(file.fileName()));
-        file.write(qml);
-        return QUrl::fromLocalFile(file.fileName());
-    }
+    QUrl writeQml(const QString& name, const QByteArray& qml) { return writeQmlFile(m_dir.path(), name, qml); }
 
     QUrl pickerBody()
     {
