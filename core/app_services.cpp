@@ -8,6 +8,7 @@
 #include "core/platform/url_opener.h"
 #include "core/secure_store.h"
 #include "core/zv_i18n.h"
+#include "data/repositories/repositories.h"
 #include "ui/theme/zv_theme.h"
 #include "ui/theme/zv_theme_controller.h"
 
@@ -28,6 +29,7 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
     , m_client(std::make_unique<ApiClient>(m_network, options.apiBaseUrl.isEmpty() ? QStringLiteral(ORVANTIS_API_BASE_URL) : options.apiBaseUrl))
     , m_secureStore(std::make_unique<SecureStore>(m_credentialStore.get()))
     , m_session(new AppSession(*m_client, *m_secureStore, this))
+    , m_repositories(std::make_unique<Repositories>(*m_client, *m_prefs))
     , m_themeController(new ZvThemeController(m_prefs.get(), this))
     , m_legacyThemeController(new ThemeController(m_prefs.get(), this))
 {

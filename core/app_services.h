@@ -12,6 +12,7 @@
 class ApiClient;
 class AppSession;
 class QNetworkAccessManager;
+class Repositories;
 class SecureStore;
 class ThemeController;
 class ZvThemeController;
@@ -41,6 +42,7 @@ public:
     [[nodiscard]] ApiClient& client() const { return *m_client; }
     [[nodiscard]] SecureStore& secureStore() const { return *m_secureStore; }
     [[nodiscard]] AppSession& session() const { return *m_session; }
+    [[nodiscard]] Repositories& repositories() const { return *m_repositories; }
     [[nodiscard]] Prefs& prefs() const { return *m_prefs; }
     [[nodiscard]] UrlOpener& urlOpener() const { return *m_urlOpener; }
     [[nodiscard]] ZvThemeController& themeController() const { return *m_themeController; }
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<ApiClient> m_client;
     std::unique_ptr<SecureStore> m_secureStore;
     AppSession* m_session;
+    std::unique_ptr<Repositories> m_repositories;
     ZvThemeController* m_themeController;
     ThemeController* m_legacyThemeController;
 };

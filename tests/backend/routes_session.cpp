@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,6 +15,31 @@ bool missing(const QJsonObject& body, const QString& key)
 {
     const QJsonValue value = body.value(key);
     return !value.isString() || value.toString().trimmed().isEmpty();
+}
+
+// The second step of a two-factor sign-in: the password alone is refused with a message asking for
+// the code; "code" must be the user's current code, "recovery_code" one of the user's recovery codes.
+std::optional<Reply> checkSecondFactor(const DemoData& data, qint64 userId, const QJsonObject& body)
+{
+    QJsonObject codes;
+    for (const QJsonValue& entry : data.list(u"two_factor_codes"_s)) {
+        if (entry.toObject().value(u"user_id"_s).toInteger() == userId)
+            codes = entry.toObject();
+    }
+    const bool hasCode = body.value(u"code"_s).isString();
+    const bool hasRecovery = body.value(u"recovery_code"_s).isString();
+    if (!hasCode && !hasRecovery) {
+        QJsonObject answer { { u"message"_s, u"Un code de vérification à deux facteurs est requis."_s }, { u"two_factor_required"_s, true },
+            { u"success"_s, false } };
+        return Reply::json(403, answer);
+    }
+    const bool accepted = hasRecovery ? codes.value(u"recovery_codes"_s).toArray().contains(body.value(u"recovery_code"_s).toString().trimmed())
+                                      : body.value(u"code"_s).toString().trimmed() == codes.value(u"code"_s).toString();
+    if (accepted)
+        return std::nullopt;
+    const QString field = hasRecovery ? u"recovery_code"_s : u"code"_s;
+    const QString message = hasRecovery ? u"Ce code de récupération n'est pas valide."_s : u"Le code d'authentification fourni n'est pas valide."_s;
+    return Reply::json(422, QJsonObject { { u"message"_s, message }, { u"errors"_s, QJsonObject { { field, QJsonArray { message } } } } });
 }
 
 Reply login(RouteContext& context)
@@ -38,6 +65,10 @@ Reply login(RouteContext& context)
     const qint64 userId = context.data.userIdForCredentials(body.value(u"email"_s).toString(), body.value(u"password"_s).toString());
     if (userId == 0)
         return Reply::error(422, u"Ces identifiants ne correspondent pas à nos enregistrements."_s, u"invalid_credentials"_s);
+    if (context.data.user(userId).value(u"two_factor_security"_s).toBool()) {
+        if (const std::optional<Reply> refusal = checkSecondFactor(context.data, userId, body))
+            return *refusal;
+    }
     return Reply::json(QJsonObject { { u"token"_s, context.data.issueToken(userId) }, { u"user"_s, context.data.user(userId) } });
 }
 

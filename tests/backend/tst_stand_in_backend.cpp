@@ -66,8 +66,11 @@ private Q_SLOTS:
         QTest::newRow("demo user") << body({ { u"email"_s, email }, { u"password"_s, password } }) << 200 << email << QString();
         QTest::newRow("e-mail in other case, with blanks")
             << body({ { u"email"_s, QString(u"  "_s + email.toUpper()) }, { u"password"_s, password } }) << 200 << email << QString();
-        QTest::newRow("second user") << body({ { u"email"_s, u"lucas.peeters@orvantis.test"_s }, { u"password"_s, u"lucas-orvantis"_s } }) << 200
-                                     << u"lucas.peeters@orvantis.test"_s << QString();
+        QTest::newRow("second user, with a second factor")
+            << body({ { u"email"_s, u"lucas.peeters@orvantis.test"_s }, { u"password"_s, u"lucas-orvantis"_s }, { u"code"_s, u"246810"_s } }) << 200
+            << u"lucas.peeters@orvantis.test"_s << QString();
+        QTest::newRow("second user, password alone") << body({ { u"email"_s, u"lucas.peeters@orvantis.test"_s }, { u"password"_s, u"lucas-orvantis"_s } })
+                                                     << 403 << u"Un code de vérification à deux facteurs est requis."_s << QString();
         const QString refused = u"Ces identifiants ne correspondent pas à nos enregistrements."_s;
         QTest::newRow("wrong password") << body({ { u"email"_s, email }, { u"password"_s, QString(password + u"x"_s) } }) << 422 << refused
                                         << u"invalid_credentials"_s;

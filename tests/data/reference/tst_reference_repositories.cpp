@@ -218,6 +218,39 @@ private Q_SLOTS:
         QCOMPARE(result.user->id, 1);
     }
 
+    /** An account with a second factor: the password alone is refused with a message naming the code; the code or a recovery code then signs in. */
+    void secondFactorAccount_data()
+    {
+        QTest::addColumn<QVariant>("code");
+        QTest::addColumn<bool>("recovery");
+        QTest::addColumn<int>("status"); // 0: signed in
+        QTest::newRow("password alone") << QVariant() << false << 403;
+        QTest::newRow("right code") << QVariant(u"246810"_s) << false << 0;
+        QTest::newRow("wrong code") << QVariant(u"000000"_s) << false << 422;
+        QTest::newRow("recovery code") << QVariant(u"B3NV-8LRC-2HJF"_s) << true << 0;
+        QTest::newRow("the code given as a recovery code") << QVariant(u"246810"_s) << true << 422;
+    }
+    void secondFactorAccount()
+    {
+        QFETCH(QVariant, code);
+        QFETCH(bool, recovery);
+        QFETCH(int, status);
+        m_client->setToken(std::nullopt);
+        AuthRepository auth(*m_client);
+        const std::optional<QString> typed = code.isValid() ? std::optional<QString>(code.toString()) : std::nullopt;
+        auto attempt = auth.loginWithCode(u"lucas.peeters@orvantis.test"_s, u"lucas-orvantis"_s, typed, recovery);
+        if (status == 0) {
+            const AuthResult result = await(std::move(attempt));
+            QVERIFY(result.token);
+            QCOMPARE(result.user->id, 2);
+            return;
+        }
+        const std::optional<ApiException> refused = failure(std::move(attempt));
+        QVERIFY(refused);
+        QCOMPARE(refused->statusCode(), status);
+        QVERIFY(refused->message().contains(u"code"_s));
+    }
+
     void activationSendsSmsAndVerifiesTheCode()
     {
         m_client->setToken(std::nullopt);

@@ -1,0 +1,16 @@
+#include "data/repositories/repositories.h"
+
+Repositories::Repositories(ApiClient& client, Prefs& prefs)
+    : client(client)
+    , auth(client)
+    , documents(client)
+    , reference(client)
+    , changelog(client)
+    , legal(client, prefs)
+{
+}
+
+void Repositories::clearCaches()
+{
+    reference.clearCache();
+}
