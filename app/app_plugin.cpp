@@ -1,3 +1,4 @@
+#include "area_plugins.h"
 #include "core/app_services.h"
 
 #include <QQmlEngine>
