@@ -1,7 +1,9 @@
 import QtQuick
 import Orvantis.Ui
+import Orvantis.App
 
-// Root of the application's interface: the page area on the theme's page background.
+// Root of the application's interface: the routed page, the guided tours' layer above it, and the
+// kit's toasts, dialogs, sheets and popovers above everything.
 Rectangle {
     id: root
 
@@ -13,9 +15,20 @@ Rectangle {
         }
     }
 
-    // Toasts, dialogs, sheets and popovers above the pages.
+    AppRouterView {
+        id: routerView
+
+        anchors.fill: parent
+    }
+
+    DemoOverlay {
+        anchors.fill: parent
+        z: 900
+    }
+
     ZvOverlayHost {
         anchors.fill: parent
         z: 1000
+        blurSource: routerView
     }
 }

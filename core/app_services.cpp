@@ -1,18 +1,27 @@
 #include "core/app_services.h"
 
+#include "app/demo/demo_controller.h"
+#include "app/router/app_router.h"
+#include "app/router/splash_gate.h"
+#include "app/shell/shell_controller.h"
 #include "build_config.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
+#include "core/notifications/notifications_service.h"
 #include "core/platform/credential_store.h"
+#include "core/platform/freedesktop_notifier.h"
 #include "core/platform/prefs.h"
 #include "core/platform/url_opener.h"
 #include "core/secure_store.h"
 #include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
+#include "features/peppol/peppol_demo_data.h"
+#include "ui/components/format/ops_format.h"
 #include "ui/theme/zv_theme.h"
 #include "ui/theme/zv_theme_controller.h"
 
 #include <QNetworkAccessManager>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -25,26 +34,54 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
     , m_credentialStore(options.credentialStore ? std::move(options.credentialStore) : std::make_unique<KeychainCredentialStore>(u"Orvantis"_s))
     , m_urlOpener(options.urlOpener ? std::move(options.urlOpener) : std::make_unique<DesktopUrlOpener>())
     , m_prefs(options.prefs ? std::move(options.prefs) : std::make_unique<Prefs>())
+    , m_notifier(options.notifier ? std::move(options.notifier) : std::make_unique<FreedesktopNotifier>())
     , m_network(new QNetworkAccessManager(this))
     , m_client(std::make_unique<ApiClient>(m_network, options.apiBaseUrl.isEmpty() ? QStringLiteral(ORVANTIS_API_BASE_URL) : options.apiBaseUrl))
     , m_secureStore(std::make_unique<SecureStore>(m_credentialStore.get()))
     , m_session(new AppSession(*m_client, *m_secureStore, this))
     , m_repositories(std::make_unique<Repositories>(*m_client, *m_prefs))
+    , m_notifications(new NotificationsService(*m_session, *m_prefs, *m_notifier, this))
     , m_themeController(new ZvThemeController(m_prefs.get(), this))
     , m_legacyThemeController(new ThemeController(m_prefs.get(), this))
+    , m_shell(new ShellController(*m_repositories, *m_session, this))
+    , m_splashGate(new SplashGate(this))
+    , m_demo(new DemoController(*m_repositories, *m_session, this))
+    , m_peppolDemoData(new PeppolDemoData([demo = QPointer<DemoController>(m_demo)] { return demo && demo->demoMode(); },
+          [demo = QPointer<DemoController>(m_demo)](qint64 id, const QString& label) {
+              if (demo)
+                  demo->trackCreated(DemoCreated { DemoCreated::Kind::document, id, label });
+          },
+          this))
+    , m_router(new AppRouter(*m_session, *m_splashGate, this))
 {
+    m_demo->registerHandle(u"peppol.demoData"_s, m_peppolDemoData);
+    m_demo->setRouter(m_router);
     if (!s_instance)
         s_instance = this;
     ZvTheme::instance()->attach(m_themeController);
     ZvI18n::instance()->setPrefs(m_prefs.get());
+    // Links of the feature pages go through the application's router, replacing the current location.
+    if (s_instance == this) {
+        setOpsNavigator([router = QPointer<AppRouter>(m_router)](const QString& location) {
+            if (router)
+                router->go(location);
+        });
+    }
 }
 
 AppServices::~AppServices()
 {
-    if (s_instance == this)
+    if (s_instance == this) {
         s_instance = nullptr;
+        setOpsNavigator({});
+    }
     ZvTheme::instance()->attach(nullptr);
     ZvI18n::instance()->setPrefs(nullptr);
+    delete m_router;
+    m_router = nullptr;
+    // The notification service holds the session and the notifier, which go before the children.
+    delete m_notifications;
+    m_notifications = nullptr;
     delete m_session;
     m_session = nullptr;
 }
@@ -61,5 +98,9 @@ void AppServices::start()
     ZvI18n::instance()->init();
     m_themeController->load();
     m_legacyThemeController->load();
+    m_notifications->start();
     m_session->restore();
+    m_shell->load();
+    m_demo->load();
+    m_splashGate->start();
 }

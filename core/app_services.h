@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/credential_store.h"
+#include "core/platform/desktop_notifier.h"
 #include "core/platform/prefs.h"
 #include "core/platform/url_opener.h"
 
@@ -10,10 +11,16 @@
 #include <memory>
 
 class ApiClient;
+class AppRouter;
+class DemoController;
+class PeppolDemoData;
+class ShellController;
 class AppSession;
+class NotificationsService;
 class QNetworkAccessManager;
 class Repositories;
 class SecureStore;
+class SplashGate;
 class ThemeController;
 class ZvThemeController;
 
@@ -23,6 +30,7 @@ struct AppServicesOptions {
     std::unique_ptr<CredentialStore> credentialStore; // null: the desktop keychain
     std::unique_ptr<UrlOpener> urlOpener; // null: the desktop opener
     std::unique_ptr<Prefs> prefs; // null: the user's preference store
+    std::unique_ptr<DesktopNotifier> notifier; // null: the desktop's notification service
 };
 
 /**
@@ -43,23 +51,36 @@ public:
     [[nodiscard]] SecureStore& secureStore() const { return *m_secureStore; }
     [[nodiscard]] AppSession& session() const { return *m_session; }
     [[nodiscard]] Repositories& repositories() const { return *m_repositories; }
+    [[nodiscard]] NotificationsService& notifications() const { return *m_notifications; }
     [[nodiscard]] Prefs& prefs() const { return *m_prefs; }
     [[nodiscard]] UrlOpener& urlOpener() const { return *m_urlOpener; }
     [[nodiscard]] ZvThemeController& themeController() const { return *m_themeController; }
     [[nodiscard]] ThemeController& legacyThemeController() const { return *m_legacyThemeController; }
+    [[nodiscard]] ShellController& shell() const { return *m_shell; }
+    [[nodiscard]] SplashGate& splashGate() const { return *m_splashGate; }
+    [[nodiscard]] DemoController& demo() const { return *m_demo; }
+    [[nodiscard]] PeppolDemoData& peppolDemoData() const { return *m_peppolDemoData; }
+    [[nodiscard]] AppRouter& router() const { return *m_router; }
 
-    /** Starts the background loads of start-up, without awaiting them (theme modes, session restore). */
+    /** Starts the background loads of start-up, without awaiting them (theme modes, session restore, shell and demo state), and the splash gate's delay. */
     void start();
 
 private:
     std::unique_ptr<CredentialStore> m_credentialStore;
     std::unique_ptr<UrlOpener> m_urlOpener;
     std::unique_ptr<Prefs> m_prefs;
+    std::unique_ptr<DesktopNotifier> m_notifier;
     QNetworkAccessManager* m_network;
     std::unique_ptr<ApiClient> m_client;
     std::unique_ptr<SecureStore> m_secureStore;
     AppSession* m_session;
     std::unique_ptr<Repositories> m_repositories;
+    NotificationsService* m_notifications;
     ZvThemeController* m_themeController;
     ThemeController* m_legacyThemeController;
+    ShellController* m_shell;
+    SplashGate* m_splashGate;
+    DemoController* m_demo;
+    PeppolDemoData* m_peppolDemoData;
+    AppRouter* m_router;
 };

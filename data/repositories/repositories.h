@@ -4,6 +4,7 @@
 #include "data/repositories/changelog_repository.h"
 #include "data/repositories/documents_repository.h"
 #include "data/repositories/legal_repository.h"
+#include "data/repositories/notifications_repository.h"
 #include "data/repositories/reference_repository.h"
 
 class ApiClient;
@@ -27,6 +28,7 @@ public:
     ApiClient& client;
     AuthRepository auth;
     DocumentsRepository documents;
+    NotificationsRepository notifications;
     ReferenceRepository reference;
     ChangelogRepository changelog;
     LegalRepository legal;

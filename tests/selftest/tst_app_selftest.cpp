@@ -4,6 +4,7 @@
 #include "host/host_window.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_services.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,15 +23,7 @@ private:
 
     std::unique_ptr<AppServices> makeServices(std::optional<QString> storedToken)
     {
-        auto credentials = std::make_unique<FakeCredentialStore>();
-        if (storedToken)
-            credentials->entries.insert(u"orvantis_token"_s, *storedToken);
-        AppServicesOptions options;
-        options.apiBaseUrl = m_backend.apiBaseUrl();
-        options.credentialStore = std::move(credentials);
-        options.urlOpener = std::make_unique<RecordingUrlOpener>();
-        options.prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs.ini"_s));
-        return std::make_unique<AppServices>(std::move(options));
+        return std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), std::move(storedToken)));
     }
 
 private Q_SLOTS:

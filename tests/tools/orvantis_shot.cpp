@@ -1,10 +1,14 @@
 // Renders a QML scene to PNG at a given width and theme, offscreen, for looking at components:
-//   orvantis_shot <scene.qml> --width 390 --theme dark --out shot.png [--height N] [--wait ms]
+//   orvantis_shot <scene.qml> --width 390 --theme dark --out shot.png [--height N] [--wait ms] [--signed-in]
 // The scene is a QML file whose root is an item; it imports the project's modules as it needs.
+// The application's services run on temporary preferences against an in-process stand-in backend
+// (signed in as the demo user with --signed-in), so scenes may show real pages.
 
+#include "core/app_services.h"
 #include "core/platform/prefs.h"
 #include "qml_scene.h"
-#include "ui/theme/zv_theme.h"
+#include "stand_in_backend.h"
+#include "test_services.h"
 #include "ui/theme/zv_theme_controller.h"
 
 #include <QApplication>
@@ -28,15 +32,21 @@ int main(int argc, char* argv[])
     parser.addOption({ u"theme"_s, u"light or dark"_s, u"theme"_s, u"light"_s });
     parser.addOption({ u"out"_s, u"PNG file to write"_s, u"file"_s, u"shot.png"_s });
     parser.addOption({ u"wait"_s, u"milliseconds to let animations settle"_s, u"ms"_s, u"600"_s });
+    parser.addOption({ u"signed-in"_s, u"start with the demo user's session"_s });
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
 
+    StandInBackend backend;
+    if (backend.start() <= 0) {
+        QTextStream(stderr) << "cannot start the stand-in backend\n";
+        return 1;
+    }
     QTemporaryDir dir;
-    Prefs prefs(dir.filePath(u"prefs.ini"_s));
-    ZvThemeController controller(&prefs);
-    ZvTheme::instance()->attach(&controller);
-    controller.setMode(parser.value(u"theme"_s) == "dark"_L1 ? ZvThemeController::Mode::dark : ZvThemeController::Mode::light);
+    const std::optional<QString> token = parser.isSet(u"signed-in"_s) ? std::optional<QString>(backend.issueToken()) : std::nullopt;
+    AppServices services(testServicesOptions(backend.apiBaseUrl(), dir.filePath(u"prefs.ini"_s), token));
+    services.start();
+    services.themeController().setMode(parser.value(u"theme"_s) == "dark"_L1 ? ZvThemeController::Mode::dark : ZvThemeController::Mode::light);
 
     QmlScene scene(parser.value(u"width"_s).toInt(), parser.value(u"height"_s).toInt());
     if (!scene.loadFile(parser.positionalArguments().first())) {

@@ -70,8 +70,8 @@ private Q_SLOTS:
         Repositories registry(client, prefs);
         QCOMPARE(&registry.client, &client);
         client.setToken(u"first"_s);
-        for (ApiClient* seen :
-            { &registry.auth.client(), &registry.documents.client(), &registry.reference.client(), &registry.changelog.client(), &registry.legal.client() }) {
+        for (ApiClient* seen : { &registry.auth.client(), &registry.documents.client(), &registry.notifications.client(), &registry.reference.client(),
+                 &registry.changelog.client(), &registry.legal.client() }) {
             QCOMPARE(seen, &client);
             QCOMPARE(seen->token(), std::optional<QString>(u"first"_s));
         }

@@ -4,6 +4,7 @@
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
 #include "core/secure_store.h"
+#include "recording_notifier.h"
 #include "test_env.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -55,6 +56,7 @@ private Q_SLOTS:
         options.urlOpener = std::move(opener);
         options.credentialStore = std::move(credentials);
         options.prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs-%1.ini"_s.arg(++m_files)));
+        options.notifier = std::make_unique<RecordingNotifier>();
         m_services = std::make_unique<AppServices>(std::move(options));
         QCOMPARE(AppServices::instance(), m_services.get());
         ZvToasts::instance()->attachHost(&m_overlayHost);

@@ -1,0 +1,4 @@
+orvantis_app_sources(demo
+  QML demo/DemoOverlay.qml
+  SOURCES demo/demo_controller.cpp demo/demo_controller.h
+)

@@ -1,0 +1,5 @@
+orvantis_app_sources(formats
+  SOURCES
+    formats/vat_format.cpp formats/vat_format.h
+    formats/zv_formats.cpp formats/zv_formats.h
+)

@@ -1,0 +1,78 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.App
+
+// Shows the page of the router's current route: the route's component with its initial
+// properties, or the coming-soon page when the route's page is not built yet. A page's
+// action(name, data) goes to the location its route gives for that name, carrying data as the
+// next route's extra data. Every navigation builds the page afresh. Pages of the shell sit on the
+// theme's page surface; the shell itself wraps them from outside, reading `router.shellRoute`.
+Item {
+    id: view
+
+    property var router: AppRouter
+
+    // The page shown now.
+    readonly property Item page: loader.item
+    readonly property bool comingSoon: loader.comingSoon
+
+    Rectangle {
+        objectName: "routerPageSurface"
+        anchors.fill: parent
+        visible: view.router.shellRoute
+        color: ZvTheme.pageBg
+    }
+
+    Loader {
+        id: loader
+        objectName: "routerPageLoader"
+        anchors.fill: parent
+
+        property bool comingSoon: false
+    }
+
+    Connections {
+        target: view.router
+        function onLocationChanged() {
+            view.rebuild()
+        }
+    }
+
+    Connections {
+        target: loader.item
+        ignoreUnknownSignals: true
+        function onAction(name, data) {
+            view.raise(name, data)
+        }
+    }
+
+    Component.onCompleted: rebuild()
+
+    function rebuild() {
+        const spec = router.page
+        const component = spec.component ? spec.component.toString() : ""
+        loader.source = ""
+        loader.comingSoon = component.length === 0
+        if (loader.comingSoon) {
+            loader.setSource(Qt.resolvedUrl("ComingSoonPage.qml"), {
+                                 "title": router.title,
+                                 "path": router.path,
+                                 "webAddress": router.webAddress
+                             })
+        } else {
+            loader.setSource(component, spec.properties)
+        }
+    }
+
+    // The page is still running its signal handler: navigate once it has returned.
+    function raise(name, data) {
+        const target = router.page.actions[name]
+        if (typeof target !== "string")
+            return
+        Qt.callLater(view.navigate, target, data)
+    }
+
+    function navigate(target, data) {
+        router.go(target, data === undefined ? null : data)
+    }
+}

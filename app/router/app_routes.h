@@ -1,0 +1,81 @@
+#pragma once
+
+#include "page_spec.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+/** The parameters of a route: the location's query parameters overlaid with its path parameters. */
+using RouteParams = QMap<QString, QString>;
+
+/** Builds a signed-in page from the arguments its page-table entry took from the route. */
+using ShellPageBuilder = std::function<PageSpec(const QVariantMap& arguments)>;
+
+/** One entry of the page table: a path pattern, its French title (the translation key) and its builder. */
+struct AppPage {
+    QString path; // segments split on "/", ":name" matches any one segment
+    QString title;
+    std::function<PageSpec(const RouteParams&)> builder;
+};
+
+/** What a location shows: the route it matched, where it sits, and the page it builds. */
+struct RouteMatch {
+    QString pattern; // the matched route's pattern; empty for the shell's catch-all
+    QString title; // French title: the page table's, else the path itself
+    bool shellRoute = false; // shown inside the application shell
+    PageSpec page;
+    RouteParams params;
+};
+
+/**
+ * The page table of the signed-in pages and the routes around it: which path leads to which page
+ * with which arguments, the titles, and the turning of backend route names into paths.
+ */
+namespace AppRoutes {
+
+/** The page table in order; the first entry that matches a path serves it. */
+[[nodiscard]] const QList<AppPage>& pages();
+/** The first entry whose pattern matches the location's path (the query is ignored); null when none. */
+[[nodiscard]] const AppPage* matchPage(const QString& location);
+/** Whether a pattern matches a path: same number of non-empty pieces, each equal or a ":" parameter. */
+[[nodiscard]] bool matches(QStringView pattern, QStringView path);
+/** The path parameters a matching pattern takes from a path (decoded). */
+[[nodiscard]] RouteParams pathParameters(QStringView pattern, QStringView path);
+/** The query parameters of the location overlaid with the path parameters of the pattern. */
+[[nodiscard]] RouteParams routeParameters(QStringView pattern, const QString& location);
+/** The translated title of the entry serving the location, else the translated fallback. */
+[[nodiscard]] QString titleFor(const QString& location, const QString& fallback);
+
+/**
+ * What the router shows for a location, in route order: the top-level routes outside the shell
+ * (splash, sign-in screens, demo entry, gallery), the page table inside the shell, then the
+ * shell's catch-all (an empty component: the coming-soon page).
+ */
+[[nodiscard]] RouteMatch resolve(const QString& location, const QVariant& extra = {});
+
+/** The address of a path on the web front end: an "http" text as it is, else the web base URL and the path. */
+[[nodiscard]] QString webAddressFor(const QString& path);
+
+/**
+ * The application location of a backend destination: the route name wins over the URL; none
+ * when neither names one. "documents.index" goes to the document type's list.
+ */
+[[nodiscard]] std::optional<QString> pathFor(
+    const std::optional<QString>& routeName, const std::optional<QString>& url, const std::optional<QString>& documentType = std::nullopt);
+/** The path of a route name not in the name table: "table." and ".index"/".listing" dropped, dots to "/", "_" to "-". */
+[[nodiscard]] QString genericPath(QString routeName);
+
+/**
+ * The builders of the signed-in pages that exist, by the pattern of their page-table entry (an
+ * alias entry uses the pattern of the entry it repeats). An entry without a builder shows the
+ * coming-soon page.
+ */
+[[nodiscard]] const QMap<QString, ShellPageBuilder>& shellPageBuilders();
+
+} // namespace AppRoutes

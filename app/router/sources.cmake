@@ -1,0 +1,11 @@
+orvantis_app_sources(router
+  QML
+    router/AppRouterView.qml
+    router/ComingSoonPage.qml
+  SOURCES
+    router/app_location.cpp router/app_location.h
+    router/app_router.cpp router/app_router.h
+    router/app_routes.cpp router/app_routes.h
+    router/page_spec.h
+    router/splash_gate.cpp router/splash_gate.h
+)

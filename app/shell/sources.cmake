@@ -1,0 +1,3 @@
+orvantis_app_sources(shell
+  SOURCES shell/shell_controller.cpp shell/shell_controller.h
+)

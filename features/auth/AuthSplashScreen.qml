@@ -1,0 +1,197 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Auth
+
+// The animated brand screen shown while the application starts: the logo springs in over a
+// pulsing glow, then the name, the subtitle and the dots rise into place. It never leaves by
+// itself: the router replaces it once the session and the start-up wait are done. Meanwhile the
+// sign-in cover is loaded into the image cache so that the sign-in page shows it at once.
+Rectangle {
+    id: screen
+
+    // How long the start-up wait lasts (the router's gate holds it; nothing here depends on it).
+    property int duration: 1500
+    signal action(string name, var data)
+
+    // The entry run (0 to 1 over 1600 ms, once) and the glow (0 to 1 and back, 2400 ms each way).
+    property real enter: 0
+    property real glow: 0
+    readonly property real shorterSide: Math.min(width, height)
+    readonly property real logoSide: AuthSplash.logoSide(shorterSide)
+
+    color: "#FF12082A"
+    implicitWidth: 1280
+    implicitHeight: 800
+
+    NumberAnimation on enter {
+        from: 0
+        to: 1
+        duration: 1600
+        running: true
+    }
+    SequentialAnimation on glow {
+        loops: Animation.Infinite
+        running: true
+        NumberAnimation { from: 0; to: 1; duration: 2400 }
+        NumberAnimation { from: 1; to: 0; duration: 2400 }
+    }
+
+    // The cover of the sign-in screens, loaded ahead; never shown here, a failure is ignored.
+    Image {
+        objectName: "authSplashCoverPreload"
+        visible: false
+        asynchronous: true
+        cache: true
+        source: ZvAuthKit.coverUrl
+    }
+
+    ZvAuthBackground {
+        anchors.fill: parent
+    }
+
+    AuthRing {
+        objectName: "authSplashRingSolid"
+        width: 520
+        height: 520
+        x: screen.width - width + 170
+        y: -140
+        color: Qt.rgba(1, 1, 1, 0.07)
+    }
+    AuthRing {
+        objectName: "authSplashRingDashed"
+        width: 300
+        height: 300
+        x: -90
+        y: screen.height - height + 80
+        dashed: true
+        color: Qt.rgba(1, 1, 1, 0.05)
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: Math.min(screen.width - 32, 560)
+        // The texts are pulled up over the lower part of the emblem.
+        spacing: -52
+
+        Item {
+            id: emblem
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 260
+            height: 260
+
+            AuthRadialGlow {
+                objectName: "authSplashGlow"
+                anchors.fill: parent
+                color: Qt.rgba(0x8B / 255, 0x5C / 255, 0xF6 / 255, 0.35)
+                reach: 0.7
+                opacity: 0.35 + 0.3 * screen.glow
+                scale: 1 + 0.18 * screen.glow
+            }
+
+            Item {
+                id: logo
+                objectName: "authSplashLogo"
+                anchors.centerIn: parent
+                width: screen.logoSide
+                height: screen.logoSide
+                scale: AuthSplash.logoScale(screen.enter)
+
+                ZvBoxShadow {
+                    anchors.fill: parent
+                    anchors.margins: -extent
+                    radius: logo.width * 0.24
+                    blur: 28
+                    spread: 2
+                    color: Qt.rgba(0x8B / 255, 0x5C / 255, 0xF6 / 255, 0.45)
+                }
+                ZvBoxShadow {
+                    anchors.fill: parent
+                    anchors.margins: -extent
+                    radius: logo.width * 0.24
+                    blur: 18
+                    offsetY: 10
+                    color: Qt.rgba(0, 0, 0, 0.45)
+                }
+                ZvRoundedImage {
+                    id: logoImage
+                    objectName: "authSplashLogoImage"
+                    anchors.fill: parent
+                    radius: logo.width * 0.24
+                    source: ZvAuthKit.logoUrl
+                }
+                ZvRoundedImage {
+                    objectName: "authSplashLogoFallback"
+                    anchors.fill: parent
+                    radius: logo.width * 0.24
+                    visible: logoImage.status === ZvRoundedImage.Error
+                    source: visible ? ZvAuthKit.assetUrl("assets/orvantis_icon.png") : ""
+                }
+            }
+        }
+
+        Column {
+            width: parent.width
+
+            Item {
+                id: titleBlock
+                readonly property real v: AuthSplash.easeOutInterval(screen.enter, 0.3, 0.6)
+                width: parent.width
+                height: title.implicitHeight
+                opacity: v
+                transform: Translate { y: 18 * (1 - titleBlock.v) }
+
+                ZvLabel {
+                    objectName: "authSplashTitleShadow"
+                    x: title.x
+                    y: title.y + 2
+                    width: title.width
+                    text: title.text
+                    horizontalAlignment: Text.AlignHCenter
+                    textStyle: title.textStyle
+                    color: Qt.rgba(0, 0, 0, 0.3)
+                }
+                ZvLabel {
+                    id: title
+                    objectName: "authSplashTitle"
+                    width: parent.width
+                    text: qsTr("Orvantis")
+                    horizontalAlignment: Text.AlignHCenter
+                    textStyle: ZvText.poppins(AuthSplash.titleSize(screen.shorterSide), "#FFFFFFFF", 0, -0.7, Font.Bold)
+                }
+            }
+            Item {
+                width: 1
+                height: 6
+            }
+            Item {
+                id: subtitleBlock
+                readonly property real v: AuthSplash.easeOutInterval(screen.enter, 0.4, 0.7)
+                width: parent.width
+                height: subtitle.implicitHeight
+                opacity: v
+                transform: Translate { y: 18 * (1 - subtitleBlock.v) }
+
+                ZvLabel {
+                    id: subtitle
+                    objectName: "authSplashSubtitle"
+                    width: parent.width
+                    text: AuthStrings.brandingSubtitle
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    textStyle: ZvText.poppins(AuthSplash.subtitleSize(screen.shorterSide), Qt.rgba(1, 1, 1, 0.55))
+                }
+            }
+            Item {
+                width: 1
+                height: 40
+            }
+            ZvDotsLoader {
+                objectName: "authSplashDots"
+                anchors.horizontalCenter: parent.horizontalCenter
+                dotSize: 9
+                spacing: 10
+                opacity: 0.85 * AuthSplash.easeOutInterval(screen.enter, 0.6, 0.9)
+            }
+        }
+    }
+}

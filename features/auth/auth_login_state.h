@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/app_session.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+class Prefs;
+
+/**
+ * The sign-in screen's state: the typed credentials, remember-me with the remembered e-mail,
+ * the busy flag and the message under the header. A sign-in attempt ends in action("success"),
+ * action("twoFactor", {email, password}) when the backend asks for a second factor, or a message.
+ * Its session and preference store come from setters, else from the running application.
+ */
+class AuthLoginState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
+    Q_PROPERTY(bool rememberMe READ rememberMe WRITE setRememberMe NOTIFY rememberMeChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+
+public:
+    /** The preference key of the remembered e-mail. */
+    static constexpr QLatin1StringView rememberedEmailKey { "rememberedEmail" };
+
+    explicit AuthLoginState(QObject* parent = nullptr);
+    ~AuthLoginState() override;
+
+    [[nodiscard]] QString email() const { return m_email; }
+    void setEmail(const QString& email);
+    [[nodiscard]] QString password() const { return m_password; }
+    void setPassword(const QString& password);
+    [[nodiscard]] bool rememberMe() const { return m_rememberMe; }
+    void setRememberMe(bool rememberMe);
+    [[nodiscard]] bool busy() const { return m_busy; }
+    /** The message under the header; empty when there is none. */
+    [[nodiscard]] QString message() const { return m_message; }
+
+    /** The session to sign in with; null: the running application's. */
+    void setSession(AppSession* session) { m_session = session; }
+    /** The preference store of the remembered e-mail; null: the running application's. */
+    void setPrefs(Prefs* prefs) { m_prefs = prefs; }
+
+    /**
+     * Puts the remembered e-mail into the e-mail field and ticks remember-me, unless nothing is
+     * remembered or the user has typed an e-mail already. Done once when QML completes the state.
+     */
+    void restoreRemembered();
+
+    /** Signs in with the typed credentials; ignored while an attempt runs. */
+    Q_INVOKABLE void submit();
+    Q_INVOKABLE void goRegister();
+    Q_INVOKABLE void goForgot();
+
+    void classBegin() override { }
+    void componentComplete() override { restoreRemembered(); }
+
+Q_SIGNALS:
+    void emailChanged();
+    void passwordChanged();
+    void rememberMeChanged();
+    void busyChanged();
+    void messageChanged();
+    /** Where the screen goes next: "success", "register", "forgotPassword" or "twoFactor" (data {email, password}). */
+    void action(const QString& name, const QVariant& data);
+
+private:
+    QCoro::Task<> doSubmit(QString email, QString password);
+    void setBusy(bool busy);
+    void setMessage(const QString& message);
+    void storeRemembered(const QString& email);
+    [[nodiscard]] AppSession* session() const;
+    [[nodiscard]] Prefs* prefs() const;
+
+    QString m_email;
+    QString m_password;
+    bool m_rememberMe = true;
+    bool m_busy = false;
+    QString m_message;
+    QPointer<AppSession> m_session;
+    Prefs* m_prefs = nullptr;
+};

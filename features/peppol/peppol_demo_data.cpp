@@ -1,0 +1,14 @@
+#include "features/peppol/peppol_demo_data.h"
+
+PeppolDemoData::PeppolDemoData(IsDemoActive isDemoActive, OnCreated onCreated, QObject* parent)
+    : QObject(parent)
+    , m_isDemoActive(std::move(isDemoActive))
+    , m_onCreated(std::move(onCreated))
+{
+}
+
+void PeppolDemoData::reportCreated(qint64 id, const QString& label) const
+{
+    if (m_onCreated)
+        m_onCreated(id, label);
+}

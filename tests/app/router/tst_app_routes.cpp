@@ -1,0 +1,254 @@
+#include "app/router/app_routes.h"
+#include "build_config.h"
+#include "features/auth/auth_pages.h"
+#include "test_env.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A location that the pattern serves: every parameter replaced by a plain value.
+QString concrete(const QString& pattern)
+{
+    QString path = pattern;
+    path.replace(QRegularExpression(u":[A-Za-z_]+"_s), u"p1"_s);
+    return path;
+}
+
+void comparePages(const PageSpec& actual, const PageSpec& expected)
+{
+    QCOMPARE(actual.component, expected.component);
+    QCOMPARE(actual.properties, expected.properties);
+    QCOMPARE(actual.actions, expected.actions);
+}
+
+} // namespace
+
+/** The page table, the routes around it, and the turning of backend route names into paths. */
+class TestAppRoutes : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Table order matters: an entry that an earlier one shadows could never be reached.
+    void everyEntryServesItsOwnPaths()
+    {
+        const auto& pages = AppRoutes::pages();
+        QCOMPARE(pages.size(), 96 + 30);
+        for (const AppPage& page : pages) {
+            const AppPage* found = AppRoutes::matchPage(concrete(page.path));
+            QVERIFY2(found, qPrintable(page.path));
+            QCOMPARE(found->path, page.path);
+            QVERIFY(!page.title.isEmpty());
+        }
+    }
+
+    void legalAliases()
+    {
+        const auto& pages = AppRoutes::pages();
+        QStringList paths;
+        for (qsizetype i = 96; i < pages.size(); ++i)
+            paths.append(pages[i].path);
+        QCOMPARE(paths.mid(0, 6),
+            QStringList({ u"/conditions-generales"_s, u"/fr/conditions-generales"_s, u"/en/conditions-generales"_s, u"/nl/conditions-generales"_s,
+                u"/de/conditions-generales"_s, u"/terms-and-conditions"_s }));
+        QCOMPARE(paths.at(15), u"/politique-confidentialite"_s);
+        QCOMPARE(paths.last(), u"/de/privacybeleid"_s);
+        QCOMPARE(pages[96].title, u"Conditions générales"_s);
+        QCOMPARE(pages[110].title, u"Conditions générales"_s);
+        QCOMPARE(pages[111].title, u"Politique de confidentialité"_s);
+        QCOMPARE(pages.last().title, u"Politique de confidentialité"_s);
+    }
+
+    // A null pattern: no entry serves the location.
+    void matchPage_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("create before the id") << u"/documents/invoices/create?x=1"_s << u"/documents/:type/create"_s;
+        QTest::newRow("document") << u"/documents/invoices/42"_s << u"/documents/:type/:id"_s;
+        QTest::newRow("document edit") << u"/documents/invoices/42/edit"_s << u"/documents/:type/:id/edit"_s;
+        QTest::newRow("document list") << u"/documents/quotes"_s << u"/documents/:type"_s;
+        QTest::newRow("trailing slash") << u"/customers/"_s << u"/customers"_s;
+        QTest::newRow("double slash") << u"//customers"_s << u"/customers"_s;
+        QTest::newRow("query ignored") << u"/customers?create=1"_s << u"/customers"_s;
+        QTest::newRow("customer form") << u"/customers/create"_s << u"/customers/create"_s;
+        QTest::newRow("customer") << u"/customers/12"_s << u"/customers/:id"_s;
+        QTest::newRow("bank-sync alias") << u"/integrations/bank-sync"_s << u"/integrations/bank-sync"_s;
+        QTest::newRow("integration") << u"/integrations/stripe"_s << u"/integrations/:slug"_s;
+        QTest::newRow("community profile edit") << u"/community/profile/edit"_s << u"/community/profile/edit"_s;
+        QTest::newRow("topic create with category") << u"/community/forum/topic/create/5"_s << u"/community/forum/topic/create/:category"_s;
+        QTest::newRow("localised privacy alias") << u"/fr/privacy-policy"_s << u"/fr/privacy-policy"_s;
+        QTest::newRow("case-sensitive") << u"/Customers"_s << QString();
+        QTest::newRow("no page") << u"/contracts"_s << QString();
+        QTest::newRow("too deep") << u"/customers/12/edit/more"_s << QString();
+        QTest::newRow("root") << u"/"_s << QString();
+        QTest::newRow("empty") << QString(u""_s) << QString();
+        QTest::newRow("unknown language") << u"/es/privacy-policy"_s << QString();
+    }
+    void matchPage()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, pattern);
+        const AppPage* page = AppRoutes::matchPage(location);
+        QCOMPARE(page ? page->path : QString(), pattern);
+    }
+
+    void titles_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("entry") << u"/customers/12"_s << u"Fiche client"_s;
+        QTest::newRow("alias") << u"/fr/privacy-policy"_s << u"Politique de confidentialité"_s;
+        QTest::newRow("query ignored") << u"/tags?create=1"_s << u"Tags"_s;
+        QTest::newRow("no entry: the fallback") << u"/contracts"_s << u"/contracts"_s;
+    }
+    void titles()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, title);
+        QCOMPARE(AppRoutes::titleFor(location, location), title);
+    }
+
+    // What each entry hands its builder: query overlaid with path parameters, as text, number or flag.
+    void arguments_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QVariantMap>("arguments");
+        const QVariant zero = QVariant::fromValue<qlonglong>(0);
+        QTest::newRow("id does not parse") << u"/customers/abc/edit"_s << QVariantMap { { u"id"_s, zero } };
+        QTest::newRow("id") << u"/suppliers/12"_s << QVariantMap { { u"id"_s, QVariant::fromValue<qlonglong>(12) } };
+        QTest::newRow("negative id") << u"/products/-3/edit"_s << QVariantMap { { u"id"_s, QVariant::fromValue<qlonglong>(-3) } };
+        QTest::newRow("id too large") << u"/customers/99999999999999999999"_s << QVariantMap { { u"id"_s, zero } };
+        QTest::newRow("list takes no flag") << u"/customers?create=1"_s << QVariantMap {};
+        QTest::newRow("flag on") << u"/tags?create=1"_s << QVariantMap { { u"create"_s, true } };
+        QTest::newRow("flag only for 1") << u"/tags?create=true"_s << QVariantMap { { u"create"_s, false } };
+        QTest::newRow("flag absent") << u"/credits"_s << QVariantMap { { u"create"_s, false } };
+        QTest::newRow("path wins over query") << u"/vat/2024-q1?slug=x"_s << QVariantMap { { u"slug"_s, u"2024-q1"_s } };
+        QTest::newRow("alias of vat") << u"/vat-declarations/2024-q2"_s << QVariantMap { { u"slug"_s, u"2024-q2"_s } };
+        QTest::newRow("type from the path") << u"/documents/quotes/create"_s << QVariantMap { { u"type"_s, u"quotes"_s } };
+        QTest::newRow("decoded path parameter") << u"/documents/a%20b"_s << QVariantMap { { u"type"_s, u"a b"_s } };
+        QTest::newRow("type and id as text") << u"/documents/invoices/42"_s << QVariantMap { { u"type"_s, u"invoices"_s }, { u"id"_s, u"42"_s } };
+        QTest::newRow("text absent") << u"/customer-groups"_s << QVariantMap {};
+        QTest::newRow("text from the query") << u"/customer-groups?search=abc"_s << QVariantMap { { u"search"_s, u"abc"_s } };
+        QTest::newRow("bank sync") << u"/integrations/bank-sync?connect=1&account=9"_s << QVariantMap { { u"account"_s, u"9"_s }, { u"connect"_s, true } };
+        QTest::newRow("treasury") << u"/bank-sync/treasury?from=2024-01-01"_s << QVariantMap { { u"from"_s, u"2024-01-01"_s } };
+        QTest::newRow("inbox") << u"/peppol/inbox"_s << QVariantMap { { u"outbox"_s, false }, { u"componentKey"_s, u"peppol-inbox"_s } };
+        QTest::newRow("outbox") << u"/peppol/outbox"_s << QVariantMap { { u"outbox"_s, true }, { u"componentKey"_s, u"peppol-outbox"_s } };
+        QTest::newRow("conversation") << u"/messenger/7"_s << QVariantMap { { u"conversationId"_s, u"7"_s } };
+        QTest::newRow("no conversation") << u"/messenger"_s << QVariantMap {};
+        QTest::newRow("category from the query") << u"/community/forum/topic/create?category=3"_s << QVariantMap { { u"category"_s, u"3"_s } };
+        QTest::newRow("category from the path") << u"/community/forum/topic/create/5?category=3"_s << QVariantMap { { u"category"_s, u"5"_s } };
+        QTest::newRow("directory") << u"/community/directory"_s << QVariantMap { { u"path"_s, u"/community/directory"_s }, { u"backPath"_s, u"/community"_s } };
+        QTest::newRow("calendar") << u"/agenda?tab=week&create=1"_s << QVariantMap { { u"create"_s, true }, { u"tab"_s, u"week"_s } };
+    }
+    void arguments()
+    {
+        QFETCH(QString, location);
+        QFETCH(QVariantMap, arguments);
+        const RouteMatch match = AppRoutes::resolve(location);
+        QVERIFY(match.shellRoute);
+        QVERIFY(match.page.component.isEmpty()); // none of these pages is built yet
+        QCOMPARE(match.page.properties, arguments);
+    }
+
+    // The signed-out screens come from their own builders, outside the shell.
+    void topLevelRoutes()
+    {
+        const QVariantMap extra { { u"email"_s, u"a@b.c"_s }, { u"password"_s, u"pw"_s } };
+        struct Case {
+            QString location;
+            QVariant extra;
+            PageSpec expected;
+        };
+        const QList<Case> cases {
+            { u"/splash"_s, {}, AuthPages::splash() },
+            { u"/login?x=1"_s, {}, AuthPages::login() },
+            { u"/register"_s, {}, AuthPages::registerAccount() },
+            { u"/forgot-password"_s, {}, AuthPages::forgotPassword() },
+            { u"/reset-password/abc?email=x%40y.be"_s, {}, AuthPages::resetPassword(u"abc"_s, u"x@y.be"_s) },
+            { u"/reset-password/abc"_s, {}, AuthPages::resetPassword(u"abc"_s, std::nullopt) },
+            { u"/registration/quiz?ref=R1"_s, {}, AuthPages::quiz(u"R1"_s) },
+            { u"/registration/quiz"_s, {}, AuthPages::quiz(std::nullopt) },
+            { u"/two-factor-challenge"_s, extra, AuthPages::twoFactor(extra) },
+            { u"/two-factor-challenge"_s, u"not a map"_s, AuthPages::twoFactor(u"not a map"_s) },
+            { u"/email/verify"_s, {}, AuthPages::verifyEmail() },
+            { u"/demo?tour=documents"_s, {}, PageSpec { QUrl(), { { u"tour"_s, u"documents"_s } }, {} } },
+            { u"/demo"_s, {}, PageSpec {} },
+            { u"/zv-gallery"_s, {}, PageSpec {} },
+        };
+        for (const Case& c : cases) {
+            const RouteMatch match = AppRoutes::resolve(c.location, c.extra);
+            QVERIFY2(!match.shellRoute, qPrintable(c.location));
+            comparePages(match.page, c.expected);
+        }
+    }
+
+    void catchAll()
+    {
+        const RouteMatch match = AppRoutes::resolve(u"/contracts?tab=2"_s);
+        QVERIFY(match.shellRoute);
+        QVERIFY(match.pattern.isEmpty());
+        QCOMPARE(match.title, u"/contracts"_s);
+        QVERIFY(match.page.component.isEmpty());
+        QCOMPARE(match.params, (RouteParams { { u"tab"_s, u"2"_s } }));
+
+        const RouteMatch entry = AppRoutes::resolve(u"/customers/12"_s);
+        QCOMPARE(entry.pattern, u"/customers/:id"_s);
+        QCOMPARE(entry.title, u"Fiche client"_s);
+    }
+
+    void webAddress_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("path") << u"/contracts"_s << QStringLiteral(ORVANTIS_WEB_BASE_URL "/contracts");
+        QTest::newRow("address") << u"https://example.test/x"_s << u"https://example.test/x"_s;
+    }
+    void webAddress()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(AppRoutes::webAddressFor(path), expected);
+    }
+
+    // Invalid variants stand for absent values.
+    void pathFor_data()
+    {
+        QTest::addColumn<QVariant>("routeName");
+        QTest::addColumn<QVariant>("url");
+        QTest::addColumn<QVariant>("documentType");
+        QTest::addColumn<QVariant>("expected");
+        const QVariant none;
+        QTest::newRow("documents with type") << QVariant(u"documents.index"_s) << QVariant(u"/x"_s) << QVariant(u"quotes"_s)
+                                             << QVariant(u"/documents/quotes"_s);
+        QTest::newRow("documents without type") << QVariant(u"documents.index"_s) << QVariant(u"/x"_s) << none << QVariant(u"/documents/invoices"_s);
+        QTest::newRow("table name") << QVariant(u"table.customers.index"_s) << none << none << QVariant(u"/customers"_s);
+        QTest::newRow("table wins over generic") << QVariant(u"vat_declaration.index"_s) << none << none << QVariant(u"/vat-declarations"_s);
+        QTest::newRow("support") << QVariant(u"support.index"_s) << none << none << QVariant(u"/tickets"_s);
+        QTest::newRow("name wins over URL") << QVariant(u"profile.edit"_s) << QVariant(u"https://x.test"_s) << none << QVariant(u"/profile/edit"_s);
+        QTest::newRow("generic") << QVariant(u"table.bank_accounts.index"_s) << none << none << QVariant(u"/bank-accounts"_s);
+        QTest::newRow("generic edit") << QVariant(u"settings.mail_server.edit"_s) << none << none << QVariant(u"/settings/mail-server/edit"_s);
+        QTest::newRow("index before listing") << QVariant(u"a.listing.index"_s) << none << none << QVariant(u"/a"_s);
+        QTest::newRow("listing then index stays") << QVariant(u"a.index.listing"_s) << none << none << QVariant(u"/a/index"_s);
+        QTest::newRow("case-sensitive names") << QVariant(u"Table.Customers.index"_s) << none << none << QVariant(u"/Table/Customers"_s);
+        QTest::newRow("empty name, web URL") << QVariant(u""_s) << QVariant(u"https://x.test/a"_s) << none << QVariant(u"https://x.test/a"_s);
+        QTest::newRow("absolute path") << none << QVariant(u"/tags"_s) << none << QVariant(u"/tags"_s);
+        QTest::newRow("relative URL") << QVariant(u""_s) << QVariant(u"profile/edit"_s) << none << QVariant(u"/profile/edit"_s);
+        QTest::newRow("empty URL") << QVariant(u""_s) << QVariant(u""_s) << none << none;
+        QTest::newRow("nothing") << none << none << QVariant(u"quotes"_s) << none;
+    }
+    void pathFor()
+    {
+        QFETCH(QVariant, routeName);
+        QFETCH(QVariant, url);
+        QFETCH(QVariant, documentType);
+        QFETCH(QVariant, expected);
+        const auto optional = [](const QVariant& value) { return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt; };
+        QCOMPARE(AppRoutes::pathFor(optional(routeName), optional(url), optional(documentType)), optional(expected));
+    }
+};
+
+ORVANTIS_TEST_MAIN_CORE(TestAppRoutes)
+#include "tst_app_routes.moc"

@@ -1,0 +1,244 @@
+#include "data/repositories/notifications_repository.h"
+
+#include "await.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+
+#include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+using QueryPairs = QList<std::pair<QString, QString>>;
+using Call = std::function<void(NotificationsRepository&)>;
+
+const QString kApi = u"/api/mobile"_s;
+
+QList<qint64> idsOf(const NotificationsPage& page)
+{
+    QList<qint64> out;
+    for (const AppNotification& item : page.data)
+        out.append(item.id);
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Call)
+
+/** The notifications repository against the stand-in backend: the exact requests, the answers read back, the failures. */
+class TstNotificationsRepository : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StandInBackend> m_backend;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<ApiClient> m_client;
+    std::unique_ptr<NotificationsRepository> m_repository;
+
+    NotificationsRepository& repository() { return *m_repository; }
+
+    RecordedRequest lastRequest() const
+    {
+        const QList<RecordedRequest> requests = m_backend->requests();
+        if (requests.isEmpty())
+            qFatal("no request recorded");
+        return requests.last();
+    }
+
+private Q_SLOTS:
+    // A fresh data set for every test: what one marks read stays unread in the next.
+    void init()
+    {
+        m_backend = std::make_unique<StandInBackend>();
+        QVERIFY(m_backend->start() > 0);
+        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
+        m_client->setTimeLimits({ 500ms, 500ms, 500ms });
+        m_client->setToken(m_backend->issueToken(1));
+        m_repository = std::make_unique<NotificationsRepository>(*m_client);
+    }
+    void cleanup()
+    {
+        m_repository.reset();
+        m_client.reset();
+        m_backend.reset();
+    }
+
+    void requests_data()
+    {
+        QTest::addColumn<Call>("call");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("rawQuery");
+        QTest::addColumn<QByteArray>("body");
+        using R = NotificationsRepository;
+        QTest::newRow("list without arguments") << Call([](R& r) { (void)await(r.list()); }) << u"GET"_s << u"/notifications"_s << QString() << QByteArray();
+        QTest::newRow("list page and perPage") << Call([](R& r) { (void)await(r.list(2, 20)); }) << u"GET"_s << u"/notifications"_s << u"page=2&per_page=20"_s
+                                               << QByteArray();
+        QTest::newRow("list perPage only") << Call([](R& r) { (void)await(r.list(std::nullopt, 1)); }) << u"GET"_s << u"/notifications"_s << u"per_page=1"_s
+                                           << QByteArray();
+        QTest::newRow("markRead") << Call([](R& r) { (void)await(r.markRead(15)); }) << u"POST"_s << u"/notifications/15/read"_s << QString()
+                                  << QByteArray("{}");
+        QTest::newRow("markAllRead") << Call([](R& r) { (void)await(r.markAllRead()); }) << u"POST"_s << u"/notifications/read-all"_s << QString()
+                                     << QByteArray("{}");
+        QTest::newRow("updatePreferences") << Call([](R& r) {
+            (void)await(r.updatePreferences(
+                QJsonObject { { u"invoice_paid"_s, QJsonObject { { u"email"_s, true }, { u"push"_s, false } } }, { u"digest"_s, QJsonValue() } }));
+        }) << u"POST"_s << u"/notifications/preferences"_s
+                                           << QString() << QByteArray(R"({"digest":null,"invoice_paid":{"email":true,"push":false}})");
+    }
+    void requests()
+    {
+        QFETCH(Call, call);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(QString, rawQuery);
+        QFETCH(QByteArray, body);
+        call(repository());
+        QCOMPARE(m_backend->requests().size(), 1);
+        const RecordedRequest request = lastRequest();
+        QCOMPARE(request.method, method);
+        QCOMPARE(request.path, kApi + path);
+        QCOMPARE(request.rawQuery, rawQuery);
+        QCOMPARE(request.body, body);
+    }
+
+    /** The demo user's list as the backend pages it: newest first, the counts over the whole list. */
+    void listReadsPagesAndCounts()
+    {
+        const NotificationsPage first = await(repository().list(1, 5));
+        QCOMPARE(idsOf(first), (QList<qint64> { 15, 14, 13, 12, 11 }));
+        QCOMPARE(first.total, 15);
+        QCOMPARE(first.unread, 7);
+        const AppNotification& newest = first.data.first();
+        QCOMPARE(newest.title, u"Devis DEV-2026-002 sans réponse"_s);
+        QVERIFY(!newest.checked);
+        QCOMPARE(newest.url, std::optional<QString>(u"/documents/estimates/12"_s));
+        QCOMPARE(newest.label, std::optional<QString>(u"Voir le devis"_s));
+        QVERIFY(newest.type);
+        QCOMPARE(newest.type->slug, u"reminder"_s);
+        QCOMPARE(newest.typeId, std::optional<qint64>(4));
+
+        const NotificationsPage last = await(repository().list(3, 5));
+        QCOMPARE(idsOf(last), (QList<qint64> { 5, 4, 3, 2, 1 }));
+        QVERIFY(last.data.last().checked);
+        QCOMPARE(await(repository().list(4, 5)).data.size(), 0);
+
+        // Without arguments the backend's own page size (20) holds the whole list.
+        QCOMPARE(await(repository().list()).data.size(), 15);
+    }
+
+    void markReadThenAllRead()
+    {
+        const ApiAck one = await(repository().markRead(15));
+        QVERIFY(one.success);
+        QCOMPARE(one.message, u"Notification marquée comme lue."_s);
+        NotificationsPage page = await(repository().list(1, 1));
+        QVERIFY(page.data.first().checked);
+        QCOMPARE(page.unread, 6);
+
+        const ApiAck all = await(repository().markAllRead());
+        QVERIFY(all.success);
+        page = await(repository().list());
+        QCOMPARE(page.unread, 0);
+        QVERIFY(std::all_of(page.data.cbegin(), page.data.cend(), [](const AppNotification& item) { return item.checked; }));
+    }
+
+    void updatePreferencesAnswers()
+    {
+        const ApiAck saved = await(repository().updatePreferences(QJsonObject { { u"peppol_received"_s, true } }));
+        QVERIFY(saved.success);
+        QCOMPARE(saved.message, u"Préférences de notification enregistrées."_s);
+        // Nothing to save is refused as a validation error.
+        try {
+            (void)await(repository().updatePreferences(QJsonObject()));
+            QFAIL("no exception");
+        } catch (const ApiException& error) {
+            QCOMPARE(error.statusCode(), 422);
+            QCOMPARE(error.message(), u"Aucune préférence à enregistrer."_s);
+        }
+        const QJsonObject stored = m_backend->data().value(u"notification_preferences"_s).toObject();
+        QCOMPARE(stored.value(u"1"_s).toObject(), (QJsonObject { { u"peppol_received"_s, true } }));
+    }
+
+    void successFalseIsAResult()
+    {
+        m_backend->setFault(
+            u"POST"_s, kApi + u"/notifications/read-all"_s, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Rien à marquer."_s } }));
+        const ApiAck ack = await(repository().markAllRead());
+        QVERIFY(!ack.success);
+        QCOMPARE(ack.message, u"Rien à marquer."_s);
+    }
+
+    void errorsReachTheCaller_data()
+    {
+        QTest::addColumn<Call>("call");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        using R = NotificationsRepository;
+        QTest::newRow("list 500") << Call([](R& r) { (void)await(r.list()); }) << u"GET"_s << u"/notifications"_s << 500;
+        QTest::newRow("list 401") << Call([](R& r) { (void)await(r.list(1, 20)); }) << u"GET"_s << u"/notifications"_s << 401;
+        QTest::newRow("markAllRead 503") << Call([](R& r) { (void)await(r.markAllRead()); }) << u"POST"_s << u"/notifications/read-all"_s << 503;
+        QTest::newRow("updatePreferences 422") << Call([](R& r) {
+            (void)await(r.updatePreferences(QJsonObject { { u"x"_s, 1 } }));
+        }) << u"POST"_s << u"/notifications/preferences"_s
+                                               << 422;
+    }
+    void errorsReachTheCaller()
+    {
+        QFETCH(Call, call);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        m_backend->setFault(method, kApi + path, Fault::json(status, QJsonObject { { u"message"_s, u"Refusé par le serveur."_s } }));
+        try {
+            call(repository());
+            QFAIL("no exception");
+        } catch (const ApiException& error) {
+            QCOMPARE(error.statusCode(), status);
+            QCOMPARE(error.message(), u"Refusé par le serveur."_s);
+        }
+    }
+
+    /** Another user's notification is not found; a time-out is the client's own failure, not an ApiException. */
+    void markReadFailures()
+    {
+        try {
+            (void)await(repository().markRead(16));
+            QFAIL("no exception");
+        } catch (const ApiException& error) {
+            QCOMPARE(error.statusCode(), 404);
+            QCOMPARE(error.message(), u"Notification introuvable."_s);
+        }
+        m_backend->setFault(u"POST"_s, kApi + u"/notifications/3/read"_s, Fault::delay(2000));
+        QVERIFY_THROWS_EXCEPTION(ApiTimeoutException, (void)await(repository().markRead(3)));
+    }
+
+    /** A body that is not JSON, or answers of another shape, read as an empty page. */
+    void oddListAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("bare list") << QByteArray(R"([{"id":4},{"id":3,"is_read":true}])") << QList<qint64> { 4, 3 };
+        QTest::newRow("under notifications") << QByteArray(R"({"notifications":[{"id":4}],"unread_count":9})") << QList<qint64> { 4 };
+        QTest::newRow("empty object") << QByteArray("{}") << QList<qint64> {};
+    }
+    void oddListAnswers()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QList<qint64>, ids);
+        m_backend->setFault(u"GET"_s, kApi + u"/notifications"_s, Fault::raw(200, body));
+        QCOMPARE(idsOf(await(repository().list())), ids);
+    }
+};
+
+ORVANTIS_TEST_MAIN_CORE(TstNotificationsRepository)
+#include "tst_notifications_repository.moc"

@@ -1,0 +1,32 @@
+# The signed-out look: scaffold, background, glass card, wordmark, button and text field, the glass
+# dropdown and focus frame, the terms line and the language of the signed-out screens. The brand
+# images (drawn by assets/brand/source/*.qml) are resources at assets/brand/<file>.
+set(auth_brand_files auth_cover.jpg logo_sm.png)
+set(auth_brand)
+foreach(file IN LISTS auth_brand_files)
+  set(auth_brand_file "${CMAKE_SOURCE_DIR}/assets/brand/${file}")
+  set_source_files_properties("${auth_brand_file}" PROPERTIES QT_RESOURCE_ALIAS "assets/brand/${file}")
+  list(APPEND auth_brand "${auth_brand_file}")
+endforeach()
+
+orvantis_ui_sources(components/auth
+  QML
+    components/auth/CgvLabel.qml
+    components/auth/GlassDropdown.qml
+    components/auth/GlassFocusBox.qml
+    components/auth/GlassMenu.qml
+    components/auth/ZvAuthBackground.qml
+    components/auth/ZvAuthButton.qml
+    components/auth/ZvAuthCover.qml
+    components/auth/ZvAuthGlow.qml
+    components/auth/ZvAuthScaffold.qml
+    components/auth/ZvAuthTextField.qml
+    components/auth/ZvBrandWordmark.qml
+    components/auth/ZvGlassCard.qml
+  SOURCES
+    components/auth/auth_locale.cpp components/auth/auth_locale.h
+    components/auth/zv_auth_kit.cpp components/auth/zv_auth_kit.h
+    components/auth/zv_auth_paint.cpp components/auth/zv_auth_paint.h
+  RESOURCES
+    ${auth_brand}
+)

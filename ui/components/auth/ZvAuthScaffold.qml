@@ -1,0 +1,134 @@
+import QtQuick
+import Orvantis.Ui
+
+// The layout of the signed-out screens, on the violet background (its look does not follow the
+// theme). The form stands in a glass card at most maxWidth wide, centred and scrolling when it is
+// taller than the window, with 16 px at the sides on mobile widths (20 otherwise) and 32 above
+// and below. Above the card: the header when given, else the wordmark when the cover panel is not
+// shown. On desktop widths with showCover, the cover panel takes 23 of 40 parts of the width on
+// the left. The footer stands 16 below the card; the corner component 24 from the right and
+// bottom edges, above everything. The form's children stack vertically at the card's inner width.
+// coverImage: a bundled asset path ("assets/brand/auth_cover.jpg") or a full URL.
+Rectangle {
+    id: root
+
+    default property alias form: card.content
+    property string coverImage
+    property bool showCover: false
+    property string coverKicker
+    property string coverTitle
+    property string coverSubtitle
+    property var coverChips: []
+    property real maxWidth: 448
+    property real cardPadding: 32
+    property Component header: null
+    property Component footer: null
+    property Component corner: null
+
+    readonly property bool coverShown: ZvAuthKit.coverShown(width, showCover)
+    readonly property bool wordmarkShown: !coverShown && header === null
+    readonly property real sidePadding: ZvBreakpoint.of(width) === ZvBreakpoint.Mobile ? 16 : 20
+    readonly property alias card: card
+
+    color: "#12082A"
+    implicitWidth: 1280
+    implicitHeight: 800
+
+    ZvAuthBackground {
+        id: background
+        objectName: "authScaffoldBackground"
+        anchors.fill: parent
+
+        Loader {
+            id: cover
+            objectName: "authScaffoldCover"
+            active: root.coverShown
+            visible: active
+            x: 0
+            y: 0
+            width: root.coverShown ? root.width * 23 / 40 : 0
+            height: parent.height
+            sourceComponent: ZvAuthCover {
+                image: ZvAuthKit.assetUrl(root.coverImage)
+                kicker: root.coverKicker
+                title: root.coverTitle
+                subtitle: root.coverSubtitle
+                chips: root.coverChips
+            }
+        }
+
+        Flickable {
+            id: flick
+            objectName: "authScaffoldFlick"
+            x: cover.width
+            width: parent.width - cover.width
+            height: parent.height
+            contentWidth: width
+            contentHeight: Math.max(height, column.implicitHeight + 64)
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Column {
+                id: column
+                objectName: "authScaffoldColumn"
+                width: Math.max(0, Math.min(root.maxWidth, flick.width - 2 * root.sidePadding))
+                x: (flick.width - width) / 2
+                y: Math.max(32, (flick.height - implicitHeight) / 2)
+                spacing: 0
+
+                Loader {
+                    objectName: "authScaffoldHeader"
+                    active: root.header !== null
+                    visible: active
+                    width: parent.width
+                    sourceComponent: root.header
+                }
+                Item {
+                    visible: root.wordmarkShown
+                    width: parent.width
+                    height: wordmark.height + 28
+
+                    ZvBrandWordmark {
+                        id: wordmark
+                        objectName: "authScaffoldWordmark"
+                        visible: root.wordmarkShown
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        size: 44
+                        textSize: 24
+                        gap: 12
+                    }
+                }
+                ZvGlassCard {
+                    id: card
+                    objectName: "authScaffoldCard"
+                    width: parent.width
+                    padding: root.cardPadding
+                    blurSource: background.decor
+                }
+                Item {
+                    visible: root.footer !== null
+                    width: 1
+                    height: 16
+                }
+                Loader {
+                    objectName: "authScaffoldFooter"
+                    active: root.footer !== null
+                    visible: active
+                    width: parent.width
+                    sourceComponent: root.footer
+                }
+            }
+        }
+    }
+
+    Loader {
+        objectName: "authScaffoldCorner"
+        active: root.corner !== null
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        z: 10
+        sourceComponent: root.corner
+    }
+}

@@ -1,0 +1,161 @@
+#include "zv_auth_kit.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString field(const QVariant& item, const QString& name)
+{
+    const QVariant value = item.toMap().value(name);
+    return value.isValid() && !value.isNull() ? value.toString() : QString();
+}
+
+bool isNone(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Values arrive from QML as numbers, texts or objects; an integer 3 and a double 3.0 are equal, the text "3" is not.
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (isNone(a) || isNone(b))
+        return isNone(a) && isNone(b);
+    if (isNumber(a) || isNumber(b))
+        return isNumber(a) && isNumber(b) && a.toDouble() == b.toDouble();
+    return a.metaType() == b.metaType() && a == b;
+}
+
+}
+
+QUrl ZvAuthKit::coverUrl()
+{
+    return assetUrl(u"assets/brand/auth_cover.jpg"_s);
+}
+
+QUrl ZvAuthKit::logoUrl()
+{
+    return assetUrl(u"assets/brand/logo_sm.png"_s);
+}
+
+QUrl ZvAuthKit::assetUrl(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QUrl url(path);
+    if (url.isValid() && !url.scheme().isEmpty())
+        return url;
+    QString relative = path;
+    while (relative.startsWith(u'/'))
+        relative.remove(0, 1);
+    return QUrl(resourceRoot + relative);
+}
+
+bool ZvAuthKit::coverShown(qreal width, bool showCover)
+{
+    return showCover && width >= 1024;
+}
+
+QList<int> ZvAuthKit::matches(const QVariantList& items, const QString& search)
+{
+    QList<int> result;
+    const QString needle = search.toLower();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QVariant& item = items.at(i);
+        if (needle.isEmpty() || field(item, u"label"_s).toLower().contains(needle) || field(item, u"searchText"_s).toLower().contains(needle)
+            || field(item, u"shortLabel"_s).toLower().contains(needle))
+            result.append(int(i));
+    }
+    return result;
+}
+
+QVariantList ZvAuthKit::visibleRows(const QVariantList& items, const QString& search)
+{
+    QVariantList rows;
+    for (int index : matches(items, search))
+        rows.append(index);
+    return rows;
+}
+
+int ZvAuthKit::indexOfValue(const QVariantList& items, const QVariant& value)
+{
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (sameValue(items.at(i).toMap().value(u"value"_s), value))
+            return int(i);
+    }
+    return -1;
+}
+
+QVariantMap ZvAuthKit::item(const QVariant& value, const QString& label, const QString& shortLabel, const QString& searchText)
+{
+    QVariantMap map { { u"value"_s, value }, { u"label"_s, label } };
+    if (!shortLabel.isEmpty())
+        map.insert(u"shortLabel"_s, shortLabel);
+    if (!searchText.isEmpty())
+        map.insert(u"searchText"_s, searchText);
+    return map;
+}
+
+QString ZvAuthKit::cgvHtml(const QString& prefix, const QString& link, const QString& suffix)
+{
+    auto part = [](const QString& text) { return text.toHtmlEscaped(); };
+    return u"<span>"_s + part(prefix) + u"</span><a href=\"cgv\" style=\"color:#A5B4FC; font-weight:500; text-decoration:underline;\">"_s + part(link)
+        + u"</a><span>"_s + part(suffix) + u"</span>"_s;
+}
+
+qreal ZvAuthKit::menuWidth(qreal fieldWidth, qreal menuWidth)
+{
+    return std::max<qreal>(220, menuWidth > 0 ? menuWidth : fieldWidth);
+}
+
+ZvDotGrid::ZvDotGrid(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void ZvDotGrid::setColor(const QColor& color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    Q_EMIT colorChanged();
+    update();
+}
+
+QList<QPointF> ZvDotGrid::centres(qreal width, qreal height)
+{
+    QList<QPointF> points;
+    for (qreal y = offset; y < height; y += step) {
+        for (qreal x = offset; x < width; x += step)
+            points.append({ x, y });
+    }
+    return points;
+}
+
+void ZvDotGrid::paint(QPainter* painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_color);
+    for (const QPointF& centre : centres(width(), height()))
+        painter->drawEllipse(centre, dotRadius, dotRadius);
+}
