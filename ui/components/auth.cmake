@@ -1,11 +1,11 @@
 # The signed-out look: scaffold, background, glass card, wordmark, button and text field, the glass
 # dropdown and focus frame, the terms line and the language of the signed-out screens. The brand
-# images (drawn by assets/brand/source/*.qml) are resources at assets/brand/<file>.
-set(auth_brand_files auth_cover.jpg logo_sm.png)
+# images (drawn by assets/brand/source/*.qml) are resources at assets/<file>.
+set(auth_brand_files brand/auth_cover.jpg brand/logo_sm.png brand/avatar_kelo.jpg orvantis_icon.png)
 set(auth_brand)
 foreach(file IN LISTS auth_brand_files)
-  set(auth_brand_file "${CMAKE_SOURCE_DIR}/assets/brand/${file}")
-  set_source_files_properties("${auth_brand_file}" PROPERTIES QT_RESOURCE_ALIAS "assets/brand/${file}")
+  set(auth_brand_file "${CMAKE_SOURCE_DIR}/assets/${file}")
+  set_source_files_properties("${auth_brand_file}" PROPERTIES QT_RESOURCE_ALIAS "assets/${file}")
   list(APPEND auth_brand "${auth_brand_file}")
 endforeach()
 

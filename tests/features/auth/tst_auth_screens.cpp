@@ -242,9 +242,9 @@ private Q_SLOTS:
         click(*s, u"authSupportButton"_s);
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->width(), panelWidth);
-        // The avatar picture is missing: the circle stays, empty.
+        // The avatar shows the assistant's picture in its circle.
         QVERIFY(qobject_cast<QQuickItem*>(s->find(u"authSupportAvatar"_s))->isVisible());
-        QVERIFY(!qobject_cast<QQuickItem*>(s->find(u"authSupportAvatarImage"_s))->isVisible());
+        QTRY_VERIFY(qobject_cast<QQuickItem*>(s->find(u"authSupportAvatarImage"_s))->isVisible());
         QCOMPARE(s->find(u"authSupportNote"_s)->property("text").toString(), u"Le chat Kelo est disponible sur le web pour l'instant."_s);
         click(*s, u"authSupportOpenWeb"_s);
         QCOMPARE(m_opener->opened, QList<QUrl> { AuthWeb::webUrl(u"/login"_s) });
