@@ -39,6 +39,16 @@ DemoData::DemoData(QRecursiveMutex* guard)
     load();
 }
 
+QString DemoData::userEmail()
+{
+    return u"camille.dubois@orvantis.test"_s;
+}
+
+QString DemoData::userPassword()
+{
+    return u"camille-orvantis"_s;
+}
+
 QString DemoData::demoEmail()
 {
     return QStringLiteral(ORVANTIS_DEMO_EMAIL);
@@ -71,16 +81,22 @@ void DemoData::load()
         }
     }
 
-    // The first user is the demo account of the build: its e-mail and password follow the build settings.
+    // The demo account of the build: a user of its own on the first user's shops, whose e-mail and
+    // password follow the build settings.
     QJsonArray users = m_values.value(kUsers).toArray();
     if (users.isEmpty())
         qFatal("stand-in backend: the fixtures hold no users");
     QJsonObject demo = users.first().toObject();
+    demo.insert(u"id"_s, demoUserId);
+    demo.insert(u"first_name"_s, u"Compte"_s);
+    demo.insert(u"last_name"_s, u"Démo"_s);
+    demo.insert(u"username"_s, u"demo"_s);
     demo.insert(u"email"_s, demoEmail());
-    users.replace(0, demo);
+    demo.insert(u"phone"_s, QJsonValue::Null);
+    users.append(demo);
     m_values.insert(kUsers, users);
     QJsonArray credentials = m_values.value(kCredentials).toArray();
-    credentials.prepend(QJsonObject { { u"user_id"_s, idOf(demo) }, { u"password"_s, demoPassword() } });
+    credentials.append(QJsonObject { { u"user_id"_s, demoUserId }, { u"password"_s, demoPassword() } });
     m_values.insert(kCredentials, credentials);
 }
 

@@ -17,9 +17,14 @@ public:
     DemoData(const DemoData&) = delete;
     DemoData& operator=(const DemoData&) = delete;
 
-    // The build's demo account; the first user of the fixtures carries this e-mail and password.
+    // The everyday user: the first user of the fixtures (id 1), who owns both demo shops.
+    [[nodiscard]] static QString userEmail();
+    [[nodiscard]] static QString userPassword();
+    // The build's demo account: a user of its own (id demoUserId) on the first user's shops, with
+    // the e-mail and password of the build settings.
     [[nodiscard]] static QString demoEmail();
     [[nodiscard]] static QString demoPassword();
+    static constexpr qint64 demoUserId = 3;
 
     [[nodiscard]] QJsonValue value(const QString& key) const;
     void setValue(const QString& key, const QJsonValue& value);

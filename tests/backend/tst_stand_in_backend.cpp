@@ -59,8 +59,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message"); // the e-mail of the signed-in user on success
         QTest::addColumn<QString>("code");
 
-        const QString email = DemoData::demoEmail();
-        const QString password = DemoData::demoPassword();
+        const QString email = DemoData::userEmail();
+        const QString password = DemoData::userPassword();
         auto body
             = [](std::initializer_list<std::pair<QString, QJsonValue>> fields) { return QJsonDocument(QJsonObject(fields)).toJson(QJsonDocument::Compact); };
         QTest::newRow("demo user") << body({ { u"email"_s, email }, { u"password"_s, password } }) << 200 << email << QString();
@@ -71,6 +71,8 @@ private Q_SLOTS:
             << u"lucas.peeters@orvantis.test"_s << QString();
         QTest::newRow("second user, password alone") << body({ { u"email"_s, u"lucas.peeters@orvantis.test"_s }, { u"password"_s, u"lucas-orvantis"_s } })
                                                      << 403 << u"Un code de vérification à deux facteurs est requis."_s << QString();
+        QTest::newRow("demo account") << body({ { u"email"_s, DemoData::demoEmail() }, { u"password"_s, DemoData::demoPassword() } }) << 200
+                                      << DemoData::demoEmail() << QString();
         const QString refused = u"Ces identifiants ne correspondent pas à nos enregistrements."_s;
         QTest::newRow("wrong password") << body({ { u"email"_s, email }, { u"password"_s, QString(password + u"x"_s) } }) << 422 << refused
                                         << u"invalid_credentials"_s;
@@ -114,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(me(u"1|forged"_s)->status, 401);
 
         const QByteArray credentials
-            = QJsonDocument(QJsonObject { { u"email"_s, DemoData::demoEmail() }, { u"password"_s, DemoData::demoPassword() } }).toJson();
+            = QJsonDocument(QJsonObject { { u"email"_s, DemoData::userEmail() }, { u"password"_s, DemoData::userPassword() } }).toJson();
         const QString token = jsonOf(postJson("/api/mobile/login", credentials)).value(u"token"_s).toString();
         const QString other = jsonOf(postJson("/api/mobile/login", credentials)).value(u"token"_s).toString();
         QVERIFY(token != other);
@@ -122,7 +124,7 @@ private Q_SLOTS:
         const auto answer = me(token);
         QCOMPARE(answer->status, 200);
         const QJsonObject user = jsonOf(answer).value(u"user"_s).toObject();
-        QCOMPARE(user.value(u"email"_s).toString(), DemoData::demoEmail());
+        QCOMPARE(user.value(u"email"_s).toString(), DemoData::userEmail());
         QCOMPARE(user.value(u"language_id"_s).toInt(), 2);
         const QJsonArray shops = user.value(u"shops"_s).toArray();
         QCOMPARE(shops.size(), 2);

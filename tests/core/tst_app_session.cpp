@@ -34,8 +34,8 @@ private:
     };
     std::unique_ptr<Fixture> make() { return std::make_unique<Fixture>(&m_network, m_backend.apiBaseUrl()); }
 
-    static QString demoEmail() { return QStringLiteral(ORVANTIS_DEMO_EMAIL); }
-    static QString demoPassword() { return QStringLiteral(ORVANTIS_DEMO_PASSWORD); }
+    static QString demoEmail() { return DemoData::userEmail(); }
+    static QString demoPassword() { return DemoData::userPassword(); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_backend.start() > 0); }

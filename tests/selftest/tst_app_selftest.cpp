@@ -1,3 +1,5 @@
+#include "app/router/app_router.h"
+#include "app/router/app_routes.h"
 #include "core/app_services.h"
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
@@ -8,6 +10,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -54,6 +57,31 @@ private Q_SLOTS:
             QCOMPARE(host.root()->width(), 1280.0);
             QTRY_COMPARE(int(services->session().state()), state);
         }
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
+    /** Signed in, every path of the page table opens (a sample value in each parameter) without a QML warning. */
+    void everyPagePathOpens()
+    {
+        WarningCollector warnings;
+        auto services = makeServices(m_backend.issueToken());
+        services->start();
+        HostWindow host(QStringLiteral(ORVANTIS_QML_IMPORT_DIR));
+        QVERIFY2(host.load(), qPrintable(host.errors().join(u'\n')));
+        host.showWhenDrawn();
+        AppRouter& router = services->router();
+        QTRY_COMPARE_WITH_TIMEOUT(router.path(), u"/dashboard"_s, 5000);
+        QStringList visited;
+        for (const AppPage& page : AppRoutes::pages()) {
+            QString path = page.path;
+            path.replace(QRegularExpression(u":[A-Za-z_]+"_s), u"1"_s);
+            router.go(path);
+            QCOMPARE(router.path(), path);
+            // Let the page build and its first loads answer.
+            QTest::qWait(30);
+            visited.append(path);
+        }
+        QVERIFY(visited.size() >= 90);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
 };

@@ -103,8 +103,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
-        QTest::newRow("right credentials") << DemoData::demoEmail() << DemoData::demoPassword() << u"/dashboard"_s << QString();
-        QTest::newRow("wrong password") << DemoData::demoEmail() << u"not-the-password"_s << u"/login"_s
+        QTest::newRow("right credentials") << DemoData::userEmail() << DemoData::userPassword() << u"/dashboard"_s << QString();
+        QTest::newRow("wrong password") << DemoData::userEmail() << u"not-the-password"_s << u"/login"_s
                                         << u"Ces identifiants ne correspondent pas à nos enregistrements."_s;
         QTest::newRow("second factor") << u"lucas.peeters@orvantis.test"_s << u"lucas-orvantis"_s << u"/two-factor-challenge"_s << QString();
     }
@@ -146,14 +146,14 @@ private Q_SLOTS:
         {
             RunningApp app = start();
             QTRY_VERIFY_WITH_TIMEOUT(app.find(u"authLoginState"_s), 5000);
-            signIn(app, u"  "_s + DemoData::demoEmail() + u" "_s, u"wrong"_s, true);
+            signIn(app, u"  "_s + DemoData::userEmail() + u" "_s, u"wrong"_s, true);
             QTRY_VERIFY(!app.find(u"authLoginState"_s)->property("message").toString().isEmpty());
             stop(app);
         }
         RunningApp app = start();
         QTRY_VERIFY_WITH_TIMEOUT(app.find(u"authLoginState"_s), 5000);
-        QTRY_COMPARE(app.find(u"authLoginState"_s)->property("email").toString(), DemoData::demoEmail());
-        signIn(app, DemoData::demoEmail(), u"wrong"_s, false);
+        QTRY_COMPARE(app.find(u"authLoginState"_s)->property("email").toString(), DemoData::userEmail());
+        signIn(app, DemoData::userEmail(), u"wrong"_s, false);
         QTRY_VERIFY(!app.find(u"authLoginState"_s)->property("message").toString().isEmpty());
         stop(app);
         RunningApp third = start();

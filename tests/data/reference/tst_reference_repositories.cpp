@@ -205,12 +205,12 @@ private Q_SLOTS:
         m_client->setToken(std::nullopt);
         AuthRepository auth(*m_client);
         const std::optional<QString> typed = code.isValid() ? std::optional<QString>(code.toString()) : std::nullopt;
-        const AuthResult result = await(auth.loginWithCode(DemoData::demoEmail(), DemoData::demoPassword(), typed, recovery));
+        const AuthResult result = await(auth.loginWithCode(DemoData::userEmail(), DemoData::userPassword(), typed, recovery));
         const RecordedRequest sent = only(u"POST"_s, api(u"/login"_s));
         checkRequest(sent, u"POST"_s, api(u"/login"_s));
         QCOMPARE(sent.json().keys(), keys);
-        QCOMPARE(sent.json().value(u"email"_s).toString(), DemoData::demoEmail());
-        QCOMPARE(sent.json().value(u"password"_s).toString(), DemoData::demoPassword());
+        QCOMPARE(sent.json().value(u"email"_s).toString(), DemoData::userEmail());
+        QCOMPARE(sent.json().value(u"password"_s).toString(), DemoData::userPassword());
         if (typed)
             QCOMPARE(sent.json().value(recovery ? u"recovery_code"_s : u"code"_s).toString(), *typed);
         QVERIFY(result.success);
@@ -298,22 +298,22 @@ private Q_SLOTS:
     {
         m_client->setToken(std::nullopt);
         AuthRepository auth(*m_client);
-        const ApiAck asked = await(auth.forgotPassword(DemoData::demoEmail()));
+        const ApiAck asked = await(auth.forgotPassword(DemoData::userEmail()));
         const RecordedRequest sent = only(u"POST"_s, api(u"/forgot-password"_s));
         checkRequest(sent, u"POST"_s, api(u"/forgot-password"_s));
-        QCOMPARE(sent.json(), (QJsonObject { { u"email"_s, DemoData::demoEmail() } }));
+        QCOMPARE(sent.json(), (QJsonObject { { u"email"_s, DemoData::userEmail() } }));
         QVERIFY(asked.success); // the answer has a message and no "success"
         QCOMPARE(asked.message, u"Nous vous avons envoyé par e-mail le lien de réinitialisation du mot de passe."_s);
 
         const QString token = m_backend->data().list(u"password_resets"_s).first().toObject().value(u"token"_s).toString();
         m_backend->clearRequests();
-        const QJsonObject body { { u"token"_s, token }, { u"email"_s, DemoData::demoEmail() }, { u"password"_s, u"Nouveau-2025"_s },
+        const QJsonObject body { { u"token"_s, token }, { u"email"_s, DemoData::userEmail() }, { u"password"_s, u"Nouveau-2025"_s },
             { u"password_confirmation"_s, u"Nouveau-2025"_s } };
         const ApiAck reset = await(auth.resetPassword(body));
         checkRequest(only(u"POST"_s, api(u"/reset-password"_s)), u"POST"_s, api(u"/reset-password"_s));
         QCOMPARE(m_backend->requests().first().json(), body);
         QVERIFY(reset.success);
-        QCOMPARE(m_backend->data().userIdForCredentials(DemoData::demoEmail(), u"Nouveau-2025"_s), 1);
+        QCOMPARE(m_backend->data().userIdForCredentials(DemoData::userEmail(), u"Nouveau-2025"_s), 1);
 
         // The link serves once.
         const auto reused = failure(auth.resetPassword(body));
@@ -355,9 +355,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("confirmation");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("accepted") << DemoData::demoPassword() << u"Hiver-2025!"_s << 200 << u"Votre mot de passe a été modifié."_s;
+        QTest::newRow("accepted") << DemoData::userPassword() << u"Hiver-2025!"_s << 200 << u"Votre mot de passe a été modifié."_s;
         QTest::newRow("wrong current") << u"pas-le-bon"_s << u"Hiver-2025!"_s << 422 << u"Le mot de passe actuel est incorrect."_s;
-        QTest::newRow("confirmation differs") << DemoData::demoPassword() << u"Hiver-2026!"_s << 422 << u"La confirmation du mot de passe ne correspond pas."_s;
+        QTest::newRow("confirmation differs") << DemoData::userPassword() << u"Hiver-2026!"_s << 422 << u"La confirmation du mot de passe ne correspond pas."_s;
     }
     void changePassword()
     {
@@ -371,7 +371,7 @@ private Q_SLOTS:
             const ApiAck ack = await(std::move(task));
             QVERIFY(ack.success);
             QCOMPARE(ack.message, message);
-            QCOMPARE(m_backend->data().userIdForCredentials(DemoData::demoEmail(), u"Hiver-2025!"_s), 1);
+            QCOMPARE(m_backend->data().userIdForCredentials(DemoData::userEmail(), u"Hiver-2025!"_s), 1);
         } else {
             const auto error = failure(std::move(task));
             QVERIFY(error);
@@ -450,7 +450,7 @@ private Q_SLOTS:
         QCOMPARE(wrong->message(), u"Le mot de passe actuel est incorrect."_s);
 
         m_backend->clearRequests();
-        const QJsonObject body { { u"current_password"_s, DemoData::demoPassword() }, { u"delete_peppol"_s, true } };
+        const QJsonObject body { { u"current_password"_s, DemoData::userPassword() }, { u"delete_peppol"_s, true } };
         const ApiAck ack = await(auth.deleteAccount(body));
         const RecordedRequest sent = only(u"POST"_s, api(u"/user/delete-account"_s));
         checkRequest(sent, u"POST"_s, api(u"/user/delete-account"_s));
@@ -491,7 +491,7 @@ private Q_SLOTS:
     {
         AuthRepository auth(*m_client);
         m_backend->setFault(u"POST"_s, api(u"/forgot-password"_s), Fault::raw(200, "<html>maintenance</html>", "text/html"));
-        const ApiAck ack = await(auth.forgotPassword(DemoData::demoEmail()));
+        const ApiAck ack = await(auth.forgotPassword(DemoData::userEmail()));
         QVERIFY(ack.success);
         QCOMPARE(ack.message, QString());
         m_backend->setFault(u"POST"_s, api(u"/activation/verify"_s), Fault::json(200, QJsonObject {}));

@@ -63,8 +63,8 @@ private:
         return std::make_unique<Fixture>(&m_network, m_backend.apiBaseUrl(), m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefsFile)));
     }
 
-    static QString demoEmail() { return QStringLiteral(ORVANTIS_DEMO_EMAIL); }
-    static QString demoPassword() { return QStringLiteral(ORVANTIS_DEMO_PASSWORD); }
+    static QString demoEmail() { return DemoData::userEmail(); }
+    static QString demoPassword() { return DemoData::userPassword(); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_backend.start() > 0); }

@@ -159,17 +159,17 @@ private Q_SLOTS:
         auto* email = qobject_cast<QQuickItem*>(s->find(u"authLoginEmail"_s)->property("input").value<QObject*>());
         auto* password = qobject_cast<QQuickItem*>(s->find(u"authLoginPassword"_s)->property("input").value<QObject*>());
         QTRY_VERIFY(email->hasActiveFocus());
-        typeText(&s->window(), u" "_s + QStringLiteral(ORVANTIS_DEMO_EMAIL));
+        typeText(&s->window(), u" "_s + DemoData::userEmail());
         QTest::keyClick(&s->window(), Qt::Key_Return);
         // Enter in the e-mail field only moves on.
         QTRY_VERIFY(password->hasActiveFocus());
         QTest::qWait(50);
         QVERIFY(m_backend.requestsTo(u"POST"_s, u"/api/mobile/login"_s).isEmpty());
-        typeText(&s->window(), QStringLiteral(ORVANTIS_DEMO_PASSWORD));
+        typeText(&s->window(), DemoData::userPassword());
         QTest::keyClick(&s->window(), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(actions.size(), 1, 5000);
         QCOMPARE(actions.first().at(0).toString(), u"success"_s);
-        QCOMPARE(m_services->prefs().getString(u"rememberedEmail"_s), std::optional<QString>(QStringLiteral(ORVANTIS_DEMO_EMAIL)));
+        QCOMPARE(m_services->prefs().getString(u"rememberedEmail"_s), std::optional<QString>(DemoData::userEmail()));
         await(m_services->session().expire());
     }
 
