@@ -1,6 +1,7 @@
 #include "data/models/document_detail.h"
 #include "data/models/document_summary.h"
 
+#include "json_fuzz.h"
 #include "test_env.h"
 
 #include <QDir>
@@ -426,6 +427,21 @@ private Q_SLOTS:
         QString report;
         QVERIFY2(matchesGolden(detail.toJson(), u"detail_full.expected.json"_s, report), qPrintable(report));
         QCOMPARE(DocumentDetail::fromJson(detail.toJson()).toJson(), detail.toJson());
+    }
+
+    /** Every value of the full fixtures swapped for hostile ones: the readers, their computed values and writers never throw. */
+    void hostileValuesNeverThrow()
+    {
+        feedHostile(readFixture(u"summary_full.json"_s).object(), [](const QJsonObject& json) {
+            const DocumentSummary summary = DocumentSummary::fromJson(json);
+            (void)summary.partyName();
+            (void)DocumentSummary::fromJson(summary.toJson());
+        });
+        feedHostile(readFixture(u"detail_full.json"_s).object(), [](const QJsonObject& json) {
+            const DocumentDetail detail = DocumentDetail::fromJson(json);
+            (void)detail.isPaid();
+            (void)DocumentDetail::fromJson(detail.toJson());
+        });
     }
 
     void detailWritesNullParties()
