@@ -9,6 +9,9 @@ Rectangle {
 
     color: ZvTheme.pageBg
 
+    // Re-translates the whole live interface when the language changes.
+    ZvI18nScope {}
+
     Behavior on color {
         ColorAnimation {
             duration: 200

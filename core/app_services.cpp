@@ -14,11 +14,13 @@
 #include "core/platform/url_opener.h"
 #include "core/secure_store.h"
 #include "core/zv_i18n.h"
+#include "data/models/product.h"
 #include "data/repositories/repositories.h"
 #include "features/peppol/peppol_demo_data.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/theme/zv_theme.h"
 #include "ui/theme/zv_theme_controller.h"
+#include "ui/theme/zv_tokens.h"
 
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -56,8 +58,12 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
 {
     m_demo->registerHandle(u"peppol.demoData"_s, m_peppolDemoData);
     m_demo->setRouter(m_router);
+    m_shell->setPrefs(m_prefs.get());
     if (!s_instance)
         s_instance = this;
+    // Media paths from the backend are loaded as given.
+    ZvMedia::setResolver(&resolveMediaUrl);
+    ImageUrls::setResolver(&resolveMediaUrl);
     ZvTheme::instance()->attach(m_themeController);
     ZvI18n::instance()->setPrefs(m_prefs.get());
     // Links of the feature pages go through the application's router, replacing the current location.

@@ -23,12 +23,33 @@ Item {
         color: ZvTheme.pageBg
     }
 
+    // Signed-in pages sit inside the application shell; one shell lives while the user moves
+    // between them, and a new one starts after leaving the shell's routes.
+    Loader {
+        id: shellLoader
+        objectName: "routerShellLoader"
+        anchors.fill: parent
+        active: false
+        sourceComponent: AppShell {
+            location: view.router.location
+            router: view.router
+        }
+    }
+
     Loader {
         id: loader
         objectName: "routerPageLoader"
+        parent: shellLoader.item ? shellLoader.item.pageSlot : view
         anchors.fill: parent
 
         property bool comingSoon: false
+    }
+
+    // A shop switch builds the current page afresh for the new shop.
+    readonly property int shopEpoch: ShellController.shopEpoch
+    onShopEpochChanged: {
+        if (router.shellRoute)
+            rebuild();
     }
 
     Connections {
@@ -49,6 +70,7 @@ Item {
     Component.onCompleted: rebuild()
 
     function rebuild() {
+        shellLoader.active = router.shellRoute;
         const spec = router.page
         const component = spec.component ? spec.component.toString() : ""
         loader.source = ""

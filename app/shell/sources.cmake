@@ -1,3 +1,22 @@
 orvantis_app_sources(shell
-  SOURCES shell/shell_controller.cpp shell/shell_controller.h
+  QML
+    shell/AppShell.qml
+    shell/BankMissingBanner.qml
+    shell/FloatingActionsBar.qml
+    shell/NotificationRow.qml
+    shell/NotificationsPanel.qml
+    shell/NotificationsPanelBody.qml
+    shell/ShellBottomNav.qml
+    shell/ShellDrawer.qml
+    shell/ShellMenuFab.qml
+    shell/ShellMenus.qml
+    shell/ShellPageTransition.qml
+    shell/ShopIconBox.qml
+    shell/BankSetupModal.qml
+  SOURCES
+    shell/shell_links.cpp shell/shell_links.h
+    shell/shell_ui.cpp shell/shell_ui.h
+    shell/bank_setup_prompt.cpp shell/bank_setup_prompt.h
+    shell/shell_controller.cpp shell/shell_controller.h
+    shell/shell_controller_qml.cpp shell/shell_controller_qml.h
 )

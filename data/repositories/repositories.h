@@ -1,11 +1,13 @@
 #pragma once
 
 #include "data/repositories/auth_repository.h"
+#include "data/repositories/bank_repository.h"
 #include "data/repositories/changelog_repository.h"
 #include "data/repositories/documents_repository.h"
 #include "data/repositories/legal_repository.h"
 #include "data/repositories/notifications_repository.h"
 #include "data/repositories/reference_repository.h"
+#include "data/repositories/sidebar_repository.h"
 
 class ApiClient;
 class Prefs;
@@ -28,7 +30,9 @@ public:
     ApiClient& client;
     AuthRepository auth;
     DocumentsRepository documents;
+    BankRepository bank;
     NotificationsRepository notifications;
+    SidebarRepository sidebar;
     ReferenceRepository reference;
     ChangelogRepository changelog;
     LegalRepository legal;

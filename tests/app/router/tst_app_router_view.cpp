@@ -109,6 +109,9 @@ Item {
         auto* button = qobject_cast<QQuickItem*>(inPage(scene, u"comingSoonWebButton"_s));
         QVERIFY(button);
         m_opener->opened.clear();
+        // Inside the shell the page's veil takes the pointer until the page has come in.
+        if (QObject* transition = scene.find(u"shellPageTransition"_s))
+            QTRY_VERIFY(transition->property("completed").toBool());
         QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centreOf(button).toPoint());
         QTRY_COMPARE(m_opener->opened.size(), 1);
         QCOMPARE(m_opener->opened.first(), QUrl(QStringLiteral(ORVANTIS_WEB_BASE_URL "/customers/7")));

@@ -1,0 +1,227 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.App
+
+// The frame around every signed-in page. Desktop and tablet: the sidebar beside the page, the
+// floating actions bar at the top edge and the floating bank notice. Mobile: the page alone with
+// a floating menu button, the bottom navigation bar and the sidebar in a drawer. Above the page,
+// the demo banner while demo mode is on and the bank banner while no bank account is linked. The
+// page itself goes into pageSlot (the router view places its page there).
+Rectangle {
+    id: shell
+
+    // The current location, query string included.
+    property string location
+    property var router: AppRouter
+    property var controller: ShellController
+
+    // Where the page is placed.
+    readonly property alias pageSlot: transition.pageSlot
+    readonly property bool mobile: ZvBreakpoint.of(width) === ZvBreakpoint.Mobile
+    readonly property bool demoActive: ShellUi.demoMode
+    readonly property bool bankMissing: controller.bankMissing
+    readonly property bool drawerOpen: drawer.open
+    // Set once when the bank set-up prompt is scheduled; never cleared while this shell lives.
+    property bool bankPromptScheduled: false
+
+    objectName: "appShell"
+    color: ZvTheme.pageBg
+
+    function openDrawer() {
+        ZvHover.releaseAll();
+        drawer.open = true;
+    }
+    function closeDrawer() {
+        drawer.open = false;
+    }
+    function showNotificationsPanel() {
+        notificationsPanel.show(shell.mobile);
+    }
+
+    function maybePromptBankSetup() {
+        if (bankPromptScheduled)
+            return;
+        if (!ShellUi.promptsBankSetup(location))
+            return;
+        if (!controller.shouldPromptBankSetup())
+            return;
+        if (demoActive)
+            return;
+        bankPromptScheduled = true;
+        bankPromptTimer.start();
+    }
+
+    onLocationChanged: maybePromptBankSetup()
+    Connections {
+        target: shell.controller
+        function onChanged() {
+            shell.maybePromptBankSetup();
+        }
+    }
+    Component.onCompleted: maybePromptBankSetup()
+
+    Timer {
+        id: bankPromptTimer
+        interval: 700
+        onTriggered: {
+            if (shell.visible && shell.Window.window)
+                bankPrompt.showBankSetupModal();
+        }
+    }
+
+    BankSetupModal {
+        id: bankPrompt
+        objectName: "shellBankSetup"
+    }
+
+    // The page column: banners, then the page through its transition.
+    Item {
+        id: column
+        objectName: "shellPageColumn"
+        x: shell.mobile ? 0 : sidebar.width
+        width: shell.width - x
+        height: shell.height - (shell.mobile ? bottomNav.height : 0)
+
+        Column {
+            id: banners
+            width: parent.width
+            // On a phone the first banner starts below the floating menu button (12 + 44).
+            topPadding: shell.mobile && (shell.demoActive || shell.bankMissing) ? 48 : 0
+
+            Loader {
+                objectName: "shellDemoBanner"
+                width: parent.width
+                active: shell.demoActive
+                visible: active
+                sourceComponent: Item {
+                    implicitHeight: demoBanner.implicitHeight + (shell.mobile ? 12 : 16) * 2
+                    ZvBanner {
+                        id: demoBanner
+                        x: shell.mobile ? 12 : 16
+                        y: x
+                        width: parent.width - 2 * x
+                        variant: "info"
+                        icon: ZvIcons.solid(0xe2ca) // wand-magic-sparkles
+                        title: qsTr("Mode démo")
+                    }
+                }
+            }
+            Loader {
+                objectName: "shellBankBanner"
+                width: parent.width
+                active: shell.bankMissing
+                visible: active
+                sourceComponent: BankMissingBanner {
+                    padding: shell.mobile ? 12 : 16
+                    onConnectRequested: bankPrompt.showBankSetupModal()
+                }
+            }
+        }
+
+        ShellPageTransition {
+            id: transition
+            objectName: "shellPageTransition"
+            y: banners.height
+            width: parent.width
+            height: parent.height - banners.height
+            transitionKey: ShellUi.transitionKey(shell.location, shell.controller.shopEpoch)
+        }
+    }
+
+    AppSidebar {
+        id: sidebar
+        objectName: "shellSidebar"
+        visible: !shell.mobile
+        height: shell.height
+        width: visible ? implicitWidth : 0
+        location: shell.location
+        onShopMenuRequested: (anchor, collapsed, menuWidth) => menus.showShopMenu(anchor, collapsed, menuWidth)
+        onUserMenuRequested: (anchor, collapsed, menuWidth) => menus.showUserMenu(anchor, collapsed, menuWidth)
+    }
+
+    Loader {
+        objectName: "shellFloatingBarHolder"
+        active: !shell.mobile && !ShellUi.hidesFloatingBar(shell.location)
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        z: 10
+        sourceComponent: FloatingActionsBar {
+            objectName: "floatingActionsBar"
+            router: shell.router
+            controller: shell.controller
+            onNotificationsRequested: shell.showNotificationsPanel()
+        }
+    }
+
+    Loader {
+        objectName: "shellBankNoticeHolder"
+        anchors.fill: parent
+        z: 10
+        active: !shell.mobile && shell.bankMissing && !shell.controller.noticeDismissed && !shell.demoActive
+        sourceComponent: Item {
+            ZvFloatingNotice {
+                objectName: "shellBankNotice"
+                positioned: true
+                icon: "fa-solid fa-building-columns"
+                kicker: qsTr("Compte bancaire")
+                title: "Compte bancaire manquant"
+                message: "Reliez votre banque pour synchroniser vos transactions et rapprocher vos factures automatiquement."
+                primaryLabel: "Configurer"
+                primaryIcon: "fa-solid fa-link"
+                primaryAction: () => bankPrompt.showBankSetupModal()
+                secondaryLabel: "Plus tard"
+                secondaryAction: () => shell.controller.dismissNotice()
+                closeAction: () => shell.controller.dismissNotice()
+            }
+        }
+    }
+
+    // Mobile pieces: the menu button, the bottom bar and the drawer.
+    ShellMenuFab {
+        objectName: "shellMenuFab"
+        visible: shell.mobile
+        x: 12
+        y: 12
+        z: 10
+        onTapped: shell.openDrawer()
+    }
+
+    ShellBottomNav {
+        id: bottomNav
+        objectName: "shellBottomNav"
+        visible: shell.mobile
+        width: shell.width
+        anchors.bottom: parent.bottom
+        z: 10
+        location: shell.location
+        router: shell.router
+        onMenuRequested: shell.openDrawer()
+    }
+
+    ShellDrawer {
+        id: drawer
+        objectName: "shellDrawer"
+        anchors.fill: parent
+        z: 20
+        enabled: shell.mobile
+        visible: shell.mobile && (open || moving)
+        location: shell.location
+        onShopMenuRequested: (anchor, collapsed, menuWidth) => menus.showShopMenu(anchor, collapsed, menuWidth)
+        onUserMenuRequested: (anchor, collapsed, menuWidth) => menus.showUserMenu(anchor, collapsed, menuWidth)
+    }
+
+    NotificationsPanel {
+        id: notificationsPanel
+        objectName: "notificationsPanel"
+        anchors.fill: parent
+        z: 30
+        router: shell.router
+        controller: shell.controller
+    }
+
+    ShellMenus {
+        id: menus
+        router: shell.router
+        controller: shell.controller
+    }
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.App
+
+// The invitation to connect a bank: a hero modal with three ways out (connect in the application,
+// continue on a smartphone, later). showBankSetupModal() records the prompt before anything is
+// shown, so every way of closing counts as one; finished() tells that the choice was handled.
+Item {
+    id: root
+
+    signal finished
+
+    property var request: null
+    readonly property BankSetupPrompt prompt: promptObject
+
+    function showBankSetupModal() {
+        promptObject.prepare();
+        const opened = hero.show();
+        root.request = opened;
+        opened.completed.connect(function (result) {
+            if (root.request === opened)
+                root.request = null;
+            promptObject.finish(result);
+        });
+        return opened;
+    }
+
+    function closeWith(answer) {
+        if (root.request)
+            root.request.close(answer);
+    }
+
+    BankSetupPrompt {
+        id: promptObject
+        onFinished: root.finished()
+    }
+
+    ZvHeroModal {
+        id: hero
+        headerIcon: "fa-solid fa-building-columns"
+        title: "Reliez votre compte bancaire"
+        subtitle: "Connectez votre banque pour lier vos paiements à vos factures et garder des documents de facturation parfaitement conformes."
+        features: [
+            ZvHeroFeature {
+                icon: "fa-solid fa-link"
+                color: "#4F46E5"
+                title: "Chaque paiement lié"
+                text: "Rapprochez automatiquement vos transactions et vos factures."
+            },
+            ZvHeroFeature {
+                icon: "fa-solid fa-shield-halved"
+                color: "#059669"
+                title: "Documents conformes"
+                text: "Vos justificatifs de paiement rendent votre comptabilité irréprochable."
+            },
+            ZvHeroFeature {
+                icon: "fa-regular fa-share-from-square"
+                color: "#2DD4BF"
+                title: "Fichier CODA pour votre comptable"
+                text: "Un fichier CODA de vos mouvements bancaires est partagé automatiquement avec votre comptable."
+            },
+            ZvHeroFeature {
+                icon: "fa-solid fa-lock"
+                color: "#7C3AED"
+                title: "100 % sécurisé"
+                text: "Connexion via un prestataire agréé, en lecture seule. Vos identifiants ne sont jamais stockés."
+            }
+        ]
+        primaryLabel: "Connecter ma banque"
+        primaryIcon: "fa-solid fa-building-columns"
+        primaryAction: function () {
+            root.closeWith("connect");
+        }
+        secondaryLabel: "Continuer sur mon smartphone"
+        // The icon names table has no QR code: its glyph, from the solid set.
+        secondaryIcon: ZvIcons.solid(0xf029)
+        secondaryAction: function () {
+            root.closeWith("mobile");
+        }
+        postponeLabel: "Plus tard"
+        postponeAction: function () {
+            root.closeWith("later");
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <functional>
+
+class AppRouter;
+class ShellController;
+class UrlOpener;
+
+/**
+ * The choices of the bank set-up modal and what follows them: the modal (BankSetupModal.qml) marks
+ * the prompt before it opens and hands the answer it was closed with to finish().
+ */
+class BankSetupPrompt : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+
+public:
+    enum class Choice { Connect, Mobile, Later };
+    Q_ENUM(Choice)
+
+    /** Opens the bank connection sheet; true when a bank got linked. */
+    using ConnectSheet = std::function<QCoro::Task<bool>()>;
+
+    explicit BankSetupPrompt(QObject* parent = nullptr);
+
+    /** The bank connection sheet of the bank pages; without one, "connect" opens the bank page with its connect flag. */
+    static void setConnectSheet(ConnectSheet sheet);
+    /** The services used (tests); by default the application's. */
+    void setServices(ShellController* shell, UrlOpener* opener, AppRouter* router);
+
+    /** "connect", "mobile"; anything else (a dismissal included) is "later". */
+    [[nodiscard]] static Choice choiceOf(const QVariant& answer);
+    /** The web front end's bank page that continues on a smartphone. */
+    [[nodiscard]] static QString mobileUrl();
+    static constexpr QLatin1StringView connectLocation { "/integrations/bank-sync?connect=1" };
+
+    [[nodiscard]] bool busy() const { return m_busy; }
+
+    /** Records the prompt (before the modal shows, so every way out counts). */
+    Q_INVOKABLE void prepare();
+    /** Handles the answer the modal was closed with; finished() tells the end. */
+    Q_INVOKABLE void finish(const QVariant& answer);
+    QCoro::Task<> handle(QVariant answer);
+
+Q_SIGNALS:
+    void busyChanged();
+    void finished();
+
+private:
+    void resolveServices();
+
+    QPointer<ShellController> m_shell;
+    UrlOpener* m_opener = nullptr;
+    QPointer<AppRouter> m_router;
+    bool m_servicesGiven = false;
+    bool m_busy = false;
+};

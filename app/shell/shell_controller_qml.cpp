@@ -1,0 +1,15 @@
+#include "shell_controller_qml.h"
+
+#include "core/app_services.h"
+
+#include <QQmlEngine>
+
+ShellController* ShellControllerForeign::create(QQmlEngine*, QJSEngine*)
+{
+    AppServices* services = AppServices::instance();
+    if (!services)
+        return nullptr;
+    ShellController* shell = &services->shell();
+    QQmlEngine::setObjectOwnership(shell, QQmlEngine::CppOwnership);
+    return shell;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+/**
+ * What the shell's views ask of the application beyond the shell controller: demo mode, the dark
+ * mode switch, the notification links and web pages it follows, and the small rules of its
+ * layout (drawer width, active bottom-bar items, the page transition's key).
+ */
+class ShellUi : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool demoMode READ demoMode NOTIFY demoModeChanged)
+    Q_PROPERTY(bool darkMode READ darkMode NOTIFY darkModeChanged)
+
+public:
+    // Not default-constructible: Qt 6.4 would build it with the default constructor instead of create().
+    explicit ShellUi(QObject* parent);
+
+    static ShellUi* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+
+    /** The demo controller's demo mode; false without one. */
+    [[nodiscard]] bool demoMode() const;
+    /** The theme controller's resolved dark mode (the dark mode, or the system mode on a dark platform). */
+    [[nodiscard]] bool darkMode() const;
+    /** Sets the dark or the light mode explicitly (a system mode gives way). */
+    Q_INVOKABLE void setDarkMode(bool dark);
+
+    /**
+     * Follows a notification's action link: an external web page goes to the browser and the
+     * answer is empty; an in-application target is answered as its path; anything else is refused
+     * (empty answer).
+     */
+    Q_INVOKABLE QString followNotificationLink(const QString& actionUrl);
+    /** Opens a page of the web front end in the browser ("/dashboard", "satisfaction=1"). */
+    Q_INVOKABLE bool openWebPage(const QString& path, const QString& query = {});
+    /** Fetches the shell controller's notifications page again; notificationsRefreshed() once it is done (failures are quiet). */
+    Q_INVOKABLE void refreshNotifications();
+    /** A stored image path as a URL on the web front end; an empty URL for none. */
+    Q_INVOKABLE QUrl storageUrl(const QVariant& path) const;
+
+    /** A shop's image on the web front end: its icon path, else its logo path; an empty URL for none. */
+    Q_INVOKABLE QUrl shopImageUrl(const QVariant& shop) const;
+    /** The rows of the notifications panel: { id, title, message, unread, icon, time, url } per item, unread ones only when asked. */
+    Q_INVOKABLE QVariantList notificationRows(const QVariantList& items, bool unreadOnly) const;
+
+    /** The mobile drawer's width: min(window × 0.86, 310) + 24. */
+    Q_INVOKABLE static qreal drawerWidth(qreal windowWidth);
+    /** The key of the page transition: the location's path, "#", the shop counter. */
+    Q_INVOKABLE static QString transitionKey(const QString& location, int shopEpoch);
+    /** Whether the floating actions bar stays hidden on the location (the messenger's pages). */
+    Q_INVOKABLE static bool hidesFloatingBar(const QString& location);
+    /** Whether the location may schedule the bank set-up prompt: exactly "/dashboard". */
+    Q_INVOKABLE static bool promptsBankSetup(const QString& location);
+    /** Whether a bottom-bar item is active: 0 dashboard (equal), 1 documents (prefix), 2 scanner (never). */
+    Q_INVOKABLE static bool bottomNavActive(const QString& location, int item);
+
+Q_SIGNALS:
+    void demoModeChanged();
+    void darkModeChanged();
+    void notificationsRefreshed();
+
+private:
+    QCoro::Task<> doRefreshNotifications();
+};

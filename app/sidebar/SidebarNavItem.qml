@@ -1,0 +1,145 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.App
+
+// The row of a top-level sidebar node: icon, label, badge, count and, for a group, a chevron.
+Item {
+    id: root
+    property var node
+    property bool active: false
+    property real progress: 0
+    property bool open: false
+    property var onTapAction: null
+    property var onHoverAction: null
+    readonly property bool hovered: tap.hovered
+    readonly property bool highlighted: hovered || active
+    readonly property real inset: 10 + (6 - 10) * progress
+    readonly property real boxWidth: 20 + (24 - 20) * progress
+
+    objectName: node ? node.demoTargetId : ""
+    implicitHeight: 42
+
+    Rectangle {
+        id: activeBar
+        visible: root.active
+        x: 0
+        y: 11
+        width: 3
+        height: 20
+        radius: 3
+        color: ZvTheme.sidebarActiveIcon
+        // Square on the left, rounded on the right.
+        Rectangle { width: 2; height: parent.height; color: parent.color }
+    }
+
+    Item {
+        id: row
+        x: root.inset
+        width: Math.max(0, root.width - 2 * root.inset)
+        height: 42
+
+        Rectangle {
+            // The faint shadow of the active row.
+            visible: root.active
+            anchors.fill: parent
+            anchors.topMargin: 2
+            anchors.bottomMargin: -2
+            radius: 8
+            color: ZvTheme.isDark ? "#1A000000" : "#0D4F46E5"
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: root.highlighted ? ZvTheme.sidebarActiveBg : "transparent"
+            border.width: 1
+            border.color: root.highlighted ? ZvTheme.sidebarActiveBorder : "transparent"
+            Behavior on color { ColorAnimation { duration: 150 } }
+            Behavior on border.color { ColorAnimation { duration: 150 } }
+        }
+
+        Item {
+            id: iconBox
+            width: root.boxWidth
+            height: parent.height
+            x: 14 + ((row.width - root.boxWidth) / 2 - 14) * root.progress
+            readonly property color tint: root.highlighted ? ZvTheme.sidebarActiveIcon
+                                        : (root.node && root.node.hasColor ? root.node.color : ZvTheme.sidebarIcon)
+            ZvPeppolIcon {
+                objectName: "navPeppolIcon"
+                visible: root.node && root.node.slug.indexOf("peppol") >= 0
+                anchors.centerIn: parent
+                size: 16
+                tint: iconBox.tint
+            }
+            ZvIcon {
+                objectName: "navGlyph"
+                visible: !(root.node && root.node.slug.indexOf("peppol") >= 0)
+                anchors.centerIn: parent
+                icon: root.node ? root.node.icon : undefined
+                size: 16
+                color: iconBox.tint
+            }
+        }
+
+        SidebarFadingText {
+            x: 46
+            width: Math.max(0, row.width - 60)
+            height: parent.height
+            progress: root.progress
+
+            Row {
+                height: parent.height
+                width: parent.width
+                spacing: 6
+                ZvLabel {
+                    id: label
+                    objectName: "navLabel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, parent.width - trailing.width - parent.spacing)
+                    elide: Text.ElideNone
+                    clip: true
+                    text: root.node ? qsTr(root.node.label) : ""
+                    textStyle: ZvText.s13(root.highlighted ? ZvTheme.sidebarActiveText : ZvTheme.sidebarText, root.active ? 500 : 400)
+                }
+                Row {
+                    id: trailing
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    SidebarBetaBadge {
+                        objectName: "navBadge"
+                        visible: root.node && root.node.hasBadge
+                        text: root.node ? root.node.badge : ""
+                    }
+                    SidebarCountPill {
+                        objectName: "navCount"
+                        visible: root.node && root.node.count > 0
+                        count: root.node ? root.node.count : 0
+                        sub: false
+                    }
+                }
+            }
+            ZvIcon {
+                objectName: "navChevron"
+                visible: root.node && root.node.hasChildren
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                icon: ZvIcons.solid(0xF078)
+                size: 10
+                color: root.highlighted ? ZvTheme.sidebarActiveText : ZvTheme.sidebarIcon
+                rotation: root.open ? 180 : 0
+                Behavior on rotation { NumberAnimation { duration: 200 } }
+            }
+        }
+
+        ZvHover {
+            id: tap
+            objectName: "navTap"
+            anchors.fill: parent
+            action: root.onTapAction
+            onHoverChanged: hovering => {
+                if (root.onHoverAction)
+                    root.onHoverAction(hovering)
+            }
+        }
+    }
+}

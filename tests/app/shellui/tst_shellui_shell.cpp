@@ -1,0 +1,516 @@
+// The shell around the signed-in pages, driven through the whole application against the stand-in
+// backend: the layouts by width, the phone drawer, the floating actions bar, the notifications
+// panel and the shop and user menus.
+
+#include "app/router/app_router.h"
+#include "app/shell/shell_controller.h"
+#include "core/app_services.h"
+#include "host/host_window.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_services.h"
+#include "ui/theme/zv_theme.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/** Every object under root (object children and visual children), breadth first. */
+QList<QObject*> descendants(QObject* root)
+{
+    QList<QObject*> all;
+    QSet<QObject*> seen;
+    QList<QObject*> queue { root };
+    while (!queue.isEmpty()) {
+        QObject* o = queue.takeFirst();
+        if (!o || seen.contains(o))
+            continue;
+        seen.insert(o);
+        all.append(o);
+        for (QObject* c : o->children())
+            queue.append(c);
+        if (auto* item = qobject_cast<QQuickItem*>(o)) {
+            for (QQuickItem* c : item->childItems())
+                queue.append(c);
+        }
+    }
+    return all;
+}
+
+/** The visible items of that object name. */
+QList<QQuickItem*> visibleItems(QObject* root, const QString& name)
+{
+    QList<QQuickItem*> found;
+    for (QObject* o : descendants(root)) {
+        auto* item = qobject_cast<QQuickItem*>(o);
+        if (item && o->objectName() == name && item->isVisible())
+            found.append(item);
+    }
+    return found;
+}
+
+QQuickItem* visibleItem(QObject* root, const QString& name)
+{
+    const auto found = visibleItems(root, name);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QObject* object(QObject* root, const QString& name)
+{
+    for (QObject* o : descendants(root)) {
+        if (o->objectName() == name)
+            return o;
+    }
+    return nullptr;
+}
+
+/** The open menu's row of the entry with that object name. */
+QQuickItem* menuRow(QObject* root, const QString& entryName)
+{
+    for (QQuickItem* row : visibleItems(root, u"menuRow"_s)) {
+        auto* entry = row->property("item").value<QObject*>();
+        if (entry && entry->objectName() == entryName)
+            return row;
+    }
+    return nullptr;
+}
+
+QPoint centre(const QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+} // namespace
+
+class TstShellUiShell : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StandInBackend> m_backend;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<HostWindow> m_host;
+    RecordingUrlOpener* m_opener = nullptr;
+
+    [[nodiscard]] QQuickItem* root() const { return m_host->root(); }
+    [[nodiscard]] QQuickWindow& window() const { return m_host->window(); }
+    [[nodiscard]] ShellController& shell() const { return m_services->shell(); }
+    [[nodiscard]] AppRouter& router() const { return m_services->router(); }
+
+    /** The demo user's application, signed in, at that window width, on the dashboard with its data read. */
+    bool start(int width, int height = 800)
+    {
+        m_services
+            = std::make_unique<AppServices>(testServicesOptions(m_backend->apiBaseUrl(), m_dir->filePath(u"prefs.ini"_s), m_backend->issueToken(), &m_opener));
+        m_services->start();
+        m_host = std::make_unique<HostWindow>(QStringLiteral(ORVANTIS_QML_IMPORT_DIR));
+        if (!m_host->load()) {
+            qWarning("%s", qPrintable(m_host->errors().join(u'\n')));
+            return false;
+        }
+        window().resize(width, height);
+        m_host->showWhenDrawn();
+        if (!QTest::qWaitFor([&] { return router().path() == u"/dashboard"_s && shell().loaded() && shell().notifications().has_value(); }, 8000))
+            return false;
+        // The page's entrance has run (the veil no longer takes the pointer).
+        return QTest::qWaitFor([&] { return !visibleItem(root(), u"shellPageVeil"_s); }, 3000);
+    }
+
+    void click(QQuickItem* item)
+    {
+        QVERIFY(item);
+        QTest::mouseMove(&window(), centre(item));
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, centre(item));
+    }
+
+    /** Opens the floating bar with the pointer and taps its notifications button. */
+    void openNotificationsPanel()
+    {
+        QQuickItem* area = visibleItem(root(), u"floatingBarArea"_s);
+        QVERIFY(area);
+        QTest::mouseMove(&window(), centre(area));
+        QQuickItem* button = visibleItem(root(), u"barNotifications"_s);
+        QVERIFY(button);
+        QQuickItem* card = visibleItem(root(), u"floatingBarCard"_s);
+        QTRY_COMPARE(card->y(), 0.0);
+        click(button);
+        QTRY_VERIFY(visibleItem(root(), u"notificationsPanelBody"_s));
+        QTRY_COMPARE(object(root(), u"notificationsPanel"_s)->property("position").toReal(), 1.0);
+    }
+
+    [[nodiscard]] int listCount() const
+    {
+        QQuickItem* list = visibleItem(root(), u"notificationsList"_s);
+        return list ? list->property("count").toInt() : 0;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_backend = std::make_unique<StandInBackend>();
+        QVERIFY(m_backend->start() > 0);
+        m_dir = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        m_host.reset();
+        m_services.reset();
+        m_backend.reset();
+    }
+
+    /** Sidebar, floating bar and bank notice beside the page from 768 up; below, the phone's button, bottom bar and drawer. */
+    void layouts_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("mobile");
+        QTest::newRow("desktop 1280") << 1280 << false;
+        QTest::newRow("tablet 800") << 800 << false;
+        QTest::newRow("tablet edge 768") << 768 << false;
+        QTest::newRow("phone 767") << 767 << true;
+        QTest::newRow("phone 390") << 390 << true;
+    }
+    void layouts()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, mobile);
+        WarningCollector warnings;
+        QVERIFY(start(width));
+        QQuickItem* shellItem = visibleItem(root(), u"appShell"_s);
+        QVERIFY(shellItem);
+        QCOMPARE(shellItem->width(), qreal(width));
+        QCOMPARE(shellItem->property("mobile").toBool(), mobile);
+        QCOMPARE(visibleItem(root(), u"shellSidebar"_s) != nullptr, !mobile);
+        QCOMPARE(visibleItem(root(), u"floatingActionsBar"_s) != nullptr, !mobile);
+        QCOMPARE(visibleItem(root(), u"shellMenuFab"_s) != nullptr, mobile);
+        QCOMPARE(visibleItem(root(), u"shellBottomNav"_s) != nullptr, mobile);
+        QQuickItem* column = visibleItem(root(), u"shellPageColumn"_s);
+        QVERIFY(column);
+        if (mobile) {
+            QCOMPARE(column->x(), 0.0);
+            QCOMPARE(column->width(), qreal(width));
+            QVERIFY(!visibleItem(root(), u"shellDrawerPanel"_s));
+        } else {
+            // The page takes what the sidebar leaves; the bar is centred over the whole window.
+            QQuickItem* sidebar = visibleItem(root(), u"shellSidebar"_s);
+            QCOMPARE(column->x(), sidebar->width());
+            QCOMPARE(column->x() + column->width(), qreal(width));
+            QQuickItem* bar = visibleItem(root(), u"floatingActionsBar"_s);
+            QCOMPARE(bar->mapToScene(QPointF(0, 0)).x() + bar->width() / 2, width / 2.0);
+            QCOMPARE(bar->mapToScene(QPointF(0, 0)).y(), 0.0);
+        }
+        // The page itself sits in the shell.
+        QQuickItem* slot = visibleItem(root(), u"shellPageSlot"_s);
+        QVERIFY(slot);
+        QObject* loader = object(root(), u"routerPageLoader"_s);
+        QCOMPARE(loader->property("parent").value<QQuickItem*>(), slot);
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
+    /** A window resized across 768 switches layouts; messenger locations hide the floating bar. */
+    void layoutFollowsWidthAndLocation()
+    {
+        QVERIFY(start(390));
+        QVERIFY(!visibleItem(root(), u"floatingActionsBar"_s));
+        window().resize(1024, 800);
+        QTRY_VERIFY(visibleItem(root(), u"floatingActionsBar"_s));
+        QVERIFY(visibleItem(root(), u"shellSidebar"_s));
+        for (const QString& path : { u"/messenger"_s, u"/messenger/12"_s }) {
+            router().go(path);
+            QTRY_VERIFY(!visibleItem(root(), u"floatingActionsBar"_s));
+        }
+        router().go(u"/todo"_s);
+        QTRY_VERIFY(visibleItem(root(), u"floatingActionsBar"_s));
+        // The bar comes back closed.
+        QCOMPARE(visibleItem(root(), u"floatingActionsBar"_s)->property("open").toBool(), false);
+    }
+
+    /** The drawer opens from the menu button and the bottom bar, and closes on the dimmed area or after a navigation. */
+    void drawerOpensAndCloses()
+    {
+        QVERIFY(start(390));
+        QQuickItem* shellItem = visibleItem(root(), u"appShell"_s);
+        click(visibleItem(root(), u"shellMenuFab"_s));
+        QTRY_VERIFY(shellItem->property("drawerOpen").toBool());
+        QQuickItem* panel = visibleItem(root(), u"shellDrawerPanel"_s);
+        QVERIFY(panel);
+        QCOMPARE(panel->width(), 334.0); // min(390 × 0.86, 310) + 24
+        QTRY_COMPARE(panel->x(), 0.0);
+        // A tap on the dimmed area right of the drawer closes it.
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, QPoint(380, 400));
+        QTRY_VERIFY(!shellItem->property("drawerOpen").toBool());
+        QTRY_VERIFY(!visibleItem(root(), u"shellDrawerPanel"_s));
+
+        click(visibleItem(root(), u"bottomNavMenu"_s));
+        QTRY_VERIFY(shellItem->property("drawerOpen").toBool());
+        // The sidebar in the drawer reports an in-app navigation: the drawer closes.
+        QObject* sidebar = object(root(), u"shellDrawerSidebar"_s);
+        QVERIFY(sidebar);
+        QVERIFY(sidebar->property("inDrawer").toBool());
+        QVERIFY(QMetaObject::invokeMethod(sidebar, "navigated"));
+        QTRY_VERIFY(!shellItem->property("drawerOpen").toBool());
+    }
+
+    /** The bottom bar's items: Documents is active below /documents and goes to the invoices. */
+    void bottomNavigation()
+    {
+        QVERIFY(start(390));
+        QQuickItem* dashboard = visibleItem(root(), u"bottomNavDashboard"_s);
+        QQuickItem* documents = visibleItem(root(), u"bottomNavDocuments"_s);
+        QVERIFY(dashboard && documents);
+        QVERIFY(dashboard->property("active").toBool());
+        router().go(u"/documents/estimates/5"_s);
+        QTRY_VERIFY(documents->property("active").toBool());
+        QVERIFY(!dashboard->property("active").toBool());
+        QTRY_VERIFY(!visibleItem(root(), u"shellPageVeil"_s));
+        click(documents);
+        QTRY_COMPARE(router().location(), u"/documents/invoices"_s);
+    }
+
+    /** The bar opens while the pointer is over it; a tap on an empty part toggles; the handle shows unread notifications. */
+    void floatingBarHover()
+    {
+        QVERIFY(start(1280));
+        QQuickItem* bar = visibleItem(root(), u"floatingActionsBar"_s);
+        QVERIFY(bar);
+        QVERIFY(!bar->property("open").toBool());
+        // The demo user has unread notifications: a red handle 60 wide.
+        QVERIFY(shell().unreadCount() > 0);
+        QCOMPARE(visibleItem(root(), u"floatingBarHandle"_s)->width(), 60.0);
+        QTest::mouseMove(&window(), QPoint(640, 30));
+        QTRY_VERIFY(bar->property("open").toBool());
+        // The empty space left of the first button.
+        const QPoint empty = bar->mapToScene(QPointF(3, 30)).toPoint();
+        QTest::mouseMove(&window(), empty);
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, empty);
+        QVERIFY(!bar->property("open").toBool());
+        QTest::mouseMove(&window(), QPoint(640, 400));
+        QTRY_VERIFY(!bar->property("open").toBool());
+        QTest::mouseMove(&window(), QPoint(640, 30));
+        QTRY_VERIFY(bar->property("open").toBool());
+        // A button runs only its action; the bar stays open.
+        QQuickItem* agenda = visibleItem(root(), u"barAgenda"_s);
+        QTRY_COMPARE(visibleItem(root(), u"floatingBarCard"_s)->y(), 0.0);
+        click(agenda);
+        QTRY_COMPARE(router().path(), u"/calendar"_s);
+        QVERIFY(bar->property("open").toBool());
+    }
+
+    /** The panel lists the demo user's notifications; the unread filter; marking one, then all, read updates the counts. */
+    void notificationsPanelLists()
+    {
+        WarningCollector warnings;
+        QVERIFY(start(1280));
+        openNotificationsPanel();
+        const int total = int(shell().notifications()->data.size());
+        const int unread = shell().unreadCount();
+        QVERIFY(total > 0);
+        QVERIFY(unread > 0 && unread < total);
+        QTRY_COMPARE(listCount(), total);
+        QQuickItem* box = visibleItem(root(), u"notificationsPanelBox"_s);
+        QCOMPARE(box->width(), 440.0);
+        QCOMPARE(box->height(), window().height() * 1.0);
+        QCOMPARE(box->mapToScene(QPointF(0, 0)).x() + 440, window().width() * 1.0);
+
+        click(visibleItem(root(), u"notificationsFilterUnread"_s));
+        QTRY_COMPARE(listCount(), unread);
+        QCOMPARE(visibleItem(root(), u"notificationsFilterUnreadBadge"_s)->property("count").toInt(), unread);
+
+        // Hovering an unread row shows its check button; the tap marks only that one read.
+        QQuickItem* firstRow = nullptr;
+        for (QQuickItem* row : visibleItems(root(), u"notificationRowHover"_s)) {
+            if (!firstRow || row->mapToScene(QPointF()).y() < firstRow->mapToScene(QPointF()).y())
+                firstRow = row;
+        }
+        QVERIFY(firstRow);
+        QTest::mouseMove(&window(), centre(firstRow));
+        QTRY_VERIFY(firstRow->property("hovered").toBool());
+        QQuickItem* check = nullptr;
+        for (QQuickItem* button : visibleItems(root(), u"notificationMarkRead"_s)) {
+            if (button->opacity() > 0)
+                check = button;
+        }
+        QVERIFY(check);
+        click(check);
+        QTRY_COMPARE(shell().unreadCount(), unread - 1);
+        QTRY_COMPARE(listCount(), unread - 1);
+        QCOMPARE(router().path(), u"/dashboard"_s);
+
+        click(visibleItem(root(), u"notificationsMarkAll"_s));
+        QTRY_COMPARE(shell().unreadCount(), 0);
+        QTRY_VERIFY(visibleItem(root(), u"notificationsEmpty"_s));
+        QCOMPARE(visibleItem(root(), u"notificationsEmpty"_s)->property("title").toString(), u"Aucune notification non lue"_s);
+        QCOMPARE(visibleItem(root(), u"notificationsSummary"_s)->property("text").toString(), u"Tout est à jour"_s);
+        // The floating bar's handle turns back to indigo.
+        QTRY_COMPARE(object(root(), u"floatingBarHandle"_s)->property("width").toReal(), 50.0);
+        // Marking all again still asks the backend.
+        const qsizetype before = m_backend->requestsTo(u"POST"_s, u"/api/mobile/notifications/read-all"_s).size();
+        QCOMPARE(before, 1);
+        click(visibleItem(root(), u"notificationsMarkAll"_s));
+        QTRY_COMPARE(m_backend->requestsTo(u"POST"_s, u"/api/mobile/notifications/read-all"_s).size(), before + 1);
+
+        click(visibleItem(root(), u"notificationsClose"_s));
+        QTRY_VERIFY(!visibleItem(root(), u"notificationsPanelBody"_s));
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
+    /** Opening a row: an in-app link closes the panel and goes to its path; another host opens the browser and keeps it open. */
+    void notificationLinks()
+    {
+        QVERIFY(start(1280));
+        openNotificationsPanel();
+        QTRY_VERIFY(listCount() > 0);
+        QQuickItem* list = visibleItem(root(), u"notificationsList"_s);
+        const QVariantList rows = object(root(), u"notificationsPanelBody"_s)->property("rows").toList();
+        auto rowIndex = [&](const QString& url) {
+            for (int i = 0; i < rows.size(); ++i) {
+                if (rows[i].toMap().value(u"url"_s).toString() == url)
+                    return i;
+            }
+            return -1;
+        };
+        auto rowItem = [&](int index) -> QQuickItem* {
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1 /* ListView.Beginning */));
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+            return item;
+        };
+        const int external = rowIndex(u"https://finances.belgium.be/fr/entreprises/tva/declaration"_s);
+        QVERIFY(external >= 0);
+        const int unread = shell().unreadCount();
+        QQuickItem* externalRow = rowItem(external);
+        QVERIFY(externalRow);
+        QTest::qWait(50);
+        click(externalRow);
+        QTRY_COMPARE(m_opener->opened.size(), 1);
+        QCOMPARE(m_opener->opened.first(), QUrl(u"https://finances.belgium.be/fr/entreprises/tva/declaration"_s));
+        QTRY_COMPARE(shell().unreadCount(), unread - 1);
+        QVERIFY(visibleItem(root(), u"notificationsPanelBody"_s));
+
+        const QVariantList fresh = object(root(), u"notificationsPanelBody"_s)->property("rows").toList();
+        int inApp = -1;
+        for (int i = 0; i < fresh.size(); ++i) {
+            if (fresh[i].toMap().value(u"url"_s).toString() == u"/documents/invoices/5"_s)
+                inApp = i;
+        }
+        QVERIFY(inApp >= 0);
+        QQuickItem* inAppRow = rowItem(inApp);
+        QVERIFY(inAppRow);
+        QTest::qWait(50);
+        click(inAppRow);
+        QTRY_COMPARE(router().path(), u"/documents/invoices/5"_s);
+        QTRY_VERIFY(!visibleItem(root(), u"notificationsPanelBody"_s));
+    }
+
+    /** The shop menu lists the profile's shops; choosing another one switches shop, goes to the dashboard and builds the page anew. */
+    void shopMenuSwitchesShop()
+    {
+        WarningCollector warnings;
+        QVERIFY(start(1280));
+        QVERIFY(shell().profile() && shell().profile()->shops.size() >= 2);
+        const qint64 current = shell().currentShopId().value();
+        qint64 other = 0;
+        for (const Shop& s : shell().profile()->shops) {
+            if (s.id != current)
+                other = s.id;
+        }
+        // The shop already current: nothing changes on the backend, the dashboard all the same.
+        const auto openMenuFrom = [&](const QString& path) {
+            router().go(path);
+            QTRY_VERIFY(!visibleItem(root(), u"shellPageVeil"_s));
+            click(visibleItem(root(), u"shopBlockTap"_s));
+        };
+        openMenuFrom(u"/todo"_s);
+        QTRY_VERIFY(menuRow(root(), u"shopMenuShop"_s + QString::number(current)));
+        QVERIFY(menuRow(root(), u"shopMenuShop"_s + QString::number(current))->property("item").value<QObject*>()->property("selected").toBool());
+        QVERIFY(!menuRow(root(), u"shopMenuShop"_s + QString::number(other))->property("item").value<QObject*>()->property("selected").toBool());
+        QVERIFY(menuRow(root(), u"shopMenuCreate"_s));
+        QVERIFY(menuRow(root(), u"shopMenuSettings"_s));
+        const int epoch = shell().shopEpoch();
+        const qsizetype seen = m_backend->requests().size();
+        click(menuRow(root(), u"shopMenuShop"_s + QString::number(current)));
+        QTRY_COMPARE(router().path(), u"/dashboard"_s);
+        QCOMPARE(shell().shopEpoch(), epoch);
+        for (qsizetype i = seen; i < m_backend->requests().size(); ++i)
+            QCOMPARE(m_backend->requests().at(i).method, u"GET"_s);
+
+        // Another shop: switched, then the dashboard, built anew.
+        openMenuFrom(u"/todo"_s);
+        QTRY_VERIFY(menuRow(root(), u"shopMenuShop"_s + QString::number(other)));
+        QPointer<QObject> page = object(root(), u"routerPageLoader"_s)->property("item").value<QObject*>();
+        QVERIFY(page);
+        click(menuRow(root(), u"shopMenuShop"_s + QString::number(other)));
+        QTRY_VERIFY(!menuRow(root(), u"shopMenuCreate"_s));
+        QTRY_COMPARE(shell().shopEpoch(), epoch + 1);
+        // The veil covers the page again for at least 350 ms.
+        QVERIFY(visibleItem(root(), u"shellPageVeil"_s));
+        QTRY_COMPARE(router().path(), u"/dashboard"_s);
+        QTRY_COMPARE(shell().currentShopId().value_or(0), other);
+        QTRY_VERIFY(!page);
+        QVERIFY(object(root(), u"routerPageLoader"_s)->property("item").value<QObject*>());
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
+    /** The user menu's dark-mode and language rows change the interface while the menu stays open. */
+    void userMenuRowsActAtOnce()
+    {
+        WarningCollector warnings;
+        QVERIFY(start(1280));
+        QVERIFY(!ZvTheme::instance()->isDark());
+        click(visibleItem(root(), u"userBlockTap"_s));
+        QTRY_VERIFY(visibleItem(root(), u"userMenuDarkSwitch"_s));
+        QCOMPARE(visibleItem(root(), u"userMenuDarkLabel"_s)->property("text").toString(), u"Mode sombre"_s);
+        click(visibleItem(root(), u"userMenuDarkSwitch"_s));
+        QTRY_VERIFY(ZvTheme::instance()->isDark());
+        QCOMPARE(visibleItem(root(), u"userMenuDarkLabel"_s)->property("text").toString(), u"Mode clair"_s);
+
+        QVERIFY(visibleItem(root(), u"userMenuLanguage_fr"_s)->property("selected").toBool());
+        click(visibleItem(root(), u"userMenuLanguage_en"_s));
+        QTRY_COMPARE(shell().languageCode(), u"en"_s);
+        QTRY_VERIFY(visibleItem(root(), u"userMenuLanguage_en"_s)->property("selected").toBool());
+        QVERIFY(!visibleItem(root(), u"userMenuLanguage_fr"_s)->property("selected").toBool());
+        QQuickItem* profile = menuRow(root(), u"userMenuProfile"_s);
+        QVERIFY(profile);
+        QQuickItem* label = nullptr;
+        for (QObject* o : descendants(profile)) {
+            if (o->objectName() == u"menuRowLabel"_s)
+                label = qobject_cast<QQuickItem*>(o);
+        }
+        QVERIFY(label);
+        QTRY_COMPARE(label->property("text").toString(), u"User profile"_s);
+
+        // Turning dark off sets the light mode; the menu is still open.
+        click(visibleItem(root(), u"userMenuDarkSwitch"_s));
+        QTRY_VERIFY(!ZvTheme::instance()->isDark());
+        click(visibleItem(root(), u"userMenuLanguage_fr"_s));
+        QTRY_COMPARE(shell().languageCode(), u"fr"_s);
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
+    /** The user menu's links: a web front-end page goes to the browser, logout goes to the sign-in screen. */
+    void userMenuLinks()
+    {
+        QVERIFY(start(1280));
+        click(visibleItem(root(), u"userBlockTap"_s));
+        QTRY_VERIFY(menuRow(root(), u"userMenuFeedback"_s));
+        QVERIFY(visibleItem(root(), u"userMenuIpRow"_s) != nullptr || !shell().ipAddress().has_value());
+        click(menuRow(root(), u"userMenuFeedback"_s));
+        QTRY_COMPARE(m_opener->opened.size(), 1);
+        QCOMPARE(m_opener->opened.first().path(), u"/dashboard"_s);
+        QCOMPARE(m_opener->opened.first().query(), u"satisfaction=1"_s);
+        QTRY_VERIFY(!menuRow(root(), u"userMenuFeedback"_s));
+        click(visibleItem(root(), u"userBlockTap"_s));
+        QTRY_VERIFY(menuRow(root(), u"userMenuLogout"_s));
+        click(menuRow(root(), u"userMenuLogout"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(router().path(), u"/login"_s, 5000);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TstShellUiShell)
+#include "tst_shellui_shell.moc"

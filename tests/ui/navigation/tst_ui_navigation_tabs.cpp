@@ -1,0 +1,202 @@
+#include "../display/display_scene.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+/** ZvTabs, ZvUnderlineTabs, ZvSpinner and ZvPageLoader through real QML. */
+class TestUiNavigationTabs : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DisplayScene> m_ui;
+
+    static constexpr const char* kTabs
+        = "tabs: [{ label: 'Toutes', count: 12 }, { label: 'Brouillons', count: 0 }, { label: 'Envoyées' }, { label: 'Payées', count: null }]";
+
+    QQuickItem* item(const QString& name) const { return m_ui->item(name); }
+    // Repeater delegates have no object parent: look them up among the visual children.
+    QQuickItem* in(const QString& owner, const char* name) const { return DisplayScene::visualChild(m_ui->item(owner), QString::fromLatin1(name)); }
+    QQuickItem* inTab(int index, const char* name) const { return in(u"tab%1"_s.arg(index), name); }
+    QVariantList reported() const { return m_ui->scene().root()->property("reported").toList(); }
+    void click(QQuickItem* i) const { QTest::mouseClick(&m_ui->scene().window(), Qt::LeftButton, {}, centreOf(i)); }
+    QQuickItem* loadTabs(const QByteArray& fields)
+    {
+        return m_ui->load("property var reported: []\n ZvTabs { objectName: 'bar'; " + QByteArray(kTabs) + "; " + fields + " }", 800, 200);
+    }
+
+private Q_SLOTS:
+    void init() { m_ui = std::make_unique<DisplayScene>(); }
+    void cleanup()
+    {
+        const QStringList warnings = m_ui->warnings();
+        m_ui.reset();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    void looks_data()
+    {
+        QTest::addColumn<QByteArray>("flags");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<QColor>("selectedFill");
+        QTest::addColumn<QColor>("selectedText");
+        QTest::addColumn<qreal>("gap");
+        QTest::newRow("segmented") << QByteArray() << false << true << argb(0xFFFFFFFF) << argb(0xFF111827) << 4.0;
+        QTest::newRow("segmented, dark theme") << QByteArray() << true << true << argb(0xFF111A2E) << argb(0xFFE6EBF5) << 4.0;
+        QTest::newRow("dark") << QByteArray("dark: true") << false << false << argb(0xFF111827) << argb(0xFFFFFFFF) << 4.0;
+        QTest::newRow("pill") << QByteArray("pill: true") << false << false << argb(0xFF4F46E5) << argb(0xFFFFFFFF) << 10.0;
+        QTest::newRow("dark and pill: dark") << QByteArray("dark: true; pill: true") << false << false << argb(0xFF111827) << argb(0xFFFFFFFF) << 4.0;
+    }
+    void looks()
+    {
+        QFETCH(QByteArray, flags);
+        QFETCH(bool, dark);
+        QFETCH(bool, tray);
+        QFETCH(QColor, selectedFill);
+        QFETCH(QColor, selectedText);
+        QFETCH(qreal, gap);
+        m_ui->setDark(dark);
+        QVERIFY(loadTabs("selectedIndex: 1; " + flags));
+        QCOMPARE(item(u"tabsTray"_s)->isVisible(), tray);
+        QTRY_COMPARE(colorOf(inTab(1, "tabBackground")), selectedFill);
+        QCOMPARE(colorOf(inTab(1, "tabLabel")), selectedText);
+        QCOMPARE(inTab(0, "tabLabel")->property("font").value<QFont>().weight(), QFont::Medium);
+        QCOMPARE(inTab(1, "tabLabel")->property("font").value<QFont>().weight(), QFont::DemiBold);
+        QCOMPARE(item(u"tab1"_s)->x() - (item(u"tab0"_s)->x() + item(u"tab0"_s)->width()), gap);
+    }
+
+    void sizes_data()
+    {
+        QTest::addColumn<QByteArray>("size");
+        QTest::addColumn<qreal>("height");
+        QTest::addColumn<int>("fontSize");
+        QTest::newRow("sm") << QByteArray("ZvTabsSize.Sm") << 30.0 << 12;
+        QTest::newRow("md") << QByteArray("ZvTabsSize.Md") << 36.0 << 13;
+        QTest::newRow("lg") << QByteArray("ZvTabsSize.Lg") << 42.0 << 13;
+    }
+    void sizes()
+    {
+        QFETCH(QByteArray, size);
+        QFETCH(qreal, height);
+        QFETCH(int, fontSize);
+        QVERIFY(loadTabs("size: " + size));
+        QCOMPARE(item(u"tab0"_s)->height(), height);
+        // The tray's padding of 4 on each side.
+        QCOMPARE(item(u"bar"_s)->implicitHeight(), height + 8);
+        QCOMPARE(inTab(0, "tabLabel")->property("font").value<QFont>().pixelSize(), fontSize);
+    }
+
+    // The bar keeps no selection: a tap reports the index and only the page moves the selection.
+    void tapsReportWithoutSelecting()
+    {
+        QVERIFY(loadTabs("selectedIndex: 0; changeAction: i => reported = reported.concat([i])"));
+        click(item(u"tab2"_s));
+        click(item(u"tab0"_s));
+        QCOMPARE(reported(), (QVariantList { 2, 0 }));
+        QCOMPARE(item(u"bar"_s)->property("selectedIndex").toInt(), 0);
+        QTRY_COMPARE(colorOf(inTab(2, "tabBackground")).alpha(), 0);
+    }
+
+    void tapsWithoutCallbackDoNothing()
+    {
+        QVERIFY(loadTabs("selectedIndex: 0"));
+        click(item(u"tab2"_s));
+        QCOMPARE(item(u"bar"_s)->property("selectedIndex").toInt(), 0);
+    }
+
+    void indexOutsideSelectsNothing_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("past the end") << 4;
+    }
+    void indexOutsideSelectsNothing()
+    {
+        QFETCH(int, index);
+        QVERIFY(loadTabs("pill: true; selectedIndex: " + QByteArray::number(index)));
+        for (int i = 0; i < 4; ++i)
+            QTRY_COMPARE(colorOf(inTab(i, "tabBackground")), argb(0xFFFFFFFF));
+    }
+
+    void counts()
+    {
+        QVERIFY(loadTabs("selectedIndex: 0; pill: true"));
+        QVERIFY(inTab(0, "tabCount")->isVisible());
+        QCOMPARE(inTab(0, "tabCountText")->property("text").toString(), u"12"_s);
+        // Selected in the pill look: white on white at 25 %.
+        QCOMPARE(colorOf(inTab(0, "tabCount")), QColor::fromRgbF(1, 1, 1, 0.25));
+        QVERIFY(inTab(1, "tabCount")->isVisible());
+        QCOMPARE(inTab(1, "tabCountText")->property("text").toString(), u"0"_s);
+        QCOMPARE(colorOf(inTab(1, "tabCount")), argb(0xFFF3F4F6));
+        QVERIFY(!inTab(2, "tabCount")->isVisible());
+        QVERIFY(!inTab(3, "tabCount")->isVisible());
+    }
+
+    void fullWidthSharesAndCutsLongLabels()
+    {
+        QVERIFY(m_ui->load("ZvTabs { objectName: 'bar'; width: 400; fullWidth: true; selectedIndex: 0;"
+                           " tabs: [{ label: 'Informations générales de l\\'entreprise et coordonnées', count: 3 }, { label: 'TVA' }] }",
+            800, 200));
+        // (400 - 2 × 4 - 4) / 2
+        QCOMPARE(item(u"tab0"_s)->width(), 194.0);
+        QCOMPARE(item(u"tab1"_s)->width(), 194.0);
+        QQuickItem* label = inTab(0, "tabLabel");
+        QVERIFY(label->property("truncated").toBool());
+        QQuickItem* count = inTab(0, "tabCount");
+        const qreal countRight = count->mapToItem(item(u"tab0"_s), QPointF(count->width(), 0)).x();
+        QVERIFY2(countRight <= 194 - 16 + 0.5, qPrintable(QString::number(countRight)));
+    }
+
+    void underlineTabs()
+    {
+        QVERIFY(m_ui->load("property var reported: []\n ZvUnderlineTabs { objectName: 'bar'; width: 200; selectedIndex: 1;"
+                           " changeAction: i => reported = reported.concat([i]);"
+                           " tabs: [{ label: 'Aperçu' }, { label: 'Factures', count: 4 }, { label: 'Paiements' }, { label: 'Historique' }] }",
+            400, 200));
+        // Keep the pointer off the tabs: the window opens where the last test's pointer was.
+        QTest::mouseMove(&m_ui->scene().window(), QPoint(399, 199));
+        QTRY_COMPARE(colorOf(in(u"utab1"_s, "utabLine")), argb(0xFF4F46E5));
+        QCOMPARE(colorOf(in(u"utab0"_s, "utabLine")).alpha(), 0);
+        QCOMPARE(colorOf(in(u"utab1"_s, "utabCount")), argb(0xFFEEF2FF));
+        QCOMPARE(colorOf(in(u"utab1"_s, "utabLabel")), argb(0xFF4338CA));
+        QCOMPARE(colorOf(item(u"underlineTabsRule"_s)), argb(0xFFF3F4F6));
+        // Wider than its 200: it scrolls sideways.
+        QVERIFY(item(u"underlineTabsFlick"_s)->property("interactive").toBool());
+        click(item(u"utab0"_s));
+        click(item(u"utab1"_s));
+        QCOMPARE(reported(), (QVariantList { 0, 1 }));
+    }
+
+    void spinnerDefaultColour()
+    {
+        QVERIFY(m_ui->load("ZvSpinner { objectName: 's' }\n ZvSpinner { objectName: 't'; color: '#FF059669'; size: 30 }"));
+        QCOMPARE(colorOf(item(u"s"_s)), argb(0xFF4F46E5));
+        QCOMPARE(colorOf(item(u"t"_s)), argb(0xFF059669));
+        QCOMPARE(item(u"t"_s)->width(), 30.0);
+    }
+
+    void pageLoader_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("with a message") << u"Chargement…"_s;
+        QTest::newRow("without") << QString();
+    }
+    void pageLoader()
+    {
+        QFETCH(QString, message);
+        QVERIFY(m_ui->load("ZvPageLoader { anchors.fill: parent; message: '" + message.toUtf8() + "' }"));
+        QQuickItem* dots = item(u"pageLoaderDots"_s);
+        QCOMPARE(dots->property("dotSize").toReal(), 10.0);
+        QCOMPARE(dots->property("spacing").toReal(), 8.0);
+        QQuickItem* text = item(u"pageLoaderMessage"_s);
+        QCOMPARE(text->isVisible(), !message.isEmpty());
+        if (!message.isEmpty()) {
+            QCOMPARE(text->y() - (dots->y() + dots->height()), 14.0);
+            QCOMPARE(colorOf(text), argb(0xFF6B7280));
+        }
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestUiNavigationTabs)
+#include "tst_ui_navigation_tabs.moc"

@@ -1,0 +1,161 @@
+import QtQuick
+import Orvantis.Ui
+
+// A segmented tab bar: tabs in a tray (segmented), with a dark selected tab (dark) or as separate
+// pills (pill). It keeps no selection: the page passes selectedIndex and changeAction(index), and
+// rebuilds the bar with the new index. A tap calls changeAction, also on the selected tab.
+// tabs: [{ label, icon, count }]; labels are French source texts, translated when drawn.
+Item {
+    id: root
+
+    property var tabs: []
+    property int selectedIndex: 0
+    property var changeAction: null
+    property bool dark: false
+    property bool pill: false
+    property bool fullWidth: false
+    property int size: ZvTabsSize.Md
+
+    readonly property int look: ZvTabsStyle.look(dark, pill)
+    readonly property zvTabMetrics metrics: ZvTabsStyle.metrics(size)
+    readonly property var items: ZvTabsStyle.tabs(tabs)
+    readonly property bool tray: look === ZvTabsLook.Segmented
+    readonly property real inset: tray ? 4 : 0
+    readonly property real gap: ZvTabsStyle.spacing(look)
+    readonly property real shareWidth: items.length > 0 ? Math.max(0, (width - 2 * inset - gap * (items.length - 1)) / items.length) : 0
+
+    objectName: "tabs"
+    implicitWidth: row.implicitWidth + 2 * inset
+    implicitHeight: metrics.height + 2 * inset
+
+    Rectangle {
+        objectName: "tabsTray"
+        visible: root.tray
+        anchors.fill: parent
+        radius: 16
+        color: ZvTheme.surfaceAlt
+        border.width: 1
+        border.color: ZvGradients.withOpacity(ZvTheme.border, 0.6)
+    }
+
+    Row {
+        id: row
+        x: root.inset
+        y: root.inset
+        spacing: root.gap
+
+        Repeater {
+            model: root.items
+            delegate: Item {
+                id: tab
+
+                required property var modelData
+                required property int index
+                readonly property bool selected: ZvTabsStyle.isSelected(index, root.selectedIndex, root.items.length)
+                readonly property zvTabColors colors: ZvTabsStyle.tabColors(root.look, selected, hover.hovered, ZvTheme.isDark)
+                readonly property bool hasIcon: ZvIcons.glyphOf(modelData.icon).valid
+                readonly property real sideWidth: (hasIcon ? root.metrics.fontSize + 8 : 0) + (modelData.hasCount ? 8 + countPill.width : 0)
+                readonly property real naturalWidth: root.metrics.paddingH * 2 + sideWidth + label.implicitWidth
+
+                objectName: "tab" + index
+                width: root.fullWidth ? root.shareWidth : naturalWidth
+                height: root.metrics.height
+
+                ZvBoxShadow {
+                    visible: tab.colors.shadow && root.look === ZvTabsLook.Segmented
+                    anchors.fill: parent
+                    anchors.margins: -extent
+                    color: "#140F172A"
+                    offsetY: 1
+                    blur: 3
+                    radius: 12
+                }
+                ZvBoxShadow {
+                    visible: tab.colors.shadow && root.look === ZvTabsLook.Segmented
+                    anchors.fill: parent
+                    anchors.margins: -extent
+                    color: "#0F0F172A"
+                    offsetY: 1
+                    blur: 2
+                    radius: 12
+                }
+                ZvBoxShadow {
+                    visible: tab.colors.shadow && root.look === ZvTabsLook.Pill
+                    anchors.fill: parent
+                    anchors.margins: -extent
+                    color: "#334F46E5"
+                    offsetY: 2
+                    blur: 6
+                    radius: height / 2
+                }
+
+                Rectangle {
+                    objectName: "tabBackground"
+                    anchors.fill: parent
+                    radius: tab.colors.fullyRounded ? height / 2 : tab.colors.radius
+                    color: tab.colors.background
+                    border.width: tab.colors.borderWidth
+                    border.color: tab.colors.border
+                    Behavior on color { ColorAnimation { duration: 200 } }
+                    Behavior on border.color { ColorAnimation { duration: 200 } }
+                }
+
+                Item {
+                    id: content
+                    readonly property real room: Math.max(0, tab.width - 2 * root.metrics.paddingH)
+                    width: Math.min(room, tab.sideWidth + label.implicitWidth)
+                    height: parent.height
+                    anchors.horizontalCenter: parent.horizontalCenter
+
+                    ZvIcon {
+                        id: icon
+                        visible: tab.hasIcon
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: tab.modelData.icon
+                        size: root.metrics.fontSize
+                        color: tab.colors.text
+                    }
+                    ZvLabel {
+                        id: label
+                        objectName: "tabLabel"
+                        x: tab.hasIcon ? root.metrics.fontSize + 8 : 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.max(0, Math.min(implicitWidth, content.room - tab.sideWidth))
+                        text: qsTr(tab.modelData.label)
+                        textStyle: ZvText.sans(tab.colors.text, root.metrics.fontSize, tab.selected ? 600 : 500, 1.2)
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    Rectangle {
+                        id: countPill
+                        objectName: "tabCount"
+                        visible: tab.modelData.hasCount
+                        x: label.x + label.width + 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: countText.implicitWidth + 14
+                        height: countText.implicitHeight + 4
+                        radius: height / 2
+                        color: tab.colors.countBackground
+                        ZvLabel {
+                            id: countText
+                            objectName: "tabCountText"
+                            anchors.centerIn: parent
+                            text: String(tab.modelData.count)
+                            textStyle: ZvText.sans(tab.colors.countText, 10.5, 600)
+                        }
+                    }
+                }
+
+                ZvHover {
+                    id: hover
+                    objectName: "tabHover"
+                    anchors.fill: parent
+                    active: typeof root.changeAction === "function"
+                    action: function () {
+                        ZvTabsStyle.report(root.changeAction, tab.index);
+                    }
+                }
+            }
+        }
+    }
+}
