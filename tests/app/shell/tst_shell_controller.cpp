@@ -81,7 +81,18 @@ private:
     std::unique_ptr<StandInBackend> m_backend;
     std::unique_ptr<QTemporaryDir> m_dir;
 
-    std::unique_ptr<Shell> makeShell() { return std::make_unique<Shell>(m_network, *m_backend, m_dir->filePath(u"prefs.ini"_s)); }
+    /**
+     * A fresh controller with its own client, session and registry. Each stays alive until the whole
+     * class has run: requests a test left under way then finish on live objects, as they do in the
+     * application, whose services live as long as the process.
+     */
+    std::shared_ptr<Shell> makeShell()
+    {
+        auto shell = std::make_shared<Shell>(m_network, *m_backend, m_dir->filePath(u"prefs.ini"_s));
+        m_shells.append(shell);
+        return shell;
+    }
+    QList<std::shared_ptr<Shell>> m_shells;
     qsizetype count(const QString& method, const QString& path) const { return m_backend->requestsTo(method, u"/api/mobile"_s + path).size(); }
 
 private Q_SLOTS:
