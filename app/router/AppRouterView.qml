@@ -71,8 +71,8 @@ Item {
 
     function rebuild() {
         shellLoader.active = router.shellRoute;
-        const spec = router.page
-        const component = spec.component ? spec.component.toString() : ""
+        const built = router.page
+        const component = built.component ? built.component.toString() : ""
         loader.source = ""
         loader.comingSoon = component.length === 0
         if (loader.comingSoon) {
@@ -82,7 +82,7 @@ Item {
                                  "webAddress": router.webAddress
                              })
         } else {
-            loader.setSource(component, spec.properties)
+            loader.setSource(component, built.properties)
         }
     }
 

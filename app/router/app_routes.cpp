@@ -226,10 +226,10 @@ const QList<TopRoute>& topRoutes()
         // The demo entry page and the gallery are not built yet: the coming-soon page stands in.
         { u"/demo"_s,
             [](const RouteParams& params, const QVariant&) {
-                PageSpec spec;
+                PageSpec built;
                 if (const auto tour = optionalParam(params, u"tour"_s))
-                    spec.properties.insert(u"tour"_s, *tour);
-                return spec;
+                    built.properties.insert(u"tour"_s, *tour);
+                return built;
             } },
         { u"/zv-gallery"_s, [](const RouteParams&, const QVariant&) { return PageSpec {}; } },
     };

@@ -25,7 +25,7 @@ class TestAuthPages : public QObject {
 private Q_SLOTS:
     void builders_data()
     {
-        QTest::addColumn<PageSpec>("spec");
+        QTest::addColumn<PageSpec>("page");
         QTest::addColumn<QString>("component"); // empty: not built yet (coming-soon page)
         QTest::addColumn<QVariantMap>("properties");
         QTest::addColumn<QVariantMap>("actions");
@@ -54,13 +54,13 @@ private Q_SLOTS:
     }
     void builders()
     {
-        QFETCH(PageSpec, spec);
+        QFETCH(PageSpec, page);
         QFETCH(QString, component);
         QFETCH(QVariantMap, properties);
         QFETCH(QVariantMap, actions);
-        QCOMPARE(spec.component, component.isEmpty() ? QUrl() : QUrl(component));
-        QCOMPARE(spec.properties, properties);
-        QCOMPARE(spec.actions, actions);
+        QCOMPARE(page.component, component.isEmpty() ? QUrl() : QUrl(component));
+        QCOMPARE(page.properties, properties);
+        QCOMPARE(page.actions, actions);
     }
 
     // The two-factor route takes the e-mail and password from its extra data only when it is a map.
@@ -84,12 +84,12 @@ private Q_SLOTS:
         QFETCH(QVariant, extra);
         QFETCH(QString, email);
         QFETCH(QString, password);
-        const PageSpec spec = AuthPages::twoFactor(extra);
-        QCOMPARE(spec.component, QUrl(u"qrc:/Orvantis/Auth/AuthTwoFactorScreen.qml"_s));
-        QCOMPARE(spec.properties.value(u"email"_s).toString(), email);
-        QCOMPARE(spec.properties.value(u"password"_s).toString(), password);
-        QCOMPARE(spec.properties.value(u"email"_s).typeId(), QMetaType::QString);
-        QCOMPARE(spec.actions, routes({ { u"success"_s, u"/dashboard"_s }, { u"back"_s, u"/login"_s } }));
+        const PageSpec page = AuthPages::twoFactor(extra);
+        QCOMPARE(page.component, QUrl(u"qrc:/Orvantis/Auth/AuthTwoFactorScreen.qml"_s));
+        QCOMPARE(page.properties.value(u"email"_s).toString(), email);
+        QCOMPARE(page.properties.value(u"password"_s).toString(), password);
+        QCOMPARE(page.properties.value(u"email"_s).typeId(), QMetaType::QString);
+        QCOMPARE(page.actions, routes({ { u"success"_s, u"/dashboard"_s }, { u"back"_s, u"/login"_s } }));
     }
 
     // A QML object handed over unconverted (a QJSValue in the QVariant) counts as a map.
@@ -97,9 +97,9 @@ private Q_SLOTS:
     {
         QJSEngine engine;
         const QJSValue object = engine.evaluate(u"({ email: 'l@p.be', password: 'pw' })"_s);
-        const PageSpec spec = AuthPages::twoFactor(QVariant::fromValue(object));
-        QCOMPARE(spec.properties.value(u"email"_s).toString(), u"l@p.be"_s);
-        QCOMPARE(spec.properties.value(u"password"_s).toString(), u"pw"_s);
+        const PageSpec page = AuthPages::twoFactor(QVariant::fromValue(object));
+        QCOMPARE(page.properties.value(u"email"_s).toString(), u"l@p.be"_s);
+        QCOMPARE(page.properties.value(u"password"_s).toString(), u"pw"_s);
     }
 };
 

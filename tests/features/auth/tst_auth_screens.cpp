@@ -127,7 +127,7 @@ private Q_SLOTS:
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
 
-    // What the router builds from a page spec: each built screen, with its initial properties.
+    // What the router builds from a route's page: each built screen, with its initial properties.
     void builtSpecsCreate_data()
     {
         QTest::addColumn<QUrl>("component");
