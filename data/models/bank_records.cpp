@@ -130,6 +130,11 @@ BankConnectStatus BankConnectStatus::fromJson(const QJsonObject& json)
     return out;
 }
 
+bool BankConnectStatus::isLinked() const
+{
+    return status == "linked"_L1 || status == "done"_L1 || status == "success"_L1;
+}
+
 QJsonObject BankConnectStatus::toJson() const
 {
     return { { "status"_L1, status }, { "message"_L1, orNull(message) } };

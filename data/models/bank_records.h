@@ -114,6 +114,9 @@ public:
     QString status;
     std::optional<QString> message;
 
+    /** Whether the bank is connected: the status "linked", "done" or "success". */
+    [[nodiscard]] bool isLinked() const;
+
     [[nodiscard]] static BankConnectStatus fromJson(const QJsonObject& json);
     [[nodiscard]] QJsonObject toJson() const;
 };

@@ -40,3 +40,12 @@ QJsonObject LegalAcceptance::toJson() const
         { u"signed_copy_url"_s, orNull(signedCopyUrl) },
     };
 }
+
+LegalAcceptance LegalAcceptance::copyWith(std::optional<QString> signedCopyUrl) const
+{
+    LegalAcceptance copy = *this;
+    copy.pendingSync = false;
+    if (signedCopyUrl)
+        copy.signedCopyUrl = std::move(signedCopyUrl);
+    return copy;
+}

@@ -23,4 +23,6 @@ struct LegalAcceptance {
     [[nodiscard]] static LegalAcceptance fromJson(const QJsonObject& json);
     /** Every field under the key fromJson reads, date-times as ISO 8601 text, nulls included. */
     [[nodiscard]] QJsonObject toJson() const;
+    /** The acceptance as the backend confirmed it: no longer pending, with that signed copy URL (its own when none is given). */
+    [[nodiscard]] LegalAcceptance copyWith(std::optional<QString> signedCopyUrl) const;
 };

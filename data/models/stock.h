@@ -182,4 +182,6 @@ public:
     [[nodiscard]] static StockMovement fromJson(const QJsonObject& json);
     /** True for an entry of stock: the type "addition". */
     [[nodiscard]] bool isEntry() const { return type == QLatin1StringView("addition"); }
+    /** The reports' rule, the same as isEntry: true exactly for the type "addition" ("Entrée"), false for every other ("Sortie"). */
+    [[nodiscard]] bool isAddition() const { return isEntry(); }
 };

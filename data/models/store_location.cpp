@@ -79,6 +79,7 @@ StoreLocationList StoreLocationList::fromJson(const QJsonObject& json)
 {
     StoreLocationList out;
     out.locations = JsonHelpers::readRows<StoreLocation>(findRows(json, { u"locations"_s, u"data"_s }), StoreLocation::fromJson);
+    out.posLimit = asIntOrNull(json.value("pos_limit"_L1));
     if (const auto mode = asTextOrNull(json.value("invoice_mode"_L1)))
         out.invoiceMode = *mode;
     return out;

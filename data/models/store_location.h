@@ -79,13 +79,15 @@ public:
 struct StoreLocationList {
     Q_GADGET
     Q_PROPERTY(QList<StoreLocation> locations MEMBER locations)
+    ZV_NULLABLE_PROPERTY(posLimit)
     Q_PROPERTY(QString invoiceMode MEMBER invoiceMode)
 
 public:
     QList<StoreLocation> locations;
+    std::optional<qint64> posLimit; // how many points of sale the plan allows
     QString invoiceMode = QStringLiteral("continuous"); // "continuous" or "per_location"
 
-    /** Reads the listing answer: rows under "locations", else "data"; the mode from "invoice_mode". */
+    /** Reads the listing answer: rows under "locations", else "data"; the limit from "pos_limit"; the mode from "invoice_mode". */
     [[nodiscard]] static StoreLocationList fromJson(const QJsonObject& json);
     [[nodiscard]] QList<StoreLocation> active() const;
     /** The first active default location, else the first active one, else the first one; none for an empty list. */

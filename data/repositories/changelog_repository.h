@@ -1,8 +1,13 @@
 #pragma once
 
+#include "data/models/app_version.h"
 #include "data/repositories/base_repository.h"
 
+#include <QList>
 #include <QString>
+#include <qcorotask.h>
+
+#include <optional>
 
 /**
  * The release notes. Besides the shared client it owns a public one on the API base URL without its
@@ -16,6 +21,10 @@ public:
     [[nodiscard]] static QString publicBaseUrl(const QString& apiBaseUrl);
 
     [[nodiscard]] ApiClient& publicClient() { return m_publicClient; }
+
+    /** GET "/app-versions" on the public client with "platform" = "web" and the locale (left out when none):
+     *  the releases under "versions", else "data", in the answer's order. */
+    QCoro::Task<QList<AppVersion>> versions(std::optional<QString> locale);
 
 private:
     ApiClient m_publicClient;

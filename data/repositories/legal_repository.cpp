@@ -1,16 +1,69 @@
 #include "data/repositories/legal_repository.h"
 
+#include "core/api_exception.h"
+#include "core/i18n.h"
 #include "core/platform/prefs.h"
 #include "data/models/json_helpers.h"
 #include "data/models/record_json.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <coroutine>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 Q_LOGGING_CATEGORY(lcLegal, "orvantis.legal", QtWarningMsg)
+
+/** Where the copies delivered with the application live, as "<slug>.<locale>.html". */
+const QString kSnapshotFolder = u":/assets/legal/"_s;
+
+/** A slug or locale that can name a delivered file: letters, digits, "_" and "-" only. */
+bool isPlainName(const QString& name)
+{
+    static const QRegularExpression plain(u"^[A-Za-z0-9_-]+$"_s);
+    return plain.match(name).hasMatch();
+}
+
+/**
+ * The meeting point of a fetch and its time limit: the first to settle wins and resumes the waiting
+ * coroutine; the later one is ignored. Shared, so that the fetch may outlive the wait.
+ */
+struct FetchRace {
+    bool settled = false;
+    std::optional<LegalDocument> document;
+    std::coroutine_handle<> waiter;
+
+    void settle(std::optional<LegalDocument> result)
+    {
+        if (settled)
+            return;
+        settled = true;
+        document = std::move(result);
+        if (const std::coroutine_handle<> handle = std::exchange(waiter, {}))
+            handle.resume();
+    }
+};
+
+/** co_await of a race: resumes once it has settled. */
+struct RaceAwaiter {
+    std::shared_ptr<FetchRace> race;
+    bool await_ready() const noexcept { return race->settled; }
+    void await_suspend(std::coroutine_handle<> handle) noexcept { race->waiter = handle; }
+    std::optional<LegalDocument> await_resume() const { return race->document; }
+};
+
+/** Forgets the waiting coroutine when its frame goes away unresumed, so a late settle resumes nothing. */
+struct WaiterGuard {
+    std::shared_ptr<FetchRace> race;
+    ~WaiterGuard() { race->waiter = {}; }
+};
+
 }
 
 LegalRepository::LegalRepository(ApiClient& client, Prefs& prefs)
@@ -19,9 +72,138 @@ LegalRepository::LegalRepository(ApiClient& client, Prefs& prefs)
 {
 }
 
-QString LegalRepository::key(qint64 userId)
+QString LegalRepository::_key(qint64 userId)
 {
     return u"zv_legal_acceptance_u"_s + QString::number(userId);
+}
+
+QString LegalRepository::cacheKey(const QString& slug, const QString& locale)
+{
+    return slug + u'.' + locale;
+}
+
+QString LegalRepository::_publicApiRoot() const
+{
+    QString root = client().baseUrl();
+    if (root.endsWith("/mobile"_L1))
+        root.chop(7);
+    return root;
+}
+
+std::optional<LegalDocument> LegalRepository::cached(const QString& slug, const QString& locale) const
+{
+    const auto it = m_cache->constFind(cacheKey(slug, locale));
+    if (it == m_cache->constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QCoro::Task<LegalDocument> LegalRepository::fetch(QString slug, QString locale)
+{
+    // A client of its own for every call: the public API takes no token.
+    ApiClient publicClient(client().network(), _publicApiRoot());
+    publicClient.setTimeLimits(client().timeLimits());
+    const QString path = u"/legal/"_s + pathSegment(slug);
+    const ApiQuery query { { u"locale"_s, locale } };
+    const std::shared_ptr<QHash<QString, LegalDocument>> cache = m_cache;
+    const QJsonObject answer = co_await publicClient.get(path, query);
+    // From here on, only the frame's own values: the repository may be gone.
+    const LegalDocument document = LegalDocument::fromJson(asMap(answer.value("legal"_L1)), locale);
+    if (document.content.trimmed().isEmpty())
+        throw ApiException(404, zvTr(u"Document introuvable."_s));
+    cache->insert(cacheKey(slug, locale), document);
+    co_return document;
+}
+
+std::optional<LegalDocument> LegalRepository::snapshot(const QString& slug, const QString& locale) const
+{
+    // Only plain names reach the file name: a slug or locale from outside never walks the folder.
+    if (!isPlainName(slug))
+        return std::nullopt;
+    QStringList candidates;
+    if (isPlainName(locale))
+        candidates.append(locale);
+    if (locale != "fr"_L1)
+        candidates.append(u"fr"_s);
+    for (const QString& candidate : candidates) {
+        QFile file(kSnapshotFolder + slug + u'.' + candidate + u".html"_s);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        return LegalDocument::fromSnapshot(QString::fromUtf8(file.readAll()), candidate, slug);
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<std::optional<LegalDocument>> LegalRepository::best(QString slug, QString locale)
+{
+    if (std::optional<LegalDocument> hit = cached(slug, locale))
+        co_return hit;
+
+    auto race = std::make_shared<FetchRace>();
+    const WaiterGuard guard { race };
+    // The fetch runs on by itself: past the limit it still fills the cache.
+    auto runFetch = [](LegalRepository* self, QString slug, QString locale, std::shared_ptr<FetchRace> race) -> QCoro::Task<> {
+        try {
+            LegalDocument document = co_await self->fetch(slug, locale);
+            race->settle(std::move(document));
+        } catch (const std::exception& error) {
+            qCDebug(lcLegal) << "legal document not fetched:" << error.what();
+            race->settle(std::nullopt);
+        } catch (...) {
+            race->settle(std::nullopt);
+        }
+    };
+    QTimer::singleShot(m_bestTimeLimit, [race] { race->settle(std::nullopt); });
+    (void)runFetch(this, slug, locale, race);
+    std::optional<LegalDocument> fetched = co_await RaceAwaiter { race };
+    if (fetched)
+        co_return fetched;
+    co_return snapshot(slug, locale);
+}
+
+QCoro::Task<std::optional<QJsonObject>> LegalRepository::remoteStatus()
+{
+    try {
+        QJsonObject answer = co_await client().get(u"/legal/status"_s);
+        co_return answer;
+    } catch (const std::exception& error) {
+        qCDebug(lcLegal) << "legal status not read:" << error.what();
+    } catch (...) {
+        qCDebug(lcLegal) << "legal status not read";
+    }
+    co_return std::nullopt;
+}
+
+LegalTermsVersion LegalRepository::versionOf(const QList<LegalDocument>& documents)
+{
+    std::optional<QDateTime> latest;
+    for (const LegalDocument& document : documents) {
+        if (document.updatedAt && (!latest || *document.updatedAt > *latest))
+            latest = document.updatedAt;
+    }
+    LegalTermsVersion version;
+    if (latest) {
+        version.date = latest;
+        // Qt keeps milliseconds only, so the microseconds are always zero and never written.
+        version.label = latest->toUTC().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"_s);
+    }
+    return version;
+}
+
+std::optional<LegalAcceptance> LegalRepository::localAcceptance(qint64 userId) const
+{
+    try {
+        const std::optional<QString> text = m_prefs->getString(_key(userId));
+        if (!text || text->isEmpty())
+            return std::nullopt;
+        QJsonParseError error {};
+        const QJsonDocument json = QJsonDocument::fromJson(text->toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError)
+            return std::nullopt;
+        return LegalAcceptance::fromJson(json.isObject() ? json.object() : QJsonObject());
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 QCoro::Task<LegalAcceptance> LegalRepository::accept(LegalAcceptance acceptance)
@@ -35,11 +217,7 @@ QCoro::Task<LegalAcceptance> LegalRepository::accept(LegalAcceptance acceptance)
             { u"locale"_s, acceptance.locale },
         };
         const QJsonObject answer = co_await client().post(u"/legal/accept"_s, body);
-        LegalAcceptance confirmed = acceptance;
-        if (const std::optional<QString> url = asTextOrNull(answer.value("signed_pdf_url"_L1)))
-            confirmed.signedCopyUrl = url;
-        confirmed.pendingSync = false;
-        result = confirmed;
+        result = acceptance.copyWith(asTextOrNull(answer.value("signed_pdf_url"_L1)));
     } catch (const std::exception& error) {
         // Kept pending: the terms gate sends it again later.
         qCDebug(lcLegal) << "legal acceptance not confirmed:" << error.what();
@@ -48,7 +226,7 @@ QCoro::Task<LegalAcceptance> LegalRepository::accept(LegalAcceptance acceptance)
     }
     try {
         const QString text = QString::fromUtf8(QJsonDocument(result.toJson()).toJson(QJsonDocument::Compact));
-        if (!m_prefs->setString(key(result.userId), text))
+        if (!m_prefs->setString(_key(result.userId), text))
             qCDebug(lcLegal) << "legal acceptance not stored locally";
     } catch (...) {
         qCDebug(lcLegal) << "legal acceptance not stored locally";

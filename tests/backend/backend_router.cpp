@@ -52,6 +52,16 @@ qint64 RouteContext::argId(qsizetype index) const
     return ok ? id : 0;
 }
 
+qint64 RouteContext::currentShopId() const
+{
+    const QJsonObject user = data.user(userId);
+    const qint64 shopId = user.value(u"default_shop_id"_s).toInteger();
+    if (shopId != 0)
+        return shopId;
+    const QJsonArray shops = user.value(u"shops"_s).toArray();
+    return shops.isEmpty() ? 0 : shops.first().toObject().value(u"id"_s).toInteger();
+}
+
 void BackendRouter::get(const QString& pattern, Handler handler, Access access)
 {
     add(u"GET"_s, apiPrefix + pattern, std::move(handler), access);

@@ -39,6 +39,7 @@ struct RouteContext {
     QString token {}; // the bearer token presented, when there is one
 
     [[nodiscard]] qint64 argId(qsizetype index) const; // a captured group as an integer, 0 when it is not one
+    [[nodiscard]] qint64 currentShopId() const; // the signed-in user's default shop, else their first; 0 when none
     [[nodiscard]] QJsonObject body() const { return request.json(); }
 };
 

@@ -1,36 +1,690 @@
-// Bank synchronisation routes: the synchronisation state of the signed-in user's current shop
-// (the first demo shop has two synchronised accounts, the second none).
+// Bank synchronisation routes: the synchronisation state of the signed-in user's current shop (the
+// first demo shop has two synchronised accounts and their bank lines, the second none), the lines'
+// justification, links to documents and attachments, bank connections, the bank directory and the
+// backend's own identification of an IBAN's bank.
 
 #include "backend_router.h"
+#include "form_errors.h"
 
 #include <QJsonArray>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-qint64 currentShop(const RouteContext& context)
+const QString kLines = u"bank_sync_transactions"_s;
+const QString kLinks = u"bank_links"_s;
+
+Reply txNotFound()
 {
-    const QJsonObject user = context.data.user(context.userId);
-    const qint64 shopId = user.value(u"default_shop_id"_s).toInteger();
-    if (shopId != 0)
-        return shopId;
-    const QJsonArray shops = user.value(u"shops"_s).toArray();
-    return shops.isEmpty() ? 0 : shops.first().toObject().value(u"id"_s).toInteger();
+    return Reply::error(404, u"Transaction bancaire introuvable."_s, u"bank_tx_not_found"_s);
 }
+
+Reply documentNotFound()
+{
+    return Reply::error(404, u"Document introuvable."_s, u"document_not_found"_s);
+}
+
+Reply ack(const QString& message, QJsonObject extra = {})
+{
+    extra.insert(u"success"_s, true);
+    extra.insert(u"message"_s, message);
+    return Reply::json(extra);
+}
+
+Reply refused(const QString& message)
+{
+    return Reply::json(QJsonObject { { u"success"_s, false }, { u"message"_s, message } });
+}
+
+double round2(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
+
+/** The records of a collection that belong to the current shop. */
+QList<QJsonObject> ofShop(RouteContext& context, const QString& key)
+{
+    QList<QJsonObject> out;
+    const qint64 shopId = context.currentShopId();
+    for (const QJsonValue& value : context.data.list(key)) {
+        const QJsonObject record = value.toObject();
+        if (record.value(u"shop_id"_s).toInteger() == shopId)
+            out.append(record);
+    }
+    return out;
+}
+
+/** A record of the collection when it belongs to the current shop; empty otherwise. */
+QJsonObject shopRecord(RouteContext& context, const QString& key, qint64 id)
+{
+    const QJsonObject record = id > 0 ? context.data.record(key, id) : QJsonObject();
+    if (record.isEmpty() || record.value(u"shop_id"_s).toInteger() != context.currentShopId())
+        return {};
+    return record;
+}
+
+/** An id sent as a number or as a decimal text; 0 when it is neither. */
+qint64 idValue(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return value.toInteger();
+    bool ok = false;
+    const qint64 id = value.toString().toLongLong(&ok);
+    return ok ? id : 0;
+}
+
+bool isJustified(const QJsonObject& line)
+{
+    const auto present = [&line](const char16_t* key) {
+        const QJsonValue value = line.value(QString::fromUtf16(key));
+        return !value.isNull() && !value.isUndefined() && !(value.isString() && value.toString().isEmpty());
+    };
+    return present(u"document_id") || present(u"label") || present(u"vat_declaration_id");
+}
+
+QJsonObject lineJson(const QJsonObject& line)
+{
+    QJsonObject out = line;
+    out.remove(u"shop_id"_s);
+    out.insert(u"justified"_s, isJustified(line));
+    return out;
+}
+
+// ---- documents, as the bank area sees them ----
+
+QString partyName(RouteContext& context, const QJsonObject& document)
+{
+    const qint64 customerId = document.value(u"customer_id"_s).toInteger();
+    const qint64 supplierId = document.value(u"supplier_id"_s).toInteger();
+    const QJsonObject party = customerId ? context.data.record(u"customers"_s, customerId) : context.data.record(u"suppliers"_s, supplierId);
+    return party.value(u"name"_s).toString();
+}
+
+double documentTotal(const QJsonObject& document)
+{
+    double total = 0.0;
+    for (const QJsonValue& value : document.value(u"items"_s).toArray()) {
+        const QJsonObject item = value.toObject();
+        const double net = item.value(u"quantity"_s).toDouble() * item.value(u"sale_price"_s).toDouble() * (1.0 - item.value(u"discount"_s).toDouble() / 100.0);
+        total += net * (1.0 + item.value(u"tax_rate"_s).toDouble() / 100.0);
+    }
+    return round2(total);
+}
+
+double documentRemaining(RouteContext& context, const QJsonObject& document)
+{
+    double paid = 0.0;
+    for (const QJsonValue& value : document.value(u"transactions"_s).toArray())
+        paid += value.toObject().value(u"amount_paid"_s).toDouble();
+    // Bank links made here count as payments as well, but only those not already recorded as a payment.
+    for (const QJsonObject& link : ofShop(context, kLinks)) {
+        if (link.value(u"document_id"_s).toInteger() == document.value(u"id"_s).toInteger() && link.value(u"counted"_s).toBool())
+            paid += link.value(u"amount"_s).toDouble();
+    }
+    return std::max(0.0, round2(documentTotal(document) - paid));
+}
+
+QJsonObject documentBrief(RouteContext& context, const QJsonObject& document)
+{
+    return QJsonObject {
+        { u"id"_s, document.value(u"id"_s) },
+        { u"type"_s, u"document"_s },
+        { u"document_number"_s, document.value(u"document_number"_s) },
+        { u"document_type_id"_s, document.value(u"document_type_id"_s) },
+        { u"date"_s, document.value(u"date"_s) },
+        { u"party"_s, partyName(context, document) },
+        { u"total"_s, documentTotal(document) },
+        { u"remaining"_s, documentRemaining(context, document) },
+    };
+}
+
+/** Whether a document can take a bank line of that sign: payments in for sales invoices and receipts, out for purchases. */
+bool fitsLine(const QJsonObject& document, double amount)
+{
+    if (document.value(u"status"_s).toString() == u"cancelled"_s)
+        return false;
+    const qint64 type = document.value(u"document_type_id"_s).toInteger();
+    if (amount < 0)
+        return document.value(u"supplier_id"_s).toInteger() != 0 && type == 7;
+    return document.value(u"customer_id"_s).toInteger() != 0 && (type == 1 || type == 2);
+}
+
+/** Links the line to the document: a bank link, and the line's document fields. */
+QJsonObject linkLine(RouteContext& context, QJsonObject line, const QJsonObject& document, double amount)
+{
+    QJsonObject link { { u"shop_id"_s, context.currentShopId() }, { u"tx_id"_s, line.value(u"id"_s) }, { u"document_id"_s, document.value(u"id"_s) },
+        { u"amount"_s, round2(amount) }, { u"counted"_s, true }, { u"created_at"_s, u"2026-12-15T10:00:00.000000Z"_s } };
+    const qint64 linkId = context.data.insert(kLinks, link);
+    link.insert(u"id"_s, linkId);
+    context.data.update(kLines, line.value(u"id"_s).toInteger(),
+        QJsonObject { { u"document_id"_s, document.value(u"id"_s) }, { u"document_number"_s, document.value(u"document_number"_s) },
+            { u"suggested_document_id"_s, QJsonValue::Null }, { u"is_read"_s, true } });
+    link.remove(u"shop_id"_s);
+    link.remove(u"counted"_s);
+    return link;
+}
+
+void clearLineLink(RouteContext& context, qint64 lineId)
+{
+    context.data.update(kLines, lineId, QJsonObject { { u"document_id"_s, QJsonValue::Null }, { u"document_number"_s, QJsonValue::Null } });
+}
+
+/** A positive amount sent as a number or as a text with a decimal point; absent otherwise. */
+std::optional<double> positiveAmount(const QJsonValue& value)
+{
+    double amount = 0.0;
+    if (value.isDouble()) {
+        amount = value.toDouble();
+    } else if (value.isString()) {
+        bool ok = false;
+        amount = value.toString().toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(amount) || amount <= 0.0)
+        return std::nullopt;
+    return amount;
+}
+
+// ---- status and lines ----
 
 Reply status(RouteContext& context)
 {
-    QJsonObject state = context.data.record(u"bank_sync_shops"_s, currentShop(context));
+    QJsonObject state = context.data.record(u"bank_sync_shops"_s, context.currentShopId());
     if (state.isEmpty()) {
         // A shop the data set says nothing about: synchronisation offered, nothing linked yet.
         state = QJsonObject { { u"installed"_s, true }, { u"available"_s, true }, { u"linked"_s, false }, { u"expired_banks"_s, QJsonArray() },
             { u"accounts"_s, QJsonArray() }, { u"balance_total"_s, QJsonValue::Null }, { u"balance_at"_s, QJsonValue::Null },
             { u"last_synced_at"_s, QJsonValue::Null }, { u"unread_count"_s, 0 } };
     }
+    // The unread counts follow the lines, so that marking them read shows here.
+    const QList<QJsonObject> lines = ofShop(context, kLines);
+    if (!lines.isEmpty()) {
+        QJsonArray accounts;
+        qint64 total = 0;
+        for (const QJsonValue& value : state.value(u"accounts"_s).toArray()) {
+            QJsonObject account = value.toObject();
+            const qint64 unread = std::count_if(lines.begin(), lines.end(), [&account](const QJsonObject& line) {
+                return line.value(u"account_id"_s) == account.value(u"id"_s) && !line.value(u"is_read"_s).toBool(true);
+            });
+            account.insert(u"unread"_s, unread);
+            total += unread;
+            accounts.append(account);
+        }
+        state.insert(u"accounts"_s, accounts);
+        state.insert(u"unread_count"_s, total);
+    }
     state.remove(u"id"_s);
     state.insert(u"success"_s, true);
     return Reply::json(state);
+}
+
+Reply transactions(RouteContext& context)
+{
+    const RecordedRequest& request = context.request;
+    const QString account = request.queryValue(u"account");
+    const QString from = request.queryValue(u"from");
+    const QString to = request.queryValue(u"to");
+    const QString q = request.queryValue(u"q").trimmed();
+    const bool unreadOnly = request.queryValue(u"unread") == u"1"_s;
+    const qint64 page = std::max<qint64>(1, request.queryValue(u"page").toLongLong());
+    qint64 perPage = request.queryValue(u"per_page").toLongLong();
+    perPage = perPage < 1 ? 100 : std::min<qint64>(perPage, 500);
+
+    QList<QJsonObject> rows;
+    for (const QJsonObject& line : ofShop(context, kLines)) {
+        const QString date = line.value(u"date"_s).toString();
+        if (!account.isEmpty() && line.value(u"account_token"_s).toString() != account)
+            continue;
+        if ((!from.isEmpty() && date < from) || (!to.isEmpty() && date > to))
+            continue;
+        if (unreadOnly && line.value(u"is_read"_s).toBool(true))
+            continue;
+        if (!q.isEmpty()) {
+            const QString haystack = line.value(u"counterparty"_s).toString() + u' ' + line.value(u"communication"_s).toString() + u' '
+                + line.value(u"document_number"_s).toString() + u' ' + QString::number(line.value(u"amount"_s).toDouble(), 'f', 2);
+            if (!haystack.contains(q, Qt::CaseInsensitive))
+                continue;
+        }
+        rows.append(line);
+    }
+    std::sort(rows.begin(), rows.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        const QString da = a.value(u"date"_s).toString();
+        const QString db = b.value(u"date"_s).toString();
+        return da != db ? da > db : a.value(u"id"_s).toInteger() > b.value(u"id"_s).toInteger();
+    });
+    const qint64 total = rows.size();
+    const qint64 lastPage = std::max<qint64>(1, (total + perPage - 1) / perPage);
+    QJsonArray items;
+    for (qint64 i = (page - 1) * perPage; i < std::min<qint64>(total, page * perPage); ++i)
+        items.append(lineJson(rows.at(i)));
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"transactions"_s, items },
+        { u"meta"_s, QJsonObject { { u"current_page"_s, page }, { u"per_page"_s, perPage }, { u"total"_s, total }, { u"last_page"_s, lastPage } } } });
+}
+
+// ---- justification ----
+
+Reply vatOptions(RouteContext& context)
+{
+    QJsonObject balance = context.data.record(u"bank_vat_balances"_s, context.currentShopId());
+    balance.remove(u"id"_s);
+    QJsonArray declarations;
+    for (const QJsonObject& declaration : ofShop(context, u"bank_vat_declarations"_s)) {
+        if (declaration.value(u"status"_s).toString() == u"paid"_s)
+            continue;
+        QJsonObject out = declaration;
+        out.remove(u"shop_id"_s);
+        declarations.append(out);
+    }
+    return Reply::json(QJsonObject { { u"success"_s, true },
+        { u"solde"_s, balance.isEmpty() ? QJsonObject { { u"du"_s, 0 }, { u"credit"_s, 0 }, { u"regle"_s, 0 }, { u"solde"_s, 0 } } : balance },
+        { u"declarations"_s, declarations } });
+}
+
+Reply justifyVat(RouteContext& context)
+{
+    const QJsonObject body = context.body();
+    const QJsonObject line = shopRecord(context, kLines, idValue(body.value(u"tx_id"_s)));
+    if (line.isEmpty())
+        return txNotFound();
+    FormErrors errors;
+    const QString mode = body.value(u"mode"_s).toString();
+    if (mode != u"solde"_s && mode != u"declaration"_s)
+        errors.add(u"mode"_s, u"Le mode doit être « solde » ou « declaration »."_s);
+    const std::optional<double> amount = body.value(u"montant"_s).isString() ? positiveAmount(body.value(u"montant"_s)) : std::nullopt;
+    if (!amount)
+        errors.add(u"montant"_s, u"Le montant est obligatoire."_s);
+    QJsonObject declaration;
+    if (mode == u"declaration"_s) {
+        declaration = shopRecord(context, u"bank_vat_declarations"_s, idValue(body.value(u"declaration_id"_s)));
+        if (declaration.isEmpty())
+            errors.add(u"declaration_id"_s, u"La déclaration TVA est introuvable."_s);
+    }
+    if (body.contains(u"amende_interets"_s) && !positiveAmount(body.value(u"amende_interets"_s)))
+        errors.add(u"amende_interets"_s, u"Le montant des amendes et intérêts est invalide."_s);
+    if (!errors.isEmpty())
+        return errors.reply();
+    if (isJustified(line))
+        return refused(u"Cette transaction est déjà justifiée."_s);
+
+    QJsonObject changes { { u"vat_mode"_s, mode }, { u"vat_amount"_s, *amount }, { u"is_read"_s, true } };
+    if (!declaration.isEmpty()) {
+        changes.insert(u"vat_declaration_id"_s, declaration.value(u"id"_s));
+        context.data.update(u"bank_vat_declarations"_s, declaration.value(u"id"_s).toInteger(), QJsonObject { { u"status"_s, u"paid"_s } });
+    } else {
+        changes.insert(u"label"_s, u"Paiement TVA"_s);
+    }
+    if (const std::optional<double> penalties = positiveAmount(body.value(u"amende_interets"_s)))
+        changes.insert(u"vat_penalties"_s, *penalties);
+    context.data.update(kLines, line.value(u"id"_s).toInteger(), changes);
+    return ack(u"Paiement TVA enregistré."_s);
+}
+
+Reply justify(RouteContext& context)
+{
+    const QJsonObject body = context.body();
+    const QJsonObject line = shopRecord(context, kLines, idValue(body.value(u"tx_id"_s)));
+    if (line.isEmpty())
+        return txNotFound();
+    if (FormChecks::missingText(body, u"label"_s)) {
+        FormErrors errors;
+        errors.add(u"label"_s, u"Le libellé est obligatoire."_s);
+        return errors.reply();
+    }
+    if (isJustified(line))
+        return refused(u"Cette transaction est déjà justifiée."_s);
+    context.data.update(
+        kLines, line.value(u"id"_s).toInteger(), QJsonObject { { u"label"_s, body.value(u"label"_s).toString().trimmed() }, { u"is_read"_s, true } });
+    return ack(u"Transaction justifiée."_s);
+}
+
+// ---- linking and review ----
+
+Reply linkOptions(RouteContext& context)
+{
+    const qint64 lineId = context.request.queryValue(u"tx").toLongLong();
+    if (lineId <= 0) {
+        FormErrors errors;
+        errors.add(u"tx"_s, u"La transaction est obligatoire."_s);
+        return errors.reply();
+    }
+    const QJsonObject line = shopRecord(context, kLines, lineId);
+    if (line.isEmpty())
+        return txNotFound();
+    const QString q = context.request.queryValue(u"q").trimmed();
+    const qint64 typeId = context.request.queryValue(u"dt").toLongLong();
+    const double amount = line.value(u"amount"_s).toDouble();
+
+    QList<QJsonObject> candidates;
+    for (const QJsonObject& document : ofShop(context, u"documents"_s)) {
+        if (!fitsLine(document, amount) || (typeId != 0 && document.value(u"document_type_id"_s).toInteger() != typeId))
+            continue;
+        const QJsonObject brief = documentBrief(context, document);
+        if (brief.value(u"remaining"_s).toDouble() < 0.005)
+            continue;
+        if (!q.isEmpty() && !brief.value(u"document_number"_s).toString().contains(q, Qt::CaseInsensitive)
+            && !brief.value(u"party"_s).toString().contains(q, Qt::CaseInsensitive))
+            continue;
+        candidates.append(brief);
+    }
+    // The closest amounts first.
+    std::stable_sort(candidates.begin(), candidates.end(), [amount](const QJsonObject& a, const QJsonObject& b) {
+        return std::abs(a.value(u"remaining"_s).toDouble() - std::abs(amount)) < std::abs(b.value(u"remaining"_s).toDouble() - std::abs(amount));
+    });
+    QJsonArray documents;
+    for (const QJsonObject& candidate : candidates)
+        documents.append(candidate);
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"transaction"_s, lineJson(line) }, { u"documents"_s, documents },
+        { u"credits"_s, QJsonArray() }, { u"transactions"_s, QJsonArray() } });
+}
+
+Reply linkManual(RouteContext& context)
+{
+    const QJsonObject body = context.body();
+    const QJsonObject line = shopRecord(context, kLines, idValue(body.value(u"tx_id"_s)));
+    if (line.isEmpty())
+        return txNotFound();
+    const QString type = body.value(u"target_type"_s).toString();
+    static const QSet<QString> types { u"document"_s, u"credit"_s, u"transaction"_s };
+    if (!types.contains(type)) {
+        FormErrors errors;
+        errors.add(u"target_type"_s, u"Le type de cible est invalide."_s);
+        return errors.reply();
+    }
+    if (type != u"document"_s)
+        return Reply::error(404, u"Élément introuvable."_s); // the demo data holds no credits nor other payments to link
+    const QJsonObject document = shopRecord(context, u"documents"_s, idValue(body.value(u"target_id"_s)));
+    if (document.isEmpty())
+        return documentNotFound();
+    if (isJustified(line))
+        return refused(u"Cette transaction est déjà justifiée."_s);
+    const double amount = std::min(std::abs(line.value(u"amount"_s).toDouble()), documentRemaining(context, document));
+    const QJsonObject link = linkLine(context, line, document, amount > 0 ? amount : std::abs(line.value(u"amount"_s).toDouble()));
+    return ack(u"Transaction liée."_s, QJsonObject { { u"link"_s, link } });
+}
+
+Reply unlinkTransaction(RouteContext& context)
+{
+    const QJsonObject body = context.body();
+    const QJsonObject line = shopRecord(context, kLines, idValue(body.value(u"tx_id"_s)));
+    if (line.isEmpty())
+        return txNotFound();
+    if (!isJustified(line))
+        return refused(u"Cette transaction n'est pas justifiée."_s);
+    for (const QJsonObject& link : ofShop(context, kLinks)) {
+        if (link.value(u"tx_id"_s) == line.value(u"id"_s))
+            context.data.remove(kLinks, link.value(u"id"_s).toInteger());
+    }
+    context.data.update(kLines, line.value(u"id"_s).toInteger(),
+        QJsonObject { { u"document_id"_s, QJsonValue::Null }, { u"document_number"_s, QJsonValue::Null }, { u"label"_s, QJsonValue::Null },
+            { u"vat_declaration_id"_s, QJsonValue::Null }, { u"vat_mode"_s, QJsonValue::Null } });
+    return ack(u"Justification retirée."_s);
+}
+
+Reply review(RouteContext& context)
+{
+    QJsonArray items;
+    for (const QJsonObject& line : ofShop(context, kLines)) {
+        const qint64 suggested = line.value(u"suggested_document_id"_s).toInteger();
+        if (suggested == 0 || isJustified(line))
+            continue;
+        const QJsonObject document = shopRecord(context, u"documents"_s, suggested);
+        if (document.isEmpty())
+            continue;
+        const double remaining = documentRemaining(context, document);
+        items.append(QJsonObject { { u"transaction"_s, lineJson(line) }, { u"document_id"_s, suggested },
+            { u"document_number"_s, document.value(u"document_number"_s) }, { u"party"_s, partyName(context, document) },
+            { u"suggested_amount"_s, round2(std::min(std::abs(line.value(u"amount"_s).toDouble()), remaining)) } });
+    }
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"items"_s, items }, { u"count"_s, items.size() } });
+}
+
+Reply reviewLink(RouteContext& context)
+{
+    const QJsonObject body = context.body();
+    const QJsonObject line = shopRecord(context, kLines, idValue(body.value(u"tx_id"_s)));
+    if (line.isEmpty())
+        return txNotFound();
+    const QJsonObject document = shopRecord(context, u"documents"_s, idValue(body.value(u"document_id"_s)));
+    if (document.isEmpty())
+        return documentNotFound();
+    const std::optional<double> amount = positiveAmount(body.value(u"amount"_s));
+    if (!amount) {
+        FormErrors errors;
+        errors.add(u"amount"_s, u"Le montant est invalide."_s);
+        return errors.reply();
+    }
+    if (isJustified(line))
+        return refused(u"Cette transaction est déjà justifiée."_s);
+    const QJsonObject link = linkLine(context, line, document, *amount);
+    return ack(u"Transaction liée."_s, QJsonObject { { u"link"_s, link } });
+}
+
+Reply markRead(RouteContext& context)
+{
+    const QJsonValue all = context.body().value(u"all"_s);
+    if (!(all.toInt() == 1 || all.toBool())) {
+        FormErrors errors;
+        errors.add(u"all"_s, u"Précisez les transactions à marquer comme lues."_s);
+        return errors.reply();
+    }
+    qint64 updated = 0;
+    for (const QJsonObject& line : ofShop(context, kLines)) {
+        if (!line.value(u"is_read"_s).toBool(true)) {
+            context.data.update(kLines, line.value(u"id"_s).toInteger(), QJsonObject { { u"is_read"_s, true } });
+            ++updated;
+        }
+    }
+    return ack(u"Toutes les transactions sont marquées comme lues."_s, QJsonObject { { u"updated"_s, updated } });
+}
+
+Reply attachFile(RouteContext& context)
+{
+    const RecordedPart* file = nullptr;
+    QString txText;
+    for (const RecordedPart& part : context.request.parts) {
+        if (part.name == u"file"_s && !part.fileName.isEmpty())
+            file = &part;
+        else if (part.name == u"tx_id"_s)
+            txText = QString::fromUtf8(part.content);
+    }
+    const QJsonObject line = shopRecord(context, kLines, txText.toLongLong());
+    if (line.isEmpty())
+        return txNotFound();
+    if (!file || file->content.isEmpty()) {
+        FormErrors errors;
+        errors.add(u"file"_s, u"Le fichier est obligatoire."_s);
+        return errors.reply();
+    }
+    QJsonArray attachments = line.value(u"attachments"_s).toArray();
+    const QJsonObject attached { { u"id"_s, line.value(u"id"_s).toInteger() * 100 + attachments.size() + 1 }, { u"name"_s, file->fileName },
+        { u"size"_s, file->content.size() } };
+    attachments.append(attached);
+    context.data.update(kLines, line.value(u"id"_s).toInteger(), QJsonObject { { u"attachments"_s, attachments } });
+    return ack(u"Fichier joint à la transaction."_s, QJsonObject { { u"file"_s, attached } });
+}
+
+// ---- bank connections ----
+
+Reply syncBanks(RouteContext& context)
+{
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"banks"_s, context.data.list(u"bank_sync_banks"_s) } });
+}
+
+Reply connect(RouteContext& context)
+{
+    const QJsonObject body = context.body();
+    const QString name = body.value(u"aspsp"_s).toString().trimmed();
+    const QString country = body.value(u"country"_s).toString();
+    const QString psuType = body.value(u"psu_type"_s).toString();
+    QJsonObject bank;
+    for (const QJsonValue& value : context.data.list(u"bank_sync_banks"_s)) {
+        const QJsonObject candidate = value.toObject();
+        if (candidate.value(u"name"_s).toString().compare(name, Qt::CaseInsensitive) == 0 && candidate.value(u"country"_s).toString() == country)
+            bank = candidate;
+    }
+    FormErrors errors;
+    if (bank.isEmpty())
+        errors.add(u"aspsp"_s, u"Cette banque n'est pas disponible."_s);
+    else if (!bank.value(u"psu_types"_s).toArray().contains(QJsonValue(psuType)))
+        errors.add(u"psu_type"_s, u"Ce type de compte n'est pas proposé par cette banque."_s);
+    if (!errors.isEmpty())
+        return errors.reply();
+    const qint64 id = context.data.insert(u"bank_sync_connections"_s,
+        QJsonObject { { u"shop_id"_s, context.currentShopId() }, { u"aspsp"_s, bank.value(u"name"_s) }, { u"psu_type"_s, psuType }, { u"polls"_s, 0 } });
+    const QString token = u"cx_"_s + QString::number(id).rightJustified(4, u'0') + QString::number(id * 2654435761LL % 0xFFFFFF, 16);
+    context.data.update(u"bank_sync_connections"_s, id, QJsonObject { { u"token"_s, token } });
+    const QString url = u"http://"_s + context.request.header(u"host") + u"/bank-sync/consent/"_s + token;
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"url"_s, url }, { u"mobile_url"_s, url }, { u"token"_s, token } });
+}
+
+Reply connectStatus(RouteContext& context)
+{
+    const QString token = context.args.value(0);
+    for (const QJsonObject& connection : ofShop(context, u"bank_sync_connections"_s)) {
+        if (connection.value(u"token"_s).toString() != token)
+            continue;
+        // The bank's consent page takes a moment: the first poll is still pending, the next ones see the bank linked.
+        const qint64 polls = connection.value(u"polls"_s).toInteger() + 1;
+        context.data.update(u"bank_sync_connections"_s, connection.value(u"id"_s).toInteger(), QJsonObject { { u"polls"_s, polls } });
+        const bool linked = polls >= 2;
+        return Reply::json(QJsonObject { { u"success"_s, true }, { u"status"_s, linked ? u"linked"_s : u"pending"_s },
+            { u"message"_s, linked ? u"Banque connectée."_s : u"En attente de l'autorisation de la banque."_s } });
+    }
+    return Reply::error(404, u"Connexion introuvable."_s);
+}
+
+// ---- bank directory and IBAN detection ----
+
+Reply banks(RouteContext& context)
+{
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"banks"_s, context.data.list(u"bank_directory"_s) } });
+}
+
+/** Whether the text is an IBAN: two letters, two check digits and up to 30 letters or digits, with the mod-97 check. */
+bool validIban(const QString& iban)
+{
+    if (iban.size() < 15 || iban.size() > 34 || !iban.at(0).isLetter() || !iban.at(1).isLetter() || !iban.at(2).isDigit() || !iban.at(3).isDigit())
+        return false;
+    const QString moved = iban.mid(4) + iban.left(4);
+    int remainder = 0;
+    for (QChar c : moved) {
+        if (c >= u'0' && c <= u'9')
+            remainder = (remainder * 10 + (c.unicode() - u'0')) % 97;
+        else if (c >= u'A' && c <= u'Z')
+            remainder = (remainder * 100 + (c.unicode() - u'A' + 10)) % 97;
+        else
+            return false;
+    }
+    return remainder == 1;
+}
+
+Reply detectIban(RouteContext& context)
+{
+    QString iban = context.request.queryValue(u"iban").toUpper();
+    iban.remove(u' ');
+    if (!validIban(iban)) {
+        FormErrors errors;
+        errors.add(u"iban"_s, u"IBAN invalide."_s);
+        return errors.reply();
+    }
+    if (!iban.startsWith(u"BE"_s))
+        return Reply::json(QJsonObject {
+            { u"success"_s, false }, { u"message"_s, u"Banque non reconnue."_s }, { u"bank"_s, QJsonValue::Null }, { u"bank_code"_s, QJsonValue::Null } });
+    const QString code = iban.mid(4, 3);
+    const int number = code.toInt();
+    for (const QJsonValue& value : context.data.list(u"bank_detect_codes"_s)) {
+        const QJsonObject range = value.toObject();
+        if (range.value(u"code_from"_s).toInt() <= number && number <= range.value(u"code_to"_s).toInt()) {
+            const QJsonObject bank = context.data.record(u"bank_directory"_s, range.value(u"bank_id"_s).toInteger());
+            return Reply::json(QJsonObject { { u"success"_s, true }, { u"bank_code"_s, code }, { u"bank"_s, bank } });
+        }
+    }
+    return Reply::json(
+        QJsonObject { { u"success"_s, false }, { u"message"_s, u"Banque non reconnue."_s }, { u"bank"_s, QJsonValue::Null }, { u"bank_code"_s, code } });
+}
+
+// ---- bank links of documents ----
+
+Reply documentSuggestions(RouteContext& context)
+{
+    const QJsonObject document = shopRecord(context, u"documents"_s, context.argId(0));
+    if (document.isEmpty())
+        return documentNotFound();
+    const qint64 id = document.value(u"id"_s).toInteger();
+    const double remaining = documentRemaining(context, document);
+    QJsonArray suggestions;
+    QJsonArray links;
+    for (const QJsonObject& line : ofShop(context, kLines)) {
+        if (isJustified(line))
+            continue;
+        const double amount = line.value(u"amount"_s).toDouble();
+        const bool proposed = line.value(u"suggested_document_id"_s).toInteger() == id;
+        if (proposed || (fitsLine(document, amount) && remaining > 0.005 && std::abs(std::abs(amount) - remaining) < 0.005))
+            suggestions.append(lineJson(line));
+    }
+    for (const QJsonObject& link : ofShop(context, kLinks)) {
+        if (link.value(u"document_id"_s).toInteger() != id)
+            continue;
+        const QJsonObject line = context.data.record(kLines, link.value(u"tx_id"_s).toInteger());
+        links.append(QJsonObject { { u"id"_s, link.value(u"id"_s) }, { u"tx_id"_s, link.value(u"tx_id"_s) }, { u"amount"_s, link.value(u"amount"_s) },
+            { u"date"_s, line.value(u"date"_s) }, { u"counterparty"_s, line.value(u"counterparty"_s) }, { u"bank_name"_s, line.value(u"bank_name"_s) } });
+    }
+    return Reply::json(
+        QJsonObject { { u"success"_s, true }, { u"document"_s, documentBrief(context, document) }, { u"suggestions"_s, suggestions }, { u"links"_s, links } });
+}
+
+Reply documentBankLink(RouteContext& context)
+{
+    const QJsonObject document = shopRecord(context, u"documents"_s, context.argId(0));
+    if (document.isEmpty())
+        return documentNotFound();
+    const QJsonObject body = context.body();
+    if (!body.contains(u"tx_id"_s)) {
+        FormErrors errors;
+        errors.add(u"tx_id"_s, u"La transaction est obligatoire."_s);
+        return errors.reply();
+    }
+    const QJsonObject line = shopRecord(context, kLines, idValue(body.value(u"tx_id"_s)));
+    if (line.isEmpty())
+        return txNotFound();
+    std::optional<double> amount;
+    if (body.contains(u"amount"_s)) {
+        amount = positiveAmount(body.value(u"amount"_s));
+        if (!amount) {
+            FormErrors errors;
+            errors.add(u"amount"_s, u"Le montant est invalide."_s);
+            return errors.reply();
+        }
+    }
+    if (isJustified(line))
+        return refused(u"Cette transaction est déjà liée à un document."_s);
+    const double lineAmount = std::abs(line.value(u"amount"_s).toDouble());
+    const double remaining = documentRemaining(context, document);
+    const QJsonObject link = linkLine(context, line, document, amount.value_or(remaining > 0.005 ? std::min(lineAmount, remaining) : lineAmount));
+    return ack(u"Transaction liée au document."_s, QJsonObject { { u"id"_s, link.value(u"id"_s) }, { u"link"_s, link } });
+}
+
+Reply deleteBankLink(RouteContext& context)
+{
+    const QJsonObject link = shopRecord(context, kLinks, context.argId(0));
+    if (link.isEmpty())
+        return Reply::error(404, u"Lien introuvable."_s);
+    context.data.remove(kLinks, link.value(u"id"_s).toInteger());
+    const qint64 lineId = link.value(u"tx_id"_s).toInteger();
+    bool stillLinked = false;
+    for (const QJsonObject& other : ofShop(context, kLinks))
+        stillLinked = stillLinked || other.value(u"tx_id"_s).toInteger() == lineId;
+    if (!stillLinked)
+        clearLineLink(context, lineId);
+    return ack(u"Lien supprimé."_s);
 }
 
 }
@@ -38,4 +692,23 @@ Reply status(RouteContext& context)
 void registerRoutes_bank(BackendRouter& router)
 {
     router.get(u"/bank-sync/status"_s, status);
+    router.get(u"/bank-sync/transactions"_s, transactions);
+    router.get(u"/bank-sync/vat-options"_s, vatOptions);
+    router.post(u"/bank-sync/justify-vat"_s, justifyVat);
+    router.post(u"/bank-sync/justify"_s, justify);
+    router.get(u"/bank-sync/link-options"_s, linkOptions);
+    router.post(u"/bank-sync/link-manual"_s, linkManual);
+    router.post(u"/bank-sync/unlink-tx"_s, unlinkTransaction);
+    router.get(u"/bank-sync/review"_s, review);
+    router.post(u"/bank-sync/review/link"_s, reviewLink);
+    router.post(u"/bank-sync/mark-read"_s, markRead);
+    router.post(u"/bank-sync/attach-file"_s, attachFile);
+    router.get(u"/bank-sync/banks"_s, syncBanks);
+    router.post(u"/bank-sync/connect"_s, connect);
+    router.get(u"/bank-sync/connect-status/([^/]+)"_s, connectStatus);
+    router.get(u"/bank-sync/detect-iban"_s, detectIban);
+    router.get(u"/banks"_s, banks);
+    router.get(u"/documents/(\\d+)/bank-suggestions"_s, documentSuggestions);
+    router.post(u"/documents/(\\d+)/bank-link"_s, documentBankLink);
+    router.del(u"/bank-links/(\\d+)"_s, deleteBankLink);
 }

@@ -68,16 +68,6 @@ const TypeInfo* typeBySlug(const QString& slug)
 
 // ---- small readers ----
 
-qint64 currentShopId(const RouteContext& context)
-{
-    const QJsonObject user = context.data.user(context.userId);
-    const qint64 shopId = user.value(u"default_shop_id"_s).toInteger();
-    if (shopId != 0)
-        return shopId;
-    const QJsonArray shops = user.value(u"shops"_s).toArray();
-    return shops.isEmpty() ? 0 : shops.first().toObject().value(u"id"_s).toInteger();
-}
-
 /** An integer from a JSON number or a decimal text; 0 when it is neither. */
 qint64 intOf(const QJsonValue& value)
 {
@@ -161,7 +151,7 @@ Reply documentNotFound()
 QJsonObject findIn(const RouteContext& context, const QString& collection, qint64 id)
 {
     const QJsonObject document = context.data.record(collection, id);
-    if (document.isEmpty() || document.value(u"shop_id"_s).toInteger() != currentShopId(context))
+    if (document.isEmpty() || document.value(u"shop_id"_s).toInteger() != context.currentShopId())
         return {};
     return document;
 }
@@ -392,7 +382,7 @@ QJsonArray linesFromPayload(const RouteContext& context, qint64 documentId, cons
 /** The next number of the type in the shop's numbering of that year ("FAC-2026-011"). */
 QString nextNumberFor(const RouteContext& context, const TypeInfo& type, int year)
 {
-    const qint64 shopId = currentShopId(context);
+    const qint64 shopId = context.currentShopId();
     const QString stem = type.prefix + u'-' + QString::number(year) + u'-';
     int last = 0;
     for (const QString& collection : { kDocuments, kTrash }) {
@@ -565,7 +555,7 @@ bool matchesSearch(const RouteContext& context, const QJsonObject& document, con
 Reply listDocuments(RouteContext& context)
 {
     const RecordedRequest& request = context.request;
-    const qint64 shopId = currentShopId(context);
+    const qint64 shopId = context.currentShopId();
     const qint64 typeId = request.queryValue(u"document_type_id").toLongLong();
     const QString status = request.queryValue(u"status");
     const QString search = request.queryValue(u"search");
@@ -665,7 +655,7 @@ Reply applyPayload(RouteContext& context, QJsonObject document, bool creating)
     } else {
         type = typeById(document.value(u"document_type_id"_s).toInteger());
     }
-    const qint64 shopId = currentShopId(context);
+    const qint64 shopId = context.currentShopId();
     const bool supplierSide = type && (type->slug == "purchases"_L1 || intOf(body.value(u"supplier_id"_s)) != 0);
     const QString partyKey = supplierSide ? u"supplier_id"_s : u"customer_id"_s;
     const QString partyCollection = supplierSide ? kSuppliers : kCustomers;
@@ -805,7 +795,7 @@ Reply updateDocument(RouteContext& context)
 Reply updateLine(RouteContext& context)
 {
     const qint64 lineId = context.argId(0);
-    const qint64 shopId = currentShopId(context);
+    const qint64 shopId = context.currentShopId();
     for (const QJsonValue& value : context.data.list(kDocuments)) {
         QJsonObject document = value.toObject();
         if (document.value(u"shop_id"_s).toInteger() != shopId)
@@ -867,7 +857,7 @@ Reply documentTransactions(RouteContext& context)
 
 Reply trash(RouteContext& context)
 {
-    const qint64 shopId = currentShopId(context);
+    const qint64 shopId = context.currentShopId();
     QJsonArray rows;
     for (const QJsonValue& value : context.data.list(kTrash)) {
         const QJsonObject document = value.toObject();
@@ -885,7 +875,7 @@ Reply editData(RouteContext& context)
     const QJsonObject document = findDocument(context, context.argId(0));
     if (document.isEmpty())
         return documentNotFound();
-    const qint64 shopId = currentShopId(context);
+    const qint64 shopId = context.currentShopId();
     const auto ofShop = [&context, shopId](const QString& collection) {
         QJsonArray out;
         for (const QJsonValue& value : context.data.list(collection)) {
@@ -1007,7 +997,7 @@ QJsonObject templateSelection(const RouteContext& context)
 
 Reply templates(RouteContext& context)
 {
-    const QJsonValue selected = templateSelection(context).value(QString::number(currentShopId(context)));
+    const QJsonValue selected = templateSelection(context).value(QString::number(context.currentShopId()));
     return Reply::json(QJsonObject { { u"templates"_s, context.data.list(u"document_templates"_s) }, { u"selected_id"_s, selected } });
 }
 
@@ -1017,7 +1007,7 @@ Reply selectTemplate(RouteContext& context)
     if (context.data.record(u"document_templates"_s, id).isEmpty())
         return refused(u"Ce modèle n'existe pas."_s, u"template_not_found"_s);
     QJsonObject selection = templateSelection(context);
-    selection.insert(QString::number(currentShopId(context)), id);
+    selection.insert(QString::number(context.currentShopId()), id);
     context.data.setValue(u"document_template_selection"_s, selection);
     return ack(u"Modèle de document enregistré."_s);
 }
@@ -1171,7 +1161,7 @@ Reply sendEmailByToken(RouteContext& context)
     const QString slug = context.args.value(0);
     const qint64 shopId = context.argId(1);
     const QString token = context.args.value(2);
-    if (shopId != currentShopId(context))
+    if (shopId != context.currentShopId())
         return documentNotFound();
     for (const QJsonValue& value : context.data.list(kDocuments)) {
         const QJsonObject document = value.toObject();

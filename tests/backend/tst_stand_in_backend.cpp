@@ -322,23 +322,23 @@ private Q_SLOTS:
         field.setHeader(QNetworkRequest::ContentDispositionHeader, R"(form-data; name="kind")"_L1);
         field.setBody("expense");
         form->append(field);
-        const QUrl upload(m_backend.apiBaseUrl() + u"/upload"_s);
+        const QUrl upload(m_backend.apiBaseUrl() + u"/no-such-area/upload"_s);
         QNetworkReply* posted = network.post(QNetworkRequest(upload), form);
         form->setParent(posted);
-        QNetworkReply* deleted = network.deleteResource(QNetworkRequest(QUrl(m_backend.apiBaseUrl() + u"/customers/3"_s)));
+        QNetworkReply* deleted = network.deleteResource(QNetworkRequest(QUrl(m_backend.apiBaseUrl() + u"/no-such-area/3"_s)));
         QTRY_VERIFY(posted->isFinished() && deleted->isFinished());
         QCOMPARE(posted->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
         QCOMPARE(deleted->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
         posted->deleteLater();
         deleted->deleteLater();
 
-        const RecordedRequest sent = m_backend.requestsTo(u"POST"_s, u"/api/mobile/upload"_s).value(0);
+        const RecordedRequest sent = m_backend.requestsTo(u"POST"_s, u"/api/mobile/no-such-area/upload"_s).value(0);
         QCOMPARE(sent.parts.size(), 2);
         QCOMPARE(sent.parts[0].fileName, u"ticket.jpg"_s);
         QCOMPARE(sent.parts[0].content, QByteArray("\xff\xd8\xff\xe0", 4));
         QCOMPARE(sent.parts[1].name, u"kind"_s);
         QCOMPARE(sent.parts[1].content, QByteArray("expense"));
-        QCOMPARE(m_backend.requestsTo(u"DELETE"_s, u"/api/mobile/customers/3"_s).size(), 1);
+        QCOMPARE(m_backend.requestsTo(u"DELETE"_s, u"/api/mobile/no-such-area/3"_s).size(), 1);
     }
 
     void servedFiles()

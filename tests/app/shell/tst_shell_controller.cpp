@@ -271,11 +271,14 @@ private Q_SLOTS:
         shell->load();
         QSignalSpy changed(&shell->shell, &ShellController::changed);
         m_backend->data().update(u"users"_s, 1, QJsonObject { { u"simplified_mode"_s, true }, { u"role_id"_s, 8 } });
-        m_backend->data().update(u"bank_sync_shops"_s, 1, QJsonObject { { u"unread_count"_s, 7 } });
+        // The unread count follows the bank lines: every line of the shop's accounts turns unread.
+        const QJsonArray lines = m_backend->data().list(u"bank_sync_transactions"_s);
+        for (const QJsonValue& line : lines)
+            m_backend->data().update(u"bank_sync_transactions"_s, line[u"id"_s].toInteger(), QJsonObject { { u"is_read"_s, false } });
         await(shell->shell.refresh());
         QVERIFY(shell->shell.simplifiedMode());
         QVERIFY(shell->shell.isFiduciary());
-        QCOMPARE(shell->shell.bankUnreadCount(), 7);
+        QCOMPARE(shell->shell.bankUnreadCount(), 13);
         QVERIFY(shell->shell.tree()->context().simplified);
         QVERIFY(shell->shell.tree()->context().fiduciary);
         QVERIFY(changed.count() >= 1);

@@ -30,6 +30,15 @@ QString header(const RecordedRequest& request, const QString& name)
     return {};
 }
 
+/** The client of every repository of the registry, in the registry's order. */
+QList<ApiClient*> clientsOf(Repositories& r)
+{
+    return { &r.auth.client(), &r.documents.client(), &r.customers.client(), &r.suppliers.client(), &r.products.client(), &r.bank.client(), &r.peppol.client(),
+        &r.messenger.client(), &r.notifications.client(), &r.settings.client(), &r.sidebar.client(), &r.reference.client(), &r.changelog.client(),
+        &r.agenda.client(), &r.ocr.client(), &r.hr.client(), &r.customerGroups.client(), &r.storeLocations.client(), &r.legal.client(), &r.apiKeys.client(),
+        &r.tags.client(), &r.stock.client() };
+}
+
 } // namespace
 
 class TstRepositories : public QObject {
@@ -70,8 +79,7 @@ private Q_SLOTS:
         Repositories registry(client, prefs);
         QCOMPARE(&registry.client, &client);
         client.setToken(u"first"_s);
-        for (ApiClient* seen : { &registry.auth.client(), &registry.documents.client(), &registry.notifications.client(), &registry.reference.client(),
-                 &registry.changelog.client(), &registry.legal.client() }) {
+        for (ApiClient* seen : clientsOf(registry)) {
             QCOMPARE(seen, &client);
             QCOMPARE(seen->token(), std::optional<QString>(u"first"_s));
         }
@@ -106,7 +114,7 @@ private Q_SLOTS:
         QVERIFY(header(requests.at(1), u"authorization"_s).startsWith(u"Bearer "_s));
     }
 
-    /** A shop switch clears the reference memo: the next list is read again. */
+    /** A shop switch clears the reference memo and the tag caches: the next lists are read again. */
     void clearCachesReadsTheListsAgain()
     {
         StandInBackend backend;
@@ -125,6 +133,15 @@ private Q_SLOTS:
         QVERIFY(!registry.reference.isMemoised(u"countries"_s));
         await(registry.reference.countries());
         QCOMPARE(backend.requestsTo(u"GET"_s, u"/api/mobile/countries"_s).size(), 2);
+
+        (void)await(registry.tags.all());
+        QVERIFY(registry.tags.allTags().has_value());
+        const int revision = registry.tags.revision();
+        registry.clearCaches();
+        QVERIFY(!registry.tags.allTags().has_value());
+        QVERIFY(registry.tags.revision() > revision);
+        (void)await(registry.tags.all());
+        QCOMPARE(backend.requestsTo(u"GET"_s, u"/api/mobile/tags"_s).size(), 2);
     }
 };
 

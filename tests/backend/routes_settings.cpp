@@ -1,0 +1,639 @@
+// Shop settings routes: the current shop (reading, changing, its logo and icon, creating another),
+// the option lists of the settings forms, the shop's bank accounts and cards, its beneficiaries and
+// accountant contacts, the document and reminder settings, the e-mail signature and the business card.
+// Everything is filtered by the signed-in user's current shop.
+
+#include "backend_router.h"
+#include "form_errors.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kShops = u"shops"_s;
+const QString kAccounts = u"settings_bank_accounts"_s;
+const QString kCards = u"settings_bank_cards"_s;
+const QString kBeneficiaries = u"settings_beneficiaries"_s;
+const QString kAccountantContacts = u"settings_accountant_contacts"_s;
+const QString kDocumentSettings = u"settings_document_settings"_s;
+const QString kReminders = u"settings_reminders"_s;
+const QString kSignatureTemplates = u"settings_signature_templates"_s;
+const QString kSignatures = u"settings_signatures"_s;
+const QString kVcards = u"settings_vcards"_s;
+constexpr qint64 kOwnerId = 1; // Camille Dubois runs both demo shops
+
+Reply ok(const QString& message, QJsonObject extra = {})
+{
+    extra.insert(u"success"_s, true);
+    extra.insert(u"message"_s, message);
+    return Reply::json(extra);
+}
+
+bool blank(const QJsonObject& body, const QString& key)
+{
+    const QJsonValue value = body.value(key);
+    return !value.isString() || value.toString().trimmed().isEmpty();
+}
+
+/** The records of a collection that belong to the current shop. */
+QJsonArray ofShop(const RouteContext& context, const QString& key)
+{
+    QJsonArray out;
+    const qint64 shopId = context.currentShopId();
+    for (const QJsonValue& value : context.data.list(key)) {
+        if (value.toObject().value(u"shop_id"_s).toInteger() == shopId)
+            out.append(value);
+    }
+    return out;
+}
+
+/** The current shop's record of a collection, by id; empty when it is absent or another shop's. */
+QJsonObject ownRecord(const RouteContext& context, const QString& key, qint64 id)
+{
+    const QJsonObject record = context.data.record(key, id);
+    if (record.isEmpty() || record.value(u"shop_id"_s).toInteger() != context.currentShopId())
+        return {};
+    return record;
+}
+
+/** The users who work in a shop, in the order of the data set. */
+QList<QJsonObject> usersOfShop(const RouteContext& context, qint64 shopId)
+{
+    QList<QJsonObject> out;
+    for (const QJsonValue& value : context.data.list(u"users"_s)) {
+        const QJsonObject user = context.data.user(value.toObject().value(u"id"_s).toInteger());
+        for (const QJsonValue& shop : user.value(kShops).toArray()) {
+            if (shop.toObject().value(u"id"_s).toInteger() == shopId) {
+                out.append(user);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+// ---- the shop ----
+
+Reply showShop(RouteContext& context)
+{
+    const QJsonObject shop = context.data.record(kShops, context.currentShopId());
+    if (shop.isEmpty())
+        return Reply::error(404, u"Aucune boutique sélectionnée."_s, u"no_shop"_s);
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"shop"_s, shop } });
+}
+
+Reply updateShop(RouteContext& context)
+{
+    const qint64 shopId = context.currentShopId();
+    if (context.data.record(kShops, shopId).isEmpty())
+        return Reply::error(404, u"Aucune boutique sélectionnée."_s, u"no_shop"_s);
+
+    const QList<RecordedPart>& parts = context.request.parts;
+    if (!parts.isEmpty()) {
+        // The logo or icon alone, as a file part named after it.
+        QJsonObject changes;
+        for (const RecordedPart& part : parts) {
+            if ((part.name == "logo"_L1 || part.name == "icon"_L1) && !part.fileName.isEmpty() && !part.content.isEmpty())
+                changes.insert(part.name + u"_url"_s, u"/storage/shops/%1/%2.png"_s.arg(shopId).arg(part.name));
+        }
+        if (changes.isEmpty()) {
+            FormErrors errors;
+            errors.add(u"logo"_s, u"Veuillez choisir une image."_s);
+            return errors.reply();
+        }
+        context.data.update(kShops, shopId, changes);
+        return ok(u"Image de la boutique mise à jour."_s, { { u"shop"_s, context.data.record(kShops, shopId) } });
+    }
+
+    QJsonObject changes = context.body();
+    if (changes.contains(u"name"_s) && blank(changes, u"name"_s)) {
+        FormErrors errors;
+        errors.add(u"name"_s, u"Le nom de la boutique est obligatoire."_s);
+        return errors.reply();
+    }
+    if (changes.contains(u"email"_s) && !changes.value(u"email"_s).isNull() && !changes.value(u"email"_s).toString().contains(u'@')) {
+        FormErrors errors;
+        errors.add(u"email"_s, u"L'adresse e-mail n'est pas valide."_s);
+        return errors.reply();
+    }
+    for (const QString& fixed : { u"id"_s, u"token"_s, u"enterprise_id"_s, u"created_at"_s })
+        changes.remove(fixed);
+    context.data.update(kShops, shopId, changes);
+    return ok(u"Boutique mise à jour."_s, { { u"id"_s, shopId }, { u"shop"_s, context.data.record(kShops, shopId) } });
+}
+
+Reply createShop(RouteContext& context)
+{
+    const QJsonObject body = context.body();
+    FormErrors errors;
+    if (blank(body, u"name"_s))
+        errors.add(u"name"_s, u"Le nom de la boutique est obligatoire."_s);
+    if (!body.value(u"country_id"_s).isDouble())
+        errors.add(u"country_id"_s, u"Le pays est obligatoire."_s);
+    if (!errors.isEmpty())
+        return errors.reply();
+    QJsonObject shop = body;
+    shop.remove(u"id"_s);
+    shop.insert(u"company"_s, body.value(u"company"_s).isString() ? body.value(u"company"_s) : body.value(u"name"_s));
+    shop.insert(u"created_at"_s, u"2026-12-15T10:00:00.000000Z"_s);
+    const qint64 id = context.data.insert(kShops, shop);
+    return ok(u"Boutique créée."_s, { { u"shop"_s, context.data.record(kShops, id) } });
+}
+
+Reply shopOptions(RouteContext& context)
+{
+    const QJsonObject user = context.data.user(context.userId);
+    return Reply::json(QJsonObject {
+        { u"success"_s, true },
+        { u"options"_s,
+            QJsonObject {
+                { u"countries"_s, context.data.list(u"countries"_s) },
+                { u"languages"_s, context.data.list(u"languages"_s) },
+                { u"timezones"_s, context.data.list(u"option_timezones"_s) },
+                { u"date_formats"_s, context.data.list(u"option_date_formats"_s) },
+                { u"time_formats"_s, context.data.list(u"option_time_formats"_s) },
+                { u"categories"_s, context.data.list(u"shop_categories"_s) },
+                { u"devises"_s, context.data.list(u"option_currencies"_s) },
+                { u"shops"_s, user.value(kShops) },
+            } },
+    });
+}
+
+// ---- bank accounts and cards: the same shape of routes on two collections ----
+
+struct Payments {
+    QString key;
+    QString listKey; // "accounts" or "cards"
+    QString notFound;
+    QString created;
+    QString changed;
+    QString removed;
+    QString toggled;
+    QString defaulted;
+};
+
+const Payments& accounts()
+{
+    static const Payments value { kAccounts, u"accounts"_s, u"Compte bancaire introuvable."_s, u"Compte bancaire ajouté."_s, u"Compte bancaire mis à jour."_s,
+        u"Compte bancaire supprimé."_s, u"Statut du compte bancaire modifié."_s, u"Compte bancaire par défaut modifié."_s };
+    return value;
+}
+
+const Payments& cards()
+{
+    static const Payments value { kCards, u"cards"_s, u"Carte bancaire introuvable."_s, u"Carte bancaire ajoutée."_s, u"Carte bancaire mise à jour."_s,
+        u"Carte bancaire supprimée."_s, u"Statut de la carte bancaire modifié."_s, u"Carte bancaire par défaut modifiée."_s };
+    return value;
+}
+
+FormErrors paymentErrors(const Payments& kind, const QJsonObject& body, bool creating)
+{
+    FormErrors errors;
+    if (kind.key == kAccounts) {
+        if ((creating || body.contains(u"iban"_s)) && blank(body, u"iban"_s))
+            errors.add(u"iban"_s, u"L'IBAN est obligatoire."_s);
+        else if (body.contains(u"iban"_s) && !body.value(u"iban"_s).toString().remove(u' ').toUpper().startsWith(u"BE"_s))
+            errors.add(u"iban"_s, u"L'IBAN doit être un compte belge (BE…)."_s);
+    } else {
+        const QString lastFour = body.value(u"last_four"_s).toString();
+        if ((creating || body.contains(u"last_four"_s))
+            && (lastFour.size() != 4 || !std::all_of(lastFour.cbegin(), lastFour.cend(), [](QChar c) { return c.isDigit(); })))
+            errors.add(u"last_four"_s, u"Indiquez les quatre derniers chiffres de la carte."_s);
+    }
+    return errors;
+}
+
+Reply listPayments(RouteContext& context, const Payments& kind)
+{
+    return Reply::json(QJsonObject { { u"success"_s, true }, { kind.listKey, ofShop(context, kind.key) } });
+}
+
+Reply createPayment(RouteContext& context, const Payments& kind)
+{
+    QJsonObject body = context.body();
+    const FormErrors errors = paymentErrors(kind, body, true);
+    if (!errors.isEmpty())
+        return errors.reply();
+    body.remove(u"id"_s);
+    body.insert(u"shop_id"_s, context.currentShopId());
+    if (!body.contains(u"is_active"_s))
+        body.insert(u"is_active"_s, true);
+    const bool first = ofShop(context, kind.key).isEmpty();
+    body.insert(u"is_default"_s, first);
+    const qint64 id = context.data.insert(kind.key, body);
+    return ok(kind.created, { { u"id"_s, id } });
+}
+
+Reply updatePayment(RouteContext& context, const Payments& kind)
+{
+    const qint64 id = context.argId(0);
+    if (ownRecord(context, kind.key, id).isEmpty())
+        return Reply::error(404, kind.notFound);
+    QJsonObject changes = context.body();
+    const FormErrors errors = paymentErrors(kind, changes, false);
+    if (!errors.isEmpty())
+        return errors.reply();
+    for (const QString& fixed : { u"id"_s, u"shop_id"_s, u"is_default"_s })
+        changes.remove(fixed);
+    context.data.update(kind.key, id, changes);
+    return ok(kind.changed, { { u"id"_s, id } });
+}
+
+Reply deletePayment(RouteContext& context, const Payments& kind)
+{
+    const qint64 id = context.argId(0);
+    const QJsonObject record = ownRecord(context, kind.key, id);
+    if (record.isEmpty())
+        return Reply::error(404, kind.notFound);
+    if (record.value(u"is_default"_s).toBool() && ofShop(context, kind.key).size() > 1)
+        return Reply::json(422, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Choisissez d'abord un autre élément par défaut."_s } });
+    context.data.remove(kind.key, id);
+    return ok(kind.removed);
+}
+
+Reply togglePayment(RouteContext& context, const Payments& kind)
+{
+    const qint64 id = context.argId(0);
+    const QJsonObject record = ownRecord(context, kind.key, id);
+    if (record.isEmpty())
+        return Reply::error(404, kind.notFound);
+    const bool active = !record.value(u"is_active"_s).toBool();
+    context.data.update(kind.key, id, { { u"is_active"_s, active } });
+    return ok(kind.toggled, { { u"is_active"_s, active } });
+}
+
+Reply defaultPayment(RouteContext& context, const Payments& kind)
+{
+    const qint64 id = context.argId(0);
+    if (ownRecord(context, kind.key, id).isEmpty())
+        return Reply::error(404, kind.notFound);
+    for (const QJsonValue& value : ofShop(context, kind.key)) {
+        const qint64 other = value.toObject().value(u"id"_s).toInteger();
+        context.data.update(kind.key, other, { { u"is_default"_s, other == id } });
+    }
+    return ok(kind.defaulted);
+}
+
+void registerPayments(BackendRouter& router, const QString& base, const Payments& kind)
+{
+    const Payments* k = &kind;
+    router.get(base, [k](RouteContext& c) { return listPayments(c, *k); });
+    router.post(base, [k](RouteContext& c) { return createPayment(c, *k); });
+    router.put(base + u"/(\\d+)"_s, [k](RouteContext& c) { return updatePayment(c, *k); });
+    router.del(base + u"/(\\d+)"_s, [k](RouteContext& c) { return deletePayment(c, *k); });
+    router.post(base + u"/(\\d+)/toggle-active"_s, [k](RouteContext& c) { return togglePayment(c, *k); });
+    router.post(base + u"/(\\d+)/set-default"_s, [k](RouteContext& c) { return defaultPayment(c, *k); });
+}
+
+// ---- people of the shop ----
+
+QJsonObject person(const QJsonObject& user)
+{
+    return QJsonObject {
+        { u"user_id"_s, user.value(u"id"_s) },
+        { u"first_name"_s, user.value(u"first_name"_s) },
+        { u"last_name"_s, user.value(u"last_name"_s) },
+        { u"email"_s, user.value(u"email"_s) },
+        { u"avatar_url"_s, user.value(u"avatar_url"_s).isString() ? user.value(u"avatar_url"_s) : QJsonValue(QJsonValue::Null) },
+    };
+}
+
+Reply listBeneficiaries(RouteContext& context)
+{
+    QJsonArray rows;
+    for (const QJsonValue& value : ofShop(context, kBeneficiaries)) {
+        QJsonObject row = value.toObject();
+        const QJsonObject user = context.data.user(row.value(u"user_id"_s).toInteger());
+        const QJsonObject details = person(user);
+        for (auto it = details.constBegin(); it != details.constEnd(); ++it)
+            row.insert(it.key(), it.value());
+        row.remove(u"shop_id"_s);
+        rows.append(row);
+    }
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"beneficiaries"_s, rows } });
+}
+
+Reply syncBeneficiaries(RouteContext& context)
+{
+    const QJsonValue list = context.body().value(u"beneficiaries"_s);
+    if (!list.isArray()) {
+        FormErrors errors;
+        errors.add(u"beneficiaries"_s, u"La liste des bénéficiaires est obligatoire."_s);
+        return errors.reply();
+    }
+    double total = 0.0;
+    QList<qint64> seen;
+    for (const QJsonValue& value : list.toArray()) {
+        const QJsonObject entry = value.toObject();
+        const qint64 userId = entry.value(u"user_id"_s).toInteger();
+        if (context.data.user(userId).isEmpty() || seen.contains(userId))
+            return Reply::json(422, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Bénéficiaire inconnu ou en double."_s } });
+        seen.append(userId);
+        total += entry.value(u"percentage"_s).toDouble();
+    }
+    if (total > 100.0 + 1e-9)
+        return Reply::json(422, QJsonObject { { u"success"_s, false }, { u"message"_s, u"La somme des pourcentages ne peut pas dépasser 100 %."_s } });
+    for (const QJsonValue& value : ofShop(context, kBeneficiaries))
+        context.data.remove(kBeneficiaries, value.toObject().value(u"id"_s).toInteger());
+    for (const QJsonValue& value : list.toArray()) {
+        const QJsonObject entry = value.toObject();
+        context.data.insert(kBeneficiaries,
+            QJsonObject { { u"shop_id"_s, context.currentShopId() }, { u"user_id"_s, entry.value(u"user_id"_s) },
+                { u"percentage"_s, entry.value(u"percentage"_s).toDouble() }, { u"is_founder"_s, entry.value(u"is_founder"_s).toBool() } });
+    }
+    return ok(u"Bénéficiaires enregistrés."_s);
+}
+
+Reply searchUsers(RouteContext& context)
+{
+    const QString q = context.request.queryValue(u"q").trimmed();
+    QJsonArray users;
+    if (q.size() >= 2) {
+        for (const QJsonValue& value : context.data.list(u"users"_s)) {
+            const QJsonObject user = context.data.user(value.toObject().value(u"id"_s).toInteger());
+            const QString haystack
+                = user.value(u"first_name"_s).toString() + u' ' + user.value(u"last_name"_s).toString() + u' ' + user.value(u"email"_s).toString();
+            if (haystack.contains(q, Qt::CaseInsensitive))
+                users.append(person(user));
+        }
+    }
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"users"_s, users } });
+}
+
+QJsonArray contactIds(const RouteContext& context)
+{
+    return context.data.record(kAccountantContacts, context.currentShopId()).value(u"user_ids"_s).toArray();
+}
+
+Reply accountantContacts(RouteContext& context)
+{
+    const QJsonArray ids = contactIds(context);
+    const qint64 shopId = context.currentShopId();
+    QJsonArray users;
+    for (const QJsonObject& user : usersOfShop(context, shopId)) {
+        QJsonObject row = person(user);
+        row.insert(u"is_accountant_contact"_s, ids.contains(user.value(u"id"_s)));
+        row.insert(u"is_management"_s, user.value(u"id"_s).toInteger() == kOwnerId);
+        users.append(row);
+    }
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"users"_s, users } });
+}
+
+Reply toggleAccountantContact(RouteContext& context)
+{
+    const qint64 userId = context.body().value(u"user_id"_s).toInteger();
+    const qint64 shopId = context.currentShopId();
+    bool member = false;
+    for (const QJsonObject& user : usersOfShop(context, shopId))
+        member = member || user.value(u"id"_s).toInteger() == userId;
+    if (!member)
+        return Reply::error(404, u"Utilisateur introuvable dans cette boutique."_s);
+    QJsonArray ids = contactIds(context);
+    bool now = true;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (ids.at(i).toInteger() == userId) {
+            ids.removeAt(i);
+            now = false;
+            break;
+        }
+    }
+    if (now)
+        ids.append(userId);
+    if (!context.data.update(kAccountantContacts, shopId, { { u"user_ids"_s, ids } }))
+        context.data.insert(kAccountantContacts, QJsonObject { { u"id"_s, shopId }, { u"user_ids"_s, ids } });
+    return ok(now ? u"Contact comptable ajouté."_s : u"Contact comptable retiré."_s, { { u"is_accountant_contact"_s, now } });
+}
+
+// ---- documents ----
+
+Reply documentSettings(RouteContext& context)
+{
+    QJsonObject reminder = context.data.record(kReminders, context.currentShopId());
+    reminder.remove(u"id"_s);
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"settings"_s, ofShop(context, kDocumentSettings) }, { u"reminder"_s, reminder } });
+}
+
+Reply updateDocumentSetting(RouteContext& context)
+{
+    const qint64 id = context.argId(0);
+    if (ownRecord(context, kDocumentSettings, id).isEmpty())
+        return Reply::error(404, u"Réglage de document introuvable."_s);
+    QJsonObject changes = context.body();
+    if (changes.contains(u"prefix"_s)) {
+        const QString prefix = changes.value(u"prefix"_s).toString();
+        if (prefix.trimmed().isEmpty() || prefix.size() > 10) {
+            FormErrors errors;
+            errors.add(u"prefix"_s, u"Le préfixe doit compter de 1 à 10 caractères."_s);
+            return errors.reply();
+        }
+    }
+    for (const QString& fixed : { u"id"_s, u"shop_id"_s, u"document_type_id"_s, u"document_type_name"_s })
+        changes.remove(fixed);
+    context.data.update(kDocumentSettings, id, changes);
+    return ok(u"Réglages du document enregistrés."_s, { { u"id"_s, id } });
+}
+
+Reply updateReminders(RouteContext& context)
+{
+    QJsonObject changes = context.body();
+    for (const QString& key : { u"delay_before_polite_reminder"_s, u"polite_repeat_count"_s, u"polite_interval_days"_s }) {
+        if (changes.contains(key) && changes.value(key).toDouble(-1) < 0) {
+            FormErrors errors;
+            errors.add(key, u"La valeur doit être un nombre positif."_s);
+            return errors.reply();
+        }
+    }
+    changes.remove(u"id"_s);
+    const qint64 shopId = context.currentShopId();
+    if (!context.data.update(kReminders, shopId, changes)) {
+        changes.insert(u"id"_s, shopId);
+        context.data.insert(kReminders, changes);
+    }
+    return ok(u"Réglages des rappels enregistrés."_s);
+}
+
+// ---- e-mail signature ----
+
+QJsonObject signatureAnswer(const QJsonObject& stored)
+{
+    return QJsonObject { { u"success"_s, true }, { u"template"_s, stored.value(u"template"_s) }, { u"signature"_s, stored.value(u"signature"_s) },
+        { u"html"_s, stored.value(u"html"_s) } };
+}
+
+QString renderSignature(const QString& templateName, const QJsonObject& config, const QString& shopName)
+{
+    const QString name = config.value(u"full_name"_s).toString().toHtmlEscaped();
+    const QString title = config.value(u"job_title"_s).toString().toHtmlEscaped();
+    const QString phone = config.value(u"phone"_s).toString().toHtmlEscaped();
+    return u"<div class=\"sig-%1\"><strong>%2</strong><br>%3<br>%4 — %5</div>"_s.arg(templateName, name, title, shopName.toHtmlEscaped(), phone);
+}
+
+Reply showSignature(RouteContext& context)
+{
+    return Reply::json(signatureAnswer(context.data.record(kSignatures, context.currentShopId())));
+}
+
+Reply saveSignature(RouteContext& context)
+{
+    const QJsonObject body = context.body();
+    const QString templateName = body.value(u"template"_s).toString();
+    if (!context.data.value(kSignatureTemplates).toArray().contains(templateName)) {
+        FormErrors errors;
+        errors.add(u"template"_s, u"Modèle de signature inconnu."_s);
+        return errors.reply();
+    }
+    const qint64 shopId = context.currentShopId();
+    const QJsonObject config = body.value(u"config"_s).toObject();
+    QJsonObject signature = context.data.record(kSignatures, shopId).value(u"signature"_s).toObject();
+    signature.insert(u"template"_s, templateName);
+    signature.insert(u"config"_s, config);
+    const QJsonObject changes { { u"template"_s, templateName }, { u"signature"_s, signature },
+        { u"html"_s, renderSignature(templateName, config, context.data.record(kShops, shopId).value(u"name"_s).toString()) } };
+    if (!context.data.update(kSignatures, shopId, changes)) {
+        QJsonObject record = changes;
+        record.insert(u"id"_s, shopId);
+        context.data.insert(kSignatures, record);
+    }
+    QJsonObject answer = signatureAnswer(context.data.record(kSignatures, shopId));
+    answer.insert(u"message"_s, u"Signature enregistrée."_s);
+    return Reply::json(answer);
+}
+
+Reply resetSignature(RouteContext& context)
+{
+    const qint64 shopId = context.currentShopId();
+    const QJsonObject shop = context.data.record(kShops, shopId);
+    const QJsonObject config { { u"full_name"_s, shop.value(u"company"_s) }, { u"job_title"_s, QString() }, { u"phone"_s, shop.value(u"phone"_s) } };
+    const QJsonObject signature { { u"template"_s, u"classic"_s }, { u"config"_s, config }, { u"socials"_s, QJsonArray() },
+        { u"assets"_s, QJsonObject { { u"logo_url"_s, shop.value(u"logo_url"_s) } } } };
+    const QJsonObject record { { u"template"_s, u"classic"_s }, { u"signature"_s, signature },
+        { u"html"_s, renderSignature(u"classic"_s, config, shop.value(u"name"_s).toString()) } };
+    if (!context.data.update(kSignatures, shopId, record)) {
+        QJsonObject fresh = record;
+        fresh.insert(u"id"_s, shopId);
+        context.data.insert(kSignatures, fresh);
+    }
+    QJsonObject answer = signatureAnswer(context.data.record(kSignatures, shopId));
+    answer.insert(u"message"_s, u"Signature réinitialisée."_s);
+    return Reply::json(answer);
+}
+
+// ---- business card ----
+
+QJsonObject vcardAnswer(const RouteContext& context)
+{
+    QJsonObject card = context.data.record(kVcards, context.currentShopId());
+    card.remove(u"id"_s);
+    card.insert(u"success"_s, true);
+    return card;
+}
+
+Reply showVcard(RouteContext& context)
+{
+    if (context.data.record(kVcards, context.currentShopId()).isEmpty())
+        return Reply::error(404, u"Carte de visite introuvable."_s);
+    return Reply::json(vcardAnswer(context));
+}
+
+Reply saveVcard(RouteContext& context)
+{
+    const qint64 shopId = context.currentShopId();
+    const QJsonObject stored = context.data.record(kVcards, shopId);
+    if (stored.isEmpty())
+        return Reply::error(404, u"Carte de visite introuvable."_s);
+    const QJsonValue given = context.body().value(u"settings"_s);
+    if (!given.isObject()) {
+        FormErrors errors;
+        errors.add(u"settings"_s, u"Les réglages de la carte sont obligatoires."_s);
+        return errors.reply();
+    }
+    QJsonObject settings = stored.value(u"settings"_s).toObject();
+    const QJsonObject changes = given.toObject();
+    for (auto it = changes.constBegin(); it != changes.constEnd(); ++it)
+        settings.insert(it.key(), it.value());
+    context.data.update(kVcards, shopId, { { u"settings"_s, settings } });
+    QJsonObject answer = vcardAnswer(context);
+    answer.insert(u"message"_s, u"Carte de visite enregistrée."_s);
+    return Reply::json(answer);
+}
+
+Reply saveVcardSocial(RouteContext& context)
+{
+    const qint64 shopId = context.currentShopId();
+    const QJsonObject stored = context.data.record(kVcards, shopId);
+    if (stored.isEmpty())
+        return Reply::error(404, u"Carte de visite introuvable."_s);
+    const QJsonObject body = context.body();
+    const qint64 socialId = body.value(u"social_media_id"_s).toInteger();
+    bool known = false;
+    for (const QJsonValue& value : stored.value(u"available_socials"_s).toArray())
+        known = known || value.toObject().value(u"id"_s).toInteger() == socialId;
+    if (!known) {
+        FormErrors errors;
+        errors.add(u"social_media_id"_s, u"Réseau social inconnu."_s);
+        return errors.reply();
+    }
+    const QString url = body.value(u"url"_s).toString().trimmed();
+    if (!url.isEmpty() && !url.startsWith(u"https://"_s) && !url.startsWith(u"http://"_s)) {
+        FormErrors errors;
+        errors.add(u"url"_s, u"Le lien doit commencer par http:// ou https://."_s);
+        return errors.reply();
+    }
+    QJsonArray socials;
+    bool replaced = false;
+    for (const QJsonValue& value : stored.value(u"socials"_s).toArray()) {
+        QJsonObject social = value.toObject();
+        if (social.value(u"social_media_id"_s).toInteger() != socialId) {
+            socials.append(social);
+            continue;
+        }
+        replaced = true;
+        if (url.isEmpty())
+            continue; // an empty link removes the network from the card
+        social.insert(u"url"_s, url);
+        if (body.contains(u"is_enabled"_s))
+            social.insert(u"is_enabled"_s, body.value(u"is_enabled"_s).toBool());
+        socials.append(social);
+    }
+    if (!replaced && !url.isEmpty())
+        socials.append(QJsonObject { { u"social_media_id"_s, socialId }, { u"url"_s, url },
+            { u"is_enabled"_s, body.contains(u"is_enabled"_s) ? body.value(u"is_enabled"_s).toBool() : true } });
+    context.data.update(kVcards, shopId, { { u"socials"_s, socials } });
+    // The backend acknowledges without the settings: the client reads them again.
+    return ok(u"Réseau social enregistré."_s);
+}
+
+}
+
+void registerRoutes_settings(BackendRouter& router)
+{
+    router.get(u"/shop/show"_s, showShop);
+    router.post(u"/shop/update"_s, updateShop);
+    router.post(u"/shops"_s, createShop);
+    router.get(u"/shop/options"_s, shopOptions);
+
+    registerPayments(router, u"/shop/bank-accounts"_s, accounts());
+    registerPayments(router, u"/shop/bank-cards"_s, cards());
+
+    router.get(u"/shop/beneficiaries"_s, listBeneficiaries);
+    router.post(u"/shop/beneficiaries/sync"_s, syncBeneficiaries);
+    router.get(u"/shop/beneficiaries/search-users"_s, searchUsers);
+    router.get(u"/shop/accountant-contacts"_s, accountantContacts);
+    router.post(u"/shop/accountant-contacts/toggle"_s, toggleAccountantContact);
+
+    router.get(u"/document-settings"_s, documentSettings);
+    router.put(u"/document-settings/(\\d+)"_s, updateDocumentSetting);
+    router.put(u"/document-settings-reminder"_s, updateReminders);
+
+    router.get(u"/signature"_s, showSignature);
+    router.post(u"/signature"_s, saveSignature);
+    router.post(u"/signature/reset"_s, resetSignature);
+
+    router.get(u"/vcard-settings"_s, showVcard);
+    router.post(u"/vcard-settings"_s, saveVcard);
+    router.post(u"/vcard-settings/socials"_s, saveVcardSocial);
+}

@@ -1,0 +1,260 @@
+// The store locations repository against the stand-in backend: the exact request of each operation,
+// the answers read back (with their alternate shapes) and the backend's refusals.
+
+#include "data/repositories/store_locations_repository.h"
+
+#include "await.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QTest>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+Q_DECLARE_METATYPE(std::optional<qint64>)
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kApi = u"/api/mobile"_s;
+
+QByteArray compact(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+template <class T> void run(QCoro::Task<T> task)
+{
+    (void)await(std::move(task));
+}
+
+struct RequestCase {
+    const char* name;
+    std::function<void(StoreLocationsRepository&)> call;
+    QString method;
+    QString path;
+    QByteArray body; // compact JSON, or empty for no body
+};
+
+QList<RequestCase> requestCases()
+{
+    using R = StoreLocationsRepository;
+    return {
+        { "list", [](R& r) { run(r.list()); }, u"GET"_s, u"/store-locations"_s, {} },
+        { "update",
+            [](R& r) {
+                run(r.update(82, QJsonObject { { u"name"_s, u"Stand"_s }, { u"phone"_s, QJsonValue() } }));
+            },
+            u"PUT"_s, u"/store-locations/82"_s, R"({"name":"Stand","phone":null})" },
+        { "hours", [](R& r) { run(r.hours(81)); }, u"GET"_s, u"/store-locations/81/hours"_s, {} },
+        { "warehouses", [](R& r) { run(r.warehouses()); }, u"GET"_s, u"/warehouses"_s, {} },
+        { "updateWarehouse",
+            [](R& r) {
+                run(r.updateWarehouse(92, QJsonObject { { u"code"_s, u"IMP"_s } }));
+            },
+            u"PUT"_s, u"/warehouses/92"_s, R"({"code":"IMP"})" },
+        { "deleteWarehouse", [](R& r) { run(r.deleteWarehouse(92)); }, u"DELETE"_s, u"/warehouses/92"_s, {} },
+        { "setDefaultWarehouse", [](R& r) { run(r.setDefaultWarehouse(92)); }, u"POST"_s, u"/warehouses/92/set-default"_s, "{}" },
+    };
+}
+
+template <class List> QList<qint64> idsOf(const List& records)
+{
+    QList<qint64> ids;
+    for (const auto& record : records)
+        ids.append(record.id);
+    return ids;
+}
+
+} // namespace
+
+/** What each store locations operation sends and reads back. */
+class TstStoreLocationsRepository : public QObject {
+    Q_OBJECT
+
+private:
+    QNetworkAccessManager m_network;
+    std::unique_ptr<StandInBackend> m_backend;
+    std::unique_ptr<ApiClient> m_client;
+    std::unique_ptr<StoreLocationsRepository> m_repository;
+
+    StoreLocationsRepository& repository() { return *m_repository; }
+
+    void answerWith(const QString& method, const QString& path, const QByteArray& body) { m_backend->setFault(method, kApi + path, Fault::raw(200, body)); }
+
+    template <class T> static ApiException failure(QCoro::Task<T>&& task)
+    {
+        try {
+            (void)await(std::move(task));
+        } catch (const ApiException& error) {
+            return error;
+        }
+        qFatal("no ApiException");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_backend = std::make_unique<StandInBackend>();
+        QVERIFY(m_backend->start() > 0);
+        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
+        m_client->setTimeLimits({ 3000ms, 3000ms, 3000ms });
+        m_client->setToken(m_backend->issueToken(1));
+        m_repository = std::make_unique<StoreLocationsRepository>(*m_client);
+    }
+    void cleanup()
+    {
+        m_repository.reset();
+        m_client.reset();
+        m_backend.reset();
+    }
+
+    void requests_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<RequestCase> cases = requestCases();
+        for (qsizetype i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases.at(i).name) << int(i);
+    }
+    void requests()
+    {
+        QFETCH(int, index);
+        const RequestCase testCase = requestCases().at(index);
+        try {
+            testCase.call(repository());
+        } catch (const ApiException&) {
+        }
+        const QList<RecordedRequest> sent = m_backend->requests();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().method, testCase.method);
+        QCOMPARE(sent.first().path, kApi + testCase.path);
+        QVERIFY(sent.first().rawQuery.isEmpty());
+        if (testCase.body.isEmpty())
+            QVERIFY2(sent.first().body.isEmpty(), sent.first().body.constData());
+        else
+            QCOMPARE(compact(sent.first().json()), testCase.body);
+    }
+
+    // ---- points of sale ----
+
+    void listReadsTheBackend()
+    {
+        const StoreLocationList list = await(repository().list());
+        QCOMPARE(idsOf(list.locations), QList<qint64>({ 81, 82 }));
+        QCOMPARE(list.posLimit, std::optional<qint64>(3));
+        QCOMPARE(list.invoiceMode, u"per_location"_s);
+        QCOMPARE(list.defaultLocation()->name, u"Atelier de Namur"_s);
+        QCOMPARE(list.locations.at(1).receiptQrUrl, std::optional<QString>(u"https://studio-dubois.be"_s));
+    }
+
+    void listAnswerShapes_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::addColumn<std::optional<qint64>>("limit");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("no mode, limit as text") << QByteArray(R"({"locations":[{"id":1}],"pos_limit":"3"})") << QList<qint64> { 1 } << std::optional<qint64>(3)
+                                                << u"continuous"_s;
+        QTest::newRow("empty mode, no limit") << QByteArray(R"({"data":[{"id":2},{"id":3}],"invoice_mode":""})") << QList<qint64> { 2, 3 }
+                                              << std::optional<qint64>() << u"continuous"_s;
+        QTest::newRow("unreadable limit") << QByteArray(R"({"locations":[],"pos_limit":"beaucoup","invoice_mode":"per_location"})") << QList<qint64> {}
+                                          << std::optional<qint64>() << u"per_location"_s;
+    }
+    void listAnswerShapes()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QList<qint64>, ids);
+        QFETCH(std::optional<qint64>, limit);
+        QFETCH(QString, mode);
+        answerWith(u"GET"_s, u"/store-locations"_s, answer);
+        const StoreLocationList list = await(repository().list());
+        QCOMPARE(idsOf(list.locations), ids);
+        QCOMPARE(list.posLimit, limit);
+        QCOMPARE(list.invoiceMode, mode);
+    }
+
+    void updateAnswerShapes_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("under location") << QByteArray(R"({"success":true,"location":{"id":82,"name":"Stand"},"data":{"id":1}})");
+        QTest::newRow("under data") << QByteArray(R"({"data":{"id":82,"name":"Stand"}})");
+        QTest::newRow("bare") << QByteArray(R"({"id":82,"name":"Stand"})");
+    }
+    void updateAnswerShapes()
+    {
+        QFETCH(QByteArray, answer);
+        answerWith(u"PUT"_s, u"/store-locations/82"_s, answer);
+        const StoreLocation location = await(repository().update(82, QJsonObject { { u"name"_s, u"Stand"_s } }));
+        QCOMPARE(location.id, 82);
+        QCOMPARE(location.name, u"Stand"_s);
+    }
+
+    void updateAgainstTheBackend()
+    {
+        const StoreLocation changed = await(repository().update(82, QJsonObject { { u"is_active"_s, true }, { u"is_default"_s, true } }));
+        QVERIFY(changed.isActive);
+        QVERIFY(changed.isDefault);
+        const StoreLocationList list = await(repository().list());
+        QVERIFY(!list.locations.first().isDefault); // one default at a time
+        QCOMPARE(failure(repository().update(82, QJsonObject { { u"name"_s, u""_s } })).statusCode(), 422);
+        QCOMPARE(failure(repository().update(83, QJsonObject { { u"name"_s, u"x"_s } })).statusCode(), 404); // the other shop's
+    }
+
+    void hoursReadTheWeek()
+    {
+        const LocationHours hours = await(repository().hours(81));
+        QCOMPARE(hours.days.size(), 7);
+        QCOMPARE(hours.openDays(), 5);
+        QCOMPARE(hours.days.first().ranges.size(), 2);
+        QCOMPARE(hours.days.first().ranges.first().opensAt, u"09:00"_s);
+        QCOMPARE(hours.specialDays.size(), 2);
+        QCOMPARE(hours.timezone, std::optional<QString>(u"Europe/Brussels"_s));
+
+        // Without "data" the whole answer is the hours.
+        answerWith(u"GET"_s, u"/store-locations/81/hours"_s, R"({"hours":[{"weekday":"sun","is_closed":false,"ranges":[{"opens_at":"10:00"}]}]})");
+        const LocationHours bare = await(repository().hours(81));
+        QCOMPARE(bare.openDays(), 1);
+        QVERIFY(!bare.days.last().isClosed);
+    }
+
+    // ---- warehouses ----
+
+    void warehousesAgainstTheBackend()
+    {
+        const QList<Warehouse> warehouses = await(repository().warehouses());
+        QCOMPARE(idsOf(warehouses), QList<qint64>({ 91, 92 }));
+        QVERIFY(warehouses.first().isDefault);
+
+        const Warehouse changed = await(repository().updateWarehouse(92, QJsonObject { { u"store_location_id"_s, 81 } }));
+        QCOMPARE(changed.storeLocationId, std::optional<qint64>(81));
+        QCOMPARE(failure(repository().updateWarehouse(92, QJsonObject { { u"store_location_id"_s, 83 } })).statusCode(), 422);
+
+        // The default warehouse cannot go; after moving the default it can.
+        const ApiException refused = failure(repository().deleteWarehouse(91));
+        QCOMPARE(refused.statusCode(), 422);
+        QCOMPARE(refused.message(), u"L'entrepôt par défaut ne peut pas être supprimé."_s);
+        QVERIFY(await(repository().setDefaultWarehouse(92)).success);
+        const ApiAck removed = await(repository().deleteWarehouse(91));
+        QVERIFY(removed.success);
+        QCOMPARE(idsOf(await(repository().warehouses())), QList<qint64>({ 92 }));
+    }
+
+    void warehouseAnswerShapes()
+    {
+        answerWith(u"GET"_s, u"/warehouses"_s, R"({"data":[{"id":4},null,{"id":5}]})");
+        QCOMPARE(idsOf(await(repository().warehouses())), QList<qint64>({ 4, 5 }));
+        answerWith(u"PUT"_s, u"/warehouses/4"_s, R"({"warehouse":{"id":4,"name":"A"}})");
+        QCOMPARE(await(repository().updateWarehouse(4, QJsonObject())).name, u"A"_s);
+        answerWith(u"PUT"_s, u"/warehouses/4"_s, R"({"id":4,"name":"B"})");
+        QCOMPARE(await(repository().updateWarehouse(4, QJsonObject())).name, u"B"_s);
+    }
+};
+
+ORVANTIS_TEST_MAIN_CORE(TstStoreLocationsRepository)
+#include "tst_store_locations_repository.moc"
