@@ -64,6 +64,32 @@ struct WaiterGuard {
     ~WaiterGuard() { race->waiter = {}; }
 };
 
+/** Fetches the document and settles the race with it, or with nothing on any failure. Runs by itself. */
+QCoro::Task<> runFetch(LegalRepository* repository, QString slug, QString locale, std::shared_ptr<FetchRace> race)
+{
+    try {
+        LegalDocument document = co_await repository->fetch(slug, locale);
+        race->settle(std::move(document));
+    } catch (const std::exception& error) {
+        qCDebug(lcLegal) << "legal document not fetched:" << error.what();
+        race->settle(std::nullopt);
+    } catch (...) {
+        race->settle(std::nullopt);
+    }
+}
+
+/**
+ * Starts a fetch and its time limit, outside any coroutine body: the fetch runs on by itself and,
+ * past the limit, still fills the cache.
+ */
+std::shared_ptr<FetchRace> startFetchRace(LegalRepository* repository, const QString& slug, const QString& locale, std::chrono::milliseconds limit)
+{
+    auto race = std::make_shared<FetchRace>();
+    QTimer::singleShot(limit, [race] { race->settle(std::nullopt); });
+    (void)runFetch(repository, slug, locale, race);
+    return race;
+}
+
 }
 
 LegalRepository::LegalRepository(ApiClient& client, Prefs& prefs)
@@ -139,23 +165,11 @@ QCoro::Task<std::optional<LegalDocument>> LegalRepository::best(QString slug, QS
     if (std::optional<LegalDocument> hit = cached(slug, locale))
         co_return hit;
 
-    auto race = std::make_shared<FetchRace>();
+    const std::shared_ptr<FetchRace> race = startFetchRace(this, slug, locale, m_bestTimeLimit);
     const WaiterGuard guard { race };
-    // The fetch runs on by itself: past the limit it still fills the cache.
-    auto runFetch = [](LegalRepository* self, QString slug, QString locale, std::shared_ptr<FetchRace> race) -> QCoro::Task<> {
-        try {
-            LegalDocument document = co_await self->fetch(slug, locale);
-            race->settle(std::move(document));
-        } catch (const std::exception& error) {
-            qCDebug(lcLegal) << "legal document not fetched:" << error.what();
-            race->settle(std::nullopt);
-        } catch (...) {
-            race->settle(std::nullopt);
-        }
-    };
-    QTimer::singleShot(m_bestTimeLimit, [race] { race->settle(std::nullopt); });
-    (void)runFetch(this, slug, locale, race);
-    std::optional<LegalDocument> fetched = co_await RaceAwaiter { race };
+    // A named awaiter: GCC 12 mishandles a braced temporary awaiter holding a shared_ptr (one release too many).
+    RaceAwaiter awaiter { race };
+    std::optional<LegalDocument> fetched = co_await awaiter;
     if (fetched)
         co_return fetched;
     co_return snapshot(slug, locale);

@@ -33,10 +33,13 @@ QString header(const RecordedRequest& request, const QString& name)
 /** The client of every repository of the registry, in the registry's order. */
 QList<ApiClient*> clientsOf(Repositories& r)
 {
-    return { &r.auth.client(), &r.documents.client(), &r.customers.client(), &r.suppliers.client(), &r.products.client(), &r.bank.client(), &r.peppol.client(),
-        &r.messenger.client(), &r.notifications.client(), &r.settings.client(), &r.sidebar.client(), &r.reference.client(), &r.changelog.client(),
-        &r.agenda.client(), &r.ocr.client(), &r.hr.client(), &r.customerGroups.client(), &r.storeLocations.client(), &r.legal.client(), &r.apiKeys.client(),
-        &r.tags.client(), &r.stock.client() };
+    return { &r.auth.client(), &r.dashboard.client(), &r.documents.client(), &r.customers.client(), &r.suppliers.client(), &r.products.client(),
+        &r.transactions.client(), &r.bank.client(), &r.peppol.client(), &r.messenger.client(), &r.notifications.client(), &r.settings.client(),
+        &r.sidebar.client(), &r.reference.client(), &r.credits.client(), &r.changelog.client(), &r.paymentPlans.client(), &r.taxEstimations.client(),
+        &r.agenda.client(), &r.community.client(), &r.accounting.client(), &r.ocr.client(), &r.todo.client(), &r.vehicles.client(), &r.depreciations.client(),
+        &r.routeSheets.client(), &r.hr.client(), &r.payments.client(), &r.vatDeclarations.client(), &r.customerGroups.client(), &r.storeLocations.client(),
+        &r.supportingDocuments.client(), &r.fixedCharges.client(), &r.socialContributions.client(), &r.integrations.client(), &r.legal.client(),
+        &r.apiKeys.client(), &r.tags.client(), &r.stock.client() };
 }
 
 } // namespace

@@ -585,6 +585,7 @@ private Q_SLOTS:
         QStringList sent;
         for (const RecordedRequest& request : backend().requestsTo(u"GET"_s, kApi + u"/tags/map"_s))
             sent.append(request.queryValue(u"ids"));
+        sent.sort(); // the two batches are under way together and may arrive in either order
         QCOMPARE(sent, QStringList({ u"501,507"_s, u"503"_s }));
         QCOMPARE(revision.size(), 2);
         QVERIFY(repository().hasTagsOf(TaggableType::product, 507));

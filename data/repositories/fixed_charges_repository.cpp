@@ -1,0 +1,80 @@
+#include "data/repositories/fixed_charges_repository.h"
+
+#include "core/json_values.h"
+#include "data/models/json_helpers.h"
+
+#include <QVariant>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/** The trimmed text, or null when it is absent or trims to nothing. */
+QVariant trimmedOrNull(const std::optional<QString>& text)
+{
+    const QString trimmed = text.value_or(QString()).trimmed();
+    return trimmed.isEmpty() ? QVariant() : QVariant(trimmed);
+}
+
+}
+
+FixedChargesRepository::FixedChargesRepository(ApiClient& client)
+    : BaseRepository(client)
+{
+}
+
+ApiQuery FixedChargesRepository::feedQuery(qint64 perPage, const QString& status, const FixedChargesFilter& filter)
+{
+    return clean(ApiQuery {
+        { u"search"_s, trimmedOrNull(filter.search) },
+        { u"status"_s, trimmedOrNull(status) },
+        { u"category"_s, trimmedOrNull(filter.category) },
+        { u"supplier_id"_s, filter.supplierId ? QVariant(*filter.supplierId) : QVariant() },
+        { u"frequency"_s, trimmedOrNull(filter.frequency) },
+        { u"sort"_s, filter.sort },
+        { u"sortOrder"_s, filter.ascending ? u"asc"_s : u"desc"_s },
+        { u"page"_s, filter.page },
+        { u"per_page"_s, perPage },
+    });
+}
+
+QCoro::Task<FixedChargesFeed> FixedChargesRepository::feed(qint64 perPage, QString status, FixedChargesFilter filter)
+{
+    std::optional<ApiQuery> query = feedQuery(perPage, status, filter);
+    const QJsonObject answer = co_await client().get(u"/fixed-charges"_s, std::move(query));
+    FixedChargesFeed out;
+    out.charges = JsonHelpers::readRows<FixedCharge>(rows(answer, { u"data"_s, u"charges"_s, u"fixed_charges"_s }), FixedCharge::fromJson);
+    const QJsonObject meta = asMap(answer.value("meta"_L1));
+    const QJsonValue stats = answer.value("stats"_L1);
+    // Counters computed here cover only the page received.
+    out.stats = stats.isObject() ? FixedChargeStats::fromJson(stats.toObject()) : FixedChargeStats::compute(out.charges);
+    out.currentPage = asInt(meta.value("current_page"_L1), filter.page);
+    out.perPage = asInt(meta.value("per_page"_L1), perPage);
+    out.total = asInt(meta.value("total"_L1), out.charges.size());
+    out.lastPage = asInt(meta.value("last_page"_L1), 1);
+    co_return out;
+}
+
+QCoro::Task<ApiAck> FixedChargesRepository::create(QJsonObject fields)
+{
+    const QJsonObject answer = co_await client().post(u"/fixed-charges"_s, std::move(fields));
+    co_return ApiAck::fromJson(answer);
+}
+
+QCoro::Task<ApiAck> FixedChargesRepository::update(qint64 id, QJsonObject fields)
+{
+    const QJsonObject answer = co_await client().put(u"/fixed-charges/"_s + pathSegment(id), std::move(fields));
+    co_return ApiAck::fromJson(answer);
+}
+
+QCoro::Task<ApiAck> FixedChargesRepository::remove(qint64 id)
+{
+    const QJsonObject answer = co_await client().deleteResource(u"/fixed-charges/"_s + pathSegment(id));
+    co_return ApiAck::fromJson(answer);
+}
+
+QCoro::Task<QList<FixedChargeSuggestion>> FixedChargesRepository::detect()
+{
+    const QJsonObject answer = co_await client().get(u"/fixed-charges/detect"_s);
+    co_return JsonHelpers::readRows<FixedChargeSuggestion>(rows(answer, { u"suggestions"_s, u"data"_s }), FixedChargeSuggestion::fromJson);
+}

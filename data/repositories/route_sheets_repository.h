@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/models/api_ack.h"
+#include "data/repositories/base_repository.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QJsonObject>
+#include <QString>
+#include <qcorotask.h>
+
+#include <optional>
+
+/** Writing the route-sheet entries (trips) and downloading the route-sheet export. One request per operation; keeps nothing. */
+class RouteSheetsRepository : public BaseRepository {
+public:
+    explicit RouteSheetsRepository(ApiClient& client);
+
+    /** The query of `exportFile`: "from" and "to" as "yyyy-MM-dd", each only when given, then "format". */
+    [[nodiscard]] static ApiQuery exportQuery(const QString& format, const std::optional<QDate>& from, const std::optional<QDate>& to);
+
+    /** POST "/route-sheets" with the form's map unchanged. */
+    QCoro::Task<ApiAck> create(QJsonObject fields);
+    /** PUT "/route-sheets/<id>" with the form's map unchanged. */
+    QCoro::Task<ApiAck> update(qint64 entryId, QJsonObject fields);
+    /** DELETE "/route-sheets/<id>". */
+    QCoro::Task<ApiAck> remove(qint64 entryId);
+    /** Byte GET "/route-sheets/export" with `exportQuery` ("csv" or "pdf"): the file's bytes as sent, whatever the format. */
+    QCoro::Task<QByteArray> exportFile(QString format, std::optional<QDate> from = std::nullopt, std::optional<QDate> to = std::nullopt);
+};

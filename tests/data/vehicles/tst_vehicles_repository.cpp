@@ -1,0 +1,309 @@
+#include "data/repositories/route_sheets_repository.h"
+#include "data/repositories/vehicles_repository.h"
+
+#include "await.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using QueryPairs = QList<std::pair<QString, QString>>;
+
+const QString kApi = u"/api/mobile"_s;
+
+QByteArray compact(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+/** One repository call and the request it must send. */
+struct RequestCase {
+    const char* name;
+    std::function<void(VehiclesRepository&, RouteSheetsRepository&)> call;
+    QString method;
+    QString path; // below the API prefix, as sent
+    QueryPairs query;
+    QByteArray body; // compact JSON, or empty for no body
+};
+
+template <class T> void run(QCoro::Task<T> task)
+{
+    (void)await(std::move(task));
+}
+
+QList<RequestCase> requestCases()
+{
+    using V = VehiclesRepository;
+    using S = RouteSheetsRepository;
+    const QJsonObject vehicle { { u"name"_s, u"Partner"_s }, { u"vehicle_brand_id"_s, 1 }, { u"plate"_s, QJsonValue() } };
+    const QJsonObject trip { { u"date"_s, u"2026-12-14"_s }, { u"distance"_s, 36.2 }, { u"vehicle_id"_s, 1 }, { u"customer_id"_s, 104 },
+        { u"description"_s, QJsonValue() } };
+    return {
+        { "list", [](V& v, S&) { run(v.list()); }, u"GET"_s, u"/vehicles"_s, {}, {} },
+        { "create body unchanged", [vehicle](V& v, S&) { run(v.create(vehicle)); }, u"POST"_s, u"/vehicles"_s, {},
+            R"({"name":"Partner","plate":null,"vehicle_brand_id":1})" },
+        { "update body unchanged", [vehicle](V& v, S&) { run(v.update(2, vehicle)); }, u"PUT"_s, u"/vehicles/2"_s, {},
+            R"({"name":"Partner","plate":null,"vehicle_brand_id":1})" },
+        { "remove", [](V& v, S&) { run(v.remove(2)); }, u"DELETE"_s, u"/vehicles/2"_s, {}, {} },
+        { "setDefault", [](V& v, S&) { run(v.setDefault(2)); }, u"POST"_s, u"/vehicles/2/set-default"_s, {}, "{}" },
+        { "brands", [](V& v, S&) { run(v.brands()); }, u"GET"_s, u"/vehicle-brands"_s, {}, {} },
+        { "models", [](V& v, S&) { run(v.models(2)); }, u"GET"_s, u"/vehicle-brands/2/models"_s, {}, {} },
+        { "sheet create", [trip](V&, S& s) { run(s.create(trip)); }, u"POST"_s, u"/route-sheets"_s, {},
+            R"({"customer_id":104,"date":"2026-12-14","description":null,"distance":36.2,"vehicle_id":1})" },
+        { "sheet update", [trip](V&, S& s) { run(s.update(4, trip)); }, u"PUT"_s, u"/route-sheets/4"_s, {},
+            R"({"customer_id":104,"date":"2026-12-14","description":null,"distance":36.2,"vehicle_id":1})" },
+        { "sheet remove", [](V&, S& s) { run(s.remove(4)); }, u"DELETE"_s, u"/route-sheets/4"_s, {}, {} },
+        { "export csv without dates", [](V&, S& s) { run(s.exportFile(u"csv"_s)); }, u"GET"_s, u"/route-sheets/export"_s, { { u"format"_s, u"csv"_s } }, {} },
+        { "export with both dates", [](V&, S& s) { run(s.exportFile(u"pdf"_s, QDate(2026, 9, 1), QDate(2026, 11, 30))); }, u"GET"_s, u"/route-sheets/export"_s,
+            { { u"from"_s, u"2026-09-01"_s }, { u"to"_s, u"2026-11-30"_s }, { u"format"_s, u"pdf"_s } }, {} },
+        { "export from only", [](V&, S& s) { run(s.exportFile(u"csv"_s, QDate(2026, 10, 1))); }, u"GET"_s, u"/route-sheets/export"_s,
+            { { u"from"_s, u"2026-10-01"_s }, { u"format"_s, u"csv"_s } }, {} },
+        { "export invalid date left out", [](V&, S& s) { run(s.exportFile(u"csv"_s, QDate(), QDate(2026, 10, 31))); }, u"GET"_s, u"/route-sheets/export"_s,
+            { { u"to"_s, u"2026-10-31"_s }, { u"format"_s, u"csv"_s } }, {} },
+    };
+}
+
+QStringList namesOf(const QList<Vehicle>& vehicles)
+{
+    QStringList out;
+    for (const Vehicle& vehicle : vehicles)
+        out.append(vehicle.name);
+    return out;
+}
+
+} // namespace
+
+/** The vehicles and route-sheets repositories against the stand-in backend: the exact requests, the answers read back, the failures. */
+class TstVehiclesRepository : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StandInBackend> m_backend;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<ApiClient> m_client;
+    std::unique_ptr<VehiclesRepository> m_vehicles;
+    std::unique_ptr<RouteSheetsRepository> m_sheets;
+
+    VehiclesRepository& vehicles() { return *m_vehicles; }
+    RouteSheetsRepository& sheets() { return *m_sheets; }
+    StandInBackend& backend() { return *m_backend; }
+
+    template <class T> ApiException failure(QCoro::Task<T> task)
+    {
+        try {
+            (void)await(std::move(task));
+        } catch (const ApiException& error) {
+            return error;
+        }
+        qFatal("no ApiException");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_backend = std::make_unique<StandInBackend>();
+        QVERIFY(m_backend->start() > 0);
+        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
+        m_client->setToken(m_backend->issueToken(1));
+        m_vehicles = std::make_unique<VehiclesRepository>(*m_client);
+        m_sheets = std::make_unique<RouteSheetsRepository>(*m_client);
+    }
+    void cleanup()
+    {
+        m_sheets.reset();
+        m_vehicles.reset();
+        m_client.reset();
+        m_backend.reset();
+    }
+
+    void requests_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<RequestCase> cases = requestCases();
+        for (qsizetype i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases.at(i).name) << int(i);
+    }
+    void requests()
+    {
+        QFETCH(int, index);
+        const RequestCase testCase = requestCases().at(index);
+        // Whatever the stand-in thinks of the call, the request is what is checked here.
+        try {
+            testCase.call(vehicles(), sheets());
+        } catch (const ApiException&) {
+        }
+        const QList<RecordedRequest> sent = backend().requests();
+        QCOMPARE(sent.size(), 1);
+        const RecordedRequest& request = sent.first();
+        QCOMPARE(request.method, testCase.method);
+        QCOMPARE(request.path, kApi + testCase.path);
+        QCOMPARE(request.query, testCase.query);
+        QCOMPARE(request.rawQuery.isEmpty(), testCase.query.isEmpty());
+        if (testCase.body.isEmpty())
+            QVERIFY2(request.body.isEmpty(), request.body.constData());
+        else
+            QCOMPARE(compact(request.json()), testCase.body);
+    }
+
+    // ---- answer shapes ----
+
+    void vehicleAnswerShapes_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("under vehicle") << QByteArray(R"({"success":true,"vehicle":{"id":7,"name":"Caddy"},"data":{"id":8,"name":"Autre"}})");
+        QTest::newRow("under data") << QByteArray(R"({"success":true,"data":{"id":7,"name":"Caddy"}})");
+        QTest::newRow("the answer itself") << QByteArray(R"({"id":7,"name":"Caddy"})");
+    }
+    void vehicleAnswerShapes()
+    {
+        QFETCH(QByteArray, answer);
+        backend().setFault(u"POST"_s, kApi + u"/vehicles"_s, Fault::raw(201, answer));
+        backend().setFault(u"PUT"_s, kApi + u"/vehicles/7"_s, Fault::raw(200, answer));
+        for (const Vehicle& vehicle :
+            { await(vehicles().create(QJsonObject { { u"name"_s, u"Caddy"_s } })), await(vehicles().update(7, QJsonObject { { u"name"_s, u"Caddy"_s } })) }) {
+            QCOMPARE(vehicle.id, 7);
+            QCOMPARE(vehicle.name, u"Caddy"_s);
+        }
+    }
+
+    void listShapes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("count");
+        QTest::newRow("vehicles under vehicles") << u"/vehicles"_s << QByteArray(R"({"vehicles":[{"id":1},"x",{"id":2}],"data":[{"id":3}]})") << 2;
+        QTest::newRow("vehicles under data") << u"/vehicles"_s << QByteArray(R"({"data":{"data":[{"id":1}]}})") << 1;
+        QTest::newRow("vehicles none") << u"/vehicles"_s << QByteArray(R"({"message":"ok"})") << 0;
+        QTest::newRow("brands under brands") << u"/vehicle-brands"_s << QByteArray(R"({"brands":[{"id":1},{"id":2}]})") << 2;
+        QTest::newRow("brands bare list") << u"/vehicle-brands"_s << QByteArray(R"([{"id":1}])") << 1;
+        QTest::newRow("models under data") << u"/vehicle-brands/2/models"_s << QByteArray(R"({"data":[{"id":21},{"id":22},{"id":23}]})") << 3;
+    }
+    void listShapes()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, count);
+        backend().setFault(u"GET"_s, kApi + path, Fault::raw(200, answer));
+        qsizetype found = 0;
+        if (path == u"/vehicles"_s)
+            found = await(vehicles().list()).size();
+        else if (path == u"/vehicle-brands"_s)
+            found = await(vehicles().brands()).size();
+        else
+            found = await(vehicles().models(2)).size();
+        QCOMPARE(found, qsizetype(count));
+    }
+
+    // ---- against the stand-in's data ----
+
+    void listAndCatalogue()
+    {
+        const QList<Vehicle> list = await(vehicles().list());
+        QCOMPARE(namesOf(list), QStringList({ u"Octavia de Camille"_s, u"Kangoo du studio"_s }));
+        const Vehicle octavia = list.first();
+        QVERIFY(octavia.isDefault);
+        QCOMPARE(octavia.brandName, std::optional<QString>(u"Škoda"_s));
+        QCOMPARE(octavia.modelName, std::optional<QString>(u"Octavia Combi"_s));
+        QCOMPARE(octavia.mileage, std::optional<double>(68420));
+        QCOMPARE(octavia.raw.value(u"co2_emission"_s).toInt(), 118); // read by the route-sheet screens from the raw object
+
+        const QList<VehicleBrand> brands = await(vehicles().brands());
+        QCOMPARE(brands.size(), 4);
+        QCOMPARE(brands.at(1).name, u"Renault"_s);
+        QCOMPARE(brands.at(1).models.size(), 2);
+        const QList<VehicleModel> models = await(vehicles().models(2));
+        QCOMPARE(models.size(), 2);
+        QCOMPARE(models.at(1).name, u"Kangoo"_s);
+        QCOMPARE(failure(vehicles().models(99)).statusCode(), 404);
+    }
+
+    void vehicleLifecycle()
+    {
+        const ApiException invalid
+            = failure(vehicles().create(QJsonObject { { u"name"_s, u" "_s }, { u"vehicle_brand_id"_s, 1 }, { u"vehicle_model_id"_s, 22 } }));
+        QCOMPARE(invalid.statusCode(), 422);
+        QCOMPARE(invalid.message(), u"Le nom du véhicule est obligatoire. (et 1 erreur en plus)"_s);
+
+        const Vehicle partner = await(vehicles().create(QJsonObject { { u"name"_s, u"Partner de location"_s }, { u"vehicle_brand_id"_s, 1 },
+            { u"vehicle_model_id"_s, 12 }, { u"fuel"_s, u"diesel"_s }, { u"year"_s, 2023 }, { u"mileage"_s, 41200 } }));
+        QVERIFY(partner.id > 0);
+        QCOMPARE(partner.modelName, std::optional<QString>(u"Partner"_s));
+        QVERIFY(!partner.isDefault);
+
+        const Vehicle changed = await(vehicles().update(partner.id, QJsonObject { { u"mileage"_s, 41850 }, { u"notes"_s, u"Retour prévu en janvier."_s } }));
+        QCOMPARE(changed.mileage, std::optional<double>(41850));
+        QCOMPARE(changed.notes, std::optional<QString>(u"Retour prévu en janvier."_s));
+        QCOMPARE(changed.name, u"Partner de location"_s);
+
+        const ApiAck chosen = await(vehicles().setDefault(partner.id));
+        QVERIFY(chosen.success);
+        QList<qint64> defaults;
+        for (const Vehicle& vehicle : await(vehicles().list())) {
+            if (vehicle.isDefault)
+                defaults.append(vehicle.id);
+        }
+        QCOMPARE(defaults, QList<qint64>({ partner.id }));
+
+        // A vehicle with trips stays; the new one goes.
+        const ApiException inUse = failure(vehicles().remove(1));
+        QCOMPARE(inUse.statusCode(), 422);
+        QCOMPARE(inUse.code(), std::optional<QString>(u"vehicle_in_use"_s));
+        const ApiAck removed = await(vehicles().remove(partner.id));
+        QVERIFY(removed.success);
+        QCOMPARE(removed.message, u"Véhicule supprimé."_s);
+        QCOMPARE(await(vehicles().list()).size(), 2);
+        QCOMPARE(failure(vehicles().update(partner.id, QJsonObject { { u"name"_s, u"X"_s } })).statusCode(), 404);
+    }
+
+    void routeSheetEntries()
+    {
+        const ApiAck created = await(sheets().create(QJsonObject { { u"date"_s, u"2026-12-14"_s }, { u"vehicle_id"_s, 1 }, { u"customer_id"_s, 104 },
+            { u"distance"_s, 36.2 }, { u"description"_s, u"Remise des photos, Julie Lambert (Gembloux), aller-retour"_s } }));
+        QVERIFY(created.success);
+        QVERIFY(created.id().has_value());
+        const qint64 id = *created.id();
+        QCOMPARE(backend().data().record(u"vehicles_route_sheets"_s, id).value(u"shop_id"_s).toInt(), 1);
+
+        const ApiException invalid = failure(sheets().create(QJsonObject { { u"date"_s, u"2026-12-14"_s }, { u"vehicle_id"_s, 1 }, { u"distance"_s, 0 } }));
+        QCOMPARE(invalid.statusCode(), 422);
+        QCOMPARE(invalid.message(), u"La distance doit être supérieure à 0 km."_s);
+
+        QVERIFY(await(sheets().update(id, QJsonObject { { u"distance"_s, 37.0 } })).success);
+        QCOMPARE(backend().data().record(u"vehicles_route_sheets"_s, id).value(u"distance"_s).toDouble(), 37.0);
+        QVERIFY(await(sheets().remove(id)).success);
+        QCOMPARE(failure(sheets().remove(id)).statusCode(), 404);
+    }
+
+    void exports()
+    {
+        const QByteArray csv = await(sheets().exportFile(u"csv"_s, QDate(2026, 10, 1), QDate(2026, 10, 31)));
+        const QStringList lines = QString::fromUtf8(csv).split(u"\r\n"_s, Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4); // the header and the three trips of October
+        QCOMPARE(lines.at(1), u"2026-10-06;Octavia de Camille;Julie Lambert;36.2;Séance photo chez Julie Lambert (Gembloux), aller-retour"_s);
+        QVERIFY(lines.at(3).contains(u"Les Jardins Partagés"_s));
+
+        const QByteArray everything = await(sheets().exportFile(u"csv"_s));
+        QCOMPARE(QString::fromUtf8(everything).split(u"\r\n"_s, Qt::SkipEmptyParts).size(), 10);
+
+        const QByteArray pdf = await(sheets().exportFile(u"pdf"_s, QDate(2026, 9, 1), QDate(2026, 11, 30)));
+        QVERIFY(pdf.startsWith("%PDF-"));
+
+        // The byte download does not read the error body.
+        const ApiException refused = failure(sheets().exportFile(u"xlsx"_s));
+        QCOMPARE(refused.statusCode(), 422);
+        QCOMPARE(refused.message(), u"Téléchargement impossible."_s);
+    }
+};
+
+ORVANTIS_TEST_MAIN_CORE(TstVehiclesRepository)
+#include "tst_vehicles_repository.moc"
