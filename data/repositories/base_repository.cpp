@@ -2,6 +2,8 @@
 
 #include "data/models/paginated.h"
 
+#include <algorithm>
+
 BaseRepository::BaseRepository(ApiClient& client)
     : m_client(&client)
 {
@@ -40,4 +42,19 @@ QJsonObject BaseRepository::block(const QJsonObject& answer, const QStringList& 
             return value.toObject();
     }
     return answer;
+}
+
+QCoro::Task<QList<QJsonObject>> BaseRepository::rowsOfOtherPages(
+    QString path, std::function<ApiQuery(qint64)> queryOf, QStringList keys, qint64 readPage, qint64 lastPage) const
+{
+    QList<QJsonObject> out;
+    const qint64 last = std::min(lastPage, kMaxCountedPages);
+    for (qint64 page = 1; page <= last; ++page) {
+        if (page == readPage)
+            continue;
+        std::optional<ApiQuery> query = queryOf(page);
+        const QJsonObject answer = co_await client().get(path, std::move(query));
+        out.append(rows(answer, keys));
+    }
+    co_return out;
 }

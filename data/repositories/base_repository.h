@@ -7,6 +7,9 @@
 #include <QJsonObject>
 #include <QList>
 #include <QStringList>
+#include <qcorotask.h>
+
+#include <functional>
 
 /** Base of every repository: holds the shared ApiClient and the helpers that build requests and pick data out of answers. */
 class BaseRepository {
@@ -23,6 +26,16 @@ public:
     [[nodiscard]] static QList<QJsonObject> rows(const QJsonObject& answer, const QStringList& keys);
     /** The nested object that carries the answer's record: the first key holding an object, else the answer itself. */
     [[nodiscard]] static QJsonObject block(const QJsonObject& answer, const QStringList& keys);
+
+    /** How many pages rowsOfOtherPages reads at the most. */
+    static constexpr qint64 kMaxCountedPages = 20;
+    /**
+     * The rows of the pages of a list other than the one already read: pages 1 to lastPage (at most
+     * kMaxCountedPages), each a GET of `path` with queryOf(page). For counters over the whole list where
+     * the answer brings none.
+     */
+    QCoro::Task<QList<QJsonObject>> rowsOfOtherPages(
+        QString path, std::function<ApiQuery(qint64)> queryOf, QStringList keys, qint64 readPage, qint64 lastPage) const;
 
 private:
     ApiClient* m_client;

@@ -43,15 +43,30 @@ QCoro::Task<FixedChargesFeed> FixedChargesRepository::feed(qint64 perPage, QStri
     std::optional<ApiQuery> query = feedQuery(perPage, status, filter);
     const QJsonObject answer = co_await client().get(u"/fixed-charges"_s, std::move(query));
     FixedChargesFeed out;
-    out.charges = JsonHelpers::readRows<FixedCharge>(rows(answer, { u"data"_s, u"charges"_s, u"fixed_charges"_s }), FixedCharge::fromJson);
+    const QStringList keys { u"data"_s, u"charges"_s, u"fixed_charges"_s };
+    out.charges = JsonHelpers::readRows<FixedCharge>(rows(answer, keys), FixedCharge::fromJson);
     const QJsonObject meta = asMap(answer.value("meta"_L1));
-    const QJsonValue stats = answer.value("stats"_L1);
-    // Counters computed here cover only the page received.
-    out.stats = stats.isObject() ? FixedChargeStats::fromJson(stats.toObject()) : FixedChargeStats::compute(out.charges);
     out.currentPage = asInt(meta.value("current_page"_L1), filter.page);
     out.perPage = asInt(meta.value("per_page"_L1), perPage);
     out.total = asInt(meta.value("total"_L1), out.charges.size());
     out.lastPage = asInt(meta.value("last_page"_L1), 1);
+    const QJsonValue stats = answer.value("stats"_L1);
+    if (stats.isObject()) {
+        out.stats = FixedChargeStats::fromJson(stats.toObject());
+        co_return out;
+    }
+    // Without the backend's counters, they are counted over every page, not the one received alone.
+    QList<FixedCharge> all = out.charges;
+    if (out.lastPage > 1) {
+        const std::function<ApiQuery(qint64)> queryOf = [perPage, status, filter](qint64 page) {
+            FixedChargesFilter other = filter;
+            other.page = page;
+            return feedQuery(perPage, status, other);
+        };
+        const QList<QJsonObject> more = co_await rowsOfOtherPages(u"/fixed-charges"_s, queryOf, keys, out.currentPage, out.lastPage);
+        all.append(JsonHelpers::readRows<FixedCharge>(more, FixedCharge::fromJson));
+    }
+    out.stats = FixedChargeStats::compute(all);
     co_return out;
 }
 

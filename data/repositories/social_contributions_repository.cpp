@@ -87,15 +87,30 @@ QCoro::Task<SocialContributionsFeed> SocialContributionsRepository::feed(SocialC
     std::optional<ApiQuery> query = feedQuery(options);
     const QJsonObject answer = co_await client().get(u"/social-contributions"_s, std::move(query));
     SocialContributionsFeed out;
-    out.contributions = JsonHelpers::readRows<SocialContribution>(rows(answer, { u"data"_s, u"contributions"_s }), SocialContribution::fromJson);
+    const QStringList keys { u"data"_s, u"contributions"_s };
+    out.contributions = JsonHelpers::readRows<SocialContribution>(rows(answer, keys), SocialContribution::fromJson);
     const QJsonObject meta = asMap(answer.value("meta"_L1));
-    const QJsonValue stats = answer.value("stats"_L1);
-    // Counters computed here cover only the page received.
-    out.stats = stats.isObject() ? SocialContributionStats::fromJson(stats.toObject()) : SocialContributionStats::compute(out.contributions);
     out.currentPage = asInt(meta.value("current_page"_L1), options.page);
     out.perPage = asInt(meta.value("per_page"_L1), options.perPage);
     out.total = asInt(meta.value("total"_L1), out.contributions.size());
     out.lastPage = asInt(meta.value("last_page"_L1), 1);
+    const QJsonValue stats = answer.value("stats"_L1);
+    if (stats.isObject()) {
+        out.stats = SocialContributionStats::fromJson(stats.toObject());
+        co_return out;
+    }
+    // Without the backend's counters, they are counted over every page, not the one received alone.
+    QList<SocialContribution> all = out.contributions;
+    if (out.lastPage > 1) {
+        const std::function<ApiQuery(qint64)> queryOf = [options](qint64 page) {
+            SocialContributionsQuery other = options;
+            other.page = page;
+            return feedQuery(other);
+        };
+        const QList<QJsonObject> more = co_await rowsOfOtherPages(u"/social-contributions"_s, queryOf, keys, out.currentPage, out.lastPage);
+        all.append(JsonHelpers::readRows<SocialContribution>(more, SocialContribution::fromJson));
+    }
+    out.stats = SocialContributionStats::compute(all);
     co_return out;
 }
 

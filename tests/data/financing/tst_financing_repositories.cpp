@@ -465,6 +465,26 @@ private Q_SLOTS:
         QCOMPARE(feed.stats.suppliersCount, 1);
     }
 
+    void chargesFeedCountsEveryPageWithoutStats()
+    {
+        // The same page answers every request: page 2 of 3 read, pages 1 and 3 fetched for the counters.
+        answerWith(u"GET"_s, u"/fixed-charges"_s,
+            "{\"data\":[{\"id\":1,\"name\":\"Loyer\",\"amount\":950,\"frequency\":\"monthly\",\"status\":\"active\",\"start_date\":\"2024-01-01\","
+            "\"supplier_id\":201}],\"meta\":{\"current_page\":2,\"per_page\":1,\"total\":3,\"last_page\":3}}");
+        backend().clearRequests();
+        const FixedChargesFeed feed = await(financing().charges.feed(1, u"active"_s, { .page = 2 }));
+        QCOMPARE(feed.charges.size(), 1);
+        QCOMPARE(feed.currentPage, 2);
+        QCOMPARE(feed.stats.activeCount, 3);
+        QCOMPARE(feed.stats.monthlyTotal, 2850.0);
+        QStringList pages;
+        for (const RecordedRequest& request : backend().requests()) {
+            QCOMPARE(request.queryValue(u"status"), u"active"_s);
+            pages.append(request.queryValue(u"page"));
+        }
+        QCOMPARE(pages, QStringList({ u"2"_s, u"1"_s, u"3"_s }));
+    }
+
     void chargesFeedStatsWinOverRows()
     {
         answerWith(u"GET"_s, u"/fixed-charges"_s,

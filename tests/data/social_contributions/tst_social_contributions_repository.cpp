@@ -227,7 +227,7 @@ private Q_SLOTS:
 
     void feedWithoutMetaOrStats()
     {
-        // Counters made on this side cover the rows of the page received only.
+        // A list of one page without the backend's counters: they are counted here.
         const qint64 thisYear = QDate::currentDate().year();
         const QJsonArray rows {
             QJsonObject { { u"id"_s, 1 }, { u"year"_s, thisYear }, { u"status"_s, u"active"_s }, { u"total_amount"_s, 1000 },
@@ -251,6 +251,23 @@ private Q_SLOTS:
         QCOMPARE(feed.stats.remaining, 500.0);
         QCOMPARE(feed.stats.overdueCount, 1);
         QCOMPARE(feed.stats.year, std::optional<qint64>(thisYear));
+    }
+
+    void feedCountsEveryPageWithoutStats()
+    {
+        // The same page answers every request: page 1 of 2 read, page 2 fetched for the counters.
+        const QJsonObject row { { u"id"_s, 1 }, { u"year"_s, QDate::currentDate().year() }, { u"status"_s, u"active"_s }, { u"total_amount"_s, 1000 } };
+        answerWith(u"GET"_s, u"/social-contributions"_s,
+            QJsonObject { { u"data"_s, QJsonArray { row } },
+                { u"meta"_s, QJsonObject { { u"current_page"_s, 1 }, { u"per_page"_s, 1 }, { u"total"_s, 2 }, { u"last_page"_s, 2 } } } });
+        backend().clearRequests();
+        const SocialContributionsFeed feed = await(repository().feed({ .page = 1, .perPage = 1 }));
+        QCOMPARE(feed.contributions.size(), 1);
+        QCOMPARE(feed.stats.activeCount, 2);
+        QStringList pages;
+        for (const RecordedRequest& request : backend().requests())
+            pages.append(request.queryValue(u"page"));
+        QCOMPARE(pages, QStringList({ u"1"_s, u"2"_s }));
     }
 
     void feedAnswerShapes_data()
