@@ -1,10 +1,10 @@
 #include "data/repositories/dashboard_repository.h"
 
-#include "../transactions/ledger_test_support.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 using namespace Qt::StringLiterals;
-using namespace LedgerTest;
+using namespace RepositoryTest;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "data/repositories/supporting_documents_repository.h"
 
-#include "../transactions/ledger_test_support.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
@@ -8,7 +8,7 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using namespace LedgerTest;
+using namespace RepositoryTest;
 
 namespace {
 

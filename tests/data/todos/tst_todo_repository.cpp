@@ -1,10 +1,10 @@
 #include "data/repositories/todo_repository.h"
 
-#include "../transactions/ledger_test_support.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 using namespace Qt::StringLiterals;
-using namespace LedgerTest;
+using namespace RepositoryTest;
 
 /** The to-do repository against the stand-in backend: the two requests, the task read back, the counters and the failures. */
 class TstTodoRepository : public QObject {

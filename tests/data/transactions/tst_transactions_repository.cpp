@@ -1,12 +1,12 @@
 #include "data/repositories/transactions_repository.h"
 
-#include "ledger_test_support.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
-using namespace LedgerTest;
+using namespace RepositoryTest;
 
 namespace {
 

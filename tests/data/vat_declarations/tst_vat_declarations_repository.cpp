@@ -2,11 +2,11 @@
 
 #include "core/api_path.h"
 
-#include "../transactions/ledger_test_support.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 using namespace Qt::StringLiterals;
-using namespace LedgerTest;
+using namespace RepositoryTest;
 
 namespace {
 
