@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 QByteArray jsonBytes(const QJsonValue& value)
@@ -60,6 +62,51 @@ qint64 RouteContext::currentShopId() const
         return shopId;
     const QJsonArray shops = user.value(u"shops"_s).toArray();
     return shops.isEmpty() ? 0 : shops.first().toObject().value(u"id"_s).toInteger();
+}
+
+qint64 RouteContext::queryNumber(QStringView key, qint64 fallback) const
+{
+    bool ok = false;
+    const qint64 number = request.queryValue(key).trimmed().toLongLong(&ok);
+    return ok && number > 0 ? number : fallback;
+}
+
+QList<QJsonObject> RouteContext::shopRecords(const QString& key) const
+{
+    const qint64 shopId = currentShopId();
+    QList<QJsonObject> out;
+    for (const QJsonValue& value : data.list(key)) {
+        const QJsonObject record = value.toObject();
+        if (record.value(u"shop_id"_s).toInteger() == shopId)
+            out.append(record);
+    }
+    return out;
+}
+
+QJsonObject RouteContext::shopRecord(const QString& key, qint64 id) const
+{
+    const QJsonObject record = data.record(key, id);
+    if (record.isEmpty() || record.value(u"shop_id"_s).toInteger() != currentShopId())
+        return {};
+    return record;
+}
+
+PageSlice PageSlice::of(qint64 total, qint64 page, qint64 perPage)
+{
+    PageSlice slice;
+    slice.total = std::max<qint64>(0, total);
+    slice.perPage = std::max<qint64>(1, perPage);
+    slice.lastPage = std::max<qint64>(1, (slice.total + slice.perPage - 1) / slice.perPage);
+    // Past the last page the page is empty; the bound keeps the offsets in range.
+    slice.page = std::clamp<qint64>(page, 1, slice.lastPage + 1);
+    slice.first = (slice.page - 1) * slice.perPage;
+    slice.end = std::min(slice.total, slice.first + slice.perPage);
+    return slice;
+}
+
+QJsonObject PageSlice::meta() const
+{
+    return QJsonObject { { u"current_page"_s, page }, { u"per_page"_s, perPage }, { u"last_page"_s, lastPage }, { u"total"_s, total } };
 }
 
 void BackendRouter::get(const QString& pattern, Handler handler, Access access)

@@ -4,6 +4,8 @@
 #include "recorded_request.h"
 
 #include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QRegularExpression>
@@ -41,6 +43,39 @@ struct RouteContext {
     [[nodiscard]] qint64 argId(qsizetype index) const; // a captured group as an integer, 0 when it is not one
     [[nodiscard]] qint64 currentShopId() const; // the signed-in user's default shop, else their first; 0 when none
     [[nodiscard]] QJsonObject body() const { return request.json(); }
+    /** A positive whole number of the query, else `fallback`. */
+    [[nodiscard]] qint64 queryNumber(QStringView key, qint64 fallback) const;
+    /** The rows of a collection that belong to the current shop (their "shop_id"). */
+    [[nodiscard]] QList<QJsonObject> shopRecords(const QString& key) const;
+    /** The record of a collection when it belongs to the current shop; empty otherwise (the route answers 404). */
+    [[nodiscard]] QJsonObject shopRecord(const QString& key, qint64 id) const;
+};
+
+/** Where one page of a list lies, and what the answer's "meta" block says of it. */
+struct PageSlice {
+    qint64 page = 1; // at most lastPage + 1: a page past the end is empty
+    qint64 perPage = 1;
+    qint64 total = 0;
+    qint64 lastPage = 1;
+    qint64 first = 0; // the page holds the rows first .. end - 1
+    qint64 end = 0;
+
+    /** Page `page` (1 when below) of `total` rows, `perPage` (at least 1) to a page. */
+    [[nodiscard]] static PageSlice of(qint64 total, qint64 page, qint64 perPage);
+    /** "current_page", "per_page", "last_page" and "total". */
+    [[nodiscard]] QJsonObject meta() const;
+    /** The page's rows of `all`, each written by `write`. */
+    template <class Write> [[nodiscard]] QJsonArray rows(const QList<QJsonObject>& all, Write write) const
+    {
+        QJsonArray out;
+        for (qint64 i = first; i < end && i < all.size(); ++i)
+            out.append(write(all.at(i)));
+        return out;
+    }
+    [[nodiscard]] QJsonArray rows(const QList<QJsonObject>& all) const
+    {
+        return rows(all, [](const QJsonObject& row) { return row; });
+    }
 };
 
 /** The stand-in backend's routes: one table that every area's routes file fills, and the dispatch of a request to them. */

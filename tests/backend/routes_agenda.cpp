@@ -62,13 +62,6 @@ QList<QJsonObject> objects(const QJsonArray& array)
     return out;
 }
 
-/** A customer or supplier of the current shop; empty when it belongs to another shop or does not exist. */
-QJsonObject partyOfShop(const RouteContext& context, const QString& key, qint64 id)
-{
-    const QJsonObject party = context.data.record(key, id);
-    return party.value(u"shop_id"_s).toInteger() == context.currentShopId() ? party : QJsonObject();
-}
-
 QJsonObject findEvent(const RouteContext& context, qint64 id)
 {
     const QJsonObject event = context.data.record(kEvents, id);
@@ -119,10 +112,10 @@ FormErrors checkEvent(const RouteContext& context, const QJsonObject& event)
     if (start && end && *end < *start)
         errors.add(u"end_at"_s, u"La fin doit suivre le début."_s);
     const QJsonValue customer = event.value(u"customer_id"_s);
-    if (!customer.isNull() && !customer.isUndefined() && (!customer.isDouble() || partyOfShop(context, kCustomers, customer.toInteger()).isEmpty()))
+    if (!customer.isNull() && !customer.isUndefined() && (!customer.isDouble() || context.shopRecord(kCustomers, customer.toInteger()).isEmpty()))
         errors.add(u"customer_id"_s, u"Client introuvable."_s);
     const QJsonValue supplier = event.value(u"supplier_id"_s);
-    if (!supplier.isNull() && !supplier.isUndefined() && (!supplier.isDouble() || partyOfShop(context, kSuppliers, supplier.toInteger()).isEmpty()))
+    if (!supplier.isNull() && !supplier.isUndefined() && (!supplier.isDouble() || context.shopRecord(kSuppliers, supplier.toInteger()).isEmpty()))
         errors.add(u"supplier_id"_s, u"Fournisseur introuvable."_s);
     const QJsonValue reminder = event.value(u"reminder_minutes_before"_s);
     if (!reminder.isNull() && !reminder.isUndefined() && (!reminder.isDouble() || reminder.toInteger() < 0))

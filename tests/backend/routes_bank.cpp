@@ -46,28 +46,6 @@ double round2(double value)
     return std::round(value * 100.0) / 100.0;
 }
 
-/** The records of a collection that belong to the current shop. */
-QList<QJsonObject> ofShop(RouteContext& context, const QString& key)
-{
-    QList<QJsonObject> out;
-    const qint64 shopId = context.currentShopId();
-    for (const QJsonValue& value : context.data.list(key)) {
-        const QJsonObject record = value.toObject();
-        if (record.value(u"shop_id"_s).toInteger() == shopId)
-            out.append(record);
-    }
-    return out;
-}
-
-/** A record of the collection when it belongs to the current shop; empty otherwise. */
-QJsonObject shopRecord(RouteContext& context, const QString& key, qint64 id)
-{
-    const QJsonObject record = id > 0 ? context.data.record(key, id) : QJsonObject();
-    if (record.isEmpty() || record.value(u"shop_id"_s).toInteger() != context.currentShopId())
-        return {};
-    return record;
-}
-
 /** An id sent as a number or as a decimal text; 0 when it is neither. */
 qint64 idValue(const QJsonValue& value)
 {
@@ -122,7 +100,7 @@ double documentRemaining(RouteContext& context, const QJsonObject& document)
     for (const QJsonValue& value : document.value(u"transactions"_s).toArray())
         paid += value.toObject().value(u"amount_paid"_s).toDouble();
     // Bank links made here count as payments as well, but only those not already recorded as a payment.
-    for (const QJsonObject& link : ofShop(context, kLinks)) {
+    for (const QJsonObject& link : context.shopRecords(kLinks)) {
         if (link.value(u"document_id"_s).toInteger() == document.value(u"id"_s).toInteger() && link.value(u"counted"_s).toBool())
             paid += link.value(u"amount"_s).toDouble();
     }
@@ -205,7 +183,7 @@ Reply status(RouteContext& context)
             { u"last_synced_at"_s, QJsonValue::Null }, { u"unread_count"_s, 0 } };
     }
     // The unread counts follow the lines, so that marking them read shows here.
-    const QList<QJsonObject> lines = ofShop(context, kLines);
+    const QList<QJsonObject> lines = context.shopRecords(kLines);
     if (!lines.isEmpty()) {
         QJsonArray accounts;
         qint64 total = 0;
@@ -234,12 +212,9 @@ Reply transactions(RouteContext& context)
     const QString to = request.queryValue(u"to");
     const QString q = request.queryValue(u"q").trimmed();
     const bool unreadOnly = request.queryValue(u"unread") == u"1"_s;
-    const qint64 page = std::max<qint64>(1, request.queryValue(u"page").toLongLong());
-    qint64 perPage = request.queryValue(u"per_page").toLongLong();
-    perPage = perPage < 1 ? 100 : std::min<qint64>(perPage, 500);
 
     QList<QJsonObject> rows;
-    for (const QJsonObject& line : ofShop(context, kLines)) {
+    for (const QJsonObject& line : context.shopRecords(kLines)) {
         const QString date = line.value(u"date"_s).toString();
         if (!account.isEmpty() && line.value(u"account_token"_s).toString() != account)
             continue;
@@ -260,13 +235,8 @@ Reply transactions(RouteContext& context)
         const QString db = b.value(u"date"_s).toString();
         return da != db ? da > db : a.value(u"id"_s).toInteger() > b.value(u"id"_s).toInteger();
     });
-    const qint64 total = rows.size();
-    const qint64 lastPage = std::max<qint64>(1, (total + perPage - 1) / perPage);
-    QJsonArray items;
-    for (qint64 i = (page - 1) * perPage; i < std::min<qint64>(total, page * perPage); ++i)
-        items.append(lineJson(rows.at(i)));
-    return Reply::json(QJsonObject { { u"success"_s, true }, { u"transactions"_s, items },
-        { u"meta"_s, QJsonObject { { u"current_page"_s, page }, { u"per_page"_s, perPage }, { u"total"_s, total }, { u"last_page"_s, lastPage } } } });
+    const PageSlice slice = PageSlice::of(rows.size(), context.queryNumber(u"page", 1), std::min<qint64>(context.queryNumber(u"per_page", 100), 500));
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"transactions"_s, slice.rows(rows, lineJson) }, { u"meta"_s, slice.meta() } });
 }
 
 // ---- justification ----
@@ -276,7 +246,7 @@ Reply vatOptions(RouteContext& context)
     QJsonObject balance = context.data.record(u"bank_vat_balances"_s, context.currentShopId());
     balance.remove(u"id"_s);
     QJsonArray declarations;
-    for (const QJsonObject& declaration : ofShop(context, u"bank_vat_declarations"_s)) {
+    for (const QJsonObject& declaration : context.shopRecords(u"bank_vat_declarations"_s)) {
         if (declaration.value(u"status"_s).toString() == u"paid"_s)
             continue;
         QJsonObject out = declaration;
@@ -291,7 +261,7 @@ Reply vatOptions(RouteContext& context)
 Reply justifyVat(RouteContext& context)
 {
     const QJsonObject body = context.body();
-    const QJsonObject line = shopRecord(context, kLines, idValue(body.value(u"tx_id"_s)));
+    const QJsonObject line = context.shopRecord(kLines, idValue(body.value(u"tx_id"_s)));
     if (line.isEmpty())
         return txNotFound();
     FormErrors errors;
@@ -303,7 +273,7 @@ Reply justifyVat(RouteContext& context)
         errors.add(u"montant"_s, u"Le montant est obligatoire."_s);
     QJsonObject declaration;
     if (mode == u"declaration"_s) {
-        declaration = shopRecord(context, u"bank_vat_declarations"_s, idValue(body.value(u"declaration_id"_s)));
+        declaration = context.shopRecord(u"bank_vat_declarations"_s, idValue(body.value(u"declaration_id"_s)));
         if (declaration.isEmpty())
             errors.add(u"declaration_id"_s, u"La déclaration TVA est introuvable."_s);
     }
@@ -330,7 +300,7 @@ Reply justifyVat(RouteContext& context)
 Reply justify(RouteContext& context)
 {
     const QJsonObject body = context.body();
-    const QJsonObject line = shopRecord(context, kLines, idValue(body.value(u"tx_id"_s)));
+    const QJsonObject line = context.shopRecord(kLines, idValue(body.value(u"tx_id"_s)));
     if (line.isEmpty())
         return txNotFound();
     if (FormChecks::missingText(body, u"label"_s)) {
@@ -355,7 +325,7 @@ Reply linkOptions(RouteContext& context)
         errors.add(u"tx"_s, u"La transaction est obligatoire."_s);
         return errors.reply();
     }
-    const QJsonObject line = shopRecord(context, kLines, lineId);
+    const QJsonObject line = context.shopRecord(kLines, lineId);
     if (line.isEmpty())
         return txNotFound();
     const QString q = context.request.queryValue(u"q").trimmed();
@@ -363,7 +333,7 @@ Reply linkOptions(RouteContext& context)
     const double amount = line.value(u"amount"_s).toDouble();
 
     QList<QJsonObject> candidates;
-    for (const QJsonObject& document : ofShop(context, u"documents"_s)) {
+    for (const QJsonObject& document : context.shopRecords(u"documents"_s)) {
         if (!fitsLine(document, amount) || (typeId != 0 && document.value(u"document_type_id"_s).toInteger() != typeId))
             continue;
         const QJsonObject brief = documentBrief(context, document);
@@ -388,7 +358,7 @@ Reply linkOptions(RouteContext& context)
 Reply linkManual(RouteContext& context)
 {
     const QJsonObject body = context.body();
-    const QJsonObject line = shopRecord(context, kLines, idValue(body.value(u"tx_id"_s)));
+    const QJsonObject line = context.shopRecord(kLines, idValue(body.value(u"tx_id"_s)));
     if (line.isEmpty())
         return txNotFound();
     const QString type = body.value(u"target_type"_s).toString();
@@ -400,7 +370,7 @@ Reply linkManual(RouteContext& context)
     }
     if (type != u"document"_s)
         return Reply::error(404, u"Élément introuvable."_s); // the demo data holds no credits nor other payments to link
-    const QJsonObject document = shopRecord(context, u"documents"_s, idValue(body.value(u"target_id"_s)));
+    const QJsonObject document = context.shopRecord(u"documents"_s, idValue(body.value(u"target_id"_s)));
     if (document.isEmpty())
         return documentNotFound();
     if (isJustified(line))
@@ -413,12 +383,12 @@ Reply linkManual(RouteContext& context)
 Reply unlinkTransaction(RouteContext& context)
 {
     const QJsonObject body = context.body();
-    const QJsonObject line = shopRecord(context, kLines, idValue(body.value(u"tx_id"_s)));
+    const QJsonObject line = context.shopRecord(kLines, idValue(body.value(u"tx_id"_s)));
     if (line.isEmpty())
         return txNotFound();
     if (!isJustified(line))
         return refused(u"Cette transaction n'est pas justifiée."_s);
-    for (const QJsonObject& link : ofShop(context, kLinks)) {
+    for (const QJsonObject& link : context.shopRecords(kLinks)) {
         if (link.value(u"tx_id"_s) == line.value(u"id"_s))
             context.data.remove(kLinks, link.value(u"id"_s).toInteger());
     }
@@ -431,11 +401,11 @@ Reply unlinkTransaction(RouteContext& context)
 Reply review(RouteContext& context)
 {
     QJsonArray items;
-    for (const QJsonObject& line : ofShop(context, kLines)) {
+    for (const QJsonObject& line : context.shopRecords(kLines)) {
         const qint64 suggested = line.value(u"suggested_document_id"_s).toInteger();
         if (suggested == 0 || isJustified(line))
             continue;
-        const QJsonObject document = shopRecord(context, u"documents"_s, suggested);
+        const QJsonObject document = context.shopRecord(u"documents"_s, suggested);
         if (document.isEmpty())
             continue;
         const double remaining = documentRemaining(context, document);
@@ -449,10 +419,10 @@ Reply review(RouteContext& context)
 Reply reviewLink(RouteContext& context)
 {
     const QJsonObject body = context.body();
-    const QJsonObject line = shopRecord(context, kLines, idValue(body.value(u"tx_id"_s)));
+    const QJsonObject line = context.shopRecord(kLines, idValue(body.value(u"tx_id"_s)));
     if (line.isEmpty())
         return txNotFound();
-    const QJsonObject document = shopRecord(context, u"documents"_s, idValue(body.value(u"document_id"_s)));
+    const QJsonObject document = context.shopRecord(u"documents"_s, idValue(body.value(u"document_id"_s)));
     if (document.isEmpty())
         return documentNotFound();
     const std::optional<double> amount = positiveAmount(body.value(u"amount"_s));
@@ -476,7 +446,7 @@ Reply markRead(RouteContext& context)
         return errors.reply();
     }
     qint64 updated = 0;
-    for (const QJsonObject& line : ofShop(context, kLines)) {
+    for (const QJsonObject& line : context.shopRecords(kLines)) {
         if (!line.value(u"is_read"_s).toBool(true)) {
             context.data.update(kLines, line.value(u"id"_s).toInteger(), QJsonObject { { u"is_read"_s, true } });
             ++updated;
@@ -495,7 +465,7 @@ Reply attachFile(RouteContext& context)
         else if (part.name == u"tx_id"_s)
             txText = QString::fromUtf8(part.content);
     }
-    const QJsonObject line = shopRecord(context, kLines, txText.toLongLong());
+    const QJsonObject line = context.shopRecord(kLines, txText.toLongLong());
     if (line.isEmpty())
         return txNotFound();
     if (!file || file->content.isEmpty()) {
@@ -548,7 +518,7 @@ Reply connect(RouteContext& context)
 Reply connectStatus(RouteContext& context)
 {
     const QString token = context.args.value(0);
-    for (const QJsonObject& connection : ofShop(context, u"bank_sync_connections"_s)) {
+    for (const QJsonObject& connection : context.shopRecords(u"bank_sync_connections"_s)) {
         if (connection.value(u"token"_s).toString() != token)
             continue;
         // The bank's consent page takes a moment: the first poll is still pending, the next ones see the bank linked.
@@ -615,14 +585,14 @@ Reply detectIban(RouteContext& context)
 
 Reply documentSuggestions(RouteContext& context)
 {
-    const QJsonObject document = shopRecord(context, u"documents"_s, context.argId(0));
+    const QJsonObject document = context.shopRecord(u"documents"_s, context.argId(0));
     if (document.isEmpty())
         return documentNotFound();
     const qint64 id = document.value(u"id"_s).toInteger();
     const double remaining = documentRemaining(context, document);
     QJsonArray suggestions;
     QJsonArray links;
-    for (const QJsonObject& line : ofShop(context, kLines)) {
+    for (const QJsonObject& line : context.shopRecords(kLines)) {
         if (isJustified(line))
             continue;
         const double amount = line.value(u"amount"_s).toDouble();
@@ -630,7 +600,7 @@ Reply documentSuggestions(RouteContext& context)
         if (proposed || (fitsLine(document, amount) && remaining > 0.005 && std::abs(std::abs(amount) - remaining) < 0.005))
             suggestions.append(lineJson(line));
     }
-    for (const QJsonObject& link : ofShop(context, kLinks)) {
+    for (const QJsonObject& link : context.shopRecords(kLinks)) {
         if (link.value(u"document_id"_s).toInteger() != id)
             continue;
         const QJsonObject line = context.data.record(kLines, link.value(u"tx_id"_s).toInteger());
@@ -643,7 +613,7 @@ Reply documentSuggestions(RouteContext& context)
 
 Reply documentBankLink(RouteContext& context)
 {
-    const QJsonObject document = shopRecord(context, u"documents"_s, context.argId(0));
+    const QJsonObject document = context.shopRecord(u"documents"_s, context.argId(0));
     if (document.isEmpty())
         return documentNotFound();
     const QJsonObject body = context.body();
@@ -652,7 +622,7 @@ Reply documentBankLink(RouteContext& context)
         errors.add(u"tx_id"_s, u"La transaction est obligatoire."_s);
         return errors.reply();
     }
-    const QJsonObject line = shopRecord(context, kLines, idValue(body.value(u"tx_id"_s)));
+    const QJsonObject line = context.shopRecord(kLines, idValue(body.value(u"tx_id"_s)));
     if (line.isEmpty())
         return txNotFound();
     std::optional<double> amount;
@@ -674,13 +644,13 @@ Reply documentBankLink(RouteContext& context)
 
 Reply deleteBankLink(RouteContext& context)
 {
-    const QJsonObject link = shopRecord(context, kLinks, context.argId(0));
+    const QJsonObject link = context.shopRecord(kLinks, context.argId(0));
     if (link.isEmpty())
         return Reply::error(404, u"Lien introuvable."_s);
     context.data.remove(kLinks, link.value(u"id"_s).toInteger());
     const qint64 lineId = link.value(u"tx_id"_s).toInteger();
     bool stillLinked = false;
-    for (const QJsonObject& other : ofShop(context, kLinks))
+    for (const QJsonObject& other : context.shopRecords(kLinks))
         stillLinked = stillLinked || other.value(u"tx_id"_s).toInteger() == lineId;
     if (!stillLinked)
         clearLineLink(context, lineId);

@@ -60,14 +60,6 @@ double roundCents(double amount)
     return std::round(amount * 100.0) / 100.0;
 }
 
-/** A positive integer of the query; the fallback when absent or not one. */
-qint64 queryNumber(const RouteContext& context, QStringView key, qint64 fallback)
-{
-    bool ok = false;
-    const qint64 number = context.request.queryValue(key).toLongLong(&ok);
-    return ok && number > 0 ? number : fallback;
-}
-
 bool hasQuery(const RouteContext& context, QStringView key)
 {
     return std::any_of(context.request.query.cbegin(), context.request.query.cend(), [key](const auto& pair) { return pair.first == key; });
@@ -100,26 +92,6 @@ Reply declined(const QString& message)
     return Reply::json(QJsonObject { { u"success"_s, false }, { u"message"_s, message } });
 }
 
-QList<QJsonObject> ofShop(const RouteContext& context, const QString& key)
-{
-    const qint64 shopId = context.currentShopId();
-    QList<QJsonObject> out;
-    for (const QJsonValue& value : context.data.list(key)) {
-        const QJsonObject record = value.toObject();
-        if (record.value(u"shop_id"_s).toInteger() == shopId)
-            out.append(record);
-    }
-    return out;
-}
-
-QJsonObject recordOfShop(const RouteContext& context, const QString& key, qint64 id)
-{
-    const QJsonObject record = context.data.record(key, id);
-    if (record.isEmpty() || record.value(u"shop_id"_s).toInteger() != context.currentShopId())
-        return {};
-    return record;
-}
-
 bool containsFolded(const QJsonObject& record, const QStringList& keys, const QString& needle)
 {
     return std::any_of(keys.cbegin(), keys.cend(), [&](const QString& key) { return record.value(key).toString().contains(needle, Qt::CaseInsensitive); });
@@ -142,7 +114,7 @@ double signedQuantity(const QJsonObject& movement)
 QList<QJsonObject> movementsUpTo(const RouteContext& context, QDate day, qint64 warehouseId = 0)
 {
     QList<QJsonObject> out;
-    for (const QJsonObject& movement : ofShop(context, kMovements)) {
+    for (const QJsonObject& movement : context.shopRecords(kMovements)) {
         if (day.isValid() && dayOf(movement.value(u"date"_s)) > day)
             continue;
         if (warehouseId != 0 && movement.value(u"warehouse_id"_s).toInteger() != warehouseId)
@@ -186,7 +158,7 @@ QString stockStatus(double quantity, const QJsonValue& alert)
 QList<qint64> categoryWithDescendants(const RouteContext& context, qint64 id)
 {
     QList<qint64> out { id };
-    const QList<QJsonObject> all = ofShop(context, kCategories);
+    const QList<QJsonObject> all = context.shopRecords(kCategories);
     for (qsizetype i = 0; i < out.size(); ++i) {
         for (const QJsonObject& category : all) {
             const qint64 childId = category.value(u"id"_s).toInteger();
@@ -199,7 +171,7 @@ QList<qint64> categoryWithDescendants(const RouteContext& context, qint64 id)
 
 qint64 productCount(const RouteContext& context, qint64 categoryId)
 {
-    const QList<QJsonObject> products = ofShop(context, kProducts);
+    const QList<QJsonObject> products = context.shopRecords(kProducts);
     return std::count_if(products.cbegin(), products.cend(),
         [categoryId](const QJsonObject& product) { return product.value(u"product_category_id"_s).toInteger() == categoryId; });
 }
@@ -280,10 +252,10 @@ bool stockEnabled(const RouteContext& context)
 Reply listProducts(RouteContext& context)
 {
     const QString search = context.request.queryValue(u"search").trimmed();
-    const qint64 categoryId = queryNumber(context, u"category_id", 0);
+    const qint64 categoryId = context.queryNumber(u"category_id", 0);
     const QList<qint64> categories = categoryId != 0 ? categoryWithDescendants(context, categoryId) : QList<qint64> {};
     QList<QJsonObject> found;
-    for (const QJsonObject& product : ofShop(context, kProducts)) {
+    for (const QJsonObject& product : context.shopRecords(kProducts)) {
         if (!search.isEmpty() && !containsFolded(product, { u"name"_s, u"reference"_s, u"barcode"_s }, search))
             continue;
         if (categoryId != 0 && !categories.contains(product.value(u"product_category_id"_s).toInteger()))
@@ -293,24 +265,18 @@ Reply listProducts(RouteContext& context)
     std::sort(
         found.begin(), found.end(), [](const QJsonObject& a, const QJsonObject& b) { return a.value(u"id"_s).toInteger() < b.value(u"id"_s).toInteger(); });
 
-    const qint64 total = found.size();
-    const qint64 perPage = std::min(queryNumber(context, u"per_page", kDefaultPerPage), kMaxPerPage);
-    const qint64 lastPage = std::max<qint64>(1, (total + perPage - 1) / perPage);
-    const qint64 page = std::min(queryNumber(context, u"page", 1), lastPage + 1);
-    QJsonArray rows;
-    const qint64 first = (page - 1) * perPage;
-    for (qint64 i = first; i < std::min(total, first + perPage); ++i)
-        rows.append(productOut(context, found.at(i)));
+    const PageSlice slice
+        = PageSlice::of(found.size(), context.queryNumber(u"page", 1), std::min(context.queryNumber(u"per_page", kDefaultPerPage), kMaxPerPage));
     return Reply::json(QJsonObject {
-        { u"data"_s, rows },
-        { u"meta"_s, QJsonObject { { u"current_page"_s, page }, { u"per_page"_s, perPage }, { u"last_page"_s, lastPage }, { u"total"_s, total } } },
+        { u"data"_s, slice.rows(found, [&context](const QJsonObject& product) { return productOut(context, product); }) },
+        { u"meta"_s, slice.meta() },
         { u"stock_enabled"_s, stockEnabled(context) },
     });
 }
 
 Reply showProduct(RouteContext& context)
 {
-    const QJsonObject product = recordOfShop(context, kProducts, context.argId(0));
+    const QJsonObject product = context.shopRecord(kProducts, context.argId(0));
     if (product.isEmpty())
         return productNotFound();
     return Reply::json(QJsonObject { { u"data"_s, productOut(context, product) } });
@@ -366,7 +332,7 @@ QJsonObject productChanges(const RouteContext& context, const QJsonObject& body,
         const QJsonValue value = body.value(u"product_category_id"_s);
         if (value.isNull()) {
             changes.insert(u"product_category_id"_s, QJsonValue::Null);
-        } else if (const QJsonObject category = recordOfShop(context, kCategories, idOf(value)); category.isEmpty()) {
+        } else if (const QJsonObject category = context.shopRecord(kCategories, idOf(value)); category.isEmpty()) {
             errors.add(u"product_category_id"_s, u"La catégorie sélectionnée est invalide."_s);
         } else {
             changes.insert(u"product_category_id"_s, category.value(u"id"_s));
@@ -403,7 +369,7 @@ Reply createProduct(RouteContext& context)
 Reply updateProduct(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (recordOfShop(context, kProducts, id).isEmpty())
+    if (context.shopRecord(kProducts, id).isEmpty())
         return productNotFound();
     FormErrors errors;
     QJsonObject changes = productChanges(context, context.body(), false, errors);
@@ -417,9 +383,9 @@ Reply updateProduct(RouteContext& context)
 Reply deleteProduct(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (recordOfShop(context, kProducts, id).isEmpty())
+    if (context.shopRecord(kProducts, id).isEmpty())
         return productNotFound();
-    for (const QJsonObject& movement : ofShop(context, kMovements)) {
+    for (const QJsonObject& movement : context.shopRecords(kMovements)) {
         if (movement.value(u"product_id"_s).toInteger() == id)
             return declined(u"Ce produit a des mouvements de stock : désactivez-le plutôt que de le supprimer."_s);
     }
@@ -434,12 +400,12 @@ QJsonObject categoryOfKey(const RouteContext& context)
 {
     bool ok = false;
     const qint64 id = context.args.value(0).toLongLong(&ok);
-    return ok ? recordOfShop(context, kCategories, id) : QJsonObject();
+    return ok ? context.shopRecord(kCategories, id) : QJsonObject();
 }
 
 Reply listCategories(RouteContext& context)
 {
-    return Reply::json(QJsonObject { { u"data"_s, categoryTree(context, ofShop(context, kCategories), 0) } });
+    return Reply::json(QJsonObject { { u"data"_s, categoryTree(context, context.shopRecords(kCategories), 0) } });
 }
 
 QJsonObject categoryChanges(const RouteContext& context, const QJsonObject& body, qint64 ownId, bool creating, FormErrors& errors)
@@ -461,7 +427,7 @@ QJsonObject categoryChanges(const RouteContext& context, const QJsonObject& body
         const QJsonValue value = body.value(u"parent_id"_s);
         if (value.isNull() || idOf(value) == 0) {
             changes.insert(u"parent_id"_s, QJsonValue::Null);
-        } else if (recordOfShop(context, kCategories, idOf(value)).isEmpty()) {
+        } else if (context.shopRecord(kCategories, idOf(value)).isEmpty()) {
             errors.add(u"parent_id"_s, u"La catégorie parente est invalide."_s);
         } else if (ownId != 0 && categoryWithDescendants(context, ownId).contains(idOf(value))) {
             errors.add(u"parent_id"_s, u"Une catégorie ne peut pas être rangée sous elle-même."_s);
@@ -485,7 +451,7 @@ Reply createCategory(RouteContext& context)
     if (!category.contains(u"position"_s)) {
         // After its siblings.
         qint64 last = 0;
-        for (const QJsonObject& sibling : ofShop(context, kCategories)) {
+        for (const QJsonObject& sibling : context.shopRecords(kCategories)) {
             if (sibling.value(u"parent_id"_s).toInteger() == category.value(u"parent_id"_s).toInteger())
                 last = std::max(last, sibling.value(u"position"_s).toInteger());
         }
@@ -528,7 +494,7 @@ Reply categoryProducts(RouteContext& context)
     if (category.isEmpty())
         return categoryNotFound();
     QJsonArray rows;
-    for (const QJsonObject& product : ofShop(context, kProducts)) {
+    for (const QJsonObject& product : context.shopRecords(kProducts)) {
         if (product.value(u"product_category_id"_s).toInteger() == category.value(u"id"_s).toInteger())
             rows.append(productOut(context, product));
     }
@@ -588,7 +554,7 @@ QJsonObject warehouseOf(const RouteContext& context, qint64 id)
 QList<QJsonObject> shopWarehouses(const RouteContext& context)
 {
     QList<QJsonObject> out;
-    for (const QJsonObject& warehouse : ofShop(context, kWarehouses))
+    for (const QJsonObject& warehouse : context.shopRecords(kWarehouses))
         out.append(warehouseOf(context, warehouse.value(u"id"_s).toInteger()));
     return out;
 }
@@ -642,11 +608,11 @@ InventoryFilter inventoryFilter(const RouteContext& context, QStringView dateKey
     filter.day = queryDate(context, dateKey, QDate::currentDate());
     if (!filter.day.isValid())
         errors.add(dateKey.toString(), u"La date doit être au format AAAA-MM-JJ."_s);
-    filter.warehouseId = queryNumber(context, u"warehouse_id", 0);
-    if (hasQuery(context, u"warehouse_id") && recordOfShop(context, kWarehouses, filter.warehouseId).isEmpty())
+    filter.warehouseId = context.queryNumber(u"warehouse_id", 0);
+    if (hasQuery(context, u"warehouse_id") && context.shopRecord(kWarehouses, filter.warehouseId).isEmpty())
         errors.add(u"warehouse_id"_s, u"L'entrepôt sélectionné est invalide."_s);
-    filter.categoryId = queryNumber(context, u"category_id", 0);
-    if (hasQuery(context, u"category_id") && recordOfShop(context, kCategories, filter.categoryId).isEmpty())
+    filter.categoryId = context.queryNumber(u"category_id", 0);
+    if (hasQuery(context, u"category_id") && context.shopRecord(kCategories, filter.categoryId).isEmpty())
         errors.add(u"category_id"_s, u"La catégorie sélectionnée est invalide."_s);
     filter.search = context.request.queryValue(u"search").trimmed();
     filter.status = context.request.queryValue(u"stock_status");
@@ -658,7 +624,7 @@ QList<QJsonObject> inventoryRows(const RouteContext& context, const InventoryFil
     const QHash<qint64, StockFigures> figures = figuresByProduct(movementsUpTo(context, filter.day, filter.warehouseId));
     const QList<qint64> categories = filter.categoryId != 0 ? categoryWithDescendants(context, filter.categoryId) : QList<qint64> {};
     QList<QJsonObject> rows;
-    for (const QJsonObject& product : ofShop(context, kProducts)) {
+    for (const QJsonObject& product : context.shopRecords(kProducts)) {
         if (!product.value(u"is_stockable"_s).toBool())
             continue;
         if (filter.categoryId != 0 && !categories.contains(product.value(u"product_category_id"_s).toInteger()))
@@ -715,11 +681,12 @@ Reply stockOverview(RouteContext& context)
         out += row.value(u"stock_status"_s).toString() == "out_of_stock"_L1 ? 1 : 0;
     }
     const qint64 total = rows.size();
-    const qint64 perPage = std::min(queryNumber(context, u"perPage", kDefaultPerPage), kMaxPerPage);
-    const qint64 lastPage = std::max<qint64>(1, (total + perPage - 1) / perPage);
-    const qint64 page = std::min(queryNumber(context, u"page", 1), lastPage + 1);
-    const qint64 first = (page - 1) * perPage;
-    const qint64 end = std::min(total, first + perPage);
+    const PageSlice slice = PageSlice::of(total, context.queryNumber(u"page", 1), std::min(context.queryNumber(u"perPage", kDefaultPerPage), kMaxPerPage));
+    const qint64 first = slice.first;
+    const qint64 end = slice.end;
+    QJsonObject pageMeta = slice.meta();
+    pageMeta.insert(u"from"_s, end > first ? first + 1 : 0);
+    pageMeta.insert(u"to"_s, end > first ? end : 0);
     QJsonArray pageRows;
     double pageStock = 0.0;
     double pageValue = 0.0;
@@ -733,7 +700,7 @@ Reply stockOverview(RouteContext& context)
     for (const QJsonObject& warehouse : shopWarehouses(context))
         warehouses.append(optionOf(warehouse));
     QJsonArray categories;
-    for (const QJsonObject& category : ofShop(context, kCategories))
+    for (const QJsonObject& category : context.shopRecords(kCategories))
         categories.append(optionOf(category));
     return Reply::json(QJsonObject {
         { u"date"_s, filter.day.toString(Qt::ISODate) },
@@ -744,9 +711,7 @@ Reply stockOverview(RouteContext& context)
         { u"categories"_s, categories },
         { u"currency_symbol"_s, u"€"_s },
         { u"footer"_s, QJsonObject { { u"page_stock_total"_s, pageStock }, { u"page_value_total"_s, roundCents(pageValue) } } },
-        { u"meta"_s,
-            QJsonObject { { u"total"_s, total }, { u"from"_s, end > first ? first + 1 : 0 }, { u"to"_s, end > first ? end : 0 }, { u"current_page"_s, page },
-                { u"last_page"_s, lastPage }, { u"per_page"_s, perPage } } },
+        { u"meta"_s, pageMeta },
     });
 }
 
@@ -755,7 +720,7 @@ QList<QJsonObject> snapshotRows(const RouteContext& context, QDate day)
 {
     const QHash<qint64, StockFigures> figures = figuresByProduct(movementsUpTo(context, day));
     QList<QJsonObject> rows;
-    for (const QJsonObject& product : ofShop(context, kProducts)) {
+    for (const QJsonObject& product : context.shopRecords(kProducts)) {
         const StockFigures found = figures.value(product.value(u"id"_s).toInteger());
         if (!found.moved)
             continue;
@@ -820,7 +785,7 @@ QJsonObject movementOut(const RouteContext& context, const QJsonObject& movement
 QList<QJsonObject> periodMovements(const RouteContext& context, QDate from, QDate to, qint64 productId, const QString& type)
 {
     QList<QJsonObject> rows;
-    for (const QJsonObject& movement : ofShop(context, kMovements)) {
+    for (const QJsonObject& movement : context.shopRecords(kMovements)) {
         const QDate day = dayOf(movement.value(u"date"_s));
         if ((from.isValid() && day < from) || (to.isValid() && day > to))
             continue;
@@ -859,7 +824,7 @@ Reply stockMovements(RouteContext& context)
     if (!errors.isEmpty())
         return errors.reply();
     QJsonArray rows;
-    for (const QJsonObject& row : periodMovements(context, from, to, queryNumber(context, u"product_id", 0), context.request.queryValue(u"type")))
+    for (const QJsonObject& row : periodMovements(context, from, to, context.queryNumber(u"product_id", 0), context.request.queryValue(u"type")))
         rows.append(row);
     return Reply::json(QJsonObject { { u"movements"_s, rows } });
 }

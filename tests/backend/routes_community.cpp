@@ -74,24 +74,13 @@ qint64 idOf(const QJsonObject& record)
     return record.value(u"id"_s).toInteger();
 }
 
-/** A positive page number of the query; 1 when absent or not one. */
-qint64 queryPage(const RouteContext& context)
-{
-    bool ok = false;
-    const qint64 page = context.request.queryValue(u"page").toLongLong(&ok);
-    return ok && page > 0 ? page : 1;
-}
-
 /** One page of the rows, with "current_page" and "last_page" beside the list key. */
 QJsonObject paged(const QList<QJsonObject>& rows, qint64 page, qint64 size, const QString& listKey, const std::function<QJsonObject(const QJsonObject&)>& write)
 {
-    const qint64 total = rows.size();
-    const qint64 lastPage = std::max<qint64>(1, (total + size - 1) / size);
-    const qint64 current = std::min(page, lastPage + 1);
-    QJsonArray items;
-    for (qint64 i = (current - 1) * size; i < std::min(total, current * size); ++i)
-        items.append(write(rows.at(i)));
-    return QJsonObject { { listKey, items }, { u"current_page"_s, current }, { u"last_page"_s, lastPage }, { u"per_page"_s, size }, { u"total"_s, total } };
+    const PageSlice slice = PageSlice::of(rows.size(), page, size);
+    QJsonObject out = slice.meta();
+    out.insert(listKey, slice.rows(rows, write));
+    return out;
 }
 
 void newestFirst(QList<QJsonObject>& rows)
@@ -323,8 +312,8 @@ QList<QJsonObject> feedPosts(const RouteContext& context)
 
 Reply feed(RouteContext& context)
 {
-    return Reply::json(paged(
-        feedPosts(context), queryPage(context), perPage(context, u"feed_per_page"_s), u"posts"_s, [&](const QJsonObject& p) { return postJson(context, p); }));
+    return Reply::json(paged(feedPosts(context), context.queryNumber(u"page", 1), perPage(context, u"feed_per_page"_s), u"posts"_s,
+        [&](const QJsonObject& p) { return postJson(context, p); }));
 }
 
 Reply createPost(RouteContext& context)
@@ -471,8 +460,8 @@ Reply categoryTopics(RouteContext& context)
     newestFirst(topics);
     std::stable_sort(topics.begin(), topics.end(),
         [](const QJsonObject& a, const QJsonObject& b) { return a.value(u"is_pinned"_s).toBool() && !b.value(u"is_pinned"_s).toBool(); });
-    QJsonObject answer
-        = paged(topics, queryPage(context), perPage(context, u"topics_per_page"_s), u"topics"_s, [&](const QJsonObject& t) { return topicJson(context, t); });
+    QJsonObject answer = paged(topics, context.queryNumber(u"page", 1), perPage(context, u"topics_per_page"_s), u"topics"_s,
+        [&](const QJsonObject& t) { return topicJson(context, t); });
     answer.insert(u"category"_s, QJsonObject { { u"id"_s, idOf(category) }, { u"name"_s, category.value(u"name"_s) } });
     return Reply::json(answer);
 }
@@ -491,8 +480,8 @@ Reply topicDetail(RouteContext& context)
         if (post.value(u"parent_id"_s).isNull())
             roots.append(post);
     }
-    QJsonObject answer = paged(
-        roots, queryPage(context), perPage(context, u"replies_per_page"_s), u"posts"_s, [&](const QJsonObject& p) { return forumPostJson(context, p, all); });
+    QJsonObject answer = paged(roots, context.queryNumber(u"page", 1), perPage(context, u"replies_per_page"_s), u"posts"_s,
+        [&](const QJsonObject& p) { return forumPostJson(context, p, all); });
     answer.insert(u"topic"_s, topicJson(context, topic));
     return Reply::json(answer);
 }
@@ -861,8 +850,8 @@ Reply features(RouteContext& context)
     else if (sort == "popular"_L1)
         std::stable_sort(chosen.begin(), chosen.end(),
             [&](const QJsonObject& a, const QJsonObject& b) { return voteTotal(context, idOf(a)) > voteTotal(context, idOf(b)); });
-    return Reply::json(paged(
-        chosen, queryPage(context), perPage(context, u"features_per_page"_s), u"features"_s, [&](const QJsonObject& f) { return featureJson(context, f); }));
+    return Reply::json(paged(chosen, context.queryNumber(u"page", 1), perPage(context, u"features_per_page"_s), u"features"_s,
+        [&](const QJsonObject& f) { return featureJson(context, f); }));
 }
 
 Reply featureDetail(RouteContext& context)
@@ -1041,7 +1030,7 @@ QList<QJsonObject> byXp(const RouteContext& context)
 
 Reply leaderboard(RouteContext& context)
 {
-    return Reply::json(paged(byXp(context), queryPage(context), perPage(context, u"leaderboard_per_page"_s), u"members"_s,
+    return Reply::json(paged(byXp(context), context.queryNumber(u"page", 1), perPage(context, u"leaderboard_per_page"_s), u"members"_s,
         [&](const QJsonObject& m) { return memberJson(context, m); }));
 }
 

@@ -50,27 +50,6 @@ QJsonObject ack(const QString& message, const QJsonObject& extra = {})
     return out;
 }
 
-/** The records of a collection that belong to the signed-in user's shop. */
-QList<QJsonObject> ofShop(const RouteContext& context, const QString& key)
-{
-    QList<QJsonObject> out;
-    const qint64 shopId = context.currentShopId();
-    for (const QJsonValue& value : context.data.list(key)) {
-        if (value.toObject().value(u"shop_id"_s).toInteger() == shopId)
-            out.append(value.toObject());
-    }
-    return out;
-}
-
-/** One record of the shop; empty when absent or of another shop. */
-QJsonObject shopRecord(const RouteContext& context, const QString& key, qint64 id)
-{
-    const QJsonObject record = context.data.record(key, id);
-    if (record.isEmpty() || record.value(u"shop_id"_s).toInteger() != context.currentShopId())
-        return {};
-    return record;
-}
-
 /** The records of a collection whose `field` is `id`, by "installment_number" then id. */
 QList<QJsonObject> childrenOf(const RouteContext& context, const QString& key, const QString& field, qint64 id)
 {
@@ -135,13 +114,6 @@ std::optional<double> amountOf(const QJsonValue& value)
     return std::nullopt;
 }
 
-qint64 queryNumber(const RouteContext& context, QStringView key, qint64 fallback)
-{
-    bool ok = false;
-    const qint64 number = context.request.queryValue(key).toLongLong(&ok);
-    return ok && number > 0 ? number : fallback;
-}
-
 bool containsText(const QJsonObject& record, const QStringList& fields, const QString& needle)
 {
     return std::any_of(
@@ -196,7 +168,7 @@ Reply listCredits(RouteContext& context, bool withDirection)
     double totalRemaining = 0.0;
     double monthlyTotal = 0.0;
     QString next;
-    for (const QJsonObject& credit : ofShop(context, kCredits)) {
+    for (const QJsonObject& credit : context.shopRecords(kCredits)) {
         if (!status.isEmpty() && credit.value(u"status"_s).toString() != status)
             continue;
         if (!type.isEmpty() && credit.value(u"credit_type"_s).toString() != type)
@@ -256,7 +228,7 @@ Reply createCredit(RouteContext& context, bool withDirection)
 
 Reply showCredit(RouteContext& context)
 {
-    const QJsonObject credit = shopRecord(context, kCredits, context.argId(0));
+    const QJsonObject credit = context.shopRecord(kCredits, context.argId(0));
     if (credit.isEmpty())
         return Reply::error(404, u"Crédit introuvable."_s);
     QJsonObject row = creditRow(context, credit);
@@ -268,7 +240,7 @@ Reply showCredit(RouteContext& context)
 
 Reply creditFiles(RouteContext& context)
 {
-    const QJsonObject credit = shopRecord(context, kCredits, context.argId(0));
+    const QJsonObject credit = context.shopRecord(kCredits, context.argId(0));
     if (credit.isEmpty())
         return Reply::error(404, u"Crédit introuvable."_s);
     return Reply::json(QJsonObject { { u"files"_s, array(childrenOf(context, kCreditFiles, u"credit_id"_s, context.argId(0))) } });
@@ -304,7 +276,7 @@ Reply fileRequired()
 Reply uploadCreditFile(RouteContext& context)
 {
     const qint64 creditId = context.argId(0);
-    if (shopRecord(context, kCredits, creditId).isEmpty())
+    if (context.shopRecord(kCredits, creditId).isEmpty())
         return Reply::error(404, u"Crédit introuvable."_s);
     std::optional<QJsonObject> file = uploadedFile(context, u"credit_id"_s, creditId);
     if (!file)
@@ -319,7 +291,7 @@ Reply payCreditInstallment(RouteContext& context)
 {
     const QJsonObject installment = context.data.record(kCreditInstallments, context.argId(0));
     const qint64 creditId = installment.value(u"credit_id"_s).toInteger();
-    const QJsonObject credit = installment.isEmpty() ? QJsonObject() : shopRecord(context, kCredits, creditId);
+    const QJsonObject credit = installment.isEmpty() ? QJsonObject() : context.shopRecord(kCredits, creditId);
     if (credit.isEmpty())
         return Reply::error(404, u"Échéance introuvable."_s);
     const double before = installment.value(u"amount_paid"_s).toDouble();
@@ -367,7 +339,7 @@ Reply listPlans(RouteContext& context)
     qint64 overdue = 0;
     double remaining = 0.0;
     QString next;
-    for (const QJsonObject& plan : ofShop(context, kPlans)) {
+    for (const QJsonObject& plan : context.shopRecords(kPlans)) {
         if ((!status.isEmpty() && plan.value(u"status"_s).toString() != status) || (!type.isEmpty() && plan.value(u"type"_s).toString() != type))
             continue;
         const QJsonObject row = planRow(context, plan, false);
@@ -391,7 +363,7 @@ Reply listPlans(RouteContext& context)
 
 Reply showPlan(RouteContext& context)
 {
-    const QJsonObject plan = shopRecord(context, kPlans, context.argId(0));
+    const QJsonObject plan = context.shopRecord(kPlans, context.argId(0));
     if (plan.isEmpty())
         return Reply::error(404, u"Plan de paiement introuvable."_s);
     return Reply::json(QJsonObject { { u"plan"_s, planRow(context, plan, true) } });
@@ -447,7 +419,7 @@ Reply payPlanInstallment(RouteContext& context)
 {
     const QJsonObject installment = context.data.record(kPlanInstallments, context.argId(0));
     const qint64 planId = installment.value(u"plan_id"_s).toInteger();
-    if (installment.isEmpty() || shopRecord(context, kPlans, planId).isEmpty())
+    if (installment.isEmpty() || context.shopRecord(kPlans, planId).isEmpty())
         return Reply::error(404, u"Échéance introuvable."_s);
     Reply reply = payInstallment(context, kPlanInstallments, installment, u"Échéance marquée comme payée."_s);
     if (reply.status == 200) {
@@ -495,9 +467,9 @@ Reply listCharges(RouteContext& context)
     const QString status = context.request.queryValue(u"status");
     const QString category = context.request.queryValue(u"category");
     const QString frequency = context.request.queryValue(u"frequency");
-    const qint64 supplierId = queryNumber(context, u"supplier_id", 0);
+    const qint64 supplierId = context.queryNumber(u"supplier_id", 0);
     QList<QJsonObject> matching;
-    for (const QJsonObject& charge : ofShop(context, kCharges)) {
+    for (const QJsonObject& charge : context.shopRecords(kCharges)) {
         if (!search.isEmpty() && !containsText(charge, { u"name"_s, u"reference"_s, u"description"_s }, search))
             continue;
         if ((!status.isEmpty() && charge.value(u"status"_s).toString() != status) || (!category.isEmpty() && charge.value(u"category"_s).toString() != category)
@@ -527,16 +499,10 @@ Reply listCharges(RouteContext& context)
         if (const qint64 id = charge.value(u"supplier_id"_s).toInteger(); id > 0)
             suppliers.insert(id);
     }
-    const qint64 total = matching.size();
-    const qint64 perPage = std::min<qint64>(queryNumber(context, u"per_page", 15), 100);
-    const qint64 lastPage = std::max<qint64>(1, (total + perPage - 1) / perPage);
-    const qint64 page = std::min(queryNumber(context, u"page", 1), lastPage + 1);
-    QJsonArray rows;
-    for (qint64 i = (page - 1) * perPage; i < std::min(total, page * perPage); ++i)
-        rows.append(chargeRow(context, matching.at(i)));
+    const PageSlice slice = PageSlice::of(matching.size(), context.queryNumber(u"page", 1), std::min<qint64>(context.queryNumber(u"per_page", 15), 100));
     return Reply::json(QJsonObject {
-        { u"data"_s, rows },
-        { u"meta"_s, QJsonObject { { u"current_page"_s, page }, { u"per_page"_s, perPage }, { u"total"_s, total }, { u"last_page"_s, lastPage } } },
+        { u"data"_s, slice.rows(matching, [&context](const QJsonObject& charge) { return chargeRow(context, charge); }) },
+        { u"meta"_s, slice.meta() },
         { u"stats"_s,
             QJsonObject { { u"active_count"_s, activeCount }, { u"monthly_total"_s, cents(monthly) }, { u"yearly_total"_s, cents(monthly * 12.0) },
                 { u"suppliers_count"_s, suppliers.size() } } },
@@ -588,7 +554,7 @@ Reply createCharge(RouteContext& context)
 Reply updateCharge(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (shopRecord(context, kCharges, id).isEmpty())
+    if (context.shopRecord(kCharges, id).isEmpty())
         return Reply::error(404, u"Charge fixe introuvable."_s);
     QJsonObject body = context.body();
     if (const FormErrors errors = chargeErrors(context, body, true); !errors.isEmpty())
@@ -602,7 +568,7 @@ Reply updateCharge(RouteContext& context)
 Reply deleteCharge(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (shopRecord(context, kCharges, id).isEmpty())
+    if (context.shopRecord(kCharges, id).isEmpty())
         return Reply::error(404, u"Charge fixe introuvable."_s);
     context.data.remove(kCharges, id);
     return Reply::json(ack(u"Charge fixe supprimée."_s));
@@ -611,7 +577,7 @@ Reply deleteCharge(RouteContext& context)
 Reply detectCharges(RouteContext& context)
 {
     QJsonArray rows;
-    for (QJsonObject suggestion : ofShop(context, kChargeSuggestions)) {
+    for (QJsonObject suggestion : context.shopRecords(kChargeSuggestions)) {
         suggestion.remove(u"shop_id"_s);
         suggestion.remove(u"id"_s);
         rows.append(suggestion);
@@ -667,7 +633,7 @@ Reply listAssets(RouteContext& context)
     double annual = 0.0;
     qint64 active = 0;
     qint64 completed = 0;
-    for (const QJsonObject& asset : ofShop(context, kAssets)) {
+    for (const QJsonObject& asset : context.shopRecords(kAssets)) {
         if ((!status.isEmpty() && asset.value(u"status"_s).toString() != status) || (!category.isEmpty() && asset.value(u"category"_s).toString() != category)
             || (!search.isEmpty() && !containsText(asset, { u"name"_s, u"reference"_s }, search)))
             continue;
@@ -695,7 +661,7 @@ Reply listAssets(RouteContext& context)
 
 Reply showAsset(RouteContext& context)
 {
-    const QJsonObject asset = shopRecord(context, kAssets, context.argId(0));
+    const QJsonObject asset = context.shopRecord(kAssets, context.argId(0));
     if (asset.isEmpty())
         return Reply::error(404, u"Immobilisation introuvable."_s);
     return Reply::json(QJsonObject { { u"depreciation"_s, assetRow(asset) }, { u"schedules"_s, scheduleOf(asset) }, { u"currency"_s, u"€"_s } });
@@ -732,7 +698,7 @@ Reply createAsset(RouteContext& context)
 Reply deleteAsset(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (shopRecord(context, kAssets, id).isEmpty())
+    if (context.shopRecord(kAssets, id).isEmpty())
         return Reply::error(404, u"Immobilisation introuvable."_s);
     context.data.remove(kAssets, id);
     return Reply::json(ack(u"Immobilisation supprimée."_s));
@@ -741,7 +707,7 @@ Reply deleteAsset(RouteContext& context)
 Reply detectAssets(RouteContext& context)
 {
     QJsonArray rows;
-    for (QJsonObject suggestion : ofShop(context, kAssetSuggestions)) {
+    for (QJsonObject suggestion : context.shopRecords(kAssetSuggestions)) {
         suggestion.remove(u"shop_id"_s);
         suggestion.remove(u"id"_s);
         rows.append(suggestion);

@@ -60,34 +60,6 @@ QDate dateOf(const QJsonValue& value)
     return QDate::fromString(value.toString().left(10), Qt::ISODate);
 }
 
-QList<QJsonObject> ofShop(const RouteContext& context, const QString& key)
-{
-    QList<QJsonObject> out;
-    const qint64 shopId = context.currentShopId();
-    for (const QJsonValue& value : context.data.list(key)) {
-        const QJsonObject row = value.toObject();
-        if (row.value(u"shop_id"_s).toInteger() == shopId)
-            out.append(row);
-    }
-    return out;
-}
-
-QJsonObject findInShop(const RouteContext& context, const QString& key, qint64 id)
-{
-    const QJsonObject row = context.data.record(key, id);
-    if (row.isEmpty() || row.value(u"shop_id"_s).toInteger() != context.currentShopId())
-        return {};
-    return row;
-}
-
-/** A number of the query, the fallback when absent or not an integer. */
-qint64 queryNumber(const RouteContext& context, QStringView key, qint64 fallback)
-{
-    bool ok = false;
-    const qint64 value = context.request.queryValue(key).toLongLong(&ok);
-    return ok ? value : fallback;
-}
-
 /** The first of the query keys that is present and a date. */
 std::optional<QDate> queryDate(const RouteContext& context, std::initializer_list<QStringView> keys)
 {
@@ -201,7 +173,7 @@ QList<QJsonObject> transactionsOf(const RouteContext& context)
         transaction.insert(u"payment_type"_s, paymentTypeObject(context, transaction.value(u"payment_type_id"_s)));
         out.append(transaction);
     };
-    for (const QJsonObject& document : ofShop(context, kDocuments)) {
+    for (const QJsonObject& document : context.shopRecords(kDocuments)) {
         for (const QJsonValue& value : document.value(u"transactions"_s).toArray()) {
             QJsonObject transaction = value.toObject();
             transaction.insert(u"document_id"_s, document.value(u"id"_s));
@@ -215,7 +187,7 @@ QList<QJsonObject> transactionsOf(const RouteContext& context)
             finish(transaction);
         }
     }
-    for (const QJsonObject& transaction : ofShop(context, kTransactions))
+    for (const QJsonObject& transaction : context.shopRecords(kTransactions))
         finish(transaction);
     std::sort(out.begin(), out.end(), [](const QJsonObject& a, const QJsonObject& b) {
         const QString da = a.value(u"date"_s).toString();
@@ -260,8 +232,8 @@ Reply listTransactions(RouteContext& context)
     const RecordedRequest& request = context.request;
     const std::optional<QDate> from = queryDate(context, { u"from", u"start_date" });
     const std::optional<QDate> to = queryDate(context, { u"to", u"end_date" });
-    const qint64 paymentTypeId = queryNumber(context, u"payment_type_id", 0);
-    const qint64 customerId = queryNumber(context, u"customer_id", 0);
+    const qint64 paymentTypeId = context.queryNumber(u"payment_type_id", 0);
+    const qint64 customerId = context.queryNumber(u"customer_id", 0);
     const QString search = request.queryValue(u"search").trimmed();
     const QString source = request.queryValue(u"source");
     const QString direction = request.queryValue(u"cash_direction");
@@ -296,21 +268,16 @@ Reply listTransactions(RouteContext& context)
         rows.append(transaction);
     }
 
-    const qint64 perPage = std::clamp<qint64>(queryNumber(context, u"per_page", 25), 1, 500);
-    const qint64 page = std::max<qint64>(1, queryNumber(context, u"page", 1));
-    const qint64 total = rows.size();
-    const qint64 lastPage = std::max<qint64>(1, (total + perPage - 1) / perPage);
-    QJsonArray items;
-    for (qint64 i = (page - 1) * perPage; i < std::min<qint64>(total, page * perPage); ++i)
-        items.append(rows.at(i));
+    const PageSlice slice = PageSlice::of(rows.size(), context.queryNumber(u"page", 1), std::min<qint64>(context.queryNumber(u"per_page", 25), 500));
     const double cash = cashBalance(all);
     const std::optional<double> bank = bankBalance(context);
+    QJsonObject meta = slice.meta();
+    meta.insert(u"cash_balance"_s, cash);
+    meta.insert(u"bank_balance_total"_s, bank ? QJsonValue(*bank) : QJsonValue(QJsonValue::Null));
+    meta.insert(u"treasury_total"_s, round2(cash + bank.value_or(0.0)));
     return Reply::json(QJsonObject {
-        { u"data"_s, items },
-        { u"meta"_s,
-            QJsonObject { { u"current_page"_s, page }, { u"last_page"_s, lastPage }, { u"per_page"_s, perPage }, { u"total"_s, total },
-                { u"cash_balance"_s, cash }, { u"bank_balance_total"_s, bank ? QJsonValue(*bank) : QJsonValue(QJsonValue::Null) },
-                { u"treasury_total"_s, round2(cash + bank.value_or(0.0)) } } },
+        { u"data"_s, slice.rows(rows) },
+        { u"meta"_s, meta },
     });
 }
 
@@ -428,7 +395,7 @@ QJsonArray unpaidDocuments(const RouteContext& context, bool supplier, double* t
 {
     QList<QJsonObject> rows;
     double sum = 0.0;
-    for (const QJsonObject& document : ofShop(context, kDocuments)) {
+    for (const QJsonObject& document : context.shopRecords(kDocuments)) {
         const QString type = typeOf(document);
         if ((supplier ? type != "purchases"_L1 : type != "invoices"_L1) || !counts(document))
             continue;
@@ -456,7 +423,7 @@ QJsonArray unpaidDocuments(const RouteContext& context, bool supplier, double* t
 QJsonObject statsOf(const RouteContext& context, const Range& range)
 {
     double salesHt = 0.0, salesTtc = 0.0, purchasesHt = 0.0, purchasesTtc = 0.0, creditsHt = 0.0;
-    for (const QJsonObject& document : ofShop(context, kDocuments)) {
+    for (const QJsonObject& document : context.shopRecords(kDocuments)) {
         if (!counts(document) || !inRange(dateOf(document.value(u"date"_s)), range.start, range.end))
             continue;
         const QString type = typeOf(document);
@@ -496,7 +463,7 @@ QJsonObject chartsOf(const RouteContext& context, const Range& range, QString gr
          date = byDay ? date.addDays(1) : date.addMonths(1))
         labels.append(bucketOf(date));
     QHash<QString, double> sales, entries, benefit;
-    for (const QJsonObject& document : ofShop(context, kDocuments)) {
+    for (const QJsonObject& document : context.shopRecords(kDocuments)) {
         const QDate date = dateOf(document.value(u"date"_s));
         if (!counts(document) || !inRange(date, range.start, range.end))
             continue;
@@ -708,7 +675,7 @@ QJsonObject declarationOf(const QJsonObject& period)
 
 QJsonObject findPeriod(const RouteContext& context, const QString& token)
 {
-    for (const QJsonObject& period : ofShop(context, kPeriods)) {
+    for (const QJsonObject& period : context.shopRecords(kPeriods)) {
         if (period.value(u"token"_s).toString() == token)
             return period;
     }
@@ -722,7 +689,7 @@ Reply periodNotFound()
 
 Reply listPeriods(RouteContext& context)
 {
-    QList<QJsonObject> periods = ofShop(context, kPeriods);
+    QList<QJsonObject> periods = context.shopRecords(kPeriods);
     std::sort(periods.begin(), periods.end(),
         [](const QJsonObject& a, const QJsonObject& b) { return a.value(u"start_date"_s).toString() > b.value(u"start_date"_s).toString(); });
     QJsonArray rows;
@@ -942,7 +909,7 @@ Reply supportingFeed(RouteContext& context)
 {
     const QString q = context.request.queryValue(u"q").trimmed();
     const QString category = context.request.queryValue(u"category");
-    QList<QJsonObject> all = ofShop(context, kSupporting);
+    QList<QJsonObject> all = context.shopRecords(kSupporting);
     std::sort(all.begin(), all.end(), [](const QJsonObject& a, const QJsonObject& b) {
         const QString da = a.value(u"doc_date"_s).toString();
         const QString db = b.value(u"doc_date"_s).toString();
@@ -960,30 +927,25 @@ Reply supportingFeed(RouteContext& context)
             continue;
         rows.append(document);
     }
-    const qint64 perPage = std::clamp<qint64>(queryNumber(context, u"per_page", 25), 1, 100);
-    const qint64 page = std::max<qint64>(1, queryNumber(context, u"page", 1));
-    const qint64 total = rows.size();
-    QJsonArray items;
-    for (qint64 i = (page - 1) * perPage; i < std::min<qint64>(total, page * perPage); ++i)
-        items.append(supportingJson(rows.at(i)));
+    const PageSlice slice = PageSlice::of(rows.size(), context.queryNumber(u"page", 1), std::min<qint64>(context.queryNumber(u"per_page", 25), 100));
+    QJsonObject documents = slice.meta();
+    documents.insert(u"data"_s, slice.rows(rows, supportingJson));
 
     QJsonArray accounts;
     double receivable = 0.0;
-    for (const QJsonObject& account : ofShop(context, kAccounts)) {
+    for (const QJsonObject& account : context.shopRecords(kAccounts)) {
         QJsonObject out = account;
         out.remove(u"shop_id"_s);
         accounts.append(out);
         receivable += std::max(0.0, account.value(u"balance"_s).toDouble());
     }
     QJsonArray pending;
-    for (QJsonObject line : ofShop(context, kPending)) {
+    for (QJsonObject line : context.shopRecords(kPending)) {
         line.remove(u"shop_id"_s);
         pending.append(line);
     }
     return Reply::json(QJsonObject {
-        { u"documents"_s,
-            QJsonObject { { u"data"_s, items }, { u"total"_s, total }, { u"current_page"_s, page },
-                { u"last_page"_s, std::max<qint64>(1, (total + perPage - 1) / perPage) }, { u"per_page"_s, perPage } } },
+        { u"documents"_s, documents },
         { u"accounts"_s, accounts },
         { u"pending"_s, pending },
         { u"stats"_s,
@@ -1043,7 +1005,7 @@ Reply storeSupporting(RouteContext& context)
 Reply linkSupporting(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    const QJsonObject document = findInShop(context, kSupporting, id);
+    const QJsonObject document = context.shopRecord(kSupporting, id);
     if (document.isEmpty())
         return Reply::error(404, u"Justificatif introuvable."_s);
     const QJsonObject body = context.body();
@@ -1053,11 +1015,11 @@ Reply linkSupporting(RouteContext& context)
         errors.add(u"tx_id"_s, u"La transaction bancaire est obligatoire."_s);
     if (classification != "purchase"_L1 && classification != "current_account"_L1)
         errors.add(u"classification"_s, u"La classification doit être « purchase » ou « current_account »."_s);
-    if (classification == "current_account"_L1 && findInShop(context, kAccounts, body.value(u"current_account_id"_s).toInteger()).isEmpty())
+    if (classification == "current_account"_L1 && context.shopRecord(kAccounts, body.value(u"current_account_id"_s).toInteger()).isEmpty())
         errors.add(u"current_account_id"_s, u"Choisissez un compte courant."_s);
     if (!errors.isEmpty())
         return errors.reply();
-    const QJsonObject line = findInShop(context, kBankLines, body.value(u"tx_id"_s).toInteger());
+    const QJsonObject line = context.shopRecord(kBankLines, body.value(u"tx_id"_s).toInteger());
     if (line.isEmpty())
         return Reply::error(404, u"Transaction bancaire introuvable."_s);
     QJsonArray links = document.value(u"links"_s).toArray();
@@ -1071,7 +1033,7 @@ Reply linkSupporting(RouteContext& context)
 Reply destroySupporting(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (findInShop(context, kSupporting, id).isEmpty())
+    if (context.shopRecord(kSupporting, id).isEmpty())
         return Reply::error(404, u"Justificatif introuvable."_s);
     context.data.remove(kSupporting, id);
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Justificatif supprimé."_s } });
@@ -1098,7 +1060,7 @@ Reply storeAccount(RouteContext& context)
 Reply destroyAccount(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    const QJsonObject account = findInShop(context, kAccounts, id);
+    const QJsonObject account = context.shopRecord(kAccounts, id);
     if (account.isEmpty())
         return Reply::error(404, u"Compte courant introuvable."_s);
     if (std::abs(account.value(u"balance"_s).toDouble()) >= 0.005)
@@ -1110,11 +1072,11 @@ Reply destroyAccount(RouteContext& context)
 Reply assignLine(RouteContext& context)
 {
     const QJsonObject body = context.body();
-    const QJsonObject account = findInShop(context, kAccounts, body.value(u"current_account_id"_s).toInteger());
+    const QJsonObject account = context.shopRecord(kAccounts, body.value(u"current_account_id"_s).toInteger());
     if (account.isEmpty())
         return Reply::error(404, u"Compte courant introuvable."_s);
     const qint64 lineId = body.value(u"transaction_id"_s).toInteger();
-    const QJsonObject line = findInShop(context, kPending, lineId);
+    const QJsonObject line = context.shopRecord(kPending, lineId);
     if (line.isEmpty())
         return Reply::error(422, u"Cette ligne bancaire n'attend pas de compte courant."_s, u"not_pending"_s);
     context.data.remove(kPending, lineId);

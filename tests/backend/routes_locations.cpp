@@ -26,14 +26,6 @@ QJsonArray ofShop(const RouteContext& context, const QString& key)
     return out;
 }
 
-QJsonObject ownRecord(const RouteContext& context, const QString& key, qint64 id)
-{
-    const QJsonObject record = context.data.record(key, id);
-    if (record.isEmpty() || record.value(u"shop_id"_s).toInteger() != context.currentShopId())
-        return {};
-    return record;
-}
-
 Reply list(RouteContext& context)
 {
     const QJsonObject settings = context.data.record(kSettings, context.currentShopId());
@@ -45,7 +37,7 @@ Reply list(RouteContext& context)
 Reply update(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (ownRecord(context, kLocations, id).isEmpty())
+    if (context.shopRecord(kLocations, id).isEmpty())
         return Reply::error(404, u"Point de vente introuvable."_s);
     QJsonObject changes = context.body();
     if (changes.contains(u"name"_s) && changes.value(u"name"_s).toString().trimmed().isEmpty()) {
@@ -67,7 +59,7 @@ Reply update(RouteContext& context)
 Reply hours(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (ownRecord(context, kLocations, id).isEmpty())
+    if (context.shopRecord(kLocations, id).isEmpty())
         return Reply::error(404, u"Point de vente introuvable."_s);
     QJsonObject hours = context.data.record(kHours, id);
     if (hours.isEmpty())
@@ -85,7 +77,7 @@ Reply warehouses(RouteContext& context)
 Reply updateWarehouse(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (ownRecord(context, kWarehouses, id).isEmpty())
+    if (context.shopRecord(kWarehouses, id).isEmpty())
         return Reply::error(404, u"Entrepôt introuvable."_s);
     QJsonObject changes = context.body();
     if (changes.contains(u"name"_s) && changes.value(u"name"_s).toString().trimmed().isEmpty()) {
@@ -94,7 +86,7 @@ Reply updateWarehouse(RouteContext& context)
         return errors.reply();
     }
     const QJsonValue locationId = changes.value(u"store_location_id"_s);
-    if (locationId.isDouble() && ownRecord(context, kLocations, locationId.toInteger()).isEmpty()) {
+    if (locationId.isDouble() && context.shopRecord(kLocations, locationId.toInteger()).isEmpty()) {
         FormErrors errors;
         errors.add(u"store_location_id"_s, u"Point de vente inconnu."_s);
         return errors.reply();
@@ -109,7 +101,7 @@ Reply updateWarehouse(RouteContext& context)
 Reply deleteWarehouse(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    const QJsonObject warehouse = ownRecord(context, kWarehouses, id);
+    const QJsonObject warehouse = context.shopRecord(kWarehouses, id);
     if (warehouse.isEmpty())
         return Reply::error(404, u"Entrepôt introuvable."_s);
     if (warehouse.value(u"is_default"_s).toBool())
@@ -121,7 +113,7 @@ Reply deleteWarehouse(RouteContext& context)
 Reply setDefaultWarehouse(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (ownRecord(context, kWarehouses, id).isEmpty())
+    if (context.shopRecord(kWarehouses, id).isEmpty())
         return Reply::error(404, u"Entrepôt introuvable."_s);
     for (const QJsonValue& value : ofShop(context, kWarehouses)) {
         const qint64 other = value.toObject().value(u"id"_s).toInteger();

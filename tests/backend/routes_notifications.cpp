@@ -54,33 +54,17 @@ QJsonObject withType(const RouteContext& context, QJsonObject notification)
     return notification;
 }
 
-/** A positive integer of the query; the fallback when absent or not one. */
-qint64 queryNumber(const RouteContext& context, QStringView key, qint64 fallback)
-{
-    bool ok = false;
-    const qint64 number = context.request.queryValue(key).toLongLong(&ok);
-    return ok && number > 0 ? number : fallback;
-}
-
 Reply listNotifications(RouteContext& context)
 {
     const QList<QJsonObject> all = notificationsOf(context);
     const qint64 total = all.size();
     const qint64 unread = std::count_if(all.cbegin(), all.cend(), [](const QJsonObject& n) { return !isRead(n); });
-    const qint64 perPage = std::min(queryNumber(context, u"per_page", kDefaultPerPage), kMaxPerPage);
-    const qint64 lastPage = std::max<qint64>(1, (total + perPage - 1) / perPage);
-    // Pages past the last are empty; the bound keeps the offset arithmetic in range.
-    const qint64 page = std::min(queryNumber(context, u"page", 1), lastPage + 1);
-
-    QJsonArray rows;
-    const qint64 first = (page - 1) * perPage;
-    for (qint64 i = first; i < std::min(total, first + perPage); ++i)
-        rows.append(withType(context, all.at(i)));
+    const PageSlice slice = PageSlice::of(total, context.queryNumber(u"page", 1), std::min(context.queryNumber(u"per_page", kDefaultPerPage), kMaxPerPage));
+    QJsonObject meta = slice.meta();
+    meta.insert(u"unread"_s, unread);
     return Reply::json(QJsonObject {
-        { u"data"_s, rows },
-        { u"meta"_s,
-            QJsonObject {
-                { u"current_page"_s, page }, { u"per_page"_s, perPage }, { u"last_page"_s, lastPage }, { u"total"_s, total }, { u"unread"_s, unread } } },
+        { u"data"_s, slice.rows(all, [&context](const QJsonObject& notification) { return withType(context, notification); }) },
+        { u"meta"_s, meta },
         { u"unread_count"_s, unread },
     });
 }

@@ -62,23 +62,11 @@ std::optional<double> firstNumber(const QJsonObject& object, std::initializer_li
     return std::nullopt;
 }
 
-QList<QJsonObject> shopRecords(const RouteContext& context, const QString& key)
-{
-    const qint64 shopId = context.currentShopId();
-    QList<QJsonObject> out;
-    for (const QJsonValue& value : context.data.list(key)) {
-        const QJsonObject record = value.toObject();
-        if (record.value(u"shop_id"_s).toInteger() == shopId)
-            out.append(record);
-    }
-    return out;
-}
-
 /** The reading of a file: the first sample of the shop one of whose words the name or the first bytes hold. */
 QJsonObject readingOf(const RouteContext& context, const QString& fileName, const QByteArray& content)
 {
     const QString haystack = (fileName + u' ' + QString::fromUtf8(content.left(4096))).toLower();
-    for (const QJsonObject& sample : shopRecords(context, kSamples)) {
+    for (const QJsonObject& sample : context.shopRecords(kSamples)) {
         for (const QJsonValue& word : sample.value(u"match"_s).toArray()) {
             if (haystack.contains(word.toString()))
                 return sample;
@@ -102,7 +90,7 @@ std::optional<qint64> duplicateDocument(const RouteContext& context, const QJson
     const qint64 supplierId = reading.value(u"supplier_id"_s).toInteger();
     if (reference.isEmpty() || supplierId == 0)
         return std::nullopt;
-    for (const QJsonObject& document : shopRecords(context, u"documents"_s)) {
+    for (const QJsonObject& document : context.shopRecords(u"documents"_s)) {
         if (document.value(u"supplier_id"_s).toInteger() == supplierId && document.value(u"document_number"_s).toString() == reference)
             return document.value(u"id"_s).toInteger();
     }
@@ -145,7 +133,7 @@ Reply upload(RouteContext& context)
     const QJsonObject reading = readingOf(context, file->fileName, file->content);
     std::optional<qint64> duplicateOf;
     bool duplicate = false;
-    for (const QJsonObject& earlier : shopRecords(context, kFiles)) {
+    for (const QJsonObject& earlier : context.shopRecords(kFiles)) {
         if (earlier.value(u"sha256"_s).toString() == hash) {
             duplicate = true;
             duplicateOf = intOf(earlier.value(u"document_id"_s));
@@ -214,7 +202,7 @@ std::optional<qint64> partyFor(RouteContext& context, const QString& collection,
     }
     if (name.isEmpty())
         return std::nullopt;
-    for (const QJsonObject& party : shopRecords(context, collection)) {
+    for (const QJsonObject& party : context.shopRecords(collection)) {
         if (party.value(u"name"_s).toString().compare(name, Qt::CaseInsensitive) == 0
             || party.value(u"company"_s).toString().compare(name, Qt::CaseInsensitive) == 0)
             return party.value(u"id"_s).toInteger();

@@ -63,41 +63,12 @@ qint64 intOf(const QJsonValue& value)
     return 0;
 }
 
-/** A positive integer of the query; the fallback when absent or not one. */
-qint64 queryNumber(const RouteContext& context, QStringView key, qint64 fallback)
-{
-    bool ok = false;
-    const qint64 number = context.request.queryValue(key).trimmed().toLongLong(&ok);
-    return ok && number > 0 ? number : fallback;
-}
-
 QJsonObject ack(const QString& message, bool success = true)
 {
     return QJsonObject { { u"success"_s, success }, { u"message"_s, message } };
 }
 
 // ---- shared reading ----
-
-QList<QJsonObject> ofShop(const RouteContext& context, const QString& key)
-{
-    QList<QJsonObject> out;
-    const qint64 shopId = context.currentShopId();
-    for (const QJsonValue& value : context.data.list(key)) {
-        const QJsonObject record = value.toObject();
-        if (record.value(u"shop_id"_s).toInteger() == shopId)
-            out.append(record);
-    }
-    return out;
-}
-
-/** A record of the current shop; empty when absent or of another shop. */
-QJsonObject findInShop(const RouteContext& context, const QString& key, qint64 id)
-{
-    const QJsonObject record = context.data.record(key, id);
-    if (record.isEmpty() || record.value(u"shop_id"_s).toInteger() != context.currentShopId())
-        return {};
-    return record;
-}
 
 QString partyName(const QJsonObject& party)
 {
@@ -140,19 +111,8 @@ void sortByName(QList<QJsonObject>& records)
 /** One page of records with its "meta" block, the rows under `rowsKey`. */
 QJsonObject page(const RouteContext& context, const QList<QJsonObject>& all, const QString& rowsKey, qint64 defaultPerPage)
 {
-    const qint64 total = all.size();
-    const qint64 perPage = std::min(queryNumber(context, u"per_page", defaultPerPage), kMaxPerPage);
-    const qint64 lastPage = std::max<qint64>(1, (total + perPage - 1) / perPage);
-    // Pages past the last are empty; the bound keeps the offset arithmetic in range.
-    const qint64 current = std::min(queryNumber(context, u"page", 1), lastPage + 1);
-    QJsonArray rows;
-    const qint64 first = (current - 1) * perPage;
-    for (qint64 i = first; i < std::min(total, first + perPage); ++i)
-        rows.append(all.at(i));
-    return QJsonObject {
-        { rowsKey, rows },
-        { u"meta"_s, QJsonObject { { u"current_page"_s, current }, { u"per_page"_s, perPage }, { u"last_page"_s, lastPage }, { u"total"_s, total } } },
-    };
+    const PageSlice slice = PageSlice::of(all.size(), context.queryNumber(u"page", 1), std::min(context.queryNumber(u"per_page", defaultPerPage), kMaxPerPage));
+    return QJsonObject { { rowsKey, slice.rows(all) }, { u"meta"_s, slice.meta() } };
 }
 
 // ---- documents of a party ----
@@ -189,7 +149,7 @@ Amounts amountsOf(const QJsonObject& document)
 QList<QJsonObject> documentsOf(const RouteContext& context, const QString& partyKey, qint64 partyId)
 {
     QList<QJsonObject> out;
-    for (const QJsonObject& document : ofShop(context, kDocuments)) {
+    for (const QJsonObject& document : context.shopRecords(kDocuments)) {
         if (document.value(partyKey).toInteger() == partyId)
             out.append(document);
     }
@@ -352,7 +312,7 @@ Reply listParties(RouteContext& context, const PartyKind& kind)
     const QString search = context.request.queryValue(u"search").trimmed();
     const QString archived = context.request.queryValue(u"archived").trimmed();
     QList<QJsonObject> all;
-    for (const QJsonObject& party : ofShop(context, kind.collection)) {
+    for (const QJsonObject& party : context.shopRecords(kind.collection)) {
         if (!matches(party, search, searchedKeys()))
             continue;
         if (!archived.isEmpty() && party.value(u"is_archived"_s).toBool() != (archived == "1"_L1 || archived == "true"_L1))
@@ -365,7 +325,7 @@ Reply listParties(RouteContext& context, const PartyKind& kind)
 
 Reply showParty(RouteContext& context, const PartyKind& kind)
 {
-    const QJsonObject party = findInShop(context, kind.collection, context.argId(0));
+    const QJsonObject party = context.shopRecord(kind.collection, context.argId(0));
     if (party.isEmpty())
         return Reply::error(404, kind.notFound);
     return Reply::json(QJsonObject { { u"data"_s, partyJson(party) } });
@@ -392,7 +352,7 @@ Reply createParty(RouteContext& context, const PartyKind& kind)
 Reply updateParty(RouteContext& context, const PartyKind& kind)
 {
     const qint64 id = context.argId(0);
-    if (findInShop(context, kind.collection, id).isEmpty())
+    if (context.shopRecord(kind.collection, id).isEmpty())
         return Reply::error(404, kind.notFound);
     const QJsonObject body = context.body();
     if (const FormErrors errors = partyErrors(kind, body, false); !errors.isEmpty())
@@ -406,7 +366,7 @@ Reply updateParty(RouteContext& context, const PartyKind& kind)
 Reply deleteParty(RouteContext& context, const PartyKind& kind)
 {
     const qint64 id = context.argId(0);
-    if (findInShop(context, kind.collection, id).isEmpty())
+    if (context.shopRecord(kind.collection, id).isEmpty())
         return Reply::error(404, kind.notFound);
     // A party that documents name stays: the documents would lose their addressee.
     if (!documentsOf(context, kind.documentKey, id).isEmpty())
@@ -429,7 +389,7 @@ Reply deleteParty(RouteContext& context, const PartyKind& kind)
 Reply partyDetailRoute(RouteContext& context, const PartyKind& kind, const QStringList& countedSlugs)
 {
     const qint64 id = context.argId(0);
-    if (findInShop(context, kind.collection, id).isEmpty())
+    if (context.shopRecord(kind.collection, id).isEmpty())
         return Reply::error(404, kind.notFound);
     return Reply::json(partyDetail(context, kind.documentKey, id, countedSlugs));
 }
@@ -439,7 +399,7 @@ Reply partyDetailRoute(RouteContext& context, const PartyKind& kind, const QStri
 Reply verifyPeppol(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    const QJsonObject customer = findInShop(context, kCustomers, id);
+    const QJsonObject customer = context.shopRecord(kCustomers, id);
     if (customer.isEmpty())
         return Reply::error(404, customerKind().notFound);
     const QString number = customer.value(u"company_identification"_s).toString();
@@ -488,7 +448,7 @@ Reply customerListing(RouteContext& context)
         errors.add(u"year"_s, u"L'année est obligatoire."_s);
         return errors.reply();
     }
-    QList<QJsonObject> customers = ofShop(context, kCustomers);
+    QList<QJsonObject> customers = context.shopRecords(kCustomers);
     sortByName(customers);
     QJsonArray national;
     QJsonArray intracom;
@@ -576,7 +536,7 @@ QJsonObject groupJson(QJsonObject group)
 /** The group of the current shop with the token (compared exactly); empty when there is none. */
 QJsonObject groupByToken(const RouteContext& context, const QString& token)
 {
-    for (const QJsonObject& group : ofShop(context, kGroups)) {
+    for (const QJsonObject& group : context.shopRecords(kGroups)) {
         if (group.value(u"token"_s).toString() == token)
             return group;
     }
@@ -595,7 +555,7 @@ FormErrors groupErrors(const RouteContext& context, const QJsonObject& body, boo
         errors.add(u"name"_s, u"Le nom du groupe est obligatoire."_s);
     } else if (body.contains(u"name"_s)) {
         const QString name = body.value(u"name"_s).toString().trimmed();
-        for (const QJsonObject& group : ofShop(context, kGroups)) {
+        for (const QJsonObject& group : context.shopRecords(kGroups)) {
             if (group.value(u"id"_s).toInteger() != ownId && group.value(u"name"_s).toString().compare(name, Qt::CaseInsensitive) == 0) {
                 errors.add(u"name"_s, u"Un groupe porte déjà ce nom."_s);
                 break;
@@ -625,7 +585,7 @@ Reply listGroups(RouteContext& context)
 {
     const QString search = context.request.queryValue(u"search").trimmed();
     QList<QJsonObject> all;
-    for (const QJsonObject& group : ofShop(context, kGroups)) {
+    for (const QJsonObject& group : context.shopRecords(kGroups)) {
         if (matches(group, search, { u"name"_s, u"description"_s }))
             all.append(groupJson(group));
     }
@@ -691,7 +651,7 @@ QJsonObject memberJson(const RouteContext& context, const QJsonObject& customer,
 {
     const qint64 customerId = customer.value(u"id"_s).toInteger();
     QJsonValue other;
-    for (const QJsonObject& group : ofShop(context, kGroups)) {
+    for (const QJsonObject& group : context.shopRecords(kGroups)) {
         if (group.value(u"id"_s).toInteger() != groupId && memberIds(group).contains(customerId)) {
             other = QJsonObject { { u"token"_s, group.value(u"token"_s) }, { u"name"_s, group.value(u"name"_s) }, { u"color"_s, group.value(u"color"_s) } };
             break;
@@ -716,7 +676,7 @@ Reply groupMembers(RouteContext& context)
     const qint64 groupId = group.value(u"id"_s).toInteger();
     QList<QJsonObject> customers;
     for (qint64 id : memberIds(group)) {
-        if (const QJsonObject customer = findInShop(context, kCustomers, id); !customer.isEmpty())
+        if (const QJsonObject customer = context.shopRecord(kCustomers, id); !customer.isEmpty())
             customers.append(customer);
     }
     sortByName(customers);
@@ -736,7 +696,7 @@ Reply searchGroupCustomers(RouteContext& context)
     const QString search = context.request.queryValue(u"q").trimmed();
     QList<QJsonObject> found;
     if (!search.isEmpty()) {
-        for (const QJsonObject& customer : ofShop(context, kCustomers)) {
+        for (const QJsonObject& customer : context.shopRecords(kCustomers)) {
             if (!members.contains(customer.value(u"id"_s).toInteger()) && matches(customer, search, searchedKeys()))
                 found.append(customer);
         }
@@ -755,7 +715,7 @@ Reply changeMember(RouteContext& context, bool adding)
         return groupNotFound();
     const qint64 groupId = group.value(u"id"_s).toInteger();
     const qint64 customerId = intOf(context.body().value(u"customer_id"_s));
-    if (findInShop(context, kCustomers, customerId).isEmpty()) {
+    if (context.shopRecord(kCustomers, customerId).isEmpty()) {
         FormErrors errors;
         errors.add(u"customer_id"_s, customerKind().notFound);
         return errors.reply();
@@ -768,7 +728,7 @@ Reply changeMember(RouteContext& context, bool adding)
         answer = ack(u"Ce client ne fait pas partie du groupe."_s, false);
     } else if (adding) {
         // One group per customer: joining this group leaves the other one.
-        for (const QJsonObject& other : ofShop(context, kGroups)) {
+        for (const QJsonObject& other : context.shopRecords(kGroups)) {
             QList<qint64> ids = memberIds(other);
             if (other.value(u"id"_s).toInteger() == groupId || !ids.removeAll(customerId))
                 continue;

@@ -165,14 +165,6 @@ void refreshPendingCount(RouteContext& context)
     context.data.update(u"shops"_s, context.currentShopId(), QJsonObject { { u"peppol_pending_count"_s, pending } });
 }
 
-/** A positive integer of the query; the fallback when absent or not one. */
-qint64 queryNumber(const RouteContext& context, QStringView key, qint64 fallback)
-{
-    bool ok = false;
-    const qint64 number = context.request.queryValue(key).toLongLong(&ok);
-    return ok && number > 0 ? number : fallback;
-}
-
 bool matchesFilter(const QJsonObject& document, const QString& filter)
 {
     if (filter.isEmpty() || filter == "all"_L1)
@@ -207,17 +199,12 @@ Reply listBox(RouteContext& context, const QString& direction)
         if (matchesFilter(document, filter) && matchesSearch(document, search))
             chosen.append(document);
     }
-    const qint64 total = chosen.size();
-    const qint64 perPage = std::min(queryNumber(context, u"per_page", kDefaultPerPage), kMaxPerPage);
-    const qint64 lastPage = std::max<qint64>(1, (total + perPage - 1) / perPage);
-    const qint64 page = std::min(queryNumber(context, u"page", 1), lastPage + 1);
-    QJsonArray rows;
-    for (qint64 i = (page - 1) * perPage; i < std::min(total, page * perPage); ++i)
-        rows.append(chosen.at(i));
+    const PageSlice slice
+        = PageSlice::of(chosen.size(), context.queryNumber(u"page", 1), std::min(context.queryNumber(u"per_page", kDefaultPerPage), kMaxPerPage));
     return Reply::json(QJsonObject {
         { u"success"_s, true },
-        { u"peppolDocuments"_s, rows },
-        { u"meta"_s, QJsonObject { { u"current_page"_s, page }, { u"per_page"_s, perPage }, { u"last_page"_s, lastPage }, { u"total"_s, total } } },
+        { u"peppolDocuments"_s, slice.rows(chosen) },
+        { u"meta"_s, slice.meta() },
         { u"counts"_s,
             QJsonObject { { u"all"_s, qint64(box.size()) }, { u"pending"_s, qint64(std::count_if(box.cbegin(), box.cend(), isPending)) },
                 { u"imported"_s, qint64(std::count_if(box.cbegin(), box.cend(), isImported)) } } },

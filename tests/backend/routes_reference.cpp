@@ -11,17 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The current shop of the signed-in user: the default shop, else the first linked one.
-qint64 currentShopId(const RouteContext& context)
-{
-    const QJsonObject user = context.data.user(context.userId);
-    const qint64 shopId = user.value(u"default_shop_id"_s).toInteger();
-    if (shopId != 0)
-        return shopId;
-    const QJsonArray shops = user.value(u"shops"_s).toArray();
-    return shops.isEmpty() ? 0 : shops.first().toObject().value(u"id"_s).toInteger();
-}
-
 Reply listUnder(RouteContext& context, const QString& collection, const QString& key)
 {
     return Reply::json(QJsonObject { { key, context.data.list(collection) } });
@@ -30,7 +19,7 @@ Reply listUnder(RouteContext& context, const QString& collection, const QString&
 Reply documentTypes(RouteContext& context)
 {
     // Each type counts the current shop's documents of that type, when the data set holds documents.
-    const qint64 shopId = currentShopId(context);
+    const qint64 shopId = context.currentShopId();
     const QJsonArray documents = context.data.list(u"documents"_s);
     QJsonArray types;
     for (const QJsonValue& value : context.data.list(u"document_types"_s)) {
@@ -71,7 +60,7 @@ Reply appCountries(RouteContext& context)
 
 Reply taxes(RouteContext& context)
 {
-    const qint64 shopId = currentShopId(context);
+    const qint64 shopId = context.currentShopId();
     QJsonArray rates;
     for (const QJsonValue& value : context.data.list(u"taxes"_s)) {
         if (value.toObject().value(u"shop_id"_s).toInteger() == shopId)

@@ -51,15 +51,6 @@ QJsonArray ofShop(const RouteContext& context, const QString& key)
     return out;
 }
 
-/** The current shop's record of a collection, by id; empty when it is absent or another shop's. */
-QJsonObject ownRecord(const RouteContext& context, const QString& key, qint64 id)
-{
-    const QJsonObject record = context.data.record(key, id);
-    if (record.isEmpty() || record.value(u"shop_id"_s).toInteger() != context.currentShopId())
-        return {};
-    return record;
-}
-
 /** The users who work in a shop, in the order of the data set. */
 QList<QJsonObject> usersOfShop(const RouteContext& context, qint64 shopId)
 {
@@ -231,7 +222,7 @@ Reply createPayment(RouteContext& context, const Payments& kind)
 Reply updatePayment(RouteContext& context, const Payments& kind)
 {
     const qint64 id = context.argId(0);
-    if (ownRecord(context, kind.key, id).isEmpty())
+    if (context.shopRecord(kind.key, id).isEmpty())
         return Reply::error(404, kind.notFound);
     QJsonObject changes = context.body();
     const FormErrors errors = paymentErrors(kind, changes, false);
@@ -246,7 +237,7 @@ Reply updatePayment(RouteContext& context, const Payments& kind)
 Reply deletePayment(RouteContext& context, const Payments& kind)
 {
     const qint64 id = context.argId(0);
-    const QJsonObject record = ownRecord(context, kind.key, id);
+    const QJsonObject record = context.shopRecord(kind.key, id);
     if (record.isEmpty())
         return Reply::error(404, kind.notFound);
     if (record.value(u"is_default"_s).toBool() && ofShop(context, kind.key).size() > 1)
@@ -258,7 +249,7 @@ Reply deletePayment(RouteContext& context, const Payments& kind)
 Reply togglePayment(RouteContext& context, const Payments& kind)
 {
     const qint64 id = context.argId(0);
-    const QJsonObject record = ownRecord(context, kind.key, id);
+    const QJsonObject record = context.shopRecord(kind.key, id);
     if (record.isEmpty())
         return Reply::error(404, kind.notFound);
     const bool active = !record.value(u"is_active"_s).toBool();
@@ -269,7 +260,7 @@ Reply togglePayment(RouteContext& context, const Payments& kind)
 Reply defaultPayment(RouteContext& context, const Payments& kind)
 {
     const qint64 id = context.argId(0);
-    if (ownRecord(context, kind.key, id).isEmpty())
+    if (context.shopRecord(kind.key, id).isEmpty())
         return Reply::error(404, kind.notFound);
     for (const QJsonValue& value : ofShop(context, kind.key)) {
         const qint64 other = value.toObject().value(u"id"_s).toInteger();
@@ -420,7 +411,7 @@ Reply documentSettings(RouteContext& context)
 Reply updateDocumentSetting(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (ownRecord(context, kDocumentSettings, id).isEmpty())
+    if (context.shopRecord(kDocumentSettings, id).isEmpty())
         return Reply::error(404, u"Réglage de document introuvable."_s);
     QJsonObject changes = context.body();
     if (changes.contains(u"prefix"_s)) {

@@ -60,13 +60,6 @@ std::optional<double> amountOf(const QJsonValue& value)
     return ok ? std::optional<double>(number) : std::nullopt;
 }
 
-qint64 queryNumber(const RouteContext& context, QStringView key, qint64 fallback)
-{
-    bool ok = false;
-    const qint64 number = context.request.queryValue(key).toLongLong(&ok);
-    return ok && number > 0 ? number : fallback;
-}
-
 QList<QJsonObject> where(const RouteContext& context, const QString& key, const QString& field, qint64 id)
 {
     QList<QJsonObject> out;
@@ -164,7 +157,7 @@ Reply listContributions(RouteContext& context)
     const QString search = context.request.queryValue(u"search");
     const QString status = context.request.queryValue(u"status");
     const QString type = context.request.queryValue(u"contribution_type");
-    const qint64 year = queryNumber(context, u"year", 0);
+    const qint64 year = context.queryNumber(u"year", 0);
     QList<QJsonObject> matching;
     for (const QJsonObject& contribution : contributionsOfShop(context)) {
         const bool found = search.isEmpty() || contribution.value(u"name"_s).toString().contains(search, Qt::CaseInsensitive)
@@ -203,16 +196,10 @@ Reply listContributions(RouteContext& context)
             paidThisYear += contribution.value(u"total_paid"_s).toDouble();
     }
 
-    const qint64 total = matching.size();
-    const qint64 perPage = std::min<qint64>(queryNumber(context, u"per_page", 15), 100);
-    const qint64 lastPage = std::max<qint64>(1, (total + perPage - 1) / perPage);
-    const qint64 page = std::min(queryNumber(context, u"page", 1), lastPage + 1);
-    QJsonArray rows;
-    for (qint64 i = (page - 1) * perPage; i < std::min(total, page * perPage); ++i)
-        rows.append(matching.at(i));
+    const PageSlice slice = PageSlice::of(matching.size(), context.queryNumber(u"page", 1), std::min<qint64>(context.queryNumber(u"per_page", 15), 100));
     return Reply::json(QJsonObject {
-        { u"data"_s, rows },
-        { u"meta"_s, QJsonObject { { u"current_page"_s, page }, { u"per_page"_s, perPage }, { u"total"_s, total }, { u"last_page"_s, lastPage } } },
+        { u"data"_s, slice.rows(matching) },
+        { u"meta"_s, slice.meta() },
         { u"stats"_s,
             QJsonObject { { u"active_count"_s, active }, { u"paid_this_year"_s, cents(paidThisYear) }, { u"remaining"_s, cents(remaining) },
                 { u"overdue_count"_s, overdue }, { u"year"_s, currentYear } } },

@@ -25,25 +25,6 @@ qint64 idOf(const QJsonObject& record)
     return record.value(u"id"_s).toInteger();
 }
 
-QList<QJsonObject> ofShop(const RouteContext& context, const QString& key)
-{
-    QList<QJsonObject> out;
-    const qint64 shopId = context.currentShopId();
-    for (const QJsonValue& value : context.data.list(key)) {
-        if (value.toObject().value(u"shop_id"_s).toInteger() == shopId)
-            out.append(value.toObject());
-    }
-    return out;
-}
-
-QJsonObject ownRecord(const RouteContext& context, const QString& key, qint64 id)
-{
-    const QJsonObject record = context.data.record(key, id);
-    if (record.isEmpty() || record.value(u"shop_id"_s).toInteger() != context.currentShopId())
-        return {};
-    return record;
-}
-
 QJsonArray modelsOf(const RouteContext& context, qint64 brandId)
 {
     QJsonArray out;
@@ -92,14 +73,14 @@ FormErrors vehicleErrors(const RouteContext& context, const QJsonObject& body, b
 
 void clearDefault(RouteContext& context)
 {
-    for (const QJsonObject& vehicle : ofShop(context, kVehicles))
+    for (const QJsonObject& vehicle : context.shopRecords(kVehicles))
         context.data.update(kVehicles, idOf(vehicle), QJsonObject { { u"is_default"_s, false } });
 }
 
 Reply listVehicles(RouteContext& context)
 {
     QJsonArray out;
-    for (const QJsonObject& vehicle : ofShop(context, kVehicles))
+    for (const QJsonObject& vehicle : context.shopRecords(kVehicles))
         out.append(vehicleJson(context, vehicle));
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"vehicles"_s, out } });
 }
@@ -113,7 +94,7 @@ Reply createVehicle(RouteContext& context)
     body.remove(u"id"_s);
     body.insert(u"shop_id"_s, context.currentShopId());
     body.insert(u"name"_s, body.value(u"name"_s).toString().trimmed());
-    const bool first = ofShop(context, kVehicles).isEmpty();
+    const bool first = context.shopRecords(kVehicles).isEmpty();
     if (body.value(u"is_default"_s).toBool())
         clearDefault(context);
     else
@@ -127,7 +108,7 @@ Reply createVehicle(RouteContext& context)
 Reply updateVehicle(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (ownRecord(context, kVehicles, id).isEmpty())
+    if (context.shopRecord(kVehicles, id).isEmpty())
         return Reply::error(404, u"Véhicule introuvable."_s);
     QJsonObject changes = context.body();
     const FormErrors errors = vehicleErrors(context, changes, true);
@@ -145,9 +126,9 @@ Reply updateVehicle(RouteContext& context)
 Reply deleteVehicle(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (ownRecord(context, kVehicles, id).isEmpty())
+    if (context.shopRecord(kVehicles, id).isEmpty())
         return Reply::error(404, u"Véhicule introuvable."_s);
-    for (const QJsonObject& sheet : ofShop(context, kSheets)) {
+    for (const QJsonObject& sheet : context.shopRecords(kSheets)) {
         if (sheet.value(u"vehicle_id"_s).toInteger() == id)
             return Reply::error(422, u"Ce véhicule figure dans des trajets : supprimez-les d'abord."_s, u"vehicle_in_use"_s);
     }
@@ -158,7 +139,7 @@ Reply deleteVehicle(RouteContext& context)
 Reply setDefaultVehicle(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (ownRecord(context, kVehicles, id).isEmpty())
+    if (context.shopRecord(kVehicles, id).isEmpty())
         return Reply::error(404, u"Véhicule introuvable."_s);
     clearDefault(context);
     context.data.update(kVehicles, id, QJsonObject { { u"is_default"_s, true } });
@@ -205,10 +186,10 @@ FormErrors sheetErrors(const RouteContext& context, const QJsonObject& body, boo
             errors.add(u"distance"_s, u"La distance ne peut pas dépasser 2000 km."_s);
     }
     const QJsonValue vehicleId = body.value(u"vehicle_id"_s);
-    if ((!partial || body.contains(u"vehicle_id"_s)) && ownRecord(context, kVehicles, vehicleId.toInteger()).isEmpty())
+    if ((!partial || body.contains(u"vehicle_id"_s)) && context.shopRecord(kVehicles, vehicleId.toInteger()).isEmpty())
         errors.add(u"vehicle_id"_s, u"Le véhicule choisi est invalide."_s);
     const QJsonValue customerId = body.value(u"customer_id"_s);
-    if (!customerId.isUndefined() && !customerId.isNull() && ownRecord(context, kCustomers, customerId.toInteger()).isEmpty())
+    if (!customerId.isUndefined() && !customerId.isNull() && context.shopRecord(kCustomers, customerId.toInteger()).isEmpty())
         errors.add(u"customer_id"_s, u"Le client choisi est invalide."_s);
     return errors;
 }
@@ -226,7 +207,7 @@ QList<QJsonObject> sheetsInPeriod(const RouteContext& context)
     const QDate from = QDate::fromString(context.request.queryValue(u"from"), Qt::ISODate);
     const QDate to = QDate::fromString(context.request.queryValue(u"to"), Qt::ISODate);
     QList<QJsonObject> out;
-    for (const QJsonObject& sheet : ofShop(context, kSheets)) {
+    for (const QJsonObject& sheet : context.shopRecords(kSheets)) {
         const QDate date = dateOf(sheet.value(u"date"_s));
         if ((from.isValid() && date < from) || (to.isValid() && date > to))
             continue;
@@ -266,7 +247,7 @@ Reply createSheet(RouteContext& context)
 Reply updateSheet(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (ownRecord(context, kSheets, id).isEmpty())
+    if (context.shopRecord(kSheets, id).isEmpty())
         return Reply::error(404, u"Trajet introuvable."_s);
     QJsonObject changes = context.body();
     const FormErrors errors = sheetErrors(context, changes, true);
@@ -281,7 +262,7 @@ Reply updateSheet(RouteContext& context)
 Reply deleteSheet(RouteContext& context)
 {
     const qint64 id = context.argId(0);
-    if (ownRecord(context, kSheets, id).isEmpty())
+    if (context.shopRecord(kSheets, id).isEmpty())
         return Reply::error(404, u"Trajet introuvable."_s);
     context.data.remove(kSheets, id);
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Trajet supprimé."_s } });
