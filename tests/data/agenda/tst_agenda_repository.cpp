@@ -1,30 +1,16 @@
 #include "data/repositories/agenda_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
-
-#include <algorithm>
-#include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
 
-using QueryPairs = QList<std::pair<QString, QString>>;
-
-const QString kApi = u"/api/mobile"_s;
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
+using R = AgendaRepository;
 
 QDateTime local(int month, int day, int hour, int minute = 0, int year = 2026)
 {
@@ -50,24 +36,8 @@ AgendaEventInput photoSession()
     return input;
 }
 
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(AgendaRepository&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent
-    QueryPairs query;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-template <class T> void run(QCoro::Task<T> task)
+QList<RequestCase<R>> requestCases()
 {
-    (void)await(std::move(task));
-}
-
-QList<RequestCase> requestCases()
-{
-    using R = AgendaRepository;
     return {
         { "events", [](R& r) { run(r.events()); }, u"GET"_s, u"/agenda/events"_s, {}, {} },
         { "create sends the payload, nulls included", [](R& r) { run(r.create(AgendaEvent::payload(photoSession()))); }, u"POST"_s, u"/agenda/events"_s, {},
@@ -122,72 +92,28 @@ QList<qint64> idsOf(const QList<AgendaEvent>& events)
 class TstAgendaRepository : public QObject {
     Q_OBJECT
 
-private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<AgendaRepository> m_repository;
-
-    AgendaRepository& repository() { return *m_repository; }
-    StandInBackend& backend() { return *m_backend; }
-
-    void answerRaw(const QString& method, const QString& path, const QByteArray& body) { m_backend->setFault(method, kApi + path, Fault::raw(200, body)); }
-
-    template <class T> ApiException failure(QCoro::Task<T> task)
-    {
-        try {
-            (void)await(std::move(task));
-        } catch (const ApiException& error) {
-            return error;
-        }
-        qFatal("no exception");
-    }
+    Harness<R> m_harness;
+    R& repository() { return m_harness.repository(); }
+    StandInBackend& backend() { return m_harness.backend(); }
 
 private Q_SLOTS:
     // A fresh data set for every test: the writes of one never show in another.
-    void init()
-    {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_repository = std::make_unique<AgendaRepository>(*m_client);
-    }
-    void cleanup()
-    {
-        m_repository.reset();
-        m_client.reset();
-        m_backend.reset();
-    }
+    void init() { m_harness.start(); }
+    void cleanup() { m_harness.stop(); }
 
     // ---- every operation: the exact request ----
 
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<R>> cases = requestCases();
         for (qsizetype i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << int(i);
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
-        try {
-            testCase.call(repository());
-        } catch (const ApiException&) {
-        }
-        const QList<RecordedRequest> sent = backend().requests();
-        QCOMPARE(sent.size(), 1);
-        const RecordedRequest& request = sent.first();
-        QCOMPARE(request.method, testCase.method);
-        QCOMPARE(request.path, kApi + testCase.path);
-        QCOMPARE(request.query, testCase.query);
-        QCOMPARE(request.rawQuery.isEmpty(), testCase.query.isEmpty());
-        if (testCase.body.isEmpty())
-            QVERIFY2(request.body.isEmpty(), request.body.constData());
-        else
-            QCOMPARE(compact(request.json()), testCase.body);
+        m_harness.check(requestCases().at(index));
     }
 
     // ---- reading the answers ----
@@ -202,8 +128,8 @@ private Q_SLOTS:
     void eventShapes()
     {
         QFETCH(QByteArray, answer);
-        answerRaw(u"POST"_s, u"/agenda/events"_s, answer);
-        answerRaw(u"PUT"_s, u"/agenda/events/31"_s, answer);
+        m_harness.answerRaw(u"POST"_s, u"/agenda/events"_s, answer);
+        m_harness.answerRaw(u"PUT"_s, u"/agenda/events/31"_s, answer);
         for (const AgendaEvent& event : { await(repository().create(QJsonObject {})), await(repository().update(31, QJsonObject {})) }) {
             QCOMPARE(event.id, 31);
             QCOMPARE(event.title, u"T"_s);
@@ -227,7 +153,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(qint64, sent);
         QFETCH(qint64, failed);
-        answerRaw(u"POST"_s, u"/agenda/events/4/invite"_s, answer);
+        m_harness.answerRaw(u"POST"_s, u"/agenda/events/4/invite"_s, answer);
         const AgendaInviteResult result = await(repository().invite(4, { { u"x@y.be"_s, std::nullopt } }));
         QCOMPARE(result.sent, sent);
         QCOMPARE(result.failed, failed);
@@ -235,11 +161,11 @@ private Q_SLOTS:
 
     void listShapes()
     {
-        answerRaw(u"GET"_s, u"/agenda/contacts"_s, QByteArray(R"({"data":[{"id":"customer_101","type":"customer","name":"B"},"x",{"id":7}]})"));
+        m_harness.answerRaw(u"GET"_s, u"/agenda/contacts"_s, QByteArray(R"({"data":[{"id":"customer_101","type":"customer","name":"B"},"x",{"id":7}]})"));
         const QList<AgendaContact> contacts = await(repository().contacts(u"b"_s));
         QCOMPARE(contacts.size(), 2);
         QCOMPARE(contacts.first().key(), u"customer:101"_s);
-        answerRaw(u"GET"_s, u"/agenda/events"_s, QByteArray(R"([{"id":1}])"));
+        m_harness.answerRaw(u"GET"_s, u"/agenda/events"_s, QByteArray(R"([{"id":1}])"));
         const AgendaFeed bare = await(repository().events());
         QVERIFY(bare.events.isEmpty());
         QCOMPARE(bare.total, 0);
@@ -367,7 +293,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, message);
         if (variant == 5)
-            backend().setFault(u"GET"_s, kApi + u"/agenda/contacts"_s, Fault::raw(500, QByteArray()));
+            m_harness.answerRaw(u"GET"_s, u"/agenda/contacts"_s, QByteArray(), 500);
         if (variant == 6)
             backend().revokeTokens();
         AgendaEventInput input = photoSession();

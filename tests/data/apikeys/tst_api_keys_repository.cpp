@@ -3,63 +3,38 @@
 
 #include "data/repositories/api_keys_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
 
 #include <chrono>
-#include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using namespace RepositoryTest;
 
 namespace {
 
-const QString kApi = u"/api/mobile"_s;
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-template <class T> void run(QCoro::Task<T> task)
-{
-    (void)await(std::move(task));
-}
+using R = ApiKeysRepository;
 
 const ResourcePermissions kExport { { u"customers"_s, { u"GET"_s, u"POST"_s } } };
 
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(ApiKeysRepository&)> call;
-    QString method;
-    QString path;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-QList<RequestCase> requestCases()
+QList<RequestCase<R>> requestCases()
 {
-    using R = ApiKeysRepository;
     return {
-        { "feed", [](R& r) { run(r.feed()); }, u"GET"_s, u"/api-keys"_s, {} },
-        { "create", [](R& r) { run(r.create(u"Export"_s, kExport)); }, u"POST"_s, u"/api-keys"_s,
+        { "feed", [](R& r) { run(r.feed()); }, u"GET"_s, u"/api-keys"_s, {}, {} },
+        { "create", [](R& r) { run(r.create(u"Export"_s, kExport)); }, u"POST"_s, u"/api-keys"_s, {},
             R"({"name":"Export","permissions":{"customers":["GET","POST"]}})" },
-        { "create without permissions", [](R& r) { run(r.create(u"Vide"_s, {})); }, u"POST"_s, u"/api-keys"_s, R"({"name":"Vide","permissions":{}})" },
+        { "create without permissions", [](R& r) { run(r.create(u"Vide"_s, {})); }, u"POST"_s, u"/api-keys"_s, {}, R"({"name":"Vide","permissions":{}})" },
         { "update",
             [](R& r) {
                 run(r.update(71, u"Export comptable"_s, { { u"documents"_s, { u"GET"_s } }, { u"products"_s, { u"GET"_s, u"PUT"_s } } }));
             },
-            u"PUT"_s, u"/api-keys/71"_s, R"({"name":"Export comptable","permissions":{"documents":["GET"],"products":["GET","PUT"]}})" },
-        { "toggle", [](R& r) { run(r.toggle(72)); }, u"POST"_s, u"/api-keys/72/toggle"_s, "{}" },
-        { "regenerate", [](R& r) { run(r.regenerate(71)); }, u"POST"_s, u"/api-keys/71/regenerate"_s, "{}" },
-        { "remove", [](R& r) { run(r.remove(72)); }, u"DELETE"_s, u"/api-keys/72"_s, {} },
+            u"PUT"_s, u"/api-keys/71"_s, {}, R"({"name":"Export comptable","permissions":{"documents":["GET"],"products":["GET","PUT"]}})" },
+        { "toggle", [](R& r) { run(r.toggle(72)); }, u"POST"_s, u"/api-keys/72/toggle"_s, {}, "{}" },
+        { "regenerate", [](R& r) { run(r.regenerate(71)); }, u"POST"_s, u"/api-keys/71/regenerate"_s, {}, "{}" },
+        { "remove", [](R& r) { run(r.remove(72)); }, u"DELETE"_s, u"/api-keys/72"_s, {}, {} },
     };
 }
 
@@ -69,27 +44,10 @@ QList<RequestCase> requestCases()
 class TstApiKeysRepository : public QObject {
     Q_OBJECT
 
-private:
-    QNetworkAccessManager m_network;
-    std::unique_ptr<StandInBackend> m_backend;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<ApiKeysRepository> m_repository;
+    Harness<R> m_harness;
+    R& repository() { return m_harness.repository(); }
 
-    ApiKeysRepository& repository() { return *m_repository; }
-
-    void answerWith(const QString& method, const QString& path, const QByteArray& body) { m_backend->setFault(method, kApi + path, Fault::raw(200, body)); }
-
-    void signInAs(qint64 userId) { m_client->setToken(m_backend->issueToken(userId)); }
-
-    template <class T> static ApiException failure(QCoro::Task<T>&& task)
-    {
-        try {
-            (void)await(std::move(task));
-        } catch (const ApiException& error) {
-            return error;
-        }
-        qFatal("no ApiException");
-    }
+    void signInAs(qint64 userId) { m_harness.client().setToken(m_harness.backend().issueToken(userId)); }
 
     static QList<qint64> idsOf(const QList<ApiKey>& keys)
     {
@@ -102,46 +60,22 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        signInAs(1);
-        m_repository = std::make_unique<ApiKeysRepository>(*m_client);
+        m_harness.start();
+        m_harness.client().setTimeLimits({ 3000ms, 3000ms, 3000ms });
     }
-    void cleanup()
-    {
-        m_repository.reset();
-        m_client.reset();
-        m_backend.reset();
-    }
+    void cleanup() { m_harness.stop(); }
 
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<R>> cases = requestCases();
         for (qsizetype i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << int(i);
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
-        try {
-            testCase.call(repository());
-        } catch (const ApiException&) {
-            // Refusals of the stand-in do not matter here: only the request does.
-        }
-        const QList<RecordedRequest> sent = m_backend->requests();
-        QCOMPARE(sent.size(), 1);
-        const RecordedRequest& request = sent.first();
-        QCOMPARE(request.method, testCase.method);
-        QCOMPARE(request.path, kApi + testCase.path);
-        QVERIFY(request.rawQuery.isEmpty());
-        if (testCase.body.isEmpty())
-            QVERIFY2(request.body.isEmpty(), request.body.constData());
-        else
-            QCOMPARE(compact(request.json()), testCase.body);
+        m_harness.check(requestCases().at(index));
     }
 
     // ---- the list ----
@@ -168,7 +102,7 @@ private Q_SLOTS:
 
     void feedAnswerShapes()
     {
-        answerWith(u"GET"_s, u"/api-keys"_s,
+        m_harness.answerRaw(u"GET"_s, u"/api-keys"_s,
             R"({"data":[{"id":5,"name":"A"},"x",{"id":6,"name":"B"}],"shop":{"id":3,"name":"Atelier"},"capabilities":"yes",
                 "resource_methods":{"customers":["get","post"],"documents":[]}})");
         const ApiKeysFeed feed = await(repository().feed());
@@ -179,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(feed.resourceMethods, ResourcePermissions({ { u"customers"_s, { u"GET"_s, u"POST"_s } } }));
 
         // No verbs from the backend: the built-in table.
-        answerWith(u"GET"_s, u"/api-keys"_s, R"({"data":[{"id":5}],"shop_id":"4","shop":{"id":3}})");
+        m_harness.answerRaw(u"GET"_s, u"/api-keys"_s, R"({"data":[{"id":5}],"shop_id":"4","shop":{"id":3}})");
         const ApiKeysFeed bare = await(repository().feed());
         QCOMPARE(idsOf(bare.apiKeys), QList<qint64>({ 5 }));
         QCOMPARE(bare.resourceMethods, ApiKeyPermissions::builtIn());
@@ -225,8 +159,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(qint64, keyId);
         QFETCH(QString, secret);
-        answerWith(u"POST"_s, u"/api-keys"_s, answer);
-        answerWith(u"POST"_s, u"/api-keys/71/regenerate"_s, answer);
+        m_harness.answerRaw(u"POST"_s, u"/api-keys"_s, answer);
+        m_harness.answerRaw(u"POST"_s, u"/api-keys/71/regenerate"_s, answer);
         const ApiKeySecret created = await(repository().create(u"Export"_s, kExport));
         const ApiKeySecret renewed = await(repository().regenerate(71));
         for (const ApiKeySecret& result : { created, renewed }) {
@@ -246,9 +180,9 @@ private Q_SLOTS:
         QCOMPARE(changed->name, u"Export compta"_s);
         QCOMPARE(changed->permissions, kExport);
 
-        answerWith(u"PUT"_s, u"/api-keys/71"_s, R"({"success":true,"data":{"id":71,"name":"Export compta"}})");
+        m_harness.answerRaw(u"PUT"_s, u"/api-keys/71"_s, R"({"success":true,"data":{"id":71,"name":"Export compta"}})");
         QCOMPARE(await(repository().update(71, u"Export compta"_s, kExport)), std::nullopt);
-        answerWith(u"PUT"_s, u"/api-keys/71"_s, R"({"api_key":"71"})");
+        m_harness.answerRaw(u"PUT"_s, u"/api-keys/71"_s, R"({"api_key":"71"})");
         QCOMPARE(await(repository().update(71, u"Export compta"_s, kExport)), std::nullopt);
     }
 
@@ -265,7 +199,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(bool, active);
-        answerWith(u"POST"_s, u"/api-keys/71/toggle"_s, answer);
+        m_harness.answerRaw(u"POST"_s, u"/api-keys/71/toggle"_s, answer);
         QCOMPARE(await(repository().toggle(71)), active);
     }
 
@@ -295,8 +229,8 @@ private Q_SLOTS:
         QCOMPARE(forbidden.statusCode(), 403);
         QCOMPARE(forbidden.code(), std::optional<QString>(u"api_keys_forbidden"_s));
 
-        m_backend->setFault(u"GET"_s, kApi + u"/api-keys"_s, Fault::delay(1500));
-        m_client->setTimeLimits({ 300ms, 300ms, 300ms });
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/api-keys"_s, Fault::delay(1500));
+        m_harness.client().setTimeLimits({ 300ms, 300ms, 300ms });
         QVERIFY_THROWS_EXCEPTION(ApiTimeoutException, await(repository().feed()));
     }
 };

@@ -5,25 +5,20 @@
 #include "data/repositories/bank_repository.h"
 #include "data/repositories/iban_bank.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
 
-#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
 
-using QueryPairs = QList<std::pair<QString, QString>>;
+using R = BankRepository;
 
-const QString kApi = u"/api/mobile"_s;
 const QString kWeb = u"https://web.orvantis.test"_s;
 
 // Valid Belgian IBANs for the bank codes the tests need.
@@ -34,29 +29,8 @@ const QString kBpost000 = u"BE11000123456748"_s;
 const QString kWise967 = u"BE94967123456714"_s;
 const QString kKbc734 = u"BE09734123456757"_s;
 
-QByteArray compact(const QJsonObject& object)
+QList<RequestCase<R>> requestCases()
 {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(BankRepository&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent (percent-encoded)
-    QueryPairs query;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-template <class T> void run(QCoro::Task<T> task)
-{
-    (void)await(std::move(task));
-}
-
-QList<RequestCase> requestCases()
-{
-    using R = BankRepository;
     const QueryPairs firstPage { { u"page"_s, u"1"_s }, { u"per_page"_s, u"100"_s } };
     return {
         { "status", [](R& r) { run(r.status()); }, u"GET"_s, u"/bank-sync/status"_s, {}, {} },
@@ -132,20 +106,12 @@ QList<RequestCase> requestCases()
 class TstBankRepository : public QObject {
     Q_OBJECT
 
-private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<BankRepository> m_repository;
+    // The repository takes the web address of the bank icons besides the client.
+    Backend m_harness;
+    std::unique_ptr<R> m_repository;
 
-    BankRepository& repository() { return *m_repository; }
-    StandInBackend& backend() { return *m_backend; }
-
-    void answerWith(const QString& method, const QString& path, const QJsonValue& body, int status = 200)
-    {
-        m_backend->setFault(method, kApi + path, Fault::json(status, body));
-    }
-    qsizetype requestsTo(const QString& method, const QString& path) const { return m_backend->requestsTo(method, kApi + path).size(); }
+    R& repository() { return *m_repository; }
+    StandInBackend& backend() { return m_harness.backend(); }
 
     QList<qint64> idsOf(const QList<BankTransaction>& lines) const
     {
@@ -170,17 +136,13 @@ private Q_SLOTS:
     // A fresh data set for every test: the writes of one never show in another.
     void init()
     {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_repository = std::make_unique<BankRepository>(*m_client, kWeb + u'/');
+        m_harness.startBackend();
+        m_repository = std::make_unique<R>(m_harness.client(), kWeb + u'/');
     }
     void cleanup()
     {
         m_repository.reset();
-        m_client.reset();
-        m_backend.reset();
+        m_harness.stopBackend();
     }
 
     // ---- the requests ----
@@ -188,27 +150,26 @@ private Q_SLOTS:
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<R>> cases = requestCases();
         for (int i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << i;
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase c = requestCases().at(index);
-        // A neutral answer, so that only the request is under test.
-        answerWith(u"*"_s, c.path, QJsonObject { { u"success"_s, true } });
-        c.call(repository());
-        const QList<RecordedRequest> sent = backend().requests();
-        QCOMPARE(sent.size(), 1);
-        const RecordedRequest& request = sent.first();
-        QCOMPARE(request.method, c.method);
-        QCOMPARE(request.path, kApi + c.path);
-        QCOMPARE(request.query, c.query);
-        if (c.body.isEmpty())
-            QVERIFY2(request.body.isEmpty(), request.body.constData());
-        else
-            QCOMPARE(compact(request.json()), c.body);
+        RequestCase<R> c = requestCases().at(index);
+        // A neutral answer, so that only the request is under test: the call must take it without a failure.
+        m_harness.answerWith(u"*"_s, c.path, QJsonObject { { u"success"_s, true } });
+        std::optional<QString> refused;
+        c.call = [call = c.call, &refused](R& r) {
+            try {
+                call(r);
+            } catch (const ApiException& error) {
+                refused = error.message();
+            }
+        };
+        m_harness.check(repository(), c);
+        QVERIFY2(!refused, qPrintable(refused.value_or(QString())));
     }
 
     void attachFileSendsTheFileAndTheLine()
@@ -216,7 +177,7 @@ private Q_SLOTS:
         const QByteArray pdf("%PDF-1.4 relevé");
         const ApiAck ack = await(repository().attachFile(pdf, u"facture télécom.pdf"_s, 9011));
         QVERIFY(ack.success);
-        const RecordedRequest request = backend().requests().last();
+        const RecordedRequest request = m_harness.lastRequest();
         QCOMPARE(request.path, kApi + u"/bank-sync/attach-file"_s);
         QCOMPARE(request.parts.size(), 2);
         QString txId;
@@ -281,7 +242,7 @@ private Q_SLOTS:
             = await(repository().transactions(1, ApiQuery { { u"from"_s, u"2026-12-01"_s }, { u"to"_s, u"2026-12-31"_s } }));
         QCOMPARE(idsOf(december.items), QList<qint64>({ 9013, 9009, 9008, 9007, 9011 }));
 
-        backend().data().update(u"users"_s, 1, QJsonObject { { u"default_shop_id"_s, 2 } });
+        m_harness.switchShop(2);
         const Paginated<BankTransaction> none = await(repository().transactions(1));
         QVERIFY(none.items.isEmpty());
         QCOMPARE(none.total, 0);
@@ -300,7 +261,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QList<qint64>, ids);
-        backend().setFault(u"GET"_s, kApi + u"/bank-sync/transactions"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, u"/bank-sync/transactions"_s, answer);
         QCOMPARE(idsOf(await(repository().transactions(1)).items), ids);
     }
 
@@ -479,7 +440,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, names);
-        backend().setFault(u"GET"_s, kApi + u"/bank-sync/banks"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, u"/bank-sync/banks"_s, answer);
         QStringList read;
         for (const Bank& bank : await(repository().syncBanks()))
             read.append(bank.name);
@@ -594,14 +555,14 @@ private Q_SLOTS:
         QCOMPARE(belfius.bank->name, u"Belfius Banque"_s);
         QCOMPARE(belfius.bankCode, std::optional<QString>(u"539"_s));
         QVERIFY(!belfius.bank->raw.contains(u"icon"_s));
-        QCOMPARE(requestsTo(u"GET"_s, u"/banks"_s), 0);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/banks"_s), 0);
 
         const IbanDetection foreign = await(repository().detectIban(u"FR7630006000011234567890189"_s));
         QVERIFY(!foreign.bank.has_value());
         QCOMPARE(foreign.raw.value(u"success"_s).toBool(true), false);
 
         // Its failures pass on.
-        answerWith(u"GET"_s, u"/bank-sync/detect-iban"_s, QJsonObject { { u"message"_s, u"Service indisponible."_s } }, 503);
+        m_harness.answerWith(u"GET"_s, u"/bank-sync/detect-iban"_s, QJsonObject { { u"message"_s, u"Service indisponible."_s } }, 503);
         try {
             (void)await(repository().detectIban(kNoCode975));
             QFAIL("no exception");
@@ -615,11 +576,11 @@ private Q_SLOTS:
     {
         const QJsonObject answer { { u"success"_s, true }, { u"bank_code"_s, u"973"_s },
             { u"bank"_s, QJsonObject { { u"id"_s, 60 }, { u"name"_s, u"Argenta Spaarbank"_s }, { u"bic"_s, u"ARSPBE22XXX"_s } } } };
-        answerWith(u"GET"_s, u"/bank-sync/detect-iban"_s, answer);
+        m_harness.answerWith(u"GET"_s, u"/bank-sync/detect-iban"_s, answer);
         const IbanDetection detection = await(repository().detectIban(kArgenta973));
         QCOMPARE(detection.raw, answer);
         QCOMPARE(detection.bank->name, u"Argenta Spaarbank"_s);
-        QCOMPARE(requestsTo(u"GET"_s, u"/banks"_s), 0);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/banks"_s), 0);
     }
 
     /** The local bank replaces what the backend names, completed from the directory. */
@@ -653,20 +614,20 @@ private Q_SLOTS:
         QFETCH(bool, directoryFails);
         QFETCH(QJsonObject, bank);
         if (backendStatus == 200)
-            answerWith(u"GET"_s, u"/bank-sync/detect-iban"_s,
+            m_harness.answerWith(u"GET"_s, u"/bank-sync/detect-iban"_s,
                 QJsonObject { { u"success"_s, false }, { u"bank_code"_s, iban.mid(4, 3) },
                     { u"bank"_s, QJsonObject { { u"id"_s, 4 }, { u"name"_s, u"KBC Bank"_s }, { u"bic"_s, u"KREDBEBB"_s }, { u"image"_s, u"/kbc.png"_s } } } });
         else
-            answerWith(u"GET"_s, u"/bank-sync/detect-iban"_s, QJsonObject { { u"message"_s, u"Erreur"_s } }, backendStatus);
+            m_harness.answerWith(u"GET"_s, u"/bank-sync/detect-iban"_s, QJsonObject { { u"message"_s, u"Erreur"_s } }, backendStatus);
         if (directoryFails)
-            answerWith(u"GET"_s, u"/banks"_s, QJsonObject { { u"message"_s, u"Erreur"_s } }, 500);
+            m_harness.answerWith(u"GET"_s, u"/banks"_s, QJsonObject { { u"message"_s, u"Erreur"_s } }, 500);
 
         const IbanDetection detection = await(repository().detectIban(iban));
         QCOMPARE(detection.raw.value(u"bank"_s).toObject(), bank);
         QVERIFY(detection.raw.value(u"success"_s).toBool());
         QCOMPARE(detection.raw.contains(u"bank_code"_s), backendStatus == 200);
         QCOMPARE(detection.bank->name, bank.value(u"name"_s).toString());
-        QCOMPARE(requestsTo(u"GET"_s, u"/banks"_s), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/banks"_s), 1);
     }
 
     void directoryBankChoice_data()
@@ -690,8 +651,8 @@ private Q_SLOTS:
     {
         QFETCH(QJsonArray, directory);
         QFETCH(QJsonObject, bank);
-        answerWith(u"GET"_s, u"/bank-sync/detect-iban"_s, QJsonObject { { u"bank"_s, QJsonValue::Null } });
-        answerWith(u"GET"_s, u"/banks"_s, QJsonObject { { u"banks"_s, directory } });
+        m_harness.answerWith(u"GET"_s, u"/bank-sync/detect-iban"_s, QJsonObject { { u"bank"_s, QJsonValue::Null } });
+        m_harness.answerWith(u"GET"_s, u"/banks"_s, QJsonObject { { u"banks"_s, directory } });
         const IbanDetection detection = await(repository().detectIban(kKbc734));
         QCOMPARE(detection.raw.value(u"bank"_s).toObject(), bank);
     }
@@ -710,13 +671,13 @@ private Q_SLOTS:
         QCOMPARE(a.size(), 13);
         QCOMPARE(b.size(), 13);
         QCOMPARE(a.at(5).name, u"Argenta"_s);
-        QCOMPARE(requestsTo(u"GET"_s, u"/banks"_s), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/banks"_s), 1);
         // Later callers get the kept result.
         QCOMPARE(await(repository().directory()).size(), 13);
-        QCOMPARE(requestsTo(u"GET"_s, u"/banks"_s), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/banks"_s), 1);
         // `banks` itself always asks.
         QCOMPARE(await(repository().banks()).size(), 13);
-        QCOMPARE(requestsTo(u"GET"_s, u"/banks"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/banks"_s), 2);
     }
 
     void directoryFailureIsForgotten()
@@ -736,15 +697,15 @@ private Q_SLOTS:
                 QCOMPARE(error.message(), u"Annuaire indisponible."_s);
             }
         }
-        QCOMPARE(requestsTo(u"GET"_s, u"/banks"_s), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/banks"_s), 1);
         QCOMPARE(await(repository().directory()).size(), 13);
         QCOMPARE(await(repository().directory()).size(), 13);
-        QCOMPARE(requestsTo(u"GET"_s, u"/banks"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/banks"_s), 2);
     }
 
     void defaultWebAddress()
     {
-        BankRepository plain(*m_client);
+        BankRepository plain(m_harness.client());
         QCOMPARE(plain.webBaseUrl(), BankRepository::defaultWebBaseUrl());
         QVERIFY(!plain.webBaseUrl().isEmpty());
     }

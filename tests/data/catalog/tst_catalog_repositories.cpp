@@ -1,30 +1,17 @@
 #include "data/repositories/products_repository.h"
 #include "data/repositories/stock_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
 
-#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
-
-using QueryPairs = QList<std::pair<QString, QString>>;
-
-const QString kApi = u"/api/mobile"_s;
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
 
 QDateTime day(int year, int month, int dayOfMonth, QTime time = QTime(12, 0))
 {
@@ -36,22 +23,7 @@ struct Repositories {
     StockRepository& stock;
 };
 
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(Repositories&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent (percent-encoded)
-    QueryPairs query;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-template <class T> void run(QCoro::Task<T> task)
-{
-    (void)await(std::move(task));
-}
-
-QList<RequestCase> requestCases()
+QList<RequestCase<Repositories>> requestCases()
 {
     using R = Repositories;
     const StockOverviewOptions bare { .date = day(2026, 12, 15), .page = 1, .perPage = 20, .search = u"   "_s, .sort = u"real_stock"_s };
@@ -159,47 +131,35 @@ QStringList namesOf(const QList<Product>& products)
 class TstCatalogRepositories : public QObject {
     Q_OBJECT
 
-private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
+    // Both repositories on the one client of the backend.
+    Backend m_harness;
     std::unique_ptr<ProductsRepository> m_products;
     std::unique_ptr<StockRepository> m_stock;
 
     ProductsRepository& products() { return *m_products; }
     StockRepository& stock() { return *m_stock; }
-    StandInBackend& backend() { return *m_backend; }
+    StandInBackend& backend() { return m_harness.backend(); }
 
     /** Camille works in her second shop, the preserves. */
-    void useSecondShop() { QVERIFY(backend().data().update(u"users"_s, 1, QJsonObject { { u"default_shop_id"_s, 2 } })); }
-
-    template <class T> ApiException failureOf(QCoro::Task<T> task)
+    void useSecondShop()
     {
-        try {
-            (void)await(std::move(task));
-        } catch (const ApiException& error) {
-            return error;
-        }
-        qFatal("no ApiException");
+        m_harness.switchShop(2);
+        QCOMPARE(backend().data().record(u"users"_s, 1).value(u"default_shop_id"_s).toInteger(), 2);
     }
 
 private Q_SLOTS:
     // A fresh data set for every test: the writes of one never show in another.
     void init()
     {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_products = std::make_unique<ProductsRepository>(*m_client);
-        m_stock = std::make_unique<StockRepository>(*m_client);
+        m_harness.startBackend();
+        m_products = std::make_unique<ProductsRepository>(m_harness.client());
+        m_stock = std::make_unique<StockRepository>(m_harness.client());
     }
     void cleanup()
     {
         m_stock.reset();
         m_products.reset();
-        m_client.reset();
-        m_backend.reset();
+        m_harness.stopBackend();
     }
 
     // ---- the requests ----
@@ -207,31 +167,15 @@ private Q_SLOTS:
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<Repositories>> cases = requestCases();
         for (qsizetype i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << int(i);
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
         Repositories repositories { products(), stock() };
-        // Whatever the stand-in thinks of the call, the request is what is checked here.
-        try {
-            testCase.call(repositories);
-        } catch (const ApiException&) {
-        }
-        const QList<RecordedRequest> sent = backend().requests();
-        QCOMPARE(sent.size(), 1);
-        const RecordedRequest& request = sent.first();
-        QCOMPARE(request.method, testCase.method);
-        QCOMPARE(request.path, kApi + testCase.path);
-        QCOMPARE(request.query, testCase.query);
-        if (testCase.body.isEmpty()) {
-            QVERIFY2(request.body.isEmpty(), request.body.constData());
-        } else {
-            QCOMPARE(compact(request.json()), testCase.body);
-        }
+        m_harness.check(repositories, requestCases().at(index));
     }
 
     void unusableCategoryKeySendsNothing_data()
@@ -267,7 +211,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(bool, expected);
-        backend().setFault(u"GET"_s, kApi + u"/products"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, u"/products"_s, answer);
         QCOMPARE(await(products().stockEnabled()), expected);
     }
 
@@ -312,7 +256,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, expected);
-        backend().setFault(u"GET"_s, kApi + u"/products"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, u"/products"_s, answer);
         QCOMPARE(namesOf(await(products().list()).items), expected);
     }
 
@@ -326,7 +270,7 @@ private Q_SLOTS:
     void showAnswerShapes()
     {
         QFETCH(QByteArray, answer);
-        backend().setFault(u"GET"_s, kApi + u"/products/505"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, u"/products/505"_s, answer);
         const Product product = await(products().show(505));
         QCOMPARE(product.id, 505);
         QCOMPARE(product.name, u"Flyers"_s);
@@ -334,7 +278,7 @@ private Q_SLOTS:
 
     void showOfAnotherShopFails()
     {
-        const ApiException error = failureOf(products().show(601));
+        const ApiException error = failure(products().show(601));
         QCOMPARE(error.statusCode(), 404);
         QCOMPARE(error.message(), u"Produit introuvable."_s);
         QCOMPARE(error.code(), std::optional<QString>(u"product_not_found"_s));
@@ -360,7 +304,7 @@ private Q_SLOTS:
 
         const ApiAck removed = await(products().remove(id));
         QVERIFY(removed.success);
-        QCOMPARE(failureOf(products().show(id)).statusCode(), 404);
+        QCOMPARE(failure(products().show(id)).statusCode(), 404);
     }
 
     void refusedWrites()
@@ -372,7 +316,7 @@ private Q_SLOTS:
         QCOMPARE(await(products().show(505)).name, u"Impression flyers A5 (500 ex.)"_s);
 
         // A form error comes back as an exception with the backend's message.
-        const ApiException invalid = failureOf(products().create(QJsonObject { { u"name"_s, u"  "_s }, { u"sale_price"_s, -3 } }));
+        const ApiException invalid = failure(products().create(QJsonObject { { u"name"_s, u"  "_s }, { u"sale_price"_s, -3 } }));
         QCOMPARE(invalid.statusCode(), 422);
         QCOMPARE(invalid.message(), u"Le nom du produit est obligatoire. (et 1 erreur en plus)"_s);
     }
@@ -390,7 +334,7 @@ private Q_SLOTS:
 
         const QList<Product> printed = await(products().categoryProducts(u"3"_s));
         QCOMPARE(namesOf(printed), QStringList({ u"Impression flyers A5 (500 ex.)"_s, u"Cartes de visite (250 ex.)"_s, u"Affiche A2 sérigraphiée"_s }));
-        QCOMPARE(failureOf(products().categoryProducts(u"11"_s)).statusCode(), 404); // a category of the other shop
+        QCOMPARE(failure(products().categoryProducts(u"11"_s)).statusCode(), 404); // a category of the other shop
     }
 
     void categoryAnswerShapes_data()
@@ -405,7 +349,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(int, expected);
-        backend().setFault(u"GET"_s, kApi + u"/product-categories"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, u"/product-categories"_s, answer);
         QCOMPARE(await(products().categories()).size(), expected);
     }
 
@@ -421,7 +365,7 @@ private Q_SLOTS:
         QCOMPARE(tree.at(1).children.last().name, u"Papeterie fine"_s);
 
         // A category under itself is refused with a form error.
-        const ApiException loop = failureOf(products().updateCategory(u"2"_s, QJsonObject { { u"parent_id"_s, *created.id() } }));
+        const ApiException loop = failure(products().updateCategory(u"2"_s, QJsonObject { { u"parent_id"_s, *created.id() } }));
         QCOMPARE(loop.statusCode(), 422);
 
         // A category that still holds products stays; an empty one goes.
@@ -429,7 +373,7 @@ private Q_SLOTS:
         QVERIFY(!kept.success);
         QVERIFY(await(products().deleteCategory(key)).success);
         QCOMPARE(await(products().categories()).at(1).children.size(), 1);
-        QCOMPARE(failureOf(products().deleteCategory(key)).message(), u"Catégorie introuvable."_s);
+        QCOMPARE(failure(products().deleteCategory(key)).message(), u"Catégorie introuvable."_s);
     }
 
     void purchaseCategories()
@@ -482,7 +426,7 @@ private Q_SLOTS:
         QCOMPARE(before.products.first().stockStatus, u"out_of_stock"_s); // not made before December
 
         // A warehouse of the other shop is refused.
-        const ApiException refused = failureOf(stock().overview({ .date = day(2026, 12, 15), .sort = u"name"_s, .warehouseId = 1 }));
+        const ApiException refused = failure(stock().overview({ .date = day(2026, 12, 15), .sort = u"name"_s, .warehouseId = 1 }));
         QCOMPARE(refused.statusCode(), 422);
     }
 
@@ -509,7 +453,7 @@ private Q_SLOTS:
     void snapshotAnswerShapes()
     {
         QFETCH(QByteArray, answer);
-        backend().setFault(u"GET"_s, kApi + u"/stock/snapshot"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, u"/stock/snapshot"_s, answer);
         const QList<StockSnapshotRow> rows = await(stock().snapshot(day(2026, 10, 31)));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).productId, std::optional<qint64>(601));
@@ -545,7 +489,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QList<bool>, additions);
-        backend().setFault(u"GET"_s, kApi + u"/stock/movements"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, u"/stock/movements"_s, answer);
         QList<bool> read;
         for (const StockMovement& movement : await(stock().movements(day(2026, 11, 1), day(2026, 11, 30))))
             read.append(movement.isAddition());
@@ -581,8 +525,8 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         backend().setFault(u"GET"_s, kApi + u"/stock/export"_s, Fault::json(status, QJsonObject { { u"message"_s, u"Export indisponible."_s } }));
-        for (const ApiException& error : { failureOf(stock().exportInventory({ .date = day(2026, 12, 15), .format = u"pdf"_s })),
-                 failureOf(stock().exportReport(u"stock_moves"_s, u"pdf"_s)) }) {
+        for (const ApiException& error : { failure(stock().exportInventory({ .date = day(2026, 12, 15), .format = u"pdf"_s })),
+                 failure(stock().exportReport(u"stock_moves"_s, u"pdf"_s)) }) {
             QCOMPARE(error.statusCode(), status);
             QCOMPARE(error.message(), u"Téléchargement impossible."_s);
         }
@@ -598,7 +542,7 @@ private Q_SLOTS:
         QVERIFY(!sheet.contains("Confiture"));
         const QByteArray moves = await(stock().exportReport(u"stock_moves"_s, u"csv"_s, day(2026, 11, 1), day(2026, 11, 30)));
         QCOMPARE(moves.count("\r\n"), 8); // the header and seven movements
-        QCOMPARE(failureOf(stock().exportReport(u"valuation"_s, u"pdf"_s)).statusCode(), 422);
+        QCOMPARE(failure(stock().exportReport(u"valuation"_s, u"pdf"_s)).statusCode(), 422);
     }
 };
 

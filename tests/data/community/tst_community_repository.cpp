@@ -1,48 +1,19 @@
 #include "data/repositories/community_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
-
-#include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
 
-using QueryPairs = QList<std::pair<QString, QString>>;
+using R = CommunityRepository;
 
-const QString kApi = u"/api/mobile"_s;
-
-QByteArray compact(const QJsonObject& object)
+QList<RequestCase<R>> requestCases()
 {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(CommunityRepository&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent
-    QueryPairs query;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-template <class T> void run(QCoro::Task<T> task)
-{
-    (void)await(std::move(task));
-}
-
-QList<RequestCase> requestCases()
-{
-    using R = CommunityRepository;
     const QueryPairs page2 { { u"page"_s, u"2"_s } };
     return {
         { "status", [](R& r) { run(r.status()); }, u"GET"_s, u"/community/status"_s, {}, {} },
@@ -116,84 +87,36 @@ QList<qint64> idsOf(const QList<CommunityFeedPost>& posts)
 class TstCommunityRepository : public QObject {
     Q_OBJECT
 
-private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<CommunityRepository> m_repository;
-
-    CommunityRepository& repository() { return *m_repository; }
-    StandInBackend& backend() { return *m_backend; }
-
-    void answerWith(const QString& method, const QString& path, const QByteArray& body, int status = 200)
-    {
-        m_backend->setFault(method, kApi + path, Fault::raw(status, body));
-    }
+    Harness<R> m_harness;
+    R& repository() { return m_harness.repository(); }
+    StandInBackend& backend() { return m_harness.backend(); }
 
     /** The pages that the feed requests asked for, in order. */
-    QStringList feedPagesAsked() const
+    QStringList feedPagesAsked()
     {
         QStringList out;
-        for (const RecordedRequest& request : m_backend->requestsTo(u"GET"_s, kApi + u"/community/feed"_s))
+        for (const RecordedRequest& request : m_harness.backend().requestsTo(u"GET"_s, kApi + u"/community/feed"_s))
             out.append(request.queryValue(u"page"));
         return out;
     }
 
-    template <class T> ApiException failure(QCoro::Task<T> task)
-    {
-        try {
-            (void)await(std::move(task));
-        } catch (const ApiException& error) {
-            return error;
-        }
-        qFatal("no ApiException");
-    }
-
 private Q_SLOTS:
-    void init()
-    {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_repository = std::make_unique<CommunityRepository>(*m_client);
-    }
-    void cleanup()
-    {
-        m_repository.reset();
-        m_client.reset();
-        m_backend.reset();
-    }
+    void init() { m_harness.start(); }
+    void cleanup() { m_harness.stop(); }
 
     // ---- the requests ----
 
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<R>> cases = requestCases();
         for (qsizetype i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << int(i);
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
-        // Whatever the stand-in thinks of the call, the request is what is checked here.
-        try {
-            testCase.call(repository());
-        } catch (const ApiException&) {
-        }
-        const QList<RecordedRequest> sent = backend().requests();
-        QCOMPARE(sent.size(), 1);
-        const RecordedRequest& request = sent.first();
-        QCOMPARE(request.method, testCase.method);
-        QCOMPARE(request.path, kApi + testCase.path);
-        QCOMPARE(request.query, testCase.query);
-        QCOMPARE(request.rawQuery.isEmpty(), testCase.query.isEmpty());
-        if (testCase.body.isEmpty())
-            QVERIFY2(request.body.isEmpty(), request.body.constData());
-        else
-            QCOMPARE(compact(request.json()), testCase.body);
+        m_harness.check(requestCases().at(index));
     }
 
     // ---- answer shapes ----
@@ -208,12 +131,12 @@ private Q_SLOTS:
     void blockOrWholeAnswer()
     {
         QFETCH(QByteArray, answer);
-        answerWith(u"POST"_s, u"/community/join"_s, answer);
+        m_harness.answerRaw(u"POST"_s, u"/community/join"_s, answer);
         const CommunityMember member = await(repository().join());
         QCOMPARE(member.id, 9);
         QCOMPARE(member.displayName, u"Élodie Renard"_s);
 
-        answerWith(u"GET"_s, u"/community/polls/9"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/community/polls/9"_s, answer);
         const CommunityPoll poll = await(repository().poll(9));
         QCOMPARE(poll.id, 9);
         QCOMPARE(poll.title, u"Élodie Renard"_s);
@@ -234,13 +157,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, paging);
         QFETCH(qint64, current);
         QFETCH(qint64, last);
-        answerWith(u"GET"_s, u"/community/feed"_s, R"({"posts":[{"id":5},"x",{"id":6}],)" + paging + "}");
+        m_harness.answerRaw(u"GET"_s, u"/community/feed"_s, R"({"posts":[{"id":5},"x",{"id":6}],)" + paging + "}");
         const CommunityFeedPage feed = await(repository().feed(1));
         QCOMPARE(idsOf(feed.posts), QList<qint64>({ 5, 6 }));
         QCOMPARE(feed.currentPage, current);
         QCOMPARE(feed.lastPage, last);
 
-        answerWith(u"GET"_s, u"/community/forum/categories/3/topics"_s, R"({"category":{"id":"3","name":"Peppol"},"topics":[{"id":1}],)" + paging + "}");
+        m_harness.answerRaw(
+            u"GET"_s, u"/community/forum/categories/3/topics"_s, R"({"category":{"id":"3","name":"Peppol"},"topics":[{"id":1}],)" + paging + "}");
         const ForumTopicsPage topics = await(repository().topics(3));
         QCOMPARE(topics.categoryId, std::optional<qint64>(3));
         QCOMPARE(topics.categoryName, std::optional<QString>(u"Peppol"_s));
@@ -248,13 +172,13 @@ private Q_SLOTS:
         QCOMPARE(topics.currentPage, current);
         QCOMPARE(topics.lastPage, last);
 
-        answerWith(u"GET"_s, u"/community/features"_s, R"({"features":[{"id":1},{"id":2}],)" + paging + "}");
+        m_harness.answerRaw(u"GET"_s, u"/community/features"_s, R"({"features":[{"id":1},{"id":2}],)" + paging + "}");
         const FeatureRequestsPage features = await(repository().features(1, u"newest"_s));
         QCOMPARE(features.features.size(), 2);
         QCOMPARE(features.currentPage, current);
         QCOMPARE(features.lastPage, last);
 
-        answerWith(u"GET"_s, u"/community/forum/topics/2"_s, R"({"topic":{"id":2,"title":"Acompte"},"posts":[{"id":7}],)" + paging + "}");
+        m_harness.answerRaw(u"GET"_s, u"/community/forum/topics/2"_s, R"({"topic":{"id":2,"title":"Acompte"},"posts":[{"id":7}],)" + paging + "}");
         const ForumTopicDetail topic = await(repository().topic(2, 1));
         QCOMPARE(topic.topic.title, u"Acompte"_s);
         QCOMPARE(topic.posts.size(), 1);
@@ -274,14 +198,14 @@ private Q_SLOTS:
     void detailListsBesideTheBlock()
     {
         QFETCH(QByteArray, answer);
-        answerWith(u"GET"_s, u"/community/events/6"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/community/events/6"_s, answer);
         const CommunityEventDetail event = await(repository().event(6));
         QCOMPARE(event.event.id, 6);
         QCOMPARE(event.event.title, u"Webinaire"_s);
         QCOMPARE(event.attendees.size(), 1);
         QCOMPARE(event.attendees.first().displayName, u"Nora"_s);
 
-        answerWith(u"GET"_s, u"/community/features/6"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/community/features/6"_s, answer);
         const FeatureRequestDetail feature = await(repository().feature(6));
         QCOMPARE(feature.feature.id, 6);
         QCOMPARE(feature.comments.size(), 1);
@@ -293,9 +217,9 @@ private Q_SLOTS:
         // The list methods read their key directly; the result records fall back to their defaults.
         for (const QString& path : { u"/community/feed/3/comments"_s, u"/community/polls"_s, u"/community/events"_s, u"/community/forum/categories"_s,
                  u"/community/badges"_s, u"/community/features/6"_s })
-            answerWith(u"GET"_s, path, R"({"data":{"unrelated":[{"id":1}]}})");
-        answerWith(u"POST"_s, u"/community/features/6/vote"_s, "{}");
-        answerWith(u"POST"_s, u"/community/like"_s, "{}");
+            m_harness.answerRaw(u"GET"_s, path, R"({"data":{"unrelated":[{"id":1}]}})");
+        m_harness.answerRaw(u"POST"_s, u"/community/features/6/vote"_s, "{}");
+        m_harness.answerRaw(u"POST"_s, u"/community/like"_s, "{}");
         QVERIFY(await(repository().comments(3)).isEmpty());
         QVERIFY(await(repository().polls(u"active"_s)).isEmpty());
         QVERIFY(await(repository().events(u"upcoming"_s)).isEmpty());
@@ -316,30 +240,30 @@ private Q_SLOTS:
 
     void smallResults()
     {
-        answerWith(u"POST"_s, u"/community/features/6/vote"_s, R"({"success":true,"votes_count":5,"my_vote":-1})");
+        m_harness.answerRaw(u"POST"_s, u"/community/features/6/vote"_s, R"({"success":true,"votes_count":5,"my_vote":-1})");
         const FeatureVoteResult vote = await(repository().voteFeature(6, -1));
         QCOMPARE(vote.votesCount, 5);
         QCOMPARE(vote.myVote, -1);
 
-        answerWith(u"POST"_s, u"/community/like"_s, R"({"liked":true,"likes_count":4})");
+        m_harness.answerRaw(u"POST"_s, u"/community/like"_s, R"({"liked":true,"likes_count":4})");
         const CommunityLikeResult like = await(repository().like(3, u"feed_post"_s));
         QVERIFY(like.liked);
         QCOMPARE(like.likesCount, 4);
 
         // Badges and levels: a bare list or an object with a "data" list; levels may be missing.
-        answerWith(u"GET"_s, u"/community/badges"_s, R"({"badges":{"data":[{"id":1,"slug":"entraide"},7]}})");
+        m_harness.answerRaw(u"GET"_s, u"/community/badges"_s, R"({"badges":{"data":[{"id":1,"slug":"entraide"},7]}})");
         const CommunityBadgesFeed onlyBadges = await(repository().badgesFeed());
         QCOMPARE(onlyBadges.badges.size(), 1);
         QCOMPARE(onlyBadges.badges.first().slug, u"entraide"_s);
         QVERIFY(onlyBadges.levels.isEmpty());
-        answerWith(u"GET"_s, u"/community/badges"_s, R"({"badges":"none","levels":[{"level":2,"name":"Membre actif","min_xp":500}]})");
+        m_harness.answerRaw(u"GET"_s, u"/community/badges"_s, R"({"badges":"none","levels":[{"level":2,"name":"Membre actif","min_xp":500}]})");
         const CommunityBadgesFeed onlyLevels = await(repository().badgesFeed());
         QVERIFY(onlyLevels.badges.isEmpty());
         QCOMPARE(onlyLevels.levels.size(), 1);
         QCOMPARE(onlyLevels.levels.first().minXp, 500);
 
         // Categories are the roots: no parent, whatever the answer says.
-        answerWith(u"GET"_s, u"/community/forum/categories"_s, R"({"categories":[{"id":1,"parent_id":9,"children":[{"id":2}]}]})");
+        m_harness.answerRaw(u"GET"_s, u"/community/forum/categories"_s, R"({"categories":[{"id":1,"parent_id":9,"children":[{"id":2}]}]})");
         const QList<ForumCategory> categories = await(repository().forumCategories());
         QCOMPARE(categories.size(), 1);
         QVERIFY(!categories.first().parentId.has_value());
@@ -383,7 +307,7 @@ private Q_SLOTS:
         QFETCH(qint64, sought);
         QFETCH(bool, found);
         QFETCH(QStringList, pages);
-        answerWith(u"GET"_s, u"/community/feed"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/community/feed"_s, answer);
         const std::optional<CommunityFeedPost> post = await(repository().findFeedPost(sought));
         QCOMPARE(post.has_value(), found);
         QCOMPARE(feedPagesAsked(), pages);
@@ -391,7 +315,7 @@ private Q_SLOTS:
 
     void findFeedPostFailurePropagates()
     {
-        answerWith(u"GET"_s, u"/community/feed"_s, R"({"message":"Service indisponible."})", 503);
+        m_harness.answerRaw(u"GET"_s, u"/community/feed"_s, R"({"message":"Service indisponible."})", 503);
         const ApiException error = failure(repository().findFeedPost(1));
         QCOMPARE(error.statusCode(), 503);
         QCOMPARE(error.message(), u"Service indisponible."_s);
@@ -409,7 +333,7 @@ private Q_SLOTS:
         QCOMPARE(camille.member->badgesCount, 3);
 
         // The demo account has not joined: writing is refused until it does.
-        m_client->setToken(backend().issueToken(3));
+        m_harness.client().setToken(backend().issueToken(3));
         QVERIFY(!await(repository().status()).isMember);
         const ApiException refused = failure(repository().createPost(u"Bonjour"_s));
         QCOMPARE(refused.statusCode(), 403);

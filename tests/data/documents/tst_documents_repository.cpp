@@ -1,52 +1,19 @@
 #include "data/repositories/documents_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
-
-#include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
 
-using QueryPairs = QList<std::pair<QString, QString>>;
+using R = DocumentsRepository;
 
-const QString kApi = u"/api/mobile"_s;
-
-QByteArray compact(const QJsonObject& object)
+QList<RequestCase<R>> requestCases()
 {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(DocumentsRepository&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent (percent-encoded)
-    QueryPairs query;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-void run(QCoro::Task<ApiAck> task)
-{
-    (void)await(std::move(task));
-}
-template <class T> void run(QCoro::Task<T> task)
-{
-    (void)await(std::move(task));
-}
-
-QList<RequestCase> requestCases()
-{
-    using R = DocumentsRepository;
     return {
         { "lines", [](R& r) { run(r.lines(3)); }, u"GET"_s, u"/documents/3/lines"_s, {}, {} },
         { "transactions", [](R& r) { run(r.transactions(3)); }, u"GET"_s, u"/documents/3/transactions"_s, {}, {} },
@@ -178,27 +145,9 @@ QList<RequestCase> requestCases()
 class TstDocumentsRepository : public QObject {
     Q_OBJECT
 
-private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<DocumentsRepository> m_repository;
-
-    DocumentsRepository& repository() { return *m_repository; }
-    StandInBackend& backend() { return *m_backend; }
-
-    RecordedRequest lastRequest() const
-    {
-        const QList<RecordedRequest> requests = m_backend->requests();
-        if (requests.isEmpty())
-            qFatal("no request recorded");
-        return requests.last();
-    }
-
-    void answerWith(const QString& method, const QString& path, const QJsonValue& body, int status = 200)
-    {
-        m_backend->setFault(method, kApi + path, Fault::json(status, body));
-    }
+    Harness<R> m_harness;
+    R& repository() { return m_harness.repository(); }
+    StandInBackend& backend() { return m_harness.backend(); }
 
     QStringList numbersOf(const QList<DocumentSummary>& items) const
     {
@@ -210,20 +159,8 @@ private:
 
 private Q_SLOTS:
     // A fresh data set for every test: the writes of one never show in another.
-    void init()
-    {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_repository = std::make_unique<DocumentsRepository>(*m_client);
-    }
-    void cleanup()
-    {
-        m_repository.reset();
-        m_client.reset();
-        m_backend.reset();
-    }
+    void init() { m_harness.start(); }
+    void cleanup() { m_harness.stop(); }
 
     // ---- list ----
 
@@ -264,7 +201,7 @@ private Q_SLOTS:
             {},
         };
         (void)await(repository().list(variants.at(variant)));
-        const RecordedRequest request = lastRequest();
+        const RecordedRequest request = m_harness.lastRequest();
         QCOMPARE(request.method, u"GET"_s);
         QCOMPARE(request.path, kApi + u"/documents"_s);
         QCOMPARE(request.query, expected);
@@ -313,7 +250,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, expected);
-        backend().setFault(u"GET"_s, kApi + u"/documents"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, u"/documents"_s, answer);
         const Paginated<DocumentSummary> page = await(repository().list());
         QCOMPARE(numbersOf(page.items), expected);
     }
@@ -330,7 +267,7 @@ private Q_SLOTS:
     void showAnswerShapes()
     {
         QFETCH(QByteArray, answer);
-        backend().setFault(u"GET"_s, kApi + u"/documents/3"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, u"/documents/3"_s, answer);
         const DocumentDetail detail = await(repository().show(3));
         QCOMPARE(detail.id, 3);
         QCOMPARE(detail.documentNumber, u"FAC-2026-003"_s);
@@ -370,7 +307,7 @@ private Q_SLOTS:
             QCOMPARE(error.message(), u"Document introuvable."_s);
             QCOMPARE(error.code(), std::optional<QString>(u"document_not_found"_s));
         }
-        backend().setFault(u"GET"_s, kApi + u"/documents/3"_s, Fault::raw(200, QByteArray()));
+        m_harness.answerRaw(u"GET"_s, u"/documents/3"_s, QByteArray());
         const DocumentDetail empty = await(repository().show(3));
         QCOMPARE(empty.id, 0);
         QVERIFY(empty.lines.isEmpty());
@@ -394,7 +331,7 @@ private Q_SLOTS:
         QVERIFY(created.success);
         QVERIFY(created.id().has_value());
         const qint64 id = *created.id();
-        QCOMPARE(lastRequest().json(), body);
+        QCOMPARE(m_harness.lastRequest().json(), body);
 
         const DocumentDetail detail = await(repository().show(id));
         QCOMPARE(detail.documentNumber, u"FAC-2026-011"_s);
@@ -429,15 +366,15 @@ private Q_SLOTS:
     void writeAcknowledgements()
     {
         // A refusal inside a successful answer is a result, not an error.
-        answerWith(u"POST"_s, u"/documents"_s, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Numéro déjà utilisé."_s } });
+        m_harness.answerWith(u"POST"_s, u"/documents"_s, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Numéro déjà utilisé."_s } });
         const ApiAck refused = await(repository().create(QJsonObject { { u"document_type_id"_s, 2 } }));
         QVERIFY(!refused.success);
         QCOMPARE(refused.message, u"Numéro déjà utilisé."_s);
 
-        answerWith(u"POST"_s, u"/documents"_s, QJsonObject { { u"success"_s, true }, { u"data"_s, QJsonObject { { u"id"_s, 77 } } } });
+        m_harness.answerWith(u"POST"_s, u"/documents"_s, QJsonObject { { u"success"_s, true }, { u"data"_s, QJsonObject { { u"id"_s, 77 } } } });
         QCOMPARE(await(repository().create(QJsonObject {})).id(), std::optional<qint64>(77));
 
-        backend().setFault(u"PUT"_s, kApi + u"/documents/10"_s, Fault::raw(200, QByteArray()));
+        m_harness.answerRaw(u"PUT"_s, u"/documents/10"_s, QByteArray());
         QVERIFY(await(repository().update(10, QJsonObject {})).success);
     }
 
@@ -459,7 +396,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, message);
         if (variant == 5)
-            backend().setFault(u"DELETE"_s, kApi + u"/documents/10"_s, Fault::raw(500, QByteArray()));
+            m_harness.answerRaw(u"DELETE"_s, u"/documents/10"_s, QByteArray(), 500);
         try {
             switch (variant) {
             case 0:
@@ -500,32 +437,17 @@ private Q_SLOTS:
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<R>> cases = requestCases();
         for (qsizetype i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << int(i);
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
-        // Whatever the stand-in thinks of the call, the request is what is checked here.
-        try {
-            testCase.call(repository());
-        } catch (const ApiException&) {
-        }
-        const QList<RecordedRequest> sent = backend().requests();
-        QCOMPARE(sent.size(), 1);
-        const RecordedRequest& request = sent.first();
-        QCOMPARE(request.method, testCase.method);
-        QCOMPARE(request.path, kApi + testCase.path);
-        QCOMPARE(request.query, testCase.query);
-        QCOMPARE(request.rawQuery.isEmpty(), testCase.query.isEmpty());
-        if (testCase.body.isEmpty()) {
-            QVERIFY2(request.body.isEmpty(), request.body.constData());
-        } else {
-            QCOMPARE(compact(request.json()), testCase.body);
-        }
-        QCOMPARE(request.header(u"authorization").left(7), u"Bearer "_s);
+        m_harness.check(requestCases().at(index));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_harness.lastRequest().header(u"authorization").left(7), u"Bearer "_s);
     }
 
     // ---- every other operation: the answers read back ----
@@ -613,7 +535,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QByteArray, answer);
         QFETCH(QString, expected);
-        backend().setFault(u"GET"_s, kApi + path, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, path, answer);
         QString actual;
         if (path.startsWith("/documents/next-number"_L1))
             actual = await(repository().nextNumber(2));
@@ -645,7 +567,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(QList<bool>, selected);
         if (!answer.isEmpty())
-            backend().setFault(u"GET"_s, kApi + u"/document-templates"_s, Fault::raw(200, answer));
+            m_harness.answerRaw(u"GET"_s, u"/document-templates"_s, answer);
         QList<bool> actual;
         for (const DocumentTemplate& documentTemplate : await(repository().templates()))
             actual.append(documentTemplate.isSelected);

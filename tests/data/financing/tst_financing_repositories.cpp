@@ -3,46 +3,15 @@
 #include "data/repositories/fixed_charges_repository.h"
 #include "data/repositories/payment_plans_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
-
-#include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
-
-using QueryPairs = QList<std::pair<QString, QString>>;
-
-const QString kApi = u"/api/mobile"_s;
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-template <class T> void run(QCoro::Task<T> task)
-{
-    (void)await(std::move(task));
-}
-
-/** The ApiException a task ends with; absent when it succeeds. */
-template <class T> std::optional<ApiException> failureOf(QCoro::Task<T> task)
-{
-    try {
-        (void)await(std::move(task));
-    } catch (const ApiException& error) {
-        return error;
-    }
-    return std::nullopt;
-}
 
 /** The four financing repositories on one client. */
 struct Financing {
@@ -59,17 +28,7 @@ struct Financing {
     DepreciationsRepository depreciations;
 };
 
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(Financing&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent
-    QueryPairs query;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-QList<RequestCase> requestCases()
+QList<RequestCase<Financing>> requestCases()
 {
     using F = Financing;
     const QJsonObject payment { { u"amount_paid"_s, 530.6 }, { u"paid_date"_s, u"2026-12-15"_s }, { u"payment_type_id"_s, QJsonValue() } };
@@ -162,72 +121,27 @@ QList<RequestCase> requestCases()
 class TstFinancingRepositories : public QObject {
     Q_OBJECT
 
-private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<Financing> m_financing;
-
-    Financing& financing() { return *m_financing; }
-    StandInBackend& backend() { return *m_backend; }
-
-    RecordedRequest lastRequest() const
-    {
-        const QList<RecordedRequest> requests = m_backend->requests();
-        if (requests.isEmpty())
-            qFatal("no request recorded");
-        return requests.last();
-    }
-
-    void answerWith(const QString& method, const QString& path, const QByteArray& body, int status = 200)
-    {
-        m_backend->setFault(method, kApi + path, Fault::raw(status, body));
-    }
+    Harness<Financing> m_harness;
+    Financing& financing() { return m_harness.repository(); }
+    StandInBackend& backend() { return m_harness.backend(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_financing = std::make_unique<Financing>(*m_client);
-    }
-    void cleanup()
-    {
-        m_financing.reset();
-        m_client.reset();
-        m_backend.reset();
-    }
+    void init() { m_harness.start(); }
+    void cleanup() { m_harness.stop(); }
 
     // ---- the exact requests ----
 
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<Financing>> cases = requestCases();
         for (qsizetype i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << int(i);
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
-        try {
-            testCase.call(financing());
-        } catch (const ApiException&) {
-            // Whatever the stand-in makes of the call, the request is what is checked here.
-        }
-        const QList<RecordedRequest> sent = backend().requests();
-        QCOMPARE(sent.size(), 1);
-        const RecordedRequest& request = sent.first();
-        QCOMPARE(request.method, testCase.method);
-        QCOMPARE(request.path, kApi + testCase.path);
-        QCOMPARE(request.query, testCase.query);
-        if (testCase.body.isEmpty())
-            QVERIFY2(request.body.isEmpty(), request.body.constData());
-        else
-            QCOMPARE(compact(request.json()), testCase.body);
+        m_harness.check(requestCases().at(index));
     }
 
     // ---- credits ----
@@ -264,7 +178,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QList<qint64>, ids);
-        answerWith(u"GET"_s, u"/credits"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/credits"_s, answer);
         const CreditsFeed feed = await(financing().credits.feed(QString()));
         QList<qint64> read;
         for (const Credit& credit : feed.credits)
@@ -287,7 +201,7 @@ private Q_SLOTS:
     void creditShowAnswerShapes()
     {
         QFETCH(QByteArray, answer);
-        answerWith(u"GET"_s, u"/credits/7"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/credits/7"_s, answer);
         const Credit credit = await(financing().credits.show(7));
         QCOMPARE(credit.id, 7);
         QCOMPARE(credit.name, u"Belfius"_s);
@@ -299,7 +213,7 @@ private Q_SLOTS:
         const ApiAck created = await(financing().credits.create(QJsonObject { { u"direction"_s, u"granted"_s }, { u"lender_name"_s, u"Julie Lambert"_s },
             { u"credit_type"_s, u"autre"_s }, { u"borrowed_amount"_s, 1500 }, { u"frequency"_s, u"monthly"_s }, { u"description"_s, QJsonValue() } }));
         QVERIFY(created.success);
-        QCOMPARE(lastRequest().path, kApi + u"/credits-ext"_s);
+        QCOMPARE(m_harness.lastRequest().path, kApi + u"/credits-ext"_s);
         const qint64 id = created.id().value_or(0);
         QVERIFY(id > 0);
         const CreditsFeed granted = await(financing().credits.feed(QString(), u"granted"_s));
@@ -309,7 +223,7 @@ private Q_SLOTS:
         // The file goes as the one part "file" with its name.
         const QByteArray bytes = "%PDF-1.7 contrat";
         QVERIFY(await(financing().credits.uploadFile(1, bytes, u"avenant 2026.pdf"_s)).success);
-        const RecordedRequest upload = lastRequest();
+        const RecordedRequest upload = m_harness.lastRequest();
         QCOMPARE(upload.path, kApi + u"/credits/1/files"_s);
         QCOMPARE(upload.parts.size(), 1);
         QCOMPARE(upload.parts.first().name, u"file"_s);
@@ -333,24 +247,20 @@ private Q_SLOTS:
 
     void creditFailures()
     {
-        const std::optional<ApiException> otherShop = failureOf(financing().credits.show(3));
-        QVERIFY(otherShop);
-        QCOMPARE(otherShop->statusCode(), 404);
-        QCOMPARE(otherShop->message(), u"Crédit introuvable."_s);
+        const ApiException otherShop = failure(financing().credits.show(3));
+        QCOMPARE(otherShop.statusCode(), 404);
+        QCOMPARE(otherShop.message(), u"Crédit introuvable."_s);
 
-        const std::optional<ApiException> invalid = failureOf(financing().credits.create(QJsonObject { { u"lender_name"_s, u"ING"_s } }));
-        QVERIFY(invalid);
-        QCOMPARE(invalid->statusCode(), 422);
-        QCOMPARE(invalid->message(), u"Le montant emprunté doit être supérieur à 0."_s);
+        const ApiException invalid = failure(financing().credits.create(QJsonObject { { u"lender_name"_s, u"ING"_s } }));
+        QCOMPARE(invalid.statusCode(), 422);
+        QCOMPARE(invalid.message(), u"Le montant emprunté doit être supérieur à 0."_s);
 
-        const std::optional<ApiException> paidTwice = failureOf(financing().credits.markInstallmentPaid(101, {}));
-        QVERIFY(paidTwice);
-        QCOMPARE(paidTwice->statusCode(), 422);
-        QCOMPARE(paidTwice->code(), std::optional<QString>(u"installment_already_paid"_s));
+        const ApiException paidTwice = failure(financing().credits.markInstallmentPaid(101, {}));
+        QCOMPARE(paidTwice.statusCode(), 422);
+        QCOMPARE(paidTwice.code(), std::optional<QString>(u"installment_already_paid"_s));
 
-        const std::optional<ApiException> noFile = failureOf(financing().credits.uploadFile(1, QByteArray("x"), QString()));
-        QVERIFY(noFile);
-        QCOMPARE(noFile->statusCode(), 422);
+        const ApiException noFile = failure(financing().credits.uploadFile(1, QByteArray("x"), QString()));
+        QCOMPARE(noFile.statusCode(), 422);
     }
 
     // ---- payment plans ----
@@ -371,7 +281,7 @@ private Q_SLOTS:
 
     void plansFeedWithoutStats()
     {
-        answerWith(u"GET"_s, u"/payment-plans"_s, R"({"data":[{"id":3,"total_amount":900,"remaining":300}]})");
+        m_harness.answerRaw(u"GET"_s, u"/payment-plans"_s, R"({"data":[{"id":3,"total_amount":900,"remaining":300}]})");
         const PaymentPlansFeed feed = await(financing().plans.feed(u"active"_s));
         QCOMPARE(feed.plans.size(), 1);
         QCOMPARE(feed.plans.first().id, 3);
@@ -393,7 +303,7 @@ private Q_SLOTS:
     void planShowAnswerShapes()
     {
         QFETCH(QByteArray, answer);
-        answerWith(u"GET"_s, u"/payment-plans/12"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/payment-plans/12"_s, answer);
         const PaymentPlan plan = await(financing().plans.show(12));
         QCOMPARE(plan.id, 12);
         QCOMPARE(plan.name, std::optional<QString>(u"Plan TVA"_s));
@@ -416,9 +326,8 @@ private Q_SLOTS:
         QCOMPARE(after.totalPaid, 333.33);
         QCOMPARE(after.remaining, 666.67);
 
-        const std::optional<ApiException> missing = failureOf(financing().plans.show(999));
-        QVERIFY(missing);
-        QCOMPARE(missing->statusCode(), 404);
+        const ApiException missing = failure(financing().plans.show(999));
+        QCOMPARE(missing.statusCode(), 404);
     }
 
     // ---- fixed charges ----
@@ -445,7 +354,7 @@ private Q_SLOTS:
 
     void chargesFeedWithoutMetaOrStats()
     {
-        answerWith(u"GET"_s, u"/fixed-charges"_s,
+        m_harness.answerRaw(u"GET"_s, u"/fixed-charges"_s,
             R"({"fixed_charges":[)"
             R"({"id":1,"name":"Loyer","amount":950,"frequency":"monthly","status":"active","start_date":"2024-01-01","supplier_id":201},)"
             R"({"id":2,"name":"Ancien loyer","amount":800,"frequency":"monthly","status":"active","start_date":"2020-01-01","end_date":"2023-12-31","supplier_id":202},)"
@@ -468,7 +377,7 @@ private Q_SLOTS:
     void chargesFeedCountsEveryPageWithoutStats()
     {
         // The same page answers every request: page 2 of 3 read, pages 1 and 3 fetched for the counters.
-        answerWith(u"GET"_s, u"/fixed-charges"_s,
+        m_harness.answerRaw(u"GET"_s, u"/fixed-charges"_s,
             "{\"data\":[{\"id\":1,\"name\":\"Loyer\",\"amount\":950,\"frequency\":\"monthly\",\"status\":\"active\",\"start_date\":\"2024-01-01\","
             "\"supplier_id\":201}],\"meta\":{\"current_page\":2,\"per_page\":1,\"total\":3,\"last_page\":3}}");
         backend().clearRequests();
@@ -487,7 +396,7 @@ private Q_SLOTS:
 
     void chargesFeedStatsWinOverRows()
     {
-        answerWith(u"GET"_s, u"/fixed-charges"_s,
+        m_harness.answerRaw(u"GET"_s, u"/fixed-charges"_s,
             R"({"data":[{"id":1,"amount":10,"status":"active"}],"meta":{"current_page":"3","per_page":5,"total":11,"last_page":3},)"
             R"("stats":{"active_count":7,"monthly_total":1500.5,"yearly_total":18006,"suppliers_count":4}})");
         const FixedChargesFeed feed = await(financing().charges.feed(25, QString()));
@@ -517,14 +426,11 @@ private Q_SLOTS:
         QVERIFY(removed.success);
         QCOMPARE(await(financing().charges.feed(25, u"paused"_s)).charges.size(), 0);
 
-        const std::optional<ApiException> invalid
-            = failureOf(financing().charges.create(QJsonObject { { u"name"_s, u" "_s }, { u"amount"_s, 12 }, { u"supplier_id"_s, 211 } }));
-        QVERIFY(invalid);
-        QCOMPARE(invalid->statusCode(), 422);
-        QCOMPARE(invalid->message(), u"Le nom est requis. (et 1 erreur en plus)"_s);
-        const std::optional<ApiException> gone = failureOf(financing().charges.remove(5)); // a charge of the other shop
-        QVERIFY(gone);
-        QCOMPARE(gone->statusCode(), 404);
+        const ApiException invalid = failure(financing().charges.create(QJsonObject { { u"name"_s, u" "_s }, { u"amount"_s, 12 }, { u"supplier_id"_s, 211 } }));
+        QCOMPARE(invalid.statusCode(), 422);
+        QCOMPARE(invalid.message(), u"Le nom est requis. (et 1 erreur en plus)"_s);
+        const ApiException gone = failure(financing().charges.remove(5)); // a charge of the other shop
+        QCOMPARE(gone.statusCode(), 404);
     }
 
     void chargesDetect()
@@ -535,7 +441,7 @@ private Q_SLOTS:
         QCOMPARE(suggestions.first().confidence, 92);
         QVERIFY(suggestions.first().fromBank());
 
-        answerWith(u"GET"_s, u"/fixed-charges/detect"_s, R"({"data":[{"name":"Abonnement"},"x"]})");
+        m_harness.answerRaw(u"GET"_s, u"/fixed-charges/detect"_s, R"({"data":[{"name":"Abonnement"},"x"]})");
         QCOMPARE(await(financing().charges.detect()).size(), 1);
     }
 
@@ -574,7 +480,7 @@ private Q_SLOTS:
     void depreciationCreateAnswerShapes()
     {
         QFETCH(QByteArray, answer);
-        answerWith(u"POST"_s, u"/depreciations"_s, answer);
+        m_harness.answerRaw(u"POST"_s, u"/depreciations"_s, answer);
         const Depreciation created = await(financing().depreciations.create(QJsonObject { { u"name"_s, u"Écran"_s } }));
         QCOMPARE(created.id, 9);
         QCOMPARE(created.name, u"Écran"_s);
@@ -592,13 +498,11 @@ private Q_SLOTS:
         QCOMPARE(await(financing().depreciations.list()).depreciations.size(), 3);
 
         QVERIFY(await(financing().depreciations.remove(created.id)).success);
-        const std::optional<ApiException> gone = failureOf(financing().depreciations.show(created.id));
-        QVERIFY(gone);
-        QCOMPARE(gone->statusCode(), 404);
+        const ApiException gone = failure(financing().depreciations.show(created.id));
+        QCOMPARE(gone.statusCode(), 404);
 
-        const std::optional<ApiException> invalid = failureOf(financing().depreciations.create(QJsonObject { { u"name"_s, u"Rien"_s } }));
-        QVERIFY(invalid);
-        QCOMPARE(invalid->statusCode(), 422);
+        const ApiException invalid = failure(financing().depreciations.create(QJsonObject { { u"name"_s, u"Rien"_s } }));
+        QCOMPARE(invalid.statusCode(), 422);
     }
 };
 

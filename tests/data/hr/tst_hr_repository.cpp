@@ -1,56 +1,20 @@
 #include "data/repositories/hr_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
-
-#include <functional>
-#include <memory>
-#include <type_traits>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
 
-using QueryPairs = QList<std::pair<QString, QString>>;
-
-const QString kApi = u"/api/mobile"_s;
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
+using R = HrRepository;
 
 QJsonObject parse(const QByteArray& json)
 {
     return QJsonDocument::fromJson(json).object();
-}
-
-/** The ApiException a task ends with; absent when it succeeds. */
-template <class T> std::optional<ApiException> failureOf(QCoro::Task<T> task)
-{
-    try {
-        if constexpr (std::is_void_v<T>)
-            await(std::move(task));
-        else
-            (void)await(std::move(task));
-    } catch (const ApiException& error) {
-        return error;
-    }
-    return std::nullopt;
-}
-
-template <class T> void run(QCoro::Task<T> task)
-{
-    if constexpr (std::is_void_v<T>)
-        await(std::move(task));
-    else
-        (void)await(std::move(task));
 }
 
 /** An employee as the form builds one. */
@@ -72,19 +36,8 @@ HrEmployee newEmployee()
     return employee;
 }
 
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(HrRepository&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent
-    QueryPairs query;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-QList<RequestCase> requestCases()
+QList<RequestCase<R>> requestCases()
 {
-    using R = HrRepository;
     const QByteArray payload = compact(newEmployee().toPayload());
     return {
         { "index", [](R& r) { run(r.index()); }, u"GET"_s, u"/hr"_s, {}, {} },
@@ -124,64 +77,27 @@ QList<RequestCase> requestCases()
 class TstHrRepository : public QObject {
     Q_OBJECT
 
-private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<HrRepository> m_repository;
-
-    HrRepository& repository() { return *m_repository; }
-    StandInBackend& backend() { return *m_backend; }
-
-    void answerWith(const QString& method, const QString& path, const QByteArray& body, int status = 200)
-    {
-        m_backend->setFault(method, kApi + path, Fault::raw(status, body));
-    }
+    Harness<R> m_harness;
+    R& repository() { return m_harness.repository(); }
+    StandInBackend& backend() { return m_harness.backend(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_repository = std::make_unique<HrRepository>(*m_client);
-    }
-    void cleanup()
-    {
-        m_repository.reset();
-        m_client.reset();
-        m_backend.reset();
-    }
+    void init() { m_harness.start(); }
+    void cleanup() { m_harness.stop(); }
 
     // ---- the exact requests ----
 
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<R>> cases = requestCases();
         for (qsizetype i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << int(i);
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
-        try {
-            testCase.call(repository());
-        } catch (const ApiException&) {
-            // Whatever the stand-in makes of the call, the request is what is checked here.
-        }
-        const QList<RecordedRequest> sent = backend().requests();
-        QCOMPARE(sent.size(), 1);
-        const RecordedRequest& request = sent.first();
-        QCOMPARE(request.method, testCase.method);
-        QCOMPARE(request.path, kApi + testCase.path);
-        QCOMPARE(request.query, testCase.query);
-        if (testCase.body.isEmpty())
-            QVERIFY2(request.body.isEmpty(), request.body.constData());
-        else
-            QCOMPARE(compact(request.json()), testCase.body);
+        m_harness.check(requestCases().at(index));
     }
 
     void searchUsersUnderTwoCharactersSendsNothing_data()
@@ -203,7 +119,7 @@ private Q_SLOTS:
         const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(64, 'j');
         const HrIdCardUpload upload = await(repository().uploadIdCard(2, jpeg, u"recto maxime.jpg"_s, HrCardSide::front));
         QVERIFY(upload.ok);
-        const RecordedRequest request = backend().requests().last();
+        const RecordedRequest request = m_harness.lastRequest();
         QCOMPARE(request.method, u"POST"_s);
         QCOMPARE(request.path, kApi + u"/hr/employees/2/id-card"_s);
         QCOMPARE(request.parts.size(), 2);
@@ -228,10 +144,9 @@ private Q_SLOTS:
         QVERIFY(await(repository().index()).employees.at(1).hasCard);
 
         // A file of no accepted type is refused inside a successful answer.
-        const auto refused = failureOf(repository().uploadIdCard(2, "plain text", u"notes.txt"_s, HrCardSide::back));
-        QVERIFY(refused);
-        QCOMPARE(refused->statusCode(), 422);
-        QCOMPARE(refused->code(), std::optional<QString>(u"validation"_s));
+        const ApiException refused = failure(repository().uploadIdCard(2, "plain text", u"notes.txt"_s, HrCardSide::back));
+        QCOMPARE(refused.statusCode(), 422);
+        QCOMPARE(refused.code(), std::optional<QString>(u"validation"_s));
     }
 
     // ---- the HR answer envelope ----
@@ -282,16 +197,15 @@ private Q_SLOTS:
     void everyJsonCallChecksTheEnvelope()
     {
         const QByteArray refusal = R"({"success":false,"message":"Module RH désactivé.","code":"hr_disabled"})";
-        answerWith(u"GET"_s, u"/hr"_s, refusal);
-        answerWith(u"POST"_s, u"/hr/employees"_s, refusal);
-        answerWith(u"GET"_s, u"/hr/positions"_s, refusal);
-        answerWith(u"POST"_s, u"/hr/employees/1/prestations"_s, refusal);
-        for (const auto& error : { failureOf(repository().index()), failureOf(repository().createEmployee(newEmployee())),
-                 failureOf(repository().positions(u"graph"_s)), failureOf(repository().savePrestation(1, u"P"_s, QDate(2026, 12, 15), 7.6)) }) {
-            QVERIFY(error);
-            QCOMPARE(error->statusCode(), 422);
-            QCOMPARE(error->message(), u"Module RH désactivé."_s);
-            QCOMPARE(error->code(), std::optional<QString>(u"hr_disabled"_s));
+        m_harness.answerRaw(u"GET"_s, u"/hr"_s, refusal);
+        m_harness.answerRaw(u"POST"_s, u"/hr/employees"_s, refusal);
+        m_harness.answerRaw(u"GET"_s, u"/hr/positions"_s, refusal);
+        m_harness.answerRaw(u"POST"_s, u"/hr/employees/1/prestations"_s, refusal);
+        for (const ApiException& error : { failure(repository().index()), failure(repository().createEmployee(newEmployee())),
+                 failure(repository().positions(u"graph"_s)), failure(repository().savePrestation(1, u"P"_s, QDate(2026, 12, 15), 7.6)) }) {
+            QCOMPARE(error.statusCode(), 422);
+            QCOMPARE(error.message(), u"Module RH désactivé."_s);
+            QCOMPARE(error.code(), std::optional<QString>(u"hr_disabled"_s));
         }
     }
 
@@ -314,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(home.stats.payroll, 2850.0 + 3320.0 + 1251.47); // 15.20 € × 19 h × 52 / 12
 
         // Without "data" the employees are read from the top level.
-        answerWith(u"GET"_s, u"/hr"_s, R"({"employees":[{"id":5,"first_name":"Inès"}],"is_belgium":false})");
+        m_harness.answerRaw(u"GET"_s, u"/hr"_s, R"({"employees":[{"id":5,"first_name":"Inès"}],"is_belgium":false})");
         const HrIndexData bare = await(repository().index());
         QCOMPARE(bare.employees.size(), 1);
         QCOMPARE(bare.employees.first().firstName, u"Inès"_s);
@@ -367,17 +281,17 @@ private Q_SLOTS:
         switch (variant) {
         case 0:
             employee.firstName = u"  "_s;
-            error = failureOf(repository().createEmployee(employee));
+            error = failure(repository().createEmployee(employee));
             break;
         case 1:
             employee.nationalNumber = u"91.04.12-264.54"_s;
-            error = failureOf(repository().createEmployee(employee));
+            error = failure(repository().createEmployee(employee));
             break;
         case 2:
-            error = failureOf(repository().deleteEmployee(1));
+            error = failure(repository().deleteEmployee(1));
             break;
         default:
-            error = failureOf(repository().updateEmployee(99, employee));
+            error = failure(repository().updateEmployee(99, employee));
             break;
         }
         QVERIFY(error);
@@ -388,14 +302,14 @@ private Q_SLOTS:
 
     void employeeAnswerShapes()
     {
-        answerWith(u"POST"_s, u"/hr/employees"_s, R"({"success":true,"message":"Employé ajouté."})");
+        m_harness.answerRaw(u"POST"_s, u"/hr/employees"_s, R"({"success":true,"message":"Employé ajouté."})");
         QCOMPARE(await(repository().createEmployee(newEmployee())), 0);
-        answerWith(u"POST"_s, u"/hr/employees"_s, R"({"success":true,"data":{"id":"17"}})");
+        m_harness.answerRaw(u"POST"_s, u"/hr/employees"_s, R"({"success":true,"data":{"id":"17"}})");
         QCOMPARE(await(repository().createEmployee(newEmployee())), 17);
         // The message is read from the envelope data: inside "data" when there is one.
-        answerWith(u"PUT"_s, u"/hr/employees/2"_s, R"({"success":true,"message":"Dehors","data":{"message":"Dedans"}})");
+        m_harness.answerRaw(u"PUT"_s, u"/hr/employees/2"_s, R"({"success":true,"message":"Dehors","data":{"message":"Dedans"}})");
         QCOMPARE(await(repository().updateEmployee(2, newEmployee())), u"Dedans"_s);
-        answerWith(u"PUT"_s, u"/hr/employees/2"_s, R"({"success":true,"data":{"id":2}})");
+        m_harness.answerRaw(u"PUT"_s, u"/hr/employees/2"_s, R"({"success":true,"data":{"id":2}})");
         QCOMPARE(await(repository().updateEmployee(2, newEmployee())), QString());
     }
 
@@ -445,7 +359,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(int, count);
-        answerWith(u"GET"_s, u"/hr/committees/search"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/hr/committees/search"_s, answer);
         QCOMPARE(await(repository().searchCommittees(u"20"_s)).size(), count);
     }
 
@@ -463,14 +377,13 @@ private Q_SLOTS:
         QVERIFY(!logs.locked);
         QCOMPARE(logs.logs.first().label, u"Déverrouillage des données carte"_s);
 
-        const auto noCard = failureOf(repository().unlockCard(2));
-        QVERIFY(noCard);
-        QCOMPARE(noCard->statusCode(), 422);
-        QCOMPARE(noCard->code(), std::optional<QString>(u"no_card"_s));
+        const ApiException noCard = failure(repository().unlockCard(2));
+        QCOMPARE(noCard.statusCode(), 422);
+        QCOMPARE(noCard.code(), std::optional<QString>(u"no_card"_s));
 
-        answerWith(u"POST"_s, u"/hr/employees/1/card/unlock"_s, R"({"success":true,"data":{}})");
+        m_harness.answerRaw(u"POST"_s, u"/hr/employees/1/card/unlock"_s, R"({"success":true,"data":{}})");
         QCOMPARE(await(repository().unlockCard(1)), false);
-        answerWith(u"POST"_s, u"/hr/employees/1/card/unlock"_s, R"({"success":true,"data":{"locked":"1"}})");
+        m_harness.answerRaw(u"POST"_s, u"/hr/employees/1/card/unlock"_s, R"({"success":true,"data":{"locked":"1"}})");
         QCOMPARE(await(repository().unlockCard(1)), true);
     }
 
@@ -480,9 +393,8 @@ private Q_SLOTS:
         QVERIFY(reading.ok);
         QCOMPARE(reading.fields.firstName, std::optional<QString>(u"Sophie"_s));
         QCOMPARE(reading.fields.birthDate->date(), QDate(1991, 4, 12));
-        const auto missing = failureOf(repository().detectIdCard(2));
-        QVERIFY(missing);
-        QCOMPARE(missing->message(), u"Aucune photo de la carte à lire."_s);
+        const ApiException missing = failure(repository().detectIdCard(2));
+        QCOMPARE(missing.message(), u"Aucune photo de la carte à lire."_s);
     }
 
     void idCardImageTypes_data()
@@ -541,14 +453,13 @@ private Q_SLOTS:
         QFETCH(QString, code);
         if (status != 0) {
             const QString path = payslip ? u"/hr/employees/1/payslip"_s : u"/hr/employees/1/id-card"_s;
-            answerWith(u"GET"_s, path, R"({"message":"Autre chose.","code":"elsewhere"})", status);
+            m_harness.answerRaw(u"GET"_s, path, R"({"message":"Autre chose.","code":"elsewhere"})", status);
         }
-        const auto error
-            = payslip ? failureOf(repository().payslip(1, u"Sophie Lejeune"_s, 9, 2026)) : failureOf(repository().idCardImage(1, HrCardSide::back));
-        QVERIFY(error);
-        QCOMPARE(error->statusCode(), expectedStatus);
-        QCOMPARE(error->message(), message);
-        QCOMPARE(error->code(), code.isNull() ? std::nullopt : std::optional<QString>(code));
+        const ApiException error
+            = payslip ? failure(repository().payslip(1, u"Sophie Lejeune"_s, 9, 2026)) : failure(repository().idCardImage(1, HrCardSide::back));
+        QCOMPARE(error.statusCode(), expectedStatus);
+        QCOMPARE(error.message(), message);
+        QCOMPARE(error.code(), code.isNull() ? std::nullopt : std::optional<QString>(code));
     }
 
     // ---- identity-card pairing ----
@@ -593,7 +504,7 @@ private Q_SLOTS:
         QFETCH(bool, ready);
         QFETCH(bool, hasFields);
         QFETCH(int, raised);
-        answerWith(u"GET"_s, u"/hr/eid/result"_s, answer, status);
+        m_harness.answerRaw(u"GET"_s, u"/hr/eid/result"_s, answer, status);
         try {
             const HrEidResult result = await(repository().eidResult(u"123456"_s));
             QCOMPARE(raised, 0);
@@ -668,29 +579,26 @@ private Q_SLOTS:
         QCOMPARE(saved.summary.workedDays, 9);
         QVERIFY(!await(repository().prestations(1, 12, 2026)).days.contains(15));
 
-        const auto tooMany = failureOf(repository().savePrestation(1, u"P"_s, QDate(2026, 12, 15), 30.0));
-        QVERIFY(tooMany);
-        QCOMPARE(tooMany->statusCode(), 422);
-        QCOMPARE(tooMany->code(), std::optional<QString>(u"validation"_s));
-        const auto badMonth = failureOf(repository().prestations(1, 13, 2026));
-        QVERIFY(badMonth);
-        QCOMPARE(badMonth->message(), u"Mois invalide."_s);
+        const ApiException tooMany = failure(repository().savePrestation(1, u"P"_s, QDate(2026, 12, 15), 30.0));
+        QCOMPARE(tooMany.statusCode(), 422);
+        QCOMPARE(tooMany.code(), std::optional<QString>(u"validation"_s));
+        const ApiException badMonth = failure(repository().prestations(1, 13, 2026));
+        QCOMPARE(badMonth.message(), u"Mois invalide."_s);
     }
 
     void otherShopSeesNoEmployee()
     {
         // Lucas Peeters works in shop 1: he sees its employees.
-        m_client->setToken(backend().issueToken(2));
+        m_harness.client().setToken(backend().issueToken(2));
         QCOMPARE(await(repository().index()).employees.size(), 3);
         // In shop 2 there is no employee, and those of shop 1 are unknown there.
-        backend().data().update(u"users"_s, 1, QJsonObject { { u"default_shop_id"_s, 2 } });
-        m_client->setToken(backend().issueToken(1));
+        m_harness.switchShop(2);
+        m_harness.client().setToken(backend().issueToken(1));
         QVERIFY(await(repository().index()).employees.isEmpty());
-        const auto notFound = failureOf(repository().logs(1));
-        QVERIFY(notFound);
-        QCOMPARE(notFound->statusCode(), 404);
-        QCOMPARE(notFound->code(), std::optional<QString>(u"not_found"_s));
-        QCOMPARE(HrAccess::of(*notFound), HrAccessState::error);
+        const ApiException notFound = failure(repository().logs(1));
+        QCOMPARE(notFound.statusCode(), 404);
+        QCOMPARE(notFound.code(), std::optional<QString>(u"not_found"_s));
+        QCOMPARE(HrAccess::of(notFound), HrAccessState::error);
     }
 };
 

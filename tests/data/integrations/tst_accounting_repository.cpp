@@ -1,52 +1,19 @@
 #include "data/repositories/accounting_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
-
-#include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
 
-using QueryPairs = QList<std::pair<QString, QString>>;
+using R = AccountingRepository;
 
-const QString kApi = u"/api/mobile"_s;
-
-QJsonObject parse(const QByteArray& json)
+QList<RequestCase<R>> requestCases()
 {
-    return QJsonDocument::fromJson(json).object();
-}
-
-/** Runs a call for the request it sends; a refusal of the stand-in does not matter here. */
-template <class T> void run(QCoro::Task<T> task)
-{
-    try {
-        (void)await(std::move(task));
-    } catch (const ApiException&) {
-    }
-}
-
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(AccountingRepository&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent
-    QueryPairs query;
-    QByteArray body; // JSON, or empty for no body
-};
-
-QList<RequestCase> requestCases()
-{
-    using R = AccountingRepository;
     const QJsonObject office { { u"name"_s, u"Fiduciaire Hesbaye"_s }, { u"email"_s, u"contact@fiduciaire-hesbaye.be"_s }, { u"vat_number"_s, QJsonValue() } };
     const QJsonObject config {
         { u"rules"_s, QJsonArray { QJsonObject { { u"email"_s, u"pieces@fiduciaire-meuse-sambre.be"_s }, { u"types"_s, QJsonArray { u"invoices"_s } } } } },
@@ -69,7 +36,7 @@ QList<RequestCase> requestCases()
         { "unlink", [](R& r) { run(r.unlink(1, 3)); }, u"DELETE"_s, u"/shops/1/accounting/unlink/3"_s, {}, {} },
         { "integrations", [](R& r) { run(r.integrations()); }, u"GET"_s, u"/accounting-integrations"_s, {}, {} },
         { "saveConfig sends the map unchanged", [config](R& r) { run(r.saveConfig(3, config)); }, u"POST"_s, u"/accounting-integrations/3/config"_s, {},
-            QJsonDocument(config).toJson(QJsonDocument::Compact) },
+            compact(config) },
         { "sendAll", [](R& r) { run(r.sendAll(3)); }, u"POST"_s, u"/accounting-integrations/3/send-all"_s, {}, "{}" },
         { "periodSync without dry",
             [](R& r) {
@@ -87,59 +54,26 @@ QList<RequestCase> requestCases()
 class TstAccountingRepository : public QObject {
     Q_OBJECT
 
-private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<AccountingRepository> m_repository;
-
-    AccountingRepository& repository() { return *m_repository; }
-    StandInBackend& backend() { return *m_backend; }
-
-    RecordedRequest lastRequest() const
-    {
-        const QList<RecordedRequest> requests = m_backend->requests();
-        if (requests.isEmpty())
-            qFatal("no request recorded");
-        return requests.last();
-    }
+    Harness<R> m_harness;
+    R& repository() { return m_harness.repository(); }
+    StandInBackend& backend() { return m_harness.backend(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_repository = std::make_unique<AccountingRepository>(*m_client);
-    }
-    void cleanup()
-    {
-        m_repository.reset();
-        m_client.reset();
-        m_backend.reset();
-    }
+    void init() { m_harness.start(); }
+    void cleanup() { m_harness.stop(); }
 
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<R>> cases = requestCases();
         for (int i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << i;
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
-        testCase.call(repository());
-        const RecordedRequest request = lastRequest();
-        QCOMPARE(request.method, testCase.method);
-        QCOMPARE(request.path, kApi + testCase.path);
-        QCOMPARE(request.query, testCase.query);
-        if (testCase.body.isEmpty())
-            QVERIFY(request.body.isEmpty());
-        else
-            QCOMPARE(parse(request.body), parse(testCase.body));
+        // A refusal of the stand-in does not matter here: only the request does.
+        m_harness.check(requestCases().at(index));
     }
 
     // ---- accounting offices ----
@@ -179,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(!refused.success);
         QCOMPARE(refused.message, u"Le cabinet doit d'abord accepter la liaison."_s);
         // Another person's shop.
-        m_client->setToken(backend().issueToken(2));
+        m_harness.client().setToken(backend().issueToken(2));
         try {
             (void)await(repository().links(2));
             QFAIL("the links of another person's shop were read");
@@ -195,8 +129,7 @@ private Q_SLOTS:
         QCOMPARE(found.at(0).id, 1);
         QVERIFY(found.at(0).claimed);
 
-        backend().setFault(
-            u"GET"_s, kApi + u"/shops/1/accounting/search"_s, Fault::raw(200, R"({"data":[{"id":4,"name":"B"}],"results":[{"id":2,"name":"A"}]})"));
+        m_harness.answerRaw(u"GET"_s, u"/shops/1/accounting/search"_s, R"({"data":[{"id":4,"name":"B"}],"results":[{"id":2,"name":"A"}]})");
         const QList<FiduciarySearchResult> keyed = await(repository().search(1, u"x"_s));
         QCOMPARE(keyed.size(), 1);
         QCOMPARE(keyed.at(0).id, 2);
@@ -217,7 +150,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QList<bool>, defaults);
-        backend().setFault(u"GET"_s, kApi + u"/accounting-integrations"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, u"/accounting-integrations"_s, answer);
         QList<bool> got;
         for (const AccountingIntegration& integration : await(repository().integrations()))
             got.append(integration.isDefault);
@@ -259,7 +192,7 @@ private Q_SLOTS:
     void periodSyncReturnsTheAnswer()
     {
         const QJsonObject canned { { u"eligible"_s, 5 }, { u"breakdown"_s, QJsonObject { { u"invoices"_s, 5 } } }, { u"note"_s, QJsonValue() } };
-        backend().setFault(u"POST"_s, kApi + u"/accounting-integrations/period-sync"_s, Fault::json(200, canned));
+        m_harness.answerWith(u"POST"_s, u"/accounting-integrations/period-sync"_s, canned);
         QCOMPARE(await(repository().periodSync(u"2026"_s, { u"invoices"_s }, true)), canned);
         backend().clearFaults();
 

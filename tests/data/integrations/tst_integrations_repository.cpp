@@ -1,24 +1,15 @@
 #include "data/repositories/integrations_repository.h"
 #include "data/repositories/payments_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
-
-using QueryPairs = QList<std::pair<QString, QString>>;
-
-const QString kApi = u"/api/mobile"_s;
 
 QStringList idsOf(const QList<ProviderTransaction>& transactions)
 {
@@ -34,39 +25,25 @@ QStringList idsOf(const QList<ProviderTransaction>& transactions)
 class TstIntegrationsRepository : public QObject {
     Q_OBJECT
 
-private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
+    // Both repositories on the one client of the backend.
+    Backend m_harness;
     std::unique_ptr<IntegrationsRepository> m_integrations;
     std::unique_ptr<PaymentsRepository> m_payments;
 
-    StandInBackend& backend() { return *m_backend; }
-
-    RecordedRequest lastRequest() const
-    {
-        const QList<RecordedRequest> requests = m_backend->requests();
-        if (requests.isEmpty())
-            qFatal("no request recorded");
-        return requests.last();
-    }
+    StandInBackend& backend() { return m_harness.backend(); }
 
 private Q_SLOTS:
     void init()
     {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_integrations = std::make_unique<IntegrationsRepository>(*m_client);
-        m_payments = std::make_unique<PaymentsRepository>(*m_client);
+        m_harness.startBackend();
+        m_integrations = std::make_unique<IntegrationsRepository>(m_harness.client());
+        m_payments = std::make_unique<PaymentsRepository>(m_harness.client());
     }
     void cleanup()
     {
         m_payments.reset();
         m_integrations.reset();
-        m_client.reset();
-        m_backend.reset();
+        m_harness.stopBackend();
     }
 
     // ---- catalogue and pins ----
@@ -74,7 +51,7 @@ private Q_SLOTS:
     void catalogIsReadAboveTheMobileApi()
     {
         const IntegrationsCatalog catalog = await(m_integrations->catalog(u"nl"_s));
-        const RecordedRequest request = lastRequest();
+        const RecordedRequest request = m_harness.lastRequest();
         QCOMPARE(request.method, u"GET"_s);
         QCOMPARE(request.path, u"/api/integrations"_s);
         QCOMPARE(request.query, (QueryPairs { { u"locale"_s, u"nl"_s } }));
@@ -90,7 +67,7 @@ private Q_SLOTS:
 
     void catalogNeedsTheToken()
     {
-        m_client->setToken(std::nullopt);
+        m_harness.client().setToken(std::nullopt);
         try {
             (void)await(m_integrations->catalog(u"fr"_s));
             QFAIL("the catalogue answered without a token");
@@ -108,7 +85,7 @@ private Q_SLOTS:
     void togglePinFlipsThePin()
     {
         QVERIFY(await(m_integrations->togglePin(u"mollie"_s)));
-        const RecordedRequest request = lastRequest();
+        const RecordedRequest request = m_harness.lastRequest();
         QCOMPARE(request.method, u"POST"_s);
         QCOMPARE(request.path, u"/api/integrations/mollie/pin"_s);
         QCOMPARE(request.body, QByteArray("{}"));
@@ -145,7 +122,7 @@ private Q_SLOTS:
         } catch (const ApiException& error) {
             QCOMPARE(error.statusCode(), 404);
         }
-        QCOMPARE(lastRequest().path, u"/api/integrations/..%2Fmollie/pin"_s);
+        QCOMPARE(m_harness.lastRequest().path, u"/api/integrations/..%2Fmollie/pin"_s);
 
         // "..", "." and the empty text would change the path: nothing is sent.
         backend().clearRequests();
@@ -160,13 +137,13 @@ private Q_SLOTS:
     void statusIsTheProvidersState()
     {
         const PaymentProviderStatus mollie = await(m_payments->mollieStatus());
-        QCOMPARE(lastRequest().path, kApi + u"/mollie/status"_s);
+        QCOMPARE(m_harness.lastRequest().path, kApi + u"/mollie/status"_s);
         QCOMPARE(mollie.provider, u"mollie"_s);
         QVERIFY(mollie.installed && mollie.active && !mollie.sandbox);
         QCOMPARE(mollie.merchants.size(), 1);
 
         const PaymentProviderStatus clever = await(m_payments->cleverStatus());
-        QCOMPARE(lastRequest().path, kApi + u"/clever-finance/status"_s);
+        QCOMPARE(m_harness.lastRequest().path, kApi + u"/clever-finance/status"_s);
         QCOMPARE(clever.provider, u"clever-finance"_s);
         QVERIFY(clever.sandbox);
         QCOMPARE(clever.merchants.size(), 1); // under "accounts"
@@ -200,7 +177,7 @@ private Q_SLOTS:
         default:
             (void)await(m_payments->cleverSummary(from, to));
         }
-        const RecordedRequest request = lastRequest();
+        const RecordedRequest request = m_harness.lastRequest();
         QCOMPARE(request.method, u"GET"_s);
         QCOMPARE(request.path, kApi + path);
         QCOMPARE(request.query, (QueryPairs { { u"date_from"_s, u"2025-03-01"_s }, { u"date_to"_s, u"2025-03-31"_s } }));
@@ -237,8 +214,8 @@ private Q_SLOTS:
         QFETCH(bool, mollie);
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, ids);
-        const QString path = kApi + (mollie ? u"/mollie/transactions"_s : u"/clever-finance/transactions"_s);
-        backend().setFault(u"GET"_s, path, Fault::raw(200, answer));
+        const QString path = mollie ? u"/mollie/transactions"_s : u"/clever-finance/transactions"_s;
+        m_harness.answerRaw(u"GET"_s, path, answer);
         const QDate day(2026, 12, 1);
         const QList<ProviderTransaction> got = mollie ? await(m_payments->mollieTransactions(day, day)) : await(m_payments->cleverTransactions(day, day));
         QCOMPARE(idsOf(got), ids);
@@ -247,7 +224,7 @@ private Q_SLOTS:
     void summaryIsTheAnswerUntouched()
     {
         const QJsonObject canned { { u"total"_s, 1028.5 }, { u"by_method"_s, QJsonObject { { u"creditcard"_s, 1028.5 } } }, { u"extra"_s, QJsonValue() } };
-        backend().setFault(u"GET"_s, kApi + u"/mollie/summary"_s, Fault::json(200, canned));
+        m_harness.answerWith(u"GET"_s, u"/mollie/summary"_s, canned);
         QCOMPARE(await(m_payments->mollieSummary(QDate(2025, 3, 1), QDate(2025, 3, 31))), canned);
         backend().clearFaults();
 

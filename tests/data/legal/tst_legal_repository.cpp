@@ -6,15 +6,11 @@
 #include "data/repositories/changelog_repository.h"
 #include "data/repositories/legal_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QElapsedTimer>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <chrono>
 #include <memory>
@@ -24,10 +20,9 @@ Q_DECLARE_METATYPE(std::optional<QDateTime>)
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using namespace RepositoryTest;
 
 namespace {
-
-using QueryPairs = QList<std::pair<QString, QString>>;
 
 LegalDocument dated(const QString& slug, const std::optional<QDateTime>& updatedAt)
 {
@@ -44,46 +39,31 @@ LegalDocument dated(const QString& slug, const std::optional<QDateTime>& updated
 class TstLegalRepository : public QObject {
     Q_OBJECT
 
-private:
-    QNetworkAccessManager m_network;
-    std::unique_ptr<StandInBackend> m_backend;
-    std::unique_ptr<ApiClient> m_client;
+    // Each test has a Prefs file of its own for the acceptance, and a client with three-second time limits.
+    Backend m_harness;
     QTemporaryDir m_dir;
     std::unique_ptr<Prefs> m_prefs;
     std::unique_ptr<LegalRepository> m_legal;
 
     LegalRepository& legal() { return *m_legal; }
+    StandInBackend& backend() { return m_harness.backend(); }
     [[nodiscard]] QString publicPath(const QString& path) const { return u"/api"_s + path; }
 
-    template <class T> static ApiException failure(QCoro::Task<T>&& task)
-    {
-        try {
-            (void)await(std::move(task));
-        } catch (const ApiException& error) {
-            return error;
-        }
-        qFatal("no ApiException");
-    }
-
-    void answerLegal(const QString& slug, const QByteArray& body) { m_backend->setFault(u"GET"_s, publicPath(u"/legal/"_s + slug), Fault::raw(200, body)); }
+    void answerLegal(const QString& slug, const QByteArray& body) { backend().setFault(u"GET"_s, publicPath(u"/legal/"_s + slug), Fault::raw(200, body)); }
 
 private Q_SLOTS:
     void init()
     {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        m_client->setToken(m_backend->issueToken(1));
+        m_harness.startBackend();
+        m_harness.client().setTimeLimits({ 3000ms, 3000ms, 3000ms });
         m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs-%1.ini"_s.arg(QDateTime::currentMSecsSinceEpoch())));
-        m_legal = std::make_unique<LegalRepository>(*m_client, *m_prefs);
+        m_legal = std::make_unique<LegalRepository>(m_harness.client(), *m_prefs);
     }
     void cleanup()
     {
         m_legal.reset();
         m_prefs.reset();
-        m_client.reset();
-        m_backend.reset();
+        m_harness.stopBackend();
     }
 
     // ---- the public API ----
@@ -101,7 +81,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, base);
         QFETCH(QString, root);
-        ApiClient client(&m_network, base);
+        ApiClient client(&m_harness.network(), base);
         QTemporaryDir dir;
         Prefs prefs(dir.filePath(u"p.ini"_s));
         QCOMPARE(LegalRepository(client, prefs)._publicApiRoot(), root);
@@ -110,10 +90,10 @@ private Q_SLOTS:
     void publicRequestsCarryNoToken()
     {
         const LegalDocument document = await(legal().fetch(u"terms_of_service"_s, u"nl"_s));
-        ChangelogRepository changelog(*m_client);
+        ChangelogRepository changelog(m_harness.client());
         (void)await(changelog.versions(u"nl"_s));
 
-        const QList<RecordedRequest> sent = m_backend->requests();
+        const QList<RecordedRequest> sent = backend().requests();
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent.at(0).method, u"GET"_s);
         QCOMPARE(sent.at(0).path, u"/api/legal/terms_of_service"_s);
@@ -172,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(failure(legal().fetch(u"privacy"_s, u"fr"_s)).statusCode(), 404); // unknown on the backend
         // A slug is one path segment: it cannot climb out of "/legal/".
         QVERIFY_THROWS_EXCEPTION(ApiException, await(legal().fetch(u"../app-versions"_s, u"fr"_s)));
-        QCOMPARE(m_backend->requests().last().path, u"/api/legal/..%2Fapp-versions"_s);
+        QCOMPARE(m_harness.lastRequest().path, u"/api/legal/..%2Fapp-versions"_s);
     }
 
     // ---- best ----
@@ -180,12 +160,12 @@ private Q_SLOTS:
     void bestUsesTheCacheWithoutARequest()
     {
         (void)await(legal().fetch(u"terms_of_service"_s, u"fr"_s));
-        m_backend->stop(); // the network is gone
-        m_backend->clearRequests();
+        backend().stop(); // the network is gone
+        backend().clearRequests();
         const std::optional<LegalDocument> document = await(legal().best(u"terms_of_service"_s, u"fr"_s));
         QVERIFY(document.has_value());
         QVERIFY(document->fromServer);
-        QVERIFY(m_backend->requests().isEmpty());
+        QVERIFY(backend().requests().isEmpty());
     }
 
     void bestPrefersTheApi()
@@ -211,7 +191,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QCOMPARE(legal().bestTimeLimit(), 6000ms);
         legal().setBestTimeLimit(300ms);
-        m_backend->setFault(u"GET"_s, publicPath(u"/legal/terms_of_service"_s), Fault::delay(1200));
+        backend().setFault(u"GET"_s, publicPath(u"/legal/terms_of_service"_s), Fault::delay(1200));
 
         QElapsedTimer clock;
         clock.start();
@@ -224,16 +204,16 @@ private Q_SLOTS:
 
         // The request was not abandoned: its late answer fills the cache, and the next best finds it.
         QTRY_VERIFY_WITH_TIMEOUT(legal().cached(u"terms_of_service"_s, locale).has_value(), 5000);
-        m_backend->clearRequests();
+        backend().clearRequests();
         const std::optional<LegalDocument> later = await(legal().best(u"terms_of_service"_s, locale));
         QVERIFY(later->fromServer);
         QCOMPARE(later->locale, locale);
-        QVERIFY(m_backend->requests().isEmpty());
+        QVERIFY(backend().requests().isEmpty());
     }
 
     void bestWithoutAnyCopy()
     {
-        m_backend->stop();
+        backend().stop();
         QCOMPARE(await(legal().best(u"privacy"_s, u"fr"_s)), std::nullopt);
         QCOMPARE(await(legal().best(u""_s, u"fr"_s)), std::nullopt);
         // The API down, the delivered copy answers.
@@ -275,7 +255,7 @@ private Q_SLOTS:
         QVERIFY(document->updatedAt.has_value());
         QVERIFY(document->content.startsWith(u"<h1>"_s));
         QVERIFY(!document->content.contains(u"zv-legal"_s));
-        QVERIFY(m_backend->requests().isEmpty());
+        QVERIFY(backend().requests().isEmpty());
     }
 
     void everyDeliveredCopyHasItsHeader()
@@ -365,7 +345,7 @@ private Q_SLOTS:
         QVERIFY(before.has_value());
         QCOMPARE(before->value(u"accepted"_s).toBool(), false);
         QCOMPARE(before->value(u"current_date"_s).toString(), u"2026-11-02T09:30:00.000Z"_s);
-        QVERIFY(m_backend->requests().last().header(u"authorization").startsWith(u"Bearer "_s));
+        QVERIFY(m_harness.lastRequest().header(u"authorization").startsWith(u"Bearer "_s));
 
         // Accept the version the gate computes from the current terms.
         QList<LegalDocument> terms;
@@ -390,11 +370,11 @@ private Q_SLOTS:
 
     void remoteStatusSwallowsFailures()
     {
-        m_backend->revokeTokens();
+        backend().revokeTokens();
         QCOMPARE(await(legal().remoteStatus()), std::nullopt);
-        m_backend->setFault(u"GET"_s, u"/api/mobile/legal/status"_s, Fault::raw(500, "<html>"));
+        m_harness.answerRaw(u"GET"_s, u"/legal/status"_s, "<html>", 500);
         QCOMPARE(await(legal().remoteStatus()), std::nullopt);
-        m_backend->stop();
+        backend().stop();
         QCOMPARE(await(legal().remoteStatus()), std::nullopt);
     }
 
@@ -402,9 +382,9 @@ private Q_SLOTS:
 
     void versionsReadTheReleases()
     {
-        ChangelogRepository changelog(*m_client);
+        ChangelogRepository changelog(m_harness.client());
         const QList<AppVersion> versions = await(changelog.versions(std::nullopt));
-        QCOMPARE(m_backend->requests().last().query, QueryPairs({ { u"platform"_s, u"web"_s } }));
+        QCOMPARE(m_harness.lastRequest().query, QueryPairs({ { u"platform"_s, u"web"_s } }));
         QStringList labels;
         for (const AppVersion& version : versions)
             labels.append(version.label());
@@ -412,9 +392,9 @@ private Q_SLOTS:
         QCOMPARE(versions.first().changes.size(), 3);
         QVERIFY(versions.first().changes.last().adminOnly);
 
-        m_backend->setFault(u"GET"_s, u"/api/app-versions"_s, Fault::raw(200, R"({"data":[{"id":9,"version":"3.0.0"},1]})"));
+        backend().setFault(u"GET"_s, u"/api/app-versions"_s, Fault::raw(200, R"({"data":[{"id":9,"version":"3.0.0"},1]})"));
         QCOMPARE(await(changelog.versions(u"fr"_s)).size(), 1);
-        m_backend->setFault(u"GET"_s, u"/api/app-versions"_s, Fault::json(503, QJsonObject { { u"message"_s, u"Maintenance."_s } }));
+        backend().setFault(u"GET"_s, u"/api/app-versions"_s, Fault::json(503, QJsonObject { { u"message"_s, u"Maintenance."_s } }));
         QCOMPARE(failure(changelog.versions(u"fr"_s)).message(), u"Maintenance."_s);
     }
 };
