@@ -3,64 +3,39 @@
 
 #include "data/repositories/store_locations_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
-
 #include <chrono>
-#include <functional>
-#include <memory>
 
 Q_DECLARE_METATYPE(std::optional<qint64>)
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using namespace RepositoryTest;
 
 namespace {
 
-const QString kApi = u"/api/mobile"_s;
+using R = StoreLocationsRepository;
 
-QByteArray compact(const QJsonObject& object)
+QList<RequestCase<R>> requestCases()
 {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-template <class T> void run(QCoro::Task<T> task)
-{
-    (void)await(std::move(task));
-}
-
-struct RequestCase {
-    const char* name;
-    std::function<void(StoreLocationsRepository&)> call;
-    QString method;
-    QString path;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-QList<RequestCase> requestCases()
-{
-    using R = StoreLocationsRepository;
     return {
-        { "list", [](R& r) { run(r.list()); }, u"GET"_s, u"/store-locations"_s, {} },
+        { "list", [](R& r) { run(r.list()); }, u"GET"_s, u"/store-locations"_s, {}, {} },
         { "update",
             [](R& r) {
                 run(r.update(82, QJsonObject { { u"name"_s, u"Stand"_s }, { u"phone"_s, QJsonValue() } }));
             },
-            u"PUT"_s, u"/store-locations/82"_s, R"({"name":"Stand","phone":null})" },
-        { "hours", [](R& r) { run(r.hours(81)); }, u"GET"_s, u"/store-locations/81/hours"_s, {} },
-        { "warehouses", [](R& r) { run(r.warehouses()); }, u"GET"_s, u"/warehouses"_s, {} },
+            u"PUT"_s, u"/store-locations/82"_s, {}, R"({"name":"Stand","phone":null})" },
+        { "hours", [](R& r) { run(r.hours(81)); }, u"GET"_s, u"/store-locations/81/hours"_s, {}, {} },
+        { "warehouses", [](R& r) { run(r.warehouses()); }, u"GET"_s, u"/warehouses"_s, {}, {} },
         { "updateWarehouse",
             [](R& r) {
                 run(r.updateWarehouse(92, QJsonObject { { u"code"_s, u"IMP"_s } }));
             },
-            u"PUT"_s, u"/warehouses/92"_s, R"({"code":"IMP"})" },
-        { "deleteWarehouse", [](R& r) { run(r.deleteWarehouse(92)); }, u"DELETE"_s, u"/warehouses/92"_s, {} },
-        { "setDefaultWarehouse", [](R& r) { run(r.setDefaultWarehouse(92)); }, u"POST"_s, u"/warehouses/92/set-default"_s, "{}" },
+            u"PUT"_s, u"/warehouses/92"_s, {}, R"({"code":"IMP"})" },
+        { "deleteWarehouse", [](R& r) { run(r.deleteWarehouse(92)); }, u"DELETE"_s, u"/warehouses/92"_s, {}, {} },
+        { "setDefaultWarehouse", [](R& r) { run(r.setDefaultWarehouse(92)); }, u"POST"_s, u"/warehouses/92/set-default"_s, {}, "{}" },
     };
 }
 
@@ -79,66 +54,28 @@ class TstStoreLocationsRepository : public QObject {
     Q_OBJECT
 
 private:
-    QNetworkAccessManager m_network;
-    std::unique_ptr<StandInBackend> m_backend;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<StoreLocationsRepository> m_repository;
-
-    StoreLocationsRepository& repository() { return *m_repository; }
-
-    void answerWith(const QString& method, const QString& path, const QByteArray& body) { m_backend->setFault(method, kApi + path, Fault::raw(200, body)); }
-
-    template <class T> static ApiException failure(QCoro::Task<T>&& task)
-    {
-        try {
-            (void)await(std::move(task));
-        } catch (const ApiException& error) {
-            return error;
-        }
-        qFatal("no ApiException");
-    }
+    Harness<R> m_harness;
+    R& repository() { return m_harness.repository(); }
 
 private Q_SLOTS:
     void init()
     {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        m_client->setToken(m_backend->issueToken(1));
-        m_repository = std::make_unique<StoreLocationsRepository>(*m_client);
+        m_harness.start();
+        m_harness.client().setTimeLimits({ 3000ms, 3000ms, 3000ms });
     }
-    void cleanup()
-    {
-        m_repository.reset();
-        m_client.reset();
-        m_backend.reset();
-    }
+    void cleanup() { m_harness.stop(); }
 
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<R>> cases = requestCases();
         for (qsizetype i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << int(i);
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
-        try {
-            testCase.call(repository());
-        } catch (const ApiException&) {
-        }
-        const QList<RecordedRequest> sent = m_backend->requests();
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().method, testCase.method);
-        QCOMPARE(sent.first().path, kApi + testCase.path);
-        QVERIFY(sent.first().rawQuery.isEmpty());
-        if (testCase.body.isEmpty())
-            QVERIFY2(sent.first().body.isEmpty(), sent.first().body.constData());
-        else
-            QCOMPARE(compact(sent.first().json()), testCase.body);
+        m_harness.check(requestCases().at(index));
     }
 
     // ---- points of sale ----
@@ -172,7 +109,7 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, ids);
         QFETCH(std::optional<qint64>, limit);
         QFETCH(QString, mode);
-        answerWith(u"GET"_s, u"/store-locations"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/store-locations"_s, answer);
         const StoreLocationList list = await(repository().list());
         QCOMPARE(idsOf(list.locations), ids);
         QCOMPARE(list.posLimit, limit);
@@ -189,7 +126,7 @@ private Q_SLOTS:
     void updateAnswerShapes()
     {
         QFETCH(QByteArray, answer);
-        answerWith(u"PUT"_s, u"/store-locations/82"_s, answer);
+        m_harness.answerRaw(u"PUT"_s, u"/store-locations/82"_s, answer);
         const StoreLocation location = await(repository().update(82, QJsonObject { { u"name"_s, u"Stand"_s } }));
         QCOMPARE(location.id, 82);
         QCOMPARE(location.name, u"Stand"_s);
@@ -217,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(hours.timezone, std::optional<QString>(u"Europe/Brussels"_s));
 
         // Without "data" the whole answer is the hours.
-        answerWith(u"GET"_s, u"/store-locations/81/hours"_s, R"({"hours":[{"weekday":"sun","is_closed":false,"ranges":[{"opens_at":"10:00"}]}]})");
+        m_harness.answerRaw(u"GET"_s, u"/store-locations/81/hours"_s, R"({"hours":[{"weekday":"sun","is_closed":false,"ranges":[{"opens_at":"10:00"}]}]})");
         const LocationHours bare = await(repository().hours(81));
         QCOMPARE(bare.openDays(), 1);
         QVERIFY(!bare.days.last().isClosed);
@@ -247,11 +184,11 @@ private Q_SLOTS:
 
     void warehouseAnswerShapes()
     {
-        answerWith(u"GET"_s, u"/warehouses"_s, R"({"data":[{"id":4},null,{"id":5}]})");
+        m_harness.answerRaw(u"GET"_s, u"/warehouses"_s, R"({"data":[{"id":4},null,{"id":5}]})");
         QCOMPARE(idsOf(await(repository().warehouses())), QList<qint64>({ 4, 5 }));
-        answerWith(u"PUT"_s, u"/warehouses/4"_s, R"({"warehouse":{"id":4,"name":"A"}})");
+        m_harness.answerRaw(u"PUT"_s, u"/warehouses/4"_s, R"({"warehouse":{"id":4,"name":"A"}})");
         QCOMPARE(await(repository().updateWarehouse(4, QJsonObject())).name, u"A"_s);
-        answerWith(u"PUT"_s, u"/warehouses/4"_s, R"({"id":4,"name":"B"})");
+        m_harness.answerRaw(u"PUT"_s, u"/warehouses/4"_s, R"({"id":4,"name":"B"})");
         QCOMPARE(await(repository().updateWarehouse(4, QJsonObject())).name, u"B"_s);
     }
 };

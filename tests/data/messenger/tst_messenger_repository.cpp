@@ -1,49 +1,21 @@
 #include "data/repositories/messenger_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
 
-using QueryPairs = QList<std::pair<QString, QString>>;
+using R = MessengerRepository;
 
-const QString kApi = u"/api/mobile"_s;
-
-QByteArray compact(const QJsonObject& object)
+QList<RequestCase<R>> requestCases()
 {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(MessengerRepository&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent
-    QueryPairs query;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-template <class T> void run(QCoro::Task<T> task)
-{
-    (void)await(std::move(task));
-}
-
-QList<RequestCase> requestCases()
-{
-    using R = MessengerRepository;
     return {
         { "inbox", [](R& r) { run(r.inbox()); }, u"GET"_s, u"/messenger"_s, {}, {} },
         { "contacts", [](R& r) { run(r.contacts()); }, u"GET"_s, u"/messenger/contacts"_s, {}, {} },
@@ -92,86 +64,33 @@ class TstMessengerRepository : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<MessengerRepository> m_repository;
-
-    MessengerRepository& repository() { return *m_repository; }
-    StandInBackend& backend() { return *m_backend; }
-
-    RecordedRequest lastRequest() const
-    {
-        const QList<RecordedRequest> requests = m_backend->requests();
-        if (requests.isEmpty())
-            qFatal("no request recorded");
-        return requests.last();
-    }
-
-    void answerRaw(const QString& method, const QString& path, const QByteArray& body) { m_backend->setFault(method, kApi + path, Fault::raw(200, body)); }
-
-    template <class T> ApiException failure(QCoro::Task<T> task)
-    {
-        try {
-            (void)await(std::move(task));
-        } catch (const ApiException& error) {
-            return error;
-        }
-        qFatal("no exception");
-    }
+    Harness<R> m_harness;
+    R& repository() { return m_harness.repository(); }
 
 private Q_SLOTS:
     // A fresh data set for every test: the writes of one never show in another.
-    void init()
-    {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_repository = std::make_unique<MessengerRepository>(*m_client);
-    }
-    void cleanup()
-    {
-        m_repository.reset();
-        m_client.reset();
-        m_backend.reset();
-    }
+    void init() { m_harness.start(); }
+    void cleanup() { m_harness.stop(); }
 
     // ---- every operation: the exact request ----
 
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<R>> cases = requestCases();
         for (qsizetype i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << int(i);
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
-        try {
-            testCase.call(repository());
-        } catch (const ApiException&) {
-        }
-        const QList<RecordedRequest> sent = backend().requests();
-        QCOMPARE(sent.size(), 1);
-        const RecordedRequest& request = sent.first();
-        QCOMPARE(request.method, testCase.method);
-        QCOMPARE(request.path, kApi + testCase.path);
-        QCOMPARE(request.query, testCase.query);
-        // No query at all: not even a bare "?" or an empty key.
-        QCOMPARE(request.rawQuery.isEmpty(), testCase.query.isEmpty());
-        if (testCase.body.isEmpty())
-            QVERIFY2(request.body.isEmpty(), request.body.constData());
-        else
-            QCOMPARE(compact(request.json()), testCase.body);
+        m_harness.check(requestCases().at(index));
     }
 
     void pollQueryKeepsItsOrder()
     {
         (void)await(repository().pollConversation(1, 42));
-        QCOMPARE(lastRequest().rawQuery, u"after=42&last_id=42"_s);
+        QCOMPARE(m_harness.lastRequest().rawQuery, u"after=42&last_id=42"_s);
         QVERIFY(MessengerRepository::pollQuery(std::nullopt).isEmpty());
         // An id of 0 is an id the caller gave, not "none".
         QCOMPARE(MessengerRepository::pollQuery(0).size(), 2);
@@ -181,7 +100,7 @@ private Q_SLOTS:
     {
         const QByteArray bytes("%PDF-1.7\n\x00\x01 devis", 18);
         const std::optional<Message> sent = await(repository().sendFile(1, bytes, u"Devis DEV-2026-004.pdf"_s));
-        const RecordedRequest request = lastRequest();
+        const RecordedRequest request = m_harness.lastRequest();
         QCOMPARE(request.method, u"POST"_s);
         QCOMPARE(request.path, kApi + u"/messenger/conversations/1/files"_s);
         QVERIFY(request.header(u"content-type").startsWith("multipart/form-data"_L1));
@@ -199,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(sent->attachments.first().value(u"name"_s).toString(), u"Devis DEV-2026-004.pdf"_s);
         QVERIFY(sent->attachments.first().value(u"url"_s).toString().endsWith(u"/Devis%20DEV-2026-004.pdf"_s));
 
-        const ApiException refused = failure(repository().sendFile(4, bytes, u"x.pdf"_s)); // a conversation of the other shop
+        const ApiException refused = m_harness.failure(repository().sendFile(4, bytes, u"x.pdf"_s)); // a conversation of the other shop
         QCOMPARE(refused.statusCode(), 404);
     }
 
@@ -221,8 +140,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(qint64, id);
-        answerRaw(u"POST"_s, u"/messenger/conversations/1/messages"_s, answer);
-        answerRaw(u"POST"_s, u"/messenger/conversations/1/files"_s, answer);
+        m_harness.answerRaw(u"POST"_s, u"/messenger/conversations/1/messages"_s, answer);
+        m_harness.answerRaw(u"POST"_s, u"/messenger/conversations/1/files"_s, answer);
         const std::optional<Message> text = await(repository().sendMessage(1, u"Bonjour"_s));
         const std::optional<Message> file = await(repository().sendFile(1, "x", u"x.txt"_s));
         QCOMPARE(text.has_value(), id != 0);
@@ -256,7 +175,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QByteArray, answer);
         QFETCH(QList<qint64>, ids);
-        answerRaw(u"GET"_s, path, answer);
+        m_harness.answerRaw(u"GET"_s, path, answer);
         QList<qint64> actual;
         const auto collect = [&actual](const auto& items) {
             for (const auto& item : items)
@@ -285,9 +204,9 @@ private Q_SLOTS:
     void objectShapes()
     {
         QFETCH(QByteArray, answer);
-        answerRaw(u"GET"_s, u"/messenger/tickets/8"_s, QByteArray(answer).replace("KEY", "ticket"));
-        answerRaw(u"POST"_s, u"/messenger/tickets"_s, QByteArray(answer).replace("KEY", "ticket"));
-        answerRaw(u"POST"_s, u"/messenger/conversations"_s, QByteArray(answer).replace("KEY", "conversation"));
+        m_harness.answerRaw(u"GET"_s, u"/messenger/tickets/8"_s, QByteArray(answer).replace("KEY", "ticket"));
+        m_harness.answerRaw(u"POST"_s, u"/messenger/tickets"_s, QByteArray(answer).replace("KEY", "ticket"));
+        m_harness.answerRaw(u"POST"_s, u"/messenger/conversations"_s, QByteArray(answer).replace("KEY", "conversation"));
         const SupportTicket shown = await(repository().ticket(8));
         QCOMPARE(shown.id, 8);
         QCOMPARE(shown.subject, u"S"_s);
@@ -343,12 +262,12 @@ private Q_SLOTS:
 
     void otherShopHasItsOwnInbox()
     {
-        backend().data().update(u"users"_s, 1, QJsonObject { { u"default_shop_id"_s, 2 } });
+        m_harness.switchShop(2);
         const QList<Conversation> inbox = await(repository().inbox());
         QCOMPARE(inbox.size(), 2);
         QCOMPARE(await(repository().tickets()).first().ticketNumber, std::optional<QString>(u"TCK-2026-0179"_s));
         QCOMPARE(await(repository().thread(4)).messages.size(), 2);
-        QCOMPARE(failure(repository().thread(1)).statusCode(), 404);
+        QCOMPARE(m_harness.failure(repository().thread(1)).statusCode(), 404);
     }
 
     void conversationRoundTrip()
@@ -441,28 +360,28 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, code);
         if (variant == 5)
-            backend().setFault(u"GET"_s, kApi + u"/messenger"_s, Fault::raw(500, QByteArray()));
+            m_harness.answerRaw(u"GET"_s, u"/messenger"_s, QByteArray(), 500);
         if (variant == 6)
-            backend().revokeTokens();
+            m_harness.backend().revokeTokens();
         std::optional<ApiException> error;
         switch (variant) {
         case 0:
-            error = failure(repository().replyTicket(3, u"Encore une question."_s));
+            error = m_harness.failure(repository().replyTicket(3, u"Encore une question."_s));
             break;
         case 1:
-            error = failure(repository().createTicket(QJsonObject { { u"priority"_s, u"low"_s } }));
+            error = m_harness.failure(repository().createTicket(QJsonObject { { u"priority"_s, u"low"_s } }));
             break;
         case 2:
-            error = failure(repository().sendMessage(2, u"   "_s));
+            error = m_harness.failure(repository().sendMessage(2, u"   "_s));
             break;
         case 3:
-            error = failure(repository().openConversation(1));
+            error = m_harness.failure(repository().openConversation(1));
             break;
         case 4:
-            error = failure(repository().pollTicket(5));
+            error = m_harness.failure(repository().pollTicket(5));
             break;
         default:
-            error = failure(repository().inbox());
+            error = m_harness.failure(repository().inbox());
             break;
         }
         QCOMPARE(error->statusCode(), status);

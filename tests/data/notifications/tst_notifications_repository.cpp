@@ -1,25 +1,38 @@
 #include "data/repositories/notifications_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
-#include <QTest>
 
+#include <chrono>
 #include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using namespace RepositoryTest;
 
 namespace {
 
-using QueryPairs = QList<std::pair<QString, QString>>;
-using Call = std::function<void(NotificationsRepository&)>;
+using R = NotificationsRepository;
+using Call = std::function<void(R&)>;
 
-const QString kApi = u"/api/mobile"_s;
+QList<RequestCase<R>> requestCases()
+{
+    return {
+        { "list without arguments", [](R& r) { run(r.list()); }, u"GET"_s, u"/notifications"_s, {}, {} },
+        { "list page and perPage", [](R& r) { run(r.list(2, 20)); }, u"GET"_s, u"/notifications"_s, { { u"page"_s, u"2"_s }, { u"per_page"_s, u"20"_s } }, {} },
+        { "list perPage only", [](R& r) { run(r.list(std::nullopt, 1)); }, u"GET"_s, u"/notifications"_s, { { u"per_page"_s, u"1"_s } }, {} },
+        { "markRead", [](R& r) { run(r.markRead(15)); }, u"POST"_s, u"/notifications/15/read"_s, {}, "{}" },
+        { "markAllRead", [](R& r) { run(r.markAllRead()); }, u"POST"_s, u"/notifications/read-all"_s, {}, "{}" },
+        { "updatePreferences",
+            [](R& r) {
+                run(r.updatePreferences(
+                    QJsonObject { { u"invoice_paid"_s, QJsonObject { { u"email"_s, true }, { u"push"_s, false } } }, { u"digest"_s, QJsonValue() } }));
+            },
+            u"POST"_s, u"/notifications/preferences"_s, {}, R"({"digest":null,"invoice_paid":{"email":true,"push":false}})" },
+    };
+}
 
 QList<qint64> idsOf(const NotificationsPage& page)
 {
@@ -38,76 +51,39 @@ class TstNotificationsRepository : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<NotificationsRepository> m_repository;
-
-    NotificationsRepository& repository() { return *m_repository; }
-
-    RecordedRequest lastRequest() const
-    {
-        const QList<RecordedRequest> requests = m_backend->requests();
-        if (requests.isEmpty())
-            qFatal("no request recorded");
-        return requests.last();
-    }
+    Harness<R> m_harness;
+    R& repository() { return m_harness.repository(); }
 
 private Q_SLOTS:
     // A fresh data set for every test: what one marks read stays unread in the next.
     void init()
     {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setTimeLimits({ 500ms, 500ms, 500ms });
-        m_client->setToken(m_backend->issueToken(1));
-        m_repository = std::make_unique<NotificationsRepository>(*m_client);
+        m_harness.start();
+        m_harness.client().setTimeLimits({ 500ms, 500ms, 500ms });
     }
-    void cleanup()
-    {
-        m_repository.reset();
-        m_client.reset();
-        m_backend.reset();
-    }
+    void cleanup() { m_harness.stop(); }
 
     void requests_data()
     {
-        QTest::addColumn<Call>("call");
-        QTest::addColumn<QString>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("rawQuery");
-        QTest::addColumn<QByteArray>("body");
-        using R = NotificationsRepository;
-        QTest::newRow("list without arguments") << Call([](R& r) { (void)await(r.list()); }) << u"GET"_s << u"/notifications"_s << QString() << QByteArray();
-        QTest::newRow("list page and perPage") << Call([](R& r) { (void)await(r.list(2, 20)); }) << u"GET"_s << u"/notifications"_s << u"page=2&per_page=20"_s
-                                               << QByteArray();
-        QTest::newRow("list perPage only") << Call([](R& r) { (void)await(r.list(std::nullopt, 1)); }) << u"GET"_s << u"/notifications"_s << u"per_page=1"_s
-                                           << QByteArray();
-        QTest::newRow("markRead") << Call([](R& r) { (void)await(r.markRead(15)); }) << u"POST"_s << u"/notifications/15/read"_s << QString()
-                                  << QByteArray("{}");
-        QTest::newRow("markAllRead") << Call([](R& r) { (void)await(r.markAllRead()); }) << u"POST"_s << u"/notifications/read-all"_s << QString()
-                                     << QByteArray("{}");
-        QTest::newRow("updatePreferences") << Call([](R& r) {
-            (void)await(r.updatePreferences(
-                QJsonObject { { u"invoice_paid"_s, QJsonObject { { u"email"_s, true }, { u"push"_s, false } } }, { u"digest"_s, QJsonValue() } }));
-        }) << u"POST"_s << u"/notifications/preferences"_s
-                                           << QString() << QByteArray(R"({"digest":null,"invoice_paid":{"email":true,"push":false}})");
+        QTest::addColumn<int>("index");
+        const QList<RequestCase<R>> cases = requestCases();
+        for (qsizetype i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases.at(i).name) << int(i);
     }
     void requests()
     {
-        QFETCH(Call, call);
-        QFETCH(QString, method);
-        QFETCH(QString, path);
-        QFETCH(QString, rawQuery);
-        QFETCH(QByteArray, body);
-        call(repository());
-        QCOMPARE(m_backend->requests().size(), 1);
-        const RecordedRequest request = lastRequest();
-        QCOMPARE(request.method, method);
-        QCOMPARE(request.path, kApi + path);
-        QCOMPARE(request.rawQuery, rawQuery);
-        QCOMPARE(request.body, body);
+        QFETCH(int, index);
+        const RequestCase<R> testCase = requestCases().at(index);
+        m_harness.check(testCase);
+        if (QTest::currentTestFailed())
+            return;
+        // Byte for byte as well: the query is the pairs alone, in order and unencoded, and the body is the exact text.
+        QStringList pairs;
+        for (const auto& [key, value] : testCase.query)
+            pairs.append(key + u'=' + value);
+        const RecordedRequest request = m_harness.lastRequest();
+        QCOMPARE(request.rawQuery, pairs.join(u'&'));
+        QCOMPARE(request.body, testCase.body);
     }
 
     /** The demo user's list as the backend pages it: newest first, the counts over the whole list. */
@@ -164,14 +140,13 @@ private Q_SLOTS:
             QCOMPARE(error.statusCode(), 422);
             QCOMPARE(error.message(), u"Aucune préférence à enregistrer."_s);
         }
-        const QJsonObject stored = m_backend->data().value(u"notification_preferences"_s).toObject();
+        const QJsonObject stored = m_harness.backend().data().value(u"notification_preferences"_s).toObject();
         QCOMPARE(stored.value(u"1"_s).toObject(), (QJsonObject { { u"peppol_received"_s, true } }));
     }
 
     void successFalseIsAResult()
     {
-        m_backend->setFault(
-            u"POST"_s, kApi + u"/notifications/read-all"_s, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Rien à marquer."_s } }));
+        m_harness.answerWith(u"POST"_s, u"/notifications/read-all"_s, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Rien à marquer."_s } });
         const ApiAck ack = await(repository().markAllRead());
         QVERIFY(!ack.success);
         QCOMPARE(ack.message, u"Rien à marquer."_s);
@@ -183,7 +158,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("status");
-        using R = NotificationsRepository;
         QTest::newRow("list 500") << Call([](R& r) { (void)await(r.list()); }) << u"GET"_s << u"/notifications"_s << 500;
         QTest::newRow("list 401") << Call([](R& r) { (void)await(r.list(1, 20)); }) << u"GET"_s << u"/notifications"_s << 401;
         QTest::newRow("markAllRead 503") << Call([](R& r) { (void)await(r.markAllRead()); }) << u"POST"_s << u"/notifications/read-all"_s << 503;
@@ -198,7 +172,7 @@ private Q_SLOTS:
         QFETCH(QString, method);
         QFETCH(QString, path);
         QFETCH(int, status);
-        m_backend->setFault(method, kApi + path, Fault::json(status, QJsonObject { { u"message"_s, u"Refusé par le serveur."_s } }));
+        m_harness.answerWith(method, path, QJsonObject { { u"message"_s, u"Refusé par le serveur."_s } }, status);
         try {
             call(repository());
             QFAIL("no exception");
@@ -218,7 +192,7 @@ private Q_SLOTS:
             QCOMPARE(error.statusCode(), 404);
             QCOMPARE(error.message(), u"Notification introuvable."_s);
         }
-        m_backend->setFault(u"POST"_s, kApi + u"/notifications/3/read"_s, Fault::delay(2000));
+        m_harness.backend().setFault(u"POST"_s, kApi + u"/notifications/3/read"_s, Fault::delay(2000));
         QVERIFY_THROWS_EXCEPTION(ApiTimeoutException, (void)await(repository().markRead(3)));
     }
 
@@ -235,7 +209,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QList<qint64>, ids);
-        m_backend->setFault(u"GET"_s, kApi + u"/notifications"_s, Fault::raw(200, body));
+        m_harness.answerRaw(u"GET"_s, u"/notifications"_s, body);
         QCOMPARE(idsOf(await(repository().list())), ids);
     }
 };

@@ -2,33 +2,20 @@
 #include "data/repositories/customers_repository.h"
 #include "data/repositories/suppliers_repository.h"
 
-#include "await.h"
-#include "core/api_exception.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
 
-#include <functional>
 #include <memory>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
 
-using QueryPairs = QList<std::pair<QString, QString>>;
-
-const QString kApi = u"/api/mobile"_s;
 const QString kRegulars = u"5c0e8b1f9a7d4c23"_s; // "Clients réguliers" of shop 1: customers 101 and 105
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
 
 /** The three repositories on one client. */
 struct Parties {
@@ -37,26 +24,7 @@ struct Parties {
     CustomerGroupsRepository groups;
 };
 
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(Parties&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent (percent-encoded)
-    QueryPairs query;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-/** Runs a call to its end; a refusal of the stand-in still leaves the request to look at. */
-template <class T> void run(QCoro::Task<T> task)
-{
-    try {
-        (void)await(std::move(task));
-    } catch (const ApiException&) {
-    }
-}
-
-QList<RequestCase> requestCases()
+QList<RequestCase<Parties>> requestCases()
 {
     using P = Parties;
     const QJsonObject customerBody { { u"name"_s, u"Atelier Gérard"_s }, { u"email"_s, u"info@atelier-gerard.be"_s }, { u"vat_number"_s, QJsonValue() } };
@@ -164,38 +132,12 @@ class TstPartiesRepositories : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
+    Backend m_harness;
     std::unique_ptr<Parties> m_parties;
 
     Parties& parties() { return *m_parties; }
-    StandInBackend& backend() { return *m_backend; }
 
-    RecordedRequest lastRequest() const
-    {
-        const QList<RecordedRequest> requests = m_backend->requests();
-        if (requests.isEmpty())
-            qFatal("no request recorded");
-        return requests.last();
-    }
-
-    QList<RecordedRequest> groupListRequests() const { return m_backend->requestsTo(u"GET"_s, kApi + u"/customer-groups"_s); }
-
-    void answerWith(const QString& method, const QString& path, const QJsonValue& body, int status = 200)
-    {
-        m_backend->setFault(method, kApi + path, Fault::json(status, body));
-    }
-
-    template <class T> ApiException failureOf(QCoro::Task<T> task)
-    {
-        try {
-            (void)await(std::move(task));
-        } catch (const ApiException& error) {
-            return error;
-        }
-        qFatal("no ApiException");
-    }
+    QList<RecordedRequest> groupListRequests() { return m_harness.backend().requestsTo(u"GET"_s, kApi + u"/customer-groups"_s); }
 
 private Q_SLOTS:
     void initTestCase() { pinTestEnvironment(); }
@@ -203,17 +145,14 @@ private Q_SLOTS:
     // A fresh data set for every test: the writes of one never show in another.
     void init()
     {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_parties.reset(new Parties { CustomersRepository(*m_client), SuppliersRepository(*m_client), CustomerGroupsRepository(*m_client) });
+        m_harness.startBackend();
+        ApiClient& client = m_harness.client();
+        m_parties.reset(new Parties { CustomersRepository(client), SuppliersRepository(client), CustomerGroupsRepository(client) });
     }
     void cleanup()
     {
         m_parties.reset();
-        m_client.reset();
-        m_backend.reset();
+        m_harness.stopBackend();
     }
 
     // ---- the requests sent ----
@@ -221,24 +160,14 @@ private Q_SLOTS:
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<Parties>> cases = requestCases();
         for (int i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << i;
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase expected = requestCases().at(index);
-        backend().clearRequests();
-        expected.call(parties());
-        const RecordedRequest request = lastRequest();
-        QCOMPARE(request.method, expected.method);
-        QCOMPARE(request.path, kApi + expected.path);
-        QCOMPARE(request.query, expected.query);
-        if (expected.body.isEmpty())
-            QVERIFY2(request.body.isEmpty(), request.body.constData());
-        else
-            QCOMPARE(compact(request.json()), expected.body);
+        m_harness.check(parties(), requestCases().at(index));
     }
 
     void invalidTokensSendNothing_data()
@@ -252,7 +181,7 @@ private Q_SLOTS:
         QFETCH(QString, token);
         QVERIFY_THROWS_EXCEPTION(InvalidPathSegment, (void)await(parties().groups.findByToken(token)));
         QVERIFY_THROWS_EXCEPTION(InvalidPathSegment, (void)await(parties().groups.remove(token)));
-        QVERIFY(backend().requests().isEmpty());
+        QVERIFY(m_harness.backend().requests().isEmpty());
     }
 
     // ---- reading the answers ----
@@ -278,7 +207,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, expected);
-        backend().setFault(u"GET"_s, kApi + path, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, path, answer);
         QStringList names;
         if (path == "/customers"_L1) {
             names = namesOf(await(parties().customers.list()).items);
@@ -303,8 +232,8 @@ private Q_SLOTS:
     void showAnswerShapes()
     {
         QFETCH(QByteArray, answer);
-        backend().setFault(u"GET"_s, kApi + u"/customers/5"_s, Fault::raw(200, QByteArray(answer).replace("%1", "customer")));
-        backend().setFault(u"GET"_s, kApi + u"/suppliers/5"_s, Fault::raw(200, QByteArray(answer).replace("%1", "supplier")));
+        m_harness.answerRaw(u"GET"_s, u"/customers/5"_s, QByteArray(answer).replace("%1", "customer"));
+        m_harness.answerRaw(u"GET"_s, u"/suppliers/5"_s, QByteArray(answer).replace("%1", "supplier"));
         const Customer customer = await(parties().customers.show(5));
         QCOMPARE(customer.id, 5);
         QCOMPARE(customer.displayName, u"Cinq"_s);
@@ -327,8 +256,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(std::optional<qint64>, expected);
-        backend().setFault(u"POST"_s, kApi + u"/customer-groups/"_s + kRegulars + u"/add-member"_s, Fault::raw(200, answer));
-        backend().setFault(u"POST"_s, kApi + u"/customer-groups/"_s + kRegulars + u"/remove-member"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"POST"_s, u"/customer-groups/"_s + kRegulars + u"/add-member"_s, answer);
+        m_harness.answerRaw(u"POST"_s, u"/customer-groups/"_s + kRegulars + u"/remove-member"_s, answer);
         QCOMPARE(await(parties().groups.addMember(kRegulars, 102)), expected);
         QCOMPARE(await(parties().groups.removeMember(kRegulars, 101)), expected);
     }
@@ -340,21 +269,22 @@ private Q_SLOTS:
         QCOMPARE(verified.id, 101);
         QVERIFY(verified.peppol.hasIdentity);
         QCOMPARE(verified.peppol.identifier, std::optional<QString>(u"0456123791"_s));
-        QVERIFY(backend().requestsTo(u"GET"_s, kApi + u"/customers/101"_s).isEmpty());
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/customers/101"_s), 0);
 
         // An acknowledgement alone: the customer is read again.
-        answerWith(u"POST"_s, u"/customers/102/peppol/verify"_s, QJsonObject { { u"success"_s, true } });
+        m_harness.answerWith(u"POST"_s, u"/customers/102/peppol/verify"_s, QJsonObject { { u"success"_s, true } });
         const Customer reread = await(parties().customers.verifyPeppol(102));
         QCOMPARE(reread.displayName, u"Brouwerij Van den Broeck"_s);
-        QCOMPARE(backend().requestsTo(u"GET"_s, kApi + u"/customers/102"_s).size(), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/customers/102"_s), 1);
 
         // A value under "data" that is not an object does not hide the customer: it is read again too.
-        answerWith(u"POST"_s, u"/customers/103/peppol/verify"_s, QJsonObject { { u"data"_s, true }, { u"customer"_s, QJsonObject { { u"id"_s, 1 } } } });
+        m_harness.answerWith(
+            u"POST"_s, u"/customers/103/peppol/verify"_s, QJsonObject { { u"data"_s, true }, { u"customer"_s, QJsonObject { { u"id"_s, 1 } } } });
         QCOMPARE(await(parties().customers.verifyPeppol(103)).id, 103);
 
         // The verification went through but the re-read fails: the call fails.
-        answerWith(u"GET"_s, u"/customers/102"_s, QJsonObject { { u"message"_s, u"Erreur interne."_s } }, 500);
-        const ApiException error = failureOf(parties().customers.verifyPeppol(102));
+        m_harness.answerWith(u"GET"_s, u"/customers/102"_s, QJsonObject { { u"message"_s, u"Erreur interne."_s } }, 500);
+        const ApiException error = m_harness.failure(parties().customers.verifyPeppol(102));
         QCOMPARE(error.statusCode(), 500);
         QCOMPARE(error.message(), u"Erreur interne."_s);
     }
@@ -375,7 +305,7 @@ private Q_SLOTS:
         QVERIFY(groupListRequests().isEmpty());
 
         // A success without a "group" object gives nothing.
-        answerWith(u"GET"_s, u"/customer-groups/"_s + kRegulars, QJsonObject { { u"data"_s, QJsonObject { { u"token"_s, kRegulars } } } });
+        m_harness.answerWith(u"GET"_s, u"/customer-groups/"_s + kRegulars, QJsonObject { { u"data"_s, QJsonObject { { u"token"_s, kRegulars } } } });
         QVERIFY(!await(parties().groups.findByToken(kRegulars)).has_value());
         QVERIFY(groupListRequests().isEmpty());
     }
@@ -384,11 +314,11 @@ private Q_SLOTS:
     {
         // 45 groups in shop 1, ten a page in name order: "Groupe 25" is on page 3 of 5.
         for (int i = 1; i <= 40; ++i) {
-            backend().data().insert(u"customer_groups"_s,
+            m_harness.backend().data().insert(u"customer_groups"_s,
                 QJsonObject { { u"shop_id"_s, 1 }, { u"token"_s, u"scan-%1"_s.arg(i, 2, 10, QChar(u'0')) },
                     { u"name"_s, u"Groupe %1"_s.arg(i, 2, 10, QChar(u'0')) }, { u"customer_ids"_s, QJsonArray() } });
         }
-        answerWith(u"GET"_s, u"/customer-groups/scan-25"_s, QJsonObject { { u"message"_s, u"Method not allowed."_s } }, 405);
+        m_harness.answerWith(u"GET"_s, u"/customer-groups/scan-25"_s, QJsonObject { { u"message"_s, u"Method not allowed."_s } }, 405);
         const std::optional<CustomerGroup> group = await(parties().groups.findByToken(u"scan-25"_s));
         QVERIFY(group.has_value());
         QCOMPARE(group->name, u"Groupe 25"_s);
@@ -414,11 +344,11 @@ private Q_SLOTS:
         QFETCH(QJsonObject, listAnswer);
         QFETCH(int, expectedPages);
         if (!listAnswer.isEmpty())
-            answerWith(u"GET"_s, u"/customer-groups"_s, listAnswer);
-        answerWith(u"GET"_s, u"/customer-groups/absent"_s, QJsonObject { { u"message"_s, u"Not found."_s } }, 404);
+            m_harness.answerWith(u"GET"_s, u"/customer-groups"_s, listAnswer);
+        m_harness.answerWith(u"GET"_s, u"/customer-groups/absent"_s, QJsonObject { { u"message"_s, u"Not found."_s } }, 404);
         QVERIFY(!await(parties().groups.findByToken(u"absent"_s)).has_value());
         QCOMPARE(groupListRequests().size(), expectedPages);
-        QCOMPARE(backend().requests().size(), expectedPages + 1);
+        QCOMPARE(m_harness.backend().requests().size(), expectedPages + 1);
     }
 
     void findByTokenFailures_data()
@@ -434,8 +364,8 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         QFETCH(QJsonObject, answer);
-        answerWith(u"GET"_s, u"/customer-groups/"_s + kRegulars, answer, status);
-        const ApiException error = failureOf(parties().groups.findByToken(kRegulars));
+        m_harness.answerWith(u"GET"_s, u"/customer-groups/"_s + kRegulars, answer, status);
+        const ApiException error = m_harness.failure(parties().groups.findByToken(kRegulars));
         QCOMPARE(error.statusCode(), status);
         QCOMPARE(error.message(), answer.value(u"message"_s).toString());
         QVERIFY(groupListRequests().isEmpty());
@@ -443,9 +373,9 @@ private Q_SLOTS:
 
     void findByTokenScanFailurePasses()
     {
-        answerWith(u"GET"_s, u"/customer-groups/"_s + kRegulars, QJsonObject { { u"message"_s, u"Not found."_s } }, 404);
-        answerWith(u"GET"_s, u"/customer-groups"_s, QJsonObject { { u"message"_s, u"Erreur interne."_s } }, 500);
-        QCOMPARE(failureOf(parties().groups.findByToken(kRegulars)).statusCode(), 500);
+        m_harness.answerWith(u"GET"_s, u"/customer-groups/"_s + kRegulars, QJsonObject { { u"message"_s, u"Not found."_s } }, 404);
+        m_harness.answerWith(u"GET"_s, u"/customer-groups"_s, QJsonObject { { u"message"_s, u"Erreur interne."_s } }, 500);
+        QCOMPARE(m_harness.failure(parties().groups.findByToken(kRegulars)).statusCode(), 500);
     }
 
     void errorKinds_data()
@@ -495,7 +425,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QVERIFY(await(parties().groups.searchCustomers(kRegulars, text)).isEmpty());
-        QVERIFY(backend().requests().isEmpty());
+        QVERIFY(m_harness.backend().requests().isEmpty());
     }
 
     // ---- against the stand-in's data ----
@@ -516,7 +446,7 @@ private Q_SLOTS:
         const Customer lemaire = await(parties().customers.show(101));
         QCOMPARE(lemaire.customerCode, std::optional<QString>(u"C-0101"_s));
         QCOMPARE(lemaire.postalCode, std::optional<QString>(u"5000"_s));
-        QCOMPARE(failureOf(parties().customers.show(111)).statusCode(), 404);
+        QCOMPARE(m_harness.failure(parties().customers.show(111)).statusCode(), 404);
     }
 
     void customerWrites()
@@ -534,7 +464,7 @@ private Q_SLOTS:
 
         const ApiAck removed = await(parties().customers.remove(id));
         QVERIFY(removed.success);
-        QCOMPARE(failureOf(parties().customers.show(id)).statusCode(), 404);
+        QCOMPARE(m_harness.failure(parties().customers.show(id)).statusCode(), 404);
 
         // A customer that documents name is refused without an error status.
         const ApiAck refused = await(parties().customers.remove(101));
@@ -543,7 +473,7 @@ private Q_SLOTS:
         QCOMPARE(await(parties().customers.show(101)).id, 101);
 
         // Missing name and a malformed e-mail: the field errors.
-        const ApiException invalid = failureOf(parties().customers.create(QJsonObject { { u"email"_s, u"pas-une-adresse"_s } }));
+        const ApiException invalid = m_harness.failure(parties().customers.create(QJsonObject { { u"email"_s, u"pas-une-adresse"_s } }));
         QCOMPARE(invalid.statusCode(), 422);
         QCOMPARE(invalid.message(), u"Le nom du client est obligatoire. (et 1 erreur en plus)"_s);
     }
@@ -563,7 +493,7 @@ private Q_SLOTS:
         QVERIFY(await(parties().suppliers.update(supplier.id, QJsonObject { { u"website"_s, u"https://lambotte.be"_s } })).success);
         QCOMPARE(await(parties().suppliers.show(supplier.id)).website, std::optional<QString>(u"https://lambotte.be"_s));
         QVERIFY(await(parties().suppliers.remove(supplier.id)).success);
-        QCOMPARE(failureOf(parties().suppliers.show(supplier.id)).statusCode(), 404);
+        QCOMPARE(m_harness.failure(parties().suppliers.show(supplier.id)).statusCode(), 404);
     }
 
     void partyDetails()
@@ -579,7 +509,7 @@ private Q_SLOTS:
 
         const PartyDetail supplier = await(parties().suppliers.detail(203));
         QVERIFY(!supplier.documents.isEmpty());
-        QCOMPARE(failureOf(parties().suppliers.detail(211)).statusCode(), 404);
+        QCOMPARE(m_harness.failure(parties().suppliers.detail(211)).statusCode(), 404);
     }
 
     void clientListing()
@@ -598,7 +528,7 @@ private Q_SLOTS:
         const ApiAck sent = await(parties().customers.exportListingByEmail(u"national"_s, 2026));
         QVERIFY(sent.success);
         QVERIFY(sent.message.contains(u"camille.dubois@orvantis.test"_s));
-        QCOMPARE(failureOf(parties().customers.exportListingByEmail(u"national"_s, std::nullopt)).statusCode(), 422);
+        QCOMPARE(m_harness.failure(parties().customers.exportListingByEmail(u"national"_s, std::nullopt)).statusCode(), 422);
     }
 
     void groupWrites()
@@ -629,10 +559,10 @@ private Q_SLOTS:
         QVERIFY(await(parties().groups.remove(token)).success);
         QVERIFY(!await(parties().groups.findByToken(token)).has_value());
 
-        const ApiException duplicate
-            = failureOf(parties().groups.create(CustomerGroup::payload({ .color = u"#0ea5e9"_s, .description = {}, .icon = {}, .name = u"associations"_s })));
+        const ApiException duplicate = m_harness.failure(
+            parties().groups.create(CustomerGroup::payload({ .color = u"#0ea5e9"_s, .description = {}, .icon = {}, .name = u"associations"_s })));
         QCOMPARE(duplicate.statusCode(), 422);
-        QCOMPARE(failureOf(parties().groups.members(u"0000000000000000"_s)).code(), std::optional<QString>(u"group_not_found"_s));
+        QCOMPARE(m_harness.failure(parties().groups.members(u"0000000000000000"_s)).code(), std::optional<QString>(u"group_not_found"_s));
     }
 };
 

@@ -1,36 +1,17 @@
 #include "data/repositories/ocr_repository.h"
 #include "data/repositories/peppol_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
 
-#include <functional>
 #include <memory>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
-
-using QueryPairs = QList<std::pair<QString, QString>>;
-
-const QString kApi = u"/api/mobile"_s;
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-template <class T> void run(QCoro::Task<T> task)
-{
-    (void)await(std::move(task));
-}
 
 /** The two repositories of the e-invoicing and reading area, on one client. */
 struct Repos {
@@ -38,17 +19,8 @@ struct Repos {
     OcrRepository& ocr;
 };
 
-/** One repository call and the first request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(Repos&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent
-    QueryPairs query;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-QList<RequestCase> requestCases()
+/** Each call with the first request it must send (a write may read the settings again after it). */
+QList<RequestCase<Repos>> requestCases()
 {
     return {
         { "stats", [](Repos& r) { run(r.peppol.stats()); }, u"GET"_s, u"/peppol/stats"_s, {}, {} },
@@ -112,22 +84,12 @@ class TstPeppolRepository : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
+    Backend m_harness;
     std::unique_ptr<PeppolRepository> m_peppol;
     std::unique_ptr<OcrRepository> m_ocr;
 
     PeppolRepository& peppol() { return *m_peppol; }
     OcrRepository& ocr() { return *m_ocr; }
-    StandInBackend& backend() { return *m_backend; }
-
-    void answerWith(const QString& method, const QString& path, const QByteArray& body, int status = 200)
-    {
-        m_backend->setFault(method, kApi + path, Fault::raw(status, body));
-    }
-
-    void useShop(qint64 shopId) { backend().data().update(u"users"_s, 1, QJsonObject { { u"default_shop_id"_s, shopId } }); }
 
     static QList<qint64> idsOf(const QList<PeppolDocument>& items)
     {
@@ -137,34 +99,19 @@ private:
         return out;
     }
 
-    /** Runs the call and returns the ApiException it raised; fails the test when it raised none. */
-    template <class T> static ApiException failureOf(QCoro::Task<T> task)
-    {
-        try {
-            (void)await(std::move(task));
-        } catch (const ApiException& error) {
-            return error;
-        }
-        throw std::runtime_error("no ApiException raised");
-    }
-
 private Q_SLOTS:
     // A fresh data set for every test: the writes of one never show in another.
     void init()
     {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_peppol = std::make_unique<PeppolRepository>(*m_client);
-        m_ocr = std::make_unique<OcrRepository>(*m_client);
+        m_harness.startBackend();
+        m_peppol = std::make_unique<PeppolRepository>(m_harness.client());
+        m_ocr = std::make_unique<OcrRepository>(m_harness.client());
     }
     void cleanup()
     {
         m_ocr.reset();
         m_peppol.reset();
-        m_client.reset();
-        m_backend.reset();
+        m_harness.stopBackend();
     }
 
     // ---- the requests ----
@@ -172,21 +119,21 @@ private Q_SLOTS:
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<Repos>> cases = requestCases();
         for (qsizetype i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << int(i);
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
+        const RequestCase<Repos> testCase = requestCases().at(index);
         Repos repos { peppol(), ocr() };
         // Whatever the stand-in thinks of the call, the request is what is checked here.
         try {
             testCase.call(repos);
         } catch (const ApiException&) {
         }
-        const QList<RecordedRequest> sent = backend().requests();
+        const QList<RecordedRequest> sent = m_harness.backend().requests();
         QVERIFY(!sent.isEmpty());
         const RecordedRequest& request = sent.first();
         QCOMPARE(request.method, testCase.method);
@@ -226,7 +173,7 @@ private Q_SLOTS:
                 run(ocr().upload(pdf, u"facture-hayoit.pdf"_s, QMap<QString, QString> { { u"document_type_id"_s, u"7"_s } }));
         } catch (const ApiException&) {
         }
-        const QList<RecordedRequest> sent = backend().requests();
+        const QList<RecordedRequest> sent = m_harness.backend().requests();
         QCOMPARE(sent.size(), 1);
         const RecordedRequest& request = sent.first();
         QCOMPARE(request.method, u"POST"_s);
@@ -270,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(outbox.items.last().direction, std::optional<QString>(u"outgoing"_s));
 
         // The other shop has its own, smaller boxes.
-        useShop(2);
+        m_harness.switchShop(2);
         QCOMPARE(idsOf(await(peppol().inbox()).items), QList<qint64>({ 411 }));
         QCOMPARE(idsOf(await(peppol().outbox()).items), QList<qint64>({ 311 }));
     }
@@ -293,8 +240,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QList<qint64>, expected);
-        answerWith(u"GET"_s, u"/peppol/outbox"_s, answer);
-        answerWith(u"GET"_s, u"/peppol/inbox"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/peppol/outbox"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/peppol/inbox"_s, answer);
         QCOMPARE(idsOf(await(peppol().outbox()).items), expected);
         QCOMPARE(idsOf(await(peppol().inbox()).items), expected);
     }
@@ -310,8 +257,8 @@ private Q_SLOTS:
     void itemAnswerShapes()
     {
         QFETCH(QByteArray, answer);
-        answerWith(u"GET"_s, u"/peppol/inbox/404"_s, answer);
-        answerWith(u"GET"_s, u"/peppol/outbox/404"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/peppol/inbox/404"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/peppol/outbox/404"_s, answer);
         for (const PeppolDocument& item : { await(peppol().inboxItem(404)), await(peppol().outboxItem(404)) }) {
             QCOMPARE(item.id, 404);
             QCOMPARE(item.documentNumber, std::optional<QString>(u"HY/2026/1302"_s));
@@ -334,11 +281,11 @@ private Q_SLOTS:
         QCOMPARE(types, QStringList({ u"sent"_s, u"delivered"_s, u"accepted"_s }));
 
         // A received e-invoice is not in the outbox, nor one of the other shop in the inbox.
-        QCOMPARE(failureOf(peppol().outboxItem(403)).statusCode(), 404);
-        QCOMPARE(failureOf(peppol().inboxItem(411)).code(), std::optional<QString>(u"peppol_document_not_found"_s));
+        QCOMPARE(m_harness.failure(peppol().outboxItem(403)).statusCode(), 404);
+        QCOMPARE(m_harness.failure(peppol().inboxItem(411)).code(), std::optional<QString>(u"peppol_document_not_found"_s));
 
         // A bare list answer is read (the client wraps it under "data").
-        answerWith(u"GET"_s, u"/peppol/documents/302/events"_s, R"([{"type":"sent"},"x",{"type":"paid"}])");
+        m_harness.answerRaw(u"GET"_s, u"/peppol/documents/302/events"_s, R"([{"type":"sent"},"x",{"type":"paid"}])");
         QCOMPARE(await(peppol().events(302)).size(), 2);
     }
 
@@ -349,13 +296,13 @@ private Q_SLOTS:
         QVERIFY(pdf.contains("HY/2026/1302"));
 
         // An e-invoice without a PDF: the download fails with the client's own message, whatever the server said.
-        const ApiException missing = failureOf(peppol().inboxPdf(405));
+        const ApiException missing = m_harness.failure(peppol().inboxPdf(405));
         QCOMPARE(missing.statusCode(), 404);
         QCOMPARE(missing.message(), u"Téléchargement impossible."_s);
         QCOMPARE(missing.code(), std::nullopt);
 
         // A success without a body is returned as it is.
-        backend().setFault(u"GET"_s, kApi + u"/peppol/inbox/404/pdf"_s, Fault::raw(200, QByteArray(), "application/pdf"));
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/peppol/inbox/404/pdf"_s, Fault::raw(200, QByteArray(), "application/pdf"));
         QCOMPARE(await(peppol().inboxPdf(404)), QByteArray());
     }
 
@@ -371,7 +318,7 @@ private Q_SLOTS:
         const ApiAck imported = await(peppol().importInbox(403));
         QVERIFY(imported.success);
         QVERIFY(imported.id().has_value());
-        const QJsonObject purchase = backend().data().record(u"documents"_s, *imported.id());
+        const QJsonObject purchase = m_harness.backend().data().record(u"documents"_s, *imported.id());
         QCOMPARE(purchase.value(u"supplier_id"_s).toInteger(), 202);
         QCOMPARE(purchase.value(u"type_slug"_s).toString(), u"purchases"_s);
         QCOMPARE(purchase.value(u"document_number"_s).toString(), u"AT-26-129544"_s);
@@ -390,7 +337,7 @@ private Q_SLOTS:
         stats = await(peppol().stats());
         QCOMPARE(stats.pendingImport, 0);
         QCOMPARE(stats.recentImported.size(), 4);
-        QCOMPARE(backend().data().record(u"shops"_s, 1).value(u"peppol_pending_count"_s).toInteger(), 0);
+        QCOMPARE(m_harness.backend().data().record(u"shops"_s, 1).value(u"peppol_pending_count"_s).toInteger(), 0);
         QCOMPARE(await(peppol().importAll()).message, u"Aucune facture en attente d'import."_s);
     }
 
@@ -399,9 +346,9 @@ private Q_SLOTS:
         QVERIFY(await(peppol().markAs(302, u"paid"_s)).success);
         QCOMPARE(await(peppol().outboxItem(302)).status, std::optional<QString>(u"paid"_s));
         // The sent invoice's document follows.
-        QCOMPARE(backend().data().record(u"documents"_s, 6).value(u"peppol"_s).toObject().value(u"state"_s).toString(), u"paid"_s);
+        QCOMPARE(m_harness.backend().data().record(u"documents"_s, 6).value(u"peppol"_s).toObject().value(u"state"_s).toString(), u"paid"_s);
 
-        const ApiException refused = failureOf(peppol().markAs(302, u"delivered"_s));
+        const ApiException refused = m_harness.failure(peppol().markAs(302, u"delivered"_s));
         QCOMPARE(refused.statusCode(), 422);
     }
 
@@ -418,33 +365,34 @@ private Q_SLOTS:
         QVERIFY(initial.autoImport.notifyEmail);
 
         // The stand-in acknowledges only: the settings come from a second request.
-        backend().clearRequests();
+        m_harness.backend().clearRequests();
         const PeppolSettings off = await(peppol().setAutoImport(false, true));
         QVERIFY(!off.autoImport.enabled);
         QVERIFY(!off.autoImport.notifyEmail);
-        QCOMPARE(backend().requests().size(), 2);
-        QCOMPARE(backend().requests().at(1).method, u"GET"_s);
-        QCOMPARE(backend().requests().at(1).path, kApi + u"/peppol/settings"_s);
-        QCOMPARE(backend().data().record(u"shops"_s, 1).value(u"auto_import_peppol"_s).toBool(), false);
+        QCOMPARE(m_harness.backend().requests().size(), 2);
+        QCOMPARE(m_harness.backend().requests().at(1).method, u"GET"_s);
+        QCOMPARE(m_harness.backend().requests().at(1).path, kApi + u"/peppol/settings"_s);
+        QCOMPARE(m_harness.backend().data().record(u"shops"_s, 1).value(u"auto_import_peppol"_s).toBool(), false);
 
         // An answer with the settings is read at once.
-        backend().clearRequests();
-        answerWith(u"POST"_s, u"/peppol/auto-import"_s, R"({"success":true,"auto_import":{"enabled":true,"notify_email":false},"reception_enabled":true})");
+        m_harness.backend().clearRequests();
+        m_harness.answerRaw(
+            u"POST"_s, u"/peppol/auto-import"_s, R"({"success":true,"auto_import":{"enabled":true,"notify_email":false},"reception_enabled":true})");
         const PeppolSettings on = await(peppol().setAutoImport(true, false));
         QVERIFY(on.autoImport.enabled);
         QVERIFY(!on.identity.has_value());
-        QCOMPARE(backend().requests().size(), 1);
+        QCOMPARE(m_harness.backend().requests().size(), 1);
 
         // The change was accepted, but the settings cannot be read again: the operation fails.
-        backend().clearFaults();
-        answerWith(u"GET"_s, u"/peppol/settings"_s, R"({"message":"Service indisponible."})", 503);
-        QCOMPARE(failureOf(peppol().setAutoImport(true, true)).statusCode(), 503);
+        m_harness.backend().clearFaults();
+        m_harness.answerRaw(u"GET"_s, u"/peppol/settings"_s, R"({"message":"Service indisponible."})", 503);
+        QCOMPARE(m_harness.failure(peppol().setAutoImport(true, true)).statusCode(), 503);
     }
 
     void registrationOfAShopNotOnPeppol()
     {
-        backend().data().update(u"peppol_settings"_s, 1, QJsonObject { { u"identity"_s, QJsonValue() } });
-        const ApiException notActivated = failureOf(peppol().inbox());
+        m_harness.backend().data().update(u"peppol_settings"_s, 1, QJsonObject { { u"identity"_s, QJsonValue() } });
+        const ApiException notActivated = m_harness.failure(peppol().inbox());
         QCOMPARE(notActivated.statusCode(), 403);
         QCOMPARE(notActivated.code(), std::optional<QString>(u"peppol_not_activated"_s));
         QVERIFY(!await(peppol().settings()).identity.has_value());
@@ -455,13 +403,13 @@ private Q_SLOTS:
         QVERIFY(pending.pendingRequest.has_value());
         QCOMPARE(pending.pendingRequest->value(u"document_name"_s).toString(), u"statuts.pdf"_s);
 
-        const ApiException twice = failureOf(peppol().requestRegistration());
+        const ApiException twice = m_harness.failure(peppol().requestRegistration());
         QCOMPARE(twice.statusCode(), 409);
         QCOMPARE(twice.code(), std::optional<QString>(u"peppol_request_pending"_s));
 
         QVERIFY(await(peppol().deleteRequest()).success);
         QVERIFY(!await(peppol().settings()).pendingRequest.has_value());
-        QCOMPARE(failureOf(peppol().deleteRequest()).code(), std::optional<QString>(u"peppol_no_pending_request"_s));
+        QCOMPARE(m_harness.failure(peppol().deleteRequest()).code(), std::optional<QString>(u"peppol_no_pending_request"_s));
 
         // Without a file, the same request.
         QVERIFY(await(peppol().requestRegistration()).success);
@@ -481,7 +429,7 @@ private Q_SLOTS:
         const QJsonObject job = file.raw.value(u"jobs"_s).toArray().first().toObject();
         QVERIFY(job.value(u"job_id"_s).toInteger() > 0);
         QVERIFY(!job.value(u"is_duplicate"_s).toBool());
-        const QJsonObject stored = backend().data().record(u"ocr_jobs"_s, job.value(u"job_id"_s).toInteger());
+        const QJsonObject stored = m_harness.backend().data().record(u"ocr_jobs"_s, job.value(u"job_id"_s).toInteger());
         QCOMPARE(stored.value(u"result"_s).toObject().value(u"gptData"_s).toObject().value(u"fournisseur_nom"_s).toString(), u"Imprimerie Hayoit SRL"_s);
 
         // The same bytes again, and a reading that repeats a document of the shop, are flagged as duplicates.
@@ -533,17 +481,17 @@ private Q_SLOTS:
         const ApiAck created = await(ocr().createDocument(body));
         QVERIFY(created.success);
         QVERIFY(created.id().has_value());
-        const QJsonObject document = backend().data().record(u"documents"_s, *created.id());
+        const QJsonObject document = m_harness.backend().data().record(u"documents"_s, *created.id());
         QCOMPARE(document.value(u"supplier_id"_s).toInteger(), 203); // matched by name
         QCOMPARE(document.value(u"items"_s).toArray().size(), 1);
-        QCOMPARE(backend().data().record(u"ocr_files"_s, *file.id).value(u"document_id"_s).toInteger(), *created.id());
+        QCOMPARE(m_harness.backend().data().record(u"ocr_files"_s, *file.id).value(u"document_id"_s).toInteger(), *created.id());
 
         // The same reading a second time is refused; a body without a supplier is invalid.
-        QCOMPARE(failureOf(ocr().createDocument(body)).code(), std::optional<QString>(u"ocr_file_already_imported"_s));
+        QCOMPARE(m_harness.failure(ocr().createDocument(body)).code(), std::optional<QString>(u"ocr_file_already_imported"_s));
         QJsonObject noSupplier = body;
         noSupplier.remove(u"cloud_file_id"_s);
         noSupplier.insert(u"supplier"_s, u"  "_s);
-        QCOMPARE(failureOf(ocr().createDocument(noSupplier)).statusCode(), 422);
+        QCOMPARE(m_harness.failure(ocr().createDocument(noSupplier)).statusCode(), 422);
     }
 
     // ---- failures reach the caller unchanged ----
@@ -569,36 +517,36 @@ private Q_SLOTS:
         QFETCH(QString, method);
         QFETCH(QString, path);
         QFETCH(int, operation);
-        answerWith(method, path, R"({"message":"Service Peppol indisponible.","code":"peppol_down"})", 502);
+        m_harness.answerRaw(method, path, R"({"message":"Service Peppol indisponible.","code":"peppol_down"})", 502);
         const auto error = [&]() -> ApiException {
             switch (operation) {
             case 0:
-                return failureOf(peppol().stats());
+                return m_harness.failure(peppol().stats());
             case 1:
-                return failureOf(peppol().inbox());
+                return m_harness.failure(peppol().inbox());
             case 2:
-                return failureOf(peppol().outboxItem(301));
+                return m_harness.failure(peppol().outboxItem(301));
             case 3:
-                return failureOf(peppol().events(301));
+                return m_harness.failure(peppol().events(301));
             case 4:
-                return failureOf(peppol().importInbox(403));
+                return m_harness.failure(peppol().importInbox(403));
             case 5:
-                return failureOf(peppol().markAs(301, u"paid"_s));
+                return m_harness.failure(peppol().markAs(301, u"paid"_s));
             case 6:
-                return failureOf(peppol().setAutoImport(true, true));
+                return m_harness.failure(peppol().setAutoImport(true, true));
             case 7:
-                return failureOf(peppol().requestRegistrationWithFile("x", u"x.pdf"_s));
+                return m_harness.failure(peppol().requestRegistrationWithFile("x", u"x.pdf"_s));
             case 8:
-                return failureOf(ocr().upload("x", u"x.pdf"_s));
+                return m_harness.failure(ocr().upload("x", u"x.pdf"_s));
             default:
-                return failureOf(ocr().createDocument(QJsonObject { { u"document_type_id"_s, 7 } }));
+                return m_harness.failure(ocr().createDocument(QJsonObject { { u"document_type_id"_s, 7 } }));
             }
         }();
         QCOMPARE(error.statusCode(), 502);
         QCOMPARE(error.message(), u"Service Peppol indisponible."_s);
         QCOMPARE(error.code(), std::optional<QString>(u"peppol_down"_s));
         // Nothing is retried.
-        QCOMPARE(backend().requests().size(), 1);
+        QCOMPARE(m_harness.backend().requests().size(), 1);
     }
 };
 

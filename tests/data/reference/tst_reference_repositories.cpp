@@ -8,25 +8,20 @@
 #include "data/repositories/legal_repository.h"
 #include "data/repositories/reference_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <chrono>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using namespace RepositoryTest;
 
 namespace {
-
-using QueryPairs = QList<std::pair<QString, QString>>;
 
 template <class List> QList<qint64> idsOf(const List& records)
 {
@@ -48,59 +43,36 @@ class TstReferenceRepositories : public QObject {
     Q_OBJECT
 
 private:
-    QNetworkAccessManager m_network;
-    std::unique_ptr<StandInBackend> m_backend;
-    std::unique_ptr<ApiClient> m_client;
-
-    [[nodiscard]] QString api(const QString& path) const { return u"/api/mobile"_s + path; }
+    // Each test builds the repositories it needs on the client: some sign out first, some use a Prefs file.
+    Backend m_harness;
 
     /** The request sent to the method and path (an empty record when there is none). */
-    [[nodiscard]] RecordedRequest only(const QString& method, const QString& path) const { return m_backend->requestsTo(method, path).value(0); }
+    [[nodiscard]] RecordedRequest only(const QString& method, const QString& path) { return m_harness.backend().requestsTo(method, path).value(0); }
 
     /** The operation sent exactly one request, with that method, path and decoded query. */
-    void checkRequest(const RecordedRequest& request, const QString& method, const QString& path, const QueryPairs& query = {}) const
+    void checkRequest(const RecordedRequest& request, const QString& method, const QString& path, const QueryPairs& query = {})
     {
-        QCOMPARE(m_backend->requests().size(), 1);
+        QCOMPARE(m_harness.backend().requests().size(), 1);
         QCOMPARE(request.method, method);
         QCOMPARE(request.path, path);
         QCOMPARE(request.query, query);
     }
 
-    [[nodiscard]] qsizetype sentTo(const QString& method, const QString& path) const { return m_backend->requestsTo(method, api(path)).size(); }
-
-    /** Runs the task and answers the ApiException it must fail with. */
-    template <class T> static std::optional<ApiException> failure(QCoro::Task<T>&& task)
-    {
-        try {
-            await(std::move(task));
-        } catch (const ApiException& error) {
-            return error;
-        }
-        return std::nullopt;
-    }
-
 private Q_SLOTS:
     void init()
     {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_client->setTimeLimits({ 2000ms, 2000ms, 2000ms });
+        m_harness.startBackend();
+        m_harness.client().setTimeLimits({ 2000ms, 2000ms, 2000ms });
     }
-    void cleanup()
-    {
-        m_client.reset();
-        m_backend.reset();
-    }
+    void cleanup() { m_harness.stopBackend(); }
 
     // ---- Authentication and account ----
 
     void profileReadsTheUserWithTheTopLevelShops()
     {
-        AuthRepository auth(*m_client);
+        AuthRepository auth(m_harness.client());
         const UserProfile profile = await(auth.profile());
-        checkRequest(only(u"GET"_s, api(u"/user/profile"_s)), u"GET"_s, api(u"/user/profile"_s));
+        checkRequest(only(u"GET"_s, kApi + u"/user/profile"_s), u"GET"_s, kApi + u"/user/profile"_s);
         QCOMPARE(profile.user.id, 1);
         QCOMPARE(profile.user.displayName(), u"Camille Dubois"_s);
         QCOMPARE(idsOf(profile.shops), QList<qint64>({ 1, 2 }));
@@ -112,8 +84,8 @@ private Q_SLOTS:
 
     void profileOfAnIncompleteUserNamesWhatIsMissing()
     {
-        m_backend->data().update(u"users"_s, 1, QJsonObject { { u"phone"_s, QJsonValue::Null }, { u"city"_s, u""_s } });
-        AuthRepository auth(*m_client);
+        m_harness.backend().data().update(u"users"_s, 1, QJsonObject { { u"phone"_s, QJsonValue::Null }, { u"city"_s, u""_s } });
+        AuthRepository auth(m_harness.client());
         const UserProfile profile = await(auth.profile());
         QVERIFY(profile.profileIncomplete);
         QCOMPARE(profile.missing, QStringList({ u"phone"_s, u"city"_s }));
@@ -122,9 +94,9 @@ private Q_SLOTS:
 
     void profileOptionsReadsTheLists()
     {
-        AuthRepository auth(*m_client);
+        AuthRepository auth(m_harness.client());
         const ShopOptions options = await(auth.profileOptions());
-        checkRequest(only(u"GET"_s, api(u"/user/profile/options"_s)), u"GET"_s, api(u"/user/profile/options"_s));
+        checkRequest(only(u"GET"_s, kApi + u"/user/profile/options"_s), u"GET"_s, kApi + u"/user/profile/options"_s);
         QVERIFY(idsOf(options.countries).contains(22));
         QCOMPARE(options.countries.first().extra, u"BEL"_s);
         QCOMPARE(idsOf(options.languages), QList<qint64>({ 1, 2, 3, 4 }));
@@ -137,54 +109,52 @@ private Q_SLOTS:
 
     void updateProfileSendsTheBodyAndReadsEitherShape()
     {
-        AuthRepository auth(*m_client);
+        AuthRepository auth(m_harness.client());
         const QJsonObject body { { u"first_name"_s, u"Camille"_s }, { u"simplified_mode"_s, true }, { u"language_id"_s, 4 } };
         const User wrapped = await(auth.updateProfile(body));
-        const RecordedRequest sent = only(u"POST"_s, api(u"/user/profile/update"_s));
-        checkRequest(sent, u"POST"_s, api(u"/user/profile/update"_s));
+        const RecordedRequest sent = only(u"POST"_s, kApi + u"/user/profile/update"_s);
+        checkRequest(sent, u"POST"_s, kApi + u"/user/profile/update"_s);
         QCOMPARE(sent.json(), body);
         QCOMPARE(wrapped.id, 1);
         QVERIFY(wrapped.simplifiedMode);
         QCOMPARE(wrapped.languageId, 4);
 
         // The same record without a wrapper.
-        m_backend->setFault(u"POST"_s, api(u"/user/profile/update"_s), Fault::json(200, wrapped.raw));
+        m_harness.backend().setFault(u"POST"_s, kApi + u"/user/profile/update"_s, Fault::json(200, wrapped.raw));
         const User bare = await(auth.updateProfile(body));
         QCOMPARE(bare.toJson(), wrapped.toJson());
-        m_backend->setFault(u"POST"_s, api(u"/user/profile/update"_s), Fault::json(200, QJsonObject { { u"data"_s, wrapped.raw } }));
+        m_harness.backend().setFault(u"POST"_s, kApi + u"/user/profile/update"_s, Fault::json(200, QJsonObject { { u"data"_s, wrapped.raw } }));
         QCOMPARE(await(auth.updateProfile(body)).toJson(), wrapped.toJson());
     }
 
     void updateProfileRefusalIsAnApiException()
     {
-        AuthRepository auth(*m_client);
-        const auto error = failure(auth.updateProfile(QJsonObject { { u"email"_s, u"lucas.peeters@orvantis.test"_s } }));
-        QVERIFY(error);
-        QCOMPARE(error->statusCode(), 422);
-        QCOMPARE(error->message(), u"Cette adresse e-mail est déjà utilisée."_s);
+        AuthRepository auth(m_harness.client());
+        const ApiException error = failure(auth.updateProfile(QJsonObject { { u"email"_s, u"lucas.peeters@orvantis.test"_s } }));
+        QCOMPARE(error.statusCode(), 422);
+        QCOMPARE(error.message(), u"Cette adresse e-mail est déjà utilisée."_s);
     }
 
     void registerAccountSendsTheBodyUnchanged()
     {
-        m_client->setToken(std::nullopt);
-        AuthRepository auth(*m_client);
+        m_harness.client().setToken(std::nullopt);
+        AuthRepository auth(m_harness.client());
         const QJsonObject body { { u"first_name"_s, u"Élise"_s }, { u"last_name"_s, u"Lambert"_s }, { u"email"_s, u"elise.lambert@atelier-lambert.be"_s },
             { u"password"_s, u"Printemps2025"_s }, { u"password_confirmation"_s, u"Printemps2025"_s }, { u"phone"_s, u"+32478901234"_s },
             { u"extra"_s, QJsonValue::Null } };
         const AuthResult result = await(auth.registerAccount(body));
-        const RecordedRequest sent = only(u"POST"_s, api(u"/register"_s));
-        checkRequest(sent, u"POST"_s, api(u"/register"_s));
+        const RecordedRequest sent = only(u"POST"_s, kApi + u"/register"_s);
+        checkRequest(sent, u"POST"_s, kApi + u"/register"_s);
         QCOMPARE(sent.json(), body); // not cleaned: the null stays
         QVERIFY(result.success);
         QVERIFY(result.token && !result.token->isEmpty());
         QVERIFY(result.user);
         QCOMPARE(result.user->email, u"elise.lambert@atelier-lambert.be"_s);
-        QVERIFY(m_backend->data().tokenUser(*result.token) == result.user->id);
+        QVERIFY(m_harness.backend().data().tokenUser(*result.token) == result.user->id);
 
-        const auto again = failure(auth.registerAccount(body));
-        QVERIFY(again);
-        QCOMPARE(again->statusCode(), 422);
-        QCOMPARE(again->message(), u"Cette adresse e-mail est déjà utilisée."_s);
+        const ApiException again = failure(auth.registerAccount(body));
+        QCOMPARE(again.statusCode(), 422);
+        QCOMPARE(again.message(), u"Cette adresse e-mail est déjà utilisée."_s);
     }
 
     void loginWithCode_data()
@@ -202,12 +172,12 @@ private Q_SLOTS:
         QFETCH(QVariant, code);
         QFETCH(bool, recovery);
         QFETCH(QStringList, keys);
-        m_client->setToken(std::nullopt);
-        AuthRepository auth(*m_client);
+        m_harness.client().setToken(std::nullopt);
+        AuthRepository auth(m_harness.client());
         const std::optional<QString> typed = code.isValid() ? std::optional<QString>(code.toString()) : std::nullopt;
         const AuthResult result = await(auth.loginWithCode(DemoData::userEmail(), DemoData::userPassword(), typed, recovery));
-        const RecordedRequest sent = only(u"POST"_s, api(u"/login"_s));
-        checkRequest(sent, u"POST"_s, api(u"/login"_s));
+        const RecordedRequest sent = only(u"POST"_s, kApi + u"/login"_s);
+        checkRequest(sent, u"POST"_s, kApi + u"/login"_s);
         QCOMPARE(sent.json().keys(), keys);
         QCOMPARE(sent.json().value(u"email"_s).toString(), DemoData::userEmail());
         QCOMPARE(sent.json().value(u"password"_s).toString(), DemoData::userPassword());
@@ -235,8 +205,8 @@ private Q_SLOTS:
         QFETCH(QVariant, code);
         QFETCH(bool, recovery);
         QFETCH(int, status);
-        m_client->setToken(std::nullopt);
-        AuthRepository auth(*m_client);
+        m_harness.client().setToken(std::nullopt);
+        AuthRepository auth(m_harness.client());
         const std::optional<QString> typed = code.isValid() ? std::optional<QString>(code.toString()) : std::nullopt;
         auto attempt = auth.loginWithCode(u"lucas.peeters@orvantis.test"_s, u"lucas-orvantis"_s, typed, recovery);
         if (status == 0) {
@@ -245,27 +215,26 @@ private Q_SLOTS:
             QCOMPARE(result.user->id, 2);
             return;
         }
-        const std::optional<ApiException> refused = failure(std::move(attempt));
-        QVERIFY(refused);
-        QCOMPARE(refused->statusCode(), status);
-        QVERIFY(refused->message().contains(u"code"_s));
+        const ApiException refused = failure(std::move(attempt));
+        QCOMPARE(refused.statusCode(), status);
+        QVERIFY(refused.message().contains(u"code"_s));
     }
 
     void activationSendsSmsAndVerifiesTheCode()
     {
-        m_client->setToken(std::nullopt);
-        AuthRepository auth(*m_client);
+        m_harness.client().setToken(std::nullopt);
+        AuthRepository auth(m_harness.client());
         const ApiAck sent = await(auth.activationSendSms(QJsonObject { { u"phone"_s, u"+32 475 12 34 56"_s } }));
-        checkRequest(only(u"POST"_s, api(u"/activation/sms"_s)), u"POST"_s, api(u"/activation/sms"_s));
-        QCOMPARE(m_backend->requests().first().json(), (QJsonObject { { u"phone"_s, u"+32 475 12 34 56"_s } }));
+        checkRequest(only(u"POST"_s, kApi + u"/activation/sms"_s), u"POST"_s, kApi + u"/activation/sms"_s);
+        QCOMPARE(m_harness.backend().requests().first().json(), (QJsonObject { { u"phone"_s, u"+32 475 12 34 56"_s } }));
         QVERIFY(sent.success);
         QCOMPARE(sent.message, u"Un code de vérification a été envoyé au +32 475 12 34 56."_s);
 
-        m_backend->clearRequests();
+        m_harness.backend().clearRequests();
         const QJsonObject body { { u"phone"_s, u"+32475123456"_s }, { u"code"_s, u"482913"_s } };
         const AuthResult verified = await(auth.activationVerify(body));
-        checkRequest(only(u"POST"_s, api(u"/activation/verify"_s)), u"POST"_s, api(u"/activation/verify"_s));
-        QCOMPARE(m_backend->requests().first().json(), body);
+        checkRequest(only(u"POST"_s, kApi + u"/activation/verify"_s), u"POST"_s, kApi + u"/activation/verify"_s);
+        QCOMPARE(m_harness.backend().requests().first().json(), body);
         QVERIFY(verified.success);
         QVERIFY(verified.token);
         QCOMPARE(verified.user->id, 1);
@@ -287,63 +256,59 @@ private Q_SLOTS:
         QFETCH(QJsonObject, body);
         QFETCH(int, status);
         QFETCH(QString, message);
-        AuthRepository auth(*m_client);
-        const auto error = failure(auth.activationVerify(body));
-        QVERIFY(error);
-        QCOMPARE(error->statusCode(), status);
-        QCOMPARE(error->message(), message);
+        AuthRepository auth(m_harness.client());
+        const ApiException error = failure(auth.activationVerify(body));
+        QCOMPARE(error.statusCode(), status);
+        QCOMPARE(error.message(), message);
     }
 
     void forgottenPasswordThenReset()
     {
-        m_client->setToken(std::nullopt);
-        AuthRepository auth(*m_client);
+        m_harness.client().setToken(std::nullopt);
+        AuthRepository auth(m_harness.client());
         const ApiAck asked = await(auth.forgotPassword(DemoData::userEmail()));
-        const RecordedRequest sent = only(u"POST"_s, api(u"/forgot-password"_s));
-        checkRequest(sent, u"POST"_s, api(u"/forgot-password"_s));
+        const RecordedRequest sent = only(u"POST"_s, kApi + u"/forgot-password"_s);
+        checkRequest(sent, u"POST"_s, kApi + u"/forgot-password"_s);
         QCOMPARE(sent.json(), (QJsonObject { { u"email"_s, DemoData::userEmail() } }));
         QVERIFY(asked.success); // the answer has a message and no "success"
         QCOMPARE(asked.message, u"Nous vous avons envoyé par e-mail le lien de réinitialisation du mot de passe."_s);
 
-        const QString token = m_backend->data().list(u"password_resets"_s).first().toObject().value(u"token"_s).toString();
-        m_backend->clearRequests();
+        const QString token = m_harness.backend().data().list(u"password_resets"_s).first().toObject().value(u"token"_s).toString();
+        m_harness.backend().clearRequests();
         const QJsonObject body { { u"token"_s, token }, { u"email"_s, DemoData::userEmail() }, { u"password"_s, u"Nouveau-2025"_s },
             { u"password_confirmation"_s, u"Nouveau-2025"_s } };
         const ApiAck reset = await(auth.resetPassword(body));
-        checkRequest(only(u"POST"_s, api(u"/reset-password"_s)), u"POST"_s, api(u"/reset-password"_s));
-        QCOMPARE(m_backend->requests().first().json(), body);
+        checkRequest(only(u"POST"_s, kApi + u"/reset-password"_s), u"POST"_s, kApi + u"/reset-password"_s);
+        QCOMPARE(m_harness.backend().requests().first().json(), body);
         QVERIFY(reset.success);
-        QCOMPARE(m_backend->data().userIdForCredentials(DemoData::userEmail(), u"Nouveau-2025"_s), 1);
+        QCOMPARE(m_harness.backend().data().userIdForCredentials(DemoData::userEmail(), u"Nouveau-2025"_s), 1);
 
         // The link serves once.
-        const auto reused = failure(auth.resetPassword(body));
-        QVERIFY(reused);
-        QCOMPARE(reused->statusCode(), 422);
-        QCOMPARE(reused->code(), u"invalid_token"_s);
+        const ApiException reused = failure(auth.resetPassword(body));
+        QCOMPARE(reused.statusCode(), 422);
+        QCOMPARE(reused.code(), u"invalid_token"_s);
     }
 
     void forgotPasswordOfAnUnknownAddress()
     {
-        AuthRepository auth(*m_client);
-        const auto error = failure(auth.forgotPassword(u"personne@exemple.be"_s));
-        QVERIFY(error);
-        QCOMPARE(error->statusCode(), 422);
-        QCOMPARE(error->message(), u"Nous ne trouvons aucun utilisateur avec cette adresse e-mail."_s);
+        AuthRepository auth(m_harness.client());
+        const ApiException error = failure(auth.forgotPassword(u"personne@exemple.be"_s));
+        QCOMPARE(error.statusCode(), 422);
+        QCOMPARE(error.message(), u"Nous ne trouvons aucun utilisateur avec cette adresse e-mail."_s);
     }
 
     void setPasswordOnlyWithoutAKnownPassword()
     {
-        AuthRepository auth(*m_client);
-        const auto refused = failure(auth.setPassword(u"Motdepasse-1"_s, u"Motdepasse-1"_s));
-        QVERIFY(refused);
-        QCOMPARE(refused->statusCode(), 422);
-        QCOMPARE(refused->code(), u"password_already_set"_s);
+        AuthRepository auth(m_harness.client());
+        const ApiException refused = failure(auth.setPassword(u"Motdepasse-1"_s, u"Motdepasse-1"_s));
+        QCOMPARE(refused.statusCode(), 422);
+        QCOMPARE(refused.code(), u"password_already_set"_s);
 
-        m_backend->data().update(u"users"_s, 1, QJsonObject { { u"has_known_password"_s, false } });
-        m_backend->clearRequests();
+        m_harness.backend().data().update(u"users"_s, 1, QJsonObject { { u"has_known_password"_s, false } });
+        m_harness.backend().clearRequests();
         const ApiAck ack = await(auth.setPassword(u"Motdepasse-1"_s, u"Motdepasse-1"_s));
-        const RecordedRequest sent = only(u"POST"_s, api(u"/user/set-password"_s));
-        checkRequest(sent, u"POST"_s, api(u"/user/set-password"_s));
+        const RecordedRequest sent = only(u"POST"_s, kApi + u"/user/set-password"_s);
+        checkRequest(sent, u"POST"_s, kApi + u"/user/set-password"_s);
         QCOMPARE(sent.json(), (QJsonObject { { u"password"_s, u"Motdepasse-1"_s }, { u"password_confirmation"_s, u"Motdepasse-1"_s } }));
         QVERIFY(ack.success);
         QCOMPARE(ack.message, u"Votre mot de passe a été défini."_s);
@@ -365,37 +330,36 @@ private Q_SLOTS:
         QFETCH(QString, confirmation);
         QFETCH(int, status);
         QFETCH(QString, message);
-        AuthRepository auth(*m_client);
+        AuthRepository auth(m_harness.client());
         auto task = auth.changePassword(current, u"Hiver-2025!"_s, confirmation);
         if (status == 200) {
             const ApiAck ack = await(std::move(task));
             QVERIFY(ack.success);
             QCOMPARE(ack.message, message);
-            QCOMPARE(m_backend->data().userIdForCredentials(DemoData::userEmail(), u"Hiver-2025!"_s), 1);
+            QCOMPARE(m_harness.backend().data().userIdForCredentials(DemoData::userEmail(), u"Hiver-2025!"_s), 1);
         } else {
-            const auto error = failure(std::move(task));
-            QVERIFY(error);
-            QCOMPARE(error->statusCode(), status);
-            QCOMPARE(error->message(), message);
+            const ApiException error = failure(std::move(task));
+            QCOMPARE(error.statusCode(), status);
+            QCOMPARE(error.message(), message);
         }
-        const RecordedRequest sent = only(u"POST"_s, api(u"/user/change-password"_s));
-        checkRequest(sent, u"POST"_s, api(u"/user/change-password"_s));
+        const RecordedRequest sent = only(u"POST"_s, kApi + u"/user/change-password"_s);
+        checkRequest(sent, u"POST"_s, kApi + u"/user/change-password"_s);
         QCOMPARE(sent.json(),
             (QJsonObject { { u"current_password"_s, current }, { u"password"_s, u"Hiver-2025!"_s }, { u"password_confirmation"_s, confirmation } }));
     }
 
     void twoFactorChallengesListsThePendingOnes()
     {
-        AuthRepository auth(*m_client);
+        AuthRepository auth(m_harness.client());
         const QList<TwoFactorChallenge> challenges = await(auth.twoFactorChallenges());
-        checkRequest(only(u"GET"_s, api(u"/two-factor/challenges"_s)), u"GET"_s, api(u"/two-factor/challenges"_s));
+        checkRequest(only(u"GET"_s, kApi + u"/two-factor/challenges"_s), u"GET"_s, kApi + u"/two-factor/challenges"_s);
         QCOMPARE(challenges.size(), 2);
         QCOMPARE(challenges.first().token, u"tfc_7Kq2Wm9Xr4Lp8Zs1"_s);
         QCOMPARE(challenges.first().deviceName, u"iPhone 15 de Camille"_s);
         QCOMPARE(challenges.first().createdAt, QDateTime(QDate(2025, 3, 14), QTime(8, 41, 7), Qt::UTC));
 
         // Rows under "data" instead.
-        m_backend->setFault(u"GET"_s, api(u"/two-factor/challenges"_s),
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/two-factor/challenges"_s,
             Fault::json(200, QJsonObject { { u"data"_s, QJsonArray { QJsonObject { { u"id"_s, 42 } }, u"x"_s } } }));
         const QList<TwoFactorChallenge> fromData = await(auth.twoFactorChallenges());
         QCOMPARE(fromData.size(), 1);
@@ -413,88 +377,83 @@ private Q_SLOTS:
     {
         QFETCH(bool, approve);
         QFETCH(QString, status);
-        AuthRepository auth(*m_client);
+        AuthRepository auth(m_harness.client());
         const QString token = u"tfc_3Hv6Nd1Ty8Qe5Bj0"_s;
         const ApiAck ack = await(approve ? auth.approveTwoFactor(token) : auth.denyTwoFactor(token));
-        const QString path = api(u"/two-factor/challenges/tfc_3Hv6Nd1Ty8Qe5Bj0/"_s + (approve ? u"approve"_s : u"deny"_s));
+        const QString path = kApi + u"/two-factor/challenges/tfc_3Hv6Nd1Ty8Qe5Bj0/"_s + (approve ? u"approve"_s : u"deny"_s);
         const RecordedRequest sent = only(u"POST"_s, path);
         checkRequest(sent, u"POST"_s, path);
         QCOMPARE(sent.body, QByteArray("{}"));
         QVERIFY(ack.success);
-        QCOMPARE(m_backend->data().record(u"two_factor_challenges"_s, 2).value(u"status"_s).toString(), status);
+        QCOMPARE(m_harness.backend().data().record(u"two_factor_challenges"_s, 2).value(u"status"_s).toString(), status);
 
-        const auto twice = failure(approve ? auth.approveTwoFactor(token) : auth.denyTwoFactor(token));
-        QVERIFY(twice);
-        QCOMPARE(twice->statusCode(), 422);
+        const ApiException twice = failure(approve ? auth.approveTwoFactor(token) : auth.denyTwoFactor(token));
+        QCOMPARE(twice.statusCode(), 422);
     }
 
     void challengeTokensStayOnePathSegment()
     {
-        AuthRepository auth(*m_client);
-        const auto unknown = failure(auth.approveTwoFactor(u"../../user/delete-account"_s));
-        QVERIFY(unknown);
-        QCOMPARE(unknown->statusCode(), 404);
-        QCOMPARE(m_backend->requests().first().path, api(u"/two-factor/challenges/..%2F..%2Fuser%2Fdelete-account/approve"_s));
+        AuthRepository auth(m_harness.client());
+        const ApiException unknown = failure(auth.approveTwoFactor(u"../../user/delete-account"_s));
+        QCOMPARE(unknown.statusCode(), 404);
+        QCOMPARE(m_harness.backend().requests().first().path, kApi + u"/two-factor/challenges/..%2F..%2Fuser%2Fdelete-account/approve"_s);
 
-        m_backend->clearRequests();
+        m_harness.backend().clearRequests();
         QVERIFY_THROWS_EXCEPTION(InvalidPathSegment, await(auth.denyTwoFactor(u".."_s)));
-        QVERIFY(m_backend->requests().isEmpty());
+        QVERIFY(m_harness.backend().requests().isEmpty());
     }
 
     void deleteAccountSendsTheBodyAndEndsTheAccount()
     {
-        AuthRepository auth(*m_client);
-        const auto wrong = failure(auth.deleteAccount(QJsonObject { { u"current_password"_s, u"non"_s }, { u"delete_peppol"_s, true } }));
-        QVERIFY(wrong);
-        QCOMPARE(wrong->statusCode(), 422);
-        QCOMPARE(wrong->message(), u"Le mot de passe actuel est incorrect."_s);
+        AuthRepository auth(m_harness.client());
+        const ApiException wrong = failure(auth.deleteAccount(QJsonObject { { u"current_password"_s, u"non"_s }, { u"delete_peppol"_s, true } }));
+        QCOMPARE(wrong.statusCode(), 422);
+        QCOMPARE(wrong.message(), u"Le mot de passe actuel est incorrect."_s);
 
-        m_backend->clearRequests();
+        m_harness.backend().clearRequests();
         const QJsonObject body { { u"current_password"_s, DemoData::userPassword() }, { u"delete_peppol"_s, true } };
         const ApiAck ack = await(auth.deleteAccount(body));
-        const RecordedRequest sent = only(u"POST"_s, api(u"/user/delete-account"_s));
-        checkRequest(sent, u"POST"_s, api(u"/user/delete-account"_s));
+        const RecordedRequest sent = only(u"POST"_s, kApi + u"/user/delete-account"_s);
+        checkRequest(sent, u"POST"_s, kApi + u"/user/delete-account"_s);
         QCOMPARE(sent.json(), body);
         QVERIFY(ack.success);
         QCOMPARE(ack.message, u"Votre compte et votre enregistrement Peppol ont été supprimés."_s);
-        const auto after = failure(auth.profile());
-        QVERIFY(after);
-        QCOMPARE(after->statusCode(), 401);
+        const ApiException after = failure(auth.profile());
+        QCOMPARE(after.statusCode(), 401);
     }
 
     void setDefaultShop()
     {
-        AuthRepository auth(*m_client);
+        AuthRepository auth(m_harness.client());
         const ApiAck ack = await(auth.setDefaultShop(2));
-        const RecordedRequest sent = only(u"POST"_s, api(u"/user/default-shop"_s));
-        checkRequest(sent, u"POST"_s, api(u"/user/default-shop"_s));
+        const RecordedRequest sent = only(u"POST"_s, kApi + u"/user/default-shop"_s);
+        checkRequest(sent, u"POST"_s, kApi + u"/user/default-shop"_s);
         QCOMPARE(sent.json(), (QJsonObject { { u"shop_id"_s, 2 } }));
         QVERIFY(ack.success);
-        QCOMPARE(m_backend->data().record(u"users"_s, 1).value(u"default_shop_id"_s).toInteger(), 2);
+        QCOMPARE(m_harness.backend().data().record(u"users"_s, 1).value(u"default_shop_id"_s).toInteger(), 2);
 
-        const auto unlinked = failure(auth.setDefaultShop(99));
-        QVERIFY(unlinked);
-        QCOMPARE(unlinked->statusCode(), 403);
-        QCOMPARE(unlinked->code(), u"shop_not_linked"_s);
+        const ApiException unlinked = failure(auth.setDefaultShop(99));
+        QCOMPARE(unlinked.statusCode(), 403);
+        QCOMPARE(unlinked.code(), u"shop_not_linked"_s);
     }
 
     void timeOutPropagates()
     {
-        AuthRepository auth(*m_client);
-        m_client->setTimeLimits({ 200ms, 200ms, 200ms });
-        m_backend->setFault(u"GET"_s, api(u"/user/profile"_s), Fault::delay(1500));
+        AuthRepository auth(m_harness.client());
+        m_harness.client().setTimeLimits({ 200ms, 200ms, 200ms });
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/user/profile"_s, Fault::delay(1500));
         QVERIFY_THROWS_EXCEPTION(ApiTimeoutException, await(auth.profile()));
     }
 
     // A success status without the expected keys gives the records' defaults.
     void successWithoutTheExpectedKeys()
     {
-        AuthRepository auth(*m_client);
-        m_backend->setFault(u"POST"_s, api(u"/forgot-password"_s), Fault::raw(200, "<html>maintenance</html>", "text/html"));
+        AuthRepository auth(m_harness.client());
+        m_harness.backend().setFault(u"POST"_s, kApi + u"/forgot-password"_s, Fault::raw(200, "<html>maintenance</html>", "text/html"));
         const ApiAck ack = await(auth.forgotPassword(DemoData::userEmail()));
         QVERIFY(ack.success);
         QCOMPARE(ack.message, QString());
-        m_backend->setFault(u"POST"_s, api(u"/activation/verify"_s), Fault::json(200, QJsonObject {}));
+        m_harness.backend().setFault(u"POST"_s, kApi + u"/activation/verify"_s, Fault::json(200, QJsonObject {}));
         const AuthResult result = await(auth.activationVerify(QJsonObject { { u"phone"_s, u"+32475123456"_s }, { u"code"_s, u"482913"_s } }));
         QVERIFY(!result.success);
         QCOMPARE(result.token, std::nullopt);
@@ -525,20 +484,20 @@ private Q_SLOTS:
         QFETCH(QString, operation);
         QFETCH(QString, path);
         QFETCH(QList<qint64>, ids);
-        ReferenceRepository reference(*m_client);
+        ReferenceRepository reference(m_harness.client());
         QCOMPARE(load(reference, operation), ids);
-        const RecordedRequest sent = only(u"GET"_s, api(path));
-        checkRequest(sent, u"GET"_s, api(path));
+        const RecordedRequest sent = only(u"GET"_s, kApi + path);
+        checkRequest(sent, u"GET"_s, kApi + path);
         QVERIFY(sent.rawQuery.isEmpty());
         QVERIFY(sent.body.isEmpty());
         // Memoised: the second call sends nothing.
         QCOMPARE(load(reference, operation), ids);
-        QCOMPARE(m_backend->requests().size(), 1);
+        QCOMPARE(m_harness.backend().requests().size(), 1);
     }
 
     void listsReadTheirRecords()
     {
-        ReferenceRepository reference(*m_client);
+        ReferenceRepository reference(m_harness.client());
         const QList<DocumentType> types = await(reference.documentTypes());
         QCOMPARE(types.at(6).slug, u"purchases"_s);
         QVERIFY(types.at(6).expectsSupplier());
@@ -547,7 +506,7 @@ private Q_SLOTS:
         // Each type counts the current shop's documents, whatever the data set holds.
         for (const DocumentType& type : types) {
             qint64 count = 0;
-            for (const QJsonValue& document : m_backend->data().list(u"documents"_s)) {
+            for (const QJsonValue& document : m_harness.backend().data().list(u"documents"_s)) {
                 const QJsonObject object = document.toObject();
                 count += object.value(u"document_type_id"_s).toInteger() == type.id && object.value(u"shop_id"_s).toInteger() == 1;
             }
@@ -567,12 +526,12 @@ private Q_SLOTS:
 
     void memoIsClearedAndKeptPerKey()
     {
-        ReferenceRepository reference(*m_client);
+        ReferenceRepository reference(m_harness.client());
         await(reference.countries());
         await(reference.countries());
-        QCOMPARE(sentTo(u"GET"_s, u"/countries"_s), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/countries"_s), 1);
         await(reference.appCountries());
-        QCOMPARE(sentTo(u"GET"_s, u"/countries/app"_s), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/countries/app"_s), 1);
         QVERIFY(reference.isMemoised(u"countries"_s));
         QVERIFY(reference.isMemoised(u"countries_app"_s));
 
@@ -580,8 +539,8 @@ private Q_SLOTS:
         QVERIFY(!reference.isMemoised(u"countries"_s));
         await(reference.countries());
         await(reference.appCountries());
-        QCOMPARE(sentTo(u"GET"_s, u"/countries"_s), 2);
-        QCOMPARE(sentTo(u"GET"_s, u"/countries/app"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/countries"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/countries/app"_s), 2);
     }
 
     void failedLoadIsNotRemembered_data()
@@ -593,25 +552,24 @@ private Q_SLOTS:
     void failedLoadIsNotRemembered()
     {
         QFETCH(int, kind);
-        ReferenceRepository reference(*m_client);
+        ReferenceRepository reference(m_harness.client());
         Fault fault = kind == 0 ? Fault::json(500, QJsonObject { { u"message"_s, u"Erreur interne."_s } }) : Fault::delay(1500);
         fault.times = 1;
-        m_client->setTimeLimits({ 300ms, 300ms, 300ms });
-        m_backend->setFault(u"GET"_s, api(u"/legal-forms"_s), fault);
+        m_harness.client().setTimeLimits({ 300ms, 300ms, 300ms });
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/legal-forms"_s, fault);
         if (kind == 0) {
-            const auto error = failure(reference.legalForms());
-            QVERIFY(error);
-            QCOMPARE(error->statusCode(), 500);
-            QCOMPARE(error->message(), u"Erreur interne."_s);
+            const ApiException error = failure(reference.legalForms());
+            QCOMPARE(error.statusCode(), 500);
+            QCOMPARE(error.message(), u"Erreur interne."_s);
         } else {
             QVERIFY_THROWS_EXCEPTION(ApiTimeoutException, await(reference.legalForms()));
         }
         QVERIFY(!reference.isMemoised(u"legal_forms"_s));
-        m_client->setTimeLimits({ 2000ms, 2000ms, 2000ms });
+        m_harness.client().setTimeLimits({ 2000ms, 2000ms, 2000ms });
         QCOMPARE(await(reference.legalForms()).size(), 7);
         QVERIFY(reference.isMemoised(u"legal_forms"_s));
         await(reference.legalForms());
-        QCOMPARE(sentTo(u"GET"_s, u"/legal-forms"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/legal-forms"_s), 2);
     }
 
     void failedLoadWithoutNetworkIsNotRemembered()
@@ -619,7 +577,7 @@ private Q_SLOTS:
         StandInBackend closed;
         const quint16 port = closed.start();
         closed.stop();
-        ApiClient offline(&m_network, u"http://127.0.0.1:%1/api/mobile"_s.arg(port));
+        ApiClient offline(&m_harness.network(), u"http://127.0.0.1:%1/api/mobile"_s.arg(port));
         ReferenceRepository reference(offline);
         QVERIFY_THROWS_EXCEPTION(ApiNetworkException, await(reference.languages()));
         QVERIFY(!reference.isMemoised(u"languages"_s));
@@ -627,13 +585,13 @@ private Q_SLOTS:
 
     void emptyAnswerIsMemoised()
     {
-        ReferenceRepository reference(*m_client);
+        ReferenceRepository reference(m_harness.client());
         Fault empty = Fault::json(200, QJsonObject { { u"data"_s, QJsonArray {} } });
         empty.times = 1;
-        m_backend->setFault(u"GET"_s, api(u"/taxes"_s), empty);
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/taxes"_s, empty);
         QVERIFY(await(reference.taxes()).isEmpty());
         QVERIFY(await(reference.taxes()).isEmpty());
-        QCOMPARE(sentTo(u"GET"_s, u"/taxes"_s), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/taxes"_s), 1);
         reference.clearCache();
         QCOMPARE(await(reference.taxes()).size(), 4);
     }
@@ -652,16 +610,15 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QList<qint64>, ids);
-        m_backend->setFault(u"GET"_s, api(u"/document-types"_s), Fault::raw(200, answer));
-        ReferenceRepository reference(*m_client);
+        m_harness.answerRaw(u"GET"_s, u"/document-types"_s, answer);
+        ReferenceRepository reference(m_harness.client());
         QCOMPARE(idsOf(await(reference.documentTypes())), ids);
     }
 
     void vatExemptionArticlesUnderData()
     {
-        m_backend->setFault(
-            u"GET"_s, api(u"/vat-exemption-articles"_s), Fault::raw(200, R"({"data":[{"id":9,"code":"FR-293B","article":"Art. 293 B du CGI"}]})"));
-        ReferenceRepository reference(*m_client);
+        m_harness.answerRaw(u"GET"_s, u"/vat-exemption-articles"_s, R"({"data":[{"id":9,"code":"FR-293B","article":"Art. 293 B du CGI"}]})");
+        ReferenceRepository reference(m_harness.client());
         const QList<VatExemptionArticle> articles = await(reference.vatExemptionArticles());
         QCOMPARE(articles.size(), 1);
         QCOMPARE(articles.first().article, u"Art. 293 B du CGI"_s);
@@ -670,45 +627,45 @@ private Q_SLOTS:
 
     void shopSwitchLoadsTheNewShopsLists()
     {
-        AuthRepository auth(*m_client);
-        ReferenceRepository reference(*m_client);
+        AuthRepository auth(m_harness.client());
+        ReferenceRepository reference(m_harness.client());
         QCOMPARE(idsOf(await(reference.taxes())), QList<qint64>({ 1, 2, 3, 4 }));
         await(reference.vatExemptionArticles());
         await(auth.setDefaultShop(2));
         reference.clearCache(); // what the registry's clearCaches does on a shop switch
         QCOMPARE(idsOf(await(reference.taxes())), QList<qint64>({ 5, 6, 7, 8 }));
         await(reference.vatExemptionArticles());
-        QCOMPARE(sentTo(u"GET"_s, u"/taxes"_s), 2);
-        QCOMPARE(sentTo(u"GET"_s, u"/vat-exemption-articles"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/taxes"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/vat-exemption-articles"_s), 2);
     }
 
     void overlappingLoadsAreNotMerged()
     {
-        ReferenceRepository reference(*m_client);
+        ReferenceRepository reference(m_harness.client());
         Fault slow = Fault::delay(150);
         slow.times = 1;
-        m_backend->setFault(u"GET"_s, api(u"/languages"_s), slow);
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/languages"_s, slow);
         auto first = reference.languages();
         auto second = reference.languages();
         QCOMPARE(await(std::move(second)).size(), 4);
         QCOMPARE(await(std::move(first)).size(), 4);
-        QCOMPARE(sentTo(u"GET"_s, u"/languages"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/languages"_s), 2);
         QVERIFY(reference.isMemoised(u"languages"_s));
         await(reference.languages());
-        QCOMPARE(sentTo(u"GET"_s, u"/languages"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/languages"_s), 2);
     }
 
     void loadUnderWayWhenClearedIsNotKept()
     {
-        ReferenceRepository reference(*m_client);
-        m_backend->setFault(u"GET"_s, api(u"/taxes"_s), Fault { .delayMs = 200, .passThrough = true, .times = 1 });
+        ReferenceRepository reference(m_harness.client());
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/taxes"_s, Fault { .delayMs = 200, .passThrough = true, .times = 1 });
         auto before = reference.taxes();
         QTest::qWait(50);
         reference.clearCache(); // a shop switch while the old shop's rates are on their way
         QCOMPARE(await(std::move(before)).size(), 4); // its caller still gets them
         QVERIFY(!reference.isMemoised(u"taxes"_s));
         await(reference.taxes());
-        QCOMPARE(sentTo(u"GET"_s, u"/taxes"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/taxes"_s), 2);
         QVERIFY(reference.isMemoised(u"taxes"_s));
     }
 
@@ -726,11 +683,11 @@ private Q_SLOTS:
         QFETCH(QString, number);
         QFETCH(bool, valid);
         QFETCH(QString, name);
-        m_client->setToken(std::nullopt);
-        ReferenceRepository reference(*m_client);
+        m_harness.client().setToken(std::nullopt);
+        ReferenceRepository reference(m_harness.client());
         const QJsonObject answer = await(reference.checkVat(number));
-        const RecordedRequest sent = only(u"POST"_s, api(u"/vies/check-vat"_s));
-        checkRequest(sent, u"POST"_s, api(u"/vies/check-vat"_s));
+        const RecordedRequest sent = only(u"POST"_s, kApi + u"/vies/check-vat"_s);
+        checkRequest(sent, u"POST"_s, kApi + u"/vies/check-vat"_s);
         QCOMPARE(sent.json(), (QJsonObject { { u"vat_number"_s, number }, { u"vat"_s, number } }));
         QCOMPARE(answer.value(u"valid"_s).toBool(), valid);
         QCOMPARE(answer.value(u"name"_s).toString(), name);
@@ -738,24 +695,23 @@ private Q_SLOTS:
             QVERIFY(answer.value(u"addressParsed"_s).isObject());
         // Never memoised.
         await(reference.checkVat(number));
-        QCOMPARE(m_backend->requests().size(), 2);
+        QCOMPARE(m_harness.backend().requests().size(), 2);
     }
 
     void checkVatOfAMalformedNumber()
     {
-        ReferenceRepository reference(*m_client);
-        const auto error = failure(reference.checkVat(u"BE0403199703"_s));
-        QVERIFY(error);
-        QCOMPARE(error->statusCode(), 422);
-        QCOMPARE(error->code(), u"invalid_vat_format"_s);
+        ReferenceRepository reference(m_harness.client());
+        const ApiException error = failure(reference.checkVat(u"BE0403199703"_s));
+        QCOMPARE(error.statusCode(), 422);
+        QCOMPARE(error.code(), u"invalid_vat_format"_s);
     }
 
     void checkVatInShops()
     {
-        ReferenceRepository reference(*m_client);
+        ReferenceRepository reference(m_harness.client());
         const QJsonObject used = await(reference.checkVatInShops(u"BE0816543228"_s));
-        const RecordedRequest sent = only(u"POST"_s, api(u"/vies/check-vat-in-shops"_s));
-        checkRequest(sent, u"POST"_s, api(u"/vies/check-vat-in-shops"_s));
+        const RecordedRequest sent = only(u"POST"_s, kApi + u"/vies/check-vat-in-shops"_s);
+        checkRequest(sent, u"POST"_s, kApi + u"/vies/check-vat-in-shops"_s);
         QCOMPARE(sent.json(), (QJsonObject { { u"vat_number"_s, u"BE0816543228"_s }, { u"vat"_s, u"BE0816543228"_s } }));
         QCOMPARE(used, (QJsonObject { { u"exists"_s, true }, { u"company_name"_s, u"Les Bocaux de Camille SRL"_s } }));
         const QJsonObject free = await(reference.checkVatInShops(u"BE0403199702"_s));
@@ -777,13 +733,13 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, rawQuery);
         QFETCH(QList<qint64>, ids);
-        ReferenceRepository reference(*m_client);
+        ReferenceRepository reference(m_harness.client());
         QCOMPARE(idsOf(await(reference.searchFiduciaries(text))), ids);
-        const RecordedRequest sent = only(u"GET"_s, api(u"/fiduciaries/search"_s));
-        checkRequest(sent, u"GET"_s, api(u"/fiduciaries/search"_s), QueryPairs { { u"q"_s, text } });
+        const RecordedRequest sent = only(u"GET"_s, kApi + u"/fiduciaries/search"_s);
+        checkRequest(sent, u"GET"_s, kApi + u"/fiduciaries/search"_s, QueryPairs { { u"q"_s, text } });
         QCOMPARE(sent.rawQuery, rawQuery);
         await(reference.searchFiduciaries(text));
-        QCOMPARE(m_backend->requests().size(), 2);
+        QCOMPARE(m_harness.backend().requests().size(), 2);
     }
 
     // ---- Legal acceptance ----
@@ -792,17 +748,17 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         Prefs prefs(dir.filePath(u"prefs.ini"_s));
-        LegalRepository legal(*m_client, prefs);
+        LegalRepository legal(m_harness.client(), prefs);
         const LegalAcceptance given = acceptance();
         const LegalAcceptance result = await(legal.accept(given));
 
-        const RecordedRequest sent = only(u"POST"_s, api(u"/legal/accept"_s));
-        checkRequest(sent, u"POST"_s, api(u"/legal/accept"_s));
+        const RecordedRequest sent = only(u"POST"_s, kApi + u"/legal/accept"_s);
+        checkRequest(sent, u"POST"_s, kApi + u"/legal/accept"_s);
         QCOMPARE(sent.json(),
             (QJsonObject { { u"version"_s, u"2025-03"_s }, { u"full_name"_s, u"Camille Dubois"_s },
                 { u"signature_png_base64"_s, u"iVBORw0KGgoAAAANSUhEUg=="_s }, { u"locale"_s, u"fr"_s } }));
         QVERIFY(!result.pendingSync);
-        QCOMPARE(result.signedCopyUrl, m_backend->origin() + u"/storage/legal/acceptance-1.pdf"_s);
+        QCOMPARE(result.signedCopyUrl, m_harness.backend().origin() + u"/storage/legal/acceptance-1.pdf"_s);
         QCOMPARE(result.fullName, given.fullName);
         QCOMPARE(result.acceptedAt, given.acceptedAt);
         QCOMPARE(stored(prefs, 1), result.toJson());
@@ -818,10 +774,10 @@ private Q_SLOTS:
     void acceptKeepsTheOldCopyUrl()
     {
         QFETCH(QByteArray, answer);
-        m_backend->setFault(u"POST"_s, api(u"/legal/accept"_s), Fault::raw(200, answer));
+        m_harness.answerRaw(u"POST"_s, u"/legal/accept"_s, answer);
         QTemporaryDir dir;
         Prefs prefs(dir.filePath(u"prefs.ini"_s));
-        LegalRepository legal(*m_client, prefs);
+        LegalRepository legal(m_harness.client(), prefs);
         LegalAcceptance given = acceptance();
         given.signedCopyUrl = u"https://app.orvantis.test/storage/legal/old.pdf"_s;
         const LegalAcceptance result = await(legal.accept(given));
@@ -843,13 +799,13 @@ private Q_SLOTS:
         StandInBackend closed;
         const quint16 port = closed.start();
         closed.stop();
-        ApiClient offline(&m_network, u"http://127.0.0.1:%1/api/mobile"_s.arg(port));
-        ApiClient& client = kind == 1 ? offline : *m_client;
+        ApiClient offline(&m_harness.network(), u"http://127.0.0.1:%1/api/mobile"_s.arg(port));
+        ApiClient& client = kind == 1 ? offline : m_harness.client();
         if (kind == 0)
-            m_backend->setFault(u"POST"_s, api(u"/legal/accept"_s), Fault::json(422, QJsonObject { { u"message"_s, u"Version inconnue."_s } }));
+            m_harness.backend().setFault(u"POST"_s, kApi + u"/legal/accept"_s, Fault::json(422, QJsonObject { { u"message"_s, u"Version inconnue."_s } }));
         if (kind == 2) {
-            m_client->setTimeLimits({ 200ms, 200ms, 200ms });
-            m_backend->setFault(u"POST"_s, api(u"/legal/accept"_s), Fault::delay(1500));
+            m_harness.client().setTimeLimits({ 200ms, 200ms, 200ms });
+            m_harness.backend().setFault(u"POST"_s, kApi + u"/legal/accept"_s, Fault::delay(1500));
         }
         QTemporaryDir dir;
         Prefs prefs(dir.filePath(u"prefs.ini"_s));
@@ -864,7 +820,7 @@ private Q_SLOTS:
     void acceptIgnoresAFailingStore()
     {
         Prefs prefs(u"/proc/orvantis-none/prefs.ini"_s);
-        LegalRepository legal(*m_client, prefs);
+        LegalRepository legal(m_harness.client(), prefs);
         const LegalAcceptance result = await(legal.accept(acceptance()));
         QVERIFY(!result.pendingSync);
     }

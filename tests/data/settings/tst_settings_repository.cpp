@@ -4,54 +4,26 @@
 
 #include "data/repositories/settings_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
 
 #include <chrono>
-#include <functional>
-#include <memory>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<bool>)
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using namespace RepositoryTest;
 
 namespace {
 
-using QueryPairs = QList<std::pair<QString, QString>>;
+using R = SettingsRepository;
 
-const QString kApi = u"/api/mobile"_s;
-
-QByteArray compact(const QJsonObject& object)
+QList<RequestCase<R>> requestCases()
 {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-template <class T> void run(QCoro::Task<T> task)
-{
-    (void)await(std::move(task));
-}
-
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(SettingsRepository&)> call;
-    QString method;
-    QString path;
-    QueryPairs query;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-QList<RequestCase> requestCases()
-{
-    using R = SettingsRepository;
     const QJsonObject shopChange { { u"name"_s, u"Studio Dubois"_s }, { u"mobile"_s, QJsonValue() } };
     return {
         { "shop", [](R& r) { run(r.shop()); }, u"GET"_s, u"/shop/show"_s, {}, {} },
@@ -130,16 +102,6 @@ QList<RequestCase> requestCases()
 
 } // namespace
 
-template <class T> ApiException failure(QCoro::Task<T>&& task)
-{
-    try {
-        (void)await(std::move(task));
-    } catch (const ApiException& error) {
-        return error;
-    }
-    qFatal("no ApiException");
-}
-
 template <class List> QList<qint64> idsOf(const List& records)
 {
     QList<qint64> ids;
@@ -153,60 +115,34 @@ class TstSettingsRepository : public QObject {
     Q_OBJECT
 
 private:
-    QNetworkAccessManager m_network;
-    std::unique_ptr<StandInBackend> m_backend;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<SettingsRepository> m_repository;
+    Harness<R> m_harness;
+    R& repository() { return m_harness.repository(); }
 
-    SettingsRepository& repository() { return *m_repository; }
-
-    void answerWith(const QString& method, const QString& path, const QByteArray& body) { m_backend->setFault(method, kApi + path, Fault::raw(200, body)); }
-
-    [[nodiscard]] QList<RecordedRequest> sent() const { return m_backend->requests(); }
+    [[nodiscard]] QList<RecordedRequest> sent() { return m_harness.backend().requests(); }
 
 private Q_SLOTS:
     void init()
     {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        m_client->setToken(m_backend->issueToken(1));
-        m_repository = std::make_unique<SettingsRepository>(*m_client);
+        m_harness.start();
+        m_harness.client().setTimeLimits({ 3000ms, 3000ms, 3000ms });
     }
-    void cleanup()
-    {
-        m_repository.reset();
-        m_client.reset();
-        m_backend.reset();
-    }
+    void cleanup() { m_harness.stop(); }
 
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<R>> cases = requestCases();
         for (qsizetype i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << int(i);
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
-        try {
-            testCase.call(repository());
-        } catch (const ApiException&) {
-            // Refusals of the stand-in do not matter here: only the request does.
-        }
-        QCOMPARE(sent().size(), 1);
-        const RecordedRequest request = sent().first();
-        QCOMPARE(request.method, testCase.method);
-        QCOMPARE(request.path, kApi + testCase.path);
-        QCOMPARE(request.query, testCase.query);
-        if (testCase.body.isEmpty())
-            QVERIFY2(request.body.isEmpty(), request.body.constData());
-        else
-            QCOMPARE(compact(request.json()), testCase.body);
-        QVERIFY(request.header(u"content-type").startsWith(u"application/json"_s));
+        m_harness.check(requestCases().at(index));
+        if (QTest::currentTestFailed())
+            return;
+        // Every call, with a body or without, says it speaks JSON.
+        QVERIFY(m_harness.lastRequest().header(u"content-type").startsWith(u"application/json"_s));
     }
 
     // ---- the shop ----
@@ -221,8 +157,8 @@ private Q_SLOTS:
     void shopAnswerShapes()
     {
         QFETCH(QByteArray, answer);
-        answerWith(u"GET"_s, u"/shop/show"_s, answer);
-        answerWith(u"POST"_s, u"/shops"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/shop/show"_s, answer);
+        m_harness.answerRaw(u"POST"_s, u"/shops"_s, answer);
         for (const Shop& shop : { await(repository().shop()), await(repository().createShop(QJsonObject { { u"name"_s, u"Atelier"_s } })) }) {
             QCOMPARE(shop.id, 7);
             QCOMPARE(shop.name, u"Atelier"_s);
@@ -264,9 +200,9 @@ private Q_SLOTS:
         QCOMPARE(request.parts.first().content, png);
         QVERIFY(request.header(u"authorization").startsWith(u"Bearer "_s));
 
-        answerWith(u"POST"_s, u"/shop/update"_s, "{\"success\":true,\"message\":\"ok\"}");
+        m_harness.answerRaw(u"POST"_s, u"/shop/update"_s, "{\"success\":true,\"message\":\"ok\"}");
         QCOMPARE(await(repository().uploadShopImage(u"logo"_s, png, u"logo.png"_s)), QJsonObject());
-        answerWith(u"POST"_s, u"/shop/update"_s, "{\"shop\":[1,2]}");
+        m_harness.answerRaw(u"POST"_s, u"/shop/update"_s, "{\"shop\":[1,2]}");
         QCOMPARE(await(repository().uploadShopImage(u"logo"_s, png, u"logo.png"_s)), QJsonObject());
     }
 
@@ -316,11 +252,11 @@ private Q_SLOTS:
 
     void listAnswerShapes()
     {
-        answerWith(u"GET"_s, u"/shop/bank-accounts"_s, "{\"data\":[{\"id\":5},7,{\"id\":6}]}");
+        m_harness.answerRaw(u"GET"_s, u"/shop/bank-accounts"_s, "{\"data\":[{\"id\":5},7,{\"id\":6}]}");
         QCOMPARE(idsOf(await(repository().bankAccounts())), QList<qint64>({ 5, 6 }));
-        answerWith(u"GET"_s, u"/shop/bank-cards"_s, "{\"cards\":{\"data\":[{\"id\":9}]}}");
+        m_harness.answerRaw(u"GET"_s, u"/shop/bank-cards"_s, "{\"cards\":{\"data\":[{\"id\":9}]}}");
         QCOMPARE(idsOf(await(repository().bankCards())), QList<qint64>({ 9 }));
-        answerWith(u"GET"_s, u"/shop/beneficiaries"_s, "{\"success\":true}");
+        m_harness.answerRaw(u"GET"_s, u"/shop/beneficiaries"_s, "{\"success\":true}");
         QVERIFY(await(repository().beneficiaries()).isEmpty());
     }
 
@@ -365,7 +301,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QList<qint64>, expected);
-        answerWith(u"GET"_s, u"/shop/beneficiaries/search-users"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/shop/beneficiaries/search-users"_s, answer);
         QList<qint64> ids;
         for (const AccountantContact& contact : await(repository().searchBeneficiaryUsers(u"x"_s)))
             ids.append(contact.userId);
@@ -412,8 +348,8 @@ private Q_SLOTS:
         QCOMPARE(saved.cardUrl, std::optional<QString>(u"https://card.orvantis.test/studio-dubois"_s));
         QCOMPARE(sent().size(), 1);
 
-        m_backend->clearRequests();
-        answerWith(u"POST"_s, u"/vcard-settings"_s, "{\"success\":true,\"message\":\"Enregistré.\"}");
+        m_harness.backend().clearRequests();
+        m_harness.answerRaw(u"POST"_s, u"/vcard-settings"_s, "{\"success\":true,\"message\":\"Enregistré.\"}");
         const VCardSettings reread = await(repository().updateVcardSettings(QJsonObject { { u"theme"_s, u"indigo"_s } }));
         QCOMPARE(sent().size(), 2);
         QCOMPARE(sent().at(1).method, u"GET"_s);
@@ -421,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(reread.settings.value(u"theme"_s).toString(), u"meuse"_s); // the stored one: the faked save changed nothing
 
         // A failing re-read fails the operation.
-        m_backend->setFault(u"GET"_s, kApi + u"/vcard-settings"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur interne."_s } }));
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/vcard-settings"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur interne."_s } }));
         QCOMPARE(failure(repository().updateVcardSettings(QJsonObject())).statusCode(), 500);
     }
 
@@ -453,24 +389,24 @@ private Q_SLOTS:
 
     void saveVcardSocialWithSettingsInTheAnswer()
     {
-        answerWith(u"POST"_s, u"/vcard-settings/socials"_s, "{\"settings\":{\"theme\":\"nuit\"},\"socials\":[{\"social_media_id\":1}]}");
+        m_harness.answerRaw(u"POST"_s, u"/vcard-settings/socials"_s, "{\"settings\":{\"theme\":\"nuit\"},\"socials\":[{\"social_media_id\":1}]}");
         const VCardSettings result = await(repository().saveVcardSocial(1, u"https://x.test"_s, std::nullopt));
         QCOMPARE(sent().size(), 1);
         QCOMPARE(result.settings.value(u"theme"_s).toString(), u"nuit"_s);
         QCOMPARE(result.socials.size(), 1);
         // A null "settings" is still an answer that has the key.
-        answerWith(u"POST"_s, u"/vcard-settings/socials"_s, "{\"settings\":null}");
+        m_harness.answerRaw(u"POST"_s, u"/vcard-settings/socials"_s, "{\"settings\":null}");
         (void)await(repository().saveVcardSocial(1, u"https://x.test"_s, std::nullopt));
         QCOMPARE(sent().size(), 2);
     }
 
     void failuresPassThrough()
     {
-        m_backend->revokeTokens();
+        m_harness.backend().revokeTokens();
         QCOMPARE(failure(repository().shop()).statusCode(), 401);
-        m_client->setToken(m_backend->issueToken(1));
-        m_backend->setFault(u"GET"_s, kApi + u"/signature"_s, Fault::delay(1500));
-        m_client->setTimeLimits({ 300ms, 300ms, 300ms });
+        m_harness.client().setToken(m_harness.backend().issueToken(1));
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/signature"_s, Fault::delay(1500));
+        m_harness.client().setTimeLimits({ 300ms, 300ms, 300ms });
         QVERIFY_THROWS_EXCEPTION(ApiTimeoutException, await(repository().signature()));
     }
 };

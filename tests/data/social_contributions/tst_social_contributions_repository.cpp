@@ -1,49 +1,21 @@
 #include "data/repositories/social_contributions_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
-
-#include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
 
-using QueryPairs = QList<std::pair<QString, QString>>;
-
-const QString kApi = u"/api/mobile"_s;
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
+using R = SocialContributionsRepository;
 
 QJsonObject parse(const QByteArray& json)
 {
     return QJsonDocument::fromJson(json).object();
-}
-
-template <class T> void run(QCoro::Task<T> task)
-{
-    (void)await(std::move(task));
-}
-
-/** The ApiException a task ends with; absent when it succeeds. */
-template <class T> std::optional<ApiException> failureOf(QCoro::Task<T> task)
-{
-    try {
-        (void)await(std::move(task));
-    } catch (const ApiException& error) {
-        return error;
-    }
-    return std::nullopt;
 }
 
 /** The number of files of each instalment, in order. */
@@ -55,19 +27,8 @@ QList<qsizetype> fileCounts(const SocialContribution& contribution)
     return out;
 }
 
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(SocialContributionsRepository&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent
-    QueryPairs query;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-QList<RequestCase> requestCases()
+QList<RequestCase<R>> requestCases()
 {
-    using R = SocialContributionsRepository;
     return {
         { "feed defaults", [](R& r) { run(r.feed()); }, u"GET"_s, u"/social-contributions"_s,
             { { u"sortOrder"_s, u"desc"_s }, { u"page"_s, u"1"_s }, { u"per_page"_s, u"20"_s } }, {} },
@@ -136,71 +97,26 @@ class TstSocialContributionsRepository : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<SocialContributionsRepository> m_repository;
-
-    SocialContributionsRepository& repository() { return *m_repository; }
-    StandInBackend& backend() { return *m_backend; }
-
-    RecordedRequest lastRequest() const
-    {
-        const QList<RecordedRequest> requests = m_backend->requests();
-        if (requests.isEmpty())
-            qFatal("no request recorded");
-        return requests.last();
-    }
-
-    void answerWith(const QString& method, const QString& path, const QJsonObject& body, int status = 200)
-    {
-        m_backend->setFault(method, kApi + path, Fault::json(status, body));
-    }
+    Harness<R> m_harness;
+    R& repository() { return m_harness.repository(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_repository = std::make_unique<SocialContributionsRepository>(*m_client);
-    }
-    void cleanup()
-    {
-        m_repository.reset();
-        m_client.reset();
-        m_backend.reset();
-    }
+    void init() { m_harness.start(); }
+    void cleanup() { m_harness.stop(); }
 
     // ---- the exact requests ----
 
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<R>> cases = requestCases();
         for (qsizetype i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << int(i);
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
-        try {
-            testCase.call(repository());
-        } catch (const ApiException&) {
-            // Whatever the stand-in makes of the call, the request is what is checked here.
-        }
-        const QList<RecordedRequest> sent = backend().requests();
-        QCOMPARE(sent.size(), 1);
-        const RecordedRequest& request = sent.first();
-        QCOMPARE(request.method, testCase.method);
-        QCOMPARE(request.path, kApi + testCase.path);
-        QCOMPARE(request.query, testCase.query);
-        if (testCase.body.isEmpty())
-            QVERIFY2(request.body.isEmpty(), request.body.constData());
-        else
-            QCOMPARE(compact(request.json()), testCase.body);
+        m_harness.check(requestCases().at(index));
     }
 
     // ---- the list ----
@@ -239,7 +155,7 @@ private Q_SLOTS:
             QJsonObject { { u"id"_s, 2 }, { u"year"_s, thisYear - 1 }, { u"status"_s, u"completed"_s }, { u"total_amount"_s, 800 }, { u"total_paid"_s, 800 } },
             QJsonObject { { u"id"_s, 3 }, { u"year"_s, thisYear }, { u"status"_s, u"cancelled"_s }, { u"total_amount"_s, 300 }, { u"total_paid"_s, 100 } },
         };
-        answerWith(u"GET"_s, u"/social-contributions"_s, QJsonObject { { u"contributions"_s, rows } });
+        m_harness.answerWith(u"GET"_s, u"/social-contributions"_s, QJsonObject { { u"contributions"_s, rows } });
         const SocialContributionsFeed feed = await(repository().feed({ .page = 2, .perPage = 25 }));
         QCOMPARE(feed.contributions.size(), 3);
         QCOMPARE(feed.currentPage, 2);
@@ -257,15 +173,15 @@ private Q_SLOTS:
     {
         // The same page answers every request: page 1 of 2 read, page 2 fetched for the counters.
         const QJsonObject row { { u"id"_s, 1 }, { u"year"_s, QDate::currentDate().year() }, { u"status"_s, u"active"_s }, { u"total_amount"_s, 1000 } };
-        answerWith(u"GET"_s, u"/social-contributions"_s,
+        m_harness.answerWith(u"GET"_s, u"/social-contributions"_s,
             QJsonObject { { u"data"_s, QJsonArray { row } },
                 { u"meta"_s, QJsonObject { { u"current_page"_s, 1 }, { u"per_page"_s, 1 }, { u"total"_s, 2 }, { u"last_page"_s, 2 } } } });
-        backend().clearRequests();
+        m_harness.backend().clearRequests();
         const SocialContributionsFeed feed = await(repository().feed({ .page = 1, .perPage = 1 }));
         QCOMPARE(feed.contributions.size(), 1);
         QCOMPARE(feed.stats.activeCount, 2);
         QStringList pages;
-        for (const RecordedRequest& request : backend().requests())
+        for (const RecordedRequest& request : m_harness.backend().requests())
             pages.append(request.queryValue(u"page"));
         QCOMPARE(pages, QStringList({ u"1"_s, u"2"_s }));
     }
@@ -287,7 +203,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(QList<qint64>, ids);
         QFETCH(qint64, activeCount);
-        backend().setFault(u"GET"_s, kApi + u"/social-contributions"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, u"/social-contributions"_s, answer);
         const SocialContributionsFeed feed = await(repository().feed());
         QList<qint64> read;
         for (const SocialContribution& contribution : feed.contributions)
@@ -325,7 +241,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QList<qsizetype>, files);
-        backend().setFault(u"GET"_s, kApi + u"/social-contributions/3"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, u"/social-contributions/3"_s, answer);
         const SocialContribution contribution = await(repository().show(3));
         QCOMPARE(contribution.id, 3);
         QCOMPARE(contribution.reference, u"CS-3"_s);
@@ -362,10 +278,9 @@ private Q_SLOTS:
         QCOMPARE(contribution.totalPaid(), 2634.3);
         QCOMPARE(contribution.enterpriseCounter->name, u"Caisse d'assurances sociales UCM"_s);
 
-        const std::optional<ApiException> missing = failureOf(repository().show(999));
-        QVERIFY(missing);
-        QCOMPARE(missing->statusCode(), 404);
-        QCOMPARE(missing->message(), u"Cotisation introuvable."_s);
+        const ApiException missing = m_harness.failure(repository().show(999));
+        QCOMPARE(missing.statusCode(), 404);
+        QCOMPARE(missing.message(), u"Cotisation introuvable."_s);
     }
 
     // ---- writes ----
@@ -385,7 +300,7 @@ private Q_SLOTS:
         QVERIFY(await(repository().linkTransaction(first, 9001)).success);
         QVERIFY(await(repository().linkDocument(first, 19)).success);
         QVERIFY(await(repository().uploadInstallmentFile(first, QByteArray("PNG"), u"preuve T1.png"_s)).success);
-        const RecordedRequest upload = lastRequest();
+        const RecordedRequest upload = m_harness.lastRequest();
         QCOMPARE(upload.parts.size(), 1);
         QCOMPARE(upload.parts.first().name, u"file"_s);
         QCOMPARE(upload.parts.first().fileName, u"preuve T1.png"_s);
@@ -412,7 +327,7 @@ private Q_SLOTS:
         const ApiAck removed = await(repository().remove(id));
         QVERIFY(removed.success);
         QCOMPARE(removed.message, u"Cotisation supprimée."_s);
-        QCOMPARE(failureOf(repository().show(id))->statusCode(), 404);
+        QCOMPARE(m_harness.failure(repository().show(id)).statusCode(), 404);
     }
 
     void contributionFiles()
@@ -428,19 +343,16 @@ private Q_SLOTS:
 
     void writeFailures()
     {
-        const std::optional<ApiException> paidTwice = failureOf(repository().markPaid(5, {}));
-        QVERIFY(paidTwice);
-        QCOMPARE(paidTwice->statusCode(), 422);
-        QCOMPARE(paidTwice->code(), std::optional<QString>(u"installment_already_paid"_s));
+        const ApiException paidTwice = m_harness.failure(repository().markPaid(5, {}));
+        QCOMPARE(paidTwice.statusCode(), 422);
+        QCOMPARE(paidTwice.code(), std::optional<QString>(u"installment_already_paid"_s));
 
-        const std::optional<ApiException> unknownTransaction = failureOf(repository().linkTransaction(8, 424242));
-        QVERIFY(unknownTransaction);
-        QCOMPARE(unknownTransaction->statusCode(), 422);
-        QCOMPARE(unknownTransaction->message(), u"La transaction est introuvable."_s);
+        const ApiException unknownTransaction = m_harness.failure(repository().linkTransaction(8, 424242));
+        QCOMPARE(unknownTransaction.statusCode(), 422);
+        QCOMPARE(unknownTransaction.message(), u"La transaction est introuvable."_s);
 
-        const std::optional<ApiException> invalid = failureOf(repository().create(QJsonObject { { u"year"_s, 2026 }, { u"total_amount"_s, 0 } }));
-        QVERIFY(invalid);
-        QCOMPARE(invalid->statusCode(), 422);
+        const ApiException invalid = m_harness.failure(repository().create(QJsonObject { { u"year"_s, 2026 }, { u"total_amount"_s, 0 } }));
+        QCOMPARE(invalid.statusCode(), 422);
     }
 
     // ---- searches and recap ----

@@ -1,36 +1,27 @@
 #include "data/repositories/tags_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
 
-using QueryPairs = QList<std::pair<QString, QString>>;
+using R = TagsRepository;
 using Ids = QList<qint64>;
 using IdSet = TagsRepository::IdSet;
 using Availability = TagsRepository::Availability;
 
-const QString kApi = u"/api/mobile"_s;
 const QString kMissingRouteMessage = u"The route api/mobile/tags could not be found."_s;
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
 
 QStringList namesOf(const QList<Tag>& tags)
 {
@@ -63,24 +54,8 @@ QString joined(const Ids& ids)
     return texts.join(u',');
 }
 
-template <class T> void run(QCoro::Task<T> task)
+QList<RequestCase<R>> requestCases()
 {
-    (void)await(std::move(task));
-}
-
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(TagsRepository&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent
-    QueryPairs query;
-    QByteArray body; // compact JSON, or empty for no body
-};
-
-QList<RequestCase> requestCases()
-{
-    using R = TagsRepository;
     return {
         { "list", [](R& r) { run(r.list()); }, u"GET"_s, u"/tags"_s, {}, {} },
         { "items", [](R& r) { run(r.items(3, 50)); }, u"GET"_s, u"/tags/3/items"_s, { { u"limit"_s, u"50"_s } }, {} },
@@ -121,9 +96,8 @@ QList<RequestCase> requestCases()
 }
 
 /** The writes, each refused before any request unless the API is known to exist. */
-QList<std::pair<const char*, std::function<void(TagsRepository&)>>> writeCases()
+QList<std::pair<const char*, std::function<void(R&)>>> writeCases()
 {
-    using R = TagsRepository;
     return {
         { "attach", [](R& r) { run(r.attach(TaggableType::customer, 101, Ids { 3 })); } },
         { "create", [](R& r) { run(r.create(u"Export"_s, u"#34C759"_s)); } },
@@ -140,28 +114,15 @@ class TstTagsRepository : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<TagsRepository> m_repository;
-
-    TagsRepository& repository() { return *m_repository; }
-    StandInBackend& backend() { return *m_backend; }
-
-    qsizetype countOf(const QString& method, const QString& path) const { return m_backend->requestsTo(method, kApi + path).size(); }
-
-    void answerWith(const QString& method, const QString& path, const QJsonValue& body, int status = 200)
-    {
-        m_backend->setFault(method, kApi + path, Fault::json(status, body));
-    }
-    void answerRaw(const QString& method, const QString& path, const QByteArray& body) { m_backend->setFault(method, kApi + path, Fault::raw(200, body)); }
+    Harness<R> m_harness;
+    R& repository() { return m_harness.repository(); }
 
     /** A first listing that shows the API exists; the requests so far are forgotten. */
     void makeAvailable()
     {
         (void)await(repository().list());
         QCOMPARE(repository().availability(), Availability::Available);
-        m_backend->clearRequests();
+        m_harness.backend().clearRequests();
     }
 
     /** Fills the filter cache under the key of the selection and waits for the answer to land. */
@@ -174,20 +135,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_repository = std::make_unique<TagsRepository>(*m_client);
-    }
-    void cleanup()
-    {
-        m_repository.reset();
-        m_client.reset();
-        m_backend.reset();
-    }
+    void init() { m_harness.start(); }
+    void cleanup() { m_harness.stop(); }
 
     void startsEmptyAndSendsNothing()
     {
@@ -196,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(repository().revision(), 0);
         QVERIFY(!repository().allTags().has_value());
         QVERIFY(!repository().hasTagsOf(TaggableType::customer, 101));
-        QVERIFY(backend().requests().isEmpty());
+        QVERIFY(m_harness.backend().requests().isEmpty());
         QCOMPARE(repository().property("revision").toInt(), 0);
         QCOMPARE(repository().property("apiAvailable").toBool(), false);
     }
@@ -206,26 +155,15 @@ private Q_SLOTS:
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<R>> cases = requestCases();
         for (int i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << i;
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase expected = requestCases().at(index);
         makeAvailable();
-        expected.call(repository());
-        const QList<RecordedRequest> sent = backend().requests();
-        QCOMPARE(sent.size(), 1);
-        const RecordedRequest& request = sent.first();
-        QCOMPARE(request.method, expected.method);
-        QCOMPARE(request.path, kApi + expected.path);
-        QCOMPARE(request.query, expected.query);
-        if (expected.body.isEmpty())
-            QVERIFY(request.body.isEmpty());
-        else
-            QCOMPARE(compact(request.json()), expected.body);
+        m_harness.check(requestCases().at(index));
     }
 
     // ---- availability ----
@@ -251,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(TagsRepository::isMissingRoute(ApiException(status, message)), missing);
 
         QSignalSpy changed(&repository(), &TagsRepository::availabilityChanged);
-        answerWith(u"GET"_s, u"/tags"_s, QJsonObject { { u"message"_s, message } }, status);
+        m_harness.answerWith(u"GET"_s, u"/tags"_s, QJsonObject { { u"message"_s, message } }, status);
         if (missing) {
             // Not an error for the caller: the empty list, and the API is known to be absent.
             QVERIFY(await(repository().list()).isEmpty());
@@ -272,16 +210,16 @@ private Q_SLOTS:
         QVERIFY(!repository().apiAvailable());
 
         // Either way a write is refused without a request.
-        backend().clearRequests();
+        m_harness.backend().clearRequests();
         QVERIFY_THROWS_EXCEPTION(TagsUnavailableException, (void)await(repository().attach(TaggableType::customer, 101, Ids { 3 })));
-        QVERIFY(backend().requests().isEmpty());
+        QVERIFY(m_harness.backend().requests().isEmpty());
     }
 
     void missingApiStopsReadsThroughTheMap()
     {
-        answerWith(u"GET"_s, u"/tags"_s, QJsonObject { { u"message"_s, u"Method not allowed."_s } }, 405);
+        m_harness.answerWith(u"GET"_s, u"/tags"_s, QJsonObject { { u"message"_s, u"Method not allowed."_s } }, 405);
         (void)await(repository().list());
-        backend().clearRequests();
+        m_harness.backend().clearRequests();
         const int revision = repository().revision();
 
         QVERIFY(await(repository().map(TaggableType::product, Ids { 501 })).isEmpty());
@@ -291,30 +229,30 @@ private Q_SLOTS:
         QVERIFY(!repository().filterResult(TaggableType::product, IdSet { 5 }).has_value());
         // Reads that are not probed still go out.
         (void)await(repository().items(5, 10));
-        QCOMPARE(backend().requests().size(), 1);
-        QCOMPARE(backend().requests().first().path, kApi + u"/tags/5/items"_s);
+        QCOMPARE(m_harness.backend().requests().size(), 1);
+        QCOMPARE(m_harness.backend().requests().first().path, kApi + u"/tags/5/items"_s);
         QCOMPARE(repository().revision(), revision);
         QVERIFY(!repository().hasTagsOf(TaggableType::product, 501));
         // The probe of the pages does not ask again either.
         await(repository().probe());
-        QCOMPARE(countOf(u"GET"_s, u"/tags"_s), 0);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags"_s), 0);
     }
 
     void availabilityFollowsTheLatestAnswer()
     {
         QSignalSpy changed(&repository(), &TagsRepository::availabilityChanged);
-        answerWith(u"GET"_s, u"/tags"_s, QJsonObject { { u"message"_s, kMissingRouteMessage } }, 404);
+        m_harness.answerWith(u"GET"_s, u"/tags"_s, QJsonObject { { u"message"_s, kMissingRouteMessage } }, 404);
         (void)await(repository().list());
         QCOMPARE(repository().availability(), Availability::Unavailable);
 
-        backend().clearFaults();
+        m_harness.backend().clearFaults();
         QCOMPARE(await(repository().list()).size(), 9);
         QCOMPARE(repository().availability(), Availability::Available);
         QVERIFY(repository().apiAvailable());
         (void)await(repository().list());
         QCOMPARE(changed.size(), 2); // told only when the value changes
 
-        answerWith(u"GET"_s, u"/tags/map"_s, QJsonObject { { u"message"_s, u"Method not allowed."_s } }, 405);
+        m_harness.answerWith(u"GET"_s, u"/tags/map"_s, QJsonObject { { u"message"_s, u"Method not allowed."_s } }, 405);
         QVERIFY(await(repository().map(TaggableType::customer, Ids { 101 })).isEmpty());
         QCOMPARE(repository().availability(), Availability::Unavailable);
         QCOMPARE(changed.size(), 3);
@@ -339,18 +277,18 @@ private Q_SLOTS:
             QCOMPARE(QString::fromUtf8(error.what()), u"Disponible prochainement"_s);
             QCOMPARE(error.message(), u"Disponible prochainement"_s);
         }
-        QVERIFY(backend().requests().isEmpty());
+        QVERIFY(m_harness.backend().requests().isEmpty());
         // A read that fails otherwise decides nothing.
-        answerWith(u"GET"_s, u"/tags"_s, QJsonObject { { u"message"_s, u"Erreur interne."_s } }, 500);
+        m_harness.answerWith(u"GET"_s, u"/tags"_s, QJsonObject { { u"message"_s, u"Erreur interne."_s } }, 500);
         QVERIFY_THROWS_EXCEPTION(ApiException, (void)await(repository().list()));
-        backend().clearRequests();
+        m_harness.backend().clearRequests();
         QVERIFY_THROWS_EXCEPTION(TagsUnavailableException, write(repository()));
-        QVERIFY(backend().requests().isEmpty());
+        QVERIFY(m_harness.backend().requests().isEmpty());
         // Once a read has answered, the write goes out.
-        backend().clearFaults();
+        m_harness.backend().clearFaults();
         makeAvailable();
         write(repository());
-        QCOMPARE(backend().requests().size(), 1);
+        QCOMPARE(m_harness.backend().requests().size(), 1);
     }
 
     // ---- the full list ----
@@ -370,7 +308,7 @@ private Q_SLOTS:
         QCOMPARE(namesOf(*repository().allTags()), namesOf(tags));
 
         // The other shop has tags of its own.
-        QVERIFY(backend().data().update(u"users"_s, 1, QJsonObject { { u"default_shop_id"_s, 2 } }));
+        QVERIFY(m_harness.backend().data().update(u"users"_s, 1, QJsonObject { { u"default_shop_id"_s, 2 } }));
         QCOMPARE(namesOf(await(repository().list())), QStringList({ u"Bio"_s, u"Emballage"_s, u"Saison"_s, u"Épicerie fine"_s }));
     }
 
@@ -389,7 +327,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, expected);
-        answerRaw(u"GET"_s, u"/tags"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/tags"_s, answer);
         QCOMPARE(namesOf(await(repository().list())), expected);
         QCOMPARE(repository().availability(), Availability::Available);
         QCOMPARE(namesOf(*repository().allTags()), expected);
@@ -404,55 +342,55 @@ private Q_SLOTS:
         const QList<Tag> a = await(std::move(first));
         const QList<Tag> b = await(std::move(second));
         const QList<Tag> c = await(std::move(third));
-        QCOMPARE(countOf(u"GET"_s, u"/tags"_s), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags"_s), 1);
         QCOMPARE(a.size(), 9);
         QCOMPARE(namesOf(b), namesOf(a));
         QCOMPARE(namesOf(c), namesOf(a));
 
         // Kept afterwards; a refresh always asks.
         QCOMPARE(await(repository().all()).size(), 9);
-        QCOMPARE(countOf(u"GET"_s, u"/tags"_s), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags"_s), 1);
         (void)await(repository().all(true));
         (void)await(repository().all(true));
-        QCOMPARE(countOf(u"GET"_s, u"/tags"_s), 3);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags"_s), 3);
     }
 
     void allFailureReachesEveryCaller()
     {
-        answerWith(u"GET"_s, u"/tags"_s, QJsonObject { { u"message"_s, u"Erreur interne."_s } }, 500);
+        m_harness.answerWith(u"GET"_s, u"/tags"_s, QJsonObject { { u"message"_s, u"Erreur interne."_s } }, 500);
         QCoro::Task<QList<Tag>> first = repository().all();
         QCoro::Task<QList<Tag>> second = repository().all();
         QVERIFY_THROWS_EXCEPTION(ApiException, (void)await(std::move(first)));
         QVERIFY_THROWS_EXCEPTION(ApiException, (void)await(std::move(second)));
-        QCOMPARE(countOf(u"GET"_s, u"/tags"_s), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags"_s), 1);
         // The failed listing is not kept: the next call asks again.
-        backend().clearFaults();
+        m_harness.backend().clearFaults();
         QCOMPARE(await(repository().all()).size(), 9);
-        QCOMPARE(countOf(u"GET"_s, u"/tags"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags"_s), 2);
     }
 
     void allWithARefreshUnderWay()
     {
-        backend().setFault(u"GET"_s, kApi + u"/tags"_s, Fault::delay(150));
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/tags"_s, Fault::delay(150));
         QCoro::Task<QList<Tag>> plain = repository().all();
         QCoro::Task<QList<Tag>> refreshed = repository().all(true);
         QCoro::Task<QList<Tag>> joining = repository().all(); // joins the refresh
         (void)await(std::move(plain));
         (void)await(std::move(refreshed));
         (void)await(std::move(joining));
-        QCOMPARE(countOf(u"GET"_s, u"/tags"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags"_s), 2);
     }
 
     void probeListsOnceWhileUndecided()
     {
-        answerWith(u"GET"_s, u"/tags"_s, QJsonObject { { u"message"_s, u"Erreur interne."_s } }, 500);
+        m_harness.answerWith(u"GET"_s, u"/tags"_s, QJsonObject { { u"message"_s, u"Erreur interne."_s } }, 500);
         await(repository().probe()); // the failure is swallowed
         QCOMPARE(repository().availability(), Availability::Undecided);
-        backend().clearFaults();
+        m_harness.backend().clearFaults();
         await(repository().probe());
         QCOMPARE(repository().availability(), Availability::Available);
         await(repository().probe());
-        QCOMPARE(countOf(u"GET"_s, u"/tags"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags"_s), 2);
     }
 
     // ---- tags of records ----
@@ -478,7 +416,7 @@ private Q_SLOTS:
         QFETCH(int, entries);
         const TagsRepository::TagsById result = await(repository().map(TaggableType::product, ids));
         QStringList sentIds;
-        for (const RecordedRequest& request : backend().requestsTo(u"GET"_s, kApi + u"/tags/map"_s)) {
+        for (const RecordedRequest& request : m_harness.backend().requestsTo(u"GET"_s, kApi + u"/tags/map"_s)) {
             QCOMPARE(request.queryValue(u"type"), u"product"_s);
             sentIds.append(request.queryValue(u"ids"));
         }
@@ -520,7 +458,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, five);
         QFETCH(QStringList, seven);
-        answerRaw(u"GET"_s, u"/tags/map"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/tags/map"_s, answer);
         const TagsRepository::TagsById result = await(repository().map(TaggableType::document, Ids { 5, 7 }));
         QCOMPARE(result.keys(), Ids({ 5, 7 }));
         QCOMPARE(namesOf(result.value(5)), five);
@@ -532,10 +470,10 @@ private Q_SLOTS:
         // The first batch shows the API; the second meets a missing route.
         connect(&repository(), &TagsRepository::availabilityChanged, this, [this] {
             if (repository().availability() == Availability::Available)
-                answerWith(u"GET"_s, u"/tags/map"_s, QJsonObject { { u"message"_s, u"Method not allowed."_s } }, 405);
+                m_harness.answerWith(u"GET"_s, u"/tags/map"_s, QJsonObject { { u"message"_s, u"Method not allowed."_s } }, 405);
         });
         const TagsRepository::TagsById result = await(repository().map(TaggableType::customer, range(1, 450)));
-        QCOMPARE(countOf(u"GET"_s, u"/tags/map"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags/map"_s), 2);
         QCOMPARE(result.size(), 200);
         QCOMPARE(result.firstKey(), 1);
         QCOMPARE(result.lastKey(), 200);
@@ -545,9 +483,9 @@ private Q_SLOTS:
 
     void mapFailureAbortsTheCall()
     {
-        answerWith(u"GET"_s, u"/tags/map"_s, QJsonObject { { u"message"_s, u"Erreur interne."_s } }, 500);
+        m_harness.answerWith(u"GET"_s, u"/tags/map"_s, QJsonObject { { u"message"_s, u"Erreur interne."_s } }, 500);
         QVERIFY_THROWS_EXCEPTION(ApiException, (void)await(repository().map(TaggableType::customer, range(1, 450))));
-        QCOMPARE(countOf(u"GET"_s, u"/tags/map"_s), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags/map"_s), 1);
         QCOMPARE(repository().availability(), Availability::Undecided);
     }
 
@@ -561,15 +499,15 @@ private Q_SLOTS:
         QVERIFY(repository().hasTagsOf(TaggableType::product, 507)); // known: no tag
         QCOMPARE(revision.size(), 2);
         // No request and no change for an id of 0 or less.
-        backend().clearRequests();
+        m_harness.backend().clearRequests();
         QVERIFY(await(repository().tagsFor(TaggableType::product, 0)).isEmpty());
         QVERIFY(await(repository().tagsFor(TaggableType::product, -3)).isEmpty());
-        QVERIFY(backend().requests().isEmpty());
+        QVERIFY(m_harness.backend().requests().isEmpty());
         QCOMPARE(revision.size(), 2);
         QVERIFY(!repository().hasTagsOf(TaggableType::product, 0));
         // tagsFor asks every time.
         (void)await(repository().tagsFor(TaggableType::customer, 105));
-        QCOMPARE(backend().requests().size(), 1);
+        QCOMPARE(m_harness.backend().requests().size(), 1);
     }
 
     void ensureMapAsksEachIdOnce()
@@ -583,7 +521,7 @@ private Q_SLOTS:
         await(std::move(second));
         await(std::move(overlapping));
         QStringList sent;
-        for (const RecordedRequest& request : backend().requestsTo(u"GET"_s, kApi + u"/tags/map"_s))
+        for (const RecordedRequest& request : m_harness.backend().requestsTo(u"GET"_s, kApi + u"/tags/map"_s))
             sent.append(request.queryValue(u"ids"));
         sent.sort(); // the two batches are under way together and may arrive in either order
         QCOMPARE(sent, QStringList({ u"501,507"_s, u"503"_s }));
@@ -593,25 +531,25 @@ private Q_SLOTS:
 
         // Known ids, with tags or without, cost nothing more; the kinds are kept apart.
         await(repository().ensureMap(TaggableType::product, Ids { 501, 503, 507 }));
-        QCOMPARE(countOf(u"GET"_s, u"/tags/map"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags/map"_s), 2);
         QVERIFY(!repository().hasTagsOf(TaggableType::supplier, 501));
         await(repository().ensureMap(TaggableType::supplier, Ids { 501 }));
-        QCOMPARE(countOf(u"GET"_s, u"/tags/map"_s), 3);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags/map"_s), 3);
         await(repository().ensureMap(TaggableType::supplier, Ids {}));
-        QCOMPARE(countOf(u"GET"_s, u"/tags/map"_s), 3);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags/map"_s), 3);
     }
 
     void ensureMapSwallowsFailures()
     {
-        answerWith(u"GET"_s, u"/tags/map"_s, QJsonObject { { u"message"_s, u"Erreur interne."_s } }, 500);
+        m_harness.answerWith(u"GET"_s, u"/tags/map"_s, QJsonObject { { u"message"_s, u"Erreur interne."_s } }, 500);
         const int revision = repository().revision();
         await(repository().ensureMap(TaggableType::customer, Ids { 101, 102 }));
         QVERIFY(!repository().hasTagsOf(TaggableType::customer, 101));
         QCOMPARE(repository().revision(), revision);
         // The ids are out of flight again: the next call asks.
-        backend().clearFaults();
+        m_harness.backend().clearFaults();
         await(repository().ensureMap(TaggableType::customer, Ids { 101, 102 }));
-        QCOMPARE(countOf(u"GET"_s, u"/tags/map"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags/map"_s), 2);
         QCOMPARE(namesOf(repository().tagsOf(TaggableType::customer, 102, {})), QStringList { u"Horeca"_s });
         QCOMPARE(repository().revision(), revision + 1);
     }
@@ -646,7 +584,7 @@ private Q_SLOTS:
         cacheFilter(TaggableType::customer, IdSet { 3 });
         cacheFilter(TaggableType::document, IdSet { 1 });
         cacheFilter(TaggableType::supplier, IdSet { 6 });
-        backend().clearRequests();
+        m_harness.backend().clearRequests();
         QSignalSpy revision(&repository(), &TagsRepository::revisionChanged);
 
         const QList<Tag> tags = await(repository().attach(TaggableType::customer, 101, Ids { 8, 1, 8 }));
@@ -661,12 +599,12 @@ private Q_SLOTS:
         QCOMPARE(sorted(*repository().filterResult(TaggableType::supplier, IdSet { 6 })), Ids { 203 });
         QTRY_COMPARE(revision.size(), 2);
         QCOMPARE(sorted(*repository().filterResult(TaggableType::customer, IdSet { 3 })), Ids { 102 }); // 101 is no longer Horeca
-        QCOMPARE(countOf(u"GET"_s, u"/tags/filter"_s), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags/filter"_s), 1);
 
         // The backend kept it, and a document's tags show in the documents list too.
         QCOMPARE(namesOf(await(repository().map(TaggableType::customer, Ids { 101 })).value(101)), namesOf(tags));
         (void)await(repository().attach(TaggableType::document, 2, Ids { 2 }));
-        QCOMPARE(backend().data().record(u"documents"_s, 2).value(u"tag_ids"_s).toArray(), QJsonArray { 2 });
+        QCOMPARE(m_harness.backend().data().record(u"documents"_s, 2).value(u"tag_ids"_s).toArray(), QJsonArray { 2 });
     }
 
     void attachAnswerShapes_data()
@@ -684,7 +622,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, expected);
         makeAvailable();
-        answerRaw(u"POST"_s, u"/tags/attach"_s, answer);
+        m_harness.answerRaw(u"POST"_s, u"/tags/attach"_s, answer);
         QCOMPARE(namesOf(await(repository().attach(TaggableType::customer, 104, Ids { 8 }))), expected);
         QVERIFY(repository().hasTagsOf(TaggableType::customer, 104));
         QCOMPARE(namesOf(repository().tagsOf(TaggableType::customer, 104, {})), expected);
@@ -705,7 +643,7 @@ private Q_SLOTS:
         QVERIFY(!repository().hasTagsOf(TaggableType::customer, 101));
         QCOMPARE(repository().revision(), revision);
         // A missing route here is the error itself.
-        answerWith(u"POST"_s, u"/tags/attach"_s, QJsonObject { { u"message"_s, u"Method not allowed."_s } }, 405);
+        m_harness.answerWith(u"POST"_s, u"/tags/attach"_s, QJsonObject { { u"message"_s, u"Method not allowed."_s } }, 405);
         QVERIFY_THROWS_EXCEPTION(ApiException, (void)await(repository().attach(TaggableType::customer, 101, Ids { 3 })));
         QCOMPARE(repository().availability(), Availability::Available);
     }
@@ -731,20 +669,20 @@ private Q_SLOTS:
 
     void filterResultCachesTheAnswer()
     {
-        answerRaw(u"GET"_s, u"/tags/filter"_s, R"({"ids":[3,8]})");
+        m_harness.answerRaw(u"GET"_s, u"/tags/filter"_s, R"({"ids":[3,8]})");
         QSignalSpy revision(&repository(), &TagsRepository::revisionChanged);
         // Two callers for the same key before the answer: one request, none for both.
         QVERIFY(!repository().filterResult(TaggableType::document, IdSet { 7, 3 }).has_value());
         QVERIFY(!repository().filterResult(TaggableType::document, IdSet { 3, 7 }).has_value());
         QTRY_COMPARE(revision.size(), 1);
-        const QList<RecordedRequest> sent = backend().requestsTo(u"GET"_s, kApi + u"/tags/filter"_s);
+        const QList<RecordedRequest> sent = m_harness.backend().requestsTo(u"GET"_s, kApi + u"/tags/filter"_s);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().queryValue(u"tag_ids"), u"3,7"_s);
         QCOMPARE(repository().availability(), Availability::Available);
 
         // Then the cached set, without asking again.
         QCOMPARE(sorted(*repository().filterResult(TaggableType::document, IdSet { 3, 7 })), Ids({ 3, 8 }));
-        QCOMPARE(countOf(u"GET"_s, u"/tags/filter"_s), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags/filter"_s), 1);
         QVERIFY(repository().matchesFilter(TaggableType::document, 3, IdSet { 7, 3 }, {}));
         QVERIFY(!repository().matchesFilter(
             TaggableType::document, 1, IdSet { 7, 3 }, QJsonObject { { u"tags"_s, QJsonArray { QJsonObject { { u"id"_s, 3 } } } } }));
@@ -764,7 +702,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(Ids, expected);
-        answerRaw(u"GET"_s, u"/tags/filter"_s, answer);
+        m_harness.answerRaw(u"GET"_s, u"/tags/filter"_s, answer);
         const std::optional<IdSet> ids = await(repository().filter(TaggableType::product, IdSet { 5 }));
         QVERIFY(ids.has_value()); // an answer, even an empty one
         QCOMPARE(sorted(*ids), expected);
@@ -776,39 +714,39 @@ private Q_SLOTS:
         QVERIFY(!await(repository().filter(TaggableType::document, IdSet { 0, -1 })).has_value());
         QVERIFY(!repository().filterResult(TaggableType::document, IdSet {}).has_value());
         QVERIFY(!repository().filterResult(TaggableType::document, IdSet { 0 }).has_value());
-        QVERIFY(backend().requests().isEmpty());
+        QVERIFY(m_harness.backend().requests().isEmpty());
         QCOMPARE(repository().revision(), 0);
         // matchesFilter then goes by the record's own tags.
         const QJsonObject local { { u"tags"_s, QJsonArray { u"Salon"_s } } }; // a local tag has id -1
         QVERIFY(repository().matchesFilter(TaggableType::document, 4, IdSet { -1 }, local));
         QVERIFY(!repository().matchesFilter(TaggableType::document, 4, IdSet { 0 }, local));
         QVERIFY(repository().matchesFilter(TaggableType::document, 4, IdSet {}, local));
-        QVERIFY(backend().requests().isEmpty());
+        QVERIFY(m_harness.backend().requests().isEmpty());
     }
 
     void filterMeetsAMissingRoute()
     {
-        answerWith(u"GET"_s, u"/tags/filter"_s, QJsonObject { { u"message"_s, kMissingRouteMessage } }, 404);
+        m_harness.answerWith(u"GET"_s, u"/tags/filter"_s, QJsonObject { { u"message"_s, kMissingRouteMessage } }, 404);
         QVERIFY(!await(repository().filter(TaggableType::customer, IdSet { 3 })).has_value());
         QCOMPARE(repository().availability(), Availability::Unavailable);
         QVERIFY(!repository().filterResult(TaggableType::customer, IdSet { 3 }).has_value());
-        QCOMPARE(countOf(u"GET"_s, u"/tags/filter"_s), 1);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags/filter"_s), 1);
     }
 
     void filterResultForgetsFailures()
     {
         Fault failure = Fault::json(500, QJsonObject { { u"message"_s, u"Erreur interne."_s } });
         failure.times = 1;
-        backend().setFault(u"GET"_s, kApi + u"/tags/filter"_s, failure);
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/tags/filter"_s, failure);
         QVERIFY(!repository().filterResult(TaggableType::customer, IdSet { 3 }).has_value());
-        QTRY_COMPARE(countOf(u"GET"_s, u"/tags/filter"_s), 1);
+        QTRY_COMPARE(m_harness.countOf(u"GET"_s, u"/tags/filter"_s), 1);
         // The key leaves the in-flight set without an answer: a later call asks again, and that answer lands.
         QTRY_VERIFY([this] {
-            if (countOf(u"GET"_s, u"/tags/filter"_s) == 1)
+            if (m_harness.countOf(u"GET"_s, u"/tags/filter"_s) == 1)
                 (void)repository().filterResult(TaggableType::customer, IdSet { 3 });
             return repository().revision() == 1;
         }());
-        QCOMPARE(countOf(u"GET"_s, u"/tags/filter"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags/filter"_s), 2);
         QCOMPARE(sorted(*repository().filterResult(TaggableType::customer, IdSet { 3 })), Ids({ 101, 102 }));
     }
 
@@ -874,8 +812,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         makeAvailable();
-        answerRaw(u"POST"_s, u"/tags"_s, answer);
-        answerRaw(u"PUT"_s, u"/tags/40"_s, answer);
+        m_harness.answerRaw(u"POST"_s, u"/tags"_s, answer);
+        m_harness.answerRaw(u"PUT"_s, u"/tags/40"_s, answer);
         for (const Tag& tag : { await(repository().create(u"Export"_s, u"#34C759"_s)), await(repository().update(40, u"Export"_s, u"#34C759"_s, {})) }) {
             QCOMPARE(tag.id, 40);
             QCOMPARE(tag.name, u"Export"_s);
@@ -898,7 +836,7 @@ private Q_SLOTS:
         (void)await(repository().all());
         await(repository().ensureMap(TaggableType::document, Ids { 1, 8 }));
         cacheFilter(TaggableType::document, IdSet { 1 });
-        backend().clearRequests();
+        m_harness.backend().clearRequests();
         QSignalSpy revision(&repository(), &TagsRepository::revisionChanged);
 
         switch (write) {
@@ -925,7 +863,7 @@ private Q_SLOTS:
             const Ids expected = write == 1 ? Ids { 1, 8 } : Ids {};
             QCOMPARE(sorted(*repository().filterResult(TaggableType::document, IdSet { 1 })), expected);
         }
-        QCOMPARE(countOf(u"GET"_s, u"/tags/filter"_s), clearsMaps ? 1 : 0);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/tags/filter"_s), clearsMaps ? 1 : 0);
     }
 
     void failedWritesKeepTheCaches_data()
@@ -943,9 +881,9 @@ private Q_SLOTS:
         await(repository().ensureMap(TaggableType::document, Ids { 1 }));
         const int revision = repository().revision();
         const QJsonObject refusal { { u"message"_s, u"Erreur interne."_s } };
-        answerWith(u"*"_s, u"/tags"_s, refusal, 500);
-        answerWith(u"*"_s, u"/tags/1"_s, refusal, 500);
-        answerWith(u"*"_s, u"/tags/bulk-delete"_s, refusal, 500);
+        m_harness.answerWith(u"*"_s, u"/tags"_s, refusal, 500);
+        m_harness.answerWith(u"*"_s, u"/tags/1"_s, refusal, 500);
+        m_harness.answerWith(u"*"_s, u"/tags/bulk-delete"_s, refusal, 500);
         const QList<std::function<void()>> writes {
             [this] { run(repository().create(u"Export"_s, u"#34C759"_s)); },
             [this] { run(repository().update(1, u"Urgent"_s, u"#FF3B30"_s, std::nullopt)); },
@@ -993,7 +931,7 @@ private Q_SLOTS:
         QCOMPARE(namesOf(documents.first().tags), QStringList { u"Prioritaire"_s });
         QCOMPARE(urgent.items.value(TaggableType::customer).first().title, u"Garage Delvaux SA"_s);
         // Not probed: its failures only propagate.
-        answerWith(u"GET"_s, u"/tags/1/items"_s, QJsonObject { { u"message"_s, u"Method not allowed."_s } }, 405);
+        m_harness.answerWith(u"GET"_s, u"/tags/1/items"_s, QJsonObject { { u"message"_s, u"Method not allowed."_s } }, 405);
         QVERIFY_THROWS_EXCEPTION(ApiException, (void)await(repository().items(1, 10)));
         QCOMPARE(repository().availability(), Availability::Undecided);
         QVERIFY_THROWS_EXCEPTION(ApiException, (void)await(repository().items(12, 10))); // the other shop's

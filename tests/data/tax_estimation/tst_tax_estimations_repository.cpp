@@ -1,38 +1,16 @@
 #include "data/repositories/tax_estimations_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
-
-#include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
 
-using QueryPairs = QList<std::pair<QString, QString>>;
-
-const QString kApi = u"/api/mobile"_s;
-
-QJsonObject parse(const QByteArray& json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
-
-/** Runs a call for the request it sends; a refusal of the stand-in does not matter here. */
-template <class T> void run(QCoro::Task<T> task)
-{
-    try {
-        (void)await(std::move(task));
-    } catch (const ApiException&) {
-    }
-}
+using R = TaxEstimationsRepository;
 
 IncomeSlip salarySlip()
 {
@@ -61,44 +39,34 @@ IncomeSlip indemnitySlip()
     return slip;
 }
 
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(TaxEstimationsRepository&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent
-    QByteArray body; // JSON, or empty for no body
-};
-
-QList<RequestCase> requestCases()
+QList<RequestCase<R>> requestCases()
 {
-    using R = TaxEstimationsRepository;
     return {
-        { "list", [](R& r) { run(r.list()); }, u"GET"_s, u"/tax-estimations"_s, {} },
-        { "show", [](R& r) { run(r.show(1)); }, u"GET"_s, u"/tax-estimations/1"_s, {} },
-        { "create with blank notes", [](R& r) { run(r.create(u"   "_s, 2025)); }, u"POST"_s, u"/tax-estimations"_s, R"({"year":2025})" },
-        { "create with notes", [](R& r) { run(r.create(u" Note "_s, 2027)); }, u"POST"_s, u"/tax-estimations"_s, R"({"notes":"Note","year":2027})" },
-        { "recompute", [](R& r) { run(r.recompute(1)); }, u"POST"_s, u"/tax-estimations/1/recompute"_s, "{}" },
-        { "remove", [](R& r) { run(r.remove(2)); }, u"DELETE"_s, u"/tax-estimations/2"_s, {} },
-        { "createSalarySlip", [](R& r) { run(r.createSalarySlip(2, salarySlip())); }, u"POST"_s, u"/tax-estimations/salary-slips"_s,
+        { "list", [](R& r) { run(r.list()); }, u"GET"_s, u"/tax-estimations"_s, {}, {} },
+        { "show", [](R& r) { run(r.show(1)); }, u"GET"_s, u"/tax-estimations/1"_s, {}, {} },
+        { "create with blank notes", [](R& r) { run(r.create(u"   "_s, 2025)); }, u"POST"_s, u"/tax-estimations"_s, {}, R"({"year":2025})" },
+        { "create with notes", [](R& r) { run(r.create(u" Note "_s, 2027)); }, u"POST"_s, u"/tax-estimations"_s, {}, R"({"notes":"Note","year":2027})" },
+        { "recompute", [](R& r) { run(r.recompute(1)); }, u"POST"_s, u"/tax-estimations/1/recompute"_s, {}, "{}" },
+        { "remove", [](R& r) { run(r.remove(2)); }, u"DELETE"_s, u"/tax-estimations/2"_s, {}, {} },
+        { "createSalarySlip", [](R& r) { run(r.createSalarySlip(2, salarySlip())); }, u"POST"_s, u"/tax-estimations/salary-slips"_s, {},
             R"({"gross_salary":3150,"month":3,"net_salary":2148.36,"social_contributions":411.74,"tax_estimation_id":2,"withholding_tax":589.9,"year":2024})" },
-        { "updateSalarySlip sends no period", [](R& r) { run(r.updateSalarySlip(1, salarySlip())); }, u"PUT"_s, u"/tax-estimations/salary-slips/1"_s,
+        { "updateSalarySlip sends no period", [](R& r) { run(r.updateSalarySlip(1, salarySlip())); }, u"PUT"_s, u"/tax-estimations/salary-slips/1"_s, {},
             R"({"gross_salary":3150,"net_salary":2148.36,"social_contributions":411.74,"withholding_tax":589.9})" },
-        { "deleteSalarySlip", [](R& r) { run(r.deleteSalarySlip(1)); }, u"DELETE"_s, u"/tax-estimations/salary-slips/1"_s, {} },
-        { "createIndemnitySlip", [](R& r) { run(r.createIndemnitySlip(1, indemnitySlip())); }, u"POST"_s, u"/tax-estimations/indemnity-slips"_s,
+        { "deleteSalarySlip", [](R& r) { run(r.deleteSalarySlip(1)); }, u"DELETE"_s, u"/tax-estimations/salary-slips/1"_s, {}, {} },
+        { "createIndemnitySlip", [](R& r) { run(r.createIndemnitySlip(1, indemnitySlip())); }, u"POST"_s, u"/tax-estimations/indemnity-slips"_s, {},
             R"({"gross_amount":512.6,"indemnity_type":"maladie","month":11,"net_amount":457.75,"notes":"Mutualité","social_contributions":0,"tax_estimation_id":1,"withholding_tax":54.85,"year":2026})" },
         { "updateIndemnitySlip sends no period", [](R& r) { run(r.updateIndemnitySlip(4, indemnitySlip())); }, u"PUT"_s,
-            u"/tax-estimations/indemnity-slips/4"_s,
+            u"/tax-estimations/indemnity-slips/4"_s, {},
             R"({"gross_amount":512.6,"indemnity_type":"maladie","net_amount":457.75,"notes":"Mutualité","social_contributions":0,"withholding_tax":54.85})" },
-        { "deleteIndemnitySlip", [](R& r) { run(r.deleteIndemnitySlip(4)); }, u"DELETE"_s, u"/tax-estimations/indemnity-slips/4"_s, {} },
-        { "incomeCategories", [](R& r) { run(r.incomeCategories()); }, u"GET"_s, u"/income-categories"_s, {} },
+        { "deleteIndemnitySlip", [](R& r) { run(r.deleteIndemnitySlip(4)); }, u"DELETE"_s, u"/tax-estimations/indemnity-slips/4"_s, {}, {} },
+        { "incomeCategories", [](R& r) { run(r.incomeCategories()); }, u"GET"_s, u"/income-categories"_s, {}, {} },
         { "createIncomeCategory without icon", [](R& r) { run(r.createIncomeCategory(u"Rentes"_s, std::nullopt, u"#10B981"_s)); }, u"POST"_s,
-            u"/income-categories"_s, R"({"color":"#10B981","icon":null,"name":"Rentes"})" },
+            u"/income-categories"_s, {}, R"({"color":"#10B981","icon":null,"name":"Rentes"})" },
         { "updateIncomeCategory", [](R& r) { run(r.updateIncomeCategory(3, u"Extraits de rôle"_s, u"landmark"_s, std::nullopt)); }, u"PUT"_s,
-            u"/income-categories/3"_s, R"({"color":null,"icon":"landmark","name":"Extraits de rôle"})" },
-        { "deleteIncomeCategory", [](R& r) { run(r.deleteIncomeCategory(3)); }, u"DELETE"_s, u"/income-categories/3"_s, {} },
-        { "incomeCategoryFiles", [](R& r) { run(r.incomeCategoryFiles(1)); }, u"GET"_s, u"/income-categories/1/files"_s, {} },
-        { "deleteIncomeFile", [](R& r) { run(r.deleteIncomeFile(3, 3)); }, u"DELETE"_s, u"/income-categories/3/files/3"_s, {} },
+            u"/income-categories/3"_s, {}, R"({"color":null,"icon":"landmark","name":"Extraits de rôle"})" },
+        { "deleteIncomeCategory", [](R& r) { run(r.deleteIncomeCategory(3)); }, u"DELETE"_s, u"/income-categories/3"_s, {}, {} },
+        { "incomeCategoryFiles", [](R& r) { run(r.incomeCategoryFiles(1)); }, u"GET"_s, u"/income-categories/1/files"_s, {}, {} },
+        { "deleteIncomeFile", [](R& r) { run(r.deleteIncomeFile(3, 3)); }, u"DELETE"_s, u"/income-categories/3/files/3"_s, {}, {} },
     };
 }
 
@@ -109,63 +77,24 @@ class TstTaxEstimationsRepository : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<TaxEstimationsRepository> m_repository;
-
-    TaxEstimationsRepository& repository() { return *m_repository; }
-    StandInBackend& backend() { return *m_backend; }
-
-    RecordedRequest lastRequest() const
-    {
-        const QList<RecordedRequest> requests = m_backend->requests();
-        if (requests.isEmpty())
-            qFatal("no request recorded");
-        return requests.last();
-    }
-
-    void answerWith(const QString& method, const QString& path, const QJsonValue& body, int status = 200)
-    {
-        m_backend->setFault(method, kApi + path, Fault::json(status, body));
-    }
+    Harness<R> m_harness;
+    R& repository() { return m_harness.repository(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_repository = std::make_unique<TaxEstimationsRepository>(*m_client);
-    }
-    void cleanup()
-    {
-        m_repository.reset();
-        m_client.reset();
-        m_backend.reset();
-    }
+    void init() { m_harness.start(); }
+    void cleanup() { m_harness.stop(); }
 
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<R>> cases = requestCases();
         for (int i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << i;
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
-        testCase.call(repository());
-        const RecordedRequest request = lastRequest();
-        QCOMPARE(request.method, testCase.method);
-        QCOMPARE(request.path, kApi + testCase.path);
-        QCOMPARE(request.query, QueryPairs {});
-        if (testCase.body.isEmpty())
-            QVERIFY(request.body.isEmpty());
-        else
-            QCOMPARE(parse(request.body), parse(testCase.body));
+        m_harness.check(requestCases().at(index));
     }
 
     // ---- estimations ----
@@ -207,7 +136,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QList<qint64>, years);
-        backend().setFault(u"GET"_s, kApi + u"/tax-estimations"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, u"/tax-estimations"_s, answer);
         QList<qint64> got;
         for (const TaxEstimation& estimation : await(repository().list()))
             got.append(estimation.year);
@@ -224,7 +153,7 @@ private Q_SLOTS:
     void createReadsTheNewEstimation()
     {
         QFETCH(QByteArray, answer);
-        backend().setFault(u"POST"_s, kApi + u"/tax-estimations"_s, Fault::raw(201, answer));
+        m_harness.answerRaw(u"POST"_s, u"/tax-estimations"_s, answer, 201);
         const TaxEstimation created = await(repository().create(QString(), 2027));
         QCOMPARE(created.id, 9);
         QCOMPARE(created.year, 2027);
@@ -260,7 +189,8 @@ private Q_SLOTS:
             QCOMPARE(error.statusCode(), 404);
             QCOMPARE(error.message(), u"Estimation introuvable."_s);
         }
-        answerWith(u"POST"_s, u"/tax-estimations/1/recompute"_s, QJsonObject { { u"message"_s, u"Calcul indisponible."_s }, { u"code"_s, u"busy"_s } }, 503);
+        m_harness.answerWith(
+            u"POST"_s, u"/tax-estimations/1/recompute"_s, QJsonObject { { u"message"_s, u"Calcul indisponible."_s }, { u"code"_s, u"busy"_s } }, 503);
         try {
             (void)await(repository().recompute(1));
             QFAIL("a refused recomputation succeeded");
@@ -311,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(result.periods.size(), 1);
         QCOMPARE(result.periods.at(0).net, 1055.88);
 
-        const RecordedRequest request = lastRequest();
+        const RecordedRequest request = m_harness.lastRequest();
         QCOMPARE(request.path, kApi + u"/tax-estimations/ocr/analyze"_s);
         QCOMPARE(request.parts.size(), 1);
         QCOMPARE(request.parts.at(0).name, u"file"_s);
@@ -331,7 +261,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QString, documentType);
-        backend().setFault(u"POST"_s, kApi + u"/tax-estimations/ocr/analyze"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"POST"_s, u"/tax-estimations/ocr/analyze"_s, answer);
         const IncomeOcrResult result = await(repository().analyzeSlip(QByteArray("x"), u"fiche.pdf"_s));
         QCOMPARE(result.documentType, documentType);
         QVERIFY(result.periods.isEmpty() || documentType != u"unknown"_s);
@@ -344,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(result.estimationIds, QList<qint64> { 1 });
         QCOMPARE(result.years, QList<qint64> { 2026 });
         QCOMPARE(result.slips.size(), 1);
-        QCOMPARE(lastRequest().parts.at(0).name, u"file"_s);
+        QCOMPARE(m_harness.lastRequest().parts.at(0).name, u"file"_s);
         QCOMPARE(await(repository().show(1)).estimation.indemnitySlips.size(), 2);
     }
 
@@ -363,7 +293,7 @@ private Q_SLOTS:
         QVERIFY(folderId > 0);
 
         QVERIFY(await(repository().uploadIncomeFile(folderId, QByteArray("bail"), u"Bail Jambes.pdf"_s)).success);
-        const RecordedRequest upload = lastRequest();
+        const RecordedRequest upload = m_harness.lastRequest();
         QCOMPARE(upload.path, kApi + u"/income-categories/%1/files"_s.arg(folderId));
         QCOMPARE(upload.parts.at(0).name, u"file"_s);
         QCOMPARE(upload.parts.at(0).fileName, u"Bail Jambes.pdf"_s);

@@ -1,74 +1,52 @@
 #include "data/repositories/route_sheets_repository.h"
 #include "data/repositories/vehicles_repository.h"
 
-#include "await.h"
-#include "stand_in_backend.h"
+#include "repository_test.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QTest>
 
-#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace RepositoryTest;
 
 namespace {
 
-using QueryPairs = QList<std::pair<QString, QString>>;
-
-const QString kApi = u"/api/mobile"_s;
-
-QByteArray compact(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-/** One repository call and the request it must send. */
-struct RequestCase {
-    const char* name;
-    std::function<void(VehiclesRepository&, RouteSheetsRepository&)> call;
-    QString method;
-    QString path; // below the API prefix, as sent
-    QueryPairs query;
-    QByteArray body; // compact JSON, or empty for no body
+/** The vehicles and their route sheets, on one client. */
+struct Fleet {
+    VehiclesRepository vehicles;
+    RouteSheetsRepository sheets;
 };
 
-template <class T> void run(QCoro::Task<T> task)
+QList<RequestCase<Fleet>> requestCases()
 {
-    (void)await(std::move(task));
-}
-
-QList<RequestCase> requestCases()
-{
-    using V = VehiclesRepository;
-    using S = RouteSheetsRepository;
+    using F = Fleet;
     const QJsonObject vehicle { { u"name"_s, u"Partner"_s }, { u"vehicle_brand_id"_s, 1 }, { u"plate"_s, QJsonValue() } };
     const QJsonObject trip { { u"date"_s, u"2026-12-14"_s }, { u"distance"_s, 36.2 }, { u"vehicle_id"_s, 1 }, { u"customer_id"_s, 104 },
         { u"description"_s, QJsonValue() } };
     return {
-        { "list", [](V& v, S&) { run(v.list()); }, u"GET"_s, u"/vehicles"_s, {}, {} },
-        { "create body unchanged", [vehicle](V& v, S&) { run(v.create(vehicle)); }, u"POST"_s, u"/vehicles"_s, {},
+        { "list", [](F& f) { run(f.vehicles.list()); }, u"GET"_s, u"/vehicles"_s, {}, {} },
+        { "create body unchanged", [vehicle](F& f) { run(f.vehicles.create(vehicle)); }, u"POST"_s, u"/vehicles"_s, {},
             R"({"name":"Partner","plate":null,"vehicle_brand_id":1})" },
-        { "update body unchanged", [vehicle](V& v, S&) { run(v.update(2, vehicle)); }, u"PUT"_s, u"/vehicles/2"_s, {},
+        { "update body unchanged", [vehicle](F& f) { run(f.vehicles.update(2, vehicle)); }, u"PUT"_s, u"/vehicles/2"_s, {},
             R"({"name":"Partner","plate":null,"vehicle_brand_id":1})" },
-        { "remove", [](V& v, S&) { run(v.remove(2)); }, u"DELETE"_s, u"/vehicles/2"_s, {}, {} },
-        { "setDefault", [](V& v, S&) { run(v.setDefault(2)); }, u"POST"_s, u"/vehicles/2/set-default"_s, {}, "{}" },
-        { "brands", [](V& v, S&) { run(v.brands()); }, u"GET"_s, u"/vehicle-brands"_s, {}, {} },
-        { "models", [](V& v, S&) { run(v.models(2)); }, u"GET"_s, u"/vehicle-brands/2/models"_s, {}, {} },
-        { "sheet create", [trip](V&, S& s) { run(s.create(trip)); }, u"POST"_s, u"/route-sheets"_s, {},
+        { "remove", [](F& f) { run(f.vehicles.remove(2)); }, u"DELETE"_s, u"/vehicles/2"_s, {}, {} },
+        { "setDefault", [](F& f) { run(f.vehicles.setDefault(2)); }, u"POST"_s, u"/vehicles/2/set-default"_s, {}, "{}" },
+        { "brands", [](F& f) { run(f.vehicles.brands()); }, u"GET"_s, u"/vehicle-brands"_s, {}, {} },
+        { "models", [](F& f) { run(f.vehicles.models(2)); }, u"GET"_s, u"/vehicle-brands/2/models"_s, {}, {} },
+        { "sheet create", [trip](F& f) { run(f.sheets.create(trip)); }, u"POST"_s, u"/route-sheets"_s, {},
             R"({"customer_id":104,"date":"2026-12-14","description":null,"distance":36.2,"vehicle_id":1})" },
-        { "sheet update", [trip](V&, S& s) { run(s.update(4, trip)); }, u"PUT"_s, u"/route-sheets/4"_s, {},
+        { "sheet update", [trip](F& f) { run(f.sheets.update(4, trip)); }, u"PUT"_s, u"/route-sheets/4"_s, {},
             R"({"customer_id":104,"date":"2026-12-14","description":null,"distance":36.2,"vehicle_id":1})" },
-        { "sheet remove", [](V&, S& s) { run(s.remove(4)); }, u"DELETE"_s, u"/route-sheets/4"_s, {}, {} },
-        { "export csv without dates", [](V&, S& s) { run(s.exportFile(u"csv"_s)); }, u"GET"_s, u"/route-sheets/export"_s, { { u"format"_s, u"csv"_s } }, {} },
-        { "export with both dates", [](V&, S& s) { run(s.exportFile(u"pdf"_s, QDate(2026, 9, 1), QDate(2026, 11, 30))); }, u"GET"_s, u"/route-sheets/export"_s,
-            { { u"from"_s, u"2026-09-01"_s }, { u"to"_s, u"2026-11-30"_s }, { u"format"_s, u"pdf"_s } }, {} },
-        { "export from only", [](V&, S& s) { run(s.exportFile(u"csv"_s, QDate(2026, 10, 1))); }, u"GET"_s, u"/route-sheets/export"_s,
+        { "sheet remove", [](F& f) { run(f.sheets.remove(4)); }, u"DELETE"_s, u"/route-sheets/4"_s, {}, {} },
+        { "export csv without dates", [](F& f) { run(f.sheets.exportFile(u"csv"_s)); }, u"GET"_s, u"/route-sheets/export"_s, { { u"format"_s, u"csv"_s } },
+            {} },
+        { "export with both dates", [](F& f) { run(f.sheets.exportFile(u"pdf"_s, QDate(2026, 9, 1), QDate(2026, 11, 30))); }, u"GET"_s,
+            u"/route-sheets/export"_s, { { u"from"_s, u"2026-09-01"_s }, { u"to"_s, u"2026-11-30"_s }, { u"format"_s, u"pdf"_s } }, {} },
+        { "export from only", [](F& f) { run(f.sheets.exportFile(u"csv"_s, QDate(2026, 10, 1))); }, u"GET"_s, u"/route-sheets/export"_s,
             { { u"from"_s, u"2026-10-01"_s }, { u"format"_s, u"csv"_s } }, {} },
-        { "export invalid date left out", [](V&, S& s) { run(s.exportFile(u"csv"_s, QDate(), QDate(2026, 10, 31))); }, u"GET"_s, u"/route-sheets/export"_s,
+        { "export invalid date left out", [](F& f) { run(f.sheets.exportFile(u"csv"_s, QDate(), QDate(2026, 10, 31))); }, u"GET"_s, u"/route-sheets/export"_s,
             { { u"to"_s, u"2026-10-31"_s }, { u"format"_s, u"csv"_s } }, {} },
     };
 }
@@ -88,71 +66,35 @@ class TstVehiclesRepository : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<StandInBackend> m_backend;
-    QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    std::unique_ptr<VehiclesRepository> m_vehicles;
-    std::unique_ptr<RouteSheetsRepository> m_sheets;
+    Backend m_harness;
+    std::unique_ptr<Fleet> m_fleet;
 
-    VehiclesRepository& vehicles() { return *m_vehicles; }
-    RouteSheetsRepository& sheets() { return *m_sheets; }
-    StandInBackend& backend() { return *m_backend; }
-
-    template <class T> ApiException failure(QCoro::Task<T> task)
-    {
-        try {
-            (void)await(std::move(task));
-        } catch (const ApiException& error) {
-            return error;
-        }
-        qFatal("no ApiException");
-    }
+    VehiclesRepository& vehicles() { return m_fleet->vehicles; }
+    RouteSheetsRepository& sheets() { return m_fleet->sheets; }
 
 private Q_SLOTS:
     void init()
     {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
-        m_client->setToken(m_backend->issueToken(1));
-        m_vehicles = std::make_unique<VehiclesRepository>(*m_client);
-        m_sheets = std::make_unique<RouteSheetsRepository>(*m_client);
+        m_harness.startBackend();
+        m_fleet.reset(new Fleet { VehiclesRepository(m_harness.client()), RouteSheetsRepository(m_harness.client()) });
     }
     void cleanup()
     {
-        m_sheets.reset();
-        m_vehicles.reset();
-        m_client.reset();
-        m_backend.reset();
+        m_fleet.reset();
+        m_harness.stopBackend();
     }
 
     void requests_data()
     {
         QTest::addColumn<int>("index");
-        const QList<RequestCase> cases = requestCases();
+        const QList<RequestCase<Fleet>> cases = requestCases();
         for (qsizetype i = 0; i < cases.size(); ++i)
             QTest::newRow(cases.at(i).name) << int(i);
     }
     void requests()
     {
         QFETCH(int, index);
-        const RequestCase testCase = requestCases().at(index);
-        // Whatever the stand-in thinks of the call, the request is what is checked here.
-        try {
-            testCase.call(vehicles(), sheets());
-        } catch (const ApiException&) {
-        }
-        const QList<RecordedRequest> sent = backend().requests();
-        QCOMPARE(sent.size(), 1);
-        const RecordedRequest& request = sent.first();
-        QCOMPARE(request.method, testCase.method);
-        QCOMPARE(request.path, kApi + testCase.path);
-        QCOMPARE(request.query, testCase.query);
-        QCOMPARE(request.rawQuery.isEmpty(), testCase.query.isEmpty());
-        if (testCase.body.isEmpty())
-            QVERIFY2(request.body.isEmpty(), request.body.constData());
-        else
-            QCOMPARE(compact(request.json()), testCase.body);
+        m_harness.check(*m_fleet, requestCases().at(index));
     }
 
     // ---- answer shapes ----
@@ -167,8 +109,8 @@ private Q_SLOTS:
     void vehicleAnswerShapes()
     {
         QFETCH(QByteArray, answer);
-        backend().setFault(u"POST"_s, kApi + u"/vehicles"_s, Fault::raw(201, answer));
-        backend().setFault(u"PUT"_s, kApi + u"/vehicles/7"_s, Fault::raw(200, answer));
+        m_harness.answerRaw(u"POST"_s, u"/vehicles"_s, answer, 201);
+        m_harness.answerRaw(u"PUT"_s, u"/vehicles/7"_s, answer);
         for (const Vehicle& vehicle :
             { await(vehicles().create(QJsonObject { { u"name"_s, u"Caddy"_s } })), await(vehicles().update(7, QJsonObject { { u"name"_s, u"Caddy"_s } })) }) {
             QCOMPARE(vehicle.id, 7);
@@ -193,7 +135,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QByteArray, answer);
         QFETCH(int, count);
-        backend().setFault(u"GET"_s, kApi + path, Fault::raw(200, answer));
+        m_harness.answerRaw(u"GET"_s, path, answer);
         qsizetype found = 0;
         if (path == u"/vehicles"_s)
             found = await(vehicles().list()).size();
@@ -224,13 +166,13 @@ private Q_SLOTS:
         const QList<VehicleModel> models = await(vehicles().models(2));
         QCOMPARE(models.size(), 2);
         QCOMPARE(models.at(1).name, u"Kangoo"_s);
-        QCOMPARE(failure(vehicles().models(99)).statusCode(), 404);
+        QCOMPARE(m_harness.failure(vehicles().models(99)).statusCode(), 404);
     }
 
     void vehicleLifecycle()
     {
         const ApiException invalid
-            = failure(vehicles().create(QJsonObject { { u"name"_s, u" "_s }, { u"vehicle_brand_id"_s, 1 }, { u"vehicle_model_id"_s, 22 } }));
+            = m_harness.failure(vehicles().create(QJsonObject { { u"name"_s, u" "_s }, { u"vehicle_brand_id"_s, 1 }, { u"vehicle_model_id"_s, 22 } }));
         QCOMPARE(invalid.statusCode(), 422);
         QCOMPARE(invalid.message(), u"Le nom du véhicule est obligatoire. (et 1 erreur en plus)"_s);
 
@@ -255,14 +197,14 @@ private Q_SLOTS:
         QCOMPARE(defaults, QList<qint64>({ partner.id }));
 
         // A vehicle with trips stays; the new one goes.
-        const ApiException inUse = failure(vehicles().remove(1));
+        const ApiException inUse = m_harness.failure(vehicles().remove(1));
         QCOMPARE(inUse.statusCode(), 422);
         QCOMPARE(inUse.code(), std::optional<QString>(u"vehicle_in_use"_s));
         const ApiAck removed = await(vehicles().remove(partner.id));
         QVERIFY(removed.success);
         QCOMPARE(removed.message, u"Véhicule supprimé."_s);
         QCOMPARE(await(vehicles().list()).size(), 2);
-        QCOMPARE(failure(vehicles().update(partner.id, QJsonObject { { u"name"_s, u"X"_s } })).statusCode(), 404);
+        QCOMPARE(m_harness.failure(vehicles().update(partner.id, QJsonObject { { u"name"_s, u"X"_s } })).statusCode(), 404);
     }
 
     void routeSheetEntries()
@@ -272,16 +214,17 @@ private Q_SLOTS:
         QVERIFY(created.success);
         QVERIFY(created.id().has_value());
         const qint64 id = *created.id();
-        QCOMPARE(backend().data().record(u"vehicles_route_sheets"_s, id).value(u"shop_id"_s).toInt(), 1);
+        QCOMPARE(m_harness.backend().data().record(u"vehicles_route_sheets"_s, id).value(u"shop_id"_s).toInt(), 1);
 
-        const ApiException invalid = failure(sheets().create(QJsonObject { { u"date"_s, u"2026-12-14"_s }, { u"vehicle_id"_s, 1 }, { u"distance"_s, 0 } }));
+        const ApiException invalid
+            = m_harness.failure(sheets().create(QJsonObject { { u"date"_s, u"2026-12-14"_s }, { u"vehicle_id"_s, 1 }, { u"distance"_s, 0 } }));
         QCOMPARE(invalid.statusCode(), 422);
         QCOMPARE(invalid.message(), u"La distance doit être supérieure à 0 km."_s);
 
         QVERIFY(await(sheets().update(id, QJsonObject { { u"distance"_s, 37.0 } })).success);
-        QCOMPARE(backend().data().record(u"vehicles_route_sheets"_s, id).value(u"distance"_s).toDouble(), 37.0);
+        QCOMPARE(m_harness.backend().data().record(u"vehicles_route_sheets"_s, id).value(u"distance"_s).toDouble(), 37.0);
         QVERIFY(await(sheets().remove(id)).success);
-        QCOMPARE(failure(sheets().remove(id)).statusCode(), 404);
+        QCOMPARE(m_harness.failure(sheets().remove(id)).statusCode(), 404);
     }
 
     void exports()
@@ -299,7 +242,7 @@ private Q_SLOTS:
         QVERIFY(pdf.startsWith("%PDF-"));
 
         // The byte download does not read the error body.
-        const ApiException refused = failure(sheets().exportFile(u"xlsx"_s));
+        const ApiException refused = m_harness.failure(sheets().exportFile(u"xlsx"_s));
         QCOMPARE(refused.statusCode(), 422);
         QCOMPARE(refused.message(), u"Téléchargement impossible."_s);
     }
