@@ -128,8 +128,10 @@ public:
         QCOMPARE(request.rawQuery.isEmpty(), testCase.query.isEmpty());
         if (testCase.body.isEmpty())
             QVERIFY2(request.body.isEmpty(), request.body.constData());
-        else
+        else {
+            QVERIFY2(!request.body.isEmpty(), "no body sent"); // an empty body would read as {}
             QCOMPARE(compact(request.json()), testCase.body);
+        }
     }
 
 private:
