@@ -17,6 +17,9 @@
 /** The JSON text of any JSON value (scalars included), compact. */
 [[nodiscard]] QByteArray jsonBytes(const QJsonValue& value);
 
+/** A one-page A4 PDF whose page draws `contentStream` in Helvetica (font /F1), WinAnsi-encoded when told. */
+[[nodiscard]] QByteArray onePagePdf(const QByteArray& contentStream, bool winAnsiEncoding = false);
+
 /** An answer of a route: status, body and content type. */
 struct Reply {
     int status = 200;
