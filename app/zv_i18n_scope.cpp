@@ -26,3 +26,5 @@ void ZvI18nScope::onChange()
     if (QQmlEngine* engine = qmlEngine(this))
         engine->retranslate();
 }
+
+#include "moc_zv_i18n_scope.cpp"

@@ -1,22 +1,58 @@
 # Helpers shared by the subdirectories.
 
+# orvantis_build_settings(<targets...>)
+# How our libraries compile: QML to byte code only (the C++ that qmlcachegen would write for the
+# bindings doubles what the QML costs to build, for no gain the tests or the run command see),
+# and units in batches of eight (one parse of the shared headers per batch).
+function(orvantis_build_settings)
+  set_target_properties(${ARGN} PROPERTIES
+    QT_QMLCACHEGEN_ARGUMENTS --only-bytecode
+    UNITY_BUILD ON
+    UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
 # orvantis_add_test(<name> SOURCES <files...> [LIBS <targets...>])
-# One Qt Test executable registered with CTest, run offscreen with a pinned
-# environment (time zone, locale).
+# One Qt Test class, registered with CTest under its name and run offscreen with a pinned
+# environment (time zone, locale). The classes of one folder of tests/ (data, ui, app, …) are
+# linked into one executable, tests/<folder>_tests, which runs the class named first on its
+# command line: `tests/data_tests tst_bank_records [functions]`. Call orvantis_add_test_executables()
+# once every test is added.
 function(orvantis_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  qt_add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-  target_link_libraries(${name} PRIVATE app Qt6::Test orvantis_test_support ${ARG_LIBS})
-  target_compile_definitions(${name} PRIVATE
-    ORVANTIS_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
-  # Qt's per-directory QT_TESTCASE_BUILDDIR would make the shared precompiled header unusable.
-  target_compile_options(${name} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
-  target_precompile_headers(${name} REUSE_FROM orvantis_test_support)
-  add_test(NAME ${name} COMMAND ${name})
+  file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+  string(REGEX REPLACE "/.*" "" group "${folder}")
+  set(sources)
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(source "${source}" ABSOLUTE)
+    list(APPEND sources "${source}")
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY ORVANTIS_TEST_GROUPS "${group}")
+  set_property(GLOBAL APPEND PROPERTY ORVANTIS_TEST_SOURCES_${group} ${sources})
+  set_property(GLOBAL APPEND PROPERTY ORVANTIS_TEST_LIBS_${group} ${ARG_LIBS})
+  add_test(NAME ${name} COMMAND ${group}_tests ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Brussels;LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QUICK_BACKEND=software"
     TIMEOUT 300)
+endfunction()
+
+# orvantis_add_test_executables()
+# The test executables, one per folder of tests/, from what orvantis_add_test collected.
+function(orvantis_add_test_executables)
+  get_property(groups GLOBAL PROPERTY ORVANTIS_TEST_GROUPS)
+  list(REMOVE_DUPLICATES groups)
+  foreach(group IN LISTS groups)
+    get_property(sources GLOBAL PROPERTY ORVANTIS_TEST_SOURCES_${group})
+    get_property(libs GLOBAL PROPERTY ORVANTIS_TEST_LIBS_${group})
+    list(REMOVE_DUPLICATES sources)
+    list(REMOVE_DUPLICATES libs)
+    set(target ${group}_tests)
+    qt_add_executable(${target} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp")
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    target_link_libraries(${target} PRIVATE app Qt6::Test orvantis_test_support ${libs})
+    target_precompile_headers(${target} REUSE_FROM orvantis_test_support)
+    # The tests include their moc output themselves, so this unit is empty: no precompiled header for it.
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endforeach()
 endfunction()
 
 # orvantis_flat_qml(<files...>)
@@ -47,6 +83,7 @@ function(orvantis_area_module target)
   )
   set_target_properties(${target} ${target}plugin PROPERTIES POSITION_INDEPENDENT_CODE ON)
   set_target_properties(${target} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
+  orvantis_build_settings(${target})
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
   target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick QCoro6::Core QCoro6::Network QCoro6::Qml)

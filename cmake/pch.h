@@ -1,6 +1,9 @@
-// Precompiled header: the Qt and QCoro headers nearly every unit includes.
+// Precompiled header: the standard, Qt and QCoro headers that most units include.
 #pragma once
 #include <QByteArray>
+#include <QColor>
+#include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,9 +12,19 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <qcorotask.h>

@@ -110,3 +110,5 @@ void AppServices::start()
     m_demo->load();
     m_splashGate->start();
 }
+
+#include "moc_app_services.cpp"

@@ -183,3 +183,5 @@ QCoro::Task<> AppSession::logout()
         co_return;
     co_await expire();
 }
+
+#include "moc_app_session.cpp"

@@ -206,3 +206,5 @@ QString zvIntlLocale()
 {
     return ZvI18n::instance()->intlLocale();
 }
+
+#include "moc_zv_i18n.cpp"

@@ -6,7 +6,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config git python3
+  build-essential clang lld cmake ninja-build ccache time pkg-config git python3
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-svg-dev qt6-charts-dev qt6-pdf-dev qt6-5compat-dev qt6-shadertools-dev
   qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6

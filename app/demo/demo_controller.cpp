@@ -39,3 +39,5 @@ void DemoController::trackCreated(const DemoCreated& record)
     m_created.append(record);
     Q_EMIT changed();
 }
+
+#include "moc_demo_controller.cpp"

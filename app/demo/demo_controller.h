@@ -52,7 +52,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    Repositories* m_repositories;
+    [[maybe_unused]] Repositories* m_repositories;
     QPointer<AppSession> m_session;
     AppRouter* m_router = nullptr;
     bool m_demoMode = false;

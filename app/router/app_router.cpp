@@ -225,3 +225,5 @@ QString AppRouter::normalized(const QString& location)
         parsed.path = u"/"_s;
     return parsed.toString();
 }
+
+#include "moc_app_router.cpp"

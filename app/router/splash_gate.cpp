@@ -23,3 +23,5 @@ void SplashGate::open()
     m_ready = true;
     Q_EMIT readyChanged();
 }
+
+#include "moc_splash_gate.cpp"

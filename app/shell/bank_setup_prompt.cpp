@@ -103,3 +103,5 @@ QCoro::Task<> BankSetupPrompt::handle(QVariant answer)
     Q_EMIT busyChanged();
     Q_EMIT finished();
 }
+
+#include "moc_bank_setup_prompt.cpp"

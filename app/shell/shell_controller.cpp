@@ -740,3 +740,5 @@ QObject* ShellController::treeObject() const
 {
     return m_tree;
 }
+
+#include "moc_shell_controller.cpp"

@@ -13,3 +13,5 @@ ShellController* ShellControllerForeign::create(QQmlEngine*, QJSEngine*)
     QQmlEngine::setObjectOwnership(shell, QQmlEngine::CppOwnership);
     return shell;
 }
+
+#include "moc_shell_controller_qml.cpp"

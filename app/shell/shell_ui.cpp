@@ -187,3 +187,5 @@ bool ShellUi::bottomNavActive(const QString& location, int item)
         return false;
     }
 }
+
+#include "moc_shell_ui.cpp"

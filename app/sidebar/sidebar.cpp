@@ -166,3 +166,5 @@ qreal SidebarViewState::flyoutLabelTop(qreal rowTop, qreal rowHeight)
 {
     return rowTop + rowHeight / 2 - 17;
 }
+
+#include "moc_sidebar.cpp"

@@ -233,3 +233,5 @@ QVariantList SidebarEditorSection::itemList() const
         list.append(QVariant::fromValue(item));
     return list;
 }
+
+#include "moc_sidebar_customization.cpp"

@@ -20,3 +20,5 @@ QString SidebarMotion::demoTarget(const QString& slug)
 {
     return u"sidebar."_s + slug;
 }
+
+#include "moc_sidebar_items.cpp"

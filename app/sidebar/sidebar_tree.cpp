@@ -656,3 +656,5 @@ QList<SidebarEditorSection> SidebarTreeController::editorSections(const SidebarC
         sections.append({ custom.key(), custom.name, lists.value(custom.key()), true });
     return sections;
 }
+
+#include "moc_sidebar_tree.cpp"

@@ -147,3 +147,5 @@ QCoro::Task<> NotificationsService::poll(bool notify)
         // A failed poll is silent; the next tick tries again.
     }
 }
+
+#include "moc_notifications_service.cpp"

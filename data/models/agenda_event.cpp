@@ -211,3 +211,5 @@ QJsonObject AgendaContact::toJson() const
         { u"subtitle"_s, orNull(subtitle) },
     };
 }
+
+#include "moc_agenda_event.cpp"

@@ -190,3 +190,5 @@ ApiKeysFeed ApiKeysFeed::withKeys(QList<ApiKey> keys) const
     copy.apiKeys = std::move(keys);
     return copy;
 }
+
+#include "moc_api_key.cpp"

@@ -95,3 +95,5 @@ QJsonObject AppNotification::toJson() const
         { u"updated_at"_s, RecordJson::dateTime(updatedAt) },
     };
 }
+
+#include "moc_app_notification.cpp"

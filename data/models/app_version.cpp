@@ -66,3 +66,5 @@ AppVersion AppVersion::visibleTo(bool isAdmin) const
     }
     return out;
 }
+
+#include "moc_app_version.cpp"

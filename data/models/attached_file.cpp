@@ -54,3 +54,5 @@ bool AttachedFile::isPdf() const
 {
     return extension() == "pdf"_L1;
 }
+
+#include "moc_attached_file.cpp"

@@ -253,3 +253,5 @@ QVariant IbanDetection::bankValue() const
 {
     return bank ? QVariant::fromValue(*bank) : QVariant();
 }
+
+#include "moc_bank_records.cpp"

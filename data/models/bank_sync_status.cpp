@@ -114,3 +114,5 @@ QVariantList BankSyncStatus::accountsValue() const
         out.append(QVariant::fromValue(account));
     return out;
 }
+
+#include "moc_bank_sync_status.cpp"

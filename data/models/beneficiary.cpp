@@ -64,3 +64,5 @@ QString AccountantContact::displayName() const
 {
     return QString(firstName + u' ' + lastName).trimmed();
 }
+
+#include "moc_beneficiary.cpp"

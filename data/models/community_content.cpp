@@ -207,3 +207,5 @@ CommunityHub CommunityHub::fromJson(const QJsonObject& json)
     out.eventsCount = asInt(stats.value("events_count"_L1));
     return out;
 }
+
+#include "moc_community_content.cpp"

@@ -121,3 +121,5 @@ CommunityProgress CommunityProgress::fromJson(const QJsonObject& json)
     out.nextLevel = CommunityLevelRef::maybe(json.value("next_level"_L1));
     return out;
 }
+
+#include "moc_community_member.cpp"

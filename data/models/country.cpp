@@ -44,3 +44,5 @@ QJsonObject Country::toJson() const
         { u"is_active"_s, isActive },
     };
 }
+
+#include "moc_country.cpp"

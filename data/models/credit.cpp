@@ -114,3 +114,5 @@ QJsonObject CreditStats::toJson() const
         { u"next_due_date"_s, RecordJson::dateTime(nextDueDate) },
     };
 }
+
+#include "moc_credit.cpp"

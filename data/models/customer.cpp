@@ -105,3 +105,5 @@ QString Customer::fullName() const
 {
     return joinNames(firstName, lastName);
 }
+
+#include "moc_customer.cpp"

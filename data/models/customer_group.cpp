@@ -54,3 +54,5 @@ CustomerGroupMember CustomerGroupMember::fromJson(const QJsonObject& json)
     }
     return out;
 }
+
+#include "moc_customer_group.cpp"

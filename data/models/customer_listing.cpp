@@ -79,3 +79,5 @@ QJsonObject CustomerListing::toJson() const
         { u"intracom"_s, intracom.toJson() },
     };
 }
+
+#include "moc_customer_listing.cpp"

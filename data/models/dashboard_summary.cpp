@@ -199,3 +199,5 @@ QVariantList DashboardSummary::recentTransactionsValue() const
 {
     return RecordLists::variants(recentTransactions);
 }
+
+#include "moc_dashboard_summary.cpp"

@@ -306,3 +306,5 @@ QVariantList DepreciationsFeed::categoriesValue() const
 {
     return RecordLists::variants(categories);
 }
+
+#include "moc_depreciation.cpp"

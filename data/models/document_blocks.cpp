@@ -76,3 +76,5 @@ QJsonObject DocumentPeppolState::toJson() const
         { u"can_change_state"_s, canChangeState },
     };
 }
+
+#include "moc_document_blocks.cpp"

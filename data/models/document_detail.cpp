@@ -126,3 +126,5 @@ QVariantList DocumentDetail::emailLogsValue() const
 {
     return variants(emailLogs);
 }
+
+#include "moc_document_detail.cpp"

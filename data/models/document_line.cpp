@@ -51,3 +51,5 @@ QJsonObject DocumentLine::toJson() const
     insertPresent(out, u"vat_exemption_mention"_s, vatExemptionMention);
     return out;
 }
+
+#include "moc_document_line.cpp"

@@ -25,3 +25,5 @@ QJsonObject DocumentLineAttribute::toJson() const
         { u"description"_s, orNull(description) },
     };
 }
+
+#include "moc_document_line_attribute.cpp"

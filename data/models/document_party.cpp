@@ -38,3 +38,5 @@ QJsonObject DocumentParty::toJson() const
         { u"company_identification"_s, orNull(companyIdentification) },
     };
 }
+
+#include "moc_document_party.cpp"

@@ -62,3 +62,5 @@ QJsonObject DocumentReminderData::toJson() const
         { u"sms_templates"_s, RecordJson::array(smsTemplates) },
     };
 }
+
+#include "moc_document_reminder.cpp"

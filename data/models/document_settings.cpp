@@ -77,3 +77,5 @@ QJsonObject DocumentSettingsBundle::toJson() const
         { u"reminder"_s, reminder.toJson() },
     };
 }
+
+#include "moc_document_settings.cpp"

@@ -95,3 +95,5 @@ QString DocumentSummary::partyName() const
     const QString personName = customerName.value_or(QString()).trimmed();
     return personName.isNull() ? u""_s : personName;
 }
+
+#include "moc_document_summary.cpp"

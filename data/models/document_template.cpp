@@ -27,3 +27,5 @@ QJsonObject DocumentTemplate::toJson() const
         { u"is_selected"_s, isSelected },
     };
 }
+
+#include "moc_document_template.cpp"

@@ -25,3 +25,5 @@ QJsonObject DocumentTotals::toJson() const
         { u"remaining"_s, remaining },
     };
 }
+
+#include "moc_document_totals.cpp"

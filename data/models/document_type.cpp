@@ -46,3 +46,5 @@ bool DocumentType::expectsSupplier() const
         return true;
     return isEntry;
 }
+
+#include "moc_document_type.cpp"

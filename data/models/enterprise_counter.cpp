@@ -39,3 +39,5 @@ QJsonObject EnterpriseCounter::toJson() const
         { u"city"_s, orNull(city) },
     };
 }
+
+#include "moc_enterprise_counter.cpp"

@@ -85,3 +85,5 @@ QJsonObject LinkedFiduciary::toJson() const
         { u"invited_at"_s, RecordJson::dateTime(invitedAt) },
     };
 }
+
+#include "moc_fiduciary.cpp"

@@ -25,3 +25,5 @@ QJsonObject FinancialsReport::toJson() const
     out.insert(u"vat"_s, vat.toJson());
     return out;
 }
+
+#include "moc_financials_report.cpp"

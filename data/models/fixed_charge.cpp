@@ -164,3 +164,5 @@ FixedChargeStats FixedChargeStats::compute(const QList<FixedCharge>& charges, co
     out.suppliersCount = suppliers.size();
     return out;
 }
+
+#include "moc_fixed_charge.cpp"

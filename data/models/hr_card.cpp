@@ -141,3 +141,5 @@ HrEmployeeLogs HrEmployeeLogs::fromJson(const QJsonObject& json)
     out.logs = mapList<HrLogEntry>(json.value("logs"_L1), &HrLogEntry::fromJson);
     return out;
 }
+
+#include "moc_hr_card.cpp"

@@ -218,3 +218,5 @@ HrPosition HrPosition::fromJson(const QJsonObject& json)
     out.paritaryCommitteeCode = asTextOrNull(json.value("paritary_committee_code"_L1));
     return out;
 }
+
+#include "moc_hr_employee.cpp"

@@ -138,3 +138,5 @@ std::optional<HrPrestationStatus> HrOptions::prestationStatus(const std::optiona
     }
     return std::nullopt;
 }
+
+#include "moc_hr_prestation.cpp"

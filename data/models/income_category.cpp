@@ -31,3 +31,5 @@ QJsonObject IncomeCategory::toJson() const
         { u"files_count"_s, filesCount },
     };
 }
+
+#include "moc_income_category.cpp"

@@ -165,3 +165,5 @@ QVariantList IncomeOcrResult::periodsValue() const
 {
     return RecordLists::variants(periods);
 }
+
+#include "moc_income_folder.cpp"

@@ -56,3 +56,5 @@ bool Installment::isOpen() const
 {
     return !status || *status == u"pending"_s || *status == u"overdue"_s || *status == u"partial"_s;
 }
+
+#include "moc_installment.cpp"

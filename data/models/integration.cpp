@@ -175,3 +175,5 @@ QJsonObject ShopAccountingLinks::toJson() const
         { u"default_id"_s, orNull(defaultId) },
     };
 }
+
+#include "moc_integration.cpp"

@@ -21,3 +21,5 @@ QJsonObject Language::toJson() const
         { u"code"_s, code },
     };
 }
+
+#include "moc_language.cpp"

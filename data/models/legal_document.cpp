@@ -54,3 +54,5 @@ LegalDocument LegalDocument::fromSnapshot(const QString& text, const QString& lo
     out.content = text.mid(match.capturedEnd(0));
     return out;
 }
+
+#include "moc_legal_document.cpp"

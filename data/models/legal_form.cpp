@@ -28,3 +28,5 @@ QJsonObject LegalForm::toJson() const
         { u"translated_code"_s, orNull(translatedCode) },
     };
 }
+
+#include "moc_legal_form.cpp"

@@ -296,3 +296,5 @@ QJsonObject ConversationThread::toJson() const
         { u"messages"_s, RecordJson::array(messages) },
     };
 }
+
+#include "moc_messenger.cpp"

@@ -39,3 +39,5 @@ QVariantList NotificationsPage::dataValue() const
         out.append(QVariant::fromValue(item));
     return out;
 }
+
+#include "moc_notifications_page.cpp"

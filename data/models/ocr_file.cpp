@@ -40,3 +40,5 @@ QJsonObject OcrFile::toJson() const
         { u"created_at"_s, RecordJson::dateTime(createdAt) },
     };
 }
+
+#include "moc_ocr_file.cpp"

@@ -122,3 +122,5 @@ QJsonObject PartyDetail::toJson() const
         { u"shop_address"_s, orNull(shopAddress) },
     };
 }
+
+#include "moc_party_records.cpp"

@@ -83,3 +83,5 @@ QJsonObject PaymentPlanStats::toJson() const
         { u"next_due_date"_s, RecordJson::dateTime(nextDueDate) },
     };
 }
+
+#include "moc_payment_plan.cpp"

@@ -73,3 +73,5 @@ QJsonObject ProviderTransaction::toJson() const
         { u"net"_s, orNull(net) },
     };
 }
+
+#include "moc_payment_provider.cpp"

@@ -59,3 +59,5 @@ QJsonObject PeppolDocument::toJson() const
         { u"created_at"_s, RecordJson::dateTime(createdAt) },
     };
 }
+
+#include "moc_peppol_document.cpp"

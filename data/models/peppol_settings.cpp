@@ -42,3 +42,5 @@ QJsonObject PeppolSettings::toJson() const
         { u"auto_import"_s, autoImport.toJson() },
     };
 }
+
+#include "moc_peppol_settings.cpp"

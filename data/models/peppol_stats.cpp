@@ -71,3 +71,5 @@ QJsonObject PeppolStats::toJson() const
         { u"recent_imported"_s, RecordJson::array(recentImported) },
     };
 }
+
+#include "moc_peppol_stats.cpp"

@@ -157,3 +157,5 @@ QJsonObject ProductCategory::toJson() const
         { u"children"_s, RecordJson::array(children) },
     };
 }
+
+#include "moc_product.cpp"

@@ -38,3 +38,5 @@ QJsonObject PurchaseCategory::toJson() const
         { u"children"_s, RecordJson::array(children) },
     };
 }
+
+#include "moc_purchase_category.cpp"

@@ -78,3 +78,5 @@ QJsonObject Shop::toJson() const
         { u"peppol_pending_count"_s, peppolPendingCount },
     };
 }
+
+#include "moc_shop.cpp"

@@ -37,3 +37,5 @@ QJsonObject ShopCategory::toJson() const
         { u"children"_s, RecordJson::array(children) },
     };
 }
+
+#include "moc_shop_category.cpp"

@@ -55,3 +55,5 @@ QJsonObject ShopOptions::toJson() const
         { u"shops"_s, RecordJson::array(shops) },
     };
 }
+
+#include "moc_shop_options.cpp"

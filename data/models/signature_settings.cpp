@@ -25,3 +25,5 @@ QJsonObject SignatureSettings::toJson() const
         { u"html"_s, RecordJson::orNull(html) },
     };
 }
+
+#include "moc_signature_settings.cpp"

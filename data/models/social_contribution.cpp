@@ -247,3 +247,5 @@ QVariantList SocialContributionRecap::contributionsValue() const
 {
     return RecordLists::variants(contributions);
 }
+
+#include "moc_social_contribution.cpp"

@@ -106,3 +106,5 @@ StockMovement StockMovement::fromJson(const QJsonObject& json)
     }
     return out;
 }
+
+#include "moc_stock.cpp"

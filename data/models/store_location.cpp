@@ -250,3 +250,5 @@ qint64 LocationHours::openDays() const
 {
     return std::count_if(days.begin(), days.end(), [](const WeekdayHours& day) { return !day.isClosed; });
 }
+
+#include "moc_store_location.cpp"

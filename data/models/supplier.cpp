@@ -73,3 +73,5 @@ QJsonObject Supplier::toJson() const
         { u"is_archived"_s, isArchived },
     });
 }
+
+#include "moc_supplier.cpp"

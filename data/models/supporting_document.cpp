@@ -154,3 +154,5 @@ SupportingFeed SupportingFeed::fromJson(const QJsonObject& json)
     out.perPage = asInt(paging.value("per_page"_L1), 25);
     return out;
 }
+
+#include "moc_supporting_document.cpp"

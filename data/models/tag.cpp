@@ -255,3 +255,5 @@ qint64 TagItems::total() const
         total += list.size();
     return total;
 }
+
+#include "moc_tag.cpp"

@@ -221,3 +221,5 @@ QVariantList TaxEstimationDetail::shopSharesValue() const
 {
     return RecordLists::variants(shopShares);
 }
+
+#include "moc_tax_estimation.cpp"

@@ -68,3 +68,5 @@ QJsonObject TodoFeed::toJson() const
         { u"counts"_s, QJsonObject { { u"pending"_s, pending }, { u"completed"_s, completed }, { u"overdue"_s, overdue } } },
     };
 }
+
+#include "moc_todo_task.cpp"

@@ -131,3 +131,5 @@ double Transaction::signedAmount() const
     const bool outgoing = isExpense || transactionType == u"expense"_s || cashDirection == u"out"_s;
     return outgoing ? -amountPaid : amountPaid;
 }
+
+#include "moc_transaction.cpp"

@@ -29,3 +29,5 @@ QJsonObject TransactionsMeta::toJson() const
         { u"treasury_total"_s, treasuryTotal },
     };
 }
+
+#include "moc_transactions_meta.cpp"

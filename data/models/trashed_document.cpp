@@ -41,3 +41,5 @@ QJsonObject TrashedDocument::toJson() const
         { u"token"_s, orNull(token) },
     };
 }
+
+#include "moc_trashed_document.cpp"

@@ -31,3 +31,5 @@ QJsonObject TwoFactorChallenge::toJson() const
         { u"expires_at"_s, RecordJson::dateTime(expiresAt) },
     };
 }
+
+#include "moc_two_factor_challenge.cpp"

@@ -36,3 +36,5 @@ QJsonObject UnpaidDocument::toJson() const
         { u"preferred_file_url"_s, orNull(preferredFileUrl) },
     };
 }
+
+#include "moc_unpaid_document.cpp"

@@ -74,3 +74,5 @@ QString User::displayName() const
     const QString name = QString(firstName + u' ' + lastName).trimmed();
     return name.isEmpty() ? email : name;
 }
+
+#include "moc_user.cpp"

@@ -212,3 +212,5 @@ QVariantList VatDeclarationsFeed::paymentTypesValue() const
 {
     return RecordLists::variants(paymentTypes);
 }
+
+#include "moc_vat_declaration.cpp"

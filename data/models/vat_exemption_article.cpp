@@ -35,3 +35,5 @@ QJsonObject VatExemptionArticle::toJson() const
         { u"is_local"_s, isLocal },
     };
 }
+
+#include "moc_vat_exemption_article.cpp"

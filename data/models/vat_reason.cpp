@@ -29,3 +29,5 @@ QJsonObject VatReason::toJson() const
         { u"description"_s, orNull(description) },
     };
 }
+
+#include "moc_vat_reason.cpp"

@@ -35,3 +35,5 @@ QJsonObject VCardSettings::toJson() const
         { u"available_socials"_s, RecordJson::objects(availableSocials) },
     };
 }
+
+#include "moc_vcard_settings.cpp"

@@ -123,3 +123,5 @@ QJsonObject VehicleBrand::toJson() const
         { u"models"_s, RecordJson::array(models) },
     };
 }
+
+#include "moc_vehicle.cpp"

@@ -3,6 +3,7 @@
 #include "core/api_client.h"
 #include "core/api_path.h"
 #include "core/api_query.h"
+#include "data/models/json_helpers.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -24,6 +25,11 @@ public:
     [[nodiscard]] static ApiQuery clean(const ApiQuery& query);
     /** The rows of a list answer: the first key holding a list (or an object with a "data" list), else the first list of objects. */
     [[nodiscard]] static QList<QJsonObject> rows(const QJsonObject& answer, const QStringList& keys);
+    /** The records of a list answer (see rows), each read by `reader`. */
+    template <class T, class Reader> [[nodiscard]] static QList<T> readList(const QJsonObject& answer, const QStringList& keys, Reader reader)
+    {
+        return JsonHelpers::readRows<T>(rows(answer, keys), reader);
+    }
     /** The nested object that carries the answer's record: the first key holding an object, else the answer itself. */
     [[nodiscard]] static QJsonObject block(const QJsonObject& answer, const QStringList& keys);
 

@@ -46,11 +46,6 @@ QList<QJsonObject> objectItems(const QJsonValue& value)
     return out;
 }
 
-template <class T, class Reader> QList<T> readList(const QJsonObject& answer, const QStringList& keys, Reader reader)
-{
-    return JsonHelpers::readRows<T>(BaseRepository::rows(answer, keys), reader);
-}
-
 }
 
 DocumentsRepository::DocumentsRepository(ApiClient& client)

@@ -28,11 +28,6 @@ QString ticketPath(qint64 id, QStringView tail = {})
     return path;
 }
 
-template <class T, class Reader> QList<T> readList(const QJsonObject& answer, const QStringList& keys, Reader reader)
-{
-    return JsonHelpers::readRows<T>(BaseRepository::rows(answer, keys), reader);
-}
-
 /** The poll query, or none when it is empty, so that the address carries no "?" at all. */
 std::optional<ApiQuery> optionalQuery(ApiQuery query)
 {

@@ -17,11 +17,6 @@ QString categoryPath(const QString& key)
     return u"/product-categories/"_s + pathSegment(key);
 }
 
-template <class T, class Reader> QList<T> readList(const QJsonObject& answer, const QStringList& keys, Reader reader)
-{
-    return JsonHelpers::readRows<T>(BaseRepository::rows(answer, keys), reader);
-}
-
 }
 
 ProductsRepository::ProductsRepository(ApiClient& client)

@@ -18,11 +18,6 @@ QString bankCardPath(qint64 id)
     return u"/shop/bank-cards/"_s + pathSegment(id);
 }
 
-template <class T, class Reader> QList<T> readList(const QJsonObject& answer, const QStringList& keys, Reader reader)
-{
-    return JsonHelpers::readRows<T>(BaseRepository::rows(answer, keys), reader);
-}
-
 }
 
 SettingsRepository::SettingsRepository(ApiClient& client)

@@ -28,11 +28,6 @@ QVariant trimmedOrNull(const QString& text)
     return trimmed.isEmpty() ? QVariant() : QVariant(trimmed);
 }
 
-template <class T, class Reader> QList<T> readList(const QJsonObject& answer, const QStringList& keys, Reader reader)
-{
-    return JsonHelpers::readRows<T>(BaseRepository::rows(answer, keys), reader);
-}
-
 }
 
 StockRepository::StockRepository(ApiClient& client)

@@ -488,3 +488,5 @@ QCoro::Task<ApiAck> TagsRepository::bulkDelete(QList<qint64> ids)
     invalidateMaps();
     co_return ApiAck::fromJson(answer);
 }
+
+#include "moc_tags_repository.cpp"

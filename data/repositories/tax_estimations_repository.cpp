@@ -26,11 +26,6 @@ QJsonValue orNull(const std::optional<QString>& value)
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
 
-template <class T, class Reader> QList<T> readList(const QJsonObject& answer, const QStringList& keys, Reader reader)
-{
-    return JsonHelpers::readRows<T>(BaseRepository::rows(answer, keys), reader);
-}
-
 QJsonObject folderBody(const QString& name, const std::optional<QString>& icon, const std::optional<QString>& color)
 {
     return QJsonObject { { u"name"_s, name }, { u"icon"_s, orNull(icon) }, { u"color"_s, orNull(color) } };

@@ -161,3 +161,5 @@ void AuthLoginState::goForgot()
 {
     Q_EMIT action(u"forgotPassword"_s, QVariant());
 }
+
+#include "moc_auth_login_state.cpp"

@@ -46,3 +46,5 @@ QString dialOf(const QString& countryCode)
     };
     return codes.value(countryCode.toUpper());
 }
+
+#include "moc_auth_phone.cpp"

@@ -157,3 +157,5 @@ qreal AuthSplash::easeOutInterval(qreal t, qreal begin, qreal end)
         return t >= end ? 1 : 0;
     return easeOut((t - begin) / (end - begin));
 }
+
+#include "moc_auth_splash.cpp"

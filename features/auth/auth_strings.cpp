@@ -659,3 +659,5 @@ QString QuizStrings::btnSubmit()
 {
     return zvTr(u"Créer mon espace Orvantis"_s);
 }
+
+#include "moc_auth_strings.cpp"

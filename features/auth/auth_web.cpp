@@ -45,3 +45,5 @@ void AuthWeb::setUrlOpener(UrlOpener* opener)
 {
     s_opener = opener;
 }
+
+#include "moc_auth_web.cpp"

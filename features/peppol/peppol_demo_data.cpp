@@ -12,3 +12,5 @@ void PeppolDemoData::reportCreated(qint64 id, const QString& label) const
     if (m_onCreated)
         m_onCreated(id, label);
 }
+
+#include "moc_peppol_demo_data.cpp"

@@ -48,7 +48,7 @@ private Q_SLOTS:
         QCOMPARE(AppServices::instance(), services.get());
         services->start();
         {
-            HostWindow host(QStringLiteral(ORVANTIS_QML_IMPORT_DIR));
+            HostWindow host(qmlImportDir());
             QVERIFY2(host.load(), qPrintable(host.errors().join(u'\n')));
             QSignalSpy drawn(&host.window(), &QQuickWindow::frameSwapped);
             host.showWhenDrawn();
@@ -66,7 +66,7 @@ private Q_SLOTS:
         WarningCollector warnings;
         auto services = makeServices(m_backend.issueToken());
         services->start();
-        HostWindow host(QStringLiteral(ORVANTIS_QML_IMPORT_DIR));
+        HostWindow host(qmlImportDir());
         QVERIFY2(host.load(), qPrintable(host.errors().join(u'\n')));
         host.showWhenDrawn();
         AppRouter& router = services->router();

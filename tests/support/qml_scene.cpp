@@ -1,4 +1,5 @@
 #include "qml_scene.h"
+#include "test_env.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -13,7 +14,7 @@ QmlScene::QmlScene(int width, int height)
     , m_window(std::make_unique<QQuickWindow>())
     , m_height(height)
 {
-    m_engine->addImportPath(QStringLiteral(ORVANTIS_QML_IMPORT_DIR));
+    m_engine->addImportPath(qmlImportDir());
     m_window->resize(width, height > 0 ? height : 600);
 }
 
@@ -79,4 +80,41 @@ QObject* QmlScene::find(const QString& objectName) const
 QImage QmlScene::grab()
 {
     return m_window->grabWindow();
+}
+
+namespace {
+
+void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found, bool firstOnly)
+{
+    if (!item || (firstOnly && !found.isEmpty()))
+        return;
+    if (item->objectName() == name) {
+        found.append(item);
+        if (firstOnly)
+            return;
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        collect(child, name, found, firstOnly);
+}
+
+} // namespace
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+{
+    QList<QQuickItem*> found;
+    collect(root, objectName, found, true);
+    return found.value(0);
+}
+
+QList<QQuickItem*> findItems(QQuickItem* root, const QString& objectName)
+{
+    QList<QQuickItem*> found;
+    collect(root, objectName, found, false);
+    return found;
+}
+
+QPoint windowPoint(QQuickItem* item, qreal fx, qreal fy)
+{
+    return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
 }

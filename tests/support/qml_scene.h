@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +13,13 @@ class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
+
+/** The first item below root (root included) with the object name, depth first over the visual tree. */
+[[nodiscard]] QQuickItem* findItem(QQuickItem* root, const QString& objectName);
+/** Every item below root with the object name, in tree order. */
+[[nodiscard]] QList<QQuickItem*> findItems(QQuickItem* root, const QString& objectName);
+/** The window position of a point of the item (its centre by default). */
+[[nodiscard]] QPoint windowPoint(QQuickItem* item, qreal fx = 0.5, qreal fy = 0.5);
 
 /** A QML scene in an offscreen window for component tests and screenshots: the engine sees the project's modules. */
 class QmlScene {

@@ -6,8 +6,13 @@
 #include <QTimer>
 #include <qcorotimer.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +24,42 @@ void pinTestEnvironment()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::French, QLocale::Belgium));
     QStandardPaths::setTestModeEnabled(true);
+}
+
+namespace {
+std::map<std::string, TestClassRunner>& testClasses()
+{
+    static std::map<std::string, TestClassRunner> classes;
+    return classes;
+}
+}
+
+bool registerTestClass(const char* sourceFile, TestClassRunner run)
+{
+    std::string_view name(sourceFile);
+    if (const auto slash = name.find_last_of("/\\"); slash != std::string_view::npos)
+        name.remove_prefix(slash + 1);
+    if (const auto dot = name.find('.'); dot != std::string_view::npos)
+        name = name.substr(0, dot);
+    testClasses().emplace(std::string(name), run);
+    return true;
+}
+
+int runRegisteredTestClass(int argc, char* argv[])
+{
+    const auto& classes = testClasses();
+    const auto found = argc > 1 ? classes.find(argv[1]) : classes.end();
+    if (found == classes.end()) {
+        std::fprintf(stderr, "usage: %s <test> [Qt Test options and functions]\ntests:\n", argc > 0 ? argv[0] : "tests");
+        for (const auto& entry : classes)
+            std::fprintf(stderr, "  %s\n", entry.first.c_str());
+        return 2;
+    }
+    // The class sees the program's name and the arguments after its own name, as its own main would.
+    std::vector<char*> arguments { argv[0] };
+    arguments.insert(arguments.end(), argv + 2, argv + argc);
+    arguments.push_back(nullptr);
+    return found->second(argc - 1, arguments.data());
 }
 
 namespace {

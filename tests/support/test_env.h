@@ -17,6 +17,11 @@
 /** Pins the environment of a test before its first test: time zone, locale, test-mode paths. */
 void pinTestEnvironment();
 
+/** The folder of the tests' fixture files (tests/data of the source tree). */
+[[nodiscard]] QString testDataDir();
+/** The folder the build writes the application's QML modules to. */
+[[nodiscard]] QString qmlImportDir();
+
 /** A credential store in memory that can be told to fail or to answer slowly. */
 class FakeCredentialStore final : public CredentialStore {
 public:
@@ -58,9 +63,22 @@ private:
     QtMessageHandler m_previous;
 };
 
-/** QTEST_MAIN with the pinned environment. */
+/** Runs one test class with its command line; the class's own QTEST_MAIN, in effect. */
+using TestClassRunner = int (*)(int argc, char* argv[]);
+
+/**
+ * Registers a test class under the base name of its source file ("tst_bank_records"); always true.
+ * The test executables hold several classes and run the one named first on their command line.
+ */
+bool registerTestClass(const char* sourceFile, TestClassRunner run);
+
+/** The main of a test executable: `<executable> <test name> [Qt Test options and functions]`. */
+int runRegisteredTestClass(int argc, char* argv[]);
+
+/** QTEST_MAIN with the pinned environment, registered for the test executable's main. */
 #define ORVANTIS_TEST_MAIN(TestObject)                                                                                                                         \
-    int main(int argc, char* argv[])                                                                                                                           \
+    namespace {                                                                                                                                                \
+    int orvantisRunTestClass(int argc, char* argv[])                                                                                                           \
     {                                                                                                                                                          \
         pinTestEnvironment();                                                                                                                                  \
         QApplication app(argc, argv);                                                                                                                          \
@@ -68,15 +86,20 @@ private:
         TestObject tc;                                                                                                                                         \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                                                             \
         return QTest::qExec(&tc, argc, argv);                                                                                                                  \
+    }                                                                                                                                                          \
+    [[maybe_unused]] const bool orvantisTestClassRegistered = registerTestClass(__FILE__, orvantisRunTestClass);                                               \
     }
 
 /** Like ORVANTIS_TEST_MAIN, without a GUI application. */
 #define ORVANTIS_TEST_MAIN_CORE(TestObject)                                                                                                                    \
-    int main(int argc, char* argv[])                                                                                                                           \
+    namespace {                                                                                                                                                \
+    int orvantisRunTestClass(int argc, char* argv[])                                                                                                           \
     {                                                                                                                                                          \
         pinTestEnvironment();                                                                                                                                  \
         QCoreApplication app(argc, argv);                                                                                                                      \
         TestObject tc;                                                                                                                                         \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                                                             \
         return QTest::qExec(&tc, argc, argv);                                                                                                                  \
+    }                                                                                                                                                          \
+    [[maybe_unused]] const bool orvantisTestClassRegistered = registerTestClass(__FILE__, orvantisRunTestClass);                                               \
     }

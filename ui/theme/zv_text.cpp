@@ -196,3 +196,5 @@ ZvTextStyle ZvText::hero()
 {
     return named(QColor::fromRgba(0xFFFFFFFF), 48, -1, 800, 1.0);
 }
+
+#include "moc_zv_text.cpp"

@@ -154,3 +154,5 @@ void ZvTheme::update()
     m_dark = dark;
     Q_EMIT changed();
 }
+
+#include "moc_zv_theme.cpp"

@@ -100,3 +100,5 @@ QCoro::Task<> ThemeController::load()
     m_mode = modeFromName(*stored);
     Q_EMIT changed();
 }
+
+#include "moc_zv_theme_controller.cpp"

@@ -53,3 +53,5 @@ QVariant ZvMedia::resolveOrNull(const QVariant& path)
         return {};
     return resolve(text);
 }
+
+#include "moc_zv_tokens.cpp"

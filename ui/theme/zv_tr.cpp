@@ -6,3 +6,5 @@ QString ZvTr::fill(const QString& text, const QVariantMap& values)
 {
     return zvFill(text, values);
 }
+
+#include "moc_zv_tr.cpp"

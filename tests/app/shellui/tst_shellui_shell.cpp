@@ -110,7 +110,7 @@ private:
         m_services
             = std::make_unique<AppServices>(testServicesOptions(m_backend->apiBaseUrl(), m_dir->filePath(u"prefs.ini"_s), m_backend->issueToken(), &m_opener));
         m_services->start();
-        m_host = std::make_unique<HostWindow>(QStringLiteral(ORVANTIS_QML_IMPORT_DIR));
+        m_host = std::make_unique<HostWindow>(qmlImportDir());
         if (!m_host->load()) {
             qWarning("%s", qPrintable(m_host->errors().join(u'\n')));
             return false;

@@ -52,7 +52,7 @@ private:
         RunningApp app;
         app.services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir->filePath(u"prefs.ini"_s), storedToken));
         app.services->start();
-        app.host = std::make_unique<HostWindow>(QStringLiteral(ORVANTIS_QML_IMPORT_DIR));
+        app.host = std::make_unique<HostWindow>(qmlImportDir());
         if (!app.host->load())
             qWarning("%s", qPrintable(app.host->errors().join(u'\n')));
         app.host->showWhenDrawn();

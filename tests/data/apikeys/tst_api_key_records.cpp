@@ -13,7 +13,7 @@ namespace {
 
 QJsonObject fixtureCase(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/apikeys/api_keys.json"_s);
+    QFile file(testDataDir() + u"/apikeys/api_keys.json"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the API key fixtures");
     const QJsonValue value = QJsonDocument::fromJson(file.readAll()).object().value(name);

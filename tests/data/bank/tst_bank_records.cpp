@@ -23,7 +23,7 @@ namespace {
 
 QJsonObject readCases(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/bank/"_s + name);
+    QFile file(testDataDir() + u"/bank/"_s + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read fixture %s", qPrintable(name));
     return QJsonDocument::fromJson(file.readAll()).object();

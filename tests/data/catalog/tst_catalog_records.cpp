@@ -15,7 +15,7 @@ namespace {
 
 QJsonObject fixtureCase(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/catalog/catalog.json"_s);
+    QFile file(testDataDir() + u"/catalog/catalog.json"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the catalogue fixtures");
     const QJsonValue value = QJsonDocument::fromJson(file.readAll()).object().value(name);

@@ -16,7 +16,7 @@ namespace {
 
 QJsonObject fixtureCase(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/community/community_cases.json"_s);
+    QFile file(testDataDir() + u"/community/community_cases.json"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the community fixture");
     const QJsonValue value = QJsonDocument::fromJson(file.readAll()).object().value(name);

@@ -20,7 +20,7 @@ namespace {
 
 QString fixturePath(const QString& name)
 {
-    return QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/documents/"_s + name;
+    return testDataDir() + u"/documents/"_s + name;
 }
 
 QJsonDocument readFixture(const QString& name)

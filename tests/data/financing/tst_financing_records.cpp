@@ -20,7 +20,7 @@ namespace {
 
 QJsonDocument readFixture(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/financing/"_s + name);
+    QFile file(testDataDir() + u"/financing/"_s + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read fixture %s", qPrintable(name));
     return QJsonDocument::fromJson(file.readAll());

@@ -17,7 +17,7 @@ namespace {
 
 QJsonObject fixtureCase(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/hr/hr_cases.json"_s);
+    QFile file(testDataDir() + u"/hr/hr_cases.json"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the HR fixture");
     const QJsonValue value = QJsonDocument::fromJson(file.readAll()).object().value(name);

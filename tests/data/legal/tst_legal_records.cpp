@@ -17,7 +17,7 @@ namespace {
 
 QString fixtureText(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/legal/"_s + name);
+    QFile file(testDataDir() + u"/legal/"_s + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read fixture %s", qPrintable(name));
     return QString::fromUtf8(file.readAll());

@@ -15,7 +15,7 @@ namespace {
 
 QJsonObject fixtureCase(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/locations/locations.json"_s);
+    QFile file(testDataDir() + u"/locations/locations.json"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the location fixtures");
     const QJsonValue value = QJsonDocument::fromJson(file.readAll()).object().value(name);

@@ -14,7 +14,7 @@ namespace {
 
 QJsonObject fixtureCase(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/messenger/messenger_cases.json"_s);
+    QFile file(testDataDir() + u"/messenger/messenger_cases.json"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the messenger fixture");
     const QJsonValue value = QJsonDocument::fromJson(file.readAll()).object().value(name);

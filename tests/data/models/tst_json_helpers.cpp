@@ -653,5 +653,5 @@ void TstJsonHelpers::deepNesting()
     QCOMPARE(asDateTime(nested), std::nullopt);
 }
 
-QTEST_GUILESS_MAIN(TstJsonHelpers)
+ORVANTIS_TEST_MAIN_CORE(TstJsonHelpers)
 #include "tst_json_helpers.moc"

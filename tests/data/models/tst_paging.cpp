@@ -276,5 +276,5 @@ void TstPaging::ackToJson()
     QCOMPARE(ack.toJson(), object(R"({"success": false, "message": "e"})"));
 }
 
-QTEST_GUILESS_MAIN(TstPaging)
+ORVANTIS_TEST_MAIN_CORE(TstPaging)
 #include "tst_paging.moc"

@@ -16,7 +16,7 @@ namespace {
 
 QJsonObject readCases(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/notifications/"_s + name);
+    QFile file(testDataDir() + u"/notifications/"_s + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read fixture %s", qPrintable(name));
     QJsonParseError error {};

@@ -19,7 +19,7 @@ namespace {
 
 QJsonObject fixtureCase(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/parties/parties.json"_s);
+    QFile file(testDataDir() + u"/parties/parties.json"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the party fixtures");
     const QJsonValue value = QJsonDocument::fromJson(file.readAll()).object().value(name);

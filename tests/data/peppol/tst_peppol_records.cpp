@@ -17,7 +17,7 @@ namespace {
 
 QJsonObject fixtureCase(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/peppol/peppol.json"_s);
+    QFile file(testDataDir() + u"/peppol/peppol.json"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the Peppol fixtures");
     const QJsonValue value = QJsonDocument::fromJson(file.readAll()).object().value(name);

@@ -195,7 +195,7 @@ const QStringList fixtureFiles { u"account_records.json"_s, u"reference_records.
 
 QJsonArray loadCases(const QString& file)
 {
-    QFile in(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/reference/"_s + file);
+    QFile in(testDataDir() + u"/reference/"_s + file);
     if (!in.open(QIODevice::ReadOnly))
         qFatal("cannot read fixture %s", qPrintable(file));
     QJsonParseError error {};

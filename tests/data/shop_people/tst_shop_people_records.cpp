@@ -14,7 +14,7 @@ namespace {
 
 QJsonArray rows(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/shop_people/people.json"_s);
+    QFile file(testDataDir() + u"/shop_people/people.json"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the people fixture");
     return QJsonDocument::fromJson(file.readAll()).object().value(name).toArray();

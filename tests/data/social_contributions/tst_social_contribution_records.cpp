@@ -14,7 +14,7 @@ namespace {
 
 QJsonObject fixtureCase(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/social_contributions/contributions.json"_s);
+    QFile file(testDataDir() + u"/social_contributions/contributions.json"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the contributions fixture");
     return QJsonDocument::fromJson(file.readAll()).object().value(name).toObject();

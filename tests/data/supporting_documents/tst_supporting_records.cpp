@@ -14,7 +14,7 @@ namespace {
 
 QJsonObject fixtureCase(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/supporting_documents/supporting_cases.json"_s);
+    QFile file(testDataDir() + u"/supporting_documents/supporting_cases.json"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the supporting documents fixture");
     const QJsonValue value = QJsonDocument::fromJson(file.readAll()).object().value(name);

@@ -14,7 +14,7 @@ namespace {
 
 QJsonObject readFixture(const QString& name)
 {
-    QFile file(QStringLiteral(ORVANTIS_TEST_DATA_DIR) + u"/vat_declarations/"_s + name);
+    QFile file(testDataDir() + u"/vat_declarations/"_s + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read fixture %s", qPrintable(name));
     return QJsonDocument::fromJson(file.readAll()).object();

@@ -31,7 +31,7 @@ QByteArray screenScene(const QByteArray& type, const QByteArray& properties)
 }
 
 // Items made by a Repeater have no QObject parent: search the visual tree as well.
-QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+QQuickItem* findScreenItem(QQuickItem* root, const QString& objectName)
 {
     if (!root)
         return nullptr;
@@ -41,7 +41,7 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName)
         return child;
     const auto children = root->childItems();
     for (QQuickItem* child : children) {
-        if (QQuickItem* found = findItem(child, objectName))
+        if (QQuickItem* found = findScreenItem(child, objectName))
             return found;
     }
     return nullptr;
@@ -79,10 +79,10 @@ private:
             qWarning() << s->errors();
         return s;
     }
-    static QQuickItem* item(QmlScene& s, const QString& objectName) { return findItem(s.root(), objectName); }
+    static QQuickItem* item(QmlScene& s, const QString& objectName) { return findScreenItem(s.root(), objectName); }
     void click(QmlScene& s, const QString& objectName)
     {
-        auto* item = findItem(s.root(), objectName);
+        auto* item = findScreenItem(s.root(), objectName);
         QVERIFY2(item, qPrintable(objectName));
         QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
     }
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QFETCH(QUrl, component);
         QFETCH(QVariantMap, properties);
         QQmlEngine engine;
-        engine.addImportPath(QStringLiteral(ORVANTIS_QML_IMPORT_DIR));
+        engine.addImportPath(qmlImportDir());
         QQmlComponent page(&engine, component);
         std::unique_ptr<QObject> object(page.createWithInitialProperties(properties));
         QVERIFY2(object, qPrintable(page.errorString()));

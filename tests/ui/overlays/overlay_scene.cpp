@@ -10,38 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-void collect(QQuickItem* item, const QString& objectName, QList<QQuickItem*>& found, bool first)
-{
-    if (!item || (first && !found.isEmpty()))
-        return;
-    if (item->objectName() == objectName)
-        found.append(item);
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children)
-        collect(child, objectName, found, first);
-}
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& objectName)
-{
-    QList<QQuickItem*> found;
-    collect(root, objectName, found, true);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
-QList<QQuickItem*> findItems(QQuickItem* root, const QString& objectName)
-{
-    QList<QQuickItem*> found;
-    collect(root, objectName, found, false);
-    return found;
-}
-
-QPoint windowPoint(QQuickItem* item, qreal fx, qreal fy)
-{
-    return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
-}
-
 QRectF windowRect(QQuickItem* item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));

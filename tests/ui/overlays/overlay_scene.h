@@ -12,12 +12,6 @@
 
 class QQuickItem;
 
-/** The first item below root (root included) with the object name, depth first over the visual tree. */
-[[nodiscard]] QQuickItem* findItem(QQuickItem* root, const QString& objectName);
-/** Every item below root with the object name, in tree order. */
-[[nodiscard]] QList<QQuickItem*> findItems(QQuickItem* root, const QString& objectName);
-/** The window position of a point of the item (its centre by default). */
-[[nodiscard]] QPoint windowPoint(QQuickItem* item, qreal fx = 0.5, qreal fy = 0.5);
 /** The item's rectangle in window coordinates. */
 [[nodiscard]] QRectF windowRect(QQuickItem* item);
 

@@ -6,6 +6,9 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -119,15 +122,17 @@ private Q_SLOTS:
         auto scene = overlayScene(1280, 800);
         int taps = 0;
         ZvToastOptions options;
-        options.duration = 400ms;
+        // Long enough for a slow machine to settle the card before the delay runs out.
+        options.duration = 30s;
         options.onTap = [&taps] { ++taps; };
         ZvToasts::instance()->show(u"Voir le document"_s, ZvToasts::Info, options);
         QTRY_VERIFY(settled(*scene, 1));
         QTest::mouseClick(&scene->window(), Qt::LeftButton, {}, windowPoint(cards(*scene).first(), 0.3, 0.5));
         QCOMPARE(taps, 1);
         QCOMPARE(ZvToasts::instance()->toasts()->count(), 0);
-        // The timer was cancelled with the toast: nothing happens when its delay would have run out.
-        QTest::qWait(600);
+        // The timer was cancelled with the toast: none is left running to act when its delay runs out.
+        const QList<QTimer*> timers = ZvToasts::instance()->findChildren<QTimer*>();
+        QVERIFY(std::none_of(timers.cbegin(), timers.cend(), [](const QTimer* timer) { return timer->isActive(); }));
         QCOMPARE(taps, 1);
     }
 

@@ -45,3 +45,5 @@ void AuthLocale::sync()
     m_value = m_i18n->code();
     Q_EMIT valueChanged();
 }
+
+#include "moc_auth_locale.cpp"

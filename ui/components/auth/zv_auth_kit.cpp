@@ -159,3 +159,5 @@ void ZvDotGrid::paint(QPainter* painter)
     for (const QPointF& centre : centres(width(), height()))
         painter->drawEllipse(centre, dotRadius, dotRadius);
 }
+
+#include "moc_zv_auth_kit.cpp"

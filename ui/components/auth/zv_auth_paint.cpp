@@ -145,3 +145,5 @@ void ZvGlassPane::paint(QPainter* painter)
         painter->drawPath(ZvPaint::roundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), std::max<qreal>(0, m_radius - 0.5)));
     }
 }
+
+#include "moc_zv_auth_paint.cpp"

@@ -769,3 +769,5 @@ QVariantList SidebarIconCatalog::iconList() const
         list.append(QVariantMap { { u"name"_s, icon.name }, { u"glyph"_s, QVariant::fromValue(icon.glyph) } });
     return list;
 }
+
+#include "moc_fa_icons.cpp"

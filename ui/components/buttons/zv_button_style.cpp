@@ -152,3 +152,5 @@ qreal ZvButtons::iconButtonIconSize(qreal size, qreal iconSize)
 {
     return iconSize > 0 ? iconSize : size * 0.42;
 }
+
+#include "moc_zv_button_style.cpp"

@@ -184,3 +184,5 @@ void ZvRoundedImage::paint(QPainter* painter)
     painter->setClipPath(ZvPaint::roundedRect(box, m_radius));
     painter->drawImage(target, m_image);
 }
+
+#include "moc_zv_country_flag.cpp"

@@ -65,3 +65,5 @@ ZvGlyph ZvIcons::glyphOf(const QVariant& icon)
     }
     return material(text);
 }
+
+#include "moc_zv_glyph.cpp"

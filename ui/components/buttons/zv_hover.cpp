@@ -210,3 +210,5 @@ void ZvHover::itemChange(ItemChange change, const ItemChangeData& value)
         release();
     QQuickItem::itemChange(change, value);
 }
+
+#include "moc_zv_hover.cpp"

@@ -51,3 +51,5 @@ QColor ZvDots::glassColor(int i)
     static constexpr std::array<QRgb, 4> colors { 0xFFFF2DAF, 0xFFFF7A2F, 0xFF8B5CF6, 0xFF22D3EE };
     return QColor::fromRgba(colors.at(std::clamp(i, 0, 3)));
 }
+
+#include "moc_zv_loaders.cpp"

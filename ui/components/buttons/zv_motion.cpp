@@ -187,3 +187,5 @@ void ZvRevealBase::setProgress(qreal progress)
     m_progress = progress;
     Q_EMIT progressChanged();
 }
+
+#include "moc_zv_motion.cpp"

@@ -284,3 +284,5 @@ void ZvBoxShadow::paint(QPainter* painter)
         ZvPaint::blur(image, (m_blur * 0.57735 + 0.5) * dpr);
     painter->drawImage(QRectF(0, 0, width(), height()), image);
 }
+
+#include "moc_zv_paint.cpp"

@@ -66,3 +66,5 @@ void ZvCheckboxBase::tap()
         return;
     Q_EMIT toggled(nextValue(m_value, m_tristate));
 }
+
+#include "moc_zv_checkbox_base.cpp"

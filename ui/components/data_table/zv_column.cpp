@@ -123,3 +123,5 @@ Qt::Alignment ZvColumn::cellAlignment() const
     const Qt::Alignment horizontal = (m_align & Qt::AlignHorizontal_Mask) ? (m_align & Qt::AlignHorizontal_Mask) : Qt::AlignLeft;
     return horizontal | vertical;
 }
+
+#include "moc_zv_column.cpp"

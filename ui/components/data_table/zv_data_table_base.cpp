@@ -444,3 +444,5 @@ void ZvDataTableBase::updateHandlers()
     m_sortTappable = sorts;
     Q_EMIT handlersChanged();
 }
+
+#include "moc_zv_data_table_base.cpp"

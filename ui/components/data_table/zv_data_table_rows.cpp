@@ -360,3 +360,5 @@ void ZvDataTableRows::onDataChanged(const QModelIndex& topLeft, const QModelInde
     Q_EMIT dataChanged(index(topLeft.row()), index(bottomRight.row()));
     Q_EMIT selectionStateChanged();
 }
+
+#include "moc_zv_data_table_rows.cpp"

@@ -68,3 +68,5 @@ ZvIconButtonStyleAttached* ZvIconButtonStyle::qmlAttachedProperties(QObject* obj
 {
     return new ZvIconButtonStyleAttached(object);
 }
+
+#include "moc_zv_icon_button_style.cpp"

@@ -6,3 +6,5 @@ ZvSort ZvSort::tapped(const QString& columnKey) const
         return ZvSort { columnKey, !ascending };
     return ZvSort { columnKey, true };
 }
+
+#include "moc_zv_sort.cpp"

@@ -188,3 +188,5 @@ void ZvTableCell::place()
     setImplicitSize((natural > 0 ? natural : w) + 2 * m_padding, h);
     m_placing = false;
 }
+
+#include "moc_zv_table_cell.cpp"

@@ -49,3 +49,5 @@ void ZvTableRow::hoverLeaveEvent(QHoverEvent* event)
     }
     ZvHover::hoverLeaveEvent(event);
 }
+
+#include "moc_zv_table_row.cpp"

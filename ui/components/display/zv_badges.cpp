@@ -7,14 +7,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QColor rgba(QRgb rgb, qreal opacity = 1.0)
+QColor zvColorWithOpacity(QRgb rgb, qreal opacity)
 {
     QColor c = QColor::fromRgba(rgb);
     if (opacity < 1.0)
         c.setAlpha(qRound(opacity * 255));
     return c;
 }
+
+namespace {
 
 template <typename Enum> std::optional<Enum> enumFromName(const QString& name)
 {
@@ -80,7 +81,7 @@ ZvBadgeColors ZvBadgeColors::of(ZvBadgeVariant::Value variant, bool dark)
         row = dark ? Row { 0x00000000, 1, 0xFFE2E8F0, 0xFF4B5563 } : Row { 0x00000000, 1, 0xFF4B5563, 0xFF4B5563 };
         break;
     }
-    return { rgba(row.soft, row.softOpacity), rgba(row.text), rgba(row.solid) };
+    return { zvColorWithOpacity(row.soft, row.softOpacity), zvColorWithOpacity(row.text), zvColorWithOpacity(row.solid) };
 }
 
 std::optional<std::pair<QString, ZvBadgeVariant::Value>> ZvStatusBadge::lookup(const QString& status)
@@ -199,3 +200,5 @@ QString ZvBadgeStyle::countText(qint64 count, qint64 maximum)
 {
     return count > maximum ? QString::number(maximum) + u'+' : QString::number(count);
 }
+
+#include "moc_zv_badges.cpp"

@@ -10,6 +10,9 @@
 #include <utility>
 
 /** The colour variants of badges, in their order. */
+/** A colour of the palette with an opacity applied (1 keeps the colour's own alpha). */
+[[nodiscard]] QColor zvColorWithOpacity(QRgb rgb, qreal opacity = 1.0);
+
 class ZvBadgeVariant {
     Q_GADGET
 

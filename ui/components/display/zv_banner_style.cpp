@@ -1,16 +1,8 @@
 #include "zv_banner_style.h"
 
-#include <QMetaEnum>
+#include "zv_badges.h"
 
-namespace {
-QColor rgba(QRgb rgb, qreal opacity = 1.0)
-{
-    QColor c = QColor::fromRgba(rgb);
-    if (opacity < 1.0)
-        c.setAlpha(qRound(opacity * 255));
-    return c;
-}
-}
+#include <QMetaEnum>
 
 std::optional<ZvBannerVariant::Value> ZvBannerVariant::fromName(const QString& name)
 {
@@ -53,22 +45,22 @@ ZvBannerColors ZvBannerColors::of(ZvBannerVariant::Value variant, bool dark)
     }
     ZvBannerColors c;
     if (dark) {
-        c.background = rgba(row.base, 0.12);
-        c.border = rgba(row.base, 0.3);
-        c.iconBackground = rgba(row.base, 0.2);
-        c.icon = rgba(row.darkIcon);
-        c.title = rgba(row.darkTitle);
-        c.message = rgba(0xFFAAB6CC);
+        c.background = zvColorWithOpacity(row.base, 0.12);
+        c.border = zvColorWithOpacity(row.base, 0.3);
+        c.iconBackground = zvColorWithOpacity(row.base, 0.2);
+        c.icon = zvColorWithOpacity(row.darkIcon);
+        c.title = zvColorWithOpacity(row.darkTitle);
+        c.message = zvColorWithOpacity(0xFFAAB6CC);
     } else {
-        c.background = rgba(row.lightBg);
-        c.border = rgba(row.lightBorder, row.lightBorderOpacity);
-        c.iconBackground = rgba(row.lightIconBg);
-        c.icon = rgba(row.lightIcon);
-        c.title = rgba(row.lightTitle);
-        c.message = rgba(0xFF374151);
+        c.background = zvColorWithOpacity(row.lightBg);
+        c.border = zvColorWithOpacity(row.lightBorder, row.lightBorderOpacity);
+        c.iconBackground = zvColorWithOpacity(row.lightIconBg);
+        c.icon = zvColorWithOpacity(row.lightIcon);
+        c.title = zvColorWithOpacity(row.lightTitle);
+        c.message = zvColorWithOpacity(0xFF374151);
     }
-    c.gradientStart = rgba(row.gradientStart);
-    c.gradientEnd = rgba(row.gradientEnd);
+    c.gradientStart = zvColorWithOpacity(row.gradientStart);
+    c.gradientEnd = zvColorWithOpacity(row.gradientEnd);
     c.gradientDiagonal = row.diagonal;
     return c;
 }
@@ -77,3 +69,5 @@ ZvBannerColors ZvBannerStyle::colors(const QString& variant, bool dark)
 {
     return ZvBannerColors::of(ZvBannerVariant::fromName(variant).value_or(ZvBannerVariant::info), dark);
 }
+
+#include "moc_zv_banner_style.cpp"

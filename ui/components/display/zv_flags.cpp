@@ -50,3 +50,5 @@ QUrl ZvFlags::source(const QString& code)
         return {};
     return QUrl(u"qrc:/Orvantis/Ui/flags/"_s + code + ".svg"_L1);
 }
+
+#include "moc_zv_flags.cpp"

@@ -190,3 +190,5 @@ void ZvSkeletonFill::syncRunning()
         m_animation->pause();
     }
 }
+
+#include "moc_zv_skeleton_fill.cpp"

@@ -128,3 +128,5 @@ QColor Ops::twForeground(const QString& classes, const QColor& fallback)
 {
     return fallback.isValid() ? OpsTwColors::foreground(classes, fallback) : OpsTwColors::foreground(classes);
 }
+
+#include "moc_ops.cpp"

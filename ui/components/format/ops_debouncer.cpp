@@ -30,3 +30,5 @@ QCoro::Task<> OpsDebouncer::run(QString key, Action action)
     if (action)
         co_await action();
 }
+
+#include "moc_ops_debouncer.cpp"

@@ -63,3 +63,5 @@ QString ZvFormStyle::clipLength(const QString& text, int maxLength)
     }
     return units >= text.size() ? text : text.left(units);
 }
+
+#include "moc_zv_form_style.cpp"

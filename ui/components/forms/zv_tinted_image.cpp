@@ -71,3 +71,5 @@ void ZvTintedImage::paint(QPainter* painter)
         return;
     painter->drawImage(boundingRect(), image);
 }
+
+#include "moc_zv_tinted_image.cpp"

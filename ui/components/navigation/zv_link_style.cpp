@@ -13,3 +13,5 @@ QColor ZvLinkStyle::hoverColor(const QColor& given, bool isDark)
         return given;
     return isDark ? ZvTheme::instance()->accentText() : QColor::fromRgba(0xFF4338CA);
 }
+
+#include "moc_zv_link_style.cpp"

@@ -134,3 +134,5 @@ bool ZvTabsStyle::report(const QJSValue& change, int index)
     fn.call({ QJSValue(index) });
     return true;
 }
+
+#include "moc_zv_tabs.cpp"

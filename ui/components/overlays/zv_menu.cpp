@@ -145,3 +145,5 @@ void ZvMenuCustom::setComponent(QQmlComponent* component)
     m_component = component;
     Q_EMIT componentChanged();
 }
+
+#include "moc_zv_menu.cpp"

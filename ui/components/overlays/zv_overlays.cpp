@@ -583,3 +583,5 @@ QCoro::Task<QVariant> showZvPopover(QQuickItem* anchor, ZvPopoverOptions options
 {
     co_return co_await awaitZvOverlay(ZvOverlays::instance()->openPopover(anchor, options));
 }
+
+#include "moc_zv_overlays.cpp"

@@ -53,3 +53,5 @@ ZvPopoverGeometry ZvPopoverGeometry::compute(const QRectF& anchor, const QSizeF&
     g.edgeY = g.above ? anchor.top() - size.gap : anchor.bottom() + size.gap;
     return g;
 }
+
+#include "moc_zv_popover_geometry.cpp"

@@ -201,3 +201,5 @@ void ZvToasts::detachHost(QObject* host)
     m_host = nullptr;
     Q_EMIT hostChanged();
 }
+
+#include "moc_zv_toasts.cpp"
