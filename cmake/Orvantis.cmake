@@ -1,5 +1,38 @@
 # Helpers shared by the subdirectories.
 
+# The precompiled header of our libraries and tests: the standard, Qt and QCoro headers that most
+# units include. Named by angle brackets, so that the generated header holds no path of this
+# checkout and compiles alike (and hits the compiler cache) in a clone in another folder.
+set(ORVANTIS_PCH_HEADERS
+  <QByteArray>
+  <QColor>
+  <QDate>
+  <QDateTime>
+  <QHash>
+  <QJsonArray>
+  <QJsonDocument>
+  <QJsonObject>
+  <QJsonValue>
+  <QList>
+  <QObject>
+  <QPointer>
+  <QQmlEngine>
+  <QRegularExpression>
+  <QString>
+  <QStringList>
+  <QTimer>
+  <QUrl>
+  <QVariant>
+  <QVariantList>
+  <QVariantMap>
+  <QtQml/qqmlregistration.h>
+  <algorithm>
+  <cmath>
+  <functional>
+  <memory>
+  <optional>
+  <qcorotask.h>)
+
 # orvantis_build_settings(<targets...>)
 # How our libraries compile: QML to byte code only (the C++ that qmlcachegen would write for the
 # bindings doubles what the QML costs to build, for no gain the tests or the run command see),
@@ -87,7 +120,7 @@ function(orvantis_area_module target)
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
   target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick QCoro6::Core QCoro6::Network QCoro6::Qml)
-  target_precompile_headers(${target} PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch.h")
+  target_precompile_headers(${target} PRIVATE ${ORVANTIS_PCH_HEADERS})
   set_property(GLOBAL APPEND PROPERTY ORVANTIS_AREA_URIS "${AREA_URI}")
   orvantis_link_area_module(${target})
 endfunction()
