@@ -2,9 +2,10 @@
 # Measures what a newcomer and CI pay for the test command, on fresh clones of this repository's
 # committed HEAD in a temporary folder:
 #   cold  a clean build plus the whole test run with ccache disabled;
-#   prime the same in a second clone with ccache on, filling a cache of the run's own;
-#   ci    a third clone in yet another folder built with that warm cache (what CI meets after
-#         the session's own builds).
+#   prime the same in a second clone through ccache (-DORVANTIS_CCACHE=ON), filling a cache of
+#         the run's own;
+#   ci    a third clone in yet another folder built with that warm cache (what CI would meet
+#         after a session's own builds, were they cached).
 # Prints wall time and user+system CPU time of the build and of the test run, and the build
 # folder's size.
 #
@@ -58,13 +59,16 @@ one_case() {
   local name="$1" cache="$2" dir="$work/$1"
   git clone --quiet --no-hardlinks "$root" "$dir"
   local log="$work/$name.log"
-  local -a env=(env ORVANTIS_BUILD_DIR="$dir/build" ORVANTIS_CMAKE_ARGS="${cmake_args[*]:-}")
+  local -a args=("${cmake_args[@]}")
+  local -a env=(env ORVANTIS_BUILD_DIR="$dir/build")
   [ -n "$ctest_jobs" ] && env+=(ORVANTIS_TEST_JOBS="$ctest_jobs")
   if [ "$cache" = off ]; then
     env+=(CCACHE_DISABLE=1)
   else
+    args+=(-DORVANTIS_CCACHE=ON)
     env+=(CCACHE_DIR="$work/ccache")
   fi
+  env+=(ORVANTIS_CMAKE_ARGS="${args[*]}")
   local status=0
   run "$name-build" "$log" "${env[@]}" bash "$dir/scripts/build.sh" || status=$?
   if ((status == 0)); then
