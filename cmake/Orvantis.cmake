@@ -62,10 +62,15 @@ function(orvantis_add_test name)
   set_property(GLOBAL APPEND PROPERTY ORVANTIS_TEST_GROUPS "${group}")
   set_property(GLOBAL APPEND PROPERTY ORVANTIS_TEST_SOURCES_${group} ${sources})
   set_property(GLOBAL APPEND PROPERTY ORVANTIS_TEST_LIBS_${group} ${ARG_LIBS})
+  set(environment "QT_QPA_PLATFORM=offscreen;TZ=Europe/Brussels;LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QUICK_BACKEND=software")
+  if(ORVANTIS_SANITIZE)
+    # A test ends its process with requests and timers still in flight (their coroutine frames
+    # live to the end) and Qt keeps its caches until exit: LeakSanitizer would report all of
+    # them. The sanitized run checks memory errors and undefined behaviour.
+    list(APPEND environment "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
   add_test(NAME ${name} COMMAND ${group}_tests ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Brussels;LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QUICK_BACKEND=software"
-    TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()
 
 # orvantis_add_test_executables()

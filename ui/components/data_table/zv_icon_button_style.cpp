@@ -7,14 +7,22 @@ ZvIconButtonStyleAttached::ZvIconButtonStyleAttached(QObject* attachee)
     track();
 }
 
+ZvIconButtonStyle* ZvIconButtonStyleAttached::nearest() const
+{
+    // A style in the middle of its destruction is no style any more.
+    return qobject_cast<ZvIconButtonStyle*>(m_nearest.data());
+}
+
 QColor ZvIconButtonStyleAttached::hoverBackground() const
 {
-    return m_nearest ? m_nearest->hoverBackground() : QColor();
+    const ZvIconButtonStyle* style = nearest();
+    return style ? style->hoverBackground() : QColor();
 }
 
 QColor ZvIconButtonStyleAttached::hoverIconColor() const
 {
-    return m_nearest ? m_nearest->hoverIconColor() : QColor();
+    const ZvIconButtonStyle* style = nearest();
+    return style ? style->hoverIconColor() : QColor();
 }
 
 void ZvIconButtonStyleAttached::track()
@@ -28,7 +36,7 @@ void ZvIconButtonStyleAttached::track()
     ZvIconButtonStyle* nearest = ZvIconButtonStyle::maybeOf(m_item);
     if (nearest)
         m_watches.append(connect(nearest, &ZvIconButtonStyle::colorsChanged, this, &ZvIconButtonStyleAttached::changed));
-    if (nearest == m_nearest)
+    if (nearest == m_nearest.data())
         return;
     m_nearest = nearest;
     Q_EMIT changed();

@@ -24,7 +24,7 @@ class ZvIconButtonStyleAttached : public QObject {
 public:
     explicit ZvIconButtonStyleAttached(QObject* attachee);
 
-    [[nodiscard]] ZvIconButtonStyle* nearest() const { return m_nearest; }
+    [[nodiscard]] ZvIconButtonStyle* nearest() const;
     [[nodiscard]] QColor hoverBackground() const;
     [[nodiscard]] QColor hoverIconColor() const;
 
@@ -35,7 +35,9 @@ private:
     void track();
 
     QPointer<QQuickItem> m_item;
-    QPointer<ZvIconButtonStyle> m_nearest;
+    // Held as a plain object: a style being destroyed reparents its children, which calls track()
+    // while the style is no longer a ZvIconButtonStyle (a typed pointer would be downcast then).
+    QPointer<QObject> m_nearest;
     QList<QMetaObject::Connection> m_watches;
 };
 
