@@ -4,11 +4,11 @@
 #include "core/i18n.h"
 #include "core/json_values.h"
 
-#include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QStringDecoder>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +31,8 @@ QUrl ApiClient::uri(const QString& path, const std::optional<ApiQuery>& query) c
 
 void ApiClient::setAuthorization(QNetworkRequest& request) const
 {
-    if (m_token)
+    // The token goes to the API's own host and nowhere else.
+    if (m_token && request.url().host() == QUrl(m_baseUrl).host() && request.url().port() == QUrl(m_baseUrl).port())
         request.setRawHeader("Authorization", "Bearer " + m_token->toUtf8());
 }
 
@@ -47,6 +48,7 @@ QNetworkRequest ApiClient::jsonRequest(const QUrl& url) const
 QJsonObject ApiClient::decode(int status, const QByteArray& body)
 {
     QJsonObject result;
+    bool readable = false;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(body);
     if (!utf8.hasError() && !body.isEmpty()) {
@@ -55,14 +57,20 @@ QJsonObject ApiClient::decode(int status, const QByteArray& body)
         const QJsonDocument document = QJsonDocument::fromJson('[' + body + ']', &error);
         if (error.error == QJsonParseError::NoError && document.array().size() == 1) {
             const QJsonValue value = document.array().first();
+            readable = true;
             if (value.isObject())
                 result = value.toObject();
             else
                 result.insert("data"_L1, value);
         }
     }
-    if (status < 400)
+    if (status < 400) {
+        // An empty success is an empty object; a success whose body cannot be read is a failure,
+        // never shown as if the backend had answered with no data.
+        if (!readable && status >= 200 && status < 300 && !body.trimmed().isEmpty())
+            throw ApiException(status, zvTr(u"La réponse du serveur est illisible."_s));
         return result;
+    }
 
     const QJsonValue message = result.value("message"_L1);
     QString text400 = message.isString() ? message.toString() : zvTr(u"Erreur serveur ({status})"_s, { { u"status"_s, status } });
@@ -119,27 +127,28 @@ QByteArray quotedParameter(const QString& value)
 
 QCoro::Task<QJsonObject> ApiClient::postFile(QString path, QByteArray bytes, QString fieldName, QString fileName, std::optional<QMap<QString, QString>> fields)
 {
-    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart filePart;
-    filePart.setRawHeader("Content-Disposition", "form-data; name=" + quotedParameter(fieldName) + "; filename=" + quotedParameter(fileName));
-    filePart.setRawHeader("Content-Type", "application/octet-stream");
-    filePart.setBody(bytes);
-    multipart->append(filePart);
+    // The form is written here whole, so that it is sent as one body that cannot be sent twice.
+    const QByteArray boundary = "orvantis-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    QByteArray form;
+    const auto appendPart = [&form, &boundary](const QByteArray& headers, const QByteArray& body) {
+        form += "--" + boundary + "\r\n" + headers + "\r\n\r\n" + body + "\r\n";
+    };
+    appendPart("Content-Disposition: form-data; name=" + quotedParameter(fieldName) + "; filename=" + quotedParameter(fileName)
+            + "\r\nContent-Type: application/octet-stream",
+        bytes);
     if (fields) {
-        for (auto it = fields->cbegin(); it != fields->cend(); ++it) {
-            QHttpPart textPart;
-            textPart.setRawHeader("Content-Disposition", "form-data; name=" + quotedParameter(it.key()));
-            textPart.setBody(it.value().toUtf8());
-            multipart->append(textPart);
-        }
+        for (auto it = fields->cbegin(); it != fields->cend(); ++it)
+            appendPart("Content-Disposition: form-data; name=" + quotedParameter(it.key()), it.value().toUtf8());
     }
+    form += "--" + boundary + "--\r\n";
 
     HttpExchange exchange;
     exchange.request = QNetworkRequest(uri(path));
     exchange.request.setRawHeader("Accept", "application/json");
+    exchange.request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
     setAuthorization(exchange.request);
     exchange.verb = "POST";
-    exchange.multipart = multipart;
+    exchange.body = std::move(form);
     exchange.limit = m_limits.upload;
     exchange.scope = LimitScope::UntilHeaders;
     const HttpAnswer answer = co_await performExchange(m_network, std::move(exchange));

@@ -2,13 +2,15 @@
 
 #include "core/api_exception.h"
 
-#include <QHttpMultiPart>
+#include <QIODevice>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
 #include <qcoronetworkreply.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +18,41 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcHttp, "orvantis.api", QtWarningMsg)
 
 namespace {
+/**
+ * A request body that can be read once only. Qt sends a request again on its own when the
+ * connection closes before the answer; it cannot do so without rewinding the body, so a body
+ * that cannot be rewound keeps every request to one sending (the reply fails instead).
+ */
+class OneShotBody final : public QIODevice {
+public:
+    OneShotBody(QByteArray bytes, QObject* parent)
+        : QIODevice(parent)
+        , m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    [[nodiscard]] bool isSequential() const override { return true; }
+    [[nodiscard]] qint64 bytesAvailable() const override { return m_bytes.size() - m_position + QIODevice::bytesAvailable(); }
+    [[nodiscard]] bool atEnd() const override { return m_position >= m_bytes.size() && QIODevice::bytesAvailable() == 0; }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, qint64(m_bytes.size()) - m_position);
+        if (count <= 0)
+            return m_position >= m_bytes.size() ? -1 : 0;
+        std::memcpy(data, m_bytes.constData() + m_position, size_t(count));
+        m_position += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_position = 0;
+};
+
 struct ReplyDeleter {
     void operator()(QNetworkReply* reply) const
     {
@@ -27,15 +64,14 @@ struct ReplyDeleter {
 
 QCoro::Task<HttpAnswer> performExchange(QNetworkAccessManager* network, HttpExchange exchange)
 {
-    QNetworkReply* raw = nullptr;
-    if (exchange.multipart) {
-        raw = network->sendCustomRequest(exchange.request, exchange.verb, exchange.multipart);
-        exchange.multipart->setParent(raw);
-    } else if (exchange.verb == "POST" || exchange.verb == "PUT") {
-        raw = network->sendCustomRequest(exchange.request, exchange.verb, exchange.body);
-    } else {
-        raw = network->sendCustomRequest(exchange.request, exchange.verb);
-    }
+    // A redirect is an answer like any other: following it would carry the request (and its
+    // token) to wherever the answer points.
+    exchange.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    exchange.request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    exchange.request.setHeader(QNetworkRequest::ContentLengthHeader, exchange.body.size());
+    auto* body = new OneShotBody(std::move(exchange.body), nullptr);
+    QNetworkReply* raw = network->sendCustomRequest(exchange.request, exchange.verb, body);
+    body->setParent(raw);
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(raw);
 
     bool timedOut = false;
@@ -60,10 +96,12 @@ QCoro::Task<HttpAnswer> performExchange(QNetworkAccessManager* network, HttpExch
         throw ApiTimeoutException(u"the request outlived its time limit"_s);
     }
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    // Errors below 200 are of the connection (refused, reset, closed mid-answer, proxy):
-    // whatever part of an answer came is not trusted.
+    // Errors below 200 are of the connection (refused, reset, closed mid-answer, a request that
+    // would have had to be sent again): whatever part of a successful answer came is not trusted.
+    // A failure status that arrived is the backend's answer, whatever Qt's error code says.
     const bool brokenConnection = raw->error() != QNetworkReply::NoError && raw->error() < QNetworkReply::ContentAccessDenied;
-    if (!status.isValid() || brokenConnection) {
+    const bool failureStatus = status.isValid() && status.toInt() >= 400;
+    if (!status.isValid() || (brokenConnection && !failureStatus)) {
         qCDebug(lcHttp) << exchange.verb << path << "failed:" << raw->error();
         throw ApiNetworkException(raw->error(), raw->errorString());
     }

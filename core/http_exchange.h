@@ -6,7 +6,6 @@
 
 #include <chrono>
 
-class QHttpMultiPart;
 class QNetworkAccessManager;
 
 /** What an HTTP exchange brought back: the status and, unless told not to, the body. */
@@ -22,16 +21,16 @@ enum class LimitScope { WholeExchange, UntilHeaders };
 struct HttpExchange {
     QNetworkRequest request;
     QByteArray verb; // "GET", "POST", "PUT", "DELETE"
-    QByteArray body; // sent for POST and PUT
-    QHttpMultiPart* multipart = nullptr; // sent instead of body when set; the exchange takes ownership
+    QByteArray body; // the request's body, empty for GET and DELETE
     std::chrono::milliseconds limit { 25000 };
     LimitScope scope = LimitScope::WholeExchange;
     bool readBodyOnFailure = true; // false: a status of 400 or more leaves the body unread
 };
 
 /**
- * Sends the exchange and waits for its end. Throws ApiTimeoutException when the limit passes
+ * Sends the exchange once and waits for its end. Throws ApiTimeoutException when the limit passes
  * (the request is aborted and a later answer ignored) and ApiNetworkException when no HTTP
- * answer came; any HTTP status is returned, not thrown.
+ * answer came (a connection broken before the answer is never followed by a second sending);
+ * any HTTP status is returned, not thrown, and no redirect is followed.
  */
 QCoro::Task<HttpAnswer> performExchange(QNetworkAccessManager* network, HttpExchange exchange);

@@ -1,6 +1,7 @@
 #include "await.h"
 #include "core/api_client.h"
 #include "core/api_path.h"
+#include "raw_http_server.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 
@@ -52,9 +53,13 @@ private Q_SLOTS:
         QTest::newRow("null wrapped") << 200 << QByteArray("null") << QByteArray(R"({"data":null})") << QString() << QString();
         QTest::newRow("text wrapped") << 200 << QByteArray(R"("ok")") << QByteArray(R"({"data":"ok"})") << QString() << QString();
         QTest::newRow("3xx is success") << 302 << QByteArray(R"({"a":1})") << QByteArray(R"({"a":1})") << QString() << QString();
-        QTest::newRow("not json 200") << 200 << QByteArray("<html>") << QByteArray("{}") << QString() << QString();
-        QTest::newRow("not utf8 200") << 200 << QByteArray("{\"a\":\"\xff\xfe\"}") << QByteArray("{}") << QString() << QString();
-        QTest::newRow("two values") << 200 << QByteArray("1, 2") << QByteArray("{}") << QString() << QString();
+        const QString unreadable = u"La réponse du serveur est illisible."_s;
+        QTest::newRow("not json 200") << 200 << QByteArray("<html>") << QByteArray() << unreadable << u"<none>"_s;
+        QTest::newRow("cut-off json 200") << 200 << QByteArray(R"({"data":[{"id":1},)") << QByteArray() << unreadable << u"<none>"_s;
+        QTest::newRow("not utf8 200") << 200 << QByteArray("{\"a\":\"\xff\xfe\"}") << QByteArray() << unreadable << u"<none>"_s;
+        QTest::newRow("two values 201") << 201 << QByteArray("1, 2") << QByteArray() << unreadable << u"<none>"_s;
+        QTest::newRow("blank 200") << 200 << QByteArray(" \r\n") << QByteArray("{}") << QString() << QString();
+        QTest::newRow("not json 302") << 302 << QByteArray("<html>moved</html>") << QByteArray("{}") << QString() << QString();
         QTest::newRow("empty message kept") << 422 << QByteArray(R"({"message":""})") << QByteArray() << QString() << u"<none>"_s;
         QTest::newRow("null message falls back") << 404 << QByteArray(R"({"message":null})") << QByteArray() << u"Erreur serveur (404)"_s << u"<none>"_s;
         QTest::newRow("list message falls back") << 400 << QByteArray(R"({"message":["a"]})") << QByteArray() << u"Erreur serveur (400)"_s << u"<none>"_s;
@@ -62,7 +67,7 @@ private Q_SLOTS:
         QTest::newRow("text code") << 409 << QByteArray(R"({"message":"Déjà","code":"dup"})") << QByteArray() << u"Déjà"_s << u"dup"_s;
         QTest::newRow("null code") << 409 << QByteArray(R"({"message":"x","code":null})") << QByteArray() << u"x"_s << u"<none>"_s;
         QTest::newRow("not utf8 500") << 500 << QByteArray("\xc3\x28") << QByteArray() << u"Erreur serveur (500)"_s << u"<none>"_s;
-        QTest::newRow("huge number") << 200 << QByteArray(R"({"n":1e999})") << QByteArray("{}") << QString() << QString();
+        QTest::newRow("huge number") << 200 << QByteArray(R"({"n":1e999})") << QByteArray() << unreadable << u"<none>"_s;
     }
     void decode()
     {
@@ -281,6 +286,86 @@ private Q_SLOTS:
         closed.stop();
         ApiClient client(&m_network, u"http://127.0.0.1:%1/api/mobile"_s.arg(port));
         QVERIFY_THROWS_EXCEPTION(ApiNetworkException, await(client.get(u"/me"_s)));
+    }
+
+    // Answers that arrive whole over a raw socket: any status, header and body.
+    void sentAtMostOnceWhenTheConnectionDrops_data()
+    {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::newRow("POST") << QByteArray("POST");
+        QTest::newRow("PUT") << QByteArray("PUT");
+        QTest::newRow("GET") << QByteArray("GET");
+        QTest::newRow("DELETE") << QByteArray("DELETE");
+        QTest::newRow("upload") << QByteArray("upload");
+    }
+    void sentAtMostOnceWhenTheConnectionDrops()
+    {
+        QFETCH(QByteArray, verb);
+        // The server reads the whole request, then closes the connection without an answer.
+        RawHttpServer server([](const RawHttpRequest&) { return QByteArray(); });
+        ApiClient client(&m_network, server.baseUrl() + u"/api/mobile"_s);
+        const QJsonObject body { { u"email"_s, u"a@b.test"_s } };
+        const auto call = [&]() -> QCoro::Task<QJsonObject> {
+            if (verb == "POST")
+                return client.post(u"/login"_s, body);
+            if (verb == "PUT")
+                return client.put(u"/profile"_s, body);
+            if (verb == "DELETE")
+                return client.deleteResource(u"/api-keys/4"_s);
+            if (verb == "upload")
+                return client.postFile(u"/ocr/scan"_s, QByteArray("%PDF-1.4"), u"file"_s, u"scan.pdf"_s);
+            return client.get(u"/me"_s);
+        };
+        QVERIFY_THROWS_EXCEPTION(ApiNetworkException, await(call()));
+        QCOMPARE(server.requests().size(), 1);
+    }
+
+    void redirectsAreReturnedNotFollowed()
+    {
+        RawHttpServer elsewhere([](const RawHttpRequest&) { return RawHttpServer::answer(200, "OK", R"({"elsewhere":true})"); }, QHostAddress(u"127.0.0.2"_s));
+        const QByteArray location = elsewhere.baseUrl().toUtf8() + "/steal";
+        RawHttpServer server([&](const RawHttpRequest&) { return RawHttpServer::answer(302, "Found", R"({"moved":true})", "Location: " + location + "\r\n"); });
+        ApiClient client(&m_network, server.baseUrl() + u"/api/mobile"_s);
+        client.setToken(u"secret-token"_s);
+        const QJsonObject answer = await(client.post(u"/login"_s, QJsonObject()));
+        QCOMPARE(answer, (QJsonObject { { u"moved"_s, true } }));
+        QCOMPARE(await(client.getBytes(u"/documents/1/pdf"_s)), QByteArray(R"({"moved":true})"));
+        QCOMPARE(server.requests().size(), 2);
+        QVERIFY(elsewhere.requests().isEmpty());
+    }
+
+    void everyFailureStatusIsAnApiException_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("401") << 401 << QByteArray("Unauthorized");
+        QTest::newRow("407") << 407 << QByteArray("Proxy Authentication Required");
+        QTest::newRow("404") << 404 << QByteArray("Not Found");
+        QTest::newRow("503") << 503 << QByteArray("Service Unavailable");
+    }
+    void everyFailureStatusIsAnApiException()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reason);
+        RawHttpServer server([&](const RawHttpRequest&) { return RawHttpServer::answer(status, reason, R"({"message":"Proxy"})"); });
+        ApiClient client(&m_network, server.baseUrl() + u"/api/mobile"_s);
+        try {
+            (void)await(client.get(u"/me"_s));
+            QFAIL("no exception");
+        } catch (const ApiException& error) {
+            QCOMPARE(error.statusCode(), status);
+            QCOMPARE(error.message(), u"Proxy"_s);
+        }
+    }
+
+    void cutOffSuccessIsAFailure()
+    {
+        // The length announced, part of the body sent, then the connection closed.
+        RawHttpServer server([](const RawHttpRequest&) {
+            return QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 400\r\n\r\n{\"data\":[{\"id\":1},{\"id\"");
+        });
+        ApiClient client(&m_network, server.baseUrl() + u"/api/mobile"_s);
+        QVERIFY_THROWS_EXCEPTION(ApiNetworkException, await(client.get(u"/notifications"_s)));
     }
 
     void pathSegmentsReachTheBackendWhole()

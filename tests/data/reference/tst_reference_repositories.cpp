@@ -449,10 +449,19 @@ private Q_SLOTS:
     void successWithoutTheExpectedKeys()
     {
         AuthRepository auth(m_harness.client());
-        m_harness.backend().setFault(u"POST"_s, kApi + u"/forgot-password"_s, Fault::raw(200, "<html>maintenance</html>", "text/html"));
+        m_harness.backend().setFault(u"POST"_s, kApi + u"/forgot-password"_s, Fault::json(200, QJsonObject {}));
         const ApiAck ack = await(auth.forgotPassword(DemoData::userEmail()));
         QVERIFY(ack.success);
         QCOMPARE(ack.message, QString());
+        // A success whose body cannot be read is a failure, not an empty success.
+        m_harness.backend().setFault(u"POST"_s, kApi + u"/forgot-password"_s, Fault::raw(200, "<html>maintenance</html>", "text/html"));
+        try {
+            (void)await(auth.forgotPassword(DemoData::userEmail()));
+            QFAIL("no exception");
+        } catch (const ApiException& error) {
+            QCOMPARE(error.statusCode(), 200);
+            QCOMPARE(error.message(), u"La réponse du serveur est illisible."_s);
+        }
         m_harness.backend().setFault(u"POST"_s, kApi + u"/activation/verify"_s, Fault::json(200, QJsonObject {}));
         const AuthResult result = await(auth.activationVerify(QJsonObject { { u"phone"_s, u"+32475123456"_s }, { u"code"_s, u"482913"_s } }));
         QVERIFY(!result.success);

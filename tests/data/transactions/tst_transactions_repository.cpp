@@ -109,7 +109,6 @@ private Q_SLOTS:
         QTest::newRow("transactions") << QByteArray(R"({"transactions":[{"id":3}],"meta":{"total":1}})") << QList<qint64> { 3 };
         QTest::newRow("paged data") << QByteArray(R"({"data":{"data":[{"id":4}],"total":1}})") << QList<qint64> { 4 };
         QTest::newRow("nothing") << QByteArray(R"({"message":"ok"})") << QList<qint64> {};
-        QTest::newRow("not JSON") << QByteArray("<html>") << QList<qint64> {};
     }
     void rowsComeFromDataThenTransactions()
     {
@@ -117,6 +116,12 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, ids);
         m_harness.answerRaw(u"GET"_s, u"/transactions"_s, answer);
         QCOMPARE(idsOf(await(repository().list()).items), ids);
+    }
+
+    void unreadableListIsAFailure()
+    {
+        m_harness.answerRaw(u"GET"_s, u"/transactions"_s, "<html>");
+        QVERIFY_THROWS_EXCEPTION(ApiException, await(repository().list()));
     }
 
     void metaReadsOnlyTheMetaBlock()

@@ -144,7 +144,11 @@ private Q_SLOTS:
         QTest::newRow("upper-case scheme") << u"HTTPS://web.example.test/"_s << u"https://web.example.test/"_s;
         QTest::newRow("local file refused") << u"file:///etc/passwd"_s << QString();
         QTest::newRow("script refused") << u"javascript:alert(1)"_s << QString();
-        QTest::newRow("mail refused") << u"mailto:someone@example.test"_s << QString();
+        QTest::newRow("mail") << u"mailto:someone@example.test"_s << u"mailto:someone@example.test"_s;
+        QTest::newRow("phone") << u"tel:+3225550101"_s << u"tel:+3225550101"_s;
+        QTest::newRow("mail without recipient refused") << u"mailto:"_s << QString();
+        QTest::newRow("phone without number refused") << u"tel:"_s << QString();
+        QTest::newRow("other scheme refused") << u"sms:+3225550101"_s << QString();
         QTest::newRow("no host refused") << u"https://"_s << QString();
         QTest::newRow("plain words refused") << u"pas une adresse"_s << QString();
         QTest::newRow("empty") << QString() << QString();

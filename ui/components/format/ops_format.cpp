@@ -283,8 +283,9 @@ void opsOpenUrl(const QString& text)
     if (!url.isValid())
         return;
     try {
-        // Only web addresses reach the system: a stored path must not launch local files or programs.
-        services->urlOpener().openExternal(url);
+        // Only web, mail and phone addresses reach the system: a stored path must not launch local
+        // files or programs.
+        services->urlOpener().openAddress(url);
     } catch (...) {
         qCDebug(lcOps) << "opening an address failed";
     }

@@ -77,9 +77,10 @@ void setOpsNavigator(OpsNavigator navigator);
 void opsGo(const QString& location);
 
 /**
- * Opens a web address in the default browser through the application's URL opener. The text is
- * parsed leniently; anything but an http or https address with a host is not passed on. Failures
- * are ignored: the caller learns nothing.
+ * Opens a web, mail or phone address with the system's default application through the
+ * application's URL opener. The text is parsed leniently; anything but an http or https address
+ * with a host, or a mailto: or tel: address with a recipient or number, is not passed on.
+ * Failures are ignored: the caller learns nothing.
  */
 void opsOpenUrl(const QString& text);
 
