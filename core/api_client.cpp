@@ -130,9 +130,8 @@ QCoro::Task<QJsonObject> ApiClient::postFile(QString path, QByteArray bytes, QSt
     // The form is written here whole, so that it is sent as one body that cannot be sent twice.
     const QByteArray boundary = "orvantis-" + QUuid::createUuid().toByteArray(QUuid::Id128);
     QByteArray form;
-    const auto appendPart = [&form, &boundary](const QByteArray& headers, const QByteArray& body) {
-        form += "--" + boundary + "\r\n" + headers + "\r\n\r\n" + body + "\r\n";
-    };
+    const auto appendPart
+        = [&form, &boundary](const QByteArray& headers, const QByteArray& body) { form += "--" + boundary + "\r\n" + headers + "\r\n\r\n" + body + "\r\n"; };
     appendPart("Content-Disposition: form-data; name=" + quotedParameter(fieldName) + "; filename=" + quotedParameter(fileName)
             + "\r\nContent-Type: application/octet-stream",
         bytes);

@@ -19,8 +19,8 @@ QString RawHttpServer::baseUrl() const
 
 QByteArray RawHttpServer::answer(int status, const QByteArray& reason, const QByteArray& body, const QByteArray& extraHeaders)
 {
-    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nContent-Type: application/json\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\n" + extraHeaders + "Connection: close\r\n\r\n" + body;
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
+        + "\r\n" + extraHeaders + "Connection: close\r\n\r\n" + body;
 }
 
 void RawHttpServer::serve(QTcpSocket* socket)
