@@ -264,6 +264,23 @@ private Q_SLOTS:
         QCOMPARE(count(u"GET"_s, u"/notifications"_s), after);
     }
 
+    void unreadableNotificationsKeepTheLastPage()
+    {
+        auto shell = makeShell();
+        shell->signIn(1);
+        shell->load();
+        QVERIFY(shell->shell.notifications());
+        const qsizetype shown = shell->shell.notifications()->data.size();
+        const int unread = shell->shell.unreadCount();
+        QVERIFY(shown > 0);
+        QVERIFY(unread > 0);
+        // A 200 whose body was cut off mid-JSON is not "no notifications".
+        m_backend->setFault(u"GET"_s, u"/api/mobile/notifications"_s, Fault::raw(200, "{\"data\":[{\"id\":1,\"title\":\"Fac"));
+        await(shell->shell.refreshNotifications());
+        QCOMPARE(shell->shell.notifications()->data.size(), shown);
+        QCOMPARE(shell->shell.unreadCount(), unread);
+    }
+
     void fullRefreshReadsNewData()
     {
         auto shell = makeShell();
