@@ -15,6 +15,7 @@
 #include <QJsonValue>
 #include <QLoggingCategory>
 #include <QTimer>
+#include <qcorosignal.h>
 
 #include <algorithm>
 
@@ -157,9 +158,10 @@ QCoro::Task<> ShellController::postAllNotificationsRead()
     co_await m_repositories->notifications.markAllRead();
 }
 
-QCoro::Task<> ShellController::postDefaultShop(qint64 shopId)
+QCoro::Task<> ShellController::postDefaultShop(qint64 shopId, bool* stored)
 {
     co_await m_repositories->auth.setDefaultShop(shopId);
+    *stored = true;
 }
 
 QCoro::Task<> ShellController::storeLanguage(QString code)
@@ -193,6 +195,23 @@ QCoro::Task<> ShellController::storeSimplifiedMode(bool value, bool* stored)
 }
 
 QCoro::Task<> ShellController::refresh()
+{
+    if (m_refreshing) {
+        // A caller while a refresh is under way (the session's restore and the shop switch both
+        // ask for one) shares it: nothing is fetched twice.
+        co_await qCoro(this, &ShellController::refreshFinished);
+        co_return;
+    }
+    QPointer<ShellController> self(this);
+    m_refreshing = true;
+    co_await runRefresh();
+    if (!self)
+        co_return;
+    m_refreshing = false;
+    Q_EMIT refreshFinished();
+}
+
+QCoro::Task<> ShellController::runRefresh()
 {
     QPointer<ShellController> self(this);
     // Started together (a task runs as soon as it is made); each writes its own field.
@@ -342,9 +361,14 @@ QCoro::Task<> ShellController::switchShop(qint64 shopId)
         co_return;
     QPointer<ShellController> self(this);
     QPointer<AppSession> session = m_session;
-    co_await safe(postDefaultShop(shopId));
+    bool stored = false;
+    co_await safe(postDefaultShop(shopId, &stored));
     if (!self)
         co_return;
+    // The backend is on the new shop from here on, even if the profile cannot be read again:
+    // the interface shows that shop, never the previous one.
+    if (stored && m_profile)
+        m_profile->user.defaultShopId = shopId;
     // Raised even when the backend refused: the page is rebuilt, for the same shop then.
     m_repositories->clearCaches();
     ++m_shopEpoch;

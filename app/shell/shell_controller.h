@@ -179,8 +179,12 @@ Q_SIGNALS:
     void loggedOut();
     void bankStatusRefreshed();
     void simplifiedModeSaved(bool stored);
+    /** A refresh ended; callers that joined it resume. */
+    void refreshFinished();
 
 private:
+    /** The refresh itself: profile, bank status, document types and notifications together. */
+    QCoro::Task<> runRefresh();
     /** Runs a backend step: a 401 expires the session, other API errors are dropped, anything else is logged. */
     QCoro::Task<> safe(QCoro::Task<> step);
     QCoro::Task<> fetchProfile();
@@ -189,7 +193,7 @@ private:
     QCoro::Task<> fetchNotifications();
     QCoro::Task<> postNotificationRead(qint64 id);
     QCoro::Task<> postAllNotificationsRead();
-    QCoro::Task<> postDefaultShop(qint64 shopId);
+    QCoro::Task<> postDefaultShop(qint64 shopId, bool* stored);
     QCoro::Task<> storeLanguage(QString code);
     QCoro::Task<> reloadDocumentTypes();
     QCoro::Task<> storeSimplifiedMode(bool value, bool* stored);
@@ -226,6 +230,7 @@ private:
     std::optional<UserProfile> m_profile;
     std::optional<BankSyncStatus> m_bankStatus;
     QList<DocumentType> m_documentTypes;
+    bool m_refreshing = false;
     std::optional<NotificationsPage> m_notifications;
     std::optional<QString> m_countryCode;
     std::optional<QString> m_ipAddress;

@@ -342,6 +342,36 @@ private Q_SLOTS:
         QCOMPARE(shell->session.state(), SessionState::signedIn);
     }
 
+    void switchFollowsTheBackendWhenTheProfileCannotBeRead()
+    {
+        auto shell = makeShell();
+        shell->signIn(1);
+        shell->load();
+        QCOMPARE(shell->shell.currentShopId(), 1);
+        // The backend takes the new shop and "/me" answers; the profile's reload fails.
+        m_backend->setFault(u"GET"_s, u"/api/mobile/user/profile"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur serveur."_s } }));
+        await(shell->shell.switchShop(2));
+        QCOMPARE(shell->shell.currentShopId(), 2);
+        QVERIFY(shell->shell.currentShop());
+        QCOMPARE(shell->shell.currentShop()->id, 2);
+    }
+
+    void switchFetchesEachThingOnce()
+    {
+        auto shell = makeShell();
+        shell->signIn(1);
+        shell->load();
+        const QStringList paths { u"/user/profile"_s, u"/bank-sync/status"_s, u"/document-types"_s, u"/notifications"_s, u"/me"_s };
+        QHash<QString, qsizetype> before;
+        for (const QString& path : paths)
+            before.insert(path, count(u"GET"_s, path));
+        await(shell->shell.switchShop(2));
+        QCOMPARE(shell->shell.currentShopId(), 2);
+        for (const QString& path : paths)
+            QVERIFY2(count(u"GET"_s, path) == before.value(path) + 1,
+                qPrintable(u"%1 fetched %2 times"_s.arg(path).arg(count(u"GET"_s, path) - before.value(path))));
+    }
+
     void languageFollowsTheProfile()
     {
         auto shell = makeShell();
