@@ -77,13 +77,22 @@ Item {
         loader.comingSoon = component.length === 0
         if (loader.comingSoon) {
             loader.setSource(Qt.resolvedUrl("ComingSoonPage.qml"), {
-                                 "title": router.title,
+                                 "title": view.comingSoonTitle(),
                                  "path": router.path,
                                  "webAddress": router.webAddress
                              })
         } else {
             loader.setSource(component, built.properties)
         }
+    }
+
+    // A page of the table has its own title; a path it lacks that the sidebar leads to takes the
+    // sidebar's name for it rather than the bare path.
+    function comingSoonTitle() {
+        if (router.title !== router.path || !ShellController.tree)
+            return router.title
+        const label = ShellController.tree.labelForPath(router.path)
+        return label.length > 0 ? label : router.title
     }
 
     // The page is still running its signal handler: navigate once it has returned.

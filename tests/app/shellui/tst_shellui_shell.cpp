@@ -4,6 +4,7 @@
 
 #include "app/router/app_router.h"
 #include "app/shell/shell_controller.h"
+#include "app/sidebar/sidebar_tree.h"
 #include "core/app_services.h"
 #include "host/host_window.h"
 #include "stand_in_backend.h"
@@ -229,6 +230,32 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleItem(root(), u"floatingActionsBar"_s));
         // The bar comes back closed.
         QCOMPARE(visibleItem(root(), u"floatingActionsBar"_s)->property("open").toBool(), false);
+    }
+
+    /** Every page the sidebar leads to that the client does not serve yet is titled by name, not by its path. */
+    void comingSoonPagesOfTheSidebarHaveTitles()
+    {
+        QVERIFY(start(1280));
+        QStringList paths;
+        for (const SidebarNode& node : shell().tree()->model().allNodes()) {
+            paths.append(node.pathText());
+            for (const SidebarNode& child : node.children)
+                paths.append(child.pathText());
+        }
+        int comingSoon = 0;
+        for (const QString& path : std::as_const(paths)) {
+            if (!path.startsWith(u'/') || path.contains(u'?'))
+                continue;
+            router().go(path);
+            QTRY_COMPARE(router().path(), path);
+            QQuickItem* state = visibleItem(root(), u"comingSoonState"_s);
+            if (!state)
+                continue;
+            ++comingSoon;
+            const QString title = state->property("title").toString();
+            QVERIFY2(!title.isEmpty() && !title.startsWith(u'/'), qPrintable(path + u" is titled "_s + title));
+        }
+        QVERIFY(comingSoon > 0);
     }
 
     /** The drawer opens from the menu button and the bottom bar, and closes on the dimmed area or after a navigation. */
