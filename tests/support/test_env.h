@@ -37,15 +37,16 @@ public:
     int readCount = 0;
 };
 
-/** Records the addresses it is asked to open. */
+/** Records the addresses it is asked to open; `answer` says whether the system would have opened them. */
 class RecordingUrlOpener final : public UrlOpener {
 public:
     bool openUrl(const QUrl& url) override
     {
         opened.append(url);
-        return true;
+        return answer;
     }
     QList<QUrl> opened;
+    bool answer = true;
 };
 
 /** Collects every warning, critical and fatal message while it lives (QML warnings among them). */

@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
     parser.addOption({ u"out"_s, u"PNG file to write"_s, u"file"_s, u"shot.png"_s });
     parser.addOption({ u"wait"_s, u"milliseconds to let animations settle"_s, u"ms"_s, u"600"_s });
     parser.addOption({ u"signed-in"_s, u"start with the demo user's session"_s });
+    parser.addOption({ u"failing-opener"_s, u"the system cannot open any address (no browser)"_s });
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -44,7 +45,9 @@ int main(int argc, char* argv[])
     }
     QTemporaryDir dir;
     const std::optional<QString> token = parser.isSet(u"signed-in"_s) ? std::optional<QString>(backend.issueToken()) : std::nullopt;
-    AppServices services(testServicesOptions(backend.apiBaseUrl(), dir.filePath(u"prefs.ini"_s), token));
+    RecordingUrlOpener* opener = nullptr;
+    AppServices services(testServicesOptions(backend.apiBaseUrl(), dir.filePath(u"prefs.ini"_s), token, &opener));
+    opener->answer = !parser.isSet(u"failing-opener"_s);
     services.start();
     services.themeController().setMode(parser.value(u"theme"_s) == "dark"_L1 ? ZvThemeController::Mode::dark : ZvThemeController::Mode::light);
 

@@ -9,6 +9,8 @@
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
@@ -158,12 +160,29 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, opened);
         opsOpenUrl(text);
+        QVERIFY(ZvToasts::instance()->toasts()->entries().isEmpty());
         if (opened.isEmpty()) {
             QVERIFY(m_opener->opened.isEmpty());
         } else {
             QCOMPARE(m_opener->opened.size(), 1);
             QCOMPARE(QString::fromUtf8(m_opener->opened.constFirst().toEncoded()), opened);
         }
+    }
+
+    /** When the system cannot open the address, a toast shows it and a tap copies it. */
+    void failedOpenOffersTheAddress()
+    {
+        m_opener->answer = false;
+        opsOpenUrl(u" mailto:compta@studio-dubois.test "_s);
+        const auto entries = ZvToasts::instance()->toasts()->entries();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().type, ZvToasts::Error);
+        QCOMPARE(entries.first().message, u"mailto:compta@studio-dubois.test"_s);
+        QCOMPARE(entries.first().title, u"Impossible d'ouvrir l'adresse. Touchez pour la copier."_s);
+        QVERIFY(entries.first().onTap);
+        QGuiApplication::clipboard()->clear();
+        entries.first().onTap();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"mailto:compta@studio-dubois.test"_s);
     }
 };
 

@@ -10,6 +10,8 @@
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/theme/zv_tokens.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLocale>
 #include <QLoggingCategory>
@@ -282,13 +284,28 @@ void opsOpenUrl(const QString& text)
     const QUrl url(text.trimmed(), QUrl::TolerantMode);
     if (!url.isValid())
         return;
+    // Only web, mail and phone addresses reach the system: a stored path must not launch local
+    // files or programs.
+    if (!isWebUrl(url) && !isContactUrl(url))
+        return;
+    bool opened = false;
     try {
-        // Only web, mail and phone addresses reach the system: a stored path must not launch local
-        // files or programs.
-        services->urlOpener().openAddress(url);
+        opened = services->urlOpener().openAddress(url);
     } catch (...) {
         qCDebug(lcOps) << "opening an address failed";
     }
+    if (opened)
+        return;
+    // No browser or mail program could be started: the address is shown, and a tap copies it.
+    const QString address = QString::fromUtf8(url.toEncoded());
+    ZvToastOptions options;
+    options.title = zvTr(u"Impossible d'ouvrir l'adresse. Touchez pour la copier."_s);
+    options.duration = std::chrono::milliseconds(8000);
+    options.onTap = [address] {
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            clipboard->setText(address);
+    };
+    ZvToasts::instance()->show(address, ZvToasts::Error, options);
 }
 
 // --- Error report --------------------------------------------------------------------------------

@@ -80,7 +80,8 @@ void opsGo(const QString& location);
  * Opens a web, mail or phone address with the system's default application through the
  * application's URL opener. The text is parsed leniently; anything but an http or https address
  * with a host, or a mailto: or tel: address with a recipient or number, is not passed on.
- * Failures are ignored: the caller learns nothing.
+ * When the system cannot open it, an error toast shows the address, and a tap on it copies the
+ * address to the clipboard.
  */
 void opsOpenUrl(const QString& text);
 
