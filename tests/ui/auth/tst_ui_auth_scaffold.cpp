@@ -110,10 +110,16 @@ private Q_SLOTS:
         auto* flick = part(u"authScaffoldFlick"_s);
         QVERIFY(flick->property("contentHeight").toReal() > flick->height());
         QCOMPARE(sceneRect(part(u"authScaffoldCard"_s)).left(), 16.0);
-        // A short form is centred vertically instead.
+        // It says it scrolls, and scrolled to its end the card ends inside the window.
+        QVERIFY(part(u"authScaffoldScrollBar"_s));
+        QVERIFY(part(u"authScaffoldScrollBar"_s)->isVisible());
+        flick->setProperty("contentY", flick->property("contentHeight").toReal() - flick->height());
+        QVERIFY(sceneRect(part(u"authScaffoldCard"_s)).bottom() <= 600);
+        // A short form is centred vertically instead, without a bar.
         QVERIFY(load(375, 900, ""));
         flick = part(u"authScaffoldFlick"_s);
         QCOMPARE(flick->property("contentHeight").toReal(), flick->height());
+        QVERIFY(!part(u"authScaffoldScrollBar"_s)->isVisible());
     }
 
     void cornerSits24FromTheBottomRight()

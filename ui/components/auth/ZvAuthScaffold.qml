@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic as Controls
 import Orvantis.Ui
 
 // The layout of the signed-out screens, on the violet background (its look does not follow the
@@ -67,6 +68,22 @@ Rectangle {
             contentHeight: Math.max(height, column.implicitHeight + 64)
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+
+            // A card taller than the window says so: a bar at the right edge, for the wheel, a drag
+            // or the pointer.
+            readonly property bool scrolls: contentHeight > height + 0.5
+            Controls.ScrollBar.vertical: Controls.ScrollBar {
+                objectName: "authScaffoldScrollBar"
+                policy: flick.scrolls ? Controls.ScrollBar.AlwaysOn : Controls.ScrollBar.AlwaysOff
+                visible: flick.scrolls
+                padding: 2
+                contentItem: Rectangle {
+                    implicitWidth: 6
+                    radius: 3
+                    color: "#66FFFFFF"
+                }
+                background: Item {}
+            }
 
             Column {
                 id: column
