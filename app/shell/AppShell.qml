@@ -178,6 +178,7 @@ Rectangle {
 
     // Mobile pieces: the menu button, the bottom bar and the drawer.
     ShellMenuFab {
+        id: menuFab
         objectName: "shellMenuFab"
         visible: shell.mobile
         x: 12
@@ -196,6 +197,18 @@ Rectangle {
         location: shell.location
         router: shell.router
         onMenuRequested: shell.openDrawer()
+    }
+
+    // Escape closes the drawer when no overlay above it takes the key first; the focus goes back
+    // to the menu button that opens it.
+    Shortcut {
+        sequence: "Esc"
+        context: Qt.WindowShortcut
+        enabled: drawer.open && ZvOverlays.openCount === 0
+        onActivated: {
+            shell.closeDrawer();
+            menuFab.forceActiveFocus();
+        }
     }
 
     ShellDrawer {

@@ -282,6 +282,12 @@ private Q_SLOTS:
         QVERIFY(sidebar->property("inDrawer").toBool());
         QVERIFY(QMetaObject::invokeMethod(sidebar, "navigated"));
         QTRY_VERIFY(!shellItem->property("drawerOpen").toBool());
+
+        // Escape closes it too.
+        click(visibleItem(root(), u"shellMenuFab"_s));
+        QTRY_VERIFY(shellItem->property("drawerOpen").toBool());
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        QTRY_VERIFY(!shellItem->property("drawerOpen").toBool());
     }
 
     /** The bottom bar's items: Documents is active below /documents and goes to the invoices. */

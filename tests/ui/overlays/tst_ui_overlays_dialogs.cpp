@@ -330,6 +330,43 @@ private Q_SLOTS:
             request->dismiss();
     }
 
+    void escapeEndsTheTopOverlayAndGivesTheFocusBack_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dismissible");
+        QTest::newRow("modal") << 1280 << true;
+        QTest::newRow("bottom sheet") << 600 << true;
+        QTest::newRow("modal not dismissible") << 1280 << false;
+        QTest::newRow("bottom sheet not dismissible") << 600 << false;
+    }
+    void escapeEndsTheTopOverlayAndGivesTheFocusBack()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, dismissible);
+        auto scene = overlayScene(width, 800, "TextInput { objectName: \"field\"; width: 200; height: 24; focus: true }");
+        scene->window().requestActivate();
+        QQuickItem* field = findItem(scene->root(), u"field"_s);
+        QVERIFY(field);
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        ZvModalOptions options;
+        options.content = answerBody();
+        options.dismissible = dismissible;
+        ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
+        QTRY_VERIFY(findItem(scene->root(), width < 768 ? u"bottomSheet"_s : u"modalPanel"_s));
+        QTest::keyClick(&scene->window(), Qt::Key_Escape);
+        QCOMPARE(request->isDone(), dismissible);
+        if (!dismissible)
+            request->dismiss();
+        QTRY_VERIFY(field->hasActiveFocus());
+    }
+
+    void escapeWithNothingOpenIsNotSpent()
+    {
+        auto scene = overlayScene(1280, 800);
+        QVERIFY(!ZvOverlays::instance()->escape());
+    }
+
     void sheetThatIsNotDismissibleStaysOpen()
     {
         auto scene = overlayScene(600, 800);

@@ -44,6 +44,15 @@ Item {
         }
     }
 
+    // Escape ends the overlay on top (a non-dismissible one stays); while one is open the key
+    // reaches nothing beneath.
+    Shortcut {
+        sequence: "Esc"
+        context: Qt.WindowShortcut
+        enabled: ZvOverlays.host === host && ZvOverlays.openCount > 0
+        onActivated: ZvOverlays.escape()
+    }
+
     Connections {
         target: ZvOverlays
         function onRequestOpened(request) {

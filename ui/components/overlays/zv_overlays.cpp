@@ -4,6 +4,7 @@
 #include "ui/theme/zv_tokens.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -265,13 +266,28 @@ template <class R> R* ZvOverlays::open(R* request)
         return request;
     }
     m_open.append(request);
-    connect(request, &ZvOverlayRequest::completed, this, [this, request] {
+    // When the overlay ends, the keyboard focus goes back where it was when it opened.
+    QPointer<QQuickItem> focused = qobject_cast<QQuickItem*>(QGuiApplication::focusObject());
+    connect(request, &ZvOverlayRequest::completed, this, [this, request, focused] {
         m_open.removeAll(request);
         Q_EMIT openCountChanged();
+        if (focused && openRequests().isEmpty())
+            focused->forceActiveFocus(Qt::OtherFocusReason);
     });
     Q_EMIT openCountChanged();
     Q_EMIT requestOpened(request);
     return request;
+}
+
+bool ZvOverlays::escape()
+{
+    const QList<ZvOverlayRequest*> open = openRequests();
+    if (open.isEmpty())
+        return false;
+    ZvOverlayRequest* top = open.last();
+    if (top->dismissible())
+        top->dismiss();
+    return true;
 }
 
 void ZvOverlays::release(ZvOverlayRequest* request)

@@ -371,6 +371,11 @@ public:
     Q_INVOKABLE static ZvConfirmStyle confirmStyle(int type);
     /** The host removed the request's layer; the request may go. */
     Q_INVOKABLE void release(ZvOverlayRequest* request);
+    /**
+     * Escape: the overlay on top ends without a value when it is dismissible, and stays when it is
+     * not. True when an overlay was open (the key is spent), false when none was.
+     */
+    Q_INVOKABLE bool escape();
 
 Q_SIGNALS:
     void hostChanged();
