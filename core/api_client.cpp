@@ -32,7 +32,8 @@ QUrl ApiClient::uri(const QString& path, const std::optional<ApiQuery>& query) c
 void ApiClient::setAuthorization(QNetworkRequest& request) const
 {
     // The token goes to the API's own host and nowhere else.
-    if (m_token && request.url().host() == QUrl(m_baseUrl).host() && request.url().port() == QUrl(m_baseUrl).port())
+    const QUrl base(m_baseUrl);
+    if (m_token && request.url().host() == base.host() && request.url().port() == base.port())
         request.setRawHeader("Authorization", "Bearer " + m_token->toUtf8());
 }
 

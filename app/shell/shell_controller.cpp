@@ -196,18 +196,22 @@ QCoro::Task<> ShellController::storeSimplifiedMode(bool value, bool* stored)
 
 QCoro::Task<> ShellController::refresh()
 {
-    if (m_refreshing) {
-        // A caller while a refresh is under way (the session's restore and the shop switch both
-        // ask for one) shares it: nothing is fetched twice.
-        co_await qCoro(this, &ShellController::refreshFinished);
+    QPointer<ShellController> self(this);
+    const int epoch = m_shopEpoch;
+    if (m_refreshEpoch == epoch) {
+        // A caller while a refresh of the same shop is under way (the session's restore and the
+        // shop switch both ask for one) shares it: nothing is fetched twice. One begun before a
+        // shop switch is not shared: its answers may be of the previous shop.
+        while (self && m_refreshEpoch == epoch)
+            co_await qCoro(this, &ShellController::refreshFinished);
         co_return;
     }
-    QPointer<ShellController> self(this);
-    m_refreshing = true;
+    m_refreshEpoch = epoch;
     co_await runRefresh();
     if (!self)
         co_return;
-    m_refreshing = false;
+    if (m_refreshEpoch == epoch)
+        m_refreshEpoch.reset();
     Q_EMIT refreshFinished();
 }
 

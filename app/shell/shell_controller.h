@@ -230,7 +230,8 @@ private:
     std::optional<UserProfile> m_profile;
     std::optional<BankSyncStatus> m_bankStatus;
     QList<DocumentType> m_documentTypes;
-    bool m_refreshing = false;
+    // The shop epoch of the refresh under way, if one is.
+    std::optional<int> m_refreshEpoch;
     std::optional<NotificationsPage> m_notifications;
     std::optional<QString> m_countryCode;
     std::optional<QString> m_ipAddress;

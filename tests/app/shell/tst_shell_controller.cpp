@@ -372,6 +372,20 @@ private Q_SLOTS:
                 qPrintable(u"%1 fetched %2 times"_s.arg(path).arg(count(u"GET"_s, path) - before.value(path))));
     }
 
+    void refreshBegunBeforeASwitchIsNotShared()
+    {
+        auto shell = makeShell();
+        shell->signIn(1);
+        shell->load();
+        const qsizetype before = count(u"GET"_s, u"/user/profile"_s);
+        // A refresh of shop 1 is under way when the switch begins; the switch reads the profile again.
+        QCoro::Task<> earlier = shell->shell.refresh();
+        await(shell->shell.switchShop(2));
+        await(std::move(earlier));
+        QCOMPARE(count(u"GET"_s, u"/user/profile"_s), before + 2);
+        QCOMPARE(shell->shell.currentShopId(), 2);
+    }
+
     void languageFollowsTheProfile()
     {
         auto shell = makeShell();
