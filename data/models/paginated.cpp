@@ -1,5 +1,7 @@
 #include "data/models/paginated.h"
 
+#include "core/json_key_order.h"
+
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
@@ -13,9 +15,10 @@ QList<QJsonObject> findRows(const QJsonObject& answer, const QStringList& keys)
         if (value.isObject() && value.toObject().value("data"_L1).isArray())
             return asMapList(value);
     }
-    // No given key: the first list that is empty or starts with an object (lists of numbers or texts are passed over).
-    for (auto it = answer.constBegin(); it != answer.constEnd(); ++it) {
-        const QJsonValue value = it.value();
+    // No given key: the first list, in the order the keys arrived, that is empty or starts with an
+    // object (lists of numbers or texts are passed over).
+    for (const QString& key : JsonKeyOrder::keys(answer)) {
+        const QJsonValue value = answer.value(key);
         if (!value.isArray())
             continue;
         const QJsonArray list = value.toArray();

@@ -1,3 +1,5 @@
+#include "core/api_client.h"
+#include "core/json_key_order.h"
 #include "data/repositories/base_repository.h"
 #include "test_env.h"
 
@@ -7,9 +9,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// Decoded as the client decodes an answer, so the order the keys arrived in is known.
 QJsonObject parse(const char* json)
 {
-    return QJsonDocument::fromJson(QByteArray(json)).object();
+    return ApiClient::decode(200, QByteArray(json));
 }
 QByteArray dump(const QList<QJsonObject>& rows)
 {
@@ -47,6 +50,11 @@ private Q_SLOTS:
         QTest::newRow("scan skips texts") << QByteArray(R"({"a":["x"],"b":[{"id":4}]})") << keys << QByteArray(R"([{"id":4}])");
         QTest::newRow("scan takes empty list") << QByteArray(R"({"a":[],"b":[{"id":4}]})") << keys << QByteArray("[]");
         QTest::newRow("nothing") << QByteArray(R"({"a":1})") << keys << QByteArray("[]");
+        // The scan follows the order the server wrote, not the sorted order QJsonObject keeps.
+        QTest::newRow("scan in arrival order") << QByteArray(R"({"tags":["a"],"rows":[{"id":2}],"archived":[{"id":3}]})") << keys
+                                               << QByteArray(R"([{"id":2}])");
+        QTest::newRow("list before an empty one") << QByteArray(R"({"items":[{"id":1}],"errors":[]})") << keys << QByteArray(R"([{"id":1}])");
+        QTest::newRow("empty list before the rows") << QByteArray(R"({"z":[],"b":[{"id":4}]})") << keys << QByteArray("[]");
     }
     void rows()
     {
@@ -54,6 +62,25 @@ private Q_SLOTS:
         QFETCH(QStringList, keys);
         QFETCH(QByteArray, expected);
         QCOMPARE(dump(BaseRepository::rows(parse(answer.constData()), keys)), expected);
+    }
+
+    void topLevelKeys_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("as written") << QByteArray(R"({"z":1,"a":[2],"m":{"b":3}})") << QStringList { u"z"_s, u"a"_s, u"m"_s };
+        QTest::newRow("nested and quoted delimiters stepped over")
+            << QByteArray("{ \"q\" : \"a,}\\\"]\" , \"n\":[{\"x\":[1,{}]},\"]\"],\"e\":{} }") << QStringList { u"q"_s, u"n"_s, u"e"_s };
+        QTest::newRow("escaped key") << QByteArray("{\"\\u00e9t\\\"e\":1,\"b\":true}") << QStringList { u"\u00e9t\"e"_s, u"b"_s };
+        QTest::newRow("repeated key at its first place") << QByteArray(R"({"b":1,"a":2,"b":3})") << QStringList { u"b"_s, u"a"_s };
+        QTest::newRow("not an object") << QByteArray(R"([{"a":1}])") << QStringList {};
+        QTest::newRow("empty object") << QByteArray(" {} ") << QStringList {};
+    }
+    void topLevelKeys()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, keys);
+        QCOMPARE(JsonKeyOrder::topLevelKeys(json), keys);
     }
 
     void block_data()
