@@ -2,13 +2,16 @@
 
 #include "core/http_exchange.h"
 #include "core/i18n.h"
+#include "core/json_key_order.h"
 #include "core/json_values.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QPromise>
 #include <QStringDecoder>
 #include <QUuid>
+#include <qcorofuture.h>
 
 using namespace Qt::StringLiterals;
 
@@ -59,9 +62,10 @@ QJsonObject ApiClient::decode(int status, const QByteArray& body)
         if (error.error == QJsonParseError::NoError && document.array().size() == 1) {
             const QJsonValue value = document.array().first();
             readable = true;
-            if (value.isObject())
+            if (value.isObject()) {
                 result = value.toObject();
-            else
+                JsonKeyOrder::remember(result, body);
+            } else
                 result.insert("data"_L1, value);
         }
     }
@@ -84,6 +88,8 @@ QJsonObject ApiClient::decode(int status, const QByteArray& body)
 
 QCoro::Task<QJsonObject> ApiClient::sendJson(QByteArray verb, QString path, std::optional<ApiQuery> query, std::optional<QByteArray> body)
 {
+    if (verb != "GET")
+        m_sharedReads->byKey.clear();
     HttpExchange exchange;
     exchange.request = jsonRequest(uri(path, query));
     if (body)
@@ -98,6 +104,36 @@ QCoro::Task<QJsonObject> ApiClient::sendJson(QByteArray verb, QString path, std:
 QCoro::Task<QJsonObject> ApiClient::get(QString path, std::optional<ApiQuery> query)
 {
     return sendJson("GET", std::move(path), std::move(query), std::nullopt);
+}
+
+QCoro::Task<QJsonObject> ApiClient::getShared(QString path, std::optional<ApiQuery> query)
+{
+    const QString key = uri(path, query).toString(QUrl::FullyEncoded) + u'\n' + m_token.value_or(u"\n"_s);
+    if (const auto found = m_sharedReads->byKey.constFind(key); found != m_sharedReads->byKey.constEnd())
+        co_return co_await QFuture<QJsonObject>(found->answer);
+
+    const std::weak_ptr<SharedReads> reads = m_sharedReads;
+    const quint64 serial = ++m_sharedReads->lastSerial;
+    QPromise<QJsonObject> promise;
+    promise.start();
+    m_sharedReads->byKey.insert(key, SharedRead { serial, promise.future() });
+    const auto settle = [&] {
+        // A write meanwhile may have let a newer read take the key: that one stays.
+        if (const auto shared = reads.lock(); shared && shared->byKey.value(key).serial == serial)
+            shared->byKey.remove(key);
+    };
+    try {
+        QJsonObject answer = co_await get(std::move(path), std::move(query));
+        settle();
+        promise.addResult(answer);
+        promise.finish();
+        co_return answer;
+    } catch (...) {
+        settle();
+        promise.setException(std::current_exception());
+        promise.finish();
+        throw;
+    }
 }
 
 QCoro::Task<QJsonObject> ApiClient::post(QString path, std::optional<QJsonObject> body)
@@ -142,6 +178,7 @@ QCoro::Task<QJsonObject> ApiClient::postFile(QString path, QByteArray bytes, QSt
     }
     form += "--" + boundary + "--\r\n";
 
+    m_sharedReads->byKey.clear();
     HttpExchange exchange;
     exchange.request = QNetworkRequest(uri(path));
     exchange.request.setRawHeader("Accept", "application/json");

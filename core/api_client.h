@@ -11,7 +11,11 @@
 #include <QUrl>
 #include <qcorotask.h>
 
+#include <QFuture>
+#include <QHash>
+
 #include <chrono>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -37,6 +41,11 @@ public:
     void setTimeLimits(const TimeLimits& limits) { m_limits = limits; }
 
     QCoro::Task<QJsonObject> get(QString path, std::optional<ApiQuery> query = std::nullopt);
+    /** Like get, but a caller asking for the same address, with the same token, while that request
+     *  is on its way waits for it instead of sending another: its answer, or its failure, reaches
+     *  every caller. Any other request sent meanwhile (a write may change the answer) makes later
+     *  callers send a new one. For reads that several parts poll on the same events. */
+    QCoro::Task<QJsonObject> getShared(QString path, std::optional<ApiQuery> query = std::nullopt);
     /** Without a body the request carries "{}". */
     QCoro::Task<QJsonObject> post(QString path, std::optional<QJsonObject> body = std::nullopt);
     QCoro::Task<QJsonObject> put(QString path, QJsonObject body);
@@ -63,4 +72,14 @@ private:
     QString m_baseUrl;
     std::optional<QString> m_token;
     TimeLimits m_limits;
+    struct SharedRead {
+        quint64 serial = 0;
+        QFuture<QJsonObject> answer;
+    };
+    struct SharedReads {
+        quint64 lastSerial = 0;
+        QHash<QString, SharedRead> byKey; // by address and token
+    };
+    // Held apart so that a read finishing after the client is gone touches nothing of it.
+    std::shared_ptr<SharedReads> m_sharedReads = std::make_shared<SharedReads>();
 };

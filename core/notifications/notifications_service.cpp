@@ -109,7 +109,7 @@ QCoro::Task<> NotificationsService::poll(bool notify)
         co_return;
     QPointer<NotificationsService> self(this);
     try {
-        const QJsonObject answer = co_await m_session->client().get(u"/notifications"_s);
+        const QJsonObject answer = co_await m_session->client().getShared(u"/notifications"_s);
         if (!self)
             co_return;
 

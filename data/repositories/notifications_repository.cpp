@@ -21,7 +21,8 @@ QCoro::Task<NotificationsPage> NotificationsRepository::list(std::optional<qint6
     std::optional<ApiQuery> query;
     if (ApiQuery entries = listQuery(page, perPage); !entries.isEmpty())
         query = std::move(entries);
-    const QJsonObject answer = co_await client().get(u"/notifications"_s, std::move(query));
+    // The desktop pop-ups poll the same list on the same session events: one request serves both.
+    const QJsonObject answer = co_await client().getShared(u"/notifications"_s, std::move(query));
     co_return NotificationsPage::fromJson(answer);
 }
 

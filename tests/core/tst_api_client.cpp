@@ -368,6 +368,62 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ApiNetworkException, await(client.get(u"/notifications"_s)));
     }
 
+    /** Callers of the same shared read while it is on its way get its answer; what may change the answer starts another. */
+    void sharedReadsInFlight_data()
+    {
+        QTest::addColumn<QString>("between"); // what happens between the two reads
+        QTest::addColumn<qsizetype>("sent");
+        QTest::newRow("nothing: one request") << u"nothing"_s << qsizetype(1);
+        QTest::newRow("another query") << u"query"_s << qsizetype(2);
+        QTest::newRow("another token") << u"token"_s << qsizetype(2);
+        QTest::newRow("a write") << u"post"_s << qsizetype(2);
+        QTest::newRow("the first read done: no answer kept") << u"await"_s << qsizetype(2);
+    }
+    void sharedReadsInFlight()
+    {
+        QFETCH(QString, between);
+        QFETCH(qsizetype, sent);
+        const QJsonObject body { { u"data"_s, QJsonArray { QJsonObject { { u"id"_s, 1 } } } } };
+        m_backend.setFault(u"GET"_s, u"/api/mobile/notifications"_s, Fault::json(200, body));
+        m_backend.setFault(u"POST"_s, u"/api/mobile/notifications/read-all"_s, Fault::json(200, QJsonObject()));
+        ApiClient client = makeClient(u"t1"_s);
+        QCoro::Task<QJsonObject> first = client.getShared(u"/notifications"_s);
+        std::optional<ApiQuery> query;
+        if (between == "query"_L1)
+            query = ApiQuery { { u"page"_s, 2 } };
+        else if (between == "token"_L1)
+            client.setToken(u"t2"_s);
+        else if (between == "post"_L1)
+            await(client.post(u"/notifications/read-all"_s));
+        QJsonObject firstAnswer;
+        if (between == "await"_L1)
+            firstAnswer = await(std::move(first));
+        QCoro::Task<QJsonObject> second = client.getShared(u"/notifications"_s, query);
+        if (between != "await"_L1)
+            firstAnswer = await(std::move(first));
+        QCOMPARE(firstAnswer, body);
+        QCOMPARE(await(std::move(second)), body);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/notifications"_s).size(), sent);
+    }
+
+    void sharedReadFailureReachesEveryCaller()
+    {
+        m_backend.setFault(u"GET"_s, u"/api/mobile/notifications"_s, Fault::json(503, QJsonObject { { u"message"_s, u"Maintenance"_s } }));
+        ApiClient client = makeClient();
+        QCoro::Task<QJsonObject> first = client.getShared(u"/notifications"_s);
+        QCoro::Task<QJsonObject> second = client.getShared(u"/notifications"_s);
+        for (QCoro::Task<QJsonObject>* task : { &first, &second }) {
+            try {
+                await(std::move(*task));
+                QFAIL("no exception");
+            } catch (const ApiException& error) {
+                QCOMPARE(error.statusCode(), 503);
+                QCOMPARE(error.message(), u"Maintenance"_s);
+            }
+        }
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/notifications"_s).size(), 1);
+    }
+
     void pathSegmentsReachTheBackendWhole()
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/tags/a%2F..%2Fb%3Fc%23d"_s, Fault::json(200, QJsonObject { { u"hit"_s, true } }));

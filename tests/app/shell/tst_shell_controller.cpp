@@ -8,12 +8,14 @@
 #include "build_config.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
+#include "core/notifications/notifications_service.h"
 #include "core/platform/prefs.h"
 #include "core/secure_store.h"
 #include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 
 #include "await.h"
+#include "recording_notifier.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 
@@ -359,6 +361,13 @@ private Q_SLOTS:
     void switchFetchesEachThingOnce()
     {
         auto shell = makeShell();
+        // The desktop pop-ups follow the same session, as in the application, and poll the
+        // notification list at each of its changes.
+        RecordingNotifier notifier;
+        shell->prefs.setInt(NotificationsService::lastIdKey, 1);
+        NotificationsService popups(shell->session, shell->prefs, notifier);
+        popups.setPollInterval(std::chrono::hours(1));
+        await(popups.start());
         shell->signIn(1);
         shell->load();
         const QStringList paths { u"/user/profile"_s, u"/bank-sync/status"_s, u"/document-types"_s, u"/notifications"_s, u"/me"_s };
