@@ -245,6 +245,8 @@ private Q_SLOTS:
         QTest::newRow("bare list") << QByteArray(R"([{"document_number":"A"},"x",{"document_number":"C"}])") << QStringList { u"A"_s, u"C"_s };
         QTest::newRow("no rows") << QByteArray(R"({"message":"ok"})") << QStringList {};
         QTest::newRow("empty body") << QByteArray() << QStringList {};
+        QTest::newRow("first list as the server wrote it") << QByteArray(R"({"rows":[{"document_number":"R"}],"archived":[{"document_number":"X"}]})")
+                                                           << QStringList { u"R"_s };
     }
     void listAnswerShapes()
     {
@@ -253,6 +255,18 @@ private Q_SLOTS:
         m_harness.answerRaw(u"GET"_s, u"/documents"_s, answer);
         const Paginated<DocumentSummary> page = await(repository().list());
         QCOMPARE(numbersOf(page.items), expected);
+    }
+
+    void cutOffListIsAFailure()
+    {
+        // Not an empty page: the list page keeps its rows or shows its error.
+        m_harness.answerRaw(u"GET"_s, u"/documents"_s, QByteArray("{\"data\":[{\"document_number\":\"A\"},{\"docu"));
+        try {
+            await(repository().list());
+            QFAIL("no exception");
+        } catch (const ApiException& error) {
+            QCOMPARE(error.message(), u"La réponse du serveur est illisible."_s);
+        }
     }
 
     // ---- show, create, update, delete ----
