@@ -245,8 +245,8 @@ private Q_SLOTS:
         QTest::newRow("bare list") << QByteArray(R"([{"document_number":"A"},"x",{"document_number":"C"}])") << QStringList { u"A"_s, u"C"_s };
         QTest::newRow("no rows") << QByteArray(R"({"message":"ok"})") << QStringList {};
         QTest::newRow("empty body") << QByteArray() << QStringList {};
-        QTest::newRow("first list as the server wrote it") << QByteArray(R"({"rows":[{"document_number":"R"}],"archived":[{"document_number":"X"}]})")
-                                                           << QStringList { u"R"_s };
+        QTest::newRow("first list as the server wrote it")
+            << QByteArray(R"({"rows":[{"document_number":"R"}],"archived":[{"document_number":"X"}]})") << QStringList { u"R"_s };
     }
     void listAnswerShapes()
     {
