@@ -32,6 +32,9 @@ set(ORVANTIS_PCH_HEADERS
   <memory>
   <optional>
   <qcorotask.h>)
+# The same without the QML headers, for the layers that do not use QML (core, data).
+set(ORVANTIS_PCH_HEADERS_NO_QML ${ORVANTIS_PCH_HEADERS})
+list(REMOVE_ITEM ORVANTIS_PCH_HEADERS_NO_QML <QQmlEngine> <QtQml/qqmlregistration.h>)
 
 # orvantis_build_settings(<targets...>)
 # How our libraries compile: QML to byte code only (the C++ that qmlcachegen would write for the
@@ -128,4 +131,35 @@ function(orvantis_area_module target)
   target_precompile_headers(${target} PRIVATE ${ORVANTIS_PCH_HEADERS})
   set_property(GLOBAL APPEND PROPERTY ORVANTIS_AREA_URIS "${AREA_URI}")
   orvantis_link_area_module(${target})
+endfunction()
+
+# orvantis_layer_library(<target>)
+# One layer of the tree below the application (core, data): a static library, position
+# independent, linked whole into the application library by orvantis_link_whole().
+function(orvantis_layer_library target)
+  add_library(${target} STATIC)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
+  target_precompile_headers(${target} PRIVATE ${ORVANTIS_PCH_HEADERS_NO_QML})
+  orvantis_build_settings(${target})
+endfunction()
+
+# orvantis_link_whole(<library> [<plugin target>])
+# Links a static library whole into the application library, so that every unit is there
+# whether or not the library itself names it (tests and QML reach them).
+function(orvantis_link_whole library)
+  target_link_libraries(app PRIVATE ${library} ${ARGN})
+  # One option per library: CMake would fold repeated separate flags into one.
+  target_link_options(app PRIVATE "SHELL:-Wl,--whole-archive $<TARGET_FILE:${library}> -Wl,--no-whole-archive")
+endfunction()
+
+# orvantis_layer_check(<library>)
+# A shared object made of the whole library and nothing but what it links: a unit that uses
+# a layer above its own (a symbol of data/ from core/, of app/ from ui/) leaves a symbol
+# undefined, and the link of <library>_layer_check fails the build.
+function(orvantis_layer_check library)
+  add_library(${library}_layer_check SHARED "${CMAKE_SOURCE_DIR}/cmake/layer_check.cpp")
+  target_link_libraries(${library}_layer_check PRIVATE ${library})
+  target_link_options(${library}_layer_check PRIVATE "SHELL:-Wl,--whole-archive $<TARGET_FILE:${library}> -Wl,--no-whole-archive" "LINKER:--no-undefined")
+  set_target_properties(${library}_layer_check PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/layer_checks")
 endfunction()

@@ -33,7 +33,7 @@ HostWindow::~HostWindow()
 
 bool HostWindow::load()
 {
-    // The engine imports the application module, which starts the application's services.
+    // The engine imports the application module; its singletons face the services main built.
     QQmlComponent component(m_engine.get());
     component.setData("import Orvantis.App\nOrvantisApp {}\n", QUrl(u"qrc:/host/Root.qml"_s));
     QObject* created = component.create();

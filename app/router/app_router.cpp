@@ -1,8 +1,8 @@
 #include "app_router.h"
 
+#include "app/app_services.h"
 #include "app_location.h"
 #include "build_config.h"
-#include "core/app_services.h"
 #include "splash_gate.h"
 
 #include <QJSValue>

@@ -1,9 +1,9 @@
 #include "bank_setup_prompt.h"
 
+#include "app/app_services.h"
 #include "app/router/app_router.h"
 #include "app/shell/shell_controller.h"
 #include "build_config.h"
-#include "core/app_services.h"
 #include "core/platform/url_opener.h"
 
 #include <QUrl>

@@ -1,9 +1,9 @@
 #include "app/shell/shell_controller.h"
 
+#include "app/app_services.h"
 #include "app/sidebar/sidebar_tree.h"
 #include "build_config.h"
 #include "core/api_exception.h"
-#include "core/app_services.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
 #include "core/platform/prefs.h"

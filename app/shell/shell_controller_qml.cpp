@@ -1,6 +1,6 @@
 #include "shell_controller_qml.h"
 
-#include "core/app_services.h"
+#include "app/app_services.h"
 
 #include <QQmlEngine>
 

@@ -1,9 +1,9 @@
 #include "shell_ui.h"
 
+#include "app/app_services.h"
 #include "app/demo/demo_controller.h"
 #include "app/formats/zv_formats.h"
 #include "app/shell/shell_controller.h"
-#include "core/app_services.h"
 #include "core/i18n.h"
 #include "data/models/app_notification.h"
 #include "data/models/shop.h"

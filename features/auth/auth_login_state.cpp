@@ -1,7 +1,7 @@
 #include "auth_login_state.h"
 
+#include "app/app_services.h"
 #include "auth_strings.h"
-#include "core/app_services.h"
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
 

@@ -1,7 +1,7 @@
 #include "auth_web.h"
 
+#include "app/app_services.h"
 #include "build_config.h"
-#include "core/app_services.h"
 #include "core/platform/url_opener.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
+#include "app/app_services.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
-#include "core/app_services.h"
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
 #include "host/host_window.h"

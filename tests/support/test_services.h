@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app_services.h"
+#include "app/app_services.h"
 #include "core/platform/prefs.h"
 #include "recording_notifier.h"
 #include "test_env.h"

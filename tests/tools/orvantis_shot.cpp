@@ -4,7 +4,7 @@
 // The application's services run on temporary preferences against an in-process stand-in backend
 // (signed in as the demo user with --signed-in), so scenes may show real pages.
 
-#include "core/app_services.h"
+#include "app/app_services.h"
 #include "core/platform/prefs.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"

@@ -2,11 +2,11 @@
 // modal shows, and each way out does what it says (connect in the application, continue on a
 // smartphone in the browser, later, a tap beside the modal).
 
+#include "app/app_services.h"
 #include "app/router/app_router.h"
 #include "app/shell/bank_setup_prompt.h"
 #include "app/shell/shell_controller.h"
 #include "await.h"
-#include "core/app_services.h"
 #include "core/app_session.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"

@@ -2,10 +2,10 @@
 // backend: the layouts by width, the phone drawer, the floating actions bar, the notifications
 // panel and the shop and user menus.
 
+#include "app/app_services.h"
 #include "app/router/app_router.h"
 #include "app/shell/shell_controller.h"
 #include "app/sidebar/sidebar_tree.h"
-#include "core/app_services.h"
 #include "host/host_window.h"
 #include "stand_in_backend.h"
 #include "test_env.h"

@@ -2,9 +2,9 @@
 // session is known, the sign-in with its outcomes, remember-me across starts, and a 401 sending
 // the user back to the sign-in screen.
 
+#include "app/app_services.h"
 #include "app/router/app_router.h"
 #include "core/api_exception.h"
-#include "core/app_services.h"
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
 #include "host/host_window.h"

@@ -1,6 +1,6 @@
+#include "app/app_services.h"
 #include "await.h"
 #include "build_config.h"
-#include "core/app_services.h"
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
 #include "core/zv_i18n.h"

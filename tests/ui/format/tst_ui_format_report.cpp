@@ -1,6 +1,6 @@
+#include "app/app_services.h"
 #include "core/api_client.h"
 #include "core/api_exception.h"
-#include "core/app_services.h"
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
 #include "core/secure_store.h"

@@ -1,8 +1,8 @@
 #include "ops_format.h"
 
+#include "app/app_services.h"
 #include "build_config.h"
 #include "core/api_exception.h"
-#include "core/app_services.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
 #include "core/platform/url_opener.h"

@@ -1,4 +1,4 @@
-#include "core/app_services.h"
+#include "app/app_services.h"
 
 #include "app/demo/demo_controller.h"
 #include "app/router/app_router.h"
