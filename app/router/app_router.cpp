@@ -6,7 +6,6 @@
 #include "splash_gate.h"
 
 #include <QJSValue>
-#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -67,16 +66,6 @@ AppRouter::AppRouter(AppSession& session, SplashGate& gate, QObject* parent, QSt
     const RedirectOutcome outcome = settle(redirectState(), u"/"_s, m_pending);
     m_pending = outcome.pending;
     show(outcome.location, {});
-}
-
-AppRouter* AppRouter::create(QQmlEngine*, QJSEngine*)
-{
-    AppServices* services = AppServices::instance();
-    if (!services)
-        return nullptr;
-    AppRouter* router = &services->router();
-    QQmlEngine::setObjectOwnership(router, QQmlEngine::CppOwnership);
-    return router;
 }
 
 QString AppRouter::path() const

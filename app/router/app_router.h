@@ -9,13 +9,10 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
 
-class QJSEngine;
-class QQmlEngine;
 class SplashGate;
 
 /** What the redirect reads of the application at the moment it runs. */
@@ -46,8 +43,6 @@ struct RedirectOutcome {
  */
 class AppRouter : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString location READ location NOTIFY locationChanged)
     Q_PROPERTY(QString path READ path NOTIFY locationChanged)
     Q_PROPERTY(QVariantMap query READ query NOTIFY locationChanged)
@@ -70,11 +65,8 @@ public:
     static constexpr int maxRedirects = 10;
 
     // Not default-constructible: Qt 6.4 builds a QML singleton with its default constructor when
-    // it has one, ignoring create().
+    // it has one, ignoring the create() of its QML face.
     AppRouter(AppSession& session, SplashGate& gate, QObject* parent, QString demoEmail = {}, Resolver resolver = {});
-
-    /** The application's router, for QML. */
-    static AppRouter* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
     [[nodiscard]] const QString& location() const { return m_location; }
     [[nodiscard]] QString path() const;

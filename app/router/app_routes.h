@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page_spec.h"
+#include "page_registry.h"
 
 #include <QList>
 #include <QMap>
@@ -11,37 +11,15 @@
 #include <functional>
 #include <optional>
 
-/** The parameters of a route: the location's query parameters overlaid with its path parameters. */
-using RouteParams = QMap<QString, QString>;
-
-/** Builds a signed-in page from the arguments its page-table entry took from the route. */
-using ShellPageBuilder = std::function<PageSpec(const QVariantMap& arguments)>;
-
-/** One entry of the page table: a path pattern, its French title (the translation key) and its builder. */
-struct AppPage {
-    QString path; // segments split on "/", ":name" matches any one segment
-    QString title;
-    std::function<PageSpec(const RouteParams&)> builder;
-};
-
-/** What a location shows: the route it matched, where it sits, and the page it builds. */
-struct RouteMatch {
-    QString pattern; // the matched route's pattern; empty for the shell's catch-all
-    QString title; // French title: the page table's, else the path itself
-    bool shellRoute = false; // shown inside the application shell
-    PageSpec page;
-    RouteParams params;
-};
-
 /**
- * The page table of the signed-in pages and the routes around it: which path leads to which page
- * with which arguments, the titles, and the turning of backend route names into paths.
+ * The routes of the running application (the application registry's): which path leads to which
+ * page with which arguments, the titles, and the turning of backend route names into paths.
  */
 namespace AppRoutes {
 
-/** The page table in order; the first entry that matches a path serves it. */
+/** The page table in registration order. */
 [[nodiscard]] const QList<AppPage>& pages();
-/** The first entry whose pattern matches the location's path (the query is ignored); null when none. */
+/** The most specific entry whose pattern matches the location's path (the query is ignored); null when none. */
 [[nodiscard]] const AppPage* matchPage(const QString& location);
 /** Whether a pattern matches a path: same number of non-empty pieces, each equal or a ":" parameter. */
 [[nodiscard]] bool matches(QStringView pattern, QStringView path);
@@ -71,11 +49,7 @@ namespace AppRoutes {
 /** The path of a route name not in the name table: "table." and ".index"/".listing" dropped, dots to "/", "_" to "-". */
 [[nodiscard]] QString genericPath(QString routeName);
 
-/**
- * The builders of the signed-in pages that exist, by the pattern of their page-table entry (an
- * alias entry uses the pattern of the entry it repeats). An entry without a builder shows the
- * coming-soon page.
- */
-[[nodiscard]] const QMap<QString, ShellPageBuilder>& shellPageBuilders();
+/** The application's own routes outside the shell: the demo entry page and the gallery. */
+void registerAppRoutes(PageRegistry& registry);
 
 } // namespace AppRoutes

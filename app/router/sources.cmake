@@ -6,6 +6,7 @@ orvantis_app_sources(router
     router/app_location.cpp router/app_location.h
     router/app_router.cpp router/app_router.h
     router/app_routes.cpp router/app_routes.h
+    router/page_registry.cpp router/page_registry.h
     router/page_spec.h
     router/splash_gate.cpp router/splash_gate.h
 )

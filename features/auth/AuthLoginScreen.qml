@@ -1,4 +1,5 @@
 import QtQuick
+import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Auth
 
@@ -27,6 +28,8 @@ ZvAuthScaffold {
     AuthLoginState {
         id: loginState
         objectName: "authLoginState"
+        session: AppServices.session
+        prefs: AppServices.prefs
         onAction: (name, data) => screen.action(name, data)
     }
 

@@ -68,28 +68,33 @@ void AuthLoginState::setMessage(const QString& message)
     Q_EMIT messageChanged();
 }
 
-AppSession* AuthLoginState::session() const
+void AuthLoginState::setSession(AppSession* session)
 {
-    if (m_session)
-        return m_session;
-    AppServices* services = AppServices::instance();
-    return services ? &services->session() : nullptr;
+    if (m_session == session)
+        return;
+    m_session = session;
+    Q_EMIT sessionChanged();
 }
 
-Prefs* AuthLoginState::prefs() const
+void AuthLoginState::setPrefs(PrefsHolder* prefs)
 {
-    if (m_prefs)
-        return m_prefs;
-    AppServices* services = AppServices::instance();
-    return services ? &services->prefs() : nullptr;
+    if (m_prefs == prefs)
+        return;
+    m_prefs = prefs;
+    Q_EMIT prefsChanged();
+}
+
+Prefs* AuthLoginState::store() const
+{
+    return m_prefs ? &m_prefs->prefs() : nullptr;
 }
 
 void AuthLoginState::restoreRemembered()
 {
-    Prefs* store = prefs();
-    if (!store || !store->isReadable())
+    Prefs* target = store();
+    if (!target || !target->isReadable())
         return;
-    const std::optional<QString> remembered = store->getString(QString(rememberedEmailKey));
+    const std::optional<QString> remembered = target->getString(QString(rememberedEmailKey));
     if (!remembered || remembered->isEmpty() || !m_email.isEmpty())
         return;
     setEmail(*remembered);
@@ -98,14 +103,14 @@ void AuthLoginState::restoreRemembered()
 
 void AuthLoginState::storeRemembered(const QString& email)
 {
-    Prefs* store = prefs();
-    if (!store)
+    Prefs* target = store();
+    if (!target)
         return;
     // A store that refuses the write changes nothing on screen.
     if (m_rememberMe)
-        store->setString(QString(rememberedEmailKey), email);
+        target->setString(QString(rememberedEmailKey), email);
     else
-        store->remove(QString(rememberedEmailKey));
+        target->remove(QString(rememberedEmailKey));
 }
 
 void AuthLoginState::submit()
@@ -122,7 +127,7 @@ void AuthLoginState::submit()
 
 QCoro::Task<> AuthLoginState::doSubmit(QString email, QString password)
 {
-    QPointer<AppSession> signIn = session();
+    QPointer<AppSession> signIn = m_session;
     if (!signIn) {
         setMessage(AuthStrings::invalidCredentials());
         co_return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/service_holders.h"
 #include "core/app_session.h"
 
 #include <QObject>
@@ -16,7 +17,7 @@ class Prefs;
  * The sign-in screen's state: the typed credentials, remember-me with the remembered e-mail,
  * the busy flag and the message under the header. A sign-in attempt ends in action("success"),
  * action("twoFactor", {email, password}) when the backend asks for a second factor, or a message.
- * Its session and preference store come from setters, else from the running application.
+ * Its session and preference store are inputs, bound in QML to the application's (AppServices).
  */
 class AuthLoginState : public QObject, public QQmlParserStatus {
     Q_OBJECT
@@ -27,6 +28,10 @@ class AuthLoginState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool rememberMe READ rememberMe WRITE setRememberMe NOTIFY rememberMeChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    /** The session to sign in with; none: every attempt fails with the invalid-credentials message. */
+    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
+    /** The preference store of the remembered e-mail; none: nothing is remembered. */
+    Q_PROPERTY(PrefsHolder* prefs READ prefs WRITE setPrefs NOTIFY prefsChanged)
 
 public:
     /** The preference key of the remembered e-mail. */
@@ -45,10 +50,10 @@ public:
     /** The message under the header; empty when there is none. */
     [[nodiscard]] QString message() const { return m_message; }
 
-    /** The session to sign in with; null: the running application's. */
-    void setSession(AppSession* session) { m_session = session; }
-    /** The preference store of the remembered e-mail; null: the running application's. */
-    void setPrefs(Prefs* prefs) { m_prefs = prefs; }
+    [[nodiscard]] AppSession* session() const { return m_session; }
+    void setSession(AppSession* session);
+    [[nodiscard]] PrefsHolder* prefs() const { return m_prefs; }
+    void setPrefs(PrefsHolder* prefs);
 
     /**
      * Puts the remembered e-mail into the e-mail field and ticks remember-me, unless nothing is
@@ -70,6 +75,8 @@ Q_SIGNALS:
     void rememberMeChanged();
     void busyChanged();
     void messageChanged();
+    void sessionChanged();
+    void prefsChanged();
     /** Where the screen goes next: "success", "register", "forgotPassword" or "twoFactor" (data {email, password}). */
     void action(const QString& name, const QVariant& data);
 
@@ -78,8 +85,7 @@ private:
     void setBusy(bool busy);
     void setMessage(const QString& message);
     void storeRemembered(const QString& email);
-    [[nodiscard]] AppSession* session() const;
-    [[nodiscard]] Prefs* prefs() const;
+    [[nodiscard]] Prefs* store() const;
 
     QString m_email;
     QString m_password;
@@ -87,5 +93,5 @@ private:
     bool m_busy = false;
     QString m_message;
     QPointer<AppSession> m_session;
-    Prefs* m_prefs = nullptr;
+    QPointer<PrefsHolder> m_prefs;
 };

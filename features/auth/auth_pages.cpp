@@ -1,5 +1,7 @@
 #include "auth_pages.h"
 
+#include "app/router/page_registry.h"
+
 #include <QJSValue>
 
 using namespace Qt::StringLiterals;
@@ -40,7 +42,27 @@ QString textEntry(const QVariantMap& map, const QString& key)
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
+// A parameter of the route; none when the location does not carry it.
+std::optional<QString> routeParam(const RouteParams& params, const QString& name)
+{
+    const auto it = params.constFind(name);
+    return it == params.cend() ? std::nullopt : std::optional<QString>(it.value());
+}
+
 } // namespace
+
+void registerPages_auth(PageRegistry& registry)
+{
+    registry.addRoute(u"/splash"_s, [](const RouteParams&, const QVariant&) { return AuthPages::splash(); });
+    registry.addRoute(u"/login"_s, [](const RouteParams&, const QVariant&) { return AuthPages::login(); });
+    registry.addRoute(u"/register"_s, [](const RouteParams&, const QVariant&) { return AuthPages::registerAccount(); });
+    registry.addRoute(u"/forgot-password"_s, [](const RouteParams&, const QVariant&) { return AuthPages::forgotPassword(); });
+    registry.addRoute(u"/reset-password/:token"_s,
+        [](const RouteParams& params, const QVariant&) { return AuthPages::resetPassword(params.value(u"token"_s), routeParam(params, u"email"_s)); });
+    registry.addRoute(u"/registration/quiz"_s, [](const RouteParams& params, const QVariant&) { return AuthPages::quiz(routeParam(params, u"ref"_s)); });
+    registry.addRoute(u"/two-factor-challenge"_s, [](const RouteParams&, const QVariant& extra) { return AuthPages::twoFactor(extra); });
+    registry.addRoute(u"/email/verify"_s, [](const RouteParams&, const QVariant&) { return AuthPages::verifyEmail(); });
+}
 
 namespace AuthPages {
 

@@ -7,6 +7,11 @@
 
 #include <optional>
 
+class PageRegistry;
+
+/** Registers the signed-out routes, outside the shell, with their builders below. */
+void registerPages_auth(PageRegistry& registry);
+
 /**
  * The builders of the signed-out routes: each returns the screen to show, its initial
  * properties and where each of the screen's actions leads. A screen not built yet has an empty

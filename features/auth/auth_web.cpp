@@ -6,18 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-UrlOpener* s_opener = nullptr;
-
-UrlOpener* opener()
-{
-    if (s_opener)
-        return s_opener;
-    AppServices* services = AppServices::instance();
-    return services ? &services->urlOpener() : nullptr;
-}
-}
-
 QUrl AuthWeb::webUrl(const QString& path)
 {
     QString base = QStringLiteral(ORVANTIS_WEB_BASE_URL);
@@ -26,24 +14,18 @@ QUrl AuthWeb::webUrl(const QString& path)
     return QUrl(base + (path.startsWith(u'/') ? path : u'/' + path));
 }
 
-bool AuthWeb::openWebUrl(const QUrl& url)
+bool AuthWeb::openWebUrl(UrlOpenerHolder* opener, const QUrl& url)
 {
-    UrlOpener* target = opener();
     try {
-        return target && target->openExternal(url);
+        return opener && opener->opener().openExternal(url);
     } catch (...) {
         return false;
     }
 }
 
-bool AuthWeb::openWebPath(const QString& path)
+bool AuthWeb::openWebPath(UrlOpenerHolder* opener, const QString& path)
 {
-    return openWebUrl(webUrl(path));
-}
-
-void AuthWeb::setUrlOpener(UrlOpener* opener)
-{
-    s_opener = opener;
+    return openWebUrl(opener, webUrl(path));
 }
 
 #include "moc_auth_web.cpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/services/service_holders.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -8,8 +10,9 @@
 class UrlOpener;
 
 /**
- * The web front end's pages that the signed-out screens open in the system browser. Only web
- * addresses (http, https) are passed on; the answer says whether the browser was asked.
+ * The web front end's pages that the signed-out screens open in the system browser, through the
+ * opener they are given (in QML, AppServices.urlOpener). Only web addresses (http, https) are
+ * passed on; the answer says whether the browser was asked.
  */
 class AuthWeb : public QObject {
     Q_OBJECT
@@ -21,11 +24,8 @@ public:
 
     /** The web front end's base address (a setting of the build) followed by the path. */
     Q_INVOKABLE static QUrl webUrl(const QString& path);
-    /** Opens the address in the browser; false when it is not a web address or nothing could open it. Never throws. */
-    Q_INVOKABLE static bool openWebUrl(const QUrl& url);
-    /** openWebUrl(webUrl(path)). */
-    Q_INVOKABLE static bool openWebPath(const QString& path);
-
-    /** The opener to use instead of the running application's (tests); null restores it. */
-    static void setUrlOpener(UrlOpener* opener);
+    /** Opens the address in the browser; false when it is not a web address, there is no opener or it could not open it. Never throws. */
+    Q_INVOKABLE static bool openWebUrl(UrlOpenerHolder* opener, const QUrl& url);
+    /** openWebUrl(opener, webUrl(path)). */
+    Q_INVOKABLE static bool openWebPath(UrlOpenerHolder* opener, const QString& path);
 };

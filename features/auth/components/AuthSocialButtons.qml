@@ -1,4 +1,5 @@
 import QtQuick
+import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Auth
 
@@ -11,7 +12,7 @@ Column {
 
     function open(provider) {
         ZvToasts.show(qsTr("Disponible sur le web pour l'instant"), ZvToasts.Info);
-        AuthWeb.openWebPath("/login/" + provider);
+        AuthWeb.openWebPath(AppServices.urlOpener, "/login/" + provider);
     }
 
     ZvAuthButton {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Auth
 
@@ -147,7 +148,7 @@ Column {
                         label: qsTr("Ouvrir le support sur le web")
                         // Opens outside the application (arrow-up-right-from-square).
                         icon: ZvIcons.solid(0xF08E)
-                        action: () => AuthWeb.openWebPath("/login")
+                        action: () => AuthWeb.openWebPath(AppServices.urlOpener, "/login")
                     }
                 }
             }

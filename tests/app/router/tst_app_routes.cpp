@@ -31,7 +31,7 @@ class TestAppRoutes : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Table order matters: an entry that an earlier one shadows could never be reached.
+    // An entry that another shadows could never be reached.
     void everyEntryServesItsOwnPaths()
     {
         const auto& pages = AppRoutes::pages();
@@ -44,21 +44,27 @@ private Q_SLOTS:
         }
     }
 
+    // The legal pages' localised slugs, each bare and behind a language code, in the order they were registered.
     void legalAliases()
     {
-        const auto& pages = AppRoutes::pages();
+        QList<AppPage> aliases;
+        for (const AppPage& page : AppRoutes::pages()) {
+            if (!page.path.startsWith("/app/"_L1) && (page.title == u"Conditions générales"_s || page.title == u"Politique de confidentialité"_s))
+                aliases.append(page);
+        }
         QStringList paths;
-        for (qsizetype i = 96; i < pages.size(); ++i)
-            paths.append(pages[i].path);
+        for (const AppPage& page : aliases)
+            paths.append(page.path);
+        QCOMPARE(paths.size(), 30);
         QCOMPARE(paths.mid(0, 6),
             QStringList({ u"/conditions-generales"_s, u"/fr/conditions-generales"_s, u"/en/conditions-generales"_s, u"/nl/conditions-generales"_s,
                 u"/de/conditions-generales"_s, u"/terms-and-conditions"_s }));
         QCOMPARE(paths.at(15), u"/politique-confidentialite"_s);
         QCOMPARE(paths.last(), u"/de/privacybeleid"_s);
-        QCOMPARE(pages[96].title, u"Conditions générales"_s);
-        QCOMPARE(pages[110].title, u"Conditions générales"_s);
-        QCOMPARE(pages[111].title, u"Politique de confidentialité"_s);
-        QCOMPARE(pages.last().title, u"Politique de confidentialité"_s);
+        QCOMPARE(aliases[0].title, u"Conditions générales"_s);
+        QCOMPARE(aliases[14].title, u"Conditions générales"_s);
+        QCOMPARE(aliases[15].title, u"Politique de confidentialité"_s);
+        QCOMPARE(aliases.last().title, u"Politique de confidentialité"_s);
     }
 
     // A null pattern: no entry serves the location.

@@ -36,6 +36,7 @@ private:
         ApiClient client;
         AppSession session { client, store };
         Prefs prefs;
+        PrefsHolder prefsInput { prefs };
         std::unique_ptr<AuthLoginState> state = std::make_unique<AuthLoginState>();
         QSignalSpy actions { state.get(), &AuthLoginState::action };
         Fixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
@@ -44,7 +45,7 @@ private:
         {
             client.setTimeLimits({ 2000ms, 2000ms, 2000ms });
             state->setSession(&session);
-            state->setPrefs(&prefs);
+            state->setPrefs(&prefsInput);
         }
         void signIn(const QString& email, const QString& password)
         {
@@ -254,8 +255,9 @@ private Q_SLOTS:
         file.close();
         Prefs broken(path);
         QVERIFY(!broken.isReadable());
+        PrefsHolder input(broken);
         AuthLoginState state;
-        state.setPrefs(&broken);
+        state.setPrefs(&input);
         state.restoreRemembered();
         QVERIFY(state.email().isEmpty());
         QVERIFY(state.message().isEmpty());

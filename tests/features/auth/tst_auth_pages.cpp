@@ -1,3 +1,4 @@
+#include "app/router/page_registry.h"
 #include "features/auth/auth_pages.h"
 #include "test_env.h"
 
@@ -6,62 +7,46 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(PageSpec)
-
-namespace {
-QVariantMap routes(std::initializer_list<std::pair<QString, QString>> pairs)
-{
-    QVariantMap map;
-    for (const auto& [name, path] : pairs)
-        map.insert(name, path);
-    return map;
-}
-}
-
-/** The signed-out route builders: the screen, its initial properties and where each action leads. */
+/** The signed-out routes as the auth area registers them: the screen and its initial properties. */
 class TestAuthPages : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void builders_data()
+    // What each signed-out route builds from its location: the screen (empty: not built yet, the
+    // coming-soon page) and its initial properties. Where the actions lead is checked for every
+    // registered page by the page registry's test.
+    void signedOutRoutes_data()
     {
-        QTest::addColumn<PageSpec>("page");
-        QTest::addColumn<QString>("component"); // empty: not built yet (coming-soon page)
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("component");
         QTest::addColumn<QVariantMap>("properties");
-        QTest::addColumn<QVariantMap>("actions");
 
-        QTest::newRow("splash") << AuthPages::splash() << u"qrc:/Orvantis/Auth/AuthSplashScreen.qml"_s << QVariantMap { { u"duration"_s, 1500 } }
-                                << QVariantMap();
-        QTest::newRow("login") << AuthPages::login() << u"qrc:/Orvantis/Auth/AuthLoginScreen.qml"_s << QVariantMap()
-                               << routes({ { u"success"_s, u"/dashboard"_s }, { u"register"_s, u"/register"_s }, { u"forgotPassword"_s, u"/forgot-password"_s },
-                                      { u"twoFactor"_s, u"/two-factor-challenge"_s } });
-        QTest::newRow("register") << AuthPages::registerAccount() << QString() << QVariantMap()
-                                  << routes({ { u"success"_s, u"/dashboard"_s }, { u"back"_s, u"/login"_s } });
-        QTest::newRow("forgot password") << AuthPages::forgotPassword() << QString() << QVariantMap()
-                                         << routes({ { u"login"_s, u"/login"_s }, { u"register"_s, u"/register"_s } });
-        QTest::newRow("reset with e-mail") << AuthPages::resetPassword(u"tok"_s, u"a@b.c"_s) << QString()
-                                           << QVariantMap { { u"token"_s, u"tok"_s }, { u"email"_s, u"a@b.c"_s } }
-                                           << routes({ { u"back"_s, u"/login"_s }, { u"done"_s, u"/login"_s } });
-        QTest::newRow("reset without e-mail or token")
-            << AuthPages::resetPassword(QString(), std::nullopt) << QString() << QVariantMap { { u"token"_s, QString() } }
-            << routes({ { u"back"_s, u"/login"_s }, { u"done"_s, u"/login"_s } });
-        QTest::newRow("verify e-mail") << AuthPages::verifyEmail() << QString() << QVariantMap()
-                                       << routes({ { u"verified"_s, u"/dashboard"_s }, { u"back"_s, u"/login"_s } });
-        QTest::newRow("quiz with referral") << AuthPages::quiz(u"ABC"_s) << QString() << QVariantMap { { u"referralCode"_s, u"ABC"_s } }
-                                            << routes({ { u"done"_s, u"/dashboard"_s }, { u"back"_s, u"/login"_s } });
-        QTest::newRow("quiz without referral") << AuthPages::quiz(std::nullopt) << QString() << QVariantMap()
-                                               << routes({ { u"done"_s, u"/dashboard"_s }, { u"back"_s, u"/login"_s } });
+        QTest::newRow("splash") << u"/splash"_s << u"qrc:/Orvantis/Auth/AuthSplashScreen.qml"_s << QVariantMap { { u"duration"_s, 1500 } };
+        QTest::newRow("login") << u"/login?x=1"_s << u"qrc:/Orvantis/Auth/AuthLoginScreen.qml"_s << QVariantMap();
+        QTest::newRow("register") << u"/register"_s << QString() << QVariantMap();
+        QTest::newRow("forgot password") << u"/forgot-password"_s << QString() << QVariantMap();
+        QTest::newRow("reset with e-mail") << u"/reset-password/tok?email=a%40b.c"_s << QString()
+                                           << QVariantMap { { u"token"_s, u"tok"_s }, { u"email"_s, u"a@b.c"_s } };
+        QTest::newRow("reset without e-mail") << u"/reset-password/tok"_s << QString() << QVariantMap { { u"token"_s, u"tok"_s } };
+        QTest::newRow("verify e-mail") << u"/email/verify"_s << QString() << QVariantMap();
+        QTest::newRow("quiz with referral") << u"/registration/quiz?ref=ABC"_s << QString() << QVariantMap { { u"referralCode"_s, u"ABC"_s } };
+        QTest::newRow("quiz without referral") << u"/registration/quiz"_s << QString() << QVariantMap();
+        QTest::newRow("two-factor without extra data") << u"/two-factor-challenge"_s << u"qrc:/Orvantis/Auth/AuthTwoFactorScreen.qml"_s
+                                                       << QVariantMap { { u"email"_s, QString() }, { u"password"_s, QString() } };
     }
-    void builders()
+    void signedOutRoutes()
     {
-        QFETCH(PageSpec, page);
+        QFETCH(QString, location);
         QFETCH(QString, component);
         QFETCH(QVariantMap, properties);
-        QFETCH(QVariantMap, actions);
-        QCOMPARE(page.component, component.isEmpty() ? QUrl() : QUrl(component));
-        QCOMPARE(page.properties, properties);
-        QCOMPARE(page.actions, actions);
+        const RouteMatch match = PageRegistry::application().resolve(location);
+        QVERIFY(!match.shellRoute);
+        QCOMPARE(match.page.component, component.isEmpty() ? QUrl() : QUrl(component));
+        QCOMPARE(match.page.properties, properties);
     }
+
+    // Without a token the reset screen still gets one, empty.
+    void resetWithoutToken() { QCOMPARE(AuthPages::resetPassword(QString(), std::nullopt).properties, (QVariantMap { { u"token"_s, QString() } })); }
 
     // The two-factor route takes the e-mail and password from its extra data only when it is a map.
     void twoFactorExtraData_data()
@@ -89,7 +74,6 @@ private Q_SLOTS:
         QCOMPARE(page.properties.value(u"email"_s).toString(), email);
         QCOMPARE(page.properties.value(u"password"_s).toString(), password);
         QCOMPARE(page.properties.value(u"email"_s).typeId(), QMetaType::QString);
-        QCOMPARE(page.actions, routes({ { u"success"_s, u"/dashboard"_s }, { u"back"_s, u"/login"_s } }));
     }
 
     // A QML object handed over unconverted (a QJSValue in the QVariant) counts as a map.

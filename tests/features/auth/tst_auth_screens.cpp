@@ -255,9 +255,11 @@ private Q_SLOTS:
 
     void webLinksOnlyOpenWebAddresses()
     {
-        QVERIFY(AuthWeb::openWebPath(u"/login"_s));
-        QVERIFY(!AuthWeb::openWebUrl(QUrl(u"file:///etc/passwd"_s)));
-        QVERIFY(!AuthWeb::openWebUrl(QUrl(u"javascript:alert(1)"_s)));
+        UrlOpenerHolder opener(*m_opener);
+        QVERIFY(AuthWeb::openWebPath(&opener, u"/login"_s));
+        QVERIFY(!AuthWeb::openWebUrl(&opener, QUrl(u"file:///etc/passwd"_s)));
+        QVERIFY(!AuthWeb::openWebUrl(&opener, QUrl(u"javascript:alert(1)"_s)));
+        QVERIFY(!AuthWeb::openWebPath(nullptr, u"/login"_s));
         QCOMPARE(m_opener->opened.size(), 1);
     }
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/router/app_router.h"
+#include "core/app_session.h"
+#include "service_holders.h"
+
+#include <QObject>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlregistration.h>
+
+class AppServices;
+class QJSEngine;
+class QQmlEngine;
+
+/**
+ * The composition root's services as QML binds them into page states, the singleton AppServices of
+ * Orvantis.App: `AuthLoginState { session: AppServices.session; prefs: AppServices.prefs }`. The
+ * services that are no QObject come in holders. One face per composition root, owned by it.
+ */
+class AppServicesQml : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AppServices)
+    QML_SINGLETON
+    Q_PROPERTY(AppSession* session READ session CONSTANT)
+    Q_PROPERTY(PrefsHolder* prefs READ prefs CONSTANT)
+    Q_PROPERTY(RepositoriesHolder* repositories READ repositories CONSTANT)
+    Q_PROPERTY(UrlOpenerHolder* urlOpener READ urlOpener CONSTANT)
+
+public:
+    // Not default-constructible: Qt 6.4 builds a QML singleton with its default constructor when
+    // it has one, ignoring create().
+    explicit AppServicesQml(AppServices& services);
+
+    /** The running composition root's face (C++ owned), or null before start-up built the services. */
+    static AppServicesQml* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+
+    [[nodiscard]] AppSession* session() const { return m_session; }
+    [[nodiscard]] PrefsHolder* prefs() const { return m_prefs; }
+    [[nodiscard]] RepositoriesHolder* repositories() const { return m_repositories; }
+    [[nodiscard]] UrlOpenerHolder* urlOpener() const { return m_urlOpener; }
+
+private:
+    AppSession* m_session;
+    PrefsHolder* m_prefs;
+    RepositoriesHolder* m_repositories;
+    UrlOpenerHolder* m_urlOpener;
+};
+
+/** The QML face of the application's one AppRouter: the singleton AppRouter of Orvantis.App. */
+struct AppRouterForeign {
+    Q_GADGET
+    QML_FOREIGN(AppRouter)
+    QML_NAMED_ELEMENT(AppRouter)
+    QML_SINGLETON
+
+public:
+    /** The composition root's router (C++ owned), or null before start-up built the services. */
+    static AppRouter* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+};

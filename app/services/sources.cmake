@@ -1,0 +1,5 @@
+orvantis_app_sources(services
+  SOURCES
+    services/app_services_qml.cpp services/app_services_qml.h
+    services/service_holders.cpp services/service_holders.h
+)

@@ -1,0 +1,13 @@
+// The catalogue (products and categories): its routes in the page table, with their titles. The pages are not built yet: the coming-soon page stands in.
+#include "app/router/page_registry.h"
+
+using namespace Qt::StringLiterals;
+
+void registerPages_catalog(PageRegistry& registry)
+{
+    using namespace PageArguments;
+    registry.addPage(u"/products"_s, u"Produits"_s);
+    registry.addPage(u"/products/create"_s, u"Nouveau produit"_s);
+    registry.addPage(u"/products/:id/edit"_s, u"Modifier le produit"_s, { idNumber() });
+    registry.addPage(u"/product_categories"_s, u"Catégories"_s);
+}

@@ -1,0 +1,9 @@
+// The changelog: its route in the page table, with its title. The page is not built yet: the coming-soon page stands in.
+#include "app/router/page_registry.h"
+
+using namespace Qt::StringLiterals;
+
+void registerPages_changelog(PageRegistry& registry)
+{
+    registry.addPage(u"/changelog"_s, u"Mises à jour"_s);
+}

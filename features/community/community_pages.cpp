@@ -1,0 +1,34 @@
+// The community: its routes in the page table, with their titles. The pages are not built yet: the coming-soon page stands in.
+#include "app/router/page_registry.h"
+
+using namespace Qt::StringLiterals;
+
+void registerPages_community(PageRegistry& registry)
+{
+    using namespace PageArguments;
+    registry.addPage(u"/community"_s, u"Communauté"_s);
+    registry.addPage(u"/community/leaderboard"_s, u"Classement"_s);
+    registry.addPage(u"/community/profile/edit"_s, u"Modifier le profil"_s);
+    registry.addPage(u"/community/profile/:id"_s, u"Profil communauté"_s, { text(u"id"_s, QString()) });
+    registry.addPage(u"/community/forum"_s, u"Forum"_s);
+    registry.addPage(u"/community/forum/category/:id"_s, u"Forum"_s, { text(u"id"_s, QString()) });
+    registry.addPage(u"/community/forum/topic/create"_s, u"Créer un sujet"_s, { text(u"category"_s) });
+    registry.addAlias(u"/community/forum/topic/create/:category"_s, u"Créer un sujet"_s, u"/community/forum/topic/create"_s, { text(u"category"_s) });
+    registry.addPage(u"/community/forum/topic/:id"_s, u"Forum"_s, { text(u"id"_s, QString()) });
+    registry.addPage(u"/community/feed"_s, u"Feed Social"_s);
+    registry.addPage(u"/community/feed/:id"_s, u"Feed Social"_s, { text(u"id"_s, QString()) });
+    registry.addPage(u"/community/features"_s, u"Demandes de fonctionnalités"_s, { text(u"sort"_s), text(u"status"_s) });
+    registry.addPage(u"/community/features/create"_s, u"Proposer une fonctionnalité"_s);
+    registry.addPage(u"/community/features/:id"_s, u"Demandes de fonctionnalités"_s, { text(u"id"_s, QString()) });
+    registry.addPage(u"/community/polls"_s, u"Sondages"_s);
+    registry.addPage(u"/community/polls/create"_s, u"Créer un sondage"_s);
+    registry.addPage(u"/community/polls/:id"_s, u"Sondages"_s, { text(u"id"_s, QString()) });
+    registry.addPage(u"/community/events"_s, u"Événements"_s, { text(u"tab"_s) });
+    registry.addPage(u"/community/events/create"_s, u"Créer un événement"_s);
+    registry.addPage(u"/community/events/:id"_s, u"Événements"_s, { text(u"id"_s, QString()) });
+    registry.addPage(u"/community/directory"_s, u"Annuaire"_s, { fixed(u"path"_s, u"/community/directory"_s), fixed(u"backPath"_s, u"/community"_s) });
+    registry.addPage(u"/community/directory/category/:slug"_s, u"Annuaire"_s, { text(u"slug"_s, QString()) });
+    registry.addPage(u"/community/directory/shop/:id"_s, u"Annuaire"_s, { text(u"id"_s, QString()) });
+    registry.addPage(u"/community/badges"_s, u"Badges & Niveaux"_s);
+    registry.addPage(u"/community/badges/:slug"_s, u"Badges & Niveaux"_s, { text(u"slug"_s, QString()) });
+}

@@ -1,0 +1,10 @@
+// The running credits: its route in the page table, with its title. The page is not built yet: the coming-soon page stands in.
+#include "app/router/page_registry.h"
+
+using namespace Qt::StringLiterals;
+
+void registerPages_credits(PageRegistry& registry)
+{
+    using namespace PageArguments;
+    registry.addPage(u"/credits"_s, u"Crédits en cours"_s, { flag(u"create"_s) });
+}

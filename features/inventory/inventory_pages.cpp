@@ -1,0 +1,9 @@
+// The inventory: its route in the page table, with its title. The page is not built yet: the coming-soon page stands in.
+#include "app/router/page_registry.h"
+
+using namespace Qt::StringLiterals;
+
+void registerPages_inventory(PageRegistry& registry)
+{
+    registry.addPage(u"/inventory"_s, u"État d'Inventaire"_s);
+}

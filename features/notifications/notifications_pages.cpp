@@ -1,0 +1,9 @@
+// The notifications: its route in the page table, with its title. The page is not built yet: the coming-soon page stands in.
+#include "app/router/page_registry.h"
+
+using namespace Qt::StringLiterals;
+
+void registerPages_notifications(PageRegistry& registry)
+{
+    registry.addPage(u"/notifications"_s, u"Notifications"_s);
+}
