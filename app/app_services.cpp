@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 
 #include "app/demo/demo_controller.h"
+#include "app/demo/peppol_demo_data.h"
 #include "app/router/app_router.h"
 #include "app/router/splash_gate.h"
 #include "app/shell/shell_controller.h"
@@ -16,7 +17,6 @@
 #include "core/zv_i18n.h"
 #include "data/models/product.h"
 #include "data/repositories/repositories.h"
-#include "features/peppol/peppol_demo_data.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/theme/zv_theme.h"
 #include "ui/theme/zv_theme_controller.h"

@@ -1,4 +1,6 @@
 orvantis_app_sources(demo
   QML demo/DemoOverlay.qml
-  SOURCES demo/demo_controller.cpp demo/demo_controller.h
+  SOURCES
+    demo/demo_controller.cpp demo/demo_controller.h
+    demo/peppol_demo_data.cpp demo/peppol_demo_data.h
 )

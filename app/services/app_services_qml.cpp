@@ -1,6 +1,6 @@
 #include "app_services_qml.h"
 
-#include "core/app_services.h"
+#include "app/app_services.h"
 
 #include <QQmlEngine>
 

@@ -1,4 +1,4 @@
-#include "features/peppol/peppol_demo_data.h"
+#include "app/demo/peppol_demo_data.h"
 
 PeppolDemoData::PeppolDemoData(IsDemoActive isDemoActive, OnCreated onCreated, QObject* parent)
     : QObject(parent)
