@@ -3,6 +3,7 @@
 // the language following the profile, the notification marks, the sidebar preferences, the bank
 // set-up prompt rule and the quiet handling of failed calls.
 
+#include "app/shell/notifications_filter.h"
 #include "app/shell/shell_controller.h"
 #include "app/sidebar/sidebar_tree.h"
 #include "build_config.h"
@@ -19,6 +20,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -281,6 +283,37 @@ private Q_SLOTS:
         await(shell->shell.notifications()->refresh());
         QCOMPARE(shell->shell.notifications()->page()->data.size(), shown);
         QCOMPARE(shell->shell.notifications()->unreadCount(), unread);
+    }
+
+    /** The feed's rows follow its page; the panel's filter keeps the unread ones and follows the marks. */
+    void feedRowsAndUnreadFilter()
+    {
+        auto shell = makeShell();
+        NotificationsFeed& feed = *shell->shell.notifications();
+        QAbstractItemModelTester feedTester(&feed, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        NotificationsFilter filter;
+        QAbstractItemModelTester filterTester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        filter.setFeed(&feed);
+        shell->signIn(1);
+        shell->load();
+        const NotificationsPage& page = *feed.page();
+        QCOMPARE(feed.rowCount(), int(page.data.size()));
+        for (int row = 0; row < feed.rowCount(); ++row) {
+            const QModelIndex index = feed.index(row);
+            QCOMPARE(index.data(NotificationsFeed::IdRole).toLongLong(), page.data.at(row).id);
+            QCOMPARE(index.data(NotificationsFeed::UnreadRole).toBool(), !page.data.at(row).checked);
+            QVERIFY(!index.data(NotificationsFeed::TitleRole).toString().isEmpty());
+        }
+        filter.setUnreadOnly(true);
+        QCOMPARE(filter.count(), feed.unreadCount());
+        await(feed.markAllRead());
+        QCOMPARE(filter.count(), 0);
+        filter.setUnreadOnly(false);
+        QCOMPARE(filter.count(), feed.rowCount());
+        // Signing out empties the feed.
+        await(shell->shell.logout());
+        QCOMPARE(feed.rowCount(), 0);
+        QVERIFY(!feed.hasPage());
     }
 
     void fullRefreshReadsNewData()
