@@ -19,7 +19,7 @@ Rectangle {
     readonly property alias pageSlot: transition.pageSlot
     readonly property bool mobile: ZvBreakpoint.of(width) === ZvBreakpoint.Mobile
     readonly property bool demoActive: ShellUi.demoMode
-    readonly property bool bankMissing: controller.bankMissing
+    readonly property bool bankMissing: controller.bank.bankMissing
     readonly property bool drawerOpen: drawer.open
     // Set once when the bank set-up prompt is scheduled; never cleared while this shell lives.
     property bool bankPromptScheduled: false
@@ -43,7 +43,7 @@ Rectangle {
             return;
         if (!ShellUi.promptsBankSetup(location))
             return;
-        if (!controller.shouldPromptBankSetup())
+        if (!controller.bank.shouldPromptBankSetup())
             return;
         if (demoActive)
             return;
@@ -53,8 +53,17 @@ Rectangle {
 
     onLocationChanged: maybePromptBankSetup()
     Connections {
-        target: shell.controller
-        function onChanged() {
+        target: shell.controller.bank
+        function onStatusChanged() {
+            shell.maybePromptBankSetup();
+        }
+        function onBankPromptedChanged() {
+            shell.maybePromptBankSetup();
+        }
+    }
+    Connections {
+        target: shell.controller.shop
+        function onProfileChanged() {
             shell.maybePromptBankSetup();
         }
     }
@@ -157,7 +166,7 @@ Rectangle {
         objectName: "shellBankNoticeHolder"
         anchors.fill: parent
         z: 10
-        active: !shell.mobile && shell.bankMissing && !shell.controller.noticeDismissed && !shell.demoActive
+        active: !shell.mobile && shell.bankMissing && !shell.controller.preferences.noticeDismissed && !shell.demoActive
         sourceComponent: Item {
             ZvFloatingNotice {
                 objectName: "shellBankNotice"
@@ -170,8 +179,8 @@ Rectangle {
                 primaryIcon: "fa-solid fa-link"
                 primaryAction: () => bankPrompt.showBankSetupModal()
                 secondaryLabel: "Plus tard"
-                secondaryAction: () => shell.controller.dismissNotice()
-                closeAction: () => shell.controller.dismissNotice()
+                secondaryAction: () => shell.controller.preferences.dismissNotice()
+                closeAction: () => shell.controller.preferences.dismissNotice()
             }
         }
     }

@@ -32,6 +32,7 @@ Item {
 
     BankSetupPrompt {
         id: promptObject
+        shell: ShellController
         onFinished: root.finished()
     }
 

@@ -12,7 +12,7 @@ Item {
     property var router: AppRouter
     property var controller: ShellController
     property bool open: false
-    readonly property int unread: controller ? controller.unreadCount : 0
+    readonly property int unread: controller ? controller.notifications.unreadCount : 0
     readonly property bool alert: unread > 0
 
     signal notificationsRequested

@@ -4,7 +4,7 @@ import Orvantis.App
 
 // The content of the notifications panel: the gradient header with the counts and the mark-all
 // button, the filter chips, the list of the shell controller's current notifications page and
-// the footer's refresh link. It reads and marks only through the shell controller.
+// the footer's refresh link. It reads and marks only through the shell's notifications feed.
 Item {
     id: body
 
@@ -13,9 +13,14 @@ Item {
     property bool mobile: false
     property bool unreadOnly: false
     property bool refreshing: false
-    readonly property bool hasPage: controller.notifications !== undefined && controller.notifications !== null
-    readonly property int unread: controller.unreadCount
-    readonly property var rows: ShellUi.notificationRows(controller.notificationItems, unreadOnly)
+    readonly property NotificationsFeed feed: controller.notifications
+    readonly property bool hasPage: feed.hasPage
+    readonly property int unread: feed.unreadCount
+    // The rows shown: the feed's, only the unread ones under the filter.
+    readonly property NotificationsFilter rows: NotificationsFilter {
+        feed: body.feed
+        unreadOnly: body.unreadOnly
+    }
 
     signal closeRequested
 
@@ -39,7 +44,7 @@ Item {
     // Marks the notification read when unread, then follows its link: in-app targets close the panel.
     function openRow(row) {
         if (row.unread)
-            controller.markNotificationReadFromUi(row.id);
+            feed.markReadFromUi(row.id);
         const target = ShellUi.followNotificationLink(row.url);
         if (target.length === 0)
             return;
@@ -49,17 +54,17 @@ Item {
 
     function refresh() {
         refreshing = true;
-        ShellUi.refreshNotifications();
+        feed.refreshFromUi();
     }
 
     Connections {
-        target: ShellUi
-        function onNotificationsRefreshed() {
+        target: body.feed
+        function onRefreshed() {
             body.refreshing = false;
         }
     }
 
-    Component.onCompleted: Qt.callLater(() => ShellUi.refreshNotifications())
+    Component.onCompleted: Qt.callLater(() => body.feed.refreshFromUi())
 
     Rectangle {
         anchors.fill: parent
@@ -167,7 +172,7 @@ Item {
                         ZvHover {
                             id: markAllHover
                             anchors.fill: parent
-                            action: () => body.controller.markAllNotificationsReadFromUi()
+                            action: () => body.feed.markAllReadFromUi()
                         }
                     }
                     ZvLink {
@@ -235,7 +240,7 @@ Item {
         }
         ZvEmptyState {
             objectName: "notificationsEmpty"
-            visible: body.hasPage && body.rows.length === 0
+            visible: body.hasPage && body.rows.count === 0
             anchors.centerIn: parent
             width: parent.width - 40
             compact: true
@@ -246,7 +251,7 @@ Item {
         ListView {
             id: list
             objectName: "notificationsList"
-            visible: body.hasPage && body.rows.length > 0
+            visible: body.hasPage && body.rows.count > 0
             anchors.fill: parent
             anchors.leftMargin: 16
             anchors.rightMargin: 16
@@ -257,11 +262,11 @@ Item {
             model: body.rows
             boundsBehavior: Flickable.StopAtBounds
             delegate: NotificationRow {
-                required property var modelData
+                required property var model
                 width: list.width
-                row: modelData
-                onOpenRequested: body.openRow(modelData)
-                onMarkReadRequested: body.controller.markNotificationReadFromUi(modelData.id)
+                row: model
+                onOpenRequested: body.openRow(model)
+                onMarkReadRequested: body.feed.markReadFromUi(model.id)
             }
         }
     }

@@ -4,199 +4,109 @@ import Orvantis.App
 
 // The shop menu and the user menu of the sidebar's bottom blocks, opened as dropdown menus
 // anchored to the block: beside a collapsed sidebar (placed automatically), above the block
-// otherwise. Each opening builds its entries afresh from the shell controller's state; every item
-// closes the menu, then runs its action (navigation is the router's replacing go()).
+// otherwise. Each opening has the menu state build its entries afresh from the shell's state;
+// every item closes the menu, then the state runs its action.
 Item {
     id: menus
 
     property var router: AppRouter
     property var controller: ShellController
-    // The entries of the open menu, destroyed when it closes.
-    property var made: []
     property var request: null
 
-    function clear() {
-        for (let i = 0; i < made.length; ++i)
-            made[i].destroy();
-        made = [];
+    ShellMenuState {
+        id: menuState
+        controller: menus.controller
     }
-    function make(component, properties, action) {
-        const entry = component.createObject(menus, properties || {});
-        if (action)
-            entry.triggered.connect(action);
-        made.push(entry);
-        return entry;
+
+    // One kit entry per row of a menu model; a row's object holds the entry of its kind.
+    Component {
+        id: entryHolder
+        QtObject {
+        id: holder
+        required property string kind
+        required property string name
+        required property string label
+        required property var icon
+        required property color iconColor
+        required property bool mutedIcon
+        required property bool danger
+        required property bool success
+        required property bool selected
+        required property bool shop
+        required property url image
+        required property string action
+        required property string custom
+
+        readonly property QtObject entry: kind === "item" ? itemEntry : kind === "section" ? sectionEntry : kind === "divider" ? dividerEntry : customEntry
+
+        property Component shopIcon: Component {
+            ShopIconBox {
+                size: 28
+                radius: 8
+                source: holder.image
+                borderColor: holder.selected ? "#C7D2FE" : "#E5E7EB"
+            }
+        }
+        property ZvMenuItem itemEntry: ZvMenuItem {
+            objectName: holder.name
+            label: holder.label
+            icon: holder.icon
+            iconColor: holder.mutedIcon ? ZvTheme.textMuted : holder.iconColor
+            danger: holder.danger
+            success: holder.success
+            selected: holder.selected
+            leading: holder.shop ? holder.shopIcon : null
+            trailing: holder.shop && holder.selected ? checkComponent : null
+            onTriggered: {
+                if (holder.action.length > 0)
+                    menuState.trigger(holder.action);
+            }
+        }
+        property ZvMenuSection sectionEntry: ZvMenuSection {
+            label: holder.label
+        }
+        property ZvMenuDivider dividerEntry: ZvMenuDivider {}
+        property ZvMenuCustom customEntry: ZvMenuCustom {
+            component: holder.custom === "ip" ? ipRow : holder.custom === "simplified" ? simplifiedRow : holder.custom === "dark" ? darkModeRow : holder.custom === "language" ? languageRow : null
+        }
+        }
     }
-    function shopIcon(url, active) {
-        const border = active ? "#C7D2FE" : "#E5E7EB";
-        const text = "import QtQuick; import Orvantis.App; Component { ShopIconBox { size: 28; radius: 8; source: " + JSON.stringify(url.toString()) + "; borderColor: \"" + border + "\" } }";
-        const holder = Qt.createQmlObject(text, menus, "shopIcon");
-        made.push(holder);
-        return holder;
+
+    Instantiator {
+        id: shopEntries
+        model: menuState.shopMenu
+        delegate: entryHolder
     }
+    Instantiator {
+        id: userEntries
+        model: menuState.userMenu
+        delegate: entryHolder
+    }
+
     function open(anchor, entries, collapsed, width, maxHeight) {
-        const r = ZvOverlays.menu(anchor, entries, {
+        const list = [];
+        for (let i = 0; i < entries.count; ++i)
+            list.push(entries.objectAt(i).entry);
+        const r = ZvOverlays.menu(anchor, list, {
                                       "width": width,
                                       "placement": collapsed ? ZvPopoverPlacement.Auto : ZvPopoverPlacement.Above,
                                       "alignRight": false,
                                       "maxHeight": maxHeight
                                   });
         request = r;
-        if (r)
-            r.completed.connect(() => Qt.callLater(menus.clear));
         return r;
     }
 
     function showShopMenu(anchor, collapsed, width) {
-        clear();
-        const c = controller;
-        const go = router;
-        const entries = [make(sectionComponent, {
-                                  "label": "Sélectionner un magasin"
-                              })];
-        const shops = c.shops || [];
-        const current = c.currentShopId;
-        for (let i = 0; i < shops.length; ++i) {
-            const shop = shops[i];
-            const isCurrent = current !== undefined && shop.id === current;
-            entries.push(make(itemComponent, {
-                                  "objectName": "shopMenuShop" + shop.id,
-                                  "label": shop.name,
-                                  "selected": isCurrent,
-                                  "leading": shopIcon(ShellUi.shopImageUrl(shop), isCurrent),
-                                  "trailing": isCurrent ? checkComponent : null
-                              }, () => menus.switchShop(c, go, shop.id)));
-        }
-        if (shops.length === 0)
-            entries.push(make(itemComponent, {
-                                  "label": c.shopName,
-                                  "selected": true,
-                                  "enabled": true,
-                                  "leading": shopIcon("", true),
-                                  "trailing": checkComponent
-                              }));
-        entries.push(make(dividerComponent));
-        entries.push(make(itemComponent, {
-                              "objectName": "shopMenuCreate",
-                              "label": "Nouvelle entreprise",
-                              "icon": "fa-solid fa-circle-plus",
-                              "success": true
-                          }, () => go.go("/shops/create")));
-        entries.push(make(itemComponent, {
-                              "objectName": "shopMenuSettings",
-                              "label": "Paramètres de l'entreprise",
-                              "icon": "fa-solid fa-gear",
-                              "iconColor": ZvTheme.textMuted
-                          }, () => go.go("/settings/shop/edit")));
-        return open(anchor, entries, collapsed, width, 420);
-    }
-
-    // Switches (nothing happens on the backend for the current shop), then goes to the dashboard.
-    function switchShop(c, go, shopId) {
-        const done = () => {
-            c.shopSwitched.disconnect(done);
-            go.go("/dashboard");
-        };
-        if (shopId === c.currentShopId) {
-            go.go("/dashboard");
-            return;
-        }
-        c.shopSwitched.connect(done);
-        c.switchShopFromUi(shopId);
+        menuState.buildShopMenu();
+        return open(anchor, shopEntries, collapsed, width, 420);
     }
 
     function showUserMenu(anchor, collapsed, width) {
-        clear();
-        const c = controller;
-        const go = router;
-        const entries = [];
-        entries.push(make(itemComponent, {
-                              "objectName": "userMenuProfile",
-                              "label": "Profil utilisateur",
-                              "icon": "fa-regular fa-user"
-                          }, () => go.go("/profile/edit")));
-        entries.push(make(itemComponent, {
-                              "objectName": "userMenuSettings",
-                              "label": "Paramètres",
-                              "icon": "fa-solid fa-gear"
-                          }, () => go.go("/settings/shop/edit")));
-        entries.push(make(dividerComponent));
-        entries.push(make(sectionComponent, {
-                              "label": "Support"
-                          }));
-        entries.push(make(itemComponent, {
-                              "objectName": "userMenuTickets",
-                              "label": "Tickets",
-                              "icon": "fa-solid fa-ticket"
-                          }, () => go.go("/tickets")));
-        entries.push(make(itemComponent, {
-                              "objectName": "userMenuFeedback",
-                              "label": "Donnez votre avis",
-                              "icon": "fa-regular fa-face-smile",
-                              "iconColor": "#EC4899"
-                          }, () => ShellUi.openWebPage("/dashboard", "satisfaction=1")));
-        entries.push(make(itemComponent, {
-                              "objectName": "userMenuReferral",
-                              "label": "Parrainer un ami",
-                              "icon": "fa-solid fa-gift",
-                              "iconColor": "#F59E0B"
-                          }, () => ShellUi.openWebPage("/dashboard", "referral=1")));
-        if (c.ipAddress !== undefined && c.ipAddress !== null && c.ipAddress !== "") {
-            entries.push(make(dividerComponent));
-            entries.push(make(customComponent, {
-                                  "component": ipRow
-                              }));
-        }
-        entries.push(make(dividerComponent));
-        entries.push(make(itemComponent, {
-                              "objectName": "userMenuLogout",
-                              "label": "Déconnexion",
-                              "icon": ZvIcons.solid(0xf2f5), // right-from-bracket
-                              "danger": true
-                          }, () => menus.logout(c, go)));
-        entries.push(make(dividerComponent));
-        entries.push(make(customComponent, {
-                              "component": simplifiedRow
-                          }));
-        entries.push(make(dividerComponent));
-        entries.push(make(customComponent, {
-                              "component": darkModeRow
-                          }));
-        entries.push(make(dividerComponent));
-        entries.push(make(sectionComponent, {
-                              "label": "Langue"
-                          }));
-        entries.push(make(customComponent, {
-                              "component": languageRow
-                          }));
-        return open(anchor, entries, collapsed, width, 560);
+        menuState.buildUserMenu();
+        return open(anchor, userEntries, collapsed, width, 560);
     }
 
-    function logout(c, go) {
-        const done = () => {
-            c.loggedOut.disconnect(done);
-            go.go("/login");
-        };
-        c.loggedOut.connect(done);
-        c.logoutFromUi();
-    }
-
-    Component {
-        id: itemComponent
-        ZvMenuItem {}
-    }
-    Component {
-        id: sectionComponent
-        ZvMenuSection {}
-    }
-    Component {
-        id: dividerComponent
-        ZvMenuDivider {}
-    }
-    Component {
-        id: customComponent
-        ZvMenuCustom {}
-    }
     Component {
         id: checkComponent
         ZvIcon {
@@ -217,12 +127,12 @@ Item {
                 spacing: 8
                 Loader {
                     anchors.verticalCenter: parent.verticalCenter
-                    sourceComponent: (menus.controller.countryCode || "").length > 0 ? flag : globe
+                    sourceComponent: (menus.controller.shop.countryCode || "").length > 0 ? flag : globe
                     Component {
                         id: flag
                         ZvFlag {
                             objectName: "userMenuIpFlag"
-                            code: menus.controller.countryCode
+                            code: menus.controller.shop.countryCode
                             width: 16
                             height: 12
                             radius: 2
@@ -240,7 +150,7 @@ Item {
                 }
                 ZvLabel {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: menus.controller.ipAddress || ""
+                    text: menus.controller.shop.ipAddress || ""
                     textStyle: ZvText.mono(ZvTheme.textSecondary, 12)
                 }
             }
@@ -253,9 +163,9 @@ Item {
             id: simplified
             objectName: "userMenuSimplifiedRow"
             // Read once when the row first draws; afterwards only taps and the revert change it.
-            property bool on: menus.controller.simplifiedMode
+            property bool on: menus.controller.shop.simplifiedMode
             property bool asked: false
-            Component.onCompleted: on = menus.controller.simplifiedMode
+            Component.onCompleted: on = menus.controller.shop.simplifiedMode
             implicitHeight: 12 + 24
             ZvIcon {
                 x: 8
@@ -279,11 +189,11 @@ Item {
                 changeAction: v => {
                     simplified.on = v;
                     simplified.asked = true;
-                    menus.controller.setSimplifiedModeFromUi(v);
+                    menus.controller.shop.setSimplifiedModeFromUi(v);
                 }
             }
             Connections {
-                target: menus.controller
+                target: menus.controller.shop
                 enabled: simplified.asked
                 function onSimplifiedModeSaved(stored) {
                     simplified.asked = false;
@@ -355,7 +265,7 @@ Item {
                     delegate: Rectangle {
                         id: langButton
                         required property var modelData
-                        readonly property bool selected: menus.controller.languageCode === modelData.code
+                        readonly property bool selected: menus.controller.shop.languageCode === modelData.code
                         objectName: "userMenuLanguage_" + modelData.code
                         width: 32
                         height: 32
@@ -374,7 +284,7 @@ Item {
                         ZvHover {
                             id: langHover
                             anchors.fill: parent
-                            action: () => menus.controller.setLanguageFromUi(langButton.modelData.code)
+                            action: () => menus.controller.shop.setLanguageFromUi(langButton.modelData.code)
                         }
                         ZvTooltip {
                             text: langButton.modelData.name

@@ -28,20 +28,12 @@ void BankSetupPrompt::setConnectSheet(ConnectSheet sheet)
     connectSheet() = std::move(sheet);
 }
 
-void BankSetupPrompt::setServices(ShellController* shell, UrlOpener* opener, AppRouter* router)
+void BankSetupPrompt::setShell(ShellController* shell)
 {
-    m_shell = shell;
-    m_opener = opener;
-    m_router = router;
-    m_servicesGiven = true;
-}
-
-void BankSetupPrompt::resolveServices()
-{
-    if (m_servicesGiven)
+    if (shell == m_shell)
         return;
-    if (AppServices* services = AppServices::instance())
-        setServices(&services->shell(), &services->urlOpener(), &services->router());
+    m_shell = shell;
+    Q_EMIT shellChanged();
 }
 
 BankSetupPrompt::Choice BankSetupPrompt::choiceOf(const QVariant& answer)
@@ -63,9 +55,8 @@ QString BankSetupPrompt::mobileUrl()
 
 void BankSetupPrompt::prepare()
 {
-    resolveServices();
     if (m_shell)
-        m_shell->markBankSetupPrompted();
+        m_shell->bank()->markBankSetupPrompted();
 }
 
 void BankSetupPrompt::finish(const QVariant& answer)
@@ -75,24 +66,24 @@ void BankSetupPrompt::finish(const QVariant& answer)
 
 QCoro::Task<> BankSetupPrompt::handle(QVariant answer)
 {
-    resolveServices();
     QPointer<BankSetupPrompt> self(this);
+    const ShellServices services = m_shell ? m_shell->services() : ShellServices();
     m_busy = true;
     Q_EMIT busyChanged();
     switch (choiceOf(answer)) {
     case Choice::Connect:
         if (const ConnectSheet sheet = connectSheet()) {
-            QPointer<ShellController> shell = m_shell;
+            QPointer<BankStatus> bank = m_shell ? m_shell->bank() : nullptr;
             const bool linked = co_await sheet();
-            if (linked && shell)
-                co_await shell->refreshBankStatus();
-        } else if (m_router) {
-            m_router->go(QString(connectLocation));
+            if (linked && bank)
+                co_await bank->refresh();
+        } else if (services.router) {
+            services.router->go(QString(connectLocation));
         }
         break;
     case Choice::Mobile:
-        if (m_opener)
-            m_opener->openExternal(QUrl(mobileUrl()));
+        if (services.urlOpener)
+            services.urlOpener->openExternal(QUrl(mobileUrl()));
         break;
     case Choice::Later:
         break;

@@ -7,11 +7,11 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
+Q_MOC_INCLUDE("app/shell/shell_controller.h")
+
 #include <functional>
 
-class AppRouter;
 class ShellController;
-class UrlOpener;
 
 /**
  * The choices of the bank set-up modal and what follows them: the modal (BankSetupModal.qml) marks
@@ -20,6 +20,8 @@ class UrlOpener;
 class BankSetupPrompt : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    /** The shell whose bank status it marks and whose services the choices use. */
+    Q_PROPERTY(ShellController* shell READ shell WRITE setShell NOTIFY shellChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
@@ -33,8 +35,8 @@ public:
 
     /** The bank connection sheet of the bank pages; without one, "connect" opens the bank page with its connect flag. */
     static void setConnectSheet(ConnectSheet sheet);
-    /** The services used (tests); by default the application's. */
-    void setServices(ShellController* shell, UrlOpener* opener, AppRouter* router);
+    [[nodiscard]] ShellController* shell() const { return m_shell; }
+    void setShell(ShellController* shell);
 
     /** "connect", "mobile"; anything else (a dismissal included) is "later". */
     [[nodiscard]] static Choice choiceOf(const QVariant& answer);
@@ -51,15 +53,11 @@ public:
     QCoro::Task<> handle(QVariant answer);
 
 Q_SIGNALS:
+    void shellChanged();
     void busyChanged();
     void finished();
 
 private:
-    void resolveServices();
-
     QPointer<ShellController> m_shell;
-    UrlOpener* m_opener = nullptr;
-    QPointer<AppRouter> m_router;
-    bool m_servicesGiven = false;
     bool m_busy = false;
 };

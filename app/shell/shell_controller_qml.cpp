@@ -14,4 +14,14 @@ ShellController* ShellControllerForeign::create(QQmlEngine*, QJSEngine*)
     return shell;
 }
 
+ShellUi* ShellUiForeign::create(QQmlEngine*, QJSEngine*)
+{
+    AppServices* services = AppServices::instance();
+    if (!services)
+        return new ShellUi(nullptr);
+    ShellUi* ui = &services->shell().ui();
+    QQmlEngine::setObjectOwnership(ui, QQmlEngine::CppOwnership);
+    return ui;
+}
+
 #include "moc_shell_controller_qml.cpp"

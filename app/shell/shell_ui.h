@@ -5,30 +5,36 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
-#include <QVariantList>
-#include <QtQml/qqmlregistration.h>
-#include <qcorotask.h>
 
-class QJSEngine;
-class QQmlEngine;
+class AppRouter;
+class DemoController;
+class UrlOpener;
+class ZvThemeController;
+
+/** What the shell's views and flows use of the application; each may be missing (tests). */
+struct ShellServices {
+    UrlOpener* urlOpener = nullptr;
+    AppRouter* router = nullptr;
+    DemoController* demo = nullptr;
+    ZvThemeController* theme = nullptr;
+};
 
 /**
- * What the shell's views ask of the application beyond the shell controller: demo mode, the dark
- * mode switch, the notification links and web pages it follows, and the small rules of its
- * layout (drawer width, active bottom-bar items, the page transition's key).
+ * The shell views' glue to the application: demo mode, the dark mode switch, the notification
+ * links and web pages it follows, image addresses, and the small rules of its layout (drawer
+ * width, active bottom-bar items, the page transition's key).
  */
 class ShellUi : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool demoMode READ demoMode NOTIFY demoModeChanged)
     Q_PROPERTY(bool darkMode READ darkMode NOTIFY darkModeChanged)
 
 public:
-    // Not default-constructible: Qt 6.4 would build it with the default constructor instead of create().
+    // Not default-constructible: Qt 6.4 would build the singleton with the default constructor instead of create().
     explicit ShellUi(QObject* parent);
 
-    static ShellUi* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+    void setServices(const ShellServices& services);
+    [[nodiscard]] const ShellServices& services() const { return m_services; }
 
     /** The demo controller's demo mode; false without one. */
     [[nodiscard]] bool demoMode() const;
@@ -45,15 +51,10 @@ public:
     Q_INVOKABLE QString followNotificationLink(const QString& actionUrl);
     /** Opens a page of the web front end in the browser ("/dashboard", "satisfaction=1"). */
     Q_INVOKABLE bool openWebPage(const QString& path, const QString& query = {});
-    /** Fetches the shell controller's notifications page again; notificationsRefreshed() once it is done (failures are quiet). */
-    Q_INVOKABLE void refreshNotifications();
     /** A stored image path as a URL on the web front end; an empty URL for none. */
     Q_INVOKABLE QUrl storageUrl(const QVariant& path) const;
-
     /** A shop's image on the web front end: its icon path, else its logo path; an empty URL for none. */
     Q_INVOKABLE QUrl shopImageUrl(const QVariant& shop) const;
-    /** The rows of the notifications panel: { id, title, message, unread, icon, time, url } per item, unread ones only when asked. */
-    Q_INVOKABLE QVariantList notificationRows(const QVariantList& items, bool unreadOnly) const;
 
     /** The mobile drawer's width: min(window × 0.86, 310) + 24. */
     Q_INVOKABLE static qreal drawerWidth(qreal windowWidth);
@@ -69,8 +70,8 @@ public:
 Q_SIGNALS:
     void demoModeChanged();
     void darkModeChanged();
-    void notificationsRefreshed();
 
 private:
-    QCoro::Task<> doRefreshNotifications();
+    ShellServices m_services;
+    QList<QMetaObject::Connection> m_connections;
 };

@@ -19,7 +19,9 @@ Item {
     signal userMenuRequested(Item anchor, bool collapsed, real menuWidth)
 
     readonly property var tree: shell ? shell.tree : null
-    readonly property bool collapsed: !inDrawer && !!shell && !shell.sidebarExpanded
+    readonly property var shop: shell ? shell.shop : null
+    readonly property var preferences: shell ? shell.preferences : null
+    readonly property bool collapsed: !inDrawer && !!preferences && !preferences.sidebarExpanded
     // The collapse progress, 0 expanded to 1 collapsed, through an ease-out cubic over 220 ms.
     property real progress: 0
     readonly property real panelProgress: inDrawer ? 0 : progress
@@ -117,7 +119,7 @@ Item {
             y: 14
             width: parent.width - 28
             progress: root.panelProgress
-            onTapAction: root.inDrawer ? null : function () { root.shell.toggleSidebar() }
+            onTapAction: root.inDrawer ? null : function () { root.preferences.toggleSidebar() }
         }
 
         Flickable {
@@ -165,7 +167,7 @@ Item {
                 width: parent.width
                 progress: root.panelProgress
                 collapsed: root.collapsed
-                shell: root.shell
+                shop: root.shop
                 onMenuRequested: (anchor, collapsed, menuWidth) => root.shopMenuRequested(anchor, collapsed, menuWidth)
             }
             SidebarUserBlock {
@@ -173,7 +175,7 @@ Item {
                 width: parent.width
                 progress: root.panelProgress
                 collapsed: root.collapsed
-                shell: root.shell
+                shop: root.shop
                 onMenuRequested: (anchor, collapsed, menuWidth) => root.userMenuRequested(anchor, collapsed, menuWidth)
             }
         }
@@ -239,7 +241,7 @@ Item {
         Column {
             id: sectionColumn
             property var section
-            readonly property bool closed: !!section && !!root.shell && root.shell.collapsedSections.indexOf(section.key) >= 0
+            readonly property bool closed: !!section && !!root.preferences && root.preferences.collapsedSections.indexOf(section.key) >= 0
             readonly property bool shown: !closed || root.collapsed
             width: rows.width
             SidebarSectionHeader {
@@ -251,7 +253,7 @@ Item {
                 hasColor: !!sectionColumn.section && sectionColumn.section.hasColor
                 color: hasColor ? sectionColumn.section.color : "transparent"
                 closed: sectionColumn.closed
-                onTapAction: function () { root.shell.toggleSection(sectionColumn.section.key) }
+                onTapAction: function () { root.preferences.toggleSection(sectionColumn.section.key) }
             }
             Item {
                 objectName: "sectionBody"

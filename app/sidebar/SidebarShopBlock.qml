@@ -7,7 +7,7 @@ Item {
     id: root
     property real progress: 0
     property bool collapsed: false
-    property var shell
+    property var shop
     signal menuRequested(Item anchor, bool collapsed, real menuWidth)
 
     implicitHeight: 36 + 20
@@ -36,7 +36,7 @@ Item {
                 objectName: "shopBlockIcon"
                 size: 36
                 radius: 16
-                source: root.shell && root.shell.currentShop ? ShellUi.shopImageUrl(root.shell.currentShop) : ""
+                source: root.shop && root.shop.currentShop ? ShellUi.shopImageUrl(root.shop.currentShop) : ""
             }
         }
         texts: Component {
@@ -45,7 +45,7 @@ Item {
                     objectName: "shopBlockName"
                     width: parent.width
                     elide: Text.ElideRight
-                    text: root.shell ? root.shell.shopName : ""
+                    text: root.shop ? root.shop.shopName : ""
                     textStyle: ZvText.sans(ZvTheme.sidebarText, 12, 600)
                 }
                 ZvLabel {

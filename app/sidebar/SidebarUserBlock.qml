@@ -8,10 +8,10 @@ Item {
     id: root
     property real progress: 0
     property bool collapsed: false
-    property var shell
+    property var shop
     signal menuRequested(Item anchor, bool collapsed, real menuWidth)
-    readonly property bool hasRole: !!(shell && shell.roleLabel)
-    readonly property string displayName: shell ? shell.displayName : ""
+    readonly property bool hasRole: !!(shop && shop.roleLabel)
+    readonly property string displayName: shop ? shop.displayName : ""
 
     implicitHeight: 36 + 20
 
@@ -66,7 +66,7 @@ Item {
                         anchors.fill: parent
                         anchors.margins: 2
                         visible: status === Image.Ready
-                        source: root.shell && root.shell.avatarUrl ? ZvMedia.resolve(root.shell.avatarUrl) : ""
+                        source: root.shop && root.shop.avatarUrl ? ZvMedia.resolve(root.shop.avatarUrl) : ""
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true
                     }
@@ -113,7 +113,7 @@ Item {
                         anchors.centerIn: parent
                         spacing: 3
                         ZvIcon { icon: ZvIcons.solid(0xF521); size: 9; color: "#FFB45309"; anchors.verticalCenter: parent.verticalCenter }
-                        ZvLabel { text: root.hasRole ? root.shell.roleLabel : ""; textStyle: ZvText.sans("#FFB45309", 9, 600) }
+                        ZvLabel { text: root.hasRole ? root.shop.roleLabel : ""; textStyle: ZvText.sans("#FFB45309", 9, 600) }
                     }
                 }
                 ZvLabel {
@@ -121,7 +121,7 @@ Item {
                     visible: !root.hasRole
                     width: parent.width
                     elide: Text.ElideRight
-                    text: root.shell ? root.shell.email : ""
+                    text: root.shop ? root.shop.email : ""
                     textStyle: ZvText.sans(ZvTheme.textMuted, 10)
                 }
             }

@@ -5,6 +5,7 @@ orvantis_app_sources(sidebar
     sidebar/sidebar.cpp sidebar/sidebar.h
     sidebar/sidebar_customization.cpp sidebar/sidebar_customization.h
     sidebar/sidebar_items.cpp sidebar/sidebar_items.h
+    sidebar/sidebar_rules.cpp sidebar/sidebar_rules.h
     sidebar/sidebar_tree.cpp sidebar/sidebar_tree.h
 )
 # The sidebar's definition, read at start-up from ":/assets/data/sidebar_tree.json".

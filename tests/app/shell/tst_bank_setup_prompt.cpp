@@ -68,7 +68,7 @@ private Q_SLOTS:
         m_services->start(); // no stored token: signed out once "restore" ran; the splash gate opens after its delay
         QTRY_COMPARE(m_services->session().state(), SessionState::signedOut);
         await(m_services->session().adoptToken(m_backend.issueToken(1), m_backend.data().user(1)));
-        QTRY_VERIFY(shell().loaded() && shell().bankMissing());
+        QTRY_VERIFY(shell().loaded() && shell().bank()->bankMissing());
         m_services->router().go(u"/dashboard"_s);
         QTRY_COMPARE_WITH_TIMEOUT(m_services->router().path(), u"/dashboard"_s, 10000);
     }
@@ -80,16 +80,16 @@ private Q_SLOTS:
     {
         QmlScene scene(400, 300);
         QVERIFY2(scene.load("import QtQuick\nimport Orvantis.App\n"
-                            "Item { property QtObject shell: ShellController; property bool expanded: ShellController.sidebarExpanded;"
-                            " property string shopName: ShellController.shopName }"),
+                            "Item { property QtObject shell: ShellController; property bool expanded: ShellController.preferences.sidebarExpanded;"
+                            " property string shopName: ShellController.shop.shopName }"),
             qPrintable(scene.errors().join(u'\n')));
         QCOMPARE(scene.root()->property("shell").value<QObject*>(), &shell());
         QCOMPARE(scene.root()->property("shopName").toString(), u"Les Bocaux de Camille"_s);
-        const bool expanded = shell().sidebarExpanded();
+        const bool expanded = shell().preferences()->sidebarExpanded();
         QCOMPARE(scene.root()->property("expanded").toBool(), expanded);
-        shell().toggleSidebar();
+        shell().preferences()->toggleSidebar();
         QCOMPARE(scene.root()->property("expanded").toBool(), !expanded);
-        shell().toggleSidebar();
+        shell().preferences()->toggleSidebar();
     }
 
     void choiceOf_data()
@@ -139,7 +139,7 @@ private Q_SLOTS:
         // A new sign-in.
         await(m_services->session().expire());
         await(m_services->session().adoptToken(m_backend.issueToken(1), m_backend.data().user(1)));
-        QTRY_VERIFY(!shell().bankPrompted() && shell().shouldPromptBankSetup());
+        QTRY_VERIFY(!shell().bank()->bankPrompted() && shell().bank()->shouldPromptBankSetup());
         const qsizetype statusReads = m_backend.requestsTo(u"GET"_s, u"/api/mobile/bank-sync/status"_s).size();
 
         QmlScene scene(1280, 900);
@@ -151,8 +151,8 @@ private Q_SLOTS:
         QSignalSpy finished(modal, SIGNAL(finished()));
         QMetaObject::invokeMethod(modal, "showBankSetupModal");
         // Recorded before anything is shown.
-        QVERIFY(shell().bankPrompted());
-        QVERIFY(!shell().shouldPromptBankSetup());
+        QVERIFY(shell().bank()->bankPrompted());
+        QVERIFY(!shell().bank()->shouldPromptBankSetup());
         QCOMPARE(m_services->prefs().getInt(u"zv_bank_setup_dismissed_2"_s).has_value(), true);
 
         QTRY_VERIFY(visibleItem(scene.root(), u"heroPrimary"_s));

@@ -3,6 +3,7 @@
 // the language following the profile, the notification marks, the sidebar preferences, the bank
 // set-up prompt rule and the quiet handling of failed calls.
 
+#include "app/shell/notifications_filter.h"
 #include "app/shell/shell_controller.h"
 #include "app/sidebar/sidebar_tree.h"
 #include "build_config.h"
@@ -19,6 +20,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -144,16 +146,16 @@ private Q_SLOTS:
         QFETCH(QVariant, roleLabel);
         auto shell = makeShell();
         await(shell->session.adoptToken(u"t"_s, userRecord(record)));
-        QVERIFY(!shell->shell.hasProfile());
-        const std::optional<qint64> current = shell->shell.currentShopId();
+        QVERIFY(!shell->shell.shop()->hasProfile());
+        const std::optional<qint64> current = shell->shell.shop()->currentShopId();
         QCOMPARE(current ? QVariant(int(*current)) : QVariant(), shopId);
-        QVERIFY(!shell->shell.currentShop());
-        QCOMPARE(shell->shell.shopName(), shopName);
-        QCOMPARE(shell->shell.isAdmin(), admin);
-        QCOMPARE(shell->shell.isFiduciary(), fiduciary);
-        QCOMPARE(shell->shell.roleLabel() ? QVariant(*shell->shell.roleLabel()) : QVariant(), roleLabel);
-        QCOMPARE(shell->shell.simplifiedMode(), false);
-        QCOMPARE(shell->shell.bankMissing(), false); // not loaded: not missing
+        QVERIFY(!shell->shell.shop()->currentShop());
+        QCOMPARE(shell->shell.shop()->shopName(), shopName);
+        QCOMPARE(shell->shell.shop()->isAdmin(), admin);
+        QCOMPARE(shell->shell.shop()->isFiduciary(), fiduciary);
+        QCOMPARE(shell->shell.shop()->roleLabel() ? QVariant(*shell->shell.shop()->roleLabel()) : QVariant(), roleLabel);
+        QCOMPARE(shell->shell.shop()->simplifiedMode(), false);
+        QCOMPARE(shell->shell.bank()->bankMissing(), false); // not loaded: not missing
     }
 
     void roleLabelIsTranslated()
@@ -161,21 +163,21 @@ private Q_SLOTS:
         auto shell = makeShell();
         await(shell->session.adoptToken(u"t"_s, userRecord(u"{\"role_id\": 9}"_s)));
         await(ZvI18n::instance()->setLanguage(u"en"_s));
-        QVERIFY(shell->shell.roleLabel());
-        QCOMPARE(*shell->shell.roleLabel(), ZvI18n::instance()->translate(u"Rôle {roleId}"_s, { { u"roleId"_s, u"9"_s } }));
-        QVERIFY(shell->shell.roleLabel()->contains(u'9'));
+        QVERIFY(shell->shell.shop()->roleLabel());
+        QCOMPARE(*shell->shell.shop()->roleLabel(), ZvI18n::instance()->translate(u"Rôle {roleId}"_s, { { u"roleId"_s, u"9"_s } }));
+        QVERIFY(shell->shell.shop()->roleLabel()->contains(u'9'));
     }
 
     void signedOutLoadSendsNothing()
     {
         auto shell = makeShell();
         await(shell->session.restore()); // no stored token: signed out
-        QSignalSpy changed(&shell->shell, &ShellController::changed);
+        QSignalSpy changed(&shell->shell, &ShellController::loadedChanged);
         shell->load();
         QVERIFY(shell->shell.loaded());
         QVERIFY(changed.count() >= 1);
         QCOMPARE(count(u"GET"_s, u"/user/profile"_s), 0);
-        QVERIFY(!shell->shell.refreshTimerActive());
+        QVERIFY(!shell->shell.notifications()->refreshTimerActive());
         QVERIFY(shell->shell.tree()->loaded());
     }
 
@@ -187,26 +189,26 @@ private Q_SLOTS:
         shell->load();
         const ShellController& c = shell->shell;
         QVERIFY(c.loaded());
-        QVERIFY(c.hasProfile());
-        QCOMPARE(c.currentShopId(), 1);
-        QCOMPARE(c.shopName(), u"Studio Dubois"_s);
-        QCOMPARE(c.profile()->shops.size(), 2);
-        QVERIFY(c.bankStatus());
-        QVERIFY(c.bankStatus()->linked);
-        QCOMPARE(c.bankStatus()->accounts.size(), 2);
-        QVERIFY(!c.bankMissing());
-        QCOMPARE(c.bankUnreadCount(), 3);
-        QCOMPARE(c.peppolPendingCount(), 2);
-        QVERIFY(!c.documentTypes().isEmpty());
-        QVERIFY(c.notifications());
-        QVERIFY(c.unreadCount() > 0);
-        QCOMPARE(c.countryCode(), u"be"_s);
-        QCOMPARE(c.ipAddress(), u"81.246.113.25"_s);
-        QCOMPARE(c.email(), u"camille.dubois@orvantis.test"_s);
-        QCOMPARE(c.displayName(), u"Camille Dubois"_s);
-        QVERIFY(c.refreshTimerActive());
+        QVERIFY(c.shop()->hasProfile());
+        QCOMPARE(c.shop()->currentShopId(), 1);
+        QCOMPARE(c.shop()->shopName(), u"Studio Dubois"_s);
+        QCOMPARE(c.shop()->profile()->shops.size(), 2);
+        QVERIFY(c.bank()->bankStatus());
+        QVERIFY(c.bank()->bankStatus()->linked);
+        QCOMPARE(c.bank()->bankStatus()->accounts.size(), 2);
+        QVERIFY(!c.bank()->bankMissing());
+        QCOMPARE(c.bank()->bankUnreadCount(), 3);
+        QCOMPARE(c.shop()->peppolPendingCount(), 2);
+        QVERIFY(!c.shop()->documentTypes().isEmpty());
+        QVERIFY(c.notifications()->page());
+        QVERIFY(c.notifications()->unreadCount() > 0);
+        QCOMPARE(c.shop()->countryCode(), u"be"_s);
+        QCOMPARE(c.shop()->ipAddress(), u"81.246.113.25"_s);
+        QCOMPARE(c.shop()->email(), u"camille.dubois@orvantis.test"_s);
+        QCOMPARE(c.shop()->displayName(), u"Camille Dubois"_s);
+        QVERIFY(c.notifications()->refreshTimerActive());
         // The tree got the context.
-        QCOMPARE(c.tree()->context().documentTypes.size(), c.documentTypes().size());
+        QCOMPARE(c.tree()->context().documentTypes.size(), c.shop()->documentTypes().size());
         QVERIFY(c.tree()->context().bankSync);
         QCOMPARE(c.tree()->context().peppolPending, 2);
     }
@@ -231,7 +233,7 @@ private Q_SLOTS:
         auto shell = makeShell();
         shell->signIn(1);
         shell->load();
-        QCOMPARE(shell->shell.countryCode() ? QVariant(*shell->shell.countryCode()) : QVariant(), expected);
+        QCOMPARE(shell->shell.shop()->countryCode() ? QVariant(*shell->shell.shop()->countryCode()) : QVariant(), expected);
     }
 
     void profileWithoutItsDefaultShopTakesTheFirst()
@@ -240,10 +242,10 @@ private Q_SLOTS:
         auto shell = makeShell();
         shell->signIn(1);
         shell->load();
-        QCOMPARE(shell->shell.currentShopId(), 99);
-        QVERIFY(shell->shell.currentShop());
-        QCOMPARE(shell->shell.currentShop()->id, 1);
-        QCOMPARE(shell->shell.shopName(), u"Studio Dubois"_s);
+        QCOMPARE(shell->shell.shop()->currentShopId(), 99);
+        QVERIFY(shell->shell.shop()->currentShop());
+        QCOMPARE(shell->shell.shop()->currentShop()->id, 1);
+        QCOMPARE(shell->shell.shop()->shopName(), u"Studio Dubois"_s);
     }
 
     void notificationsRefreshPeriodically()
@@ -258,9 +260,9 @@ private Q_SLOTS:
         QCOMPARE(count(u"GET"_s, u"/user/profile"_s), profiles); // only the notifications are periodic
         // A refresh restarts the one timer; sign-out stops it.
         await(shell->shell.refresh());
-        QVERIFY(shell->shell.refreshTimerActive());
+        QVERIFY(shell->shell.notifications()->refreshTimerActive());
         await(shell->shell.logout());
-        QVERIFY(!shell->shell.refreshTimerActive());
+        QVERIFY(!shell->shell.notifications()->refreshTimerActive());
         const qsizetype after = count(u"GET"_s, u"/notifications"_s);
         QTest::qWait(150);
         QCOMPARE(count(u"GET"_s, u"/notifications"_s), after);
@@ -271,16 +273,47 @@ private Q_SLOTS:
         auto shell = makeShell();
         shell->signIn(1);
         shell->load();
-        QVERIFY(shell->shell.notifications());
-        const qsizetype shown = shell->shell.notifications()->data.size();
-        const int unread = shell->shell.unreadCount();
+        QVERIFY(shell->shell.notifications()->page());
+        const qsizetype shown = shell->shell.notifications()->page()->data.size();
+        const int unread = shell->shell.notifications()->unreadCount();
         QVERIFY(shown > 0);
         QVERIFY(unread > 0);
         // A 200 whose body was cut off mid-JSON is not "no notifications".
         m_backend->setFault(u"GET"_s, u"/api/mobile/notifications"_s, Fault::raw(200, "{\"data\":[{\"id\":1,\"title\":\"Fac"));
-        await(shell->shell.refreshNotifications());
-        QCOMPARE(shell->shell.notifications()->data.size(), shown);
-        QCOMPARE(shell->shell.unreadCount(), unread);
+        await(shell->shell.notifications()->refresh());
+        QCOMPARE(shell->shell.notifications()->page()->data.size(), shown);
+        QCOMPARE(shell->shell.notifications()->unreadCount(), unread);
+    }
+
+    /** The feed's rows follow its page; the panel's filter keeps the unread ones and follows the marks. */
+    void feedRowsAndUnreadFilter()
+    {
+        auto shell = makeShell();
+        NotificationsFeed& feed = *shell->shell.notifications();
+        QAbstractItemModelTester feedTester(&feed, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        NotificationsFilter filter;
+        QAbstractItemModelTester filterTester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        filter.setFeed(&feed);
+        shell->signIn(1);
+        shell->load();
+        const NotificationsPage& page = *feed.page();
+        QCOMPARE(feed.rowCount(), int(page.data.size()));
+        for (int row = 0; row < feed.rowCount(); ++row) {
+            const QModelIndex index = feed.index(row);
+            QCOMPARE(index.data(NotificationsFeed::IdRole).toLongLong(), page.data.at(row).id);
+            QCOMPARE(index.data(NotificationsFeed::UnreadRole).toBool(), !page.data.at(row).checked);
+            QVERIFY(!index.data(NotificationsFeed::TitleRole).toString().isEmpty());
+        }
+        filter.setUnreadOnly(true);
+        QCOMPARE(filter.count(), feed.unreadCount());
+        await(feed.markAllRead());
+        QCOMPARE(filter.count(), 0);
+        filter.setUnreadOnly(false);
+        QCOMPARE(filter.count(), feed.rowCount());
+        // Signing out empties the feed.
+        await(shell->shell.logout());
+        QCOMPARE(feed.rowCount(), 0);
+        QVERIFY(!feed.hasPage());
     }
 
     void fullRefreshReadsNewData()
@@ -288,16 +321,16 @@ private Q_SLOTS:
         auto shell = makeShell();
         shell->signIn(1);
         shell->load();
-        QSignalSpy changed(&shell->shell, &ShellController::changed);
+        QSignalSpy changed(shell->shell.shop(), &ShopContext::profileChanged);
         m_backend->data().update(u"users"_s, 1, QJsonObject { { u"simplified_mode"_s, true }, { u"role_id"_s, 8 } });
         // The unread count follows the bank lines: every line of the shop's accounts turns unread.
         const QJsonArray lines = m_backend->data().list(u"bank_sync_transactions"_s);
         for (const QJsonValue& line : lines)
             m_backend->data().update(u"bank_sync_transactions"_s, line[u"id"_s].toInteger(), QJsonObject { { u"is_read"_s, false } });
         await(shell->shell.refresh());
-        QVERIFY(shell->shell.simplifiedMode());
-        QVERIFY(shell->shell.isFiduciary());
-        QCOMPARE(shell->shell.bankUnreadCount(), 13);
+        QVERIFY(shell->shell.shop()->simplifiedMode());
+        QVERIFY(shell->shell.shop()->isFiduciary());
+        QCOMPARE(shell->shell.bank()->bankUnreadCount(), 13);
         QVERIFY(shell->shell.tree()->context().simplified);
         QVERIFY(shell->shell.tree()->context().fiduciary);
         QVERIFY(changed.count() >= 1);
@@ -311,23 +344,23 @@ private Q_SLOTS:
         QVERIFY(shell->repositories.reference.isMemoised(u"document_types"_s));
         const qsizetype types = count(u"GET"_s, u"/document-types"_s);
         const qsizetype me = count(u"GET"_s, u"/me"_s);
-        QSignalSpy switched(&shell->shell, &ShellController::shopSwitched);
+        QSignalSpy switched(shell->shell.shop(), &ShopContext::shopSwitched);
 
-        await(shell->shell.switchShop(2));
+        await(shell->shell.shop()->switchShop(2));
         const auto posts = m_backend->requestsTo(u"POST"_s, u"/api/mobile/user/default-shop"_s);
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts.first().json(), (QJsonObject { { u"shop_id"_s, 2 } }));
         QCOMPARE(shell->shell.shopEpoch(), 1);
         QVERIFY(count(u"GET"_s, u"/me"_s) > me); // the session was restored
         QVERIFY(count(u"GET"_s, u"/document-types"_s) > types); // the memo was cleared
-        QCOMPARE(shell->shell.currentShopId(), 2);
-        QCOMPARE(shell->shell.shopName(), u"Les Bocaux de Camille"_s);
-        QVERIFY(shell->shell.bankMissing()); // the second shop has no bank
+        QCOMPARE(shell->shell.shop()->currentShopId(), 2);
+        QCOMPARE(shell->shell.shop()->shopName(), u"Les Bocaux de Camille"_s);
+        QVERIFY(shell->shell.bank()->bankMissing()); // the second shop has no bank
         QCOMPARE(switched.count(), 1);
 
         // The current shop again: nothing is sent, the counter stays.
         m_backend->clearRequests();
-        await(shell->shell.switchShop(2));
+        await(shell->shell.shop()->switchShop(2));
         QCOMPARE(count(u"POST"_s, u"/user/default-shop"_s), 0);
         QCOMPARE(shell->shell.shopEpoch(), 1);
     }
@@ -338,9 +371,9 @@ private Q_SLOTS:
         shell->signIn(1);
         shell->load();
         m_backend->setFault(u"POST"_s, u"/api/mobile/user/default-shop"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur serveur."_s } }));
-        await(shell->shell.switchShop(2));
+        await(shell->shell.shop()->switchShop(2));
         QCOMPARE(shell->shell.shopEpoch(), 1);
-        QCOMPARE(shell->shell.currentShopId(), 1);
+        QCOMPARE(shell->shell.shop()->currentShopId(), 1);
         QCOMPARE(shell->session.state(), SessionState::signedIn);
     }
 
@@ -349,13 +382,13 @@ private Q_SLOTS:
         auto shell = makeShell();
         shell->signIn(1);
         shell->load();
-        QCOMPARE(shell->shell.currentShopId(), 1);
+        QCOMPARE(shell->shell.shop()->currentShopId(), 1);
         // The backend takes the new shop and "/me" answers; the profile's reload fails.
         m_backend->setFault(u"GET"_s, u"/api/mobile/user/profile"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur serveur."_s } }));
-        await(shell->shell.switchShop(2));
-        QCOMPARE(shell->shell.currentShopId(), 2);
-        QVERIFY(shell->shell.currentShop());
-        QCOMPARE(shell->shell.currentShop()->id, 2);
+        await(shell->shell.shop()->switchShop(2));
+        QCOMPARE(shell->shell.shop()->currentShopId(), 2);
+        QVERIFY(shell->shell.shop()->currentShop());
+        QCOMPARE(shell->shell.shop()->currentShop()->id, 2);
     }
 
     void switchFetchesEachThingOnce()
@@ -374,8 +407,8 @@ private Q_SLOTS:
         QHash<QString, qsizetype> before;
         for (const QString& path : paths)
             before.insert(path, count(u"GET"_s, path));
-        await(shell->shell.switchShop(2));
-        QCOMPARE(shell->shell.currentShopId(), 2);
+        await(shell->shell.shop()->switchShop(2));
+        QCOMPARE(shell->shell.shop()->currentShopId(), 2);
         for (const QString& path : paths)
             QVERIFY2(count(u"GET"_s, path) == before.value(path) + 1,
                 qPrintable(u"%1 fetched %2 times"_s.arg(path).arg(count(u"GET"_s, path) - before.value(path))));
@@ -389,10 +422,10 @@ private Q_SLOTS:
         const qsizetype before = count(u"GET"_s, u"/user/profile"_s);
         // A refresh of shop 1 is under way when the switch begins; the switch reads the profile again.
         QCoro::Task<> earlier = shell->shell.refresh();
-        await(shell->shell.switchShop(2));
+        await(shell->shell.shop()->switchShop(2));
         await(std::move(earlier));
         QCOMPARE(count(u"GET"_s, u"/user/profile"_s), before + 2);
-        QCOMPARE(shell->shell.currentShopId(), 2);
+        QCOMPARE(shell->shell.shop()->currentShopId(), 2);
     }
 
     void languageFollowsTheProfile()
@@ -401,7 +434,7 @@ private Q_SLOTS:
         shell->signIn(2); // language id 4
         shell->load();
         QTRY_COMPARE(ZvI18n::instance()->code(), u"nl"_s);
-        QCOMPARE(shell->shell.languageCode(), u"nl"_s);
+        QCOMPARE(shell->shell.shop()->languageCode(), u"nl"_s);
     }
 
     /** The code is normalised, stored as the profile's language id, and the reference memo is reloaded. */
@@ -426,13 +459,13 @@ private Q_SLOTS:
         QTRY_COMPARE(ZvI18n::instance()->code(), u"en"_s);
         const qsizetype types = count(u"GET"_s, u"/document-types"_s);
 
-        await(shell->shell.setLanguage(requested));
+        await(shell->shell.shop()->setLanguage(requested));
         QCOMPARE(ZvI18n::instance()->code(), applied);
-        QCOMPARE(shell->shell.languageCode(), applied);
+        QCOMPARE(shell->shell.shop()->languageCode(), applied);
         const auto updates = m_backend->requestsTo(u"POST"_s, u"/api/mobile/user/profile/update"_s);
         QCOMPARE(updates.size(), 1);
         QCOMPARE(updates.first().json(), (QJsonObject { { u"language_id"_s, languageId } }));
-        QCOMPARE(shell->shell.profile()->user.languageId, languageId);
+        QCOMPARE(shell->shell.shop()->profile()->user.languageId, languageId);
         QCOMPARE(count(u"GET"_s, u"/document-types"_s), types + 1);
         QVERIFY(shell->repositories.reference.isMemoised(u"document_types"_s));
     }
@@ -444,9 +477,9 @@ private Q_SLOTS:
         shell->signIn(1); // French
         shell->load();
         m_backend->setFault(u"POST"_s, u"/api/mobile/user/profile/update"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur."_s } }));
-        await(shell->shell.setLanguage(u"de"_s));
+        await(shell->shell.shop()->setLanguage(u"de"_s));
         QCOMPARE(ZvI18n::instance()->code(), u"de"_s);
-        QCOMPARE(shell->shell.languageCode(), u"fr"_s); // the override is gone; the profile says French
+        QCOMPARE(shell->shell.shop()->languageCode(), u"fr"_s); // the override is gone; the profile says French
         await(shell->shell.refresh());
         QTRY_COMPARE(ZvI18n::instance()->code(), u"fr"_s);
     }
@@ -456,22 +489,22 @@ private Q_SLOTS:
         auto shell = makeShell();
         shell->signIn(1);
         shell->load();
-        const int unread = shell->shell.unreadCount();
+        const int unread = shell->shell.notifications()->unreadCount();
         QVERIFY(unread >= 2);
         qint64 unreadId = 0;
-        for (const AppNotification& notification : shell->shell.notifications()->data) {
+        for (const AppNotification& notification : shell->shell.notifications()->page()->data) {
             if (!notification.checked) {
                 unreadId = notification.id;
                 break;
             }
         }
         QVERIFY(unreadId != 0);
-        await(shell->shell.markNotificationRead(unreadId));
+        await(shell->shell.notifications()->markRead(unreadId));
         QCOMPARE(count(u"POST"_s, u"/notifications/"_s + QString::number(unreadId) + u"/read"_s), 1);
-        QCOMPARE(shell->shell.unreadCount(), unread - 1);
-        await(shell->shell.markAllNotificationsRead());
+        QCOMPARE(shell->shell.notifications()->unreadCount(), unread - 1);
+        await(shell->shell.notifications()->markAllRead());
         QCOMPARE(count(u"POST"_s, u"/notifications/read-all"_s), 1);
-        QCOMPARE(shell->shell.unreadCount(), 0);
+        QCOMPARE(shell->shell.notifications()->unreadCount(), 0);
     }
 
     void setSimplifiedMode_data()
@@ -490,8 +523,8 @@ private Q_SLOTS:
         shell->load();
         if (faultStatus)
             m_backend->setFault(u"POST"_s, u"/api/mobile/user/profile/update"_s, Fault::json(faultStatus, QJsonObject { { u"message"_s, u"Non."_s } }));
-        QCOMPARE(await(shell->shell.setSimplifiedMode(true)), stored);
-        QCOMPARE(shell->shell.simplifiedMode(), stored);
+        QCOMPARE(await(shell->shell.shop()->setSimplifiedMode(true)), stored);
+        QCOMPARE(shell->shell.shop()->simplifiedMode(), stored);
         QCOMPARE(shell->shell.tree()->context().simplified, stored);
     }
 
@@ -512,11 +545,11 @@ private Q_SLOTS:
         {
             Prefs prefs(m_dir->filePath(u"prefs.ini"_s));
             if (stored.isValid())
-                prefs.setString(QString(ShellController::sidebarExpandedKey), stored.toString());
+                prefs.setString(QString(ShellPreferences::sidebarExpandedKey), stored.toString());
         }
         auto shell = makeShell();
         shell->load();
-        QCOMPARE(shell->shell.sidebarExpanded(), expanded);
+        QCOMPARE(shell->shell.preferences()->sidebarExpanded(), expanded);
     }
 
     void preferencesAreStoredAndReadBack()
@@ -524,25 +557,25 @@ private Q_SLOTS:
         {
             auto shell = makeShell();
             // Before load the store is not open: the toggle changes this run only.
-            shell->shell.toggleSidebar();
-            QVERIFY(!shell->shell.sidebarExpanded());
-            QVERIFY(!shell->prefs.contains(QString(ShellController::sidebarExpandedKey)));
+            shell->shell.preferences()->toggleSidebar();
+            QVERIFY(!shell->shell.preferences()->sidebarExpanded());
+            QVERIFY(!shell->prefs.contains(QString(ShellPreferences::sidebarExpandedKey)));
             shell->load();
-            QVERIFY(shell->shell.sidebarExpanded()); // load read the (missing) stored value
-            shell->shell.toggleSidebar();
-            shell->shell.toggleSection(u"sales"_s);
-            shell->shell.toggleSection(u"bank"_s);
-            shell->shell.toggleSection(u"hr"_s);
-            shell->shell.toggleSection(u"hr"_s); // twice: as before, and stored
-            QCOMPARE(shell->prefs.getStringList(QString(ShellController::sidebarSectionsKey)), (QStringList { u"bank"_s, u"sales"_s }));
-            shell->shell.dismissNotice();
-            QVERIFY(shell->shell.noticeDismissed());
+            QVERIFY(shell->shell.preferences()->sidebarExpanded()); // load read the (missing) stored value
+            shell->shell.preferences()->toggleSidebar();
+            shell->shell.preferences()->toggleSection(u"sales"_s);
+            shell->shell.preferences()->toggleSection(u"bank"_s);
+            shell->shell.preferences()->toggleSection(u"hr"_s);
+            shell->shell.preferences()->toggleSection(u"hr"_s); // twice: as before, and stored
+            QCOMPARE(shell->prefs.getStringList(QString(ShellPreferences::sidebarSectionsKey)), (QStringList { u"bank"_s, u"sales"_s }));
+            shell->shell.preferences()->dismissNotice();
+            QVERIFY(shell->shell.preferences()->noticeDismissed());
         }
         auto again = makeShell();
         again->load();
-        QVERIFY(!again->shell.sidebarExpanded());
-        QCOMPARE(again->shell.collapsedSections(), (QSet<QString> { u"bank"_s, u"sales"_s }));
-        QVERIFY(!again->shell.noticeDismissed()); // this run's only
+        QVERIFY(!again->shell.preferences()->sidebarExpanded());
+        QCOMPARE(again->shell.preferences()->collapsedSections(), (QSet<QString> { u"bank"_s, u"sales"_s }));
+        QVERIFY(!again->shell.preferences()->noticeDismissed()); // this run's only
     }
 
     /** Due when the shop has no bank and the last prompt for it is more than seven days old. */
@@ -570,7 +603,7 @@ private Q_SLOTS:
         auto shell = makeShell();
         shell->signIn(1);
         shell->load();
-        QCOMPARE(shell->shell.shouldPromptBankSetup(), due);
+        QCOMPARE(shell->shell.bank()->shouldPromptBankSetup(), due);
     }
 
     void bankPromptOncePerSignIn()
@@ -580,35 +613,35 @@ private Q_SLOTS:
         auto shell = makeShell();
         shell->signIn(1);
         shell->load();
-        QVERIFY(shell->shell.shouldPromptBankSetup());
-        QSignalSpy changed(&shell->shell, &ShellController::changed);
-        shell->shell.markBankSetupPrompted();
+        QVERIFY(shell->shell.bank()->shouldPromptBankSetup());
+        QSignalSpy changed(shell->shell.bank(), &BankStatus::statusChanged);
+        shell->shell.bank()->markBankSetupPrompted();
         QCOMPARE(changed.count(), 0); // marking does not notify
-        QVERIFY(shell->shell.bankPrompted());
+        QVERIFY(shell->shell.bank()->bankPrompted());
         QCOMPARE(shell->prefs.getInt(u"zv_bank_setup_dismissed_2"_s), fixedNow);
-        QVERIFY(!shell->shell.shouldPromptBankSetup());
+        QVERIFY(!shell->shell.bank()->shouldPromptBankSetup());
 
         // Another shop without a bank, never prompted: still not before the next sign-in.
         shell->now = fixedNow + 30 * day;
-        await(shell->shell.switchShop(1));
-        QVERIFY(!shell->shell.shouldPromptBankSetup());
-        await(shell->shell.switchShop(2));
-        QVERIFY(shell->shell.bankMissing());
-        QVERIFY(!shell->shell.shouldPromptBankSetup());
+        await(shell->shell.shop()->switchShop(1));
+        QVERIFY(!shell->shell.bank()->shouldPromptBankSetup());
+        await(shell->shell.shop()->switchShop(2));
+        QVERIFY(shell->shell.bank()->bankMissing());
+        QVERIFY(!shell->shell.bank()->shouldPromptBankSetup());
 
         await(shell->shell.logout());
-        QVERIFY(!shell->shell.bankPrompted());
+        QVERIFY(!shell->shell.bank()->bankPrompted());
         shell->signIn(1);
         await(shell->shell.refresh());
-        QVERIFY(shell->shell.shouldPromptBankSetup());
+        QVERIFY(shell->shell.bank()->shouldPromptBankSetup());
     }
 
     void bankPromptKeyWithoutShop()
     {
         auto shell = makeShell();
-        QCOMPARE(shell->shell.bankSetupKey(), u"zv_bank_setup_dismissed_0"_s);
+        QCOMPARE(shell->shell.bank()->bankSetupKey(), u"zv_bank_setup_dismissed_0"_s);
         // Without an open store nothing is stored.
-        shell->shell.markBankSetupPrompted();
+        shell->shell.bank()->markBankSetupPrompted();
         QVERIFY(!shell->prefs.contains(u"zv_bank_setup_dismissed_0"_s));
     }
 
@@ -617,24 +650,24 @@ private Q_SLOTS:
         auto shell = makeShell();
         shell->signIn(1);
         shell->load();
-        const qsizetype types = shell->shell.documentTypes().size();
-        shell->shell.toggleSidebar();
-        shell->shell.dismissNotice();
+        const qsizetype types = shell->shell.shop()->documentTypes().size();
+        shell->shell.preferences()->toggleSidebar();
+        shell->shell.preferences()->dismissNotice();
         await(shell->shell.logout());
         QCOMPARE(shell->session.state(), SessionState::signedOut);
-        QVERIFY(!shell->shell.hasProfile());
-        QVERIFY(!shell->shell.bankStatus());
-        QVERIFY(!shell->shell.notifications());
-        QCOMPARE(shell->shell.unreadCount(), 0);
+        QVERIFY(!shell->shell.shop()->hasProfile());
+        QVERIFY(!shell->shell.bank()->bankStatus());
+        QVERIFY(!shell->shell.notifications()->page());
+        QCOMPARE(shell->shell.notifications()->unreadCount(), 0);
         // Kept: the document types, the country, the notice and the sidebar preferences.
-        QCOMPARE(shell->shell.documentTypes().size(), types);
-        QVERIFY(shell->shell.countryCode());
-        QVERIFY(shell->shell.noticeDismissed());
-        QVERIFY(!shell->shell.sidebarExpanded());
+        QCOMPARE(shell->shell.shop()->documentTypes().size(), types);
+        QVERIFY(shell->shell.shop()->countryCode());
+        QVERIFY(shell->shell.preferences()->noticeDismissed());
+        QVERIFY(!shell->shell.preferences()->sidebarExpanded());
         // The next sign-in refreshes everything.
         shell->signIn(1);
-        QTRY_VERIFY(shell->shell.hasProfile());
-        QTRY_VERIFY(shell->shell.notifications().has_value());
+        QTRY_VERIFY(shell->shell.shop()->hasProfile());
+        QTRY_VERIFY(shell->shell.notifications()->page().has_value());
     }
 
     /** A failed call leaves its field as it was; a 401 ends the session; nothing reaches the caller. */
@@ -658,7 +691,7 @@ private Q_SLOTS:
         auto shell = makeShell();
         shell->signIn(1);
         shell->load();
-        QVERIFY(shell->shell.hasProfile());
+        QVERIFY(shell->shell.shop()->hasProfile());
         shell->repositories.clearCaches();
         m_backend->setFault(u"GET"_s, u"/api/mobile"_s + path, Fault::json(status, QJsonObject { { u"message"_s, u"Non."_s } }));
         WarningCollector warnings;
@@ -666,12 +699,12 @@ private Q_SLOTS:
         QCOMPARE(shell->session.state() == SessionState::signedIn, signedIn);
         if (signedIn) {
             // The previous values stay in place.
-            QVERIFY(shell->shell.hasProfile());
-            QVERIFY(shell->shell.bankStatus());
-            QVERIFY(shell->shell.notifications());
-            QVERIFY(!shell->shell.documentTypes().isEmpty());
+            QVERIFY(shell->shell.shop()->hasProfile());
+            QVERIFY(shell->shell.bank()->bankStatus());
+            QVERIFY(shell->shell.notifications()->page());
+            QVERIFY(!shell->shell.shop()->documentTypes().isEmpty());
         } else {
-            QVERIFY(!shell->shell.hasProfile());
+            QVERIFY(!shell->shell.shop()->hasProfile());
         }
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
@@ -684,8 +717,8 @@ private Q_SLOTS:
         m_backend->stop();
         WarningCollector warnings;
         await(shell->shell.refresh());
-        QCOMPARE(await(shell->shell.setSimplifiedMode(true)), false);
-        QVERIFY(shell->shell.hasProfile());
+        QCOMPARE(await(shell->shell.shop()->setSimplifiedMode(true)), false);
+        QVERIFY(shell->shell.shop()->hasProfile());
         QCOMPARE(shell->session.state(), SessionState::signedIn);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
@@ -707,7 +740,7 @@ private Q_SLOTS:
         QFETCH(QVariant, expected);
         auto shell = makeShell();
         await(shell->session.adoptToken(u"t"_s, userRecord(record)));
-        const std::optional<QString> url = shell->shell.avatarUrl();
+        const std::optional<QString> url = shell->shell.shop()->avatarUrl();
         QCOMPARE(url ? QVariant(*url) : QVariant(), expected);
     }
 };

@@ -118,7 +118,7 @@ private:
         }
         window().resize(width, height);
         m_host->showWhenDrawn();
-        if (!QTest::qWaitFor([&] { return router().path() == u"/dashboard"_s && shell().loaded() && shell().notifications().has_value(); }, 8000))
+        if (!QTest::qWaitFor([&] { return router().path() == u"/dashboard"_s && shell().loaded() && shell().notifications()->hasPage(); }, 8000))
             return false;
         // The page's entrance has run (the veil no longer takes the pointer).
         return QTest::qWaitFor([&] { return !visibleItem(root(), u"shellPageVeil"_s); }, 3000);
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QVERIFY(bar);
         QVERIFY(!bar->property("open").toBool());
         // The demo user has unread notifications: a red handle 60 wide.
-        QVERIFY(shell().unreadCount() > 0);
+        QVERIFY(shell().notifications()->unreadCount() > 0);
         QCOMPARE(visibleItem(root(), u"floatingBarHandle"_s)->width(), 60.0);
         QTest::mouseMove(&window(), QPoint(640, 30));
         QTRY_VERIFY(bar->property("open").toBool());
@@ -341,8 +341,8 @@ private Q_SLOTS:
         WarningCollector warnings;
         QVERIFY(start(1280));
         openNotificationsPanel();
-        const int total = int(shell().notifications()->data.size());
-        const int unread = shell().unreadCount();
+        const int total = shell().notifications()->count();
+        const int unread = shell().notifications()->unreadCount();
         QVERIFY(total > 0);
         QVERIFY(unread > 0 && unread < total);
         QTRY_COMPARE(listCount(), total);
@@ -371,12 +371,12 @@ private Q_SLOTS:
         }
         QVERIFY(check);
         click(check);
-        QTRY_COMPARE(shell().unreadCount(), unread - 1);
+        QTRY_COMPARE(shell().notifications()->unreadCount(), unread - 1);
         QTRY_COMPARE(listCount(), unread - 1);
         QCOMPARE(router().path(), u"/dashboard"_s);
 
         click(visibleItem(root(), u"notificationsMarkAll"_s));
-        QTRY_COMPARE(shell().unreadCount(), 0);
+        QTRY_COMPARE(shell().notifications()->unreadCount(), 0);
         QTRY_VERIFY(visibleItem(root(), u"notificationsEmpty"_s));
         QCOMPARE(visibleItem(root(), u"notificationsEmpty"_s)->property("title").toString(), u"Aucune notification non lue"_s);
         QCOMPARE(visibleItem(root(), u"notificationsSummary"_s)->property("text").toString(), u"Tout est à jour"_s);
@@ -400,10 +400,12 @@ private Q_SLOTS:
         openNotificationsPanel();
         QTRY_VERIFY(listCount() > 0);
         QQuickItem* list = visibleItem(root(), u"notificationsList"_s);
-        const QVariantList rows = object(root(), u"notificationsPanelBody"_s)->property("rows").toList();
+        // The panel's rows: its filter over the shell's notifications feed.
+        const auto* rows = qobject_cast<QAbstractItemModel*>(object(root(), u"notificationsPanelBody"_s)->property("rows").value<QObject*>());
+        QVERIFY(rows);
         auto rowIndex = [&](const QString& url) {
-            for (int i = 0; i < rows.size(); ++i) {
-                if (rows[i].toMap().value(u"url"_s).toString() == url)
+            for (int i = 0; i < rows->rowCount(); ++i) {
+                if (rows->index(i, 0).data(NotificationsFeed::UrlRole).toString() == url)
                     return i;
             }
             return -1;
@@ -416,22 +418,17 @@ private Q_SLOTS:
         };
         const int external = rowIndex(u"https://finances.belgium.be/fr/entreprises/tva/declaration"_s);
         QVERIFY(external >= 0);
-        const int unread = shell().unreadCount();
+        const int unread = shell().notifications()->unreadCount();
         QQuickItem* externalRow = rowItem(external);
         QVERIFY(externalRow);
         QTest::qWait(50);
         click(externalRow);
         QTRY_COMPARE(m_opener->opened.size(), 1);
         QCOMPARE(m_opener->opened.first(), QUrl(u"https://finances.belgium.be/fr/entreprises/tva/declaration"_s));
-        QTRY_COMPARE(shell().unreadCount(), unread - 1);
+        QTRY_COMPARE(shell().notifications()->unreadCount(), unread - 1);
         QVERIFY(visibleItem(root(), u"notificationsPanelBody"_s));
 
-        const QVariantList fresh = object(root(), u"notificationsPanelBody"_s)->property("rows").toList();
-        int inApp = -1;
-        for (int i = 0; i < fresh.size(); ++i) {
-            if (fresh[i].toMap().value(u"url"_s).toString() == u"/documents/invoices/5"_s)
-                inApp = i;
-        }
+        const int inApp = rowIndex(u"/documents/invoices/5"_s);
         QVERIFY(inApp >= 0);
         QQuickItem* inAppRow = rowItem(inApp);
         QVERIFY(inAppRow);
@@ -446,10 +443,10 @@ private Q_SLOTS:
     {
         WarningCollector warnings;
         QVERIFY(start(1280));
-        QVERIFY(shell().profile() && shell().profile()->shops.size() >= 2);
-        const qint64 current = shell().currentShopId().value();
+        QVERIFY(shell().shop()->profile() && shell().shop()->profile()->shops.size() >= 2);
+        const qint64 current = shell().shop()->currentShopId().value();
         qint64 other = 0;
-        for (const Shop& s : shell().profile()->shops) {
+        for (const Shop& s : shell().shop()->profile()->shops) {
             if (s.id != current)
                 other = s.id;
         }
@@ -484,7 +481,7 @@ private Q_SLOTS:
         // The veil covers the page again for at least 350 ms.
         QVERIFY(visibleItem(root(), u"shellPageVeil"_s));
         QTRY_COMPARE(router().path(), u"/dashboard"_s);
-        QTRY_COMPARE(shell().currentShopId().value_or(0), other);
+        QTRY_COMPARE(shell().shop()->currentShopId().value_or(0), other);
         QTRY_VERIFY(!page);
         QVERIFY(object(root(), u"routerPageLoader"_s)->property("item").value<QObject*>());
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
@@ -505,7 +502,7 @@ private Q_SLOTS:
 
         QVERIFY(visibleItem(root(), u"userMenuLanguage_fr"_s)->property("selected").toBool());
         click(visibleItem(root(), u"userMenuLanguage_en"_s));
-        QTRY_COMPARE(shell().languageCode(), u"en"_s);
+        QTRY_COMPARE(shell().shop()->languageCode(), u"en"_s);
         QTRY_VERIFY(visibleItem(root(), u"userMenuLanguage_en"_s)->property("selected").toBool());
         QVERIFY(!visibleItem(root(), u"userMenuLanguage_fr"_s)->property("selected").toBool());
         QQuickItem* profile = menuRow(root(), u"userMenuProfile"_s);
@@ -522,7 +519,7 @@ private Q_SLOTS:
         click(visibleItem(root(), u"userMenuDarkSwitch"_s));
         QTRY_VERIFY(!ZvTheme::instance()->isDark());
         click(visibleItem(root(), u"userMenuLanguage_fr"_s));
-        QTRY_COMPARE(shell().languageCode(), u"fr"_s);
+        QTRY_COMPARE(shell().shop()->languageCode(), u"fr"_s);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
 
@@ -532,7 +529,7 @@ private Q_SLOTS:
         QVERIFY(start(1280));
         click(visibleItem(root(), u"userBlockTap"_s));
         QTRY_VERIFY(menuRow(root(), u"userMenuFeedback"_s));
-        QVERIFY(visibleItem(root(), u"userMenuIpRow"_s) != nullptr || !shell().ipAddress().has_value());
+        QVERIFY(visibleItem(root(), u"userMenuIpRow"_s) != nullptr || !shell().shop()->ipAddress().has_value());
         click(menuRow(root(), u"userMenuFeedback"_s));
         QTRY_COMPARE(m_opener->opened.size(), 1);
         QCOMPARE(m_opener->opened.first().path(), u"/dashboard"_s);

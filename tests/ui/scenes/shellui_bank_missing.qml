@@ -11,10 +11,10 @@ OrvantisApp {
         running: true
         onTriggered: {
             AppRouter.go("/todo");
-            const shops = ShellController.shops || [];
+            const shops = ShellController.shop.shops || [];
             for (let i = 0; i < shops.length; ++i) {
-                if (shops[i].id !== ShellController.currentShopId) {
-                    ShellController.switchShopFromUi(shops[i].id);
+                if (shops[i].id !== ShellController.shop.currentShopId) {
+                    ShellController.shop.switchShopFromUi(shops[i].id);
                     break;
                 }
             }

@@ -31,8 +31,8 @@ OrvantisApp {
             const shell = app.find(app, "appShell");
             if (!shell)
                 return;
-            if (app.collapse && ShellController.sidebarExpanded)
-                ShellController.toggleSidebar();
+            if (app.collapse && ShellController.preferences.sidebarExpanded)
+                ShellController.preferences.toggleSidebar();
             if (app.menu.length === 0)
                 return;
             if (shell.mobile)

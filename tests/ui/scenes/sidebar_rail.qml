@@ -28,9 +28,8 @@ Rectangle {
                 anchors.fill: parent
                 location: "/documents/invoices"
                 // A collapsed rail: reads the expanded flag from a stand-in of the shell.
-                shell: ({ tree: ShellController.tree, sidebarExpanded: false, collapsedSections: [], shopName: ShellController.shopName,
-                          currentShop: ShellController.currentShop, displayName: ShellController.displayName, email: ShellController.email,
-                          roleLabel: ShellController.roleLabel, avatarUrl: ShellController.avatarUrl, toggleSidebar: function () {} })
+                shell: ({ tree: ShellController.tree, shop: ShellController.shop,
+                          preferences: { sidebarExpanded: false, collapsedSections: [], toggleSidebar: function () {} } })
             }
         }
     }
