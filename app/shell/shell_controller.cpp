@@ -5,7 +5,8 @@
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 
-#include <qcorosignal.h>
+#include <QPromise>
+#include <qcorofuture.h>
 
 #include <algorithm>
 
@@ -74,21 +75,22 @@ QCoro::Task<> ShellController::refresh()
 {
     QPointer<ShellController> self(this);
     const int epoch = m_shop->shopEpoch();
-    if (m_refreshEpoch == epoch) {
+    if (m_refresh && m_refresh->epoch == epoch) {
         // A caller while a refresh of the same shop is under way (the session's restore and the
         // shop switch both ask for one) shares it: nothing is fetched twice. One begun before a
         // shop switch is not shared: its answers may be of the previous shop.
-        while (self && m_refreshEpoch == epoch)
-            co_await qCoro(this, &ShellController::refreshFinished);
+        QFuture<void> running = m_refresh->done;
+        co_await running;
         co_return;
     }
-    m_refreshEpoch = epoch;
+    // Ended even when the controller goes meanwhile, so that no caller that joined waits forever.
+    auto done = std::make_shared<QPromise<void>>();
+    done->start();
+    m_refresh = RunningRefresh { epoch, done->future() };
     co_await runRefresh();
-    if (!self)
-        co_return;
-    if (m_refreshEpoch == epoch)
-        m_refreshEpoch.reset();
-    Q_EMIT refreshFinished();
+    done->finish();
+    if (self && m_refresh && m_refresh->epoch == epoch)
+        m_refresh.reset();
 }
 
 QCoro::Task<> ShellController::runRefresh()

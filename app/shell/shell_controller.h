@@ -6,6 +6,7 @@
 #include "app/shell/shell_ui.h"
 #include "app/shell/shop_context.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <qcorotask.h>
@@ -78,8 +79,6 @@ Q_SIGNALS:
     void loadedChanged();
     void shopEpochChanged();
     void loggedOut();
-    /** A refresh ended; callers that joined it resume. */
-    void refreshFinished();
 
 private:
     QCoro::Task<> runRefresh();
@@ -96,7 +95,12 @@ private:
     SidebarTreeController* m_tree;
     ShellUi* m_ui;
     Prefs* m_prefsSource = nullptr;
-    // The shop epoch of the refresh under way, if one is.
-    std::optional<int> m_refreshEpoch;
+    // The refresh under way, if one is: the shop epoch it reads, and its end, which callers that
+    // join it await.
+    struct RunningRefresh {
+        int epoch = 0;
+        QFuture<void> done;
+    };
+    std::optional<RunningRefresh> m_refresh;
     bool m_loaded = false;
 };
