@@ -3,6 +3,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -11,11 +12,6 @@ using namespace Qt::StringLiterals;
 using FormChecks::missingText;
 
 namespace {
-
-Reply ack(const QString& message)
-{
-    return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, message } });
-}
 
 Reply setPassword(RouteContext& context)
 {
@@ -28,7 +24,7 @@ Reply setPassword(RouteContext& context)
         return errors.reply();
     FormChecks::storePassword(context.data, context.userId, body.value(u"password"_s).toString());
     context.data.update(u"users"_s, context.userId, QJsonObject { { u"has_known_password"_s, true } });
-    return ack(u"Votre mot de passe a été défini."_s);
+    return Reply::json(ack(u"Votre mot de passe a été défini."_s));
 }
 
 Reply changePassword(RouteContext& context)
@@ -43,7 +39,7 @@ Reply changePassword(RouteContext& context)
     if (!errors.isEmpty())
         return errors.reply();
     FormChecks::storePassword(context.data, context.userId, body.value(u"password"_s).toString());
-    return ack(u"Votre mot de passe a été modifié."_s);
+    return Reply::json(ack(u"Votre mot de passe a été modifié."_s));
 }
 
 Reply twoFactorChallenges(RouteContext& context)
@@ -69,7 +65,7 @@ Reply decideChallenge(RouteContext& context, const QString& status)
         if (challenge.value(u"status"_s).toString() != u"pending"_s)
             return Reply::error(422, u"Cette demande de connexion a déjà été traitée."_s, u"challenge_closed"_s);
         context.data.update(u"two_factor_challenges"_s, challenge.value(u"id"_s).toInteger(), QJsonObject { { u"status"_s, status } });
-        return ack(status == u"approved"_s ? u"Connexion approuvée."_s : u"Connexion refusée."_s);
+        return Reply::json(ack(status == u"approved"_s ? u"Connexion approuvée."_s : u"Connexion refusée."_s));
     }
     return Reply::error(404, u"Demande de connexion introuvable ou expirée."_s);
 }
@@ -87,7 +83,7 @@ Reply deleteAccount(RouteContext& context)
     context.data.remove(u"users"_s, context.userId);
     context.data.revokeToken(context.token);
     const bool peppol = body.value(u"delete_peppol"_s).toBool();
-    return ack(peppol ? u"Votre compte et votre enregistrement Peppol ont été supprimés."_s : u"Votre compte a été supprimé."_s);
+    return Reply::json(ack(peppol ? u"Votre compte et votre enregistrement Peppol ont été supprimés."_s : u"Votre compte a été supprimé."_s));
 }
 
 Reply setDefaultShop(RouteContext& context)
@@ -129,7 +125,7 @@ Reply acceptLegal(RouteContext& context)
             { u"full_name"_s, body.value(u"full_name"_s) },
             { u"has_signature"_s, body.value(u"signature_png_base64"_s).isString() },
             { u"locale"_s, body.value(u"locale"_s).isString() ? body.value(u"locale"_s) : QJsonValue(u"fr"_s) },
-            { u"accepted_at"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) },
+            { u"accepted_at"_s, nowUtc(Qt::ISODateWithMs) },
         });
     const QString host = context.request.header(u"host");
     const QString url = u"http://"_s + (host.isEmpty() ? u"127.0.0.1"_s : host) + u"/storage/legal/acceptance-%1.pdf"_s.arg(id);

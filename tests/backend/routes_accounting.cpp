@@ -4,6 +4,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,11 +20,6 @@ const QString kInvitations = u"accounting_invitations"_s;
 const QString kChannels = u"accounting_channels"_s;
 const QString kDefaults = u"accounting_default_channels"_s;
 const QString kFiduciaries = u"fiduciaries"_s;
-
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'000Z'"_s);
-}
 
 bool ownsShop(const RouteContext& context, qint64 shopId)
 {

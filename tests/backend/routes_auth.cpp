@@ -3,6 +3,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -174,7 +175,7 @@ Reply registerAccount(RouteContext& context)
         { u"city"_s, QJsonValue::Null },
         { u"postcode"_s, QJsonValue::Null },
         { u"email_verified_at"_s, QJsonValue::Null },
-        { u"created_at"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) },
+        { u"created_at"_s, nowUtc(Qt::ISODateWithMs) },
         { u"shop_ids"_s, QJsonArray {} },
     };
     const qint64 userId = context.data.insert(u"users"_s, user);
@@ -216,7 +217,7 @@ Reply activationVerify(RouteContext& context)
     const qint64 userId = userIdByPhone(context.data, body.value(u"phone"_s).toString());
     if (userId == 0)
         return Reply::error(404, u"Aucun compte n'est associé à ce numéro de téléphone."_s);
-    context.data.update(u"users"_s, userId, QJsonObject { { u"email_verified_at"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) } });
+    context.data.update(u"users"_s, userId, QJsonObject { { u"email_verified_at"_s, nowUtc(Qt::ISODateWithMs) } });
     return Reply::json(QJsonObject {
         { u"success"_s, true },
         { u"message"_s, u"Votre compte est activé."_s },

@@ -5,6 +5,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -54,11 +55,6 @@ QDateTime today(const RouteContext& context)
 QDateTime dateOf(const QJsonObject& record, const QString& key)
 {
     return QDateTime::fromString(record.value(key).toString(), Qt::ISODate);
-}
-
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
 }
 
 QList<QJsonObject> records(const RouteContext& context, const QString& key)
@@ -278,7 +274,7 @@ Reply addComment(RouteContext& context, const QString& type, qint64 id)
     const qint64 commentId = context.data.insert(kComments,
         QJsonObject { { u"commentable_type"_s, type }, { u"commentable_id"_s, id }, { u"member_id"_s, memberId },
             { u"content"_s, body.value(u"content"_s).toString().trimmed() }, { u"is_official"_s, false }, { u"parent_id"_s, QJsonValue::Null },
-            { u"created_at"_s, nowUtc() } });
+            { u"created_at"_s, nowUtc(Qt::ISODate) } });
     const QJsonObject comment = context.data.record(kComments, commentId);
     return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"comment"_s, commentJson(context, comment, { comment }) } });
 }
@@ -326,7 +322,7 @@ Reply createPost(RouteContext& context)
         return *invalid;
     const qint64 id = context.data.insert(kPosts,
         QJsonObject { { u"member_id"_s, memberId }, { u"type"_s, u"post"_s }, { u"content"_s, body.value(u"content"_s).toString().trimmed() },
-            { u"media"_s, QJsonArray() }, { u"is_pinned"_s, false }, { u"created_at"_s, nowUtc() } });
+            { u"media"_s, QJsonArray() }, { u"is_pinned"_s, false }, { u"created_at"_s, nowUtc(Qt::ISODate) } });
     return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"post"_s, postJson(context, context.data.record(kPosts, id)) } });
 }
 
@@ -504,7 +500,8 @@ Reply createTopic(RouteContext& context)
     const qint64 id = context.data.insert(kTopics,
         QJsonObject { { u"category_id"_s, body.value(u"category_id"_s).toInteger() }, { u"member_id"_s, memberId },
             { u"title"_s, body.value(u"title"_s).toString().trimmed() }, { u"content"_s, body.value(u"content"_s).toString().trimmed() },
-            { u"status"_s, u"open"_s }, { u"is_pinned"_s, false }, { u"is_locked"_s, false }, { u"views_count"_s, 0 }, { u"created_at"_s, nowUtc() } });
+            { u"status"_s, u"open"_s }, { u"is_pinned"_s, false }, { u"is_locked"_s, false }, { u"views_count"_s, 0 },
+            { u"created_at"_s, nowUtc(Qt::ISODate) } });
     return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"topic"_s, topicJson(context, context.data.record(kTopics, id)) } });
 }
 
@@ -523,7 +520,7 @@ Reply replyToTopic(RouteContext& context)
         return *invalid;
     const qint64 id = context.data.insert(kForumPosts,
         QJsonObject { { u"topic_id"_s, idOf(topic) }, { u"member_id"_s, memberId }, { u"content"_s, body.value(u"content"_s).toString().trimmed() },
-            { u"is_solution"_s, false }, { u"parent_id"_s, QJsonValue::Null }, { u"created_at"_s, nowUtc() } });
+            { u"is_solution"_s, false }, { u"parent_id"_s, QJsonValue::Null }, { u"created_at"_s, nowUtc(Qt::ISODate) } });
     const QJsonObject post = context.data.record(kForumPosts, id);
     return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"post"_s, forumPostJson(context, post, { post }) } });
 }
@@ -879,7 +876,7 @@ Reply createFeature(RouteContext& context)
     const qint64 id = context.data.insert(kFeatures,
         QJsonObject { { u"member_id"_s, memberId }, { u"title"_s, body.value(u"title"_s).toString().trimmed() },
             { u"description"_s, body.value(u"description"_s).toString().trimmed() }, { u"category"_s, category }, { u"status"_s, u"pending"_s },
-            { u"admin_response"_s, QJsonValue::Null }, { u"created_at"_s, nowUtc() } });
+            { u"admin_response"_s, QJsonValue::Null }, { u"created_at"_s, nowUtc(Qt::ISODate) } });
     return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"feature"_s, featureJson(context, context.data.record(kFeatures, id)) } });
 }
 
@@ -933,7 +930,7 @@ Reply join(RouteContext& context)
         const qint64 id = context.data.insert(kMembers,
             QJsonObject { { u"user_id"_s, context.userId }, { u"display_name"_s, name.isEmpty() ? user.value(u"email"_s).toString() : name },
                 { u"avatar_url"_s, QJsonValue::Null }, { u"bio"_s, QJsonValue::Null }, { u"xp_points"_s, 0 }, { u"reputation"_s, 0 },
-                { u"joined_at"_s, nowUtc() }, { u"badges"_s, QJsonArray() } });
+                { u"joined_at"_s, nowUtc(Qt::ISODate) }, { u"badges"_s, QJsonArray() } });
         member = context.data.record(kMembers, id);
     }
     return Reply::json(

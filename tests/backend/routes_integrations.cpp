@@ -5,6 +5,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -172,7 +173,7 @@ Reply summary(RouteContext& context, const QString& provider)
     }
     QJsonObject methods;
     for (auto it = byMethod.cbegin(); it != byMethod.cend(); ++it)
-        methods.insert(it.key(), std::round(it.value() * 100.0) / 100.0);
+        methods.insert(it.key(), roundCents(it.value()));
     return Reply::json(QJsonObject {
         { u"success"_s, true },
         { u"provider"_s, provider },
@@ -180,9 +181,9 @@ Reply summary(RouteContext& context, const QString& provider)
         { u"date_to"_s, context.request.queryValue(u"date_to") },
         { u"count"_s, rows.size() },
         { u"paid_count"_s, settled },
-        { u"total"_s, std::round(gross * 100.0) / 100.0 },
-        { u"fees"_s, std::round(fees * 100.0) / 100.0 },
-        { u"net"_s, std::round((gross - fees) * 100.0) / 100.0 },
+        { u"total"_s, roundCents(gross) },
+        { u"fees"_s, roundCents(fees) },
+        { u"net"_s, roundCents(gross - fees) },
         { u"currency"_s, u"EUR"_s },
         { u"by_method"_s, methods },
     });

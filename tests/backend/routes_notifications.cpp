@@ -2,6 +2,7 @@
 // unread count; marking one or all of them read; saving the notification preferences.
 
 #include "backend_router.h"
+#include "route_helpers.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -18,11 +19,6 @@ const QString kPreferences = u"notification_preferences"_s;
 
 constexpr qint64 kDefaultPerPage = 20;
 constexpr qint64 kMaxPerPage = 100;
-
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'000Z'"_s);
-}
 
 bool isRead(const QJsonObject& notification)
 {

@@ -6,6 +6,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -30,43 +31,6 @@ constexpr qint64 kPartiesPerPage = 25;
 constexpr qint64 kGroupsPerPage = 10;
 constexpr qint64 kMaxPerPage = 1000;
 constexpr qsizetype kSearchLimit = 20;
-
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'000Z'"_s);
-}
-
-double roundCents(double amount)
-{
-    return std::round(amount * 100.0) / 100.0;
-}
-
-double numberOf(const QJsonValue& value, double fallback)
-{
-    if (value.isDouble())
-        return value.toDouble();
-    if (value.isString()) {
-        bool ok = false;
-        const double number = value.toString().trimmed().replace(u',', u'.').toDouble(&ok);
-        if (ok && std::isfinite(number))
-            return number;
-    }
-    return fallback;
-}
-
-qint64 intOf(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return value.toInteger();
-    if (value.isString())
-        return value.toString().trimmed().toLongLong();
-    return 0;
-}
-
-QJsonObject ack(const QString& message, bool success = true)
-{
-    return QJsonObject { { u"success"_s, success }, { u"message"_s, message } };
-}
 
 // ---- shared reading ----
 
@@ -129,19 +93,19 @@ Amounts amountsOf(const QJsonObject& document)
     Amounts out;
     for (const QJsonValue& value : document.value(u"items"_s).toArray()) {
         const QJsonObject line = value.toObject();
-        const double quantity = numberOf(line.value(u"quantity"_s), 1.0);
-        const double price = numberOf(line.value(u"sale_price"_s), numberOf(line.value(u"unit_price"_s), 0.0));
-        const double discount = numberOf(line.value(u"discount"_s), 0.0);
+        const double quantity = numberOf(line.value(u"quantity"_s)).value_or(1.0);
+        const double price = numberOf(line.value(u"sale_price"_s)).value_or(numberOf(line.value(u"unit_price"_s)).value_or(0.0));
+        const double discount = numberOf(line.value(u"discount"_s)).value_or(0.0);
         const double subtotal = roundCents(quantity * price * (1.0 - discount / 100.0));
         out.totalHt += subtotal;
-        out.totalTax += roundCents(subtotal * numberOf(line.value(u"tax_rate"_s), 0.0) / 100.0);
+        out.totalTax += roundCents(subtotal * numberOf(line.value(u"tax_rate"_s)).value_or(0.0) / 100.0);
     }
     out.totalHt = roundCents(out.totalHt);
     out.totalTax = roundCents(out.totalTax);
     out.total = roundCents(out.totalHt + out.totalTax);
     double paid = 0.0;
     for (const QJsonValue& value : document.value(u"transactions"_s).toArray())
-        paid += numberOf(value.toObject().value(u"amount_paid"_s), 0.0);
+        paid += numberOf(value.toObject().value(u"amount_paid"_s)).value_or(0.0);
     out.remaining = roundCents(out.total - roundCents(paid));
     return out;
 }
@@ -370,7 +334,7 @@ Reply deleteParty(RouteContext& context, const PartyKind& kind)
         return Reply::error(404, kind.notFound);
     // A party that documents name stays: the documents would lose their addressee.
     if (!documentsOf(context, kind.documentKey, id).isEmpty())
-        return Reply::json(ack(kind.linked, false));
+        return Reply::json(nack(kind.linked));
     context.data.remove(kind.collection, id);
     if (&kind == &customerKind()) {
         for (const QJsonValue& value : context.data.list(kGroups)) {
@@ -405,7 +369,7 @@ Reply verifyPeppol(RouteContext& context)
     const QString number = customer.value(u"company_identification"_s).toString();
     const QString digits = QString(number).remove(QRegularExpression(u"\\D"_s));
     if (digits.size() != 10)
-        return Reply::json(ack(u"Ce client n'a pas de numéro d'entreprise : son identité Peppol ne peut pas être vérifiée."_s, false));
+        return Reply::json(nack(u"Ce client n'a pas de numéro d'entreprise : son identité Peppol ne peut pas être vérifiée."_s));
     const QJsonObject peppol {
         { u"enabled"_s, true },
         { u"scheme"_s, u"0208"_s },
@@ -725,7 +689,7 @@ Reply changeMember(RouteContext& context, bool adding)
     if (adding && members.contains(customerId)) {
         answer = ack(u"Ce client fait déjà partie du groupe."_s);
     } else if (!adding && !members.contains(customerId)) {
-        answer = ack(u"Ce client ne fait pas partie du groupe."_s, false);
+        answer = nack(u"Ce client ne fait pas partie du groupe."_s);
     } else if (adding) {
         // One group per customer: joining this group leaves the other one.
         for (const QJsonObject& other : context.shopRecords(kGroups)) {

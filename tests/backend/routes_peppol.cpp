@@ -5,6 +5,7 @@
 #include "backend_router.h"
 #include "form_errors.h"
 #include "purchase_document.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -33,11 +34,6 @@ const QStringList& manualStates()
 {
     static const QStringList states { u"accepted"_s, u"refused"_s, u"annulled"_s, u"paid"_s };
     return states;
-}
-
-QString nowUtc()
-{
-    return StandInDocuments::nowText();
 }
 
 // ---- the shop's settings ----

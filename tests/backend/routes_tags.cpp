@@ -6,6 +6,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -51,11 +52,6 @@ const Kind* kindNamed(const QString& name)
             return &kind;
     }
     return nullptr;
-}
-
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'000Z'"_s);
 }
 
 /** The integers of a JSON list (numbers and decimal texts), in order; anything else gives nothing. */
