@@ -12,6 +12,8 @@ using namespace Qt::StringLiterals;
 using FormChecks::missingText;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace AccountRoutes {
 
 Reply setPassword(RouteContext& context)
 {
@@ -132,10 +134,12 @@ Reply acceptLegal(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Votre acceptation a été enregistrée."_s }, { u"signed_pdf_url"_s, url } });
 }
 
+} // namespace AccountRoutes
 } // namespace
 
 void registerRoutes_account(BackendRouter& router)
 {
+    using namespace AccountRoutes;
     router.post(u"/user/set-password"_s, setPassword);
     router.post(u"/user/change-password"_s, changePassword);
     router.get(u"/two-factor/challenges"_s, twoFactorChallenges);

@@ -14,6 +14,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace AccountingRoutes {
 
 const QString kLinks = u"accounting_links"_s;
 const QString kInvitations = u"accounting_invitations"_s;
@@ -329,10 +331,12 @@ Reply periodSync(RouteContext& context)
     return Reply::json(answer);
 }
 
-}
+} // namespace AccountingRoutes
+} // namespace
 
 void registerRoutes_accounting(BackendRouter& router)
 {
+    using namespace AccountingRoutes;
     router.get(u"/shops/(\\d+)/accounting"_s, shopLinks);
     router.get(u"/shops/(\\d+)/accounting/search"_s, searchOffices);
     router.post(u"/shops/(\\d+)/accounting/invite"_s, inviteOffice);

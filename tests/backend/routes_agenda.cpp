@@ -18,6 +18,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace AgendaRoutes {
 
 const QString kEvents = u"agenda_events"_s;
 const QString kInvitations = u"agenda_invitations"_s;
@@ -283,10 +285,12 @@ Reply searchContacts(RouteContext& context)
     return Reply::json(QJsonObject { { u"contacts"_s, out } });
 }
 
-}
+} // namespace AgendaRoutes
+} // namespace
 
 void registerRoutes_agenda(BackendRouter& router)
 {
+    using namespace AgendaRoutes;
     router.get(u"/agenda/events"_s, listEvents);
     router.post(u"/agenda/events"_s, createEvent);
     router.put(u"/agenda/events/(\\d+)"_s, updateEvent);

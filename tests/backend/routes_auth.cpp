@@ -12,6 +12,8 @@ using namespace Qt::StringLiterals;
 using FormChecks::missingText;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace AuthRoutes {
 
 bool validEmail(const QString& email)
 {
@@ -275,10 +277,12 @@ Reply resetPassword(RouteContext& context)
     return invalid.reply(u"invalid_token"_s);
 }
 
+} // namespace AuthRoutes
 } // namespace
 
 void registerRoutes_auth(BackendRouter& router)
 {
+    using namespace AuthRoutes;
     constexpr auto open = BackendRouter::Access::Public;
     router.get(u"/user/profile"_s, profile);
     router.get(u"/user/profile/options"_s, profileOptions);

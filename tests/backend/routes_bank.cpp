@@ -16,6 +16,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace BankRoutes {
 
 const QString kLines = u"bank_sync_transactions"_s;
 const QString kLinks = u"bank_links"_s;
@@ -636,10 +638,12 @@ Reply deleteBankLink(RouteContext& context)
     return Reply::json(ack(u"Lien supprimé."_s));
 }
 
-}
+} // namespace BankRoutes
+} // namespace
 
 void registerRoutes_bank(BackendRouter& router)
 {
+    using namespace BankRoutes;
     router.get(u"/bank-sync/status"_s, status);
     router.get(u"/bank-sync/transactions"_s, transactions);
     router.get(u"/bank-sync/vat-options"_s, vatOptions);

@@ -20,6 +20,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace CatalogRoutes {
 
 const QString kProducts = u"catalog_products"_s;
 const QString kCategories = u"catalog_product_categories"_s;
@@ -904,10 +906,12 @@ Reply stockExport(RouteContext& context)
     return Reply::bytes(200, spreadsheetOf(title, table), "application/vnd.ms-excel");
 }
 
-}
+} // namespace CatalogRoutes
+} // namespace
 
 void registerRoutes_catalog(BackendRouter& router)
 {
+    using namespace CatalogRoutes;
     router.get(u"/products"_s, listProducts);
     router.post(u"/products"_s, createProduct);
     router.get(u"/products/(\\d+)"_s, showProduct);

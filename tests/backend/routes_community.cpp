@@ -19,6 +19,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace CommunityRoutes {
 
 const QString kSettings = u"community_settings"_s;
 const QString kLevels = u"community_levels"_s;
@@ -1076,10 +1078,12 @@ Reply hub(RouteContext& context)
     });
 }
 
-}
+} // namespace CommunityRoutes
+} // namespace
 
 void registerRoutes_community(BackendRouter& router)
 {
+    using namespace CommunityRoutes;
     router.get(u"/community/status"_s, status);
     router.get(u"/community/hub"_s, hub);
     router.post(u"/community/join"_s, join);

@@ -21,6 +21,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace DocumentsRoutes {
 
 const QString kDocuments = u"documents"_s;
 const QString kTrash = u"trashed_documents"_s;
@@ -1610,10 +1612,12 @@ Reply reviewFx(RouteContext& context)
         QJsonObject { { u"converted_total"_s, after.total } }));
 }
 
+} // namespace DocumentsRoutes
 } // namespace
 
 void registerRoutes_documents(BackendRouter& router)
 {
+    using namespace DocumentsRoutes;
     // Fixed paths first: "/documents/trash" and the like must not be read as a document id.
     router.get(u"/documents"_s, listDocuments);
     router.post(u"/documents"_s, createDocument);

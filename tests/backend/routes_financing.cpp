@@ -16,6 +16,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace FinancingRoutes {
 
 const QString kCredits = u"financing_credits"_s;
 const QString kCreditInstallments = u"financing_credit_installments"_s;
@@ -687,10 +689,12 @@ Reply detectAssets(RouteContext& context)
         { u"suggestions"_s, rows }, { u"sector_label"_s, shop.value(u"sector_label"_s).toString(u"Graphisme et design"_s) }, { u"currency"_s, u"€"_s } });
 }
 
+} // namespace FinancingRoutes
 } // namespace
 
 void registerRoutes_financing(BackendRouter& router)
 {
+    using namespace FinancingRoutes;
     router.get(u"/credits"_s, [](RouteContext& c) { return listCredits(c, false); });
     router.get(u"/credits-ext"_s, [](RouteContext& c) { return listCredits(c, true); });
     router.post(u"/credits"_s, [](RouteContext& c) { return createCredit(c, false); });

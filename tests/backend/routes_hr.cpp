@@ -19,6 +19,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace HrRoutes {
 
 const QString kEmployees = u"hr_employees"_s;
 const QString kLogs = u"hr_employee_logs"_s;
@@ -693,10 +695,12 @@ Reply savePrestation(RouteContext& context)
     return ok(QJsonObject { { u"status"_s, status }, { u"summary"_s, summary } }, u"Prestation enregistrée."_s);
 }
 
-}
+} // namespace HrRoutes
+} // namespace
 
 void registerRoutes_hr(BackendRouter& router)
 {
+    using namespace HrRoutes;
     router.get(u"/hr"_s, hrIndex);
     router.post(u"/hr/employees"_s, createEmployee);
     router.put(u"/hr/employees/(\\d+)"_s, updateEmployee);

@@ -17,6 +17,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace IntegrationsRoutes {
 
 const QString kCatalog = u"integrations_catalog"_s;
 const QString kPins = u"integrations_pins"_s;
@@ -189,10 +191,12 @@ Reply summary(RouteContext& context, const QString& provider)
     });
 }
 
-}
+} // namespace IntegrationsRoutes
+} // namespace
 
 void registerRoutes_integrations(BackendRouter& router)
 {
+    using namespace IntegrationsRoutes;
     using Access = BackendRouter::Access;
     router.add(u"GET"_s, u"/api/integrations"_s, catalog, Access::Authenticated);
     router.add(u"POST"_s, u"/api/integrations/([^/]+)/pin"_s, togglePin, Access::Authenticated);

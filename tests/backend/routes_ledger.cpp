@@ -23,6 +23,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace LedgerRoutes {
 
 const QString kDocuments = u"documents"_s;
 const QString kCustomers = u"customers"_s;
@@ -1053,10 +1055,12 @@ Reply assignLine(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Ligne attribuée au compte courant."_s } });
 }
 
+} // namespace LedgerRoutes
 } // namespace
 
 void registerRoutes_ledger(BackendRouter& router)
 {
+    using namespace LedgerRoutes;
     router.get(u"/transactions"_s, listTransactions);
     router.post(u"/transactions"_s, createTransaction);
     router.post(u"/transactions/export-pdf-email"_s, exportTransactions);

@@ -17,6 +17,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace MessengerRoutes {
 
 const QString kPeople = u"messenger_people"_s;
 const QString kConversations = u"messenger_conversations"_s;
@@ -594,10 +596,12 @@ Reply closeTicket(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Ticket fermé."_s } });
 }
 
-}
+} // namespace MessengerRoutes
+} // namespace
 
 void registerRoutes_messenger(BackendRouter& router)
 {
+    using namespace MessengerRoutes;
     router.get(u"/messenger"_s, inbox);
     router.get(u"/messenger/contacts"_s, contacts);
     router.get(u"/messenger/search-users"_s, searchUsers);

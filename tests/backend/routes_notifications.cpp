@@ -12,6 +12,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace NotificationsRoutes {
 
 const QString kNotifications = u"notifications"_s;
 const QString kTypes = u"notification_types"_s;
@@ -111,10 +113,12 @@ Reply savePreferences(RouteContext& context)
     });
 }
 
-}
+} // namespace NotificationsRoutes
+} // namespace
 
 void registerRoutes_notifications(BackendRouter& router)
 {
+    using namespace NotificationsRoutes;
     router.get(u"/notifications"_s, listNotifications);
     router.post(u"/notifications/read-all"_s, markAllRead);
     router.post(u"/notifications/preferences"_s, savePreferences);

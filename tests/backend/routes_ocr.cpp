@@ -16,6 +16,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace OcrRoutes {
 
 const QString kSamples = u"ocr_reading_samples"_s;
 const QString kFiles = u"ocr_files"_s;
@@ -281,10 +283,12 @@ Reply createFromOcr(RouteContext& context)
             { u"document"_s, QJsonObject { { u"id"_s, id }, { u"document_number"_s, draft.number }, { u"document_type_id"_s, *typeId } } } });
 }
 
-}
+} // namespace OcrRoutes
+} // namespace
 
 void registerRoutes_ocr(BackendRouter& router)
 {
+    using namespace OcrRoutes;
     router.post(u"/ocr/upload"_s, upload);
     router.get(u"/ocr/jobs/(\\d+)"_s, job);
     router.post(u"/documents/create-from-ocr"_s, createFromOcr);

@@ -20,6 +20,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace PartiesRoutes {
 
 const QString kCustomers = u"customers"_s;
 const QString kSuppliers = u"suppliers"_s;
@@ -709,10 +711,12 @@ Reply changeMember(RouteContext& context, bool adding)
     return Reply::json(answer);
 }
 
-}
+} // namespace PartiesRoutes
+} // namespace
 
 void registerRoutes_parties(BackendRouter& router)
 {
+    using namespace PartiesRoutes;
     const QStringList salesSlugs { u"invoices"_s, u"receipts"_s };
     const QStringList purchaseSlugs { u"purchases"_s };
 

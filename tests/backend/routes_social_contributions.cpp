@@ -15,6 +15,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace SocialContributionsRoutes {
 
 const QString kContributions = u"social_contributions"_s;
 const QString kInstallments = u"social_installments"_s;
@@ -543,10 +545,12 @@ Reply recap(RouteContext& context)
         { u"total_paid"_s, roundCents(paid) }, { u"total_remaining"_s, roundCents(total - paid) } });
 }
 
+} // namespace SocialContributionsRoutes
 } // namespace
 
 void registerRoutes_social_contributions(BackendRouter& router)
 {
+    using namespace SocialContributionsRoutes;
     router.get(u"/social-contributions"_s, listContributions);
     router.post(u"/social-contributions"_s, createContribution);
     router.get(u"/social-contributions/transactions/search"_s, searchTransactions);

@@ -18,6 +18,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace TaxRoutes {
 
 const QString kEstimations = u"tax_estimations"_s;
 const QString kSlips = u"tax_slips"_s;
@@ -626,10 +628,12 @@ Reply deleteFolderFile(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Fichier supprimé."_s } });
 }
 
-}
+} // namespace TaxRoutes
+} // namespace
 
 void registerRoutes_tax(BackendRouter& router)
 {
+    using namespace TaxRoutes;
     router.get(u"/tax-estimations"_s, listEstimations);
     router.post(u"/tax-estimations"_s, createEstimation);
     router.post(u"/tax-estimations/ocr/analyze"_s, analyzeSlip);
