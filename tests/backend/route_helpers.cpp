@@ -56,6 +56,33 @@ QDate dayOf(const QJsonValue& value)
     return QDate::fromString(value.toString().left(10), Qt::ISODate);
 }
 
+double lineSubtotal(const QJsonObject& line)
+{
+    const double quantity = numberOf(line.value(u"quantity"_s)).value_or(1.0);
+    const double price = numberOf(line.value(u"sale_price"_s)).value_or(numberOf(line.value(u"unit_price"_s)).value_or(0.0));
+    const double discount = numberOf(line.value(u"discount"_s)).value_or(0.0);
+    return roundCents(quantity * price * (1.0 - discount / 100.0));
+}
+
+DocumentAmounts documentAmounts(const QJsonObject& document)
+{
+    DocumentAmounts out;
+    for (const QJsonValue& value : document.value(u"items"_s).toArray()) {
+        const QJsonObject line = value.toObject();
+        const double subtotal = lineSubtotal(line);
+        out.totalHt += subtotal;
+        out.totalTax += roundCents(subtotal * numberOf(line.value(u"tax_rate"_s)).value_or(0.0) / 100.0);
+    }
+    out.totalHt = roundCents(out.totalHt);
+    out.totalTax = roundCents(out.totalTax);
+    out.total = roundCents(out.totalHt + out.totalTax);
+    for (const QJsonValue& value : document.value(u"transactions"_s).toArray())
+        out.totalPaid += numberOf(value.toObject().value(u"amount_paid"_s)).value_or(0.0);
+    out.totalPaid = roundCents(out.totalPaid);
+    out.remaining = roundCents(out.total - out.totalPaid);
+    return out;
+}
+
 QList<QJsonObject> objectsOf(const QJsonArray& array)
 {
     QList<QJsonObject> out;

@@ -31,6 +31,19 @@
 /** The day of a "yyyy-MM-dd" text, or of the date part of a "yyyy-MM-ddTHH:mm:ss…" one; invalid otherwise. */
 [[nodiscard]] QDate dayOf(const QJsonValue& value);
 
+/** What a document's lines and payments come to, each rounded to the cent. */
+struct DocumentAmounts {
+    double totalHt = 0.0;
+    double totalTax = 0.0;
+    double total = 0.0; // totalHt + totalTax
+    double totalPaid = 0.0; // the "amount_paid" of its "transactions"
+    double remaining = 0.0; // total - totalPaid
+};
+/** A line's amount excluding VAT: quantity (1 when absent) × price ("sale_price", else "unit_price") less its discount in percent. */
+[[nodiscard]] double lineSubtotal(const QJsonObject& line);
+/** The amounts of a document from its "items" and "transactions"; the VAT is rounded line by line. */
+[[nodiscard]] DocumentAmounts documentAmounts(const QJsonObject& document);
+
 /** The objects of a JSON array (a value that is not an object gives an empty one). */
 [[nodiscard]] QList<QJsonObject> objectsOf(const QJsonArray& array);
 /** A list of objects as a JSON array. */

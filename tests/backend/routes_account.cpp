@@ -9,11 +9,18 @@
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
-using FormChecks::missingText;
 
 namespace {
 // The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
 namespace AccountRoutes {
+
+/** The signed-in user's current password, required and right. */
+void checkCurrentPassword(FormErrors& errors, const RouteContext& context, const QJsonObject& body)
+{
+    if (FormChecks::requireText(errors, body, u"current_password"_s, u"mot de passe actuel"_s)
+        && !FormChecks::passwordMatches(context.data, context.userId, body.value(u"current_password"_s).toString()))
+        errors.add(u"current_password"_s, u"Le mot de passe actuel est incorrect."_s);
+}
 
 Reply setPassword(RouteContext& context)
 {
@@ -33,10 +40,7 @@ Reply changePassword(RouteContext& context)
 {
     const QJsonObject body = context.body();
     FormErrors errors;
-    if (missingText(body, u"current_password"_s))
-        errors.add(u"current_password"_s, u"Le champ mot de passe actuel est obligatoire."_s);
-    else if (!FormChecks::passwordMatches(context.data, context.userId, body.value(u"current_password"_s).toString()))
-        errors.add(u"current_password"_s, u"Le mot de passe actuel est incorrect."_s);
+    checkCurrentPassword(errors, context, body);
     FormChecks::checkNewPassword(errors, body);
     if (!errors.isEmpty())
         return errors.reply();
@@ -76,10 +80,7 @@ Reply deleteAccount(RouteContext& context)
 {
     const QJsonObject body = context.body();
     FormErrors errors;
-    if (missingText(body, u"current_password"_s))
-        errors.add(u"current_password"_s, u"Le champ mot de passe actuel est obligatoire."_s);
-    else if (!FormChecks::passwordMatches(context.data, context.userId, body.value(u"current_password"_s).toString()))
-        errors.add(u"current_password"_s, u"Le mot de passe actuel est incorrect."_s);
+    checkCurrentPassword(errors, context, body);
     if (!errors.isEmpty())
         return errors.reply();
     context.data.remove(u"users"_s, context.userId);
@@ -111,10 +112,8 @@ Reply acceptLegal(RouteContext& context)
 {
     const QJsonObject body = context.body();
     FormErrors errors;
-    if (missingText(body, u"version"_s))
-        errors.add(u"version"_s, u"Le champ version est obligatoire."_s);
-    if (missingText(body, u"full_name"_s))
-        errors.add(u"full_name"_s, u"Le champ nom complet est obligatoire."_s);
+    FormChecks::requireText(errors, body, u"version"_s, u"version"_s);
+    FormChecks::requireText(errors, body, u"full_name"_s, u"nom complet"_s);
     if (!errors.isEmpty())
         return errors.reply();
 

@@ -61,10 +61,7 @@ QDateTime dateOf(const QJsonObject& record, const QString& key)
 
 QList<QJsonObject> records(const RouteContext& context, const QString& key)
 {
-    QList<QJsonObject> out;
-    for (const QJsonValue& value : context.data.list(key))
-        out.append(value.toObject());
-    return out;
+    return objectsOf(context.data.list(key));
 }
 
 qint64 idOf(const QJsonObject& record)
@@ -72,10 +69,12 @@ qint64 idOf(const QJsonObject& record)
     return record.value(u"id"_s).toInteger();
 }
 
-/** One page of the rows, with "current_page" and "last_page" beside the list key. */
-QJsonObject paged(const QList<QJsonObject>& rows, qint64 page, qint64 size, const QString& listKey, const std::function<QJsonObject(const QJsonObject&)>& write)
+/** The page of the rows that the query's "page" asks, `perPageKey` of the settings to a page, with "current_page" and "last_page"
+ * beside the list key. */
+QJsonObject paged(const RouteContext& context, const QList<QJsonObject>& rows, const QString& perPageKey, const QString& listKey,
+    const std::function<QJsonObject(const QJsonObject&)>& write)
 {
-    const PageSlice slice = PageSlice::of(rows.size(), page, size);
+    const PageSlice slice = PageSlice::of(rows.size(), context.queryNumber(u"page", 1), perPage(context, perPageKey));
     QJsonObject out = slice.meta();
     out.insert(listKey, slice.rows(rows, write));
     return out;
@@ -310,8 +309,7 @@ QList<QJsonObject> feedPosts(const RouteContext& context)
 
 Reply feed(RouteContext& context)
 {
-    return Reply::json(paged(feedPosts(context), context.queryNumber(u"page", 1), perPage(context, u"feed_per_page"_s), u"posts"_s,
-        [&](const QJsonObject& p) { return postJson(context, p); }));
+    return Reply::json(paged(context, feedPosts(context), u"feed_per_page"_s, u"posts"_s, [&](const QJsonObject& p) { return postJson(context, p); }));
 }
 
 Reply createPost(RouteContext& context)
@@ -458,8 +456,7 @@ Reply categoryTopics(RouteContext& context)
     newestFirst(topics);
     std::stable_sort(topics.begin(), topics.end(),
         [](const QJsonObject& a, const QJsonObject& b) { return a.value(u"is_pinned"_s).toBool() && !b.value(u"is_pinned"_s).toBool(); });
-    QJsonObject answer = paged(topics, context.queryNumber(u"page", 1), perPage(context, u"topics_per_page"_s), u"topics"_s,
-        [&](const QJsonObject& t) { return topicJson(context, t); });
+    QJsonObject answer = paged(context, topics, u"topics_per_page"_s, u"topics"_s, [&](const QJsonObject& t) { return topicJson(context, t); });
     answer.insert(u"category"_s, QJsonObject { { u"id"_s, idOf(category) }, { u"name"_s, category.value(u"name"_s) } });
     return Reply::json(answer);
 }
@@ -478,8 +475,7 @@ Reply topicDetail(RouteContext& context)
         if (post.value(u"parent_id"_s).isNull())
             roots.append(post);
     }
-    QJsonObject answer = paged(roots, context.queryNumber(u"page", 1), perPage(context, u"replies_per_page"_s), u"posts"_s,
-        [&](const QJsonObject& p) { return forumPostJson(context, p, all); });
+    QJsonObject answer = paged(context, roots, u"replies_per_page"_s, u"posts"_s, [&](const QJsonObject& p) { return forumPostJson(context, p, all); });
     answer.insert(u"topic"_s, topicJson(context, topic));
     return Reply::json(answer);
 }
@@ -849,8 +845,7 @@ Reply features(RouteContext& context)
     else if (sort == "popular"_L1)
         std::stable_sort(chosen.begin(), chosen.end(),
             [&](const QJsonObject& a, const QJsonObject& b) { return voteTotal(context, idOf(a)) > voteTotal(context, idOf(b)); });
-    return Reply::json(paged(chosen, context.queryNumber(u"page", 1), perPage(context, u"features_per_page"_s), u"features"_s,
-        [&](const QJsonObject& f) { return featureJson(context, f); }));
+    return Reply::json(paged(context, chosen, u"features_per_page"_s, u"features"_s, [&](const QJsonObject& f) { return featureJson(context, f); }));
 }
 
 Reply featureDetail(RouteContext& context)
@@ -1029,8 +1024,7 @@ QList<QJsonObject> byXp(const RouteContext& context)
 
 Reply leaderboard(RouteContext& context)
 {
-    return Reply::json(paged(byXp(context), context.queryNumber(u"page", 1), perPage(context, u"leaderboard_per_page"_s), u"members"_s,
-        [&](const QJsonObject& m) { return memberJson(context, m); }));
+    return Reply::json(paged(context, byXp(context), u"leaderboard_per_page"_s, u"members"_s, [&](const QJsonObject& m) { return memberJson(context, m); }));
 }
 
 Reply hub(RouteContext& context)

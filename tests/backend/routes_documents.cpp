@@ -1,7 +1,7 @@
 // Documents routes: the current shop's sales and purchase documents (list with filters and paging, detail,
 // creation, change, trash), their lines and payments, reminders, signatures, duplicates, purchase links,
 // e-mail and Peppol sending, bulk submission, exports, templates and numbering.
-// Amounts are never stored: each answer computes them from the lines and the payments, so they always agree.
+// DocumentAmounts are never stored: each answer computes them from the lines and the payments, so they always agree.
 
 #include "backend_router.h"
 #include "form_errors.h"
@@ -122,41 +122,6 @@ QJsonObject partyOf(const RouteContext& context, const QJsonObject& document)
     return {};
 }
 
-double lineSubtotal(const QJsonObject& line)
-{
-    const double quantity = numberOf(line.value(u"quantity"_s)).value_or(1.0);
-    const double price = numberOf(line.value(u"sale_price"_s)).value_or(numberOf(line.value(u"unit_price"_s)).value_or(0.0));
-    const double discount = numberOf(line.value(u"discount"_s)).value_or(0.0);
-    return roundCents(quantity * price * (1.0 - discount / 100.0));
-}
-
-struct Amounts {
-    double totalHt = 0.0;
-    double totalTax = 0.0;
-    double total = 0.0;
-    double totalPaid = 0.0;
-    double remaining = 0.0;
-};
-
-Amounts amountsOf(const QJsonObject& document)
-{
-    Amounts out;
-    for (const QJsonValue& value : document.value(u"items"_s).toArray()) {
-        const QJsonObject line = value.toObject();
-        const double subtotal = lineSubtotal(line);
-        out.totalHt += subtotal;
-        out.totalTax += roundCents(subtotal * numberOf(line.value(u"tax_rate"_s)).value_or(0.0) / 100.0);
-    }
-    out.totalHt = roundCents(out.totalHt);
-    out.totalTax = roundCents(out.totalTax);
-    out.total = roundCents(out.totalHt + out.totalTax);
-    for (const QJsonValue& value : document.value(u"transactions"_s).toArray())
-        out.totalPaid += numberOf(value.toObject().value(u"amount_paid"_s)).value_or(0.0);
-    out.totalPaid = roundCents(out.totalPaid);
-    out.remaining = roundCents(out.total - out.totalPaid);
-    return out;
-}
-
 std::pair<QString, QString> statusColours(const QString& status)
 {
     if (status == "paid"_L1)
@@ -194,7 +159,7 @@ QJsonObject transactionJson(const RouteContext& context, QJsonObject transaction
 QJsonObject summaryJson(const RouteContext& context, const QJsonObject& document)
 {
     const QJsonObject party = partyOf(context, document);
-    const Amounts amounts = amountsOf(document);
+    const DocumentAmounts amounts = documentAmounts(document);
     const QString status = document.value(u"status"_s).toString();
     const auto [colour, background] = statusColours(status);
     QJsonObject out;
@@ -219,7 +184,7 @@ QJsonObject summaryJson(const RouteContext& context, const QJsonObject& document
 QJsonObject detailJson(const RouteContext& context, const QJsonObject& document)
 {
     const QJsonObject party = partyOf(context, document);
-    const Amounts amounts = amountsOf(document);
+    const DocumentAmounts amounts = documentAmounts(document);
     QJsonObject out = summaryJson(context, document);
     out.insert(u"type_id"_s, document.value(u"document_type_id"_s));
     out.insert(u"type_name"_s, document.value(u"type_name"_s));
@@ -261,7 +226,7 @@ QJsonObject withPaymentStatus(QJsonObject document)
     const QString status = document.value(u"status"_s).toString();
     if (status == "cancelled"_L1)
         return document;
-    const Amounts amounts = amountsOf(document);
+    const DocumentAmounts amounts = documentAmounts(document);
     if (amounts.totalPaid > 0.0 && amounts.remaining <= 0.0)
         document.insert(u"status"_s, u"paid"_s);
     else if (amounts.totalPaid > 0.0)
@@ -436,7 +401,7 @@ QByteArray invoiceXml(const RouteContext& context, const QJsonObject& document)
 {
     const QJsonObject party = partyOf(context, document);
     const QJsonObject shop = context.data.record(u"shops"_s, document.value(u"shop_id"_s).toInteger());
-    const Amounts amounts = amountsOf(document);
+    const DocumentAmounts amounts = documentAmounts(document);
     QString xml = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
                   "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\" "
                   "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\">\n"_s;
@@ -519,7 +484,7 @@ Reply listDocuments(RouteContext& context)
         const QDate date = dayOf(document.value(u"date"_s));
         if ((from.isValid() && date < from) || (to.isValid() && date > to))
             continue;
-        const double total = amountsOf(document).total;
+        const double total = documentAmounts(document).total;
         if ((amountMin && total < *amountMin) || (amountMax && total > *amountMax))
             continue;
         if (validatedOnly && document.value(u"status"_s).toString() == "created"_L1)
@@ -843,7 +808,7 @@ Reply reviewData(RouteContext& context)
     if (document.isEmpty())
         return documentNotFound();
     QJsonArray checks;
-    const Amounts amounts = amountsOf(document);
+    const DocumentAmounts amounts = documentAmounts(document);
     checks.append(QJsonObject { { u"key"_s, u"totals"_s }, { u"ok"_s, true }, { u"label"_s, u"Les totaux correspondent aux lignes."_s } });
     const bool hasParty = !partyOf(context, document).isEmpty();
     checks.append(QJsonObject { { u"key"_s, u"party"_s }, { u"ok"_s, hasParty },
@@ -868,7 +833,7 @@ Reply reminderData(RouteContext& context)
     if (document.isEmpty())
         return documentNotFound();
     const QJsonObject party = partyOf(context, document);
-    const Amounts amounts = amountsOf(document);
+    const DocumentAmounts amounts = documentAmounts(document);
     const QDate due = dayOf(document.value(u"due_date"_s));
     const qint64 daysOverdue = due.isValid() ? std::max<qint64>(0, due.daysTo(QDate::currentDate())) : 0;
     const QString number = document.value(u"document_number"_s).toString();
@@ -976,7 +941,7 @@ QJsonObject linkRow(const RouteContext& context, const QJsonObject& document)
     const QJsonObject party = partyOf(context, document);
     return QJsonObject { { u"id"_s, document.value(u"id"_s) }, { u"document_number"_s, document.value(u"document_number"_s) },
         { u"document_type_id"_s, document.value(u"document_type_id"_s) }, { u"type_slug"_s, document.value(u"type_slug"_s) },
-        { u"date"_s, document.value(u"date"_s) }, { u"total"_s, amountsOf(document).total }, { u"supplier_name"_s, party.value(u"name"_s) } };
+        { u"date"_s, document.value(u"date"_s) }, { u"total"_s, documentAmounts(document).total }, { u"supplier_name"_s, party.value(u"name"_s) } };
 }
 
 Reply purchaseLinkSearch(RouteContext& context)
@@ -1011,7 +976,7 @@ Reply purchaseLinks(RouteContext& context)
         const QJsonObject other = findDocument(context, id);
         if (!other.isEmpty()) {
             links.append(linkRow(context, other));
-            linkedTotal += amountsOf(other).total;
+            linkedTotal += documentAmounts(other).total;
         }
     }
     return Reply::json(QJsonObject { { u"data"_s,
@@ -1302,7 +1267,7 @@ Reply sendReminder(RouteContext& context)
     QJsonObject document = findDocument(context, context.argId(0));
     if (document.isEmpty())
         return documentNotFound();
-    if (amountsOf(document).remaining <= 0.0)
+    if (documentAmounts(document).remaining <= 0.0)
         return refused(u"Ce document est entièrement payé : aucun rappel à envoyer."_s, u"nothing_due"_s);
     const QJsonObject body = context.body();
     const QString channel = body.value(u"channel"_s).toString(u"email"_s);
@@ -1366,7 +1331,7 @@ Reply documentAction(RouteContext& context)
     if (action == "cancel"_L1) {
         if (status == "cancelled"_L1)
             return refused(u"Ce document est déjà annulé."_s);
-        if (amountsOf(document).totalPaid > 0.0)
+        if (documentAmounts(document).totalPaid > 0.0)
             return refused(u"Un document qui a reçu un paiement ne peut pas être annulé : créez une note de crédit."_s, u"has_payments"_s);
         document.insert(u"status"_s, u"cancelled"_s);
         document.insert(u"can_edit"_s, false);
@@ -1466,7 +1431,7 @@ Reply addPayment(RouteContext& context)
         return errors.reply();
     if (document.value(u"status"_s).toString() == "cancelled"_L1)
         return refused(u"Un document annulé ne peut pas recevoir de paiement."_s, u"document_cancelled"_s);
-    const Amounts amounts = amountsOf(document);
+    const DocumentAmounts amounts = documentAmounts(document);
     if (roundCents(*amount) > amounts.remaining + 0.005)
         return refused(
             u"Le montant dépasse le solde restant dû (%1 €)."_s.arg(QString::number(amounts.remaining, 'f', 2).replace(u'.', u',')), u"amount_too_high"_s);
@@ -1491,7 +1456,7 @@ Reply addPayment(RouteContext& context)
     context.data.update(kDocuments, document.value(u"id"_s).toInteger(), document);
     return Reply::json(ack(u"Paiement enregistré."_s,
         QJsonObject { { u"data"_s, transactionJson(context, transaction, document, partyOf(context, document)) },
-            { u"remaining"_s, amountsOf(document).remaining }, { u"status"_s, document.value(u"status"_s) } }));
+            { u"remaining"_s, documentAmounts(document).remaining }, { u"status"_s, document.value(u"status"_s) } }));
 }
 
 // ---- bulk submission and foreign currencies ----
@@ -1585,7 +1550,7 @@ Reply reviewFx(RouteContext& context)
     const double rate = euroRate(currency);
     if (rate == 0.0)
         return refused(u"Devise non prise en charge : %1."_s.arg(currency.isEmpty() ? u"(aucune)"_s : currency), u"currency_unsupported"_s);
-    const Amounts before = amountsOf(document);
+    const DocumentAmounts before = documentAmounts(document);
     QJsonArray lines = document.value(u"items"_s).toArray();
     QJsonArray preview;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -1599,7 +1564,7 @@ Reply reviewFx(RouteContext& context)
     }
     QJsonObject converted = document;
     converted.insert(u"items"_s, lines);
-    const Amounts after = amountsOf(converted);
+    const DocumentAmounts after = documentAmounts(converted);
     if (!body.value(u"apply"_s).toBool(false)) {
         return Reply::json(QJsonObject { { u"success"_s, true }, { u"currency"_s, currency }, { u"rate"_s, rate }, { u"original_total"_s, before.total },
             { u"converted_total"_s, after.total }, { u"lines"_s, preview } });

@@ -537,24 +537,36 @@ Reply updateCharge(RouteContext& context)
     return Reply::json(ack(u"Charge fixe mise à jour."_s, { { u"id"_s, id }, { u"charge"_s, chargeRow(context, context.data.record(kCharges, id)) } }));
 }
 
-Reply deleteCharge(RouteContext& context)
+/** Deletes the shop's record `id` of the path from `key`: 404 with `missing` when the shop has none, else the ack `done`. */
+Reply deleteShopRecord(RouteContext& context, const QString& key, const QString& missing, const QString& done)
 {
     const qint64 id = context.argId(0);
-    if (context.shopRecord(kCharges, id).isEmpty())
-        return Reply::error(404, u"Charge fixe introuvable."_s);
-    context.data.remove(kCharges, id);
-    return Reply::json(ack(u"Charge fixe supprimée."_s));
+    if (context.shopRecord(key, id).isEmpty())
+        return Reply::error(404, missing);
+    context.data.remove(key, id);
+    return Reply::json(ack(done));
 }
 
-Reply detectCharges(RouteContext& context)
+/** The shop's suggestions of a detection, without their ids. */
+QJsonArray suggestionsOf(const RouteContext& context, const QString& key)
 {
     QJsonArray rows;
-    for (QJsonObject suggestion : context.shopRecords(kChargeSuggestions)) {
+    for (QJsonObject suggestion : context.shopRecords(key)) {
         suggestion.remove(u"shop_id"_s);
         suggestion.remove(u"id"_s);
         rows.append(suggestion);
     }
-    return Reply::json(QJsonObject { { u"suggestions"_s, rows } });
+    return rows;
+}
+
+Reply deleteCharge(RouteContext& context)
+{
+    return deleteShopRecord(context, kCharges, u"Charge fixe introuvable."_s, u"Charge fixe supprimée."_s);
+}
+
+Reply detectCharges(RouteContext& context)
+{
+    return Reply::json(QJsonObject { { u"suggestions"_s, suggestionsOf(context, kChargeSuggestions) } });
 }
 
 // ---- depreciations ----
@@ -669,24 +681,14 @@ Reply createAsset(RouteContext& context)
 
 Reply deleteAsset(RouteContext& context)
 {
-    const qint64 id = context.argId(0);
-    if (context.shopRecord(kAssets, id).isEmpty())
-        return Reply::error(404, u"Immobilisation introuvable."_s);
-    context.data.remove(kAssets, id);
-    return Reply::json(ack(u"Immobilisation supprimée."_s));
+    return deleteShopRecord(context, kAssets, u"Immobilisation introuvable."_s, u"Immobilisation supprimée."_s);
 }
 
 Reply detectAssets(RouteContext& context)
 {
-    QJsonArray rows;
-    for (QJsonObject suggestion : context.shopRecords(kAssetSuggestions)) {
-        suggestion.remove(u"shop_id"_s);
-        suggestion.remove(u"id"_s);
-        rows.append(suggestion);
-    }
     const QJsonObject shop = context.data.record(u"shops"_s, context.currentShopId());
-    return Reply::json(QJsonObject {
-        { u"suggestions"_s, rows }, { u"sector_label"_s, shop.value(u"sector_label"_s).toString(u"Graphisme et design"_s) }, { u"currency"_s, u"€"_s } });
+    return Reply::json(QJsonObject { { u"suggestions"_s, suggestionsOf(context, kAssetSuggestions) },
+        { u"sector_label"_s, shop.value(u"sector_label"_s).toString(u"Graphisme et design"_s) }, { u"currency"_s, u"€"_s } });
 }
 
 } // namespace FinancingRoutes

@@ -56,35 +56,6 @@ std::optional<QDate> queryDate(const RouteContext& context, std::initializer_lis
 
 // ---- documents: amounts and parties ----
 
-struct Amounts {
-    double totalHt = 0.0;
-    double total = 0.0;
-    double paid = 0.0;
-    double remaining = 0.0;
-};
-
-Amounts amountsOf(const QJsonObject& document)
-{
-    Amounts out;
-    double tax = 0.0;
-    for (const QJsonValue& value : document.value(u"items"_s).toArray()) {
-        const QJsonObject line = value.toObject();
-        const double quantity = numberOf(line.value(u"quantity"_s)).value_or(1.0);
-        const double price = numberOf(line.value(u"sale_price"_s)).value_or(numberOf(line.value(u"unit_price"_s)).value_or(0.0));
-        const double discount = numberOf(line.value(u"discount"_s)).value_or(0.0);
-        const double subtotal = roundCents(quantity * price * (1.0 - discount / 100.0));
-        out.totalHt += subtotal;
-        tax += roundCents(subtotal * numberOf(line.value(u"tax_rate"_s)).value_or(0.0) / 100.0);
-    }
-    out.totalHt = roundCents(out.totalHt);
-    out.total = roundCents(out.totalHt + tax);
-    for (const QJsonValue& value : document.value(u"transactions"_s).toArray())
-        out.paid += numberOf(value.toObject().value(u"amount_paid"_s)).value_or(0.0);
-    out.paid = roundCents(out.paid);
-    out.remaining = roundCents(out.total - out.paid);
-    return out;
-}
-
 QString partyName(const RouteContext& context, const QJsonObject& document)
 {
     QJsonObject party;
@@ -369,7 +340,7 @@ QJsonArray unpaidDocuments(const RouteContext& context, bool supplier, double* t
         const QString type = typeOf(document);
         if ((supplier ? type != "purchases"_L1 : type != "invoices"_L1) || !counts(document))
             continue;
-        const Amounts amounts = amountsOf(document);
+        const DocumentAmounts amounts = documentAmounts(document);
         if (amounts.remaining < 0.005)
             continue;
         const QDate due = dayOf(document.value(u"due_date"_s));
@@ -397,7 +368,7 @@ QJsonObject statsOf(const RouteContext& context, const Range& range)
         if (!counts(document) || !inRange(dayOf(document.value(u"date"_s)), range.start, range.end))
             continue;
         const QString type = typeOf(document);
-        const Amounts amounts = amountsOf(document);
+        const DocumentAmounts amounts = documentAmounts(document);
         if (type == "invoices"_L1 || type == "receipts"_L1) {
             salesHt += amounts.totalHt;
             salesTtc += amounts.total;
@@ -438,7 +409,7 @@ QJsonObject chartsOf(const RouteContext& context, const Range& range, QString gr
         if (!counts(document) || !inRange(date, range.start, range.end))
             continue;
         const QString type = typeOf(document);
-        const double ht = amountsOf(document).totalHt;
+        const double ht = documentAmounts(document).totalHt;
         if (type == "invoices"_L1 || type == "receipts"_L1) {
             sales[bucketOf(date)] += ht;
             benefit[bucketOf(date)] += ht;

@@ -2,7 +2,7 @@
 // change, deletion, the detail page, the customer's Peppol check, the yearly client listing and its sending by
 // e-mail) and its customer groups, addressed by their token (list, one group, writes, members, the customers
 // that can join, adding and removing a member). A customer belongs to one group of its shop at most.
-// Amounts are computed from the documents' lines and payments, as the documents routes do.
+// DocumentAmounts are computed from the documents' lines and payments, as the documents routes do.
 
 #include "backend_router.h"
 #include "form_errors.h"
@@ -83,35 +83,6 @@ QJsonObject page(const RouteContext& context, const QList<QJsonObject>& all, con
 
 // ---- documents of a party ----
 
-struct Amounts {
-    double totalHt = 0.0;
-    double totalTax = 0.0;
-    double total = 0.0;
-    double remaining = 0.0;
-};
-
-Amounts amountsOf(const QJsonObject& document)
-{
-    Amounts out;
-    for (const QJsonValue& value : document.value(u"items"_s).toArray()) {
-        const QJsonObject line = value.toObject();
-        const double quantity = numberOf(line.value(u"quantity"_s)).value_or(1.0);
-        const double price = numberOf(line.value(u"sale_price"_s)).value_or(numberOf(line.value(u"unit_price"_s)).value_or(0.0));
-        const double discount = numberOf(line.value(u"discount"_s)).value_or(0.0);
-        const double subtotal = roundCents(quantity * price * (1.0 - discount / 100.0));
-        out.totalHt += subtotal;
-        out.totalTax += roundCents(subtotal * numberOf(line.value(u"tax_rate"_s)).value_or(0.0) / 100.0);
-    }
-    out.totalHt = roundCents(out.totalHt);
-    out.totalTax = roundCents(out.totalTax);
-    out.total = roundCents(out.totalHt + out.totalTax);
-    double paid = 0.0;
-    for (const QJsonValue& value : document.value(u"transactions"_s).toArray())
-        paid += numberOf(value.toObject().value(u"amount_paid"_s)).value_or(0.0);
-    out.remaining = roundCents(out.total - roundCents(paid));
-    return out;
-}
-
 QList<QJsonObject> documentsOf(const RouteContext& context, const QString& partyKey, qint64 partyId)
 {
     QList<QJsonObject> out;
@@ -159,7 +130,7 @@ QJsonObject partyDetail(const RouteContext& context, const QString& partyKey, qi
         series.insert(QDate(year, month, 1).toString(u"yyyy-MM"_s), 0.0);
     QJsonArray rows;
     for (const QJsonObject& document : documents) {
-        const Amounts amounts = amountsOf(document);
+        const DocumentAmounts amounts = documentAmounts(document);
         const QString slug = document.value(u"type_slug"_s).toString();
         const QString status = document.value(u"status"_s).toString();
         const QString date = document.value(u"date"_s).toString();
@@ -432,7 +403,7 @@ Reply customerListing(RouteContext& context)
             if ((slug != "invoices"_L1 && slug != "credit-notes"_L1) || document.value(u"status"_s).toString() == "cancelled"_L1
                 || !document.value(u"date"_s).toString().startsWith(QString::number(year)))
                 continue;
-            const Amounts amounts = amountsOf(document);
+            const DocumentAmounts amounts = documentAmounts(document);
             const double sign = isCredit(document) ? -1.0 : 1.0;
             totalHt += sign * amounts.totalHt;
             totalTva += sign * amounts.totalTax;

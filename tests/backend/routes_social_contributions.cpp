@@ -409,50 +409,45 @@ QJsonObject transactionOfShop(const RouteContext& context, qint64 id)
     return {};
 }
 
-Reply linkTransaction(RouteContext& context)
+/** Sets `field` of the path's instalment to `value` when the shop has that instalment (404 otherwise) and `refusal` is empty
+ * (422 on `field` otherwise). */
+Reply setInstallmentLink(RouteContext& context, const QString& field, const QJsonValue& value, const QString& done, const QString& refusal = {})
 {
-    const QJsonObject installment = installmentOfShop(context, context.argId(0));
-    if (installment.isEmpty())
+    if (installmentOfShop(context, context.argId(0)).isEmpty())
         return Reply::error(404, u"Échéance introuvable."_s);
-    const qint64 transactionId = context.body().value(u"transaction_id"_s).toInteger();
-    if (transactionOfShop(context, transactionId).isEmpty()) {
+    if (!refusal.isEmpty()) {
         FormErrors errors;
-        errors.add(u"transaction_id"_s, u"La transaction est introuvable."_s);
+        errors.add(field, refusal);
         return errors.reply();
     }
-    context.data.update(kInstallments, context.argId(0), QJsonObject { { u"transaction_id"_s, transactionId } });
-    return Reply::json(ack(u"Transaction liée à l'échéance."_s));
+    context.data.update(kInstallments, context.argId(0), QJsonObject { { field, value } });
+    return Reply::json(ack(done));
+}
+
+Reply linkTransaction(RouteContext& context)
+{
+    const qint64 transactionId = context.body().value(u"transaction_id"_s).toInteger();
+    const bool known = !transactionOfShop(context, transactionId).isEmpty();
+    return setInstallmentLink(
+        context, u"transaction_id"_s, transactionId, u"Transaction liée à l'échéance."_s, known ? QString() : u"La transaction est introuvable."_s);
 }
 
 Reply unlinkTransaction(RouteContext& context)
 {
-    if (installmentOfShop(context, context.argId(0)).isEmpty())
-        return Reply::error(404, u"Échéance introuvable."_s);
-    context.data.update(kInstallments, context.argId(0), QJsonObject { { u"transaction_id"_s, QJsonValue() } });
-    return Reply::json(ack(u"Transaction déliée de l'échéance."_s));
+    return setInstallmentLink(context, u"transaction_id"_s, QJsonValue(), u"Transaction déliée de l'échéance."_s);
 }
 
 Reply linkDocument(RouteContext& context)
 {
-    if (installmentOfShop(context, context.argId(0)).isEmpty())
-        return Reply::error(404, u"Échéance introuvable."_s);
     const qint64 documentId = context.body().value(u"document_id"_s).toInteger();
     const QJsonObject document = context.data.record(kDocuments, documentId);
-    if (document.isEmpty() || document.value(u"shop_id"_s).toInteger() != context.currentShopId()) {
-        FormErrors errors;
-        errors.add(u"document_id"_s, u"Le document est introuvable."_s);
-        return errors.reply();
-    }
-    context.data.update(kInstallments, context.argId(0), QJsonObject { { u"document_id"_s, documentId } });
-    return Reply::json(ack(u"Document lié à l'échéance."_s));
+    const bool known = !document.isEmpty() && document.value(u"shop_id"_s).toInteger() == context.currentShopId();
+    return setInstallmentLink(context, u"document_id"_s, documentId, u"Document lié à l'échéance."_s, known ? QString() : u"Le document est introuvable."_s);
 }
 
 Reply unlinkDocument(RouteContext& context)
 {
-    if (installmentOfShop(context, context.argId(0)).isEmpty())
-        return Reply::error(404, u"Échéance introuvable."_s);
-    context.data.update(kInstallments, context.argId(0), QJsonObject { { u"document_id"_s, QJsonValue() } });
-    return Reply::json(ack(u"Document délié de l'échéance."_s));
+    return setInstallmentLink(context, u"document_id"_s, QJsonValue(), u"Document délié de l'échéance."_s);
 }
 
 Reply searchTransactions(RouteContext& context)
