@@ -48,6 +48,16 @@ inline bool missingText(const QJsonObject& body, const QString& key)
     return !value.isString() || value.toString().trimmed().isEmpty();
 }
 
+/** Adds "Le champ <label> est obligatoire." on `key` when its text is missing; whether the text is there. */
+inline bool requireText(FormErrors& errors, const QJsonObject& body, const QString& key, const QString& label)
+{
+    using namespace Qt::StringLiterals;
+    if (!missingText(body, key))
+        return true;
+    errors.add(key, u"Le champ %1 est obligatoire."_s.arg(label));
+    return false;
+}
+
 /** A password of at least 8 characters that its confirmation repeats. */
 inline void checkNewPassword(FormErrors& errors, const QJsonObject& body)
 {

@@ -4,6 +4,7 @@
 // the "documents" collection in the shape that the documents routes keep, so that the documents list and detail show them.
 
 #include "demo_data.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -67,11 +68,6 @@ struct NewDocument {
     std::optional<QString> originalUrl;
 };
 
-inline QString nowText()
-{
-    return QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'000Z'"_s);
-}
-
 /** The next free line id over every document's items. */
 inline qint64 nextLineId(const DemoData& data)
 {
@@ -105,7 +101,7 @@ inline qint64 insert(DemoData& data, const NewDocument& draft)
         { u"status"_s, u"created"_s },
         { u"notes"_s, draft.notes.isEmpty() ? QJsonValue() : QJsonValue(draft.notes) },
         { u"currency"_s, u"EUR"_s },
-        { u"created_at"_s, nowText() },
+        { u"created_at"_s, nowUtc() },
         { u"party_kind"_s, supplierSide ? u"supplier"_s : u"customer"_s },
         { u"customer_id"_s, orNull(draft.customerId) },
         { u"supplier_id"_s, orNull(draft.supplierId) },

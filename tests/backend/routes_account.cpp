@@ -3,18 +3,23 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
-using FormChecks::missingText;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace AccountRoutes {
 
-Reply ack(const QString& message)
+/** The signed-in user's current password, required and right. */
+void checkCurrentPassword(FormErrors& errors, const RouteContext& context, const QJsonObject& body)
 {
-    return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, message } });
+    if (FormChecks::requireText(errors, body, u"current_password"_s, u"mot de passe actuel"_s)
+        && !FormChecks::passwordMatches(context.data, context.userId, body.value(u"current_password"_s).toString()))
+        errors.add(u"current_password"_s, u"Le mot de passe actuel est incorrect."_s);
 }
 
 Reply setPassword(RouteContext& context)
@@ -28,22 +33,19 @@ Reply setPassword(RouteContext& context)
         return errors.reply();
     FormChecks::storePassword(context.data, context.userId, body.value(u"password"_s).toString());
     context.data.update(u"users"_s, context.userId, QJsonObject { { u"has_known_password"_s, true } });
-    return ack(u"Votre mot de passe a été défini."_s);
+    return Reply::json(ack(u"Votre mot de passe a été défini."_s));
 }
 
 Reply changePassword(RouteContext& context)
 {
     const QJsonObject body = context.body();
     FormErrors errors;
-    if (missingText(body, u"current_password"_s))
-        errors.add(u"current_password"_s, u"Le champ mot de passe actuel est obligatoire."_s);
-    else if (!FormChecks::passwordMatches(context.data, context.userId, body.value(u"current_password"_s).toString()))
-        errors.add(u"current_password"_s, u"Le mot de passe actuel est incorrect."_s);
+    checkCurrentPassword(errors, context, body);
     FormChecks::checkNewPassword(errors, body);
     if (!errors.isEmpty())
         return errors.reply();
     FormChecks::storePassword(context.data, context.userId, body.value(u"password"_s).toString());
-    return ack(u"Votre mot de passe a été modifié."_s);
+    return Reply::json(ack(u"Votre mot de passe a été modifié."_s));
 }
 
 Reply twoFactorChallenges(RouteContext& context)
@@ -69,7 +71,7 @@ Reply decideChallenge(RouteContext& context, const QString& status)
         if (challenge.value(u"status"_s).toString() != u"pending"_s)
             return Reply::error(422, u"Cette demande de connexion a déjà été traitée."_s, u"challenge_closed"_s);
         context.data.update(u"two_factor_challenges"_s, challenge.value(u"id"_s).toInteger(), QJsonObject { { u"status"_s, status } });
-        return ack(status == u"approved"_s ? u"Connexion approuvée."_s : u"Connexion refusée."_s);
+        return Reply::json(ack(status == u"approved"_s ? u"Connexion approuvée."_s : u"Connexion refusée."_s));
     }
     return Reply::error(404, u"Demande de connexion introuvable ou expirée."_s);
 }
@@ -78,16 +80,13 @@ Reply deleteAccount(RouteContext& context)
 {
     const QJsonObject body = context.body();
     FormErrors errors;
-    if (missingText(body, u"current_password"_s))
-        errors.add(u"current_password"_s, u"Le champ mot de passe actuel est obligatoire."_s);
-    else if (!FormChecks::passwordMatches(context.data, context.userId, body.value(u"current_password"_s).toString()))
-        errors.add(u"current_password"_s, u"Le mot de passe actuel est incorrect."_s);
+    checkCurrentPassword(errors, context, body);
     if (!errors.isEmpty())
         return errors.reply();
     context.data.remove(u"users"_s, context.userId);
     context.data.revokeToken(context.token);
     const bool peppol = body.value(u"delete_peppol"_s).toBool();
-    return ack(peppol ? u"Votre compte et votre enregistrement Peppol ont été supprimés."_s : u"Votre compte a été supprimé."_s);
+    return Reply::json(ack(peppol ? u"Votre compte et votre enregistrement Peppol ont été supprimés."_s : u"Votre compte a été supprimé."_s));
 }
 
 Reply setDefaultShop(RouteContext& context)
@@ -113,10 +112,8 @@ Reply acceptLegal(RouteContext& context)
 {
     const QJsonObject body = context.body();
     FormErrors errors;
-    if (missingText(body, u"version"_s))
-        errors.add(u"version"_s, u"Le champ version est obligatoire."_s);
-    if (missingText(body, u"full_name"_s))
-        errors.add(u"full_name"_s, u"Le champ nom complet est obligatoire."_s);
+    FormChecks::requireText(errors, body, u"version"_s, u"version"_s);
+    FormChecks::requireText(errors, body, u"full_name"_s, u"nom complet"_s);
     if (!errors.isEmpty())
         return errors.reply();
 
@@ -129,17 +126,19 @@ Reply acceptLegal(RouteContext& context)
             { u"full_name"_s, body.value(u"full_name"_s) },
             { u"has_signature"_s, body.value(u"signature_png_base64"_s).isString() },
             { u"locale"_s, body.value(u"locale"_s).isString() ? body.value(u"locale"_s) : QJsonValue(u"fr"_s) },
-            { u"accepted_at"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) },
+            { u"accepted_at"_s, nowUtc(Qt::ISODateWithMs) },
         });
     const QString host = context.request.header(u"host");
     const QString url = u"http://"_s + (host.isEmpty() ? u"127.0.0.1"_s : host) + u"/storage/legal/acceptance-%1.pdf"_s.arg(id);
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Votre acceptation a été enregistrée."_s }, { u"signed_pdf_url"_s, url } });
 }
 
+} // namespace AccountRoutes
 } // namespace
 
 void registerRoutes_account(BackendRouter& router)
 {
+    using namespace AccountRoutes;
     router.post(u"/user/set-password"_s, setPassword);
     router.post(u"/user/change-password"_s, changePassword);
     router.get(u"/two-factor/challenges"_s, twoFactorChallenges);

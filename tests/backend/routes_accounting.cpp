@@ -4,6 +4,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,17 +14,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace AccountingRoutes {
 
 const QString kLinks = u"accounting_links"_s;
 const QString kInvitations = u"accounting_invitations"_s;
 const QString kChannels = u"accounting_channels"_s;
 const QString kDefaults = u"accounting_default_channels"_s;
 const QString kFiduciaries = u"fiduciaries"_s;
-
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'000Z'"_s);
-}
 
 bool ownsShop(const RouteContext& context, qint64 shopId)
 {
@@ -333,10 +331,12 @@ Reply periodSync(RouteContext& context)
     return Reply::json(answer);
 }
 
-}
+} // namespace AccountingRoutes
+} // namespace
 
 void registerRoutes_accounting(BackendRouter& router)
 {
+    using namespace AccountingRoutes;
     router.get(u"/shops/(\\d+)/accounting"_s, shopLinks);
     router.get(u"/shops/(\\d+)/accounting/search"_s, searchOffices);
     router.post(u"/shops/(\\d+)/accounting/invite"_s, inviteOffice);

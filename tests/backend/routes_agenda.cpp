@@ -5,6 +5,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -17,6 +18,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace AgendaRoutes {
 
 const QString kEvents = u"agenda_events"_s;
 const QString kInvitations = u"agenda_invitations"_s;
@@ -54,14 +57,6 @@ QString stored(const QDateTime& utc)
     return utc.toUTC().toString(kStoredFormat);
 }
 
-QList<QJsonObject> objects(const QJsonArray& array)
-{
-    QList<QJsonObject> out;
-    for (const QJsonValue& value : array)
-        out.append(value.toObject());
-    return out;
-}
-
 QJsonObject findEvent(const RouteContext& context, qint64 id)
 {
     const QJsonObject event = context.data.record(kEvents, id);
@@ -85,7 +80,7 @@ QList<QJsonObject> eventsOfShop(const RouteContext& context)
 {
     const qint64 shopId = context.currentShopId();
     QList<QJsonObject> out;
-    for (const QJsonObject& event : objects(context.data.list(kEvents))) {
+    for (const QJsonObject& event : objectsOf(context.data.list(kEvents))) {
         if (event.value(u"shop_id"_s).toInteger() == shopId)
             out.append(event);
     }
@@ -264,7 +259,7 @@ Reply searchContacts(RouteContext& context)
             found.append(contact);
     };
     const auto parties = [&](const QString& key, const QString& type, const QString& label) {
-        for (const QJsonObject& party : objects(context.data.list(key))) {
+        for (const QJsonObject& party : objectsOf(context.data.list(key))) {
             if (party.value(u"shop_id"_s).toInteger() != shopId || party.value(u"email"_s).toString().isEmpty())
                 continue;
             const QString city = party.value(u"city"_s).toString();
@@ -274,7 +269,7 @@ Reply searchContacts(RouteContext& context)
     };
     parties(kCustomers, u"customer"_s, u"Client"_s);
     parties(kSuppliers, u"supplier"_s, u"Fournisseur"_s);
-    for (const QJsonObject& person : objects(context.data.list(kPeople))) {
+    for (const QJsonObject& person : objectsOf(context.data.list(kPeople))) {
         const QJsonArray shops = person.value(u"shop_ids"_s).toArray();
         const bool ofShop = std::any_of(shops.cbegin(), shops.cend(), [shopId](const QJsonValue& id) { return id.toInteger() == shopId; });
         if (!ofShop || person.value(u"id"_s).toInteger() == context.userId)
@@ -290,10 +285,12 @@ Reply searchContacts(RouteContext& context)
     return Reply::json(QJsonObject { { u"contacts"_s, out } });
 }
 
-}
+} // namespace AgendaRoutes
+} // namespace
 
 void registerRoutes_agenda(BackendRouter& router)
 {
+    using namespace AgendaRoutes;
     router.get(u"/agenda/events"_s, listEvents);
     router.post(u"/agenda/events"_s, createEvent);
     router.put(u"/agenda/events/(\\d+)"_s, updateEvent);

@@ -12,6 +12,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace ApikeysRoutes {
 
 const QString kKeys = u"apikeys_keys"_s;
 const QString kResourceMethods = u"apikeys_resource_methods"_s;
@@ -187,10 +189,12 @@ Reply removeKey(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Clé API supprimée."_s } });
 }
 
-}
+} // namespace ApikeysRoutes
+} // namespace
 
 void registerRoutes_apikeys(BackendRouter& router)
 {
+    using namespace ApikeysRoutes;
     router.get(u"/api-keys"_s, feed);
     router.post(u"/api-keys"_s, create);
     router.put(u"/api-keys/(\\d+)"_s, update);

@@ -3,6 +3,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -11,6 +12,8 @@ using namespace Qt::StringLiterals;
 using FormChecks::missingText;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace AuthRoutes {
 
 bool validEmail(const QString& email)
 {
@@ -137,17 +140,15 @@ Reply registerAccount(RouteContext& context)
 {
     const QJsonObject body = context.body();
     FormErrors errors;
-    if (missingText(body, u"first_name"_s))
-        errors.add(u"first_name"_s, u"Le champ prénom est obligatoire."_s);
-    if (missingText(body, u"last_name"_s))
-        errors.add(u"last_name"_s, u"Le champ nom est obligatoire."_s);
+    FormChecks::requireText(errors, body, u"first_name"_s, u"prénom"_s);
+    FormChecks::requireText(errors, body, u"last_name"_s, u"nom"_s);
     const QString email = body.value(u"email"_s).toString().trimmed();
-    if (missingText(body, u"email"_s))
-        errors.add(u"email"_s, u"Le champ adresse e-mail est obligatoire."_s);
-    else if (!validEmail(email))
-        errors.add(u"email"_s, u"L'adresse e-mail n'est pas valide."_s);
-    else if (userIdByEmail(context.data, email) != 0)
-        errors.add(u"email"_s, u"Cette adresse e-mail est déjà utilisée."_s);
+    if (FormChecks::requireText(errors, body, u"email"_s, u"adresse e-mail"_s)) {
+        if (!validEmail(email))
+            errors.add(u"email"_s, u"L'adresse e-mail n'est pas valide."_s);
+        else if (userIdByEmail(context.data, email) != 0)
+            errors.add(u"email"_s, u"Cette adresse e-mail est déjà utilisée."_s);
+    }
     FormChecks::checkNewPassword(errors, body);
     if (!errors.isEmpty())
         return errors.reply();
@@ -174,7 +175,7 @@ Reply registerAccount(RouteContext& context)
         { u"city"_s, QJsonValue::Null },
         { u"postcode"_s, QJsonValue::Null },
         { u"email_verified_at"_s, QJsonValue::Null },
-        { u"created_at"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) },
+        { u"created_at"_s, nowUtc(Qt::ISODateWithMs) },
         { u"shop_ids"_s, QJsonArray {} },
     };
     const qint64 userId = context.data.insert(u"users"_s, user);
@@ -191,11 +192,8 @@ Reply registerAccount(RouteContext& context)
 Reply activationSendSms(RouteContext& context)
 {
     const QJsonObject body = context.body();
-    if (missingText(body, u"phone"_s)) {
-        FormErrors errors;
-        errors.add(u"phone"_s, u"Le champ téléphone est obligatoire."_s);
+    if (FormErrors errors; !FormChecks::requireText(errors, body, u"phone"_s, u"téléphone"_s))
         return errors.reply();
-    }
     return Reply::json(
         QJsonObject { { u"success"_s, true }, { u"message"_s, u"Un code de vérification a été envoyé au %1."_s.arg(body.value(u"phone"_s).toString()) } });
 }
@@ -204,10 +202,8 @@ Reply activationVerify(RouteContext& context)
 {
     const QJsonObject body = context.body();
     FormErrors errors;
-    if (missingText(body, u"phone"_s))
-        errors.add(u"phone"_s, u"Le champ téléphone est obligatoire."_s);
-    if (missingText(body, u"code"_s))
-        errors.add(u"code"_s, u"Le champ code est obligatoire."_s);
+    FormChecks::requireText(errors, body, u"phone"_s, u"téléphone"_s);
+    FormChecks::requireText(errors, body, u"code"_s, u"code"_s);
     if (!errors.isEmpty())
         return errors.reply();
     if (body.value(u"code"_s).toString().trimmed() != context.data.value(u"activation_code"_s).toString())
@@ -216,7 +212,7 @@ Reply activationVerify(RouteContext& context)
     const qint64 userId = userIdByPhone(context.data, body.value(u"phone"_s).toString());
     if (userId == 0)
         return Reply::error(404, u"Aucun compte n'est associé à ce numéro de téléphone."_s);
-    context.data.update(u"users"_s, userId, QJsonObject { { u"email_verified_at"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) } });
+    context.data.update(u"users"_s, userId, QJsonObject { { u"email_verified_at"_s, nowUtc(Qt::ISODateWithMs) } });
     return Reply::json(QJsonObject {
         { u"success"_s, true },
         { u"message"_s, u"Votre compte est activé."_s },
@@ -230,9 +226,7 @@ Reply forgotPassword(RouteContext& context)
     const QJsonObject body = context.body();
     FormErrors errors;
     const QString email = body.value(u"email"_s).toString().trimmed();
-    if (missingText(body, u"email"_s))
-        errors.add(u"email"_s, u"Le champ adresse e-mail est obligatoire."_s);
-    else if (userIdByEmail(context.data, email) == 0)
+    if (FormChecks::requireText(errors, body, u"email"_s, u"adresse e-mail"_s) && userIdByEmail(context.data, email) == 0)
         errors.add(u"email"_s, u"Nous ne trouvons aucun utilisateur avec cette adresse e-mail."_s);
     if (!errors.isEmpty())
         return errors.reply();
@@ -249,10 +243,8 @@ Reply resetPassword(RouteContext& context)
 {
     const QJsonObject body = context.body();
     FormErrors errors;
-    if (missingText(body, u"token"_s))
-        errors.add(u"token"_s, u"Le champ jeton est obligatoire."_s);
-    if (missingText(body, u"email"_s))
-        errors.add(u"email"_s, u"Le champ adresse e-mail est obligatoire."_s);
+    FormChecks::requireText(errors, body, u"token"_s, u"jeton"_s);
+    FormChecks::requireText(errors, body, u"email"_s, u"adresse e-mail"_s);
     FormChecks::checkNewPassword(errors, body);
     if (!errors.isEmpty())
         return errors.reply();
@@ -274,10 +266,12 @@ Reply resetPassword(RouteContext& context)
     return invalid.reply(u"invalid_token"_s);
 }
 
+} // namespace AuthRoutes
 } // namespace
 
 void registerRoutes_auth(BackendRouter& router)
 {
+    using namespace AuthRoutes;
     constexpr auto open = BackendRouter::Access::Public;
     router.get(u"/user/profile"_s, profile);
     router.get(u"/user/profile/options"_s, profileOptions);

@@ -5,6 +5,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -15,6 +16,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace BankRoutes {
 
 const QString kLines = u"bank_sync_transactions"_s;
 const QString kLinks = u"bank_links"_s;
@@ -29,31 +32,9 @@ Reply documentNotFound()
     return Reply::error(404, u"Document introuvable."_s, u"document_not_found"_s);
 }
 
-Reply ack(const QString& message, QJsonObject extra = {})
-{
-    extra.insert(u"success"_s, true);
-    extra.insert(u"message"_s, message);
-    return Reply::json(extra);
-}
-
 Reply refused(const QString& message)
 {
     return Reply::json(QJsonObject { { u"success"_s, false }, { u"message"_s, message } });
-}
-
-double round2(double value)
-{
-    return std::round(value * 100.0) / 100.0;
-}
-
-/** An id sent as a number or as a decimal text; 0 when it is neither. */
-qint64 idValue(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return value.toInteger();
-    bool ok = false;
-    const qint64 id = value.toString().toLongLong(&ok);
-    return ok ? id : 0;
 }
 
 bool isJustified(const QJsonObject& line)
@@ -91,7 +72,7 @@ double documentTotal(const QJsonObject& document)
         const double net = item.value(u"quantity"_s).toDouble() * item.value(u"sale_price"_s).toDouble() * (1.0 - item.value(u"discount"_s).toDouble() / 100.0);
         total += net * (1.0 + item.value(u"tax_rate"_s).toDouble() / 100.0);
     }
-    return round2(total);
+    return roundCents(total);
 }
 
 double documentRemaining(RouteContext& context, const QJsonObject& document)
@@ -104,7 +85,7 @@ double documentRemaining(RouteContext& context, const QJsonObject& document)
         if (link.value(u"document_id"_s).toInteger() == document.value(u"id"_s).toInteger() && link.value(u"counted"_s).toBool())
             paid += link.value(u"amount"_s).toDouble();
     }
-    return std::max(0.0, round2(documentTotal(document) - paid));
+    return std::max(0.0, roundCents(documentTotal(document) - paid));
 }
 
 QJsonObject documentBrief(RouteContext& context, const QJsonObject& document)
@@ -136,7 +117,7 @@ bool fitsLine(const QJsonObject& document, double amount)
 QJsonObject linkLine(RouteContext& context, QJsonObject line, const QJsonObject& document, double amount)
 {
     QJsonObject link { { u"shop_id"_s, context.currentShopId() }, { u"tx_id"_s, line.value(u"id"_s) }, { u"document_id"_s, document.value(u"id"_s) },
-        { u"amount"_s, round2(amount) }, { u"counted"_s, true }, { u"created_at"_s, u"2026-12-15T10:00:00.000000Z"_s } };
+        { u"amount"_s, roundCents(amount) }, { u"counted"_s, true }, { u"created_at"_s, u"2026-12-15T10:00:00.000000Z"_s } };
     const qint64 linkId = context.data.insert(kLinks, link);
     link.insert(u"id"_s, linkId);
     context.data.update(kLines, line.value(u"id"_s).toInteger(),
@@ -261,7 +242,7 @@ Reply vatOptions(RouteContext& context)
 Reply justifyVat(RouteContext& context)
 {
     const QJsonObject body = context.body();
-    const QJsonObject line = context.shopRecord(kLines, idValue(body.value(u"tx_id"_s)));
+    const QJsonObject line = context.shopRecord(kLines, intOf(body.value(u"tx_id"_s)));
     if (line.isEmpty())
         return txNotFound();
     FormErrors errors;
@@ -273,7 +254,7 @@ Reply justifyVat(RouteContext& context)
         errors.add(u"montant"_s, u"Le montant est obligatoire."_s);
     QJsonObject declaration;
     if (mode == u"declaration"_s) {
-        declaration = context.shopRecord(u"bank_vat_declarations"_s, idValue(body.value(u"declaration_id"_s)));
+        declaration = context.shopRecord(u"bank_vat_declarations"_s, intOf(body.value(u"declaration_id"_s)));
         if (declaration.isEmpty())
             errors.add(u"declaration_id"_s, u"La déclaration TVA est introuvable."_s);
     }
@@ -294,13 +275,13 @@ Reply justifyVat(RouteContext& context)
     if (const std::optional<double> penalties = positiveAmount(body.value(u"amende_interets"_s)))
         changes.insert(u"vat_penalties"_s, *penalties);
     context.data.update(kLines, line.value(u"id"_s).toInteger(), changes);
-    return ack(u"Paiement TVA enregistré."_s);
+    return Reply::json(ack(u"Paiement TVA enregistré."_s));
 }
 
 Reply justify(RouteContext& context)
 {
     const QJsonObject body = context.body();
-    const QJsonObject line = context.shopRecord(kLines, idValue(body.value(u"tx_id"_s)));
+    const QJsonObject line = context.shopRecord(kLines, intOf(body.value(u"tx_id"_s)));
     if (line.isEmpty())
         return txNotFound();
     if (FormChecks::missingText(body, u"label"_s)) {
@@ -312,7 +293,7 @@ Reply justify(RouteContext& context)
         return refused(u"Cette transaction est déjà justifiée."_s);
     context.data.update(
         kLines, line.value(u"id"_s).toInteger(), QJsonObject { { u"label"_s, body.value(u"label"_s).toString().trimmed() }, { u"is_read"_s, true } });
-    return ack(u"Transaction justifiée."_s);
+    return Reply::json(ack(u"Transaction justifiée."_s));
 }
 
 // ---- linking and review ----
@@ -358,7 +339,7 @@ Reply linkOptions(RouteContext& context)
 Reply linkManual(RouteContext& context)
 {
     const QJsonObject body = context.body();
-    const QJsonObject line = context.shopRecord(kLines, idValue(body.value(u"tx_id"_s)));
+    const QJsonObject line = context.shopRecord(kLines, intOf(body.value(u"tx_id"_s)));
     if (line.isEmpty())
         return txNotFound();
     const QString type = body.value(u"target_type"_s).toString();
@@ -370,20 +351,20 @@ Reply linkManual(RouteContext& context)
     }
     if (type != u"document"_s)
         return Reply::error(404, u"Élément introuvable."_s); // the demo data holds no credits nor other payments to link
-    const QJsonObject document = context.shopRecord(u"documents"_s, idValue(body.value(u"target_id"_s)));
+    const QJsonObject document = context.shopRecord(u"documents"_s, intOf(body.value(u"target_id"_s)));
     if (document.isEmpty())
         return documentNotFound();
     if (isJustified(line))
         return refused(u"Cette transaction est déjà justifiée."_s);
     const double amount = std::min(std::abs(line.value(u"amount"_s).toDouble()), documentRemaining(context, document));
     const QJsonObject link = linkLine(context, line, document, amount > 0 ? amount : std::abs(line.value(u"amount"_s).toDouble()));
-    return ack(u"Transaction liée."_s, QJsonObject { { u"link"_s, link } });
+    return Reply::json(ack(u"Transaction liée."_s, QJsonObject { { u"link"_s, link } }));
 }
 
 Reply unlinkTransaction(RouteContext& context)
 {
     const QJsonObject body = context.body();
-    const QJsonObject line = context.shopRecord(kLines, idValue(body.value(u"tx_id"_s)));
+    const QJsonObject line = context.shopRecord(kLines, intOf(body.value(u"tx_id"_s)));
     if (line.isEmpty())
         return txNotFound();
     if (!isJustified(line))
@@ -395,7 +376,7 @@ Reply unlinkTransaction(RouteContext& context)
     context.data.update(kLines, line.value(u"id"_s).toInteger(),
         QJsonObject { { u"document_id"_s, QJsonValue::Null }, { u"document_number"_s, QJsonValue::Null }, { u"label"_s, QJsonValue::Null },
             { u"vat_declaration_id"_s, QJsonValue::Null }, { u"vat_mode"_s, QJsonValue::Null } });
-    return ack(u"Justification retirée."_s);
+    return Reply::json(ack(u"Justification retirée."_s));
 }
 
 Reply review(RouteContext& context)
@@ -411,7 +392,7 @@ Reply review(RouteContext& context)
         const double remaining = documentRemaining(context, document);
         items.append(QJsonObject { { u"transaction"_s, lineJson(line) }, { u"document_id"_s, suggested },
             { u"document_number"_s, document.value(u"document_number"_s) }, { u"party"_s, partyName(context, document) },
-            { u"suggested_amount"_s, round2(std::min(std::abs(line.value(u"amount"_s).toDouble()), remaining)) } });
+            { u"suggested_amount"_s, roundCents(std::min(std::abs(line.value(u"amount"_s).toDouble()), remaining)) } });
     }
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"items"_s, items }, { u"count"_s, items.size() } });
 }
@@ -419,10 +400,10 @@ Reply review(RouteContext& context)
 Reply reviewLink(RouteContext& context)
 {
     const QJsonObject body = context.body();
-    const QJsonObject line = context.shopRecord(kLines, idValue(body.value(u"tx_id"_s)));
+    const QJsonObject line = context.shopRecord(kLines, intOf(body.value(u"tx_id"_s)));
     if (line.isEmpty())
         return txNotFound();
-    const QJsonObject document = context.shopRecord(u"documents"_s, idValue(body.value(u"document_id"_s)));
+    const QJsonObject document = context.shopRecord(u"documents"_s, intOf(body.value(u"document_id"_s)));
     if (document.isEmpty())
         return documentNotFound();
     const std::optional<double> amount = positiveAmount(body.value(u"amount"_s));
@@ -434,7 +415,7 @@ Reply reviewLink(RouteContext& context)
     if (isJustified(line))
         return refused(u"Cette transaction est déjà justifiée."_s);
     const QJsonObject link = linkLine(context, line, document, *amount);
-    return ack(u"Transaction liée."_s, QJsonObject { { u"link"_s, link } });
+    return Reply::json(ack(u"Transaction liée."_s, QJsonObject { { u"link"_s, link } }));
 }
 
 Reply markRead(RouteContext& context)
@@ -452,7 +433,7 @@ Reply markRead(RouteContext& context)
             ++updated;
         }
     }
-    return ack(u"Toutes les transactions sont marquées comme lues."_s, QJsonObject { { u"updated"_s, updated } });
+    return Reply::json(ack(u"Toutes les transactions sont marquées comme lues."_s, QJsonObject { { u"updated"_s, updated } }));
 }
 
 Reply attachFile(RouteContext& context)
@@ -478,7 +459,7 @@ Reply attachFile(RouteContext& context)
         { u"size"_s, file->content.size() } };
     attachments.append(attached);
     context.data.update(kLines, line.value(u"id"_s).toInteger(), QJsonObject { { u"attachments"_s, attachments } });
-    return ack(u"Fichier joint à la transaction."_s, QJsonObject { { u"file"_s, attached } });
+    return Reply::json(ack(u"Fichier joint à la transaction."_s, QJsonObject { { u"file"_s, attached } }));
 }
 
 // ---- bank connections ----
@@ -622,7 +603,7 @@ Reply documentBankLink(RouteContext& context)
         errors.add(u"tx_id"_s, u"La transaction est obligatoire."_s);
         return errors.reply();
     }
-    const QJsonObject line = context.shopRecord(kLines, idValue(body.value(u"tx_id"_s)));
+    const QJsonObject line = context.shopRecord(kLines, intOf(body.value(u"tx_id"_s)));
     if (line.isEmpty())
         return txNotFound();
     std::optional<double> amount;
@@ -639,7 +620,7 @@ Reply documentBankLink(RouteContext& context)
     const double lineAmount = std::abs(line.value(u"amount"_s).toDouble());
     const double remaining = documentRemaining(context, document);
     const QJsonObject link = linkLine(context, line, document, amount.value_or(remaining > 0.005 ? std::min(lineAmount, remaining) : lineAmount));
-    return ack(u"Transaction liée au document."_s, QJsonObject { { u"id"_s, link.value(u"id"_s) }, { u"link"_s, link } });
+    return Reply::json(ack(u"Transaction liée au document."_s, QJsonObject { { u"id"_s, link.value(u"id"_s) }, { u"link"_s, link } }));
 }
 
 Reply deleteBankLink(RouteContext& context)
@@ -654,13 +635,15 @@ Reply deleteBankLink(RouteContext& context)
         stillLinked = stillLinked || other.value(u"tx_id"_s).toInteger() == lineId;
     if (!stillLinked)
         clearLineLink(context, lineId);
-    return ack(u"Lien supprimé."_s);
+    return Reply::json(ack(u"Lien supprimé."_s));
 }
 
-}
+} // namespace BankRoutes
+} // namespace
 
 void registerRoutes_bank(BackendRouter& router)
 {
+    using namespace BankRoutes;
     router.get(u"/bank-sync/status"_s, status);
     router.get(u"/bank-sync/transactions"_s, transactions);
     router.get(u"/bank-sync/vat-options"_s, vatOptions);

@@ -5,6 +5,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,6 +20,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace CatalogRoutes {
 
 const QString kProducts = u"catalog_products"_s;
 const QString kCategories = u"catalog_product_categories"_s;
@@ -32,34 +35,6 @@ constexpr qint64 kMaxPerPage = 100;
 
 // ---- small readers ----
 
-std::optional<double> numberOf(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return value.toDouble();
-    if (value.isString()) {
-        bool ok = false;
-        const double number = value.toString().trimmed().replace(u',', u'.').toDouble(&ok);
-        if (ok && std::isfinite(number))
-            return number;
-    }
-    return std::nullopt;
-}
-
-/** An id from a JSON number or a decimal text; 0 when it is neither. */
-qint64 idOf(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return value.toInteger();
-    if (value.isString())
-        return value.toString().trimmed().toLongLong();
-    return 0;
-}
-
-double roundCents(double amount)
-{
-    return std::round(amount * 100.0) / 100.0;
-}
-
 bool hasQuery(const RouteContext& context, QStringView key)
 {
     return std::any_of(context.request.query.cbegin(), context.request.query.cend(), [key](const auto& pair) { return pair.first == key; });
@@ -71,19 +46,6 @@ QDate queryDate(const RouteContext& context, QStringView key, QDate fallback)
     if (!hasQuery(context, key) || context.request.queryValue(key).isEmpty())
         return fallback;
     return QDate::fromString(context.request.queryValue(key), u"yyyy-MM-dd"_s);
-}
-
-QDate dayOf(const QJsonValue& value)
-{
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
-}
-
-Reply ack(const QString& message, const QString& key = {}, const QJsonObject& record = {})
-{
-    QJsonObject body { { u"success"_s, true }, { u"message"_s, message } };
-    if (!key.isEmpty())
-        body.insert(key, record);
-    return Reply::json(body);
 }
 
 /** A write the backend declines without an error status. */
@@ -319,10 +281,10 @@ QJsonObject productChanges(const RouteContext& context, const QJsonObject& body,
     }
     for (const QString& key : flagKeys) {
         if (body.contains(key))
-            changes.insert(key, body.value(key).isBool() ? body.value(key).toBool() : idOf(body.value(key)) != 0);
+            changes.insert(key, body.value(key).isBool() ? body.value(key).toBool() : intOf(body.value(key)) != 0);
     }
     if (body.contains(u"tax_id"_s)) {
-        const QJsonObject tax = context.data.record(u"taxes"_s, idOf(body.value(u"tax_id"_s)));
+        const QJsonObject tax = context.data.record(u"taxes"_s, intOf(body.value(u"tax_id"_s)));
         if (tax.isEmpty() || tax.value(u"shop_id"_s).toInteger() != context.currentShopId())
             errors.add(u"tax_id"_s, u"Le taux de TVA sélectionné est invalide."_s);
         else
@@ -332,7 +294,7 @@ QJsonObject productChanges(const RouteContext& context, const QJsonObject& body,
         const QJsonValue value = body.value(u"product_category_id"_s);
         if (value.isNull()) {
             changes.insert(u"product_category_id"_s, QJsonValue::Null);
-        } else if (const QJsonObject category = context.shopRecord(kCategories, idOf(value)); category.isEmpty()) {
+        } else if (const QJsonObject category = context.shopRecord(kCategories, intOf(value)); category.isEmpty()) {
             errors.add(u"product_category_id"_s, u"La catégorie sélectionnée est invalide."_s);
         } else {
             changes.insert(u"product_category_id"_s, category.value(u"id"_s));
@@ -347,7 +309,7 @@ Reply createProduct(RouteContext& context)
     QJsonObject product = productChanges(context, context.body(), true, errors);
     if (!errors.isEmpty())
         return errors.reply();
-    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    const QString now = nowUtc(Qt::ISODateWithMs);
     for (const auto& [key, fallback] : { std::pair { u"is_active"_s, true }, std::pair { u"is_stockable"_s, false }, std::pair { u"visible"_s, true } }) {
         if (!product.contains(key))
             product.insert(key, fallback);
@@ -363,7 +325,7 @@ Reply createProduct(RouteContext& context)
     product.insert(u"created_at"_s, now);
     product.insert(u"updated_at"_s, now);
     const qint64 id = context.data.insert(kProducts, product);
-    return ack(u"Produit créé."_s, u"product"_s, productOut(context, context.data.record(kProducts, id)));
+    return Reply::json(ack(u"Produit créé."_s, { { u"product"_s, productOut(context, context.data.record(kProducts, id)) } }));
 }
 
 Reply updateProduct(RouteContext& context)
@@ -375,9 +337,9 @@ Reply updateProduct(RouteContext& context)
     QJsonObject changes = productChanges(context, context.body(), false, errors);
     if (!errors.isEmpty())
         return errors.reply();
-    changes.insert(u"updated_at"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+    changes.insert(u"updated_at"_s, nowUtc(Qt::ISODateWithMs));
     context.data.update(kProducts, id, changes);
-    return ack(u"Produit mis à jour."_s, u"product"_s, productOut(context, context.data.record(kProducts, id)));
+    return Reply::json(ack(u"Produit mis à jour."_s, { { u"product"_s, productOut(context, context.data.record(kProducts, id)) } }));
 }
 
 Reply deleteProduct(RouteContext& context)
@@ -390,7 +352,7 @@ Reply deleteProduct(RouteContext& context)
             return declined(u"Ce produit a des mouvements de stock : désactivez-le plutôt que de le supprimer."_s);
     }
     context.data.remove(kProducts, id);
-    return ack(u"Produit supprimé."_s);
+    return Reply::json(ack(u"Produit supprimé."_s));
 }
 
 // ---- product categories ----
@@ -422,17 +384,17 @@ QJsonObject categoryChanges(const RouteContext& context, const QJsonObject& body
             changes.insert(key, body.value(key).isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(body.value(key).toString()));
     }
     if (body.contains(u"position"_s))
-        changes.insert(u"position"_s, idOf(body.value(u"position"_s)));
+        changes.insert(u"position"_s, intOf(body.value(u"position"_s)));
     if (body.contains(u"parent_id"_s)) {
         const QJsonValue value = body.value(u"parent_id"_s);
-        if (value.isNull() || idOf(value) == 0) {
+        if (value.isNull() || intOf(value) == 0) {
             changes.insert(u"parent_id"_s, QJsonValue::Null);
-        } else if (context.shopRecord(kCategories, idOf(value)).isEmpty()) {
+        } else if (context.shopRecord(kCategories, intOf(value)).isEmpty()) {
             errors.add(u"parent_id"_s, u"La catégorie parente est invalide."_s);
-        } else if (ownId != 0 && categoryWithDescendants(context, ownId).contains(idOf(value))) {
+        } else if (ownId != 0 && categoryWithDescendants(context, ownId).contains(intOf(value))) {
             errors.add(u"parent_id"_s, u"Une catégorie ne peut pas être rangée sous elle-même."_s);
         } else {
-            changes.insert(u"parent_id"_s, idOf(value));
+            changes.insert(u"parent_id"_s, intOf(value));
         }
     }
     return changes;
@@ -459,7 +421,7 @@ Reply createCategory(RouteContext& context)
     }
     const qint64 id = context.data.insert(kCategories, category);
     context.data.update(kCategories, id, QJsonObject { { u"token"_s, u"cat_%1"_s.arg(id) } });
-    return ack(u"Catégorie créée."_s, u"data"_s, categoryOut(context, context.data.record(kCategories, id)));
+    return Reply::json(ack(u"Catégorie créée."_s, { { u"data"_s, categoryOut(context, context.data.record(kCategories, id)) } }));
 }
 
 Reply updateCategory(RouteContext& context)
@@ -473,7 +435,7 @@ Reply updateCategory(RouteContext& context)
     if (!errors.isEmpty())
         return errors.reply();
     context.data.update(kCategories, id, changes);
-    return ack(u"Catégorie mise à jour."_s, u"data"_s, categoryOut(context, context.data.record(kCategories, id)));
+    return Reply::json(ack(u"Catégorie mise à jour."_s, { { u"data"_s, categoryOut(context, context.data.record(kCategories, id)) } }));
 }
 
 Reply deleteCategory(RouteContext& context)
@@ -485,7 +447,7 @@ Reply deleteCategory(RouteContext& context)
     if (productCount(context, id) > 0 || categoryWithDescendants(context, id).size() > 1)
         return declined(u"Cette catégorie contient encore des produits ou des sous-catégories."_s);
     context.data.remove(kCategories, id);
-    return ack(u"Catégorie supprimée."_s);
+    return Reply::json(ack(u"Catégorie supprimée."_s));
 }
 
 Reply categoryProducts(RouteContext& context)
@@ -944,10 +906,12 @@ Reply stockExport(RouteContext& context)
     return Reply::bytes(200, spreadsheetOf(title, table), "application/vnd.ms-excel");
 }
 
-}
+} // namespace CatalogRoutes
+} // namespace
 
 void registerRoutes_catalog(BackendRouter& router)
 {
+    using namespace CatalogRoutes;
     router.get(u"/products"_s, listProducts);
     router.post(u"/products"_s, createProduct);
     router.get(u"/products/(\\d+)"_s, showProduct);

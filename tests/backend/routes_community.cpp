@@ -5,6 +5,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -18,6 +19,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace CommunityRoutes {
 
 const QString kSettings = u"community_settings"_s;
 const QString kLevels = u"community_levels"_s;
@@ -56,17 +59,9 @@ QDateTime dateOf(const QJsonObject& record, const QString& key)
     return QDateTime::fromString(record.value(key).toString(), Qt::ISODate);
 }
 
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-}
-
 QList<QJsonObject> records(const RouteContext& context, const QString& key)
 {
-    QList<QJsonObject> out;
-    for (const QJsonValue& value : context.data.list(key))
-        out.append(value.toObject());
-    return out;
+    return objectsOf(context.data.list(key));
 }
 
 qint64 idOf(const QJsonObject& record)
@@ -74,10 +69,12 @@ qint64 idOf(const QJsonObject& record)
     return record.value(u"id"_s).toInteger();
 }
 
-/** One page of the rows, with "current_page" and "last_page" beside the list key. */
-QJsonObject paged(const QList<QJsonObject>& rows, qint64 page, qint64 size, const QString& listKey, const std::function<QJsonObject(const QJsonObject&)>& write)
+/** The page of the rows that the query's "page" asks, `perPageKey` of the settings to a page, with "current_page" and "last_page"
+ * beside the list key. */
+QJsonObject paged(const RouteContext& context, const QList<QJsonObject>& rows, const QString& perPageKey, const QString& listKey,
+    const std::function<QJsonObject(const QJsonObject&)>& write)
 {
-    const PageSlice slice = PageSlice::of(rows.size(), page, size);
+    const PageSlice slice = PageSlice::of(rows.size(), context.queryNumber(u"page", 1), perPage(context, perPageKey));
     QJsonObject out = slice.meta();
     out.insert(listKey, slice.rows(rows, write));
     return out;
@@ -278,7 +275,7 @@ Reply addComment(RouteContext& context, const QString& type, qint64 id)
     const qint64 commentId = context.data.insert(kComments,
         QJsonObject { { u"commentable_type"_s, type }, { u"commentable_id"_s, id }, { u"member_id"_s, memberId },
             { u"content"_s, body.value(u"content"_s).toString().trimmed() }, { u"is_official"_s, false }, { u"parent_id"_s, QJsonValue::Null },
-            { u"created_at"_s, nowUtc() } });
+            { u"created_at"_s, nowUtc(Qt::ISODate) } });
     const QJsonObject comment = context.data.record(kComments, commentId);
     return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"comment"_s, commentJson(context, comment, { comment }) } });
 }
@@ -312,8 +309,7 @@ QList<QJsonObject> feedPosts(const RouteContext& context)
 
 Reply feed(RouteContext& context)
 {
-    return Reply::json(paged(feedPosts(context), context.queryNumber(u"page", 1), perPage(context, u"feed_per_page"_s), u"posts"_s,
-        [&](const QJsonObject& p) { return postJson(context, p); }));
+    return Reply::json(paged(context, feedPosts(context), u"feed_per_page"_s, u"posts"_s, [&](const QJsonObject& p) { return postJson(context, p); }));
 }
 
 Reply createPost(RouteContext& context)
@@ -326,7 +322,7 @@ Reply createPost(RouteContext& context)
         return *invalid;
     const qint64 id = context.data.insert(kPosts,
         QJsonObject { { u"member_id"_s, memberId }, { u"type"_s, u"post"_s }, { u"content"_s, body.value(u"content"_s).toString().trimmed() },
-            { u"media"_s, QJsonArray() }, { u"is_pinned"_s, false }, { u"created_at"_s, nowUtc() } });
+            { u"media"_s, QJsonArray() }, { u"is_pinned"_s, false }, { u"created_at"_s, nowUtc(Qt::ISODate) } });
     return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"post"_s, postJson(context, context.data.record(kPosts, id)) } });
 }
 
@@ -460,8 +456,7 @@ Reply categoryTopics(RouteContext& context)
     newestFirst(topics);
     std::stable_sort(topics.begin(), topics.end(),
         [](const QJsonObject& a, const QJsonObject& b) { return a.value(u"is_pinned"_s).toBool() && !b.value(u"is_pinned"_s).toBool(); });
-    QJsonObject answer = paged(topics, context.queryNumber(u"page", 1), perPage(context, u"topics_per_page"_s), u"topics"_s,
-        [&](const QJsonObject& t) { return topicJson(context, t); });
+    QJsonObject answer = paged(context, topics, u"topics_per_page"_s, u"topics"_s, [&](const QJsonObject& t) { return topicJson(context, t); });
     answer.insert(u"category"_s, QJsonObject { { u"id"_s, idOf(category) }, { u"name"_s, category.value(u"name"_s) } });
     return Reply::json(answer);
 }
@@ -480,8 +475,7 @@ Reply topicDetail(RouteContext& context)
         if (post.value(u"parent_id"_s).isNull())
             roots.append(post);
     }
-    QJsonObject answer = paged(roots, context.queryNumber(u"page", 1), perPage(context, u"replies_per_page"_s), u"posts"_s,
-        [&](const QJsonObject& p) { return forumPostJson(context, p, all); });
+    QJsonObject answer = paged(context, roots, u"replies_per_page"_s, u"posts"_s, [&](const QJsonObject& p) { return forumPostJson(context, p, all); });
     answer.insert(u"topic"_s, topicJson(context, topic));
     return Reply::json(answer);
 }
@@ -504,7 +498,8 @@ Reply createTopic(RouteContext& context)
     const qint64 id = context.data.insert(kTopics,
         QJsonObject { { u"category_id"_s, body.value(u"category_id"_s).toInteger() }, { u"member_id"_s, memberId },
             { u"title"_s, body.value(u"title"_s).toString().trimmed() }, { u"content"_s, body.value(u"content"_s).toString().trimmed() },
-            { u"status"_s, u"open"_s }, { u"is_pinned"_s, false }, { u"is_locked"_s, false }, { u"views_count"_s, 0 }, { u"created_at"_s, nowUtc() } });
+            { u"status"_s, u"open"_s }, { u"is_pinned"_s, false }, { u"is_locked"_s, false }, { u"views_count"_s, 0 },
+            { u"created_at"_s, nowUtc(Qt::ISODate) } });
     return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"topic"_s, topicJson(context, context.data.record(kTopics, id)) } });
 }
 
@@ -523,7 +518,7 @@ Reply replyToTopic(RouteContext& context)
         return *invalid;
     const qint64 id = context.data.insert(kForumPosts,
         QJsonObject { { u"topic_id"_s, idOf(topic) }, { u"member_id"_s, memberId }, { u"content"_s, body.value(u"content"_s).toString().trimmed() },
-            { u"is_solution"_s, false }, { u"parent_id"_s, QJsonValue::Null }, { u"created_at"_s, nowUtc() } });
+            { u"is_solution"_s, false }, { u"parent_id"_s, QJsonValue::Null }, { u"created_at"_s, nowUtc(Qt::ISODate) } });
     const QJsonObject post = context.data.record(kForumPosts, id);
     return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"post"_s, forumPostJson(context, post, { post }) } });
 }
@@ -850,8 +845,7 @@ Reply features(RouteContext& context)
     else if (sort == "popular"_L1)
         std::stable_sort(chosen.begin(), chosen.end(),
             [&](const QJsonObject& a, const QJsonObject& b) { return voteTotal(context, idOf(a)) > voteTotal(context, idOf(b)); });
-    return Reply::json(paged(chosen, context.queryNumber(u"page", 1), perPage(context, u"features_per_page"_s), u"features"_s,
-        [&](const QJsonObject& f) { return featureJson(context, f); }));
+    return Reply::json(paged(context, chosen, u"features_per_page"_s, u"features"_s, [&](const QJsonObject& f) { return featureJson(context, f); }));
 }
 
 Reply featureDetail(RouteContext& context)
@@ -879,7 +873,7 @@ Reply createFeature(RouteContext& context)
     const qint64 id = context.data.insert(kFeatures,
         QJsonObject { { u"member_id"_s, memberId }, { u"title"_s, body.value(u"title"_s).toString().trimmed() },
             { u"description"_s, body.value(u"description"_s).toString().trimmed() }, { u"category"_s, category }, { u"status"_s, u"pending"_s },
-            { u"admin_response"_s, QJsonValue::Null }, { u"created_at"_s, nowUtc() } });
+            { u"admin_response"_s, QJsonValue::Null }, { u"created_at"_s, nowUtc(Qt::ISODate) } });
     return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"feature"_s, featureJson(context, context.data.record(kFeatures, id)) } });
 }
 
@@ -933,7 +927,7 @@ Reply join(RouteContext& context)
         const qint64 id = context.data.insert(kMembers,
             QJsonObject { { u"user_id"_s, context.userId }, { u"display_name"_s, name.isEmpty() ? user.value(u"email"_s).toString() : name },
                 { u"avatar_url"_s, QJsonValue::Null }, { u"bio"_s, QJsonValue::Null }, { u"xp_points"_s, 0 }, { u"reputation"_s, 0 },
-                { u"joined_at"_s, nowUtc() }, { u"badges"_s, QJsonArray() } });
+                { u"joined_at"_s, nowUtc(Qt::ISODate) }, { u"badges"_s, QJsonArray() } });
         member = context.data.record(kMembers, id);
     }
     return Reply::json(
@@ -1030,8 +1024,7 @@ QList<QJsonObject> byXp(const RouteContext& context)
 
 Reply leaderboard(RouteContext& context)
 {
-    return Reply::json(paged(byXp(context), context.queryNumber(u"page", 1), perPage(context, u"leaderboard_per_page"_s), u"members"_s,
-        [&](const QJsonObject& m) { return memberJson(context, m); }));
+    return Reply::json(paged(context, byXp(context), u"leaderboard_per_page"_s, u"members"_s, [&](const QJsonObject& m) { return memberJson(context, m); }));
 }
 
 Reply hub(RouteContext& context)
@@ -1079,10 +1072,12 @@ Reply hub(RouteContext& context)
     });
 }
 
-}
+} // namespace CommunityRoutes
+} // namespace
 
 void registerRoutes_community(BackendRouter& router)
 {
+    using namespace CommunityRoutes;
     router.get(u"/community/status"_s, status);
     router.get(u"/community/hub"_s, hub);
     router.post(u"/community/join"_s, join);

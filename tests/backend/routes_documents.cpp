@@ -1,10 +1,11 @@
 // Documents routes: the current shop's sales and purchase documents (list with filters and paging, detail,
 // creation, change, trash), their lines and payments, reminders, signatures, duplicates, purchase links,
 // e-mail and Peppol sending, bulk submission, exports, templates and numbering.
-// Amounts are never stored: each answer computes them from the lines and the payments, so they always agree.
+// DocumentAmounts are never stored: each answer computes them from the lines and the payments, so they always agree.
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -20,6 +21,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace DocumentsRoutes {
 
 const QString kDocuments = u"documents"_s;
 const QString kTrash = u"trashed_documents"_s;
@@ -68,39 +71,6 @@ const TypeInfo* typeBySlug(const QString& slug)
 
 // ---- small readers ----
 
-/** An integer from a JSON number or a decimal text; 0 when it is neither. */
-qint64 intOf(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return value.toInteger();
-    if (value.isString())
-        return value.toString().trimmed().toLongLong();
-    return 0;
-}
-
-std::optional<double> numberOf(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return value.toDouble();
-    if (value.isString()) {
-        bool ok = false;
-        const double number = value.toString().trimmed().replace(u',', u'.').toDouble(&ok);
-        if (ok && std::isfinite(number))
-            return number;
-    }
-    return std::nullopt;
-}
-
-QDate dateOf(const QJsonValue& value)
-{
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
-}
-
-double roundCents(double amount)
-{
-    return std::round(amount * 100.0) / 100.0;
-}
-
 QList<qint64> idList(const QJsonValue& value)
 {
     QList<qint64> ids;
@@ -116,24 +86,6 @@ QList<qint64> idList(const QJsonValue& value)
         }
     }
     return ids;
-}
-
-QString today()
-{
-    return QDate::currentDate().toString(Qt::ISODate);
-}
-
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'000Z'"_s);
-}
-
-Reply ack(const QString& message, const QJsonObject& extra = {})
-{
-    QJsonObject body { { u"success"_s, true }, { u"message"_s, message } };
-    for (auto it = extra.begin(); it != extra.end(); ++it)
-        body.insert(it.key(), it.value());
-    return Reply::json(body);
 }
 
 Reply refused(const QString& message, const QString& code = {})
@@ -168,41 +120,6 @@ QJsonObject partyOf(const RouteContext& context, const QJsonObject& document)
     if (const qint64 customerId = document.value(u"customer_id"_s).toInteger(); customerId != 0)
         return context.data.record(kCustomers, customerId);
     return {};
-}
-
-double lineSubtotal(const QJsonObject& line)
-{
-    const double quantity = numberOf(line.value(u"quantity"_s)).value_or(1.0);
-    const double price = numberOf(line.value(u"sale_price"_s)).value_or(numberOf(line.value(u"unit_price"_s)).value_or(0.0));
-    const double discount = numberOf(line.value(u"discount"_s)).value_or(0.0);
-    return roundCents(quantity * price * (1.0 - discount / 100.0));
-}
-
-struct Amounts {
-    double totalHt = 0.0;
-    double totalTax = 0.0;
-    double total = 0.0;
-    double totalPaid = 0.0;
-    double remaining = 0.0;
-};
-
-Amounts amountsOf(const QJsonObject& document)
-{
-    Amounts out;
-    for (const QJsonValue& value : document.value(u"items"_s).toArray()) {
-        const QJsonObject line = value.toObject();
-        const double subtotal = lineSubtotal(line);
-        out.totalHt += subtotal;
-        out.totalTax += roundCents(subtotal * numberOf(line.value(u"tax_rate"_s)).value_or(0.0) / 100.0);
-    }
-    out.totalHt = roundCents(out.totalHt);
-    out.totalTax = roundCents(out.totalTax);
-    out.total = roundCents(out.totalHt + out.totalTax);
-    for (const QJsonValue& value : document.value(u"transactions"_s).toArray())
-        out.totalPaid += numberOf(value.toObject().value(u"amount_paid"_s)).value_or(0.0);
-    out.totalPaid = roundCents(out.totalPaid);
-    out.remaining = roundCents(out.total - out.totalPaid);
-    return out;
 }
 
 std::pair<QString, QString> statusColours(const QString& status)
@@ -242,7 +159,7 @@ QJsonObject transactionJson(const RouteContext& context, QJsonObject transaction
 QJsonObject summaryJson(const RouteContext& context, const QJsonObject& document)
 {
     const QJsonObject party = partyOf(context, document);
-    const Amounts amounts = amountsOf(document);
+    const DocumentAmounts amounts = documentAmounts(document);
     const QString status = document.value(u"status"_s).toString();
     const auto [colour, background] = statusColours(status);
     QJsonObject out;
@@ -267,7 +184,7 @@ QJsonObject summaryJson(const RouteContext& context, const QJsonObject& document
 QJsonObject detailJson(const RouteContext& context, const QJsonObject& document)
 {
     const QJsonObject party = partyOf(context, document);
-    const Amounts amounts = amountsOf(document);
+    const DocumentAmounts amounts = documentAmounts(document);
     QJsonObject out = summaryJson(context, document);
     out.insert(u"type_id"_s, document.value(u"document_type_id"_s));
     out.insert(u"type_name"_s, document.value(u"type_name"_s));
@@ -309,7 +226,7 @@ QJsonObject withPaymentStatus(QJsonObject document)
     const QString status = document.value(u"status"_s).toString();
     if (status == "cancelled"_L1)
         return document;
-    const Amounts amounts = amountsOf(document);
+    const DocumentAmounts amounts = documentAmounts(document);
     if (amounts.totalPaid > 0.0 && amounts.remaining <= 0.0)
         document.insert(u"status"_s, u"paid"_s);
     else if (amounts.totalPaid > 0.0)
@@ -484,7 +401,7 @@ QByteArray invoiceXml(const RouteContext& context, const QJsonObject& document)
 {
     const QJsonObject party = partyOf(context, document);
     const QJsonObject shop = context.data.record(u"shops"_s, document.value(u"shop_id"_s).toInteger());
-    const Amounts amounts = amountsOf(document);
+    const DocumentAmounts amounts = documentAmounts(document);
     QString xml = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
                   "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\" "
                   "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\">\n"_s;
@@ -564,10 +481,10 @@ Reply listDocuments(RouteContext& context)
             continue;
         if (!status.isEmpty() && document.value(u"status"_s).toString() != status)
             continue;
-        const QDate date = dateOf(document.value(u"date"_s));
+        const QDate date = dayOf(document.value(u"date"_s));
         if ((from.isValid() && date < from) || (to.isValid() && date > to))
             continue;
-        const double total = amountsOf(document).total;
+        const double total = documentAmounts(document).total;
         if ((amountMin && total < *amountMin) || (amountMax && total > *amountMax))
             continue;
         if (validatedOnly && document.value(u"status"_s).toString() == "created"_L1)
@@ -649,16 +566,16 @@ Reply applyPayload(RouteContext& context, QJsonObject document, bool creating)
         else if (party.isEmpty() || party.value(u"shop_id"_s).toInteger() != shopId)
             errors.add(partyKey, supplierSide ? u"Ce fournisseur n'existe pas."_s : u"Ce client n'existe pas."_s);
     }
-    QDate date = dateOf(document.value(u"date"_s));
+    QDate date = dayOf(document.value(u"date"_s));
     if (creating || body.contains(u"date"_s)) {
-        date = dateOf(body.value(u"date"_s));
+        date = dayOf(body.value(u"date"_s));
         if (creating && body.value(u"date"_s).isUndefined())
             date = QDate::currentDate();
         else if (!date.isValid())
             errors.add(u"date"_s, u"La date n'est pas une date valide."_s);
     }
     if (body.contains(u"due_date"_s) && !body.value(u"due_date"_s).isNull() && !body.value(u"due_date"_s).toString().isEmpty()) {
-        const QDate due = dateOf(body.value(u"due_date"_s));
+        const QDate due = dayOf(body.value(u"due_date"_s));
         if (!due.isValid())
             errors.add(u"due_date"_s, u"L'échéance n'est pas une date valide."_s);
         else if (date.isValid() && due < date)
@@ -688,7 +605,7 @@ Reply applyPayload(RouteContext& context, QJsonObject document, bool creating)
     if (date.isValid())
         document.insert(u"date"_s, date.toString(Qt::ISODate));
     if (body.contains(u"due_date"_s)) {
-        const QDate due = dateOf(body.value(u"due_date"_s));
+        const QDate due = dayOf(body.value(u"due_date"_s));
         document.insert(u"due_date"_s, due.isValid() ? QJsonValue(due.toString(Qt::ISODate)) : QJsonValue());
     } else if (creating) {
         document.insert(u"due_date"_s, type && type->slug == "invoices"_L1 ? QJsonValue(date.addDays(30).toString(Qt::ISODate)) : QJsonValue());
@@ -797,7 +714,7 @@ Reply updateLine(RouteContext& context)
             lines.replace(i, line);
             document.insert(u"items"_s, lines);
             context.data.update(kDocuments, document.value(u"id"_s).toInteger(), document);
-            return ack(u"Ligne mise à jour."_s, QJsonObject { { u"data"_s, line } });
+            return Reply::json(ack(u"Ligne mise à jour."_s, QJsonObject { { u"data"_s, line } }));
         }
     }
     return Reply::error(404, u"Ligne introuvable."_s);
@@ -816,7 +733,7 @@ Reply deleteDocument(RouteContext& context)
     context.data.remove(kDocuments, id);
     document.insert(u"deleted_at"_s, nowUtc());
     context.data.insert(kTrash, document);
-    return ack(u"Document déplacé dans la corbeille."_s, QJsonObject { { u"id"_s, id } });
+    return Reply::json(ack(u"Document déplacé dans la corbeille."_s, QJsonObject { { u"id"_s, id } }));
 }
 
 // ---- reading ----
@@ -891,7 +808,7 @@ Reply reviewData(RouteContext& context)
     if (document.isEmpty())
         return documentNotFound();
     QJsonArray checks;
-    const Amounts amounts = amountsOf(document);
+    const DocumentAmounts amounts = documentAmounts(document);
     checks.append(QJsonObject { { u"key"_s, u"totals"_s }, { u"ok"_s, true }, { u"label"_s, u"Les totaux correspondent aux lignes."_s } });
     const bool hasParty = !partyOf(context, document).isEmpty();
     checks.append(QJsonObject { { u"key"_s, u"party"_s }, { u"ok"_s, hasParty },
@@ -916,8 +833,8 @@ Reply reminderData(RouteContext& context)
     if (document.isEmpty())
         return documentNotFound();
     const QJsonObject party = partyOf(context, document);
-    const Amounts amounts = amountsOf(document);
-    const QDate due = dateOf(document.value(u"due_date"_s));
+    const DocumentAmounts amounts = documentAmounts(document);
+    const QDate due = dayOf(document.value(u"due_date"_s));
     const qint64 daysOverdue = due.isValid() ? std::max<qint64>(0, due.daysTo(QDate::currentDate())) : 0;
     const QString number = document.value(u"document_number"_s).toString();
     const QString amount = QString::number(amounts.remaining, 'f', 2).replace(u'.', u',') + u" €"_s;
@@ -991,7 +908,7 @@ Reply selectTemplate(RouteContext& context)
     QJsonObject selection = templateSelection(context);
     selection.insert(QString::number(context.currentShopId()), id);
     context.data.setValue(u"document_template_selection"_s, selection);
-    return ack(u"Modèle de document enregistré."_s);
+    return Reply::json(ack(u"Modèle de document enregistré."_s));
 }
 
 Reply templatePreview(RouteContext& context)
@@ -1024,7 +941,7 @@ QJsonObject linkRow(const RouteContext& context, const QJsonObject& document)
     const QJsonObject party = partyOf(context, document);
     return QJsonObject { { u"id"_s, document.value(u"id"_s) }, { u"document_number"_s, document.value(u"document_number"_s) },
         { u"document_type_id"_s, document.value(u"document_type_id"_s) }, { u"type_slug"_s, document.value(u"type_slug"_s) },
-        { u"date"_s, document.value(u"date"_s) }, { u"total"_s, amountsOf(document).total }, { u"supplier_name"_s, party.value(u"name"_s) } };
+        { u"date"_s, document.value(u"date"_s) }, { u"total"_s, documentAmounts(document).total }, { u"supplier_name"_s, party.value(u"name"_s) } };
 }
 
 Reply purchaseLinkSearch(RouteContext& context)
@@ -1059,7 +976,7 @@ Reply purchaseLinks(RouteContext& context)
         const QJsonObject other = findDocument(context, id);
         if (!other.isEmpty()) {
             links.append(linkRow(context, other));
-            linkedTotal += amountsOf(other).total;
+            linkedTotal += documentAmounts(other).total;
         }
     }
     return Reply::json(QJsonObject { { u"data"_s,
@@ -1093,7 +1010,7 @@ Reply changePurchaseLink(RouteContext& context, bool link)
         return Reply::error(404, u"Ces documents ne sont pas liés."_s);
     context.data.update(kDocuments, id, changed(document, otherId));
     context.data.update(kDocuments, otherId, changed(other, id));
-    return ack(link ? u"Documents liés."_s : u"Lien supprimé."_s);
+    return Reply::json(ack(link ? u"Documents liés."_s : u"Lien supprimé."_s));
 }
 
 Reply creditOffsets(RouteContext& context)
@@ -1153,7 +1070,7 @@ Reply sendEmailByToken(RouteContext& context)
             return documentNotFound();
         if (const std::optional<QString> refusal = sendByEmail(context, document))
             return Reply::json(422, QJsonObject { { u"success"_s, false }, { u"message"_s, *refusal } });
-        return ack(u"Le document a été envoyé par e-mail."_s);
+        return Reply::json(ack(u"Le document a été envoyé par e-mail."_s));
     }
     return documentNotFound();
 }
@@ -1224,7 +1141,7 @@ Reply sendPeppol(RouteContext& context)
     if (document.value(u"status"_s).toString() == "created"_L1)
         document.insert(u"status"_s, u"sent"_s);
     context.data.update(kDocuments, document.value(u"id"_s).toInteger(), document);
-    return ack(u"Document envoyé via Peppol."_s, QJsonObject { { u"peppol_invoice_id"_s, lastPeppolId + 1 } });
+    return Reply::json(ack(u"Document envoyé via Peppol."_s, QJsonObject { { u"peppol_invoice_id"_s, lastPeppolId + 1 } }));
 }
 
 // ---- states ----
@@ -1237,8 +1154,8 @@ Reply toggleSubmitted(RouteContext& context)
     const bool submitted = !document.value(u"submitted_to_fiduciary"_s).toBool();
     document.insert(u"submitted_to_fiduciary"_s, submitted);
     context.data.update(kDocuments, document.value(u"id"_s).toInteger(), document);
-    return ack(submitted ? u"Document transmis à la fiduciaire."_s : u"Document retiré de la fiduciaire."_s,
-        QJsonObject { { u"submitted_to_fiduciary"_s, submitted } });
+    return Reply::json(ack(submitted ? u"Document transmis à la fiduciaire."_s : u"Document retiré de la fiduciaire."_s,
+        QJsonObject { { u"submitted_to_fiduciary"_s, submitted } }));
 }
 
 Reply restore(RouteContext& context)
@@ -1250,7 +1167,7 @@ Reply restore(RouteContext& context)
     context.data.remove(kTrash, id);
     document.remove(u"deleted_at"_s);
     context.data.insert(kDocuments, document);
-    return ack(u"Document restauré."_s, QJsonObject { { u"id"_s, id } });
+    return Reply::json(ack(u"Document restauré."_s, QJsonObject { { u"id"_s, id } }));
 }
 
 Reply forceDelete(RouteContext& context)
@@ -1265,7 +1182,7 @@ Reply forceDelete(RouteContext& context)
     }
     if (removed == 0)
         return Reply::error(404, u"Aucun de ces documents n'est dans la corbeille."_s);
-    return ack(u"%1 document(s) supprimé(s) définitivement."_s.arg(removed), QJsonObject { { u"deleted_count"_s, removed } });
+    return Reply::json(ack(u"%1 document(s) supprimé(s) définitivement."_s.arg(removed), QJsonObject { { u"deleted_count"_s, removed } }));
 }
 
 Reply reviewDone(RouteContext& context)
@@ -1275,7 +1192,7 @@ Reply reviewDone(RouteContext& context)
         return documentNotFound();
     document.insert(u"is_pending_review"_s, false);
     context.data.update(kDocuments, document.value(u"id"_s).toInteger(), document);
-    return ack(u"Document vérifié."_s);
+    return Reply::json(ack(u"Document vérifié."_s));
 }
 
 Reply duplicateDecision(RouteContext& context, const QString& decision)
@@ -1290,7 +1207,7 @@ Reply duplicateDecision(RouteContext& context, const QString& decision)
         document.insert(u"is_pending_duplicate_review"_s, false);
         document.insert(u"potential_duplicate_of"_s, QJsonValue());
         context.data.update(kDocuments, id, document);
-        return ack(u"Le document est conservé."_s);
+        return Reply::json(ack(u"Le document est conservé."_s));
     }
     if (decision == "merge"_L1) {
         const qint64 originalId = document.value(u"potential_duplicate_of"_s).toInteger();
@@ -1310,7 +1227,7 @@ Reply duplicateDecision(RouteContext& context, const QString& decision)
     document.insert(u"is_pending_duplicate_review"_s, false);
     document.insert(u"deleted_at"_s, nowUtc());
     context.data.insert(kTrash, document);
-    return ack(decision == "merge"_L1 ? u"Les documents ont été fusionnés."_s : u"Le doublon a été placé dans la corbeille."_s);
+    return Reply::json(ack(decision == "merge"_L1 ? u"Les documents ont été fusionnés."_s : u"Le doublon a été placé dans la corbeille."_s));
 }
 
 Reply requestSignature(RouteContext& context)
@@ -1332,7 +1249,7 @@ Reply requestSignature(RouteContext& context)
     document.insert(u"signature_requested_at"_s, nowUtc());
     document.insert(u"signature_email"_s, email);
     context.data.update(kDocuments, document.value(u"id"_s).toInteger(), document);
-    return ack(u"Demande de signature envoyée à %1."_s.arg(email));
+    return Reply::json(ack(u"Demande de signature envoyée à %1."_s.arg(email)));
 }
 
 Reply signaturePdf(RouteContext& context)
@@ -1350,7 +1267,7 @@ Reply sendReminder(RouteContext& context)
     QJsonObject document = findDocument(context, context.argId(0));
     if (document.isEmpty())
         return documentNotFound();
-    if (amountsOf(document).remaining <= 0.0)
+    if (documentAmounts(document).remaining <= 0.0)
         return refused(u"Ce document est entièrement payé : aucun rappel à envoyer."_s, u"nothing_due"_s);
     const QJsonObject body = context.body();
     const QString channel = body.value(u"channel"_s).toString(u"email"_s);
@@ -1365,7 +1282,7 @@ Reply sendReminder(RouteContext& context)
     activity.insert(u"reminder_count"_s, count);
     document.insert(u"activity"_s, activity);
     context.data.update(kDocuments, document.value(u"id"_s).toInteger(), document);
-    return ack(u"Rappel envoyé."_s, QJsonObject { { u"reminder_count"_s, count } });
+    return Reply::json(ack(u"Rappel envoyé."_s, QJsonObject { { u"reminder_count"_s, count } }));
 }
 
 // ---- actions ----
@@ -1376,7 +1293,7 @@ Reply copyAs(RouteContext& context, const QJsonObject& source, const TypeInfo& t
     copy.insert(u"document_type_id"_s, target.id);
     const QString partyKey = source.value(u"party_kind"_s).toString() == "supplier"_L1 ? u"supplier_id"_s : u"customer_id"_s;
     copy.insert(partyKey, source.value(partyKey));
-    copy.insert(u"date"_s, today());
+    copy.insert(u"date"_s, todayIso());
     copy.insert(u"notes"_s, source.value(u"notes"_s));
     QJsonArray lines;
     for (const QJsonValue& value : source.value(u"items"_s).toArray()) {
@@ -1399,7 +1316,8 @@ Reply copyAs(RouteContext& context, const QJsonObject& source, const TypeInfo& t
         stored.insert(u"credited_document_id"_s, source.value(u"id"_s));
         context.data.update(kDocuments, newId, stored);
     }
-    return ack(message, QJsonObject { { u"data"_s, QJsonObject { { u"id"_s, newId }, { u"document_number"_s, detail.value(u"document_number"_s) } } } });
+    return Reply::json(
+        ack(message, QJsonObject { { u"data"_s, QJsonObject { { u"id"_s, newId }, { u"document_number"_s, detail.value(u"document_number"_s) } } } }));
 }
 
 Reply documentAction(RouteContext& context)
@@ -1413,19 +1331,19 @@ Reply documentAction(RouteContext& context)
     if (action == "cancel"_L1) {
         if (status == "cancelled"_L1)
             return refused(u"Ce document est déjà annulé."_s);
-        if (amountsOf(document).totalPaid > 0.0)
+        if (documentAmounts(document).totalPaid > 0.0)
             return refused(u"Un document qui a reçu un paiement ne peut pas être annulé : créez une note de crédit."_s, u"has_payments"_s);
         document.insert(u"status"_s, u"cancelled"_s);
         document.insert(u"can_edit"_s, false);
         context.data.update(kDocuments, id, document);
-        return ack(u"Document annulé."_s);
+        return Reply::json(ack(u"Document annulé."_s));
     }
     if (action == "mark-sent"_L1) {
         if (status != "created"_L1)
             return refused(u"Seul un document en brouillon peut être marqué comme envoyé."_s);
         document.insert(u"status"_s, u"sent"_s);
         context.data.update(kDocuments, id, document);
-        return ack(u"Document marqué comme envoyé."_s);
+        return Reply::json(ack(u"Document marqué comme envoyé."_s));
     }
     if (action == "convert"_L1) {
         const QJsonObject body = context.body();
@@ -1478,8 +1396,8 @@ Reply exportByPeriod(RouteContext& context)
 {
     const QJsonObject body = context.body();
     FormErrors errors;
-    const QDate start = dateOf(body.value(u"start_date"_s));
-    const QDate end = dateOf(body.value(u"end_date"_s));
+    const QDate start = dayOf(body.value(u"start_date"_s));
+    const QDate end = dayOf(body.value(u"end_date"_s));
     if (!start.isValid())
         errors.add(u"start_date"_s, u"La date de début est obligatoire."_s);
     if (!end.isValid())
@@ -1488,7 +1406,7 @@ Reply exportByPeriod(RouteContext& context)
         errors.add(u"end_date"_s, u"La date de fin doit suivre la date de début."_s);
     if (!errors.isEmpty())
         return errors.reply();
-    return ack(u"L'export de la période vous sera envoyé par e-mail."_s);
+    return Reply::json(ack(u"L'export de la période vous sera envoyé par e-mail."_s));
 }
 
 // ---- payments ----
@@ -1503,7 +1421,7 @@ Reply addPayment(RouteContext& context)
     const std::optional<double> amount = numberOf(body.value(u"amount_paid"_s));
     if (!amount || *amount <= 0.0)
         errors.add(u"amount_paid"_s, u"Le montant doit être supérieur à zéro."_s);
-    const QDate date = dateOf(body.value(u"date"_s));
+    const QDate date = dayOf(body.value(u"date"_s));
     if (!date.isValid())
         errors.add(u"date"_s, u"La date du paiement est obligatoire."_s);
     const qint64 paymentTypeId = intOf(body.value(u"payment_type_id"_s));
@@ -1513,7 +1431,7 @@ Reply addPayment(RouteContext& context)
         return errors.reply();
     if (document.value(u"status"_s).toString() == "cancelled"_L1)
         return refused(u"Un document annulé ne peut pas recevoir de paiement."_s, u"document_cancelled"_s);
-    const Amounts amounts = amountsOf(document);
+    const DocumentAmounts amounts = documentAmounts(document);
     if (roundCents(*amount) > amounts.remaining + 0.005)
         return refused(
             u"Le montant dépasse le solde restant dû (%1 €)."_s.arg(QString::number(amounts.remaining, 'f', 2).replace(u'.', u',')), u"amount_too_high"_s);
@@ -1536,9 +1454,9 @@ Reply addPayment(RouteContext& context)
     document.insert(u"transactions"_s, transactions);
     document = withPaymentStatus(document);
     context.data.update(kDocuments, document.value(u"id"_s).toInteger(), document);
-    return ack(u"Paiement enregistré."_s,
+    return Reply::json(ack(u"Paiement enregistré."_s,
         QJsonObject { { u"data"_s, transactionJson(context, transaction, document, partyOf(context, document)) },
-            { u"remaining"_s, amountsOf(document).remaining }, { u"status"_s, document.value(u"status"_s) } });
+            { u"remaining"_s, documentAmounts(document).remaining }, { u"status"_s, document.value(u"status"_s) } }));
 }
 
 // ---- bulk submission and foreign currencies ----
@@ -1591,13 +1509,13 @@ Reply bulkToggleSubmitted(RouteContext& context)
     const QList<qint64> ids = idList(body.value(u"document_ids"_s));
     if (ids.isEmpty())
         return refused(u"Aucun document sélectionné."_s);
-    const QDate cutoff = dateOf(body.value(u"cutoff_date"_s));
+    const QDate cutoff = dayOf(body.value(u"cutoff_date"_s));
     const bool submit = body.value(u"submit"_s).toBool(true);
     int sent = 0;
     int failed = 0;
     for (const qint64 id : ids) {
         QJsonObject document = findDocument(context, id);
-        if (document.isEmpty() || (cutoff.isValid() && dateOf(document.value(u"date"_s)) > cutoff)
+        if (document.isEmpty() || (cutoff.isValid() && dayOf(document.value(u"date"_s)) > cutoff)
             || document.value(u"submitted_to_fiduciary"_s).toBool() == submit) {
             ++failed;
             continue;
@@ -1632,7 +1550,7 @@ Reply reviewFx(RouteContext& context)
     const double rate = euroRate(currency);
     if (rate == 0.0)
         return refused(u"Devise non prise en charge : %1."_s.arg(currency.isEmpty() ? u"(aucune)"_s : currency), u"currency_unsupported"_s);
-    const Amounts before = amountsOf(document);
+    const DocumentAmounts before = documentAmounts(document);
     QJsonArray lines = document.value(u"items"_s).toArray();
     QJsonArray preview;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -1646,7 +1564,7 @@ Reply reviewFx(RouteContext& context)
     }
     QJsonObject converted = document;
     converted.insert(u"items"_s, lines);
-    const Amounts after = amountsOf(converted);
+    const DocumentAmounts after = documentAmounts(converted);
     if (!body.value(u"apply"_s).toBool(false)) {
         return Reply::json(QJsonObject { { u"success"_s, true }, { u"currency"_s, currency }, { u"rate"_s, rate }, { u"original_total"_s, before.total },
             { u"converted_total"_s, after.total }, { u"lines"_s, preview } });
@@ -1655,14 +1573,16 @@ Reply reviewFx(RouteContext& context)
     converted.insert(u"original_currency"_s, currency);
     converted.insert(u"fx_rate"_s, rate);
     context.data.update(kDocuments, document.value(u"id"_s).toInteger(), converted);
-    return ack(u"Montants convertis de %1 en EUR au taux de %2."_s.arg(currency, QString::number(rate, 'f', 2).replace(u'.', u',')),
-        QJsonObject { { u"converted_total"_s, after.total } });
+    return Reply::json(ack(u"Montants convertis de %1 en EUR au taux de %2."_s.arg(currency, QString::number(rate, 'f', 2).replace(u'.', u',')),
+        QJsonObject { { u"converted_total"_s, after.total } }));
 }
 
+} // namespace DocumentsRoutes
 } // namespace
 
 void registerRoutes_documents(BackendRouter& router)
 {
+    using namespace DocumentsRoutes;
     // Fixed paths first: "/documents/trash" and the like must not be read as a document id.
     router.get(u"/documents"_s, listDocuments);
     router.post(u"/documents"_s, createDocument);

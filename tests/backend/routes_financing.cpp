@@ -3,6 +3,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -15,6 +16,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace FinancingRoutes {
 
 const QString kCredits = u"financing_credits"_s;
 const QString kCreditInstallments = u"financing_credit_installments"_s;
@@ -26,29 +29,6 @@ const QString kChargeSuggestions = u"financing_fixed_charge_suggestions"_s;
 const QString kAssets = u"financing_depreciations"_s;
 const QString kAssetSuggestions = u"financing_depreciation_suggestions"_s;
 const QString kAssetCategories = u"financing_depreciation_categories"_s;
-
-double cents(double value)
-{
-    return std::round(value * 100.0) / 100.0;
-}
-
-QString today()
-{
-    return QDate::currentDate().toString(Qt::ISODate);
-}
-
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-}
-
-QJsonObject ack(const QString& message, const QJsonObject& extra = {})
-{
-    QJsonObject out = extra;
-    out.insert(u"success"_s, true);
-    out.insert(u"message"_s, message);
-    return out;
-}
 
 /** The records of a collection whose `field` is `id`, by "installment_number" then id. */
 QList<QJsonObject> childrenOf(const RouteContext& context, const QString& key, const QString& field, qint64 id)
@@ -63,14 +43,6 @@ QList<QJsonObject> childrenOf(const RouteContext& context, const QString& key, c
     return out;
 }
 
-QJsonArray array(const QList<QJsonObject>& items)
-{
-    QJsonArray out;
-    for (const QJsonObject& item : items)
-        out.append(item);
-    return out;
-}
-
 bool isOpen(const QJsonObject& installment)
 {
     const QString status = installment.value(u"status"_s).toString();
@@ -79,7 +51,7 @@ bool isOpen(const QJsonObject& installment)
 
 bool isOverdue(const QJsonObject& installment)
 {
-    return isOpen(installment) && installment.value(u"due_date"_s).toString() < today();
+    return isOpen(installment) && installment.value(u"due_date"_s).toString() < todayIso();
 }
 
 /** The next due date and overdue count of a schedule. */
@@ -133,8 +105,8 @@ Reply payInstallment(RouteContext& context, const QString& key, QJsonObject inst
         errors.add(u"amount_paid"_s, u"Le montant doit être supérieur à 0."_s);
         return errors.reply();
     }
-    const double paid = cents(installment.value(u"amount_paid"_s).toDouble() + given.value_or(due));
-    const QString date = body.value(u"paid_date"_s).toString(body.value(u"date"_s).toString(today()));
+    const double paid = roundCents(installment.value(u"amount_paid"_s).toDouble() + given.value_or(due));
+    const QString date = body.value(u"paid_date"_s).toString(body.value(u"date"_s).toString(todayIso()));
     const QJsonObject changes {
         { u"amount_paid"_s, paid },
         { u"paid_date"_s, date },
@@ -152,7 +124,7 @@ QJsonObject creditRow(const RouteContext& context, QJsonObject credit)
     addScheduleFigures(credit, childrenOf(context, kCreditInstallments, u"credit_id"_s, credit.value(u"id"_s).toInteger()));
     const double borrowed = credit.value(u"borrowed_amount"_s).toDouble();
     const double remaining = credit.value(u"remaining"_s).toDouble();
-    credit.insert(u"progress_percent"_s, borrowed > 0.0 ? cents((borrowed - remaining) / borrowed * 100.0) : 0.0);
+    credit.insert(u"progress_percent"_s, borrowed > 0.0 ? roundCents((borrowed - remaining) / borrowed * 100.0) : 0.0);
     credit.remove(u"shop_id"_s);
     return credit;
 }
@@ -194,7 +166,7 @@ Reply listCredits(RouteContext& context, bool withDirection)
     return Reply::json(QJsonObject {
         { u"credits"_s, rows },
         { u"stats"_s,
-            QJsonObject { { u"active"_s, active }, { u"total_remaining"_s, cents(totalRemaining) }, { u"monthly_total"_s, cents(monthlyTotal) },
+            QJsonObject { { u"active"_s, active }, { u"total_remaining"_s, roundCents(totalRemaining) }, { u"monthly_total"_s, roundCents(monthlyTotal) },
                 { u"overdue_count"_s, overdue }, { u"next_due_date"_s, next.isEmpty() ? QJsonValue() : QJsonValue(next) } } },
     });
 }
@@ -233,8 +205,8 @@ Reply showCredit(RouteContext& context)
         return Reply::error(404, u"Crédit introuvable."_s);
     QJsonObject row = creditRow(context, credit);
     const qint64 id = credit.value(u"id"_s).toInteger();
-    row.insert(u"installments"_s, array(childrenOf(context, kCreditInstallments, u"credit_id"_s, id)));
-    row.insert(u"files"_s, array(childrenOf(context, kCreditFiles, u"credit_id"_s, id)));
+    row.insert(u"installments"_s, arrayOf(childrenOf(context, kCreditInstallments, u"credit_id"_s, id)));
+    row.insert(u"files"_s, arrayOf(childrenOf(context, kCreditFiles, u"credit_id"_s, id)));
     return Reply::json(QJsonObject { { u"credit"_s, row } });
 }
 
@@ -243,7 +215,7 @@ Reply creditFiles(RouteContext& context)
     const QJsonObject credit = context.shopRecord(kCredits, context.argId(0));
     if (credit.isEmpty())
         return Reply::error(404, u"Crédit introuvable."_s);
-    return Reply::json(QJsonObject { { u"files"_s, array(childrenOf(context, kCreditFiles, u"credit_id"_s, context.argId(0))) } });
+    return Reply::json(QJsonObject { { u"files"_s, arrayOf(childrenOf(context, kCreditFiles, u"credit_id"_s, context.argId(0))) } });
 }
 
 /** The uploaded part "file" as a stored file record under `owner`, or an error. */
@@ -260,7 +232,7 @@ std::optional<QJsonObject> uploadedFile(const RouteContext& context, const QStri
             { u"file_extension"_s, extension },
             { u"mime"_s, part.contentType },
             { u"year"_s, QDate::currentDate().year() },
-            { u"created_at"_s, nowUtc() },
+            { u"created_at"_s, nowUtc(Qt::ISODateWithMs) },
         };
     }
     return std::nullopt;
@@ -304,8 +276,8 @@ Reply payCreditInstallment(RouteContext& context)
         const double principal = after.value(u"principal_amount"_s).toDouble(amount);
         const double capital = amount > 0.0 ? paidNow * principal / amount : paidNow;
         context.data.update(kCredits, creditId,
-            QJsonObject { { u"total_paid"_s, cents(credit.value(u"total_paid"_s).toDouble() + paidNow) },
-                { u"remaining"_s, cents(std::max(0.0, credit.value(u"remaining"_s).toDouble() - capital)) } });
+            QJsonObject { { u"total_paid"_s, roundCents(credit.value(u"total_paid"_s).toDouble() + paidNow) },
+                { u"remaining"_s, roundCents(std::max(0.0, credit.value(u"remaining"_s).toDouble() - capital)) } });
     }
     return reply;
 }
@@ -319,13 +291,13 @@ QJsonObject planRow(const RouteContext& context, QJsonObject plan, bool withInst
     for (const QJsonObject& installment : installments)
         paid += installment.value(u"amount_paid"_s).toDouble();
     const double total = plan.value(u"total_amount"_s).toDouble();
-    plan.insert(u"total_paid"_s, cents(paid));
-    plan.insert(u"remaining"_s, cents(total - paid));
-    plan.insert(u"progress_percent"_s, total > 0.0 ? cents(paid / total * 100.0) : 0.0);
+    plan.insert(u"total_paid"_s, roundCents(paid));
+    plan.insert(u"remaining"_s, roundCents(total - paid));
+    plan.insert(u"progress_percent"_s, total > 0.0 ? roundCents(paid / total * 100.0) : 0.0);
     plan.insert(u"installments_count"_s, installments.size());
     addScheduleFigures(plan, installments);
     if (withInstallments)
-        plan.insert(u"installments"_s, array(installments));
+        plan.insert(u"installments"_s, arrayOf(installments));
     plan.remove(u"shop_id"_s);
     return plan;
 }
@@ -356,7 +328,7 @@ Reply listPlans(RouteContext& context)
     return Reply::json(QJsonObject {
         { u"plans"_s, rows },
         { u"stats"_s,
-            QJsonObject { { u"active"_s, active }, { u"total_remaining"_s, cents(remaining) }, { u"overdue_count"_s, overdue },
+            QJsonObject { { u"active"_s, active }, { u"total_remaining"_s, roundCents(remaining) }, { u"overdue_count"_s, overdue },
                 { u"next_due_date"_s, next.isEmpty() ? QJsonValue() : QJsonValue(next) } } },
     });
 }
@@ -405,9 +377,9 @@ Reply createPlan(RouteContext& context)
     const qint64 id = context.data.insert(kPlans, body);
     context.data.update(kPlans, id, QJsonObject { { u"reference"_s, u"PP-%1-%2"_s.arg(year).arg(id, 3, 10, QLatin1Char('0')) } });
     // Equal instalments; the last one takes the rounding difference.
-    const double share = cents(*total / double(count));
+    const double share = roundCents(*total / double(count));
     for (qint64 i = 0; i < count; ++i) {
-        const double amount = i + 1 == count ? cents(*total - share * double(count - 1)) : share;
+        const double amount = i + 1 == count ? roundCents(*total - share * double(count - 1)) : share;
         context.data.insert(kPlanInstallments,
             QJsonObject { { u"plan_id"_s, id }, { u"installment_number"_s, i + 1 }, { u"due_date"_s, dueDate(start, frequency, i).toString(Qt::ISODate) },
                 { u"amount"_s, amount }, { u"status"_s, u"pending"_s }, { u"amount_paid"_s, 0 } });
@@ -447,15 +419,15 @@ QJsonObject chargeRow(const RouteContext& context, QJsonObject charge)
         supplier.isEmpty() ? QJsonValue()
                            : QJsonValue(QJsonObject { { u"id"_s, supplierId }, { u"company"_s, supplier.value(u"name"_s) },
                                { u"contact_person"_s, supplier.value(u"contact_personne"_s) } }));
-    charge.insert(u"monthly_amount"_s, cents(monthlyOf(charge)));
-    charge.insert(u"yearly_amount"_s, cents(monthlyOf(charge) * 12.0));
+    charge.insert(u"monthly_amount"_s, roundCents(monthlyOf(charge)));
+    charge.insert(u"yearly_amount"_s, roundCents(monthlyOf(charge) * 12.0));
     charge.remove(u"shop_id"_s);
     return charge;
 }
 
 bool inForce(const QJsonObject& charge)
 {
-    const QString day = today();
+    const QString day = todayIso();
     const QString start = charge.value(u"start_date"_s).toString();
     const QString end = charge.value(u"end_date"_s).toString();
     return charge.value(u"status"_s).toString() == "active"_L1 && (start.isEmpty() || start <= day) && (end.isEmpty() || end >= day);
@@ -504,7 +476,7 @@ Reply listCharges(RouteContext& context)
         { u"data"_s, slice.rows(matching, [&context](const QJsonObject& charge) { return chargeRow(context, charge); }) },
         { u"meta"_s, slice.meta() },
         { u"stats"_s,
-            QJsonObject { { u"active_count"_s, activeCount }, { u"monthly_total"_s, cents(monthly) }, { u"yearly_total"_s, cents(monthly * 12.0) },
+            QJsonObject { { u"active_count"_s, activeCount }, { u"monthly_total"_s, roundCents(monthly) }, { u"yearly_total"_s, roundCents(monthly * 12.0) },
                 { u"suppliers_count"_s, suppliers.size() } } },
     });
 }
@@ -545,7 +517,7 @@ Reply createCharge(RouteContext& context)
         body.insert(u"frequency"_s, u"monthly"_s);
     if (body.value(u"status"_s).toString().isEmpty())
         body.insert(u"status"_s, u"active"_s);
-    body.insert(u"created_at"_s, nowUtc());
+    body.insert(u"created_at"_s, nowUtc(Qt::ISODateWithMs));
     const qint64 id = context.data.insert(kCharges, body);
     context.data.update(kCharges, id, QJsonObject { { u"reference"_s, u"CF-%1"_s.arg(id, 3, 10, QLatin1Char('0')) } });
     return Reply::json(201, ack(u"Charge fixe créée."_s, { { u"id"_s, id }, { u"charge"_s, chargeRow(context, context.data.record(kCharges, id)) } }));
@@ -565,24 +537,36 @@ Reply updateCharge(RouteContext& context)
     return Reply::json(ack(u"Charge fixe mise à jour."_s, { { u"id"_s, id }, { u"charge"_s, chargeRow(context, context.data.record(kCharges, id)) } }));
 }
 
-Reply deleteCharge(RouteContext& context)
+/** Deletes the shop's record `id` of the path from `key`: 404 with `missing` when the shop has none, else the ack `done`. */
+Reply deleteShopRecord(RouteContext& context, const QString& key, const QString& missing, const QString& done)
 {
     const qint64 id = context.argId(0);
-    if (context.shopRecord(kCharges, id).isEmpty())
-        return Reply::error(404, u"Charge fixe introuvable."_s);
-    context.data.remove(kCharges, id);
-    return Reply::json(ack(u"Charge fixe supprimée."_s));
+    if (context.shopRecord(key, id).isEmpty())
+        return Reply::error(404, missing);
+    context.data.remove(key, id);
+    return Reply::json(ack(done));
 }
 
-Reply detectCharges(RouteContext& context)
+/** The shop's suggestions of a detection, without their ids. */
+QJsonArray suggestionsOf(const RouteContext& context, const QString& key)
 {
     QJsonArray rows;
-    for (QJsonObject suggestion : context.shopRecords(kChargeSuggestions)) {
+    for (QJsonObject suggestion : context.shopRecords(key)) {
         suggestion.remove(u"shop_id"_s);
         suggestion.remove(u"id"_s);
         rows.append(suggestion);
     }
-    return Reply::json(QJsonObject { { u"suggestions"_s, rows } });
+    return rows;
+}
+
+Reply deleteCharge(RouteContext& context)
+{
+    return deleteShopRecord(context, kCharges, u"Charge fixe introuvable."_s, u"Charge fixe supprimée."_s);
+}
+
+Reply detectCharges(RouteContext& context)
+{
+    return Reply::json(QJsonObject { { u"suggestions"_s, suggestionsOf(context, kChargeSuggestions) } });
 }
 
 // ---- depreciations ----
@@ -594,15 +578,15 @@ QJsonArray scheduleOf(const QJsonObject& asset)
     const double residual = asset.value(u"residual_value"_s).toDouble();
     const qint64 years = std::max<qint64>(1, asset.value(u"useful_life_years"_s).toInteger());
     const int firstYear = QDate::fromString(asset.value(u"acquisition_date"_s).toString(), Qt::ISODate).year();
-    const double annual = cents((cost - residual) / double(years));
+    const double annual = roundCents((cost - residual) / double(years));
     QJsonArray out;
     double cumulative = 0.0;
     for (qint64 i = 0; i < years; ++i) {
-        const double amount = i + 1 == years ? cents(cost - residual - cumulative) : annual;
-        cumulative = cents(cumulative + amount);
+        const double amount = i + 1 == years ? roundCents(cost - residual - cumulative) : annual;
+        cumulative = roundCents(cumulative + amount);
         const int year = firstYear + int(i);
         out.append(QJsonObject { { u"year"_s, year }, { u"period_start"_s, u"%1-01-01"_s.arg(year) }, { u"period_end"_s, u"%1-12-31"_s.arg(year) },
-            { u"amount"_s, amount }, { u"cumulative_amount"_s, cumulative }, { u"remaining_value"_s, cents(cost - cumulative) },
+            { u"amount"_s, amount }, { u"cumulative_amount"_s, cumulative }, { u"remaining_value"_s, roundCents(cost - cumulative) },
             { u"status"_s, year < QDate::currentDate().year() ? u"done"_s : u"planned"_s } });
     }
     return out;
@@ -617,8 +601,8 @@ QJsonObject assetRow(QJsonObject asset)
             depreciated = row.toObject().value(u"cumulative_amount"_s).toDouble();
     }
     asset.insert(u"total_depreciated"_s, depreciated);
-    asset.insert(u"remaining_value"_s, cents(cost - depreciated));
-    asset.insert(u"progress_percent"_s, cost > 0.0 ? cents(depreciated / cost * 100.0) : 0.0);
+    asset.insert(u"remaining_value"_s, roundCents(cost - depreciated));
+    asset.insert(u"progress_percent"_s, cost > 0.0 ? roundCents(depreciated / cost * 100.0) : 0.0);
     asset.remove(u"shop_id"_s);
     return asset;
 }
@@ -652,7 +636,7 @@ Reply listAssets(RouteContext& context)
     return Reply::json(QJsonObject {
         { u"depreciations"_s, rows },
         { u"stats"_s,
-            QJsonObject { { u"total_assets"_s, cents(totalAssets) }, { u"annual_depreciation"_s, cents(annual) }, { u"active_count"_s, active },
+            QJsonObject { { u"total_assets"_s, roundCents(totalAssets) }, { u"annual_depreciation"_s, roundCents(annual) }, { u"active_count"_s, active },
                 { u"completed_count"_s, completed }, { u"year"_s, QDate::currentDate().year() } } },
         { u"categories"_s, categories },
         { u"currency"_s, u"€"_s },
@@ -686,7 +670,7 @@ Reply createAsset(RouteContext& context)
     const double residual = body.value(u"residual_value"_s).toDouble();
     body.insert(u"shop_id"_s, context.currentShopId());
     body.insert(u"acquisition_cost"_s, *cost);
-    body.insert(u"annual_amount"_s, cents((*cost - residual) / double(years)));
+    body.insert(u"annual_amount"_s, roundCents((*cost - residual) / double(years)));
     body.insert(u"status"_s, u"active"_s);
     if (body.value(u"depreciation_method"_s).toString().isEmpty())
         body.insert(u"depreciation_method"_s, u"linear"_s);
@@ -697,30 +681,22 @@ Reply createAsset(RouteContext& context)
 
 Reply deleteAsset(RouteContext& context)
 {
-    const qint64 id = context.argId(0);
-    if (context.shopRecord(kAssets, id).isEmpty())
-        return Reply::error(404, u"Immobilisation introuvable."_s);
-    context.data.remove(kAssets, id);
-    return Reply::json(ack(u"Immobilisation supprimée."_s));
+    return deleteShopRecord(context, kAssets, u"Immobilisation introuvable."_s, u"Immobilisation supprimée."_s);
 }
 
 Reply detectAssets(RouteContext& context)
 {
-    QJsonArray rows;
-    for (QJsonObject suggestion : context.shopRecords(kAssetSuggestions)) {
-        suggestion.remove(u"shop_id"_s);
-        suggestion.remove(u"id"_s);
-        rows.append(suggestion);
-    }
     const QJsonObject shop = context.data.record(u"shops"_s, context.currentShopId());
-    return Reply::json(QJsonObject {
-        { u"suggestions"_s, rows }, { u"sector_label"_s, shop.value(u"sector_label"_s).toString(u"Graphisme et design"_s) }, { u"currency"_s, u"€"_s } });
+    return Reply::json(QJsonObject { { u"suggestions"_s, suggestionsOf(context, kAssetSuggestions) },
+        { u"sector_label"_s, shop.value(u"sector_label"_s).toString(u"Graphisme et design"_s) }, { u"currency"_s, u"€"_s } });
 }
 
+} // namespace FinancingRoutes
 } // namespace
 
 void registerRoutes_financing(BackendRouter& router)
 {
+    using namespace FinancingRoutes;
     router.get(u"/credits"_s, [](RouteContext& c) { return listCredits(c, false); });
     router.get(u"/credits-ext"_s, [](RouteContext& c) { return listCredits(c, true); });
     router.post(u"/credits"_s, [](RouteContext& c) { return createCredit(c, false); });

@@ -5,6 +5,7 @@
 // with "success" false; an unknown employee is a 404 with the code "not_found".
 
 #include "backend_router.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,6 +19,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace HrRoutes {
 
 const QString kEmployees = u"hr_employees"_s;
 const QString kLogs = u"hr_employee_logs"_s;
@@ -197,7 +200,7 @@ double monthlyCost(const QJsonObject& employee)
     if (employee.value(u"contract_type"_s).toString() == "monthly"_L1)
         return employee.value(u"monthly_salary"_s).toDouble();
     // Hourly contracts: the weekly hours over the average month (52 weeks / 12).
-    return std::round(employee.value(u"hourly_rate"_s).toDouble() * employee.value(u"weekly_hours"_s).toDouble() * 52.0 / 12.0 * 100.0) / 100.0;
+    return roundCents(employee.value(u"hourly_rate"_s).toDouble() * employee.value(u"weekly_hours"_s).toDouble() * 52.0 / 12.0);
 }
 
 Reply hrIndex(RouteContext& context)
@@ -226,8 +229,7 @@ Reply hrIndex(RouteContext& context)
     return ok(QJsonObject {
         { u"employees"_s, employees },
         { u"stats"_s,
-            QJsonObject { { u"employees"_s, employees.size() }, { u"linked"_s, linked }, { u"payroll"_s, std::round(payroll * 100.0) / 100.0 },
-                { u"payslips"_s, payslips } } },
+            QJsonObject { { u"employees"_s, employees.size() }, { u"linked"_s, linked }, { u"payroll"_s, roundCents(payroll) }, { u"payslips"_s, payslips } } },
         { u"is_belgium"_s, shop.value(u"country_id"_s).toInteger() == 22 },
     });
 }
@@ -633,8 +635,7 @@ QJsonObject summaryOf(const QList<QJsonObject>& rows)
             workedHours += hours;
         }
     }
-    const auto cents = [](double value) { return std::round(value * 100.0) / 100.0; };
-    return QJsonObject { { u"worked_days"_s, workedDays }, { u"worked_hours"_s, cents(workedHours) }, { u"total_hours"_s, cents(totalHours) } };
+    return QJsonObject { { u"worked_days"_s, workedDays }, { u"worked_hours"_s, roundCents(workedHours) }, { u"total_hours"_s, roundCents(totalHours) } };
 }
 
 Reply prestations(RouteContext& context)
@@ -685,7 +686,7 @@ Reply savePrestation(RouteContext& context)
         QJsonValue hours = hoursValue.isDouble() ? hoursValue : QJsonValue(QJsonValue::Null);
         // A worked day without hours counts the contract's daily hours (a five-day week).
         if (hours.isNull() && status.toString() == "worked"_L1 && employee.value(u"weekly_hours"_s).isDouble())
-            hours = std::round(employee.value(u"weekly_hours"_s).toDouble() / 5.0 * 100.0) / 100.0;
+            hours = roundCents(employee.value(u"weekly_hours"_s).toDouble() / 5.0);
         context.data.insert(kPrestations,
             QJsonObject {
                 { u"employee_id"_s, id }, { u"day"_s, day.toString(Qt::ISODate) }, { u"code"_s, code }, { u"status"_s, status }, { u"hours"_s, hours } });
@@ -694,10 +695,12 @@ Reply savePrestation(RouteContext& context)
     return ok(QJsonObject { { u"status"_s, status }, { u"summary"_s, summary } }, u"Prestation enregistrée."_s);
 }
 
-}
+} // namespace HrRoutes
+} // namespace
 
 void registerRoutes_hr(BackendRouter& router)
 {
+    using namespace HrRoutes;
     router.get(u"/hr"_s, hrIndex);
     router.post(u"/hr/employees"_s, createEmployee);
     router.put(u"/hr/employees/(\\d+)"_s, updateEmployee);

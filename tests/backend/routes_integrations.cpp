@@ -5,6 +5,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -16,6 +17,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace IntegrationsRoutes {
 
 const QString kCatalog = u"integrations_catalog"_s;
 const QString kPins = u"integrations_pins"_s;
@@ -172,7 +175,7 @@ Reply summary(RouteContext& context, const QString& provider)
     }
     QJsonObject methods;
     for (auto it = byMethod.cbegin(); it != byMethod.cend(); ++it)
-        methods.insert(it.key(), std::round(it.value() * 100.0) / 100.0);
+        methods.insert(it.key(), roundCents(it.value()));
     return Reply::json(QJsonObject {
         { u"success"_s, true },
         { u"provider"_s, provider },
@@ -180,18 +183,20 @@ Reply summary(RouteContext& context, const QString& provider)
         { u"date_to"_s, context.request.queryValue(u"date_to") },
         { u"count"_s, rows.size() },
         { u"paid_count"_s, settled },
-        { u"total"_s, std::round(gross * 100.0) / 100.0 },
-        { u"fees"_s, std::round(fees * 100.0) / 100.0 },
-        { u"net"_s, std::round((gross - fees) * 100.0) / 100.0 },
+        { u"total"_s, roundCents(gross) },
+        { u"fees"_s, roundCents(fees) },
+        { u"net"_s, roundCents(gross - fees) },
         { u"currency"_s, u"EUR"_s },
         { u"by_method"_s, methods },
     });
 }
 
-}
+} // namespace IntegrationsRoutes
+} // namespace
 
 void registerRoutes_integrations(BackendRouter& router)
 {
+    using namespace IntegrationsRoutes;
     using Access = BackendRouter::Access;
     router.add(u"GET"_s, u"/api/integrations"_s, catalog, Access::Authenticated);
     router.add(u"POST"_s, u"/api/integrations/([^/]+)/pin"_s, togglePin, Access::Authenticated);

@@ -5,6 +5,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -22,6 +23,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace LedgerRoutes {
 
 const QString kDocuments = u"documents"_s;
 const QString kCustomers = u"customers"_s;
@@ -40,26 +43,6 @@ const QString kPending = u"ledger_pending_assignments"_s;
 
 constexpr qint64 kCashPaymentType = 1;
 
-double round2(double value)
-{
-    return std::round(value * 100.0) / 100.0;
-}
-
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'000Z'"_s);
-}
-
-QDate today()
-{
-    return QDate::currentDate();
-}
-
-QDate dateOf(const QJsonValue& value)
-{
-    return QDate::fromString(value.toString().left(10), Qt::ISODate);
-}
-
 /** The first of the query keys that is present and a date. */
 std::optional<QDate> queryDate(const RouteContext& context, std::initializer_list<QStringView> keys)
 {
@@ -71,49 +54,7 @@ std::optional<QDate> queryDate(const RouteContext& context, std::initializer_lis
     return std::nullopt;
 }
 
-std::optional<double> numberOf(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return value.toDouble();
-    if (value.isString()) {
-        bool ok = false;
-        const double number = value.toString().trimmed().replace(u',', u'.').toDouble(&ok);
-        if (ok)
-            return number;
-    }
-    return std::nullopt;
-}
-
 // ---- documents: amounts and parties ----
-
-struct Amounts {
-    double totalHt = 0.0;
-    double total = 0.0;
-    double paid = 0.0;
-    double remaining = 0.0;
-};
-
-Amounts amountsOf(const QJsonObject& document)
-{
-    Amounts out;
-    double tax = 0.0;
-    for (const QJsonValue& value : document.value(u"items"_s).toArray()) {
-        const QJsonObject line = value.toObject();
-        const double quantity = numberOf(line.value(u"quantity"_s)).value_or(1.0);
-        const double price = numberOf(line.value(u"sale_price"_s)).value_or(numberOf(line.value(u"unit_price"_s)).value_or(0.0));
-        const double discount = numberOf(line.value(u"discount"_s)).value_or(0.0);
-        const double subtotal = round2(quantity * price * (1.0 - discount / 100.0));
-        out.totalHt += subtotal;
-        tax += round2(subtotal * numberOf(line.value(u"tax_rate"_s)).value_or(0.0) / 100.0);
-    }
-    out.totalHt = round2(out.totalHt);
-    out.total = round2(out.totalHt + tax);
-    for (const QJsonValue& value : document.value(u"transactions"_s).toArray())
-        out.paid += numberOf(value.toObject().value(u"amount_paid"_s)).value_or(0.0);
-    out.paid = round2(out.paid);
-    out.remaining = round2(out.total - out.paid);
-    return out;
-}
 
 QString partyName(const RouteContext& context, const QJsonObject& document)
 {
@@ -213,7 +154,7 @@ double cashBalance(const QList<QJsonObject>& transactions)
         if (transaction.value(u"payment_type_id"_s).toInteger() == kCashPaymentType)
             sum += signedAmount(transaction);
     }
-    return round2(sum);
+    return roundCents(sum);
 }
 
 std::optional<double> bankBalance(const RouteContext& context)
@@ -244,7 +185,7 @@ Reply listTransactions(RouteContext& context)
     const QList<QJsonObject> all = transactionsOf(context);
     QList<QJsonObject> rows;
     for (const QJsonObject& transaction : all) {
-        if ((from || to) && !inRange(dateOf(transaction.value(u"date"_s)), from, to))
+        if ((from || to) && !inRange(dayOf(transaction.value(u"date"_s)), from, to))
             continue;
         if (paymentTypeId != 0 && transaction.value(u"payment_type_id"_s).toInteger() != paymentTypeId)
             continue;
@@ -274,7 +215,7 @@ Reply listTransactions(RouteContext& context)
     QJsonObject meta = slice.meta();
     meta.insert(u"cash_balance"_s, cash);
     meta.insert(u"bank_balance_total"_s, bank ? QJsonValue(*bank) : QJsonValue(QJsonValue::Null));
-    meta.insert(u"treasury_total"_s, round2(cash + bank.value_or(0.0)));
+    meta.insert(u"treasury_total"_s, roundCents(cash + bank.value_or(0.0)));
     return Reply::json(QJsonObject {
         { u"data"_s, slice.rows(rows) },
         { u"meta"_s, meta },
@@ -289,7 +230,7 @@ Reply createTransaction(RouteContext& context)
         = body.value(u"amount_paid"_s).isDouble() ? std::optional<double>(body.value(u"amount_paid"_s).toDouble()) : std::nullopt;
     if (!amount || *amount <= 0)
         errors.add(u"amount_paid"_s, u"Le montant doit être supérieur à zéro."_s);
-    if (!dateOf(body.value(u"date"_s)).isValid())
+    if (!dayOf(body.value(u"date"_s)).isValid())
         errors.add(u"date"_s, u"La date est obligatoire."_s);
     const QJsonValue paymentType = body.value(u"payment_type_id"_s);
     if (!paymentType.isUndefined() && context.data.record(kPaymentTypes, paymentType.toInteger()).isEmpty())
@@ -350,8 +291,8 @@ Reply deleteTransaction(RouteContext& context)
 Reply exportTransactions(RouteContext& context)
 {
     const QJsonObject body = context.body();
-    const QDate start = dateOf(body.value(u"start_date"_s));
-    const QDate end = dateOf(body.value(u"end_date"_s));
+    const QDate start = dayOf(body.value(u"start_date"_s));
+    const QDate end = dayOf(body.value(u"end_date"_s));
     if (start.isValid() && end.isValid() && end < start) {
         FormErrors errors;
         errors.add(u"end_date"_s, u"La date de fin doit suivre la date de début."_s);
@@ -379,7 +320,7 @@ QString monthLabel(const QDate& date)
 
 Range rangeOf(const RouteContext& context, const QString& period)
 {
-    const QDate now = today();
+    const QDate now = QDate::currentDate();
     if (period == "year"_L1)
         return { QDate(now.year(), 1, 1), QDate(now.year(), 12, 31), u"Année %1"_s.arg(now.year()) };
     const std::optional<QDate> start = queryDate(context, { u"start_date", u"start" });
@@ -399,11 +340,11 @@ QJsonArray unpaidDocuments(const RouteContext& context, bool supplier, double* t
         const QString type = typeOf(document);
         if ((supplier ? type != "purchases"_L1 : type != "invoices"_L1) || !counts(document))
             continue;
-        const Amounts amounts = amountsOf(document);
+        const DocumentAmounts amounts = documentAmounts(document);
         if (amounts.remaining < 0.005)
             continue;
-        const QDate due = dateOf(document.value(u"due_date"_s));
-        const QString status = due.isValid() && due < today() ? u"overdue"_s : document.value(u"status"_s).toString();
+        const QDate due = dayOf(document.value(u"due_date"_s));
+        const QString status = due.isValid() && due < QDate::currentDate() ? u"overdue"_s : document.value(u"status"_s).toString();
         QJsonObject row { { u"document_id"_s, document.value(u"id"_s) }, { u"document_number"_s, document.value(u"document_number"_s) },
             { u"total"_s, amounts.total }, { u"remaining"_s, amounts.remaining }, { u"due_date"_s, document.value(u"due_date"_s) }, { u"status"_s, status } };
         row.insert(supplier ? u"supplier_name"_s : u"customer_name"_s, partyName(context, document));
@@ -413,7 +354,7 @@ QJsonArray unpaidDocuments(const RouteContext& context, bool supplier, double* t
     std::sort(rows.begin(), rows.end(),
         [](const QJsonObject& a, const QJsonObject& b) { return a.value(u"due_date"_s).toString() < b.value(u"due_date"_s).toString(); });
     if (total)
-        *total = round2(sum);
+        *total = roundCents(sum);
     QJsonArray out;
     for (const QJsonObject& row : rows)
         out.append(row);
@@ -424,10 +365,10 @@ QJsonObject statsOf(const RouteContext& context, const Range& range)
 {
     double salesHt = 0.0, salesTtc = 0.0, purchasesHt = 0.0, purchasesTtc = 0.0, creditsHt = 0.0;
     for (const QJsonObject& document : context.shopRecords(kDocuments)) {
-        if (!counts(document) || !inRange(dateOf(document.value(u"date"_s)), range.start, range.end))
+        if (!counts(document) || !inRange(dayOf(document.value(u"date"_s)), range.start, range.end))
             continue;
         const QString type = typeOf(document);
-        const Amounts amounts = amountsOf(document);
+        const DocumentAmounts amounts = documentAmounts(document);
         if (type == "invoices"_L1 || type == "receipts"_L1) {
             salesHt += amounts.totalHt;
             salesTtc += amounts.total;
@@ -438,16 +379,16 @@ QJsonObject statsOf(const RouteContext& context, const Range& range)
             creditsHt += amounts.totalHt;
         }
     }
-    const double profit = round2(salesHt - creditsHt - purchasesHt);
+    const double profit = roundCents(salesHt - creditsHt - purchasesHt);
     return QJsonObject {
         { u"period"_s, QJsonObject { { u"start"_s, range.start.toString(Qt::ISODate) }, { u"end"_s, range.end.toString(Qt::ISODate) } } },
-        { u"total_sales_ht"_s, round2(salesHt) },
-        { u"total_sales_ttc"_s, round2(salesTtc) },
-        { u"total_purchases_ht"_s, round2(purchasesHt) },
-        { u"total_purchases_ttc"_s, round2(purchasesTtc) },
-        { u"total_credits_ht"_s, round2(creditsHt) },
+        { u"total_sales_ht"_s, roundCents(salesHt) },
+        { u"total_sales_ttc"_s, roundCents(salesTtc) },
+        { u"total_purchases_ht"_s, roundCents(purchasesHt) },
+        { u"total_purchases_ttc"_s, roundCents(purchasesTtc) },
+        { u"total_credits_ht"_s, roundCents(creditsHt) },
         { u"profit_ht"_s, profit },
-        { u"profit_ratio"_s, salesHt > 0 ? round2(profit / salesHt * 100.0) : 0.0 },
+        { u"profit_ratio"_s, salesHt > 0 ? roundCents(profit / salesHt * 100.0) : 0.0 },
     };
 }
 
@@ -464,11 +405,11 @@ QJsonObject chartsOf(const RouteContext& context, const Range& range, QString gr
         labels.append(bucketOf(date));
     QHash<QString, double> sales, entries, benefit;
     for (const QJsonObject& document : context.shopRecords(kDocuments)) {
-        const QDate date = dateOf(document.value(u"date"_s));
+        const QDate date = dayOf(document.value(u"date"_s));
         if (!counts(document) || !inRange(date, range.start, range.end))
             continue;
         const QString type = typeOf(document);
-        const double ht = amountsOf(document).totalHt;
+        const double ht = documentAmounts(document).totalHt;
         if (type == "invoices"_L1 || type == "receipts"_L1) {
             sales[bucketOf(date)] += ht;
             benefit[bucketOf(date)] += ht;
@@ -477,15 +418,15 @@ QJsonObject chartsOf(const RouteContext& context, const Range& range, QString gr
         }
     }
     for (const QJsonObject& transaction : transactionsOf(context)) {
-        const QDate date = dateOf(transaction.value(u"date"_s));
+        const QDate date = dayOf(transaction.value(u"date"_s));
         if (inRange(date, range.start, range.end) && !isOutgoing(transaction))
             entries[bucketOf(date)] += numberOf(transaction.value(u"amount_paid"_s)).value_or(0.0);
     }
     QJsonArray ca, in, profit;
     for (const QString& label : labels) {
-        ca.append(round2(sales.value(label)));
-        in.append(round2(entries.value(label)));
-        profit.append(round2(benefit.value(label)));
+        ca.append(roundCents(sales.value(label)));
+        in.append(roundCents(entries.value(label)));
+        profit.append(roundCents(benefit.value(label)));
     }
     return QJsonObject { { u"xAxis"_s, QJsonArray::fromStringList(labels) }, { u"ca"_s, ca }, { u"entries"_s, in }, { u"benefit"_s, profit },
         { u"groupBy"_s, groupBy } };
@@ -499,7 +440,7 @@ QJsonObject summaryOf(const RouteContext& context, const Range& range)
     qint64 recentCount = 0;
     QMap<QString, double> byType;
     for (const QJsonObject& transaction : transactions) {
-        if (!inRange(dateOf(transaction.value(u"date"_s)), range.start, range.end))
+        if (!inRange(dayOf(transaction.value(u"date"_s)), range.start, range.end))
             continue;
         ++recentCount;
         if (recent.size() < 5)
@@ -508,7 +449,7 @@ QJsonObject summaryOf(const RouteContext& context, const Range& range)
     }
     QJsonArray transactionsByType;
     for (auto it = byType.cbegin(); it != byType.cend(); ++it)
-        transactionsByType.append(QJsonObject { { u"name"_s, it.key() }, { u"amount"_s, round2(it.value()) } });
+        transactionsByType.append(QJsonObject { { u"name"_s, it.key() }, { u"amount"_s, roundCents(it.value()) } });
 
     double invoicesTotal = 0.0;
     double expensesTotal = 0.0;
@@ -524,7 +465,7 @@ QJsonObject summaryOf(const RouteContext& context, const Range& range)
         { u"stats"_s, statsOf(context, range) },
         { u"vat"_s, fixed.value(u"vat"_s) },
         { u"charts"_s, chartsOf(context, range, {}) },
-        { u"treasury"_s, QJsonObject { { u"bank"_s, bank }, { u"cash"_s, cash }, { u"total"_s, round2(bank + cash) }, { u"accounts_count"_s, accounts } } },
+        { u"treasury"_s, QJsonObject { { u"bank"_s, bank }, { u"cash"_s, cash }, { u"total"_s, roundCents(bank + cash) }, { u"accounts_count"_s, accounts } } },
         { u"unpaid_invoices"_s, invoices },
         { u"unpaid_invoices_count"_s, invoices.size() },
         { u"unpaid_invoices_total"_s, invoicesTotal },
@@ -604,8 +545,8 @@ Reply listTasks(RouteContext& context)
             continue;
         }
         ++pending;
-        const QDate due = dateOf(task.value(u"due_date"_s));
-        if (due.isValid() && due < today())
+        const QDate due = dayOf(task.value(u"due_date"_s));
+        if (due.isValid() && due < QDate::currentDate())
             ++overdue;
     }
     return Reply::json(QJsonObject {
@@ -629,12 +570,12 @@ double advanceTotalOf(const QJsonObject& period)
     double sum = 0.0;
     for (const QJsonValue& value : period.value(u"advance_payments"_s).toArray())
         sum += value.toObject().value(u"amount"_s).toDouble();
-    return round2(sum);
+    return roundCents(sum);
 }
 
 double netOf(const QJsonObject& period)
 {
-    return round2(period.value(u"vat_collected"_s).toDouble() - period.value(u"vat_deductible"_s).toDouble());
+    return roundCents(period.value(u"vat_collected"_s).toDouble() - period.value(u"vat_deductible"_s).toDouble());
 }
 
 /** The figures of a period's declaration, at the top level of the object (the detail form). */
@@ -643,8 +584,8 @@ QJsonObject declarationOf(const QJsonObject& period)
     const double net = netOf(period);
     const double advances = advanceTotalOf(period);
     const bool paid = period.value(u"paid"_s).toBool();
-    const double remaining = paid ? 0.0 : std::max(0.0, round2(net - advances));
-    const QDate deadline = dateOf(period.value(u"deadline_date"_s));
+    const double remaining = paid ? 0.0 : std::max(0.0, roundCents(net - advances));
+    const QDate deadline = dayOf(period.value(u"deadline_date"_s));
     QJsonObject out {
         { u"token"_s, period.value(u"token"_s) },
         { u"slug"_s, period.value(u"slug"_s) },
@@ -664,10 +605,10 @@ QJsonObject declarationOf(const QJsonObject& period)
         { u"payment_reference"_s, period.value(u"payment_reference"_s) },
         { u"notes"_s, period.value(u"notes"_s) },
         { u"deadline_date"_s, period.value(u"deadline_date"_s) },
-        { u"days_until_deadline"_s, deadline.isValid() ? QJsonValue(today().daysTo(deadline)) : QJsonValue(QJsonValue::Null) },
+        { u"days_until_deadline"_s, deadline.isValid() ? QJsonValue(QDate::currentDate().daysTo(deadline)) : QJsonValue(QJsonValue::Null) },
         { u"advance_total"_s, advances },
         { u"remaining"_s, remaining },
-        { u"settled_amount"_s, paid ? period.value(u"settled_amount"_s).toDouble(std::max(0.0, round2(net - advances))) + advances : advances },
+        { u"settled_amount"_s, paid ? period.value(u"settled_amount"_s).toDouble(std::max(0.0, roundCents(net - advances))) + advances : advances },
         { u"advance_payments"_s, period.value(u"advance_payments"_s) },
     };
     return out;
@@ -729,11 +670,11 @@ Reply listPeriods(RouteContext& context)
         { u"franchise_mention"_s, franchise ? QJsonValue(u"Régime particulier de franchise des petites entreprises"_s) : QJsonValue(QJsonValue::Null) },
         { u"periods"_s, rows },
         { u"stats"_s,
-            QJsonObject { { u"pending_count"_s, pendingCount }, { u"total_to_pay"_s, round2(toPay) },
+            QJsonObject { { u"pending_count"_s, pendingCount }, { u"total_to_pay"_s, roundCents(toPay) },
                 { u"next_deadline"_s, nextDeadline.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(nextDeadline) },
                 { u"balance"_s,
-                    QJsonObject { { u"du"_s, round2(du) }, { u"credit"_s, round2(credit) }, { u"regle"_s, round2(regle) },
-                        { u"solde"_s, round2(du - credit - regle) } } } } },
+                    QJsonObject { { u"du"_s, roundCents(du) }, { u"credit"_s, roundCents(credit) }, { u"regle"_s, roundCents(regle) },
+                        { u"solde"_s, roundCents(du - credit - regle) } } } } },
         { u"payment_types"_s, paymentTypes },
         { u"fiscal_bank"_s,
             QJsonObject { { u"account_name"_s, u"SPF Finances - TVA"_s }, { u"iban"_s, u"BE39 6792 0022 9319"_s }, { u"bic"_s, u"PCHQBEBB"_s } } },
@@ -764,7 +705,7 @@ std::variant<QJsonObject, Reply> paymentChanges(const RouteContext& context, boo
         errors.add(u"amount"_s, u"Le montant est obligatoire."_s);
     else if (!amount.isUndefined() && (!amount.isDouble() || amount.toDouble() < 0))
         errors.add(u"amount"_s, u"Le montant doit être un nombre positif."_s);
-    if (!dateOf(body.value(u"paid_at"_s)).isValid())
+    if (!dayOf(body.value(u"paid_at"_s)).isValid())
         errors.add(u"paid_at"_s, u"La date de paiement est obligatoire."_s);
     const QJsonValue typeId = body.value(u"payment_type_id"_s);
     const QJsonObject type = context.data.record(kPaymentTypes, typeId.toInteger());
@@ -949,8 +890,8 @@ Reply supportingFeed(RouteContext& context)
         { u"accounts"_s, accounts },
         { u"pending"_s, pending },
         { u"stats"_s,
-            QJsonObject { { u"documents_count"_s, all.size() }, { u"documents_total"_s, round2(documentsTotal) }, { u"accounts_count"_s, accounts.size() },
-                { u"receivable"_s, round2(receivable) }, { u"pending_count"_s, pending.size() } } },
+            QJsonObject { { u"documents_count"_s, all.size() }, { u"documents_total"_s, roundCents(documentsTotal) }, { u"accounts_count"_s, accounts.size() },
+                { u"receivable"_s, roundCents(receivable) }, { u"pending_count"_s, pending.size() } } },
     });
 }
 
@@ -1081,14 +1022,16 @@ Reply assignLine(RouteContext& context)
         return Reply::error(422, u"Cette ligne bancaire n'attend pas de compte courant."_s, u"not_pending"_s);
     context.data.remove(kPending, lineId);
     context.data.update(kAccounts, account.value(u"id"_s).toInteger(),
-        QJsonObject { { u"balance"_s, round2(account.value(u"balance"_s).toDouble() + line.value(u"amount"_s).toDouble()) } });
+        QJsonObject { { u"balance"_s, roundCents(account.value(u"balance"_s).toDouble() + line.value(u"amount"_s).toDouble()) } });
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Ligne attribuée au compte courant."_s } });
 }
 
+} // namespace LedgerRoutes
 } // namespace
 
 void registerRoutes_ledger(BackendRouter& router)
 {
+    using namespace LedgerRoutes;
     router.get(u"/transactions"_s, listTransactions);
     router.post(u"/transactions"_s, createTransaction);
     router.post(u"/transactions/export-pdf-email"_s, exportTransactions);

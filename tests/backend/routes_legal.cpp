@@ -10,6 +10,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace LegalRoutes {
 
 const QString kDocuments = u"legal_documents"_s;
 const QString kVersions = u"legal_app_versions"_s;
@@ -97,10 +99,12 @@ Reply status(RouteContext& context)
     });
 }
 
-}
+} // namespace LegalRoutes
+} // namespace
 
 void registerRoutes_legal(BackendRouter& router)
 {
+    using namespace LegalRoutes;
     using Access = BackendRouter::Access;
     router.add(u"GET"_s, u"/api/legal/([A-Za-z0-9_-]+)"_s, legalDocument, Access::Public);
     router.add(u"GET"_s, u"/api/app-versions"_s, appVersions, Access::Public);

@@ -9,6 +9,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace LocationsRoutes {
 
 const QString kSettings = u"locations_shop_settings"_s;
 const QString kLocations = u"locations_store_locations"_s;
@@ -122,10 +124,12 @@ Reply setDefaultWarehouse(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Entrepôt par défaut modifié."_s } });
 }
 
-}
+} // namespace LocationsRoutes
+} // namespace
 
 void registerRoutes_locations(BackendRouter& router)
 {
+    using namespace LocationsRoutes;
     router.get(u"/store-locations"_s, list);
     router.put(u"/store-locations/(\\d+)"_s, update);
     router.get(u"/store-locations/(\\d+)/hours"_s, hours);

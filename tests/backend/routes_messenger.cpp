@@ -6,6 +6,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -16,6 +17,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace MessengerRoutes {
 
 const QString kPeople = u"messenger_people"_s;
 const QString kConversations = u"messenger_conversations"_s;
@@ -27,19 +30,6 @@ const QString kNextTicketNumber = u"messenger_next_ticket_number"_s;
 
 constexpr qsizetype kMaxFileBytes = 10 * 1024 * 1024;
 const QStringList kPriorities { u"low"_s, u"medium"_s, u"high"_s, u"urgent"_s };
-
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'000Z'"_s);
-}
-
-QList<QJsonObject> objects(const QJsonArray& array)
-{
-    QList<QJsonObject> out;
-    for (const QJsonValue& value : array)
-        out.append(value.toObject());
-    return out;
-}
 
 bool contains(const QJsonValue& ids, qint64 id)
 {
@@ -75,7 +65,7 @@ QJsonObject personJson(const QJsonObject& person)
 QList<QJsonObject> messagesOf(const RouteContext& context, const QString& key, qint64 id)
 {
     QList<QJsonObject> out;
-    for (const QJsonObject& message : objects(context.data.list(kMessages))) {
+    for (const QJsonObject& message : objectsOf(context.data.list(kMessages))) {
         if (message.value(key).toInteger() == id)
             out.append(message);
     }
@@ -171,7 +161,7 @@ QList<QJsonObject> conversationsOf(const RouteContext& context)
 {
     const qint64 shopId = context.currentShopId();
     QList<QJsonObject> out;
-    for (const QJsonObject& conversation : objects(context.data.list(kConversations))) {
+    for (const QJsonObject& conversation : objectsOf(context.data.list(kConversations))) {
         if (conversation.value(u"shop_id"_s).toInteger() == shopId && contains(conversation.value(u"participant_ids"_s), context.userId))
             out.append(conversation);
     }
@@ -191,7 +181,7 @@ QList<QJsonObject> ticketsOf(const RouteContext& context)
 {
     const qint64 shopId = context.currentShopId();
     QList<QJsonObject> out;
-    for (const QJsonObject& ticket : objects(context.data.list(kTickets))) {
+    for (const QJsonObject& ticket : objectsOf(context.data.list(kTickets))) {
         if (ticket.value(u"shop_id"_s).toInteger() == shopId && ticket.value(u"user_id"_s).toInteger() == context.userId)
             out.append(ticket);
     }
@@ -358,7 +348,7 @@ Reply contacts(RouteContext& context)
 {
     const qint64 shopId = context.currentShopId();
     QJsonArray out;
-    for (const QJsonObject& person : objects(context.data.list(kPeople))) {
+    for (const QJsonObject& person : objectsOf(context.data.list(kPeople))) {
         const qint64 id = person.value(u"id"_s).toInteger();
         if (id == context.userId || !contains(person.value(u"shop_ids"_s), shopId))
             continue;
@@ -379,7 +369,7 @@ Reply searchUsers(RouteContext& context)
     const QString q = context.request.queryValue(u"q").trimmed();
     QJsonArray out;
     if (!q.isEmpty()) {
-        for (const QJsonObject& person : objects(context.data.list(kPeople))) {
+        for (const QJsonObject& person : objectsOf(context.data.list(kPeople))) {
             if (person.value(u"id"_s).toInteger() == context.userId)
                 continue;
             const QString haystack = personName(person) + u' ' + person.value(u"email"_s).toString() + u' ' + person.value(u"company"_s).toString();
@@ -531,7 +521,7 @@ Reply createTicket(RouteContext& context)
     if (body.value(u"ticket_type_id"_s).isDouble()) {
         typeId = body.value(u"ticket_type_id"_s).toInteger();
     } else if (body.value(u"type"_s).isString()) {
-        for (const QJsonObject& type : objects(context.data.list(kTicketTypes))) {
+        for (const QJsonObject& type : objectsOf(context.data.list(kTicketTypes))) {
             if (type.value(u"slug"_s).toString() == body.value(u"type"_s).toString())
                 typeId = type.value(u"id"_s).toInteger();
         }
@@ -606,10 +596,12 @@ Reply closeTicket(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Ticket fermé."_s } });
 }
 
-}
+} // namespace MessengerRoutes
+} // namespace
 
 void registerRoutes_messenger(BackendRouter& router)
 {
+    using namespace MessengerRoutes;
     router.get(u"/messenger"_s, inbox);
     router.get(u"/messenger/contacts"_s, contacts);
     router.get(u"/messenger/search-users"_s, searchUsers);

@@ -2,6 +2,7 @@
 // unread count; marking one or all of them read; saving the notification preferences.
 
 #include "backend_router.h"
+#include "route_helpers.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -11,6 +12,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace NotificationsRoutes {
 
 const QString kNotifications = u"notifications"_s;
 const QString kTypes = u"notification_types"_s;
@@ -18,11 +21,6 @@ const QString kPreferences = u"notification_preferences"_s;
 
 constexpr qint64 kDefaultPerPage = 20;
 constexpr qint64 kMaxPerPage = 100;
-
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'000Z'"_s);
-}
 
 bool isRead(const QJsonObject& notification)
 {
@@ -115,10 +113,12 @@ Reply savePreferences(RouteContext& context)
     });
 }
 
-}
+} // namespace NotificationsRoutes
+} // namespace
 
 void registerRoutes_notifications(BackendRouter& router)
 {
+    using namespace NotificationsRoutes;
     router.get(u"/notifications"_s, listNotifications);
     router.post(u"/notifications/read-all"_s, markAllRead);
     router.post(u"/notifications/preferences"_s, savePreferences);

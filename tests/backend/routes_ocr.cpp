@@ -5,6 +5,7 @@
 #include "backend_router.h"
 #include "form_errors.h"
 #include "purchase_document.h"
+#include "route_helpers.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -15,6 +16,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace OcrRoutes {
 
 const QString kSamples = u"ocr_reading_samples"_s;
 const QString kFiles = u"ocr_files"_s;
@@ -30,26 +33,6 @@ QString extensionOf(const QString& fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(u'.');
     return dot < 0 ? QString() : fileName.mid(dot + 1).toLower();
-}
-
-/** An integer from a JSON number or a decimal text; none otherwise. */
-std::optional<qint64> intOf(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return value.toInteger();
-    bool ok = false;
-    const qint64 number = value.toString().trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(number) : std::nullopt;
-}
-
-/** A number from a JSON number or a text with a decimal point or comma; none otherwise. */
-std::optional<double> numberOf(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return value.toDouble();
-    bool ok = false;
-    const double number = value.toString().trimmed().replace(u',', u'.').toDouble(&ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
 }
 
 std::optional<double> firstNumber(const QJsonObject& object, std::initializer_list<const char16_t*> keys)
@@ -72,7 +55,7 @@ QJsonObject readingOf(const RouteContext& context, const QString& fileName, cons
                 return sample;
         }
     }
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString today = todayIso();
     return QJsonObject {
         { u"supplier_id"_s, QJsonValue() },
         { u"gptData"_s,
@@ -117,7 +100,7 @@ Reply upload(RouteContext& context)
         errors.add(u"file"_s, u"Le fichier est obligatoire."_s);
     std::optional<qint64> typeId;
     if (!typeText.isEmpty()) {
-        typeId = intOf(QJsonValue(typeText));
+        typeId = integerOf(QJsonValue(typeText));
         if (!typeId || !StandInDocuments::typeById(*typeId))
             errors.add(u"document_type_id"_s, u"Le type de document choisi est inconnu."_s);
     }
@@ -136,7 +119,7 @@ Reply upload(RouteContext& context)
     for (const QJsonObject& earlier : context.shopRecords(kFiles)) {
         if (earlier.value(u"sha256"_s).toString() == hash) {
             duplicate = true;
-            duplicateOf = intOf(earlier.value(u"document_id"_s));
+            duplicateOf = integerOf(earlier.value(u"document_id"_s));
             break;
         }
     }
@@ -145,7 +128,7 @@ Reply upload(RouteContext& context)
         duplicate = duplicateOf.has_value();
     }
 
-    const QString now = StandInDocuments::nowText();
+    const QString now = nowUtc();
     const qint64 fileId = context.data.insert(kFiles,
         QJsonObject { { u"shop_id"_s, context.currentShopId() }, { u"name"_s, file->fileName }, { u"status"_s, u"processing"_s },
             { u"document_id"_s, QJsonValue() }, { u"sha256"_s, hash }, { u"created_at"_s, now } });
@@ -194,7 +177,7 @@ Reply job(RouteContext& context)
 /** The party of the document: the given id when it is the shop's, else the shop's party of that name, else a new one. */
 std::optional<qint64> partyFor(RouteContext& context, const QString& collection, const QJsonValue& idValue, const QString& name, const QString& vat)
 {
-    if (const std::optional<qint64> id = intOf(idValue)) {
+    if (const std::optional<qint64> id = integerOf(idValue)) {
         const QJsonObject party = context.data.record(collection, *id);
         if (!party.isEmpty() && party.value(u"shop_id"_s).toInteger() == context.currentShopId())
             return id;
@@ -218,7 +201,7 @@ Reply createFromOcr(RouteContext& context)
 {
     const QJsonObject body = context.body();
     FormErrors errors;
-    const std::optional<qint64> typeId = intOf(body.value(u"document_type_id"_s));
+    const std::optional<qint64> typeId = integerOf(body.value(u"document_type_id"_s));
     if (!typeId)
         errors.add(u"document_type_id"_s, u"Le type de document est obligatoire."_s);
     else if (!StandInDocuments::typeById(*typeId))
@@ -230,7 +213,7 @@ Reply createFromOcr(RouteContext& context)
     const QString partyIdKey = partyKey + u"_id"_s;
     const QString partyVatKey = partyKey + u"_vat"_s;
     const QString partyName = body.value(partyKey).toString().trimmed();
-    if (kind != "none"_L1 && partyName.isEmpty() && !intOf(body.value(partyIdKey)))
+    if (kind != "none"_L1 && partyName.isEmpty() && !integerOf(body.value(partyIdKey)))
         errors.add(partyKey, supplierSide ? u"Le fournisseur est obligatoire."_s : u"Le client est obligatoire."_s);
 
     QList<StandInDocuments::NewLine> lines;
@@ -258,7 +241,7 @@ Reply createFromOcr(RouteContext& context)
         errors.add(u"date"_s, u"La date n'est pas valide."_s);
 
     QJsonObject cloudFile;
-    if (const std::optional<qint64> fileId = intOf(body.value(u"cloud_file_id"_s))) {
+    if (const std::optional<qint64> fileId = integerOf(body.value(u"cloud_file_id"_s))) {
         cloudFile = context.data.record(kFiles, *fileId);
         if (cloudFile.isEmpty() || cloudFile.value(u"shop_id"_s).toInteger() != context.currentShopId())
             errors.add(u"cloud_file_id"_s, u"Le fichier analysé est introuvable."_s);
@@ -300,10 +283,12 @@ Reply createFromOcr(RouteContext& context)
             { u"document"_s, QJsonObject { { u"id"_s, id }, { u"document_number"_s, draft.number }, { u"document_type_id"_s, *typeId } } } });
 }
 
-}
+} // namespace OcrRoutes
+} // namespace
 
 void registerRoutes_ocr(BackendRouter& router)
 {
+    using namespace OcrRoutes;
     router.post(u"/ocr/upload"_s, upload);
     router.get(u"/ocr/jobs/(\\d+)"_s, job);
     router.post(u"/documents/create-from-ocr"_s, createFromOcr);

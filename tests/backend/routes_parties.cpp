@@ -2,10 +2,11 @@
 // change, deletion, the detail page, the customer's Peppol check, the yearly client listing and its sending by
 // e-mail) and its customer groups, addressed by their token (list, one group, writes, members, the customers
 // that can join, adding and removing a member). A customer belongs to one group of its shop at most.
-// Amounts are computed from the documents' lines and payments, as the documents routes do.
+// DocumentAmounts are computed from the documents' lines and payments, as the documents routes do.
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,6 +20,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace PartiesRoutes {
 
 const QString kCustomers = u"customers"_s;
 const QString kSuppliers = u"suppliers"_s;
@@ -30,43 +33,6 @@ constexpr qint64 kPartiesPerPage = 25;
 constexpr qint64 kGroupsPerPage = 10;
 constexpr qint64 kMaxPerPage = 1000;
 constexpr qsizetype kSearchLimit = 20;
-
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'000Z'"_s);
-}
-
-double roundCents(double amount)
-{
-    return std::round(amount * 100.0) / 100.0;
-}
-
-double numberOf(const QJsonValue& value, double fallback)
-{
-    if (value.isDouble())
-        return value.toDouble();
-    if (value.isString()) {
-        bool ok = false;
-        const double number = value.toString().trimmed().replace(u',', u'.').toDouble(&ok);
-        if (ok && std::isfinite(number))
-            return number;
-    }
-    return fallback;
-}
-
-qint64 intOf(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return value.toInteger();
-    if (value.isString())
-        return value.toString().trimmed().toLongLong();
-    return 0;
-}
-
-QJsonObject ack(const QString& message, bool success = true)
-{
-    return QJsonObject { { u"success"_s, success }, { u"message"_s, message } };
-}
 
 // ---- shared reading ----
 
@@ -117,35 +83,6 @@ QJsonObject page(const RouteContext& context, const QList<QJsonObject>& all, con
 
 // ---- documents of a party ----
 
-struct Amounts {
-    double totalHt = 0.0;
-    double totalTax = 0.0;
-    double total = 0.0;
-    double remaining = 0.0;
-};
-
-Amounts amountsOf(const QJsonObject& document)
-{
-    Amounts out;
-    for (const QJsonValue& value : document.value(u"items"_s).toArray()) {
-        const QJsonObject line = value.toObject();
-        const double quantity = numberOf(line.value(u"quantity"_s), 1.0);
-        const double price = numberOf(line.value(u"sale_price"_s), numberOf(line.value(u"unit_price"_s), 0.0));
-        const double discount = numberOf(line.value(u"discount"_s), 0.0);
-        const double subtotal = roundCents(quantity * price * (1.0 - discount / 100.0));
-        out.totalHt += subtotal;
-        out.totalTax += roundCents(subtotal * numberOf(line.value(u"tax_rate"_s), 0.0) / 100.0);
-    }
-    out.totalHt = roundCents(out.totalHt);
-    out.totalTax = roundCents(out.totalTax);
-    out.total = roundCents(out.totalHt + out.totalTax);
-    double paid = 0.0;
-    for (const QJsonValue& value : document.value(u"transactions"_s).toArray())
-        paid += numberOf(value.toObject().value(u"amount_paid"_s), 0.0);
-    out.remaining = roundCents(out.total - roundCents(paid));
-    return out;
-}
-
 QList<QJsonObject> documentsOf(const RouteContext& context, const QString& partyKey, qint64 partyId)
 {
     QList<QJsonObject> out;
@@ -193,7 +130,7 @@ QJsonObject partyDetail(const RouteContext& context, const QString& partyKey, qi
         series.insert(QDate(year, month, 1).toString(u"yyyy-MM"_s), 0.0);
     QJsonArray rows;
     for (const QJsonObject& document : documents) {
-        const Amounts amounts = amountsOf(document);
+        const DocumentAmounts amounts = documentAmounts(document);
         const QString slug = document.value(u"type_slug"_s).toString();
         const QString status = document.value(u"status"_s).toString();
         const QString date = document.value(u"date"_s).toString();
@@ -370,7 +307,7 @@ Reply deleteParty(RouteContext& context, const PartyKind& kind)
         return Reply::error(404, kind.notFound);
     // A party that documents name stays: the documents would lose their addressee.
     if (!documentsOf(context, kind.documentKey, id).isEmpty())
-        return Reply::json(ack(kind.linked, false));
+        return Reply::json(nack(kind.linked));
     context.data.remove(kind.collection, id);
     if (&kind == &customerKind()) {
         for (const QJsonValue& value : context.data.list(kGroups)) {
@@ -405,7 +342,7 @@ Reply verifyPeppol(RouteContext& context)
     const QString number = customer.value(u"company_identification"_s).toString();
     const QString digits = QString(number).remove(QRegularExpression(u"\\D"_s));
     if (digits.size() != 10)
-        return Reply::json(ack(u"Ce client n'a pas de numéro d'entreprise : son identité Peppol ne peut pas être vérifiée."_s, false));
+        return Reply::json(nack(u"Ce client n'a pas de numéro d'entreprise : son identité Peppol ne peut pas être vérifiée."_s));
     const QJsonObject peppol {
         { u"enabled"_s, true },
         { u"scheme"_s, u"0208"_s },
@@ -466,7 +403,7 @@ Reply customerListing(RouteContext& context)
             if ((slug != "invoices"_L1 && slug != "credit-notes"_L1) || document.value(u"status"_s).toString() == "cancelled"_L1
                 || !document.value(u"date"_s).toString().startsWith(QString::number(year)))
                 continue;
-            const Amounts amounts = amountsOf(document);
+            const DocumentAmounts amounts = documentAmounts(document);
             const double sign = isCredit(document) ? -1.0 : 1.0;
             totalHt += sign * amounts.totalHt;
             totalTva += sign * amounts.totalTax;
@@ -725,7 +662,7 @@ Reply changeMember(RouteContext& context, bool adding)
     if (adding && members.contains(customerId)) {
         answer = ack(u"Ce client fait déjà partie du groupe."_s);
     } else if (!adding && !members.contains(customerId)) {
-        answer = ack(u"Ce client ne fait pas partie du groupe."_s, false);
+        answer = nack(u"Ce client ne fait pas partie du groupe."_s);
     } else if (adding) {
         // One group per customer: joining this group leaves the other one.
         for (const QJsonObject& other : context.shopRecords(kGroups)) {
@@ -745,10 +682,12 @@ Reply changeMember(RouteContext& context, bool adding)
     return Reply::json(answer);
 }
 
-}
+} // namespace PartiesRoutes
+} // namespace
 
 void registerRoutes_parties(BackendRouter& router)
 {
+    using namespace PartiesRoutes;
     const QStringList salesSlugs { u"invoices"_s, u"receipts"_s };
     const QStringList purchaseSlugs { u"purchases"_s };
 

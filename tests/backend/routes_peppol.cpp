@@ -5,6 +5,7 @@
 #include "backend_router.h"
 #include "form_errors.h"
 #include "purchase_document.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,6 +18,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace PeppolRoutes {
 
 const QString kDocuments = u"peppol_documents"_s;
 const QString kEvents = u"peppol_events"_s;
@@ -33,11 +36,6 @@ const QStringList& manualStates()
 {
     static const QStringList states { u"accepted"_s, u"refused"_s, u"annulled"_s, u"paid"_s };
     return states;
-}
-
-QString nowUtc()
-{
-    return StandInDocuments::nowText();
 }
 
 // ---- the shop's settings ----
@@ -510,10 +508,12 @@ Reply deleteRequest(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Demande d'enregistrement retirée."_s } });
 }
 
-}
+} // namespace PeppolRoutes
+} // namespace
 
 void registerRoutes_peppol(BackendRouter& router)
 {
+    using namespace PeppolRoutes;
     router.get(u"/peppol/stats"_s, stats);
     router.get(u"/peppol/settings"_s, settings);
     router.post(u"/peppol/auto-import"_s, setAutoImport);

@@ -10,6 +10,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace ReferenceRoutes {
 
 Reply listUnder(RouteContext& context, const QString& collection, const QString& key)
 {
@@ -188,10 +190,12 @@ Reply searchFiduciaries(RouteContext& context)
     return Reply::json(QJsonObject { { u"results"_s, results } });
 }
 
+} // namespace ReferenceRoutes
 } // namespace
 
 void registerRoutes_reference(BackendRouter& router)
 {
+    using namespace ReferenceRoutes;
     // The lists of the sign-up forms and the VIES checks are read before there is a session.
     constexpr auto open = BackendRouter::Access::Public;
     router.get(u"/document-types"_s, documentTypes);

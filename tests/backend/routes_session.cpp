@@ -9,6 +9,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace SessionRoutes {
 
 // A required text field: absent, null, not a text or blank counts as missing.
 bool missing(const QJsonObject& body, const QString& key)
@@ -83,10 +85,12 @@ Reply me(RouteContext& context)
     return Reply::json(QJsonObject { { u"user"_s, context.data.user(context.userId) } });
 }
 
+} // namespace SessionRoutes
 } // namespace
 
 void registerRoutes_session(BackendRouter& router)
 {
+    using namespace SessionRoutes;
     router.post(u"/login"_s, login, BackendRouter::Access::Public);
     router.post(u"/logout"_s, logout);
     router.get(u"/me"_s, me);

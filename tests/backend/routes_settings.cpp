@@ -13,6 +13,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace SettingsRoutes {
 
 const QString kShops = u"shops"_s;
 const QString kAccounts = u"settings_bank_accounts"_s;
@@ -598,10 +600,12 @@ Reply saveVcardSocial(RouteContext& context)
     return ok(u"Réseau social enregistré."_s);
 }
 
-}
+} // namespace SettingsRoutes
+} // namespace
 
 void registerRoutes_settings(BackendRouter& router)
 {
+    using namespace SettingsRoutes;
     router.get(u"/shop/show"_s, showShop);
     router.post(u"/shop/update"_s, updateShop);
     router.post(u"/shops"_s, createShop);

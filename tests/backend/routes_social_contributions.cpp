@@ -3,6 +3,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,6 +15,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace SocialContributionsRoutes {
 
 const QString kContributions = u"social_contributions"_s;
 const QString kInstallments = u"social_installments"_s;
@@ -24,32 +27,6 @@ const QString kBankTransactions = u"bank_sync_transactions"_s;
 const QString kDocuments = u"documents"_s;
 
 constexpr qint64 kFirstInlineTransactionId = 9501;
-
-double cents(double value)
-{
-    return std::round(value * 100.0) / 100.0;
-}
-
-QString today()
-{
-    return QDate::currentDate().toString(Qt::ISODate);
-}
-
-QJsonObject ack(const QString& message, const QJsonObject& extra = {})
-{
-    QJsonObject out = extra;
-    out.insert(u"success"_s, true);
-    out.insert(u"message"_s, message);
-    return out;
-}
-
-QJsonArray array(const QList<QJsonObject>& items)
-{
-    QJsonArray out;
-    for (const QJsonObject& item : items)
-        out.append(item);
-    return out;
-}
 
 std::optional<double> amountOf(const QJsonValue& value)
 {
@@ -98,7 +75,7 @@ QJsonObject installmentOfShop(const RouteContext& context, qint64 id)
 bool isOverdue(const QJsonObject& installment)
 {
     const QString status = installment.value(u"status"_s).toString();
-    return status == "overdue"_L1 || ((status == "pending"_L1 || status == "partial"_L1) && installment.value(u"due_date"_s).toString() < today());
+    return status == "overdue"_L1 || ((status == "pending"_L1 || status == "partial"_L1) && installment.value(u"due_date"_s).toString() < todayIso());
 }
 
 /** An instalment as the API sends it: its linked document beside "document_id"; with its files unless they are sent beside. */
@@ -110,7 +87,7 @@ QJsonObject installmentRow(const RouteContext& context, QJsonObject installment,
         document.isEmpty() ? QJsonValue()
                            : QJsonValue(QJsonObject { { u"id"_s, documentId }, { u"document_number"_s, document.value(u"document_number"_s) } }));
     if (withFiles)
-        installment.insert(u"files"_s, array(where(context, kInstallmentFiles, u"installment_id"_s, installment.value(u"id"_s).toInteger())));
+        installment.insert(u"files"_s, arrayOf(where(context, kInstallmentFiles, u"installment_id"_s, installment.value(u"id"_s).toInteger())));
     return installment;
 }
 
@@ -131,12 +108,12 @@ QJsonObject contributionRow(const RouteContext& context, QJsonObject contributio
     const double total = contribution.value(u"total_amount"_s).toDouble();
     contribution.insert(u"installments"_s, installments);
     contribution.insert(u"installments_count"_s, installments.size());
-    contribution.insert(u"total_paid"_s, cents(paid));
-    contribution.insert(u"remaining"_s, cents(total - paid));
-    contribution.insert(u"progress_percent"_s, total > 0.0 ? cents(paid / total * 100.0) : 0.0);
+    contribution.insert(u"total_paid"_s, roundCents(paid));
+    contribution.insert(u"remaining"_s, roundCents(total - paid));
+    contribution.insert(u"progress_percent"_s, total > 0.0 ? roundCents(paid / total * 100.0) : 0.0);
     contribution.insert(u"paid_installments_count"_s, paidCount);
     contribution.insert(u"overdue_installments_count"_s, overdue);
-    contribution.insert(u"files"_s, array(where(context, kFiles, u"contribution_id"_s, id)));
+    contribution.insert(u"files"_s, arrayOf(where(context, kFiles, u"contribution_id"_s, id)));
     contribution.remove(u"shop_id"_s);
     contribution.remove(u"user_id"_s);
     return contribution;
@@ -201,7 +178,7 @@ Reply listContributions(RouteContext& context)
         { u"data"_s, slice.rows(matching) },
         { u"meta"_s, slice.meta() },
         { u"stats"_s,
-            QJsonObject { { u"active_count"_s, active }, { u"paid_this_year"_s, cents(paidThisYear) }, { u"remaining"_s, cents(remaining) },
+            QJsonObject { { u"active_count"_s, active }, { u"paid_this_year"_s, roundCents(paidThisYear) }, { u"remaining"_s, roundCents(remaining) },
                 { u"overdue_count"_s, overdue }, { u"year"_s, currentYear } } },
     });
 }
@@ -217,7 +194,7 @@ Reply showContribution(RouteContext& context)
         const qint64 id = installment.value(u"id"_s).toInteger();
         const QList<QJsonObject> files = where(context, kInstallmentFiles, u"installment_id"_s, id);
         if (!files.isEmpty())
-            filesById.insert(QString::number(id), array(files));
+            filesById.insert(QString::number(id), arrayOf(files));
     }
     return Reply::json(
         QJsonObject { { u"success"_s, true }, { u"data"_s, contributionRow(context, contribution, false) }, { u"installmentFiles"_s, filesById } });
@@ -261,17 +238,17 @@ Reply createContribution(RouteContext& context)
     if (body.value(u"contribution_type"_s).toString().isEmpty())
         body.insert(u"contribution_type"_s, u"provisional"_s);
     body.insert(u"frequency"_s, count == 1 ? u"once"_s : u"quarterly"_s);
-    body.insert(u"created_at"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    body.insert(u"created_at"_s, nowUtc(Qt::ISODate));
     body.remove(u"installments_count"_s);
     const qint64 id = context.data.insert(kContributions, body);
     context.data.update(kContributions, id, QJsonObject { { u"reference"_s, u"CS-%1-%2"_s.arg(year).arg(id, 3, 10, QLatin1Char('0')) } });
     // Equal instalments at the ends of the quarters; the last takes the rounding difference.
-    const double share = cents(total / double(count));
+    const double share = roundCents(total / double(count));
     for (qint64 i = 0; i < count; ++i) {
         const QDate due = QDate(int(year), 1, 1).addMonths(int((i + 1) * 12 / count)).addDays(-1);
         context.data.insert(kInstallments,
             QJsonObject { { u"contribution_id"_s, id }, { u"installment_number"_s, i + 1 }, { u"due_date"_s, due.toString(Qt::ISODate) },
-                { u"amount"_s, i + 1 == count ? cents(total - share * double(count - 1)) : share }, { u"amount_paid"_s, 0 }, { u"status"_s, u"pending"_s },
+                { u"amount"_s, i + 1 == count ? roundCents(total - share * double(count - 1)) : share }, { u"amount_paid"_s, 0 }, { u"status"_s, u"pending"_s },
                 { u"transaction_id"_s, QJsonValue() }, { u"document_id"_s, QJsonValue() } });
     }
     return Reply::json(
@@ -322,7 +299,7 @@ std::optional<QJsonObject> uploadedFile(const RouteContext& context, const QStri
             { u"file_extension"_s, part.fileName.section(u'.', -1).toLower() },
             { u"mime"_s, part.contentType },
             { u"year"_s, QDate::currentDate().year() },
-            { u"created_at"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODate) },
+            { u"created_at"_s, nowUtc(Qt::ISODate) },
         };
     }
     return std::nullopt;
@@ -345,7 +322,7 @@ Reply contributionFiles(RouteContext& context)
 {
     if (contributionOfShop(context, context.argId(0)).isEmpty())
         return Reply::error(404, u"Cotisation introuvable."_s);
-    return Reply::json(QJsonObject { { u"files"_s, array(where(context, kFiles, u"contribution_id"_s, context.argId(0))) } });
+    return Reply::json(QJsonObject { { u"files"_s, arrayOf(where(context, kFiles, u"contribution_id"_s, context.argId(0))) } });
 }
 
 Reply uploadContributionFile(RouteContext& context)
@@ -407,10 +384,10 @@ Reply markPaid(RouteContext& context)
         errors.add(u"amount_paid"_s, u"Le montant doit être supérieur à 0."_s);
         return errors.reply();
     }
-    const double paid = cents(installment.value(u"amount_paid"_s).toDouble() + *amount);
+    const double paid = roundCents(installment.value(u"amount_paid"_s).toDouble() + *amount);
     QJsonObject changes {
         { u"amount_paid"_s, paid },
-        { u"paid_date"_s, body.value(u"paid_date"_s).toString(body.value(u"date"_s).toString(today())) },
+        { u"paid_date"_s, body.value(u"paid_date"_s).toString(body.value(u"date"_s).toString(todayIso())) },
         { u"status"_s, paid + 0.005 >= due ? u"paid"_s : u"partial"_s },
     };
     if (body.contains("payment_type_id"_L1))
@@ -432,50 +409,45 @@ QJsonObject transactionOfShop(const RouteContext& context, qint64 id)
     return {};
 }
 
-Reply linkTransaction(RouteContext& context)
+/** Sets `field` of the path's instalment to `value` when the shop has that instalment (404 otherwise) and `refusal` is empty
+ * (422 on `field` otherwise). */
+Reply setInstallmentLink(RouteContext& context, const QString& field, const QJsonValue& value, const QString& done, const QString& refusal = {})
 {
-    const QJsonObject installment = installmentOfShop(context, context.argId(0));
-    if (installment.isEmpty())
+    if (installmentOfShop(context, context.argId(0)).isEmpty())
         return Reply::error(404, u"Échéance introuvable."_s);
-    const qint64 transactionId = context.body().value(u"transaction_id"_s).toInteger();
-    if (transactionOfShop(context, transactionId).isEmpty()) {
+    if (!refusal.isEmpty()) {
         FormErrors errors;
-        errors.add(u"transaction_id"_s, u"La transaction est introuvable."_s);
+        errors.add(field, refusal);
         return errors.reply();
     }
-    context.data.update(kInstallments, context.argId(0), QJsonObject { { u"transaction_id"_s, transactionId } });
-    return Reply::json(ack(u"Transaction liée à l'échéance."_s));
+    context.data.update(kInstallments, context.argId(0), QJsonObject { { field, value } });
+    return Reply::json(ack(done));
+}
+
+Reply linkTransaction(RouteContext& context)
+{
+    const qint64 transactionId = context.body().value(u"transaction_id"_s).toInteger();
+    const bool known = !transactionOfShop(context, transactionId).isEmpty();
+    return setInstallmentLink(
+        context, u"transaction_id"_s, transactionId, u"Transaction liée à l'échéance."_s, known ? QString() : u"La transaction est introuvable."_s);
 }
 
 Reply unlinkTransaction(RouteContext& context)
 {
-    if (installmentOfShop(context, context.argId(0)).isEmpty())
-        return Reply::error(404, u"Échéance introuvable."_s);
-    context.data.update(kInstallments, context.argId(0), QJsonObject { { u"transaction_id"_s, QJsonValue() } });
-    return Reply::json(ack(u"Transaction déliée de l'échéance."_s));
+    return setInstallmentLink(context, u"transaction_id"_s, QJsonValue(), u"Transaction déliée de l'échéance."_s);
 }
 
 Reply linkDocument(RouteContext& context)
 {
-    if (installmentOfShop(context, context.argId(0)).isEmpty())
-        return Reply::error(404, u"Échéance introuvable."_s);
     const qint64 documentId = context.body().value(u"document_id"_s).toInteger();
     const QJsonObject document = context.data.record(kDocuments, documentId);
-    if (document.isEmpty() || document.value(u"shop_id"_s).toInteger() != context.currentShopId()) {
-        FormErrors errors;
-        errors.add(u"document_id"_s, u"Le document est introuvable."_s);
-        return errors.reply();
-    }
-    context.data.update(kInstallments, context.argId(0), QJsonObject { { u"document_id"_s, documentId } });
-    return Reply::json(ack(u"Document lié à l'échéance."_s));
+    const bool known = !document.isEmpty() && document.value(u"shop_id"_s).toInteger() == context.currentShopId();
+    return setInstallmentLink(context, u"document_id"_s, documentId, u"Document lié à l'échéance."_s, known ? QString() : u"Le document est introuvable."_s);
 }
 
 Reply unlinkDocument(RouteContext& context)
 {
-    if (installmentOfShop(context, context.argId(0)).isEmpty())
-        return Reply::error(404, u"Échéance introuvable."_s);
-    context.data.update(kInstallments, context.argId(0), QJsonObject { { u"document_id"_s, QJsonValue() } });
-    return Reply::json(ack(u"Document délié de l'échéance."_s));
+    return setInstallmentLink(context, u"document_id"_s, QJsonValue(), u"Document délié de l'échéance."_s);
 }
 
 Reply searchTransactions(RouteContext& context)
@@ -506,7 +478,7 @@ double documentTotal(const QJsonObject& document)
         const double net = item.value(u"quantity"_s).toDouble() * item.value(u"sale_price"_s).toDouble() * (1.0 - item.value(u"discount"_s).toDouble() / 100.0);
         total += net * (1.0 + item.value(u"tax_rate"_s).toDouble() / 100.0);
     }
-    return cents(total);
+    return roundCents(total);
 }
 
 Reply searchDocuments(RouteContext& context)
@@ -564,14 +536,16 @@ Reply recap(RouteContext& context)
         paid += row.value(u"total_paid"_s).toDouble();
         rows.append(row);
     }
-    return Reply::json(QJsonObject { { u"year"_s, year }, { u"contributions"_s, rows }, { u"total_amount"_s, cents(total) }, { u"total_paid"_s, cents(paid) },
-        { u"total_remaining"_s, cents(total - paid) } });
+    return Reply::json(QJsonObject { { u"year"_s, year }, { u"contributions"_s, rows }, { u"total_amount"_s, roundCents(total) },
+        { u"total_paid"_s, roundCents(paid) }, { u"total_remaining"_s, roundCents(total - paid) } });
 }
 
+} // namespace SocialContributionsRoutes
 } // namespace
 
 void registerRoutes_social_contributions(BackendRouter& router)
 {
+    using namespace SocialContributionsRoutes;
     router.get(u"/social-contributions"_s, listContributions);
     router.post(u"/social-contributions"_s, createContribution);
     router.get(u"/social-contributions/transactions/search"_s, searchTransactions);

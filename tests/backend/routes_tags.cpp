@@ -6,6 +6,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -17,6 +18,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace TagsRoutes {
 
 const QString kTags = u"tags"_s;
 const QString kAssignments = u"tag_assignments"_s;
@@ -51,11 +54,6 @@ const Kind* kindNamed(const QString& name)
             return &kind;
     }
     return nullptr;
-}
-
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'000Z'"_s);
 }
 
 /** The integers of a JSON list (numbers and decimal texts), in order; anything else gives nothing. */
@@ -459,10 +457,12 @@ Reply filterByTags(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"ids"_s, list } });
 }
 
-}
+} // namespace TagsRoutes
+} // namespace
 
 void registerRoutes_tags(BackendRouter& router)
 {
+    using namespace TagsRoutes;
     router.get(u"/tags"_s, listTags);
     router.post(u"/tags"_s, createTag);
     router.get(u"/tags/map"_s, tagsMap);

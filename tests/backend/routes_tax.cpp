@@ -4,6 +4,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "route_helpers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,16 +18,13 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace TaxRoutes {
 
 const QString kEstimations = u"tax_estimations"_s;
 const QString kSlips = u"tax_slips"_s;
 const QString kFolders = u"tax_income_categories"_s;
 const QString kFiles = u"tax_income_files"_s;
-
-double round2(double value)
-{
-    return std::round(value * 100.0) / 100.0;
-}
 
 /** The scale applied to a year's income: upper limits of the first three brackets and the tax-free amount. */
 struct TaxScale {
@@ -42,11 +40,6 @@ TaxScale scaleFor(qint64 year)
 }
 
 constexpr double kRates[4] = { 25.0, 40.0, 45.0, 50.0 };
-
-QString nowUtc()
-{
-    return QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'000Z'"_s);
-}
 
 Reply notFound(const QString& message)
 {
@@ -128,7 +121,7 @@ Computation compute(const RouteContext& context, const QJsonObject& estimation)
     const double business = estimation.value(u"business_revenue"_s).toDouble() - estimation.value(u"business_expenses"_s).toDouble()
         - estimation.value(u"social_contributions_paid"_s).toDouble() - estimation.value(u"professional_expenses"_s).toDouble()
         - estimation.value(u"other_deductions"_s).toDouble() - estimation.value(u"depreciation_amount"_s).toDouble();
-    const double taxable = round2(std::max(0.0, business + employmentGross - employmentSocial + indemnityGross));
+    const double taxable = roundCents(std::max(0.0, business + employmentGross - employmentSocial + indemnityGross));
 
     const TaxScale scale = scaleFor(estimation.value(u"year"_s).toInteger());
     Computation out;
@@ -139,20 +132,20 @@ Computation compute(const RouteContext& context, const QJsonObject& estimation)
         const bool top = i == 3;
         const double upper = top ? taxable : scale.limits[i];
         const double amount = std::max(0.0, std::min(taxable, upper) - lower);
-        const double bracketTax = round2(amount * kRates[i] / 100.0);
+        const double bracketTax = roundCents(amount * kRates[i] / 100.0);
         QJsonObject bracket { { u"min"_s, lower }, { u"max"_s, top ? QJsonValue(QJsonValue::Null) : QJsonValue(upper) }, { u"rate"_s, kRates[i] },
-            { u"amount"_s, round2(amount) }, { u"tax"_s, bracketTax } };
+            { u"amount"_s, roundCents(amount) }, { u"tax"_s, bracketTax } };
         out.breakdown.append(bracket);
         tax += bracketTax;
         if (!top)
             lower = scale.limits[i];
     }
-    const double estimated = round2(std::max(0.0, tax - scale.taxFree * kRates[0] / 100.0));
+    const double estimated = roundCents(std::max(0.0, tax - scale.taxFree * kRates[0] / 100.0));
 
     double advancesPaid = 0.0;
     qint64 paidCount = 0;
     qint64 overdueCount = 0;
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString today = todayIso();
     for (const QJsonValue& value : estimation.value(u"advance_payments"_s).toArray()) {
         const QJsonObject payment = value.toObject();
         advancesPaid += payment.value(u"amount_paid"_s).toDouble();
@@ -166,16 +159,16 @@ Computation compute(const RouteContext& context, const QJsonObject& estimation)
     out.summary = QJsonObject {
         { u"total_taxable_income"_s, taxable },
         { u"estimated_tax"_s, estimated },
-        { u"effective_tax_rate"_s, taxable > 0 ? round2(estimated / taxable * 100.0) : 0.0 },
-        { u"estimated_remaining_tax"_s, round2(std::max(0.0, estimated - alreadyPaid)) },
-        { u"monthly_provision"_s, round2(estimated / 12.0) },
-        { u"progress_percent"_s, estimated > 0 ? round2(std::min(100.0, alreadyPaid / estimated * 100.0)) : 0.0 },
+        { u"effective_tax_rate"_s, taxable > 0 ? roundCents(estimated / taxable * 100.0) : 0.0 },
+        { u"estimated_remaining_tax"_s, roundCents(std::max(0.0, estimated - alreadyPaid)) },
+        { u"monthly_provision"_s, roundCents(estimated / 12.0) },
+        { u"progress_percent"_s, estimated > 0 ? roundCents(std::min(100.0, alreadyPaid / estimated * 100.0)) : 0.0 },
         { u"paid_advance_count"_s, paidCount },
         { u"overdue_advance_count"_s, overdueCount },
-        { u"employment_gross_annual"_s, round2(employmentGross) },
-        { u"employment_withholding_tax"_s, round2(employmentTax) },
-        { u"indemnity_gross_annual"_s, round2(indemnityGross) },
-        { u"indemnity_withholding_tax"_s, round2(indemnityTax) },
+        { u"employment_gross_annual"_s, roundCents(employmentGross) },
+        { u"employment_withholding_tax"_s, roundCents(employmentTax) },
+        { u"indemnity_gross_annual"_s, roundCents(indemnityGross) },
+        { u"indemnity_withholding_tax"_s, roundCents(indemnityTax) },
         { u"replacement_income_reduction"_s, 0.0 },
     };
     return out;
@@ -583,7 +576,7 @@ QJsonObject folderEntries(const RouteContext& context, const QString& kind)
                 { u"tax_estimation_id"_s, slip.value(u"tax_estimation_id"_s) },
                 { u"reference"_s, u"FP-%1-%2"_s.arg(it.key()).arg(slip.value(u"month"_s).toInteger(), 2, 10, QChar(u'0')) } });
         }
-        years.append(QJsonObject { { u"year"_s, it.key() }, { u"count"_s, items.size() }, { u"net_total"_s, round2(total) }, { u"items"_s, items } });
+        years.append(QJsonObject { { u"year"_s, it.key() }, { u"count"_s, items.size() }, { u"net_total"_s, roundCents(total) }, { u"items"_s, items } });
     }
     return QJsonObject { { u"kind"_s, kind }, { u"years"_s, years } };
 }
@@ -635,10 +628,12 @@ Reply deleteFolderFile(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Fichier supprimé."_s } });
 }
 
-}
+} // namespace TaxRoutes
+} // namespace
 
 void registerRoutes_tax(BackendRouter& router)
 {
+    using namespace TaxRoutes;
     router.get(u"/tax-estimations"_s, listEstimations);
     router.post(u"/tax-estimations"_s, createEstimation);
     router.post(u"/tax-estimations/ocr/analyze"_s, analyzeSlip);

@@ -13,6 +13,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The helpers of these routes, apart from those of the other areas (the library builds in unity batches).
+namespace VehiclesRoutes {
 
 const QString kBrands = u"vehicles_brands"_s;
 const QString kModels = u"vehicles_models"_s;
@@ -306,10 +308,12 @@ Reply exportSheets(RouteContext& context)
     return errors.reply();
 }
 
-}
+} // namespace VehiclesRoutes
+} // namespace
 
 void registerRoutes_vehicles(BackendRouter& router)
 {
+    using namespace VehiclesRoutes;
     router.get(u"/vehicles"_s, listVehicles);
     router.post(u"/vehicles"_s, createVehicle);
     router.put(u"/vehicles/(\\d+)"_s, updateVehicle);

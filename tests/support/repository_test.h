@@ -41,6 +41,21 @@ template <class Repository> struct RequestCase {
     QByteArray body; // compact JSON; empty for no body
 };
 
+/** The rows of a `requests_data` slot: one a case, named after it, with its index in the "index" column. */
+template <class Target> void addRequestRows(const QList<RequestCase<Target>>& cases)
+{
+    QTest::addColumn<int>("index");
+    for (qsizetype i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases.at(i).name) << int(i);
+}
+
+/** The case of the current row (see addRequestRows). */
+template <class Target> RequestCase<Target> requestRow(const QList<RequestCase<Target>>& cases)
+{
+    QFETCH(int, index);
+    return cases.at(index);
+}
+
 /** Awaits a task and drops its result. */
 template <class T> void run(QCoro::Task<T> task)
 {
@@ -156,6 +171,8 @@ public:
 
     Repository& repository() { return *m_repository; }
     void check(const RequestCase<Repository>& testCase) { Backend::check(repository(), testCase); }
+    /** Checks the case of the current row of a `requests` slot. */
+    void checkRow(const QList<RequestCase<Repository>>& cases) { check(requestRow(cases)); }
 
 private:
     std::unique_ptr<Repository> m_repository;

@@ -147,13 +147,7 @@ private Q_SLOTS:
 
     // ---- the requests ----
 
-    void requests_data()
-    {
-        QTest::addColumn<int>("index");
-        const QList<RequestCase<R>> cases = requestCases();
-        for (int i = 0; i < cases.size(); ++i)
-            QTest::newRow(cases.at(i).name) << i;
-    }
+    void requests_data() { addRequestRows(requestCases()); }
     void requests()
     {
         QFETCH(int, index);

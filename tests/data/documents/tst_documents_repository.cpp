@@ -448,13 +448,7 @@ private Q_SLOTS:
 
     // ---- every other operation: the exact request ----
 
-    void requests_data()
-    {
-        QTest::addColumn<int>("index");
-        const QList<RequestCase<R>> cases = requestCases();
-        for (qsizetype i = 0; i < cases.size(); ++i)
-            QTest::newRow(cases.at(i).name) << int(i);
-    }
+    void requests_data() { addRequestRows(requestCases()); }
     void requests()
     {
         QFETCH(int, index);

@@ -63,13 +63,7 @@ private Q_SLOTS:
     }
     void cleanup() { m_harness.stop(); }
 
-    void requests_data()
-    {
-        QTest::addColumn<int>("index");
-        const QList<RequestCase<R>> cases = requestCases();
-        for (qsizetype i = 0; i < cases.size(); ++i)
-            QTest::newRow(cases.at(i).name) << int(i);
-    }
+    void requests_data() { addRequestRows(requestCases()); }
     void requests()
     {
         QFETCH(int, index);

@@ -89,18 +89,8 @@ private Q_SLOTS:
     void init() { m_harness.start(); }
     void cleanup() { m_harness.stop(); }
 
-    void requests_data()
-    {
-        QTest::addColumn<int>("index");
-        const QList<RequestCase<R>> cases = requestCases();
-        for (qsizetype i = 0; i < cases.size(); ++i)
-            QTest::newRow(cases.at(i).name) << int(i);
-    }
-    void requests()
-    {
-        QFETCH(int, index);
-        m_harness.check(requestCases().at(index));
-    }
+    void requests_data() { addRequestRows(requestCases()); }
+    void requests() { m_harness.checkRow(requestCases()); }
 
     void storeSendsTheFileAndTheGivenFields_data()
     {

@@ -84,13 +84,7 @@ private Q_SLOTS:
         m_harness.stopBackend();
     }
 
-    void requests_data()
-    {
-        QTest::addColumn<int>("index");
-        const QList<RequestCase<Fleet>> cases = requestCases();
-        for (qsizetype i = 0; i < cases.size(); ++i)
-            QTest::newRow(cases.at(i).name) << int(i);
-    }
+    void requests_data() { addRequestRows(requestCases()); }
     void requests()
     {
         QFETCH(int, index);
