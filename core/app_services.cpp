@@ -72,6 +72,7 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
             if (router)
                 router->go(location);
         });
+        setOpsServices(m_urlOpener.get(), m_session);
     }
 }
 
@@ -80,6 +81,7 @@ AppServices::~AppServices()
     if (s_instance == this) {
         s_instance = nullptr;
         setOpsNavigator({});
+        setOpsServices(nullptr, nullptr);
     }
     ZvTheme::instance()->attach(nullptr);
     ZvI18n::instance()->setPrefs(nullptr);

@@ -2,7 +2,6 @@
 
 #include "build_config.h"
 #include "core/api_exception.h"
-#include "core/app_services.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
 #include "core/platform/url_opener.h"
@@ -15,6 +14,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -62,6 +62,18 @@ OpsNavigator& navigator()
 {
     static OpsNavigator hook;
     return hook;
+}
+
+UrlOpener*& opsUrlOpener()
+{
+    static UrlOpener* opener = nullptr;
+    return opener;
+}
+
+QPointer<AppSession>& opsSession()
+{
+    static QPointer<AppSession> session;
+    return session;
 }
 
 void showErrorToast(const QString& message)
@@ -276,10 +288,16 @@ void opsGo(const QString& location)
     }
 }
 
+void setOpsServices(UrlOpener* urlOpener, AppSession* session)
+{
+    opsUrlOpener() = urlOpener;
+    opsSession() = session;
+}
+
 void opsOpenUrl(const QString& text)
 {
-    AppServices* services = AppServices::instance();
-    if (!services)
+    UrlOpener* opener = opsUrlOpener();
+    if (!opener)
         return;
     const QUrl url(text.trimmed(), QUrl::TolerantMode);
     if (!url.isValid())
@@ -290,7 +308,7 @@ void opsOpenUrl(const QString& text)
         return;
     bool opened = false;
     try {
-        opened = services->urlOpener().openAddress(url);
+        opened = opener->openAddress(url);
     } catch (...) {
         qCDebug(lcOps) << "opening an address failed";
     }
@@ -320,8 +338,8 @@ void opsReportError(std::exception_ptr error, const std::optional<QString>& fall
     } catch (const ApiException& e) {
         if (e.statusCode() == 401) {
             try {
-                if (!session && AppServices::instance())
-                    session = &AppServices::instance()->session();
+                if (!session)
+                    session = opsSession();
                 if (session)
                     session->expire(); // started, not awaited: the router follows the session's change
             } catch (...) {

@@ -14,6 +14,7 @@
 #include <optional>
 
 class AppSession;
+class UrlOpener;
 
 // --- Numbers -------------------------------------------------------------------------------------
 
@@ -77,6 +78,13 @@ void setOpsNavigator(OpsNavigator navigator);
 void opsGo(const QString& location);
 
 /**
+ * The application's URL opener, through which opsOpenUrl opens addresses, and its session, which
+ * opsReportError ends when it is given none; set by the composition root (null: neither happens).
+ * The opener must outlive the setting; the session is dropped when it is destroyed.
+ */
+void setOpsServices(UrlOpener* urlOpener, AppSession* session);
+
+/**
  * Opens a web, mail or phone address with the system's default application through the
  * application's URL opener. The text is parsed leniently; anything but an http or https address
  * with a host, or a mailto: or tel: address with a recipient or number, is not passed on.
@@ -91,7 +99,7 @@ void opsOpenUrl(const QString& text);
  * The feature pages' report of a failed action: a 401 ApiException ends the session (expire(),
  * without a toast); another ApiException shows its message as an error toast (ZvToasts); any other error,
  * and a null one, shows the fallback, or "Une erreur est survenue. Réessayez." (translated) when
- * none is given. The session is the given one, else the application's. Never throws.
+ * none is given. The session is the given one, else the one given to setOpsServices. Never throws.
  */
 void opsReportError(std::exception_ptr error, const std::optional<QString>& fallback = std::nullopt, AppSession* session = nullptr);
 
