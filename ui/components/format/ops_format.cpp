@@ -41,11 +41,11 @@ QString yearText(const QDate& date)
     return QString::number(year);
 }
 
-QString dayMonthYear(const QDate& date, QChar separator)
+QString dayMonthYear(const QDate& date, QChar separator, OpsYear year)
 {
     if (!date.isValid())
         return {};
-    return opsTwo(date.day()) + separator + opsTwo(date.month()) + separator + yearText(date);
+    return opsTwo(date.day()) + separator + opsTwo(date.month()) + separator + (year == OpsYear::FourDigits ? date.toString(u"yyyy"_s) : yearText(date));
 }
 
 QDate dateOf(const QDateTime& date)
@@ -137,9 +137,9 @@ QString opsTwo(int value)
     return digits.size() < 2 ? u'0' + digits : digits;
 }
 
-QString opsDateSlash(const QDate& date)
+QString opsDateSlash(const QDate& date, OpsYear year)
 {
-    return dayMonthYear(date, u'/');
+    return dayMonthYear(date, u'/', year);
 }
 
 QString opsDateSlash(const QDateTime& date)
@@ -147,9 +147,9 @@ QString opsDateSlash(const QDateTime& date)
     return opsDateSlash(dateOf(date));
 }
 
-QString opsDateDash(const QDate& date)
+QString opsDateDash(const QDate& date, OpsYear year)
 {
-    return dayMonthYear(date, u'-');
+    return dayMonthYear(date, u'-', year);
 }
 
 QString opsDateDash(const QDateTime& date)
@@ -207,17 +207,24 @@ QString opsRelative(const QDateTime& date)
 
 QString opsRelative(const QDateTime& date, const QDateTime& now)
 {
+    return opsRelative(date, now, OpsRelativeRules());
+}
+
+QString opsRelative(const QDateTime& date, const QDateTime& now, OpsRelativeRules rules)
+{
     if (!date.isValid())
         return {};
     const qint64 age = date.toLocalTime().msecsTo(now.toLocalTime());
-    if (age < 45 * 1000)
+    if (age < rules.justNowSeconds * qint64(1000))
         return zvTr(u"à l'instant"_s);
     if (age < msPerHour)
         return zvTr(u"il y a {inMinutes} min"_s, { { u"inMinutes"_s, age / msPerMinute } });
     if (age < msPerDay)
         return zvTr(u"il y a {inHours} h"_s, { { u"inHours"_s, age / msPerHour } });
     const qint64 days = age / msPerDay;
-    if (days < 7)
+    if (rules.dateAfterMonth && days > 29)
+        return opsDateSlash(date.toLocalTime().date(), OpsYear::FourDigits);
+    if (days < 7 || (rules.dateAfterMonth && days < 30))
         return zvTr(u"il y a {inDays} j"_s, { { u"inDays"_s, days } });
     if (days < 30)
         return zvTr(u"il y a {w} sem."_s, { { u"w"_s, days / 7 } });

@@ -34,11 +34,13 @@ class UrlOpener;
 
 /** A whole number with at least two digits, padded on the left with "0". */
 [[nodiscard]] QString opsTwo(int value);
-/** "05/03/2024"; the year unpadded; an invalid date (null) gives the empty text. */
-[[nodiscard]] QString opsDateSlash(const QDate& date);
+/** How a day-first date writes its year: as it is (5, -4), or as Qt's "yyyy" writes it (0005, -0005). */
+enum class OpsYear { AsIs, FourDigits };
+/** "05/03/2024"; the year unpadded unless asked; an invalid date (null) gives the empty text. */
+[[nodiscard]] QString opsDateSlash(const QDate& date, OpsYear year = OpsYear::AsIs);
 [[nodiscard]] QString opsDateSlash(const QDateTime& date);
 /** "05-03-2024"; an invalid date gives the empty text. */
-[[nodiscard]] QString opsDateDash(const QDate& date);
+[[nodiscard]] QString opsDateDash(const QDate& date, OpsYear year = OpsYear::AsIs);
 [[nodiscard]] QString opsDateDash(const QDateTime& date);
 /** "2024-03-05", the form the backend takes in queries and bodies; an invalid date gives the empty text. */
 [[nodiscard]] QString opsApiDate(const QDate& date);
@@ -57,6 +59,14 @@ class UrlOpener;
 /** "à l'instant", "il y a 5 min", "il y a 3 h", "il y a 2 j", "il y a 1 sem.", "il y a 4 mois", "il y a 2 ans" (translated). */
 [[nodiscard]] QString opsRelative(const QDateTime& date);
 [[nodiscard]] QString opsRelative(const QDateTime& date, const QDateTime& now);
+/** Where the ages of opsRelative can differ: how long "à l'instant" lasts, and what is written past 29 days. */
+struct OpsRelativeRules {
+    /** Ages below this many seconds, and dates in the future, are "à l'instant". */
+    int justNowSeconds = 45;
+    /** Past 29 days the date ("14/05/2024", year as "yyyy") instead of weeks, months and years. */
+    bool dateAfterMonth = false;
+};
+[[nodiscard]] QString opsRelative(const QDateTime& date, const QDateTime& now, OpsRelativeRules rules);
 /** The clock time today, else "3 j", "2 sem.", "4 mois", "1 an" (not translated). */
 [[nodiscard]] QString opsShortAgo(const QDateTime& date);
 [[nodiscard]] QString opsShortAgo(const QDateTime& date, const QDateTime& now);
