@@ -100,7 +100,7 @@ Rectangle {
                         x: shell.mobile ? 12 : 16
                         y: x
                         width: parent.width - 2 * x
-                        variant: "info"
+                        variant: ZvBannerVariant.Info
                         icon: ZvIcons.solid(0xe2ca) // wand-magic-sparkles
                         title: qsTr("Mode démo")
                     }

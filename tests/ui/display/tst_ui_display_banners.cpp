@@ -13,6 +13,7 @@ QColor at(QRgb rgb, qreal opacity)
 }
 
 struct Variant {
+    /** The ZvBannerVariant value's name. */
     const char* name;
     QRgb lightBg, lightBorder;
     qreal lightBorderOpacity;
@@ -24,11 +25,11 @@ struct Variant {
 
 // The banner colours by variant.
 const Variant kVariants[] = {
-    { "info", 0xFFEFF6FF, 0xFFDBEAFE, 1, 0xFFDBEAFE, 0xFF2563EB, 0xFF1D4ED8, 0xFF3B82F6, 0xFF93C5FD, 0xFF93C5FD, 0xFF2563EB, 0xFF3B82F6, false },
-    { "success", 0xFFECFDF5, 0xFFD1FAE5, 1, 0xFFD1FAE5, 0xFF059669, 0xFF047857, 0xFF10B981, 0xFF6EE7B7, 0xFF6EE7B7, 0xFF10B981, 0xFF059669, true },
-    { "warning", 0xFFFFFBEB, 0xFFFDE68A, 0.6, 0xFFFEF3C7, 0xFFD97706, 0xFFB45309, 0xFFF59E0B, 0xFFFBBF24, 0xFFFCD34D, 0xFFF97316, 0xFFF59E0B, false },
-    { "danger", 0xFFFEF2F2, 0xFFFEE2E2, 1, 0xFFFEE2E2, 0xFFDC2626, 0xFFB91C1C, 0xFFEF4444, 0xFFFCA5A5, 0xFFFCA5A5, 0xFFDC2626, 0xFFEF4444, false },
-    { "indigo", 0xFFEEF2FF, 0xFFE0E7FF, 1, 0xFFE0E7FF, 0xFF4F46E5, 0xFF4338CA, 0xFF6366F1, 0xFFA5B4FC, 0xFFC7D2FE, 0xFF6366F1, 0xFF8B5CF6, true },
+    { "Info", 0xFFEFF6FF, 0xFFDBEAFE, 1, 0xFFDBEAFE, 0xFF2563EB, 0xFF1D4ED8, 0xFF3B82F6, 0xFF93C5FD, 0xFF93C5FD, 0xFF2563EB, 0xFF3B82F6, false },
+    { "Success", 0xFFECFDF5, 0xFFD1FAE5, 1, 0xFFD1FAE5, 0xFF059669, 0xFF047857, 0xFF10B981, 0xFF6EE7B7, 0xFF6EE7B7, 0xFF10B981, 0xFF059669, true },
+    { "Warning", 0xFFFFFBEB, 0xFFFDE68A, 0.6, 0xFFFEF3C7, 0xFFD97706, 0xFFB45309, 0xFFF59E0B, 0xFFFBBF24, 0xFFFCD34D, 0xFFF97316, 0xFFF59E0B, false },
+    { "Danger", 0xFFFEF2F2, 0xFFFEE2E2, 1, 0xFFFEE2E2, 0xFFDC2626, 0xFFB91C1C, 0xFFEF4444, 0xFFFCA5A5, 0xFFFCA5A5, 0xFFDC2626, 0xFFEF4444, false },
+    { "Indigo", 0xFFEEF2FF, 0xFFE0E7FF, 1, 0xFFE0E7FF, 0xFF4F46E5, 0xFF4338CA, 0xFF6366F1, 0xFFA5B4FC, 0xFFC7D2FE, 0xFF6366F1, 0xFF8B5CF6, true },
 };
 
 bool same(const QColor& a, const QColor& b)
@@ -72,8 +73,8 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         const Variant& v = kVariants[row];
         m_ui->setDark(dark);
-        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; variant: '" + QByteArray(v.name)
-                + "'; title: 'Compte bancaire manquant'; message: 'Ajoutez un compte.'; icon: 'fa-solid fa-building-columns' }",
+        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; variant: ZvBannerVariant." + QByteArray(v.name)
+                + "; title: 'Compte bancaire manquant'; message: 'Ajoutez un compte.'; icon: 'fa-solid fa-building-columns' }",
             1280));
         QQuickItem* box = m_ui->itemIn(u"b"_s, u"bannerBox"_s);
         QVERIFY(box->isVisible());
@@ -115,8 +116,8 @@ private Q_SLOTS:
     {
         QFETCH(int, row);
         const Variant& v = kVariants[row];
-        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; solid: true; variant: '" + QByteArray(v.name)
-                + "'; title: 'Titre'; message: 'Message'; icon: 'fa-solid fa-bell'; closeAction: () => taps++ }",
+        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; solid: true; variant: ZvBannerVariant." + QByteArray(v.name)
+                + "; title: 'Titre'; message: 'Message'; icon: 'fa-solid fa-bell'; closeAction: () => taps++ }",
             1280));
         QVERIFY(!m_ui->itemIn(u"b"_s, u"bannerBox"_s)->isVisible());
         QQuickItem* fill = m_ui->itemIn(u"b"_s, u"bannerGradient"_s);
@@ -131,7 +132,7 @@ private Q_SLOTS:
     void solidDanger()
     {
         QVERIFY(m_ui->load("Rectangle { anchors.fill: parent; color: 'white' }\n"
-                           "ZvBanner { objectName: 'b'; width: 900; solid: true; variant: 'danger'; title: 'Paiement refusé';"
+                           "ZvBanner { objectName: 'b'; width: 900; solid: true; variant: ZvBannerVariant.Danger; title: 'Paiement refusé';"
                            " message: 'La carte a été refusée.'; icon: 'fa-solid fa-triangle-exclamation'; closeAction: () => taps++ }",
             1280));
         QQuickItem* wide = m_ui->itemIn(u"b"_s, u"bannerWide"_s);
@@ -155,7 +156,7 @@ private Q_SLOTS:
 
     void minimalBannerShowsOnlyItsTitle()
     {
-        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; variant: 'warning'; title: 'Seulement un titre' }", 1280));
+        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; variant: ZvBannerVariant.Warning; title: 'Seulement un titre' }", 1280));
         QQuickItem* wide = m_ui->itemIn(u"b"_s, u"bannerWide"_s);
         QVERIFY(!DisplayScene::visualChild(wide, u"bannerIcon"_s)->isVisible());
         QVERIFY(!DisplayScene::visualChild(wide, u"bannerMessage"_s)->isVisible());
@@ -182,7 +183,7 @@ private Q_SLOTS:
         QFETCH(int, window);
         QFETCH(bool, mobile);
         QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: " + QByteArray::number(window - 20)
-                + "; variant: 'info'; title: 'Nouvelle version'; message: 'Une mise à jour est prête.'; icon: 'fa-solid fa-circle-info';"
+                + "; variant: ZvBannerVariant.Info; title: 'Nouvelle version'; message: 'Une mise à jour est prête.'; icon: 'fa-solid fa-circle-info';"
                   " closeAction: () => taps++; action: Component { Rectangle { objectName: 'act'; width: 90; height: 32 } } }",
             window));
         QQuickItem* act = m_ui->item(u"act"_s);

@@ -8,7 +8,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 48
     color: ZvTheme.pageBg
 
-    readonly property var variants: ["info", "success", "warning", "danger", "indigo"]
+    readonly property var variants: [ZvBannerVariant.Info, ZvBannerVariant.Success, ZvBannerVariant.Warning, ZvBannerVariant.Danger, ZvBannerVariant.Indigo]
 
     // Laid out at the window's width before the scene's height is read.
     onWidthChanged: {
@@ -63,7 +63,7 @@ Rectangle {
         Caption { text: "TITLE ONLY" }
         ZvBanner {
             width: column.width
-            variant: "warning"
+            variant: ZvBannerVariant.Warning
             title: "Votre période d'essai se termine dans 3 jours"
         }
 

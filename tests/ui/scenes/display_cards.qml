@@ -53,7 +53,7 @@ Rectangle {
             }
             ZvCard {
                 Layout.fillWidth: true
-                trailing: Component { ZvBadge { text: "Trailing seul"; variant: "indigo" } }
+                trailing: Component { ZvBadge { text: "Trailing seul"; variant: ZvBadgeVariant.Indigo } }
                 Body {}
             }
             ZvCard {

@@ -22,7 +22,7 @@ Rectangle {
             title: "Factures de vente"
             subtitle: "Créez, envoyez et suivez vos factures clients."
             icon: "fa-solid fa-file-invoice"
-            badge: Component { ZvBadge { text: "Peppol"; variant: "indigo" } }
+            badge: Component { ZvBadge { text: "Peppol"; variant: ZvBadgeVariant.Indigo } }
             actions: [
                 Component { Act { label: "Exporter"; icon: "fa-solid fa-download" } },
                 Component { ZvButton { label: "Nouvelle facture"; icon: "fa-solid fa-plus"; action: () => {} } }

@@ -2,8 +2,8 @@ import QtQuick
 import Orvantis.Ui
 
 // An inline notice inside a page: a title, an optional message, icon and action, and a close
-// button when a close action is given, in one of the banner variants ("info", "success",
-// "warning", "danger", "indigo"), soft or solid (the variant's gradient with white text). Below
+// button when a close action is given, in one of the banner variants (ZvBannerVariant: Info,
+// Success, Warning, Danger, Indigo), soft or solid (the variant's gradient with white text). Below
 // 768 px of window width the action moves under the text. The close button runs the close action;
 // the banner does not hide itself. Title and message are French source texts, translated when drawn.
 Item {
@@ -12,7 +12,7 @@ Item {
     property string title
     property string message
     property var icon: null
-    property string variant: "info"
+    property int variant: ZvBannerVariant.Info
     property Component action: null
     // A function; the close button exists only when it is given.
     property var closeAction: null
