@@ -1,5 +1,6 @@
 # Banners and floating notices, badges and flags, skeletons and loaders, cards, empty and loading
-# states. The country flags (drawn by scripts/make_flags.py) are resources at flags/<code>.svg.
+# states, the feature pages' load-failure state, statistics pill and icon chip. The country flags
+# (drawn by scripts/make_flags.py) are resources at flags/<code>.svg.
 set(display_flag_codes
   ad ae af ag ai al am ao aq ar as at au aw ax az ba bb bd be bf bg bh bi
   bj bl bm bn bo bq br bs bt bv bw by bz ca cc cd cf cg ch ci ck cl cm cn
@@ -22,6 +23,9 @@ endforeach()
 
 orvantis_ui_sources(components/display
   QML
+    components/display/OpsErrorState.qml
+    components/display/OpsGradientStatPill.qml
+    components/display/OpsIconChip.qml
     components/display/ZvBadge.qml
     components/display/ZvBanner.qml
     components/display/ZvCard.qml
