@@ -168,10 +168,11 @@ Rectangle {
                 message: "Reliez votre banque pour synchroniser vos transactions et rapprocher vos factures automatiquement."
                 primaryLabel: "Configurer"
                 primaryIcon: "fa-solid fa-link"
-                primaryAction: () => bankPrompt.showBankSetupModal()
+                onPrimaryAction: bankPrompt.showBankSetupModal()
                 secondaryLabel: "Plus tard"
-                secondaryAction: () => shell.controller.dismissNotice()
-                closeAction: () => shell.controller.dismissNotice()
+                onSecondaryAction: shell.controller.dismissNotice()
+                closable: true
+                onCloseAction: shell.controller.dismissNotice()
             }
         }
     }

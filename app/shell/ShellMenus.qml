@@ -276,7 +276,7 @@ Item {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 value: simplified.on
-                changeAction: v => {
+                onChanged: v => {
                     simplified.on = v;
                     simplified.asked = true;
                     menus.controller.setSimplifiedModeFromUi(v);
@@ -320,7 +320,7 @@ Item {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 value: parent.dark
-                changeAction: v => ShellUi.setDarkMode(v)
+                onChanged: v => ShellUi.setDarkMode(v)
             }
         }
     }

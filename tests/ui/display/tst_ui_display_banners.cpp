@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(int, row);
         const Variant& v = kVariants[row];
         QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; solid: true; variant: ZvBannerVariant." + QByteArray(v.name)
-                + "; title: 'Titre'; message: 'Message'; icon: 'fa-solid fa-bell'; closeAction: () => taps++ }",
+                + "; title: 'Titre'; message: 'Message'; icon: 'fa-solid fa-bell'; closable: true; onCloseAction: taps++ }",
             1280));
         QVERIFY(!m_ui->itemIn(u"b"_s, u"bannerBox"_s)->isVisible());
         QQuickItem* fill = m_ui->itemIn(u"b"_s, u"bannerGradient"_s);
@@ -133,7 +133,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_ui->load("Rectangle { anchors.fill: parent; color: 'white' }\n"
                            "ZvBanner { objectName: 'b'; width: 900; solid: true; variant: ZvBannerVariant.Danger; title: 'Paiement refusé';"
-                           " message: 'La carte a été refusée.'; icon: 'fa-solid fa-triangle-exclamation'; closeAction: () => taps++ }",
+                           " message: 'La carte a été refusée.'; icon: 'fa-solid fa-triangle-exclamation'; closable: true; onCloseAction: taps++ }",
             1280));
         QQuickItem* wide = m_ui->itemIn(u"b"_s, u"bannerWide"_s);
         QCOMPARE(colorOf(DisplayScene::visualChild(wide, u"bannerTitle"_s)), QColor(Qt::white));
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QFETCH(bool, mobile);
         QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: " + QByteArray::number(window - 20)
                 + "; variant: ZvBannerVariant.Info; title: 'Nouvelle version'; message: 'Une mise à jour est prête.'; icon: 'fa-solid fa-circle-info';"
-                  " closeAction: () => taps++; action: Component { Rectangle { objectName: 'act'; width: 90; height: 32 } } }",
+                  " closable: true; onCloseAction: taps++; action: Component { Rectangle { objectName: 'act'; width: 90; height: 32 } } }",
             window));
         QQuickItem* act = m_ui->item(u"act"_s);
         QVERIFY(act);
@@ -220,7 +220,7 @@ private Q_SLOTS:
 
     void closeRunsTheActionAndStays()
     {
-        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; title: 'Titre'; closeAction: () => taps++ }", 1280));
+        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; title: 'Titre'; closable: true; onCloseAction: taps++ }", 1280));
         QQuickItem* close = DisplayScene::visualChild(m_ui->itemIn(u"b"_s, u"bannerWide"_s), u"bannerClose"_s);
         QVERIFY(close);
         QCOMPARE(close->width(), 30.0);
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("close");
         QTest::addColumn<QVariant>("primaryIcon");
         QTest::newRow("no close, default icon") << QByteArray() << false << QVariant(u"add"_s);
-        QTest::newRow("close and own icon") << QByteArray("closeAction: () => taps += 100; primaryIcon: 'fa-solid fa-building-columns'") << true
+        QTest::newRow("close and own icon") << QByteArray("closable: true; onCloseAction: taps += 100; primaryIcon: 'fa-solid fa-building-columns'") << true
                                             << QVariant(u"fa-solid fa-building-columns"_s);
     }
     void floatingNotice()
@@ -248,8 +248,8 @@ private Q_SLOTS:
         QFETCH(bool, close);
         QFETCH(QVariant, primaryIcon);
         QVERIFY(m_ui->load("ZvFloatingNotice { objectName: 'n'; positioned: true; kicker: 'Compte bancaire'; title: 'Ajoutez votre compte';"
-                           " message: 'Pour recevoir vos paiements.'; primaryLabel: 'Ajouter'; primaryAction: () => taps++;"
-                           " secondaryLabel: 'Plus tard'; secondaryAction: () => taps += 10; "
+                           " message: 'Pour recevoir vos paiements.'; primaryLabel: 'Ajouter'; onPrimaryAction: taps++;"
+                           " secondaryLabel: 'Plus tard'; onSecondaryAction: taps += 10; "
                 + fields + " }",
             800, 600));
         QQuickItem* notice = m_ui->item(u"n"_s);

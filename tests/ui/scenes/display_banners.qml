@@ -42,7 +42,7 @@ Rectangle {
                 title: "Compte bancaire manquant"
                 message: "Ajoutez un compte bancaire pour recevoir les paiements de vos clients."
                 action: Component { Action {} }
-                closeAction: () => {}
+                closable: true
             }
         }
 
@@ -56,7 +56,7 @@ Rectangle {
                 icon: "fa-solid fa-triangle-exclamation"
                 title: "Paiement refusé"
                 message: "La carte a été refusée par la banque."
-                closeAction: () => {}
+                closable: true
             }
         }
 
@@ -82,11 +82,9 @@ Rectangle {
                 title: "Ajoutez votre compte bancaire"
                 message: "Vos clients pourront vous payer directement par virement."
                 primaryLabel: "Ajouter"
-                primaryAction: () => {}
                 secondaryLabel: "Plus tard"
                 secondaryIcon: "fa-solid fa-clock"
-                secondaryAction: () => {}
-                closeAction: () => {}
+                closable: true
             }
         }
     }

@@ -91,7 +91,7 @@ Rectangle {
             ZvCard {
                 Layout.fillWidth: true
                 title: "Carte cliquable"
-                tapAction: () => {}
+                tappable: true
                 headerDivider: false
                 backgroundColor: ZvTheme.isDark ? "#FF1E1B4B" : "#FFF5F3FF"
                 Body { text: "Sans séparateur, fond teinté, curseur de clic." }

@@ -30,7 +30,7 @@ Rectangle {
             bottomComponent: Component {
                 Row {
                     spacing: 8
-                    ZvTabs { tabs: [{ label: "Toutes", count: 12 }, { label: "Impayées", count: 3 }]; selectedIndex: 0; size: ZvTabsSize.Sm }
+                    ZvTabs { tabs: [{ label: "Toutes", count: 12 }, { label: "Impayées", count: 3 }]; selectedIndex: 0; size: ZvTabsSize.Sm; enabled: false }
                 }
             }
         }
