@@ -105,6 +105,15 @@ private Q_SLOTS:
         QCOMPARE(item(u"bar"_s)->property("selectedIndex").toInt(), 0);
     }
 
+    // Tabs that are not enabled are inert: no report, no hover.
+    void disabledTabsReportNothing()
+    {
+        QVERIFY(loadTabs("selectedIndex: 0; enabled: false; onChanged: i => reported = reported.concat([i])"));
+        click(item(u"tab2"_s));
+        QVERIFY(reported().isEmpty());
+        QVERIFY(!inTab(2, "tabHover")->property("active").toBool());
+    }
+
     void indexOutsideSelectsNothing_data()
     {
         QTest::addColumn<int>("index");
