@@ -73,6 +73,7 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
             if (router)
                 router->go(location);
         });
+        setOpsServices(m_urlOpener.get(), m_session);
     }
 }
 
@@ -81,6 +82,7 @@ AppServices::~AppServices()
     if (s_instance == this) {
         s_instance = nullptr;
         setOpsNavigator({});
+        setOpsServices(nullptr, nullptr);
     }
     ZvTheme::instance()->attach(nullptr);
     ZvI18n::instance()->setPrefs(nullptr);

@@ -1,7 +1,7 @@
 #include "zv_formats.h"
 
-#include "core/i18n.h"
 #include "core/zv_i18n.h"
+#include "ui/components/format/ops_format.h"
 
 #include <QLocale>
 
@@ -53,12 +53,12 @@ QString percent(double value)
 
 QString dateSlash(const QDate& date)
 {
-    return date.isValid() ? date.toString(u"dd/MM/yyyy"_s) : QString();
+    return opsDateSlash(date, OpsYear::FourDigits);
 }
 
 QString dateDash(const QDate& date)
 {
-    return date.isValid() ? date.toString(u"dd-MM-yyyy"_s) : QString();
+    return opsDateDash(date, OpsYear::FourDigits);
 }
 
 QString dateShort(const QDate& date)
@@ -75,20 +75,8 @@ QString relative(const std::optional<QDateTime>& date)
 
 QString relative(const std::optional<QDateTime>& date, const QDateTime& now)
 {
-    if (!date || !date->isValid())
-        return {};
-    const qint64 minutes = date->msecsTo(now) / 60000;
-    if (minutes < 1)
-        return zvTr(u"à l'instant"_s);
-    if (minutes < 60)
-        return zvTr(u"il y a {inMinutes} min"_s, { { u"inMinutes"_s, minutes } });
-    const qint64 hours = minutes / 60;
-    if (hours < 24)
-        return zvTr(u"il y a {inHours} h"_s, { { u"inHours"_s, hours } });
-    const qint64 days = hours / 24;
-    if (days > 29)
-        return dateSlash(date->toLocalTime().date());
-    return zvTr(u"il y a {inDays} j"_s, { { u"inDays"_s, days } });
+    // A minute of "à l'instant", and the date once the age passes 29 days.
+    return date ? opsRelative(*date, now, OpsRelativeRules { .justNowSeconds = 60, .dateAfterMonth = true }) : QString();
 }
 
 } // namespace ZvFormats

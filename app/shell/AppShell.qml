@@ -109,7 +109,7 @@ Rectangle {
                         x: shell.mobile ? 12 : 16
                         y: x
                         width: parent.width - 2 * x
-                        variant: "info"
+                        variant: ZvBannerVariant.Info
                         icon: ZvIcons.solid(0xe2ca) // wand-magic-sparkles
                         title: qsTr("Mode démo")
                     }
@@ -177,10 +177,11 @@ Rectangle {
                 message: "Reliez votre banque pour synchroniser vos transactions et rapprocher vos factures automatiquement."
                 primaryLabel: "Configurer"
                 primaryIcon: "fa-solid fa-link"
-                primaryAction: () => bankPrompt.showBankSetupModal()
+                onPrimaryAction: bankPrompt.showBankSetupModal()
                 secondaryLabel: "Plus tard"
-                secondaryAction: () => shell.controller.preferences.dismissNotice()
-                closeAction: () => shell.controller.preferences.dismissNotice()
+                onSecondaryAction: shell.controller.preferences.dismissNotice()
+                closable: true
+                onCloseAction: shell.controller.preferences.dismissNotice()
             }
         }
     }

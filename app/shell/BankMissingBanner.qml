@@ -18,7 +18,7 @@ Item {
         x: root.padding
         y: root.padding
         width: root.width - 2 * root.padding
-        variant: "warning"
+        variant: ZvBannerVariant.Warning
         icon: "fa-solid fa-building-columns"
         title: "Compte bancaire manquant"
         message: "Connectez votre compte bancaire pour que vos factures soient conformes (IBAN, BIC) et pour activer les paiements et Peppol."

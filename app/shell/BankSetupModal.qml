@@ -69,18 +69,14 @@ Item {
         ]
         primaryLabel: "Connecter ma banque"
         primaryIcon: "fa-solid fa-building-columns"
-        primaryAction: function () {
-            root.closeWith("connect");
-        }
+        ownResults: true
+        onPrimaryAction: root.closeWith("connect")
         secondaryLabel: "Continuer sur mon smartphone"
         // The icon names table has no QR code: its glyph, from the solid set.
         secondaryIcon: ZvIcons.solid(0xf029)
-        secondaryAction: function () {
-            root.closeWith("mobile");
-        }
+        secondaryEnabled: true
+        onSecondaryAction: root.closeWith("mobile")
         postponeLabel: "Plus tard"
-        postponeAction: function () {
-            root.closeWith("later");
-        }
+        onPostponeAction: root.closeWith("later")
     }
 }

@@ -186,7 +186,7 @@ Item {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 value: simplified.on
-                changeAction: v => {
+                onChanged: v => {
                     simplified.on = v;
                     simplified.asked = true;
                     menus.controller.shop.setSimplifiedModeFromUi(v);
@@ -230,7 +230,7 @@ Item {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 value: parent.dark
-                changeAction: v => ShellUi.setDarkMode(v)
+                onChanged: v => ShellUi.setDarkMode(v)
             }
         }
     }

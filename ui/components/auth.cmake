@@ -1,13 +1,6 @@
 # The signed-out look: scaffold, background, glass card, wordmark, button and text field, the glass
 # dropdown and focus frame, the terms line and the language of the signed-out screens. The brand
 # images (drawn by assets/brand/source/*.qml) are resources at assets/<file>.
-set(auth_brand_files brand/auth_cover.jpg brand/logo_sm.png brand/avatar_kelo.jpg orvantis_icon.png)
-set(auth_brand)
-foreach(file IN LISTS auth_brand_files)
-  set(auth_brand_file "${CMAKE_SOURCE_DIR}/assets/${file}")
-  set_source_files_properties("${auth_brand_file}" PROPERTIES QT_RESOURCE_ALIAS "assets/${file}")
-  list(APPEND auth_brand "${auth_brand_file}")
-endforeach()
 
 orvantis_ui_sources(components/auth
   QML
@@ -27,6 +20,10 @@ orvantis_ui_sources(components/auth
     components/auth/auth_locale.cpp components/auth/auth_locale.h
     components/auth/zv_auth_kit.cpp components/auth/zv_auth_kit.h
     components/auth/zv_auth_paint.cpp components/auth/zv_auth_paint.h
-  RESOURCES
-    ${auth_brand}
+  ASSETS
+    brand/auth_cover.jpg
+    brand/logo_sm.png
+    brand/avatar_kelo.jpg
+    orvantis_icon.png
+  ASSET_PREFIX assets/
 )

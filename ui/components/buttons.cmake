@@ -1,7 +1,9 @@
-# Buttons, hover tracking, icons and icon names, country flag, count-up, reveal and dot loaders.
+# Buttons (and the banners' white pill button), hover tracking, icons and icon names, country flag,
+# count-up, reveal and dot loaders.
 orvantis_ui_sources(components/buttons
   QML
     components/buttons/DotsLoader.qml
+    components/buttons/OpsWhitePillButton.qml
     components/buttons/ZvAnimatedValue.qml
     components/buttons/ZvButton.qml
     components/buttons/ZvButtonSpinner.qml

@@ -1,7 +1,8 @@
 # The data table: ZvDataTable with ZvColumn and ZvSort, its check box and the icon-button style of
-# its row actions.
+# its row actions, and the staggered entrance of list rows.
 orvantis_ui_sources(components/data_table
   QML
+    components/data_table/OpsRowReveal.qml
     components/data_table/ZvDataTable.qml
     components/data_table/ZvCheckbox.qml
     components/data_table/ZvCellText.qml

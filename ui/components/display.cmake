@@ -1,5 +1,6 @@
 # Banners and floating notices, badges and flags, skeletons and loaders, cards, empty and loading
-# states. The country flags (drawn by scripts/make_flags.py) are resources at flags/<code>.svg.
+# states, the kit's text label, the feature pages' load-failure state, statistics pill and icon
+# chip. The country flags (drawn by scripts/make_flags.py) are resources at flags/<code>.svg.
 set(display_flag_codes
   ad ae af ag ai al am ao aq ar as at au aw ax az ba bb bd be bf bg bh bi
   bj bl bm bn bo bq br bs bt bv bw by bz ca cc cd cf cg ch ci ck cl cm cn
@@ -13,15 +14,14 @@ set(display_flag_codes
   tg th tj tk tl tm tn to tr tt tv tw tz ua ug um us uy uz va vc ve vg vi
   vn vu wf ws ye yt za zm zw en gb-eng gb-nir gb-sct gb-wls xk
 )
-set(display_flags)
-foreach(code IN LISTS display_flag_codes)
-  set(display_flag_file "${CMAKE_SOURCE_DIR}/assets/flags/${code}.svg")
-  set_source_files_properties("${display_flag_file}" PROPERTIES QT_RESOURCE_ALIAS "flags/${code}.svg")
-  list(APPEND display_flags "${display_flag_file}")
-endforeach()
+list(TRANSFORM display_flag_codes PREPEND "flags/" OUTPUT_VARIABLE display_flags)
+list(TRANSFORM display_flags APPEND ".svg")
 
 orvantis_ui_sources(components/display
   QML
+    components/display/OpsErrorState.qml
+    components/display/OpsGradientStatPill.qml
+    components/display/OpsIconChip.qml
     components/display/ZvBadge.qml
     components/display/ZvBanner.qml
     components/display/ZvCard.qml
@@ -31,6 +31,7 @@ orvantis_ui_sources(components/display
     components/display/ZvEmptyState.qml
     components/display/ZvFlag.qml
     components/display/ZvFloatingNotice.qml
+    components/display/ZvLabel.qml
     components/display/ZvLoadingState.qml
     components/display/ZvSkeleton.qml
     components/display/ZvSkeletonLines.qml
@@ -41,6 +42,6 @@ orvantis_ui_sources(components/display
     components/display/zv_banner_style.cpp components/display/zv_banner_style.h
     components/display/zv_flags.cpp components/display/zv_flags.h
     components/display/zv_skeleton_fill.cpp components/display/zv_skeleton_fill.h
-  RESOURCES
+  ASSETS
     ${display_flags}
 )

@@ -1,6 +1,5 @@
 # Form controls (switch, radio, select card, field label, text field and area) and small pieces:
 # the upper-case caption and the tinted network mark (its image is a resource at icons/peppol.svg).
-set_source_files_properties("${CMAKE_SOURCE_DIR}/assets/icons/peppol.svg" PROPERTIES QT_RESOURCE_ALIAS "icons/peppol.svg")
 orvantis_ui_sources(components/forms
   QML
     components/forms/ZvFieldLabel.qml
@@ -14,6 +13,6 @@ orvantis_ui_sources(components/forms
   SOURCES
     components/forms/zv_form_style.cpp components/forms/zv_form_style.h
     components/forms/zv_tinted_image.cpp components/forms/zv_tinted_image.h
-  RESOURCES
-    "${CMAKE_SOURCE_DIR}/assets/icons/peppol.svg"
+  ASSETS
+    icons/peppol.svg
 )

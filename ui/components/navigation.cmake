@@ -1,6 +1,7 @@
-# Tab bars, the page loader, the page header, the text link and the key cap.
+# Tab bars, the page loader, the page header, the feature pages' frame, the text link and the key cap.
 orvantis_ui_sources(components/navigation
   QML
+    components/navigation/OpsPage.qml
     components/navigation/ZvFlowRow.qml
     components/navigation/ZvKbd.qml
     components/navigation/ZvLink.qml

@@ -48,6 +48,9 @@ private Q_SLOTS:
         QCOMPARE(ZvFormats::dateDash(date), u"05-03-2024"_s);
         QCOMPARE(ZvFormats::dateShort(date), u"05 mars 2024"_s);
         QCOMPARE(ZvFormats::dateSlash(QDate()), QString());
+        // Unlike the feature pages' dates, the display formats pad the year to four digits.
+        QCOMPARE(ZvFormats::dateSlash(QDate(999, 12, 31)), u"31/12/0999"_s);
+        QCOMPARE(ZvFormats::dateDash(QDate(999, 12, 31)), u"31-12-0999"_s);
         QCOMPARE(ZvFormats::dateShort(QDate()), QString());
         // The short month follows the interface language.
         await(ZvI18n::instance()->setLanguage(u"en"_s));

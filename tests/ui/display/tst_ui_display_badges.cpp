@@ -3,6 +3,7 @@
 #include "ui/components/display/zv_badges.h"
 
 #include <QFile>
+#include <QMetaEnum>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
@@ -43,6 +44,25 @@ bool sameColour(const QColor& a, const QColor& b)
     return a.rgba() == b.rgba();
 }
 
+QString capitalised(const QString& name)
+{
+    return name.left(1).toUpper() + name.mid(1);
+}
+
+/** A variant or size name ("success", "sm") as QML writes the kit's value ("ZvBadgeVariant.Success"); a number as it is. */
+QByteArray qmlValue(const char* type, const QString& name)
+{
+    bool number = false;
+    name.toInt(&number);
+    return number ? name.toLatin1() : QByteArray(type) + '.' + capitalised(name).toLatin1();
+}
+
+/** The ZvBadgeVariant of a variant name ("success"). */
+int variantOf(const QString& name)
+{
+    return QMetaEnum::fromType<ZvBadgeVariant::Value>().keyToValue(capitalised(name).toLatin1().constData());
+}
+
 }
 
 /** Badges, status badges, count bubbles and flags, loaded through QML in both themes. */
@@ -78,7 +98,7 @@ private Q_SLOTS:
                                                      << argb(e.darkText);
             QTest::addRow("%s dark solid", e.variant) << v << true << true << argb(e.darkSolid) << darkSolidText;
         }
-        QTest::newRow("unknown variant draws neutral") << u"bogus"_s << false << false << argb(0xFFF3F4F6) << argb(0xFF4B5563);
+        QTest::newRow("unknown variant draws neutral") << u"99"_s << false << false << argb(0xFFF3F4F6) << argb(0xFF4B5563);
     }
     void badgeColoursPerVariant()
     {
@@ -88,7 +108,8 @@ private Q_SLOTS:
         QFETCH(QColor, background);
         QFETCH(QColor, text);
         m_ui->setDark(dark);
-        QVERIFY(m_ui->load("ZvBadge { objectName: 'b'; text: 'Libellé'; variant: '" + variant.toLatin1() + "'; solid: " + (solid ? "true" : "false") + " }"));
+        QVERIFY(m_ui->load(
+            "ZvBadge { objectName: 'b'; text: 'Libellé'; variant: " + qmlValue("ZvBadgeVariant", variant) + "; solid: " + (solid ? "true" : "false") + " }"));
         QQuickItem* box = m_ui->itemIn(u"b"_s, u"badgeBox"_s);
         QQuickItem* label = m_ui->itemIn(u"b"_s, u"badgeText"_s);
         QVERIFY(box && label);
@@ -104,7 +125,8 @@ private Q_SLOTS:
 
     void badgeOverridesWin()
     {
-        QVERIFY(m_ui->load("ZvBadge { objectName: 'b'; text: 'X'; variant: 'success'; solid: true; backgroundColor: '#FF123456'; textColor: '#FFFEDCBA' }"));
+        QVERIFY(m_ui->load(
+            "ZvBadge { objectName: 'b'; text: 'X'; variant: ZvBadgeVariant.Success; solid: true; backgroundColor: '#FF123456'; textColor: '#FFFEDCBA' }"));
         QCOMPARE(colorOf(m_ui->itemIn(u"b"_s, u"badgeBox"_s)), argb(0xFF123456));
         QCOMPARE(colorOf(m_ui->itemIn(u"b"_s, u"badgeText"_s)), argb(0xFFFEDCBA));
     }
@@ -118,7 +140,7 @@ private Q_SLOTS:
         QTest::newRow("sm") << u"sm"_s << 7.0 << 3.0 << 10.0;
         QTest::newRow("md") << u"md"_s << 9.0 << 4.0 << 11.5;
         QTest::newRow("lg") << u"lg"_s << 12.0 << 6.0 << 13.0;
-        QTest::newRow("unknown is md") << u"xl"_s << 9.0 << 4.0 << 11.5;
+        QTest::newRow("unknown is md") << u"7"_s << 9.0 << 4.0 << 11.5;
     }
     void badgeSizes()
     {
@@ -126,7 +148,7 @@ private Q_SLOTS:
         QFETCH(qreal, paddingH);
         QFETCH(qreal, paddingV);
         QFETCH(qreal, fontSize);
-        QVERIFY(m_ui->load("ZvBadge { objectName: 'b'; text: 'Brouillon'; size: '" + size.toLatin1() + "' }"));
+        QVERIFY(m_ui->load("ZvBadge { objectName: 'b'; text: 'Brouillon'; size: " + qmlValue("ZvBadgeSize", size) + " }"));
         QQuickItem* badge = m_ui->item(u"b"_s);
         QQuickItem* label = m_ui->itemIn(u"b"_s, u"badgeText"_s);
         QCOMPARE(badge->height(), fontSize * 1.2 + 2 * paddingV);
@@ -154,7 +176,7 @@ private Q_SLOTS:
         QFETCH(bool, dot);
         QFETCH(bool, icon);
         QFETCH(qreal, textX);
-        QVERIFY(m_ui->load("ZvBadge { objectName: 'b'; text: 'Payé'; variant: 'success'; " + fields + " }"));
+        QVERIFY(m_ui->load("ZvBadge { objectName: 'b'; text: 'Payé'; variant: ZvBadgeVariant.Success; " + fields + " }"));
         QQuickItem* badge = m_ui->item(u"b"_s);
         QCOMPARE(m_ui->itemIn(u"b"_s, u"badgeDot"_s)->isVisible(), dot);
         QCOMPARE(m_ui->itemIn(u"b"_s, u"badgeIcon"_s)->isVisible(), icon);
@@ -168,7 +190,7 @@ private Q_SLOTS:
 
     void badgeUpperCaseAndEllipsis()
     {
-        QVERIFY(m_ui->load("ZvBadge { objectName: 'u'; text: 'nouveau'; upperCase: true; size: 'lg' }\n"
+        QVERIFY(m_ui->load("ZvBadge { objectName: 'u'; text: 'nouveau'; upperCase: true; size: ZvBadgeSize.Lg }\n"
                            "ZvBadge { objectName: 'e'; y: 40; width: 60; text: 'Un libellé bien trop long pour le badge' }"));
         QQuickItem* upper = m_ui->itemIn(u"u"_s, u"badgeText"_s);
         QCOMPARE(upper->property("text").toString(), u"NOUVEAU"_s);
@@ -228,17 +250,17 @@ private Q_SLOTS:
         QFETCH(QString, status);
         QFETCH(QString, label);
         QFETCH(QString, variant);
-        QVERIFY(m_ui->load("ZvStatusBadge { objectName: 's'; size: 'sm'; solid: false }"));
+        QVERIFY(m_ui->load("ZvStatusBadge { objectName: 's'; size: ZvBadgeSize.Sm; solid: false }"));
         QQuickItem* badge = m_ui->item(u"s"_s);
         badge->setProperty("status", status);
         QQuickItem* inner = m_ui->itemIn(u"s"_s, u"statusBadge"_s);
         QCOMPARE(inner->property("text").toString(), label);
-        QCOMPARE(inner->property("variant").toString(), variant);
-        QCOMPARE(inner->property("size").toString(), u"sm"_s);
+        QCOMPARE(inner->property("variant").toInt(), variantOf(variant));
+        QCOMPARE(inner->property("size").toInt(), int(ZvBadgeSize::Sm));
         QCOMPARE(inner->property("dot").toBool(), false);
         QCOMPARE(inner->property("upperCase").toBool(), false);
         // The drawn fill is the variant's soft colour.
-        QCOMPARE(colorOf(m_ui->itemIn(u"s"_s, u"badgeBox"_s)), ZvBadgeStyle::colors(variant, false).soft);
+        QCOMPARE(colorOf(m_ui->itemIn(u"s"_s, u"badgeBox"_s)), ZvBadgeStyle::colors(variantOf(variant), false).soft);
         QCOMPARE(ZvStatusBadge::resolve(status).first, label);
     }
 
@@ -267,9 +289,9 @@ private Q_SLOTS:
 
     void statusBadgePassesSizeSolidAndIcon()
     {
-        QVERIFY(m_ui->load("ZvStatusBadge { objectName: 's'; status: 'overdue'; size: 'lg'; solid: true; icon: 'fa-solid fa-clock' }"));
+        QVERIFY(m_ui->load("ZvStatusBadge { objectName: 's'; status: 'overdue'; size: ZvBadgeSize.Lg; solid: true; icon: 'fa-solid fa-clock' }"));
         QQuickItem* inner = m_ui->itemIn(u"s"_s, u"statusBadge"_s);
-        QCOMPARE(inner->property("size").toString(), u"lg"_s);
+        QCOMPARE(inner->property("size").toInt(), int(ZvBadgeSize::Lg));
         QCOMPARE(colorOf(m_ui->itemIn(u"s"_s, u"badgeBox"_s)), argb(0xFFEF4444));
         QCOMPARE(colorOf(m_ui->itemIn(u"s"_s, u"badgeText"_s)), QColor(Qt::white));
         QVERIFY(m_ui->itemIn(u"s"_s, u"badgeIcon"_s)->isVisible());

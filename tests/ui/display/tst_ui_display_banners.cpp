@@ -13,6 +13,7 @@ QColor at(QRgb rgb, qreal opacity)
 }
 
 struct Variant {
+    /** The ZvBannerVariant value's name. */
     const char* name;
     QRgb lightBg, lightBorder;
     qreal lightBorderOpacity;
@@ -24,11 +25,11 @@ struct Variant {
 
 // The banner colours by variant.
 const Variant kVariants[] = {
-    { "info", 0xFFEFF6FF, 0xFFDBEAFE, 1, 0xFFDBEAFE, 0xFF2563EB, 0xFF1D4ED8, 0xFF3B82F6, 0xFF93C5FD, 0xFF93C5FD, 0xFF2563EB, 0xFF3B82F6, false },
-    { "success", 0xFFECFDF5, 0xFFD1FAE5, 1, 0xFFD1FAE5, 0xFF059669, 0xFF047857, 0xFF10B981, 0xFF6EE7B7, 0xFF6EE7B7, 0xFF10B981, 0xFF059669, true },
-    { "warning", 0xFFFFFBEB, 0xFFFDE68A, 0.6, 0xFFFEF3C7, 0xFFD97706, 0xFFB45309, 0xFFF59E0B, 0xFFFBBF24, 0xFFFCD34D, 0xFFF97316, 0xFFF59E0B, false },
-    { "danger", 0xFFFEF2F2, 0xFFFEE2E2, 1, 0xFFFEE2E2, 0xFFDC2626, 0xFFB91C1C, 0xFFEF4444, 0xFFFCA5A5, 0xFFFCA5A5, 0xFFDC2626, 0xFFEF4444, false },
-    { "indigo", 0xFFEEF2FF, 0xFFE0E7FF, 1, 0xFFE0E7FF, 0xFF4F46E5, 0xFF4338CA, 0xFF6366F1, 0xFFA5B4FC, 0xFFC7D2FE, 0xFF6366F1, 0xFF8B5CF6, true },
+    { "Info", 0xFFEFF6FF, 0xFFDBEAFE, 1, 0xFFDBEAFE, 0xFF2563EB, 0xFF1D4ED8, 0xFF3B82F6, 0xFF93C5FD, 0xFF93C5FD, 0xFF2563EB, 0xFF3B82F6, false },
+    { "Success", 0xFFECFDF5, 0xFFD1FAE5, 1, 0xFFD1FAE5, 0xFF059669, 0xFF047857, 0xFF10B981, 0xFF6EE7B7, 0xFF6EE7B7, 0xFF10B981, 0xFF059669, true },
+    { "Warning", 0xFFFFFBEB, 0xFFFDE68A, 0.6, 0xFFFEF3C7, 0xFFD97706, 0xFFB45309, 0xFFF59E0B, 0xFFFBBF24, 0xFFFCD34D, 0xFFF97316, 0xFFF59E0B, false },
+    { "Danger", 0xFFFEF2F2, 0xFFFEE2E2, 1, 0xFFFEE2E2, 0xFFDC2626, 0xFFB91C1C, 0xFFEF4444, 0xFFFCA5A5, 0xFFFCA5A5, 0xFFDC2626, 0xFFEF4444, false },
+    { "Indigo", 0xFFEEF2FF, 0xFFE0E7FF, 1, 0xFFE0E7FF, 0xFF4F46E5, 0xFF4338CA, 0xFF6366F1, 0xFFA5B4FC, 0xFFC7D2FE, 0xFF6366F1, 0xFF8B5CF6, true },
 };
 
 bool same(const QColor& a, const QColor& b)
@@ -72,8 +73,8 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         const Variant& v = kVariants[row];
         m_ui->setDark(dark);
-        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; variant: '" + QByteArray(v.name)
-                + "'; title: 'Compte bancaire manquant'; message: 'Ajoutez un compte.'; icon: 'fa-solid fa-building-columns' }",
+        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; variant: ZvBannerVariant." + QByteArray(v.name)
+                + "; title: 'Compte bancaire manquant'; message: 'Ajoutez un compte.'; icon: 'fa-solid fa-building-columns' }",
             1280));
         QQuickItem* box = m_ui->itemIn(u"b"_s, u"bannerBox"_s);
         QVERIFY(box->isVisible());
@@ -115,8 +116,8 @@ private Q_SLOTS:
     {
         QFETCH(int, row);
         const Variant& v = kVariants[row];
-        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; solid: true; variant: '" + QByteArray(v.name)
-                + "'; title: 'Titre'; message: 'Message'; icon: 'fa-solid fa-bell'; closeAction: () => taps++ }",
+        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; solid: true; variant: ZvBannerVariant." + QByteArray(v.name)
+                + "; title: 'Titre'; message: 'Message'; icon: 'fa-solid fa-bell'; closable: true; onCloseAction: taps++ }",
             1280));
         QVERIFY(!m_ui->itemIn(u"b"_s, u"bannerBox"_s)->isVisible());
         QQuickItem* fill = m_ui->itemIn(u"b"_s, u"bannerGradient"_s);
@@ -131,8 +132,8 @@ private Q_SLOTS:
     void solidDanger()
     {
         QVERIFY(m_ui->load("Rectangle { anchors.fill: parent; color: 'white' }\n"
-                           "ZvBanner { objectName: 'b'; width: 900; solid: true; variant: 'danger'; title: 'Paiement refusé';"
-                           " message: 'La carte a été refusée.'; icon: 'fa-solid fa-triangle-exclamation'; closeAction: () => taps++ }",
+                           "ZvBanner { objectName: 'b'; width: 900; solid: true; variant: ZvBannerVariant.Danger; title: 'Paiement refusé';"
+                           " message: 'La carte a été refusée.'; icon: 'fa-solid fa-triangle-exclamation'; closable: true; onCloseAction: taps++ }",
             1280));
         QQuickItem* wide = m_ui->itemIn(u"b"_s, u"bannerWide"_s);
         QCOMPARE(colorOf(DisplayScene::visualChild(wide, u"bannerTitle"_s)), QColor(Qt::white));
@@ -155,7 +156,7 @@ private Q_SLOTS:
 
     void minimalBannerShowsOnlyItsTitle()
     {
-        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; variant: 'warning'; title: 'Seulement un titre' }", 1280));
+        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; variant: ZvBannerVariant.Warning; title: 'Seulement un titre' }", 1280));
         QQuickItem* wide = m_ui->itemIn(u"b"_s, u"bannerWide"_s);
         QVERIFY(!DisplayScene::visualChild(wide, u"bannerIcon"_s)->isVisible());
         QVERIFY(!DisplayScene::visualChild(wide, u"bannerMessage"_s)->isVisible());
@@ -182,8 +183,8 @@ private Q_SLOTS:
         QFETCH(int, window);
         QFETCH(bool, mobile);
         QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: " + QByteArray::number(window - 20)
-                + "; variant: 'info'; title: 'Nouvelle version'; message: 'Une mise à jour est prête.'; icon: 'fa-solid fa-circle-info';"
-                  " closeAction: () => taps++; action: Component { Rectangle { objectName: 'act'; width: 90; height: 32 } } }",
+                + "; variant: ZvBannerVariant.Info; title: 'Nouvelle version'; message: 'Une mise à jour est prête.'; icon: 'fa-solid fa-circle-info';"
+                  " closable: true; onCloseAction: taps++; action: Component { Rectangle { objectName: 'act'; width: 90; height: 32 } } }",
             window));
         QQuickItem* act = m_ui->item(u"act"_s);
         QVERIFY(act);
@@ -219,7 +220,7 @@ private Q_SLOTS:
 
     void closeRunsTheActionAndStays()
     {
-        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; title: 'Titre'; closeAction: () => taps++ }", 1280));
+        QVERIFY(m_ui->load("ZvBanner { objectName: 'b'; width: 900; title: 'Titre'; closable: true; onCloseAction: taps++ }", 1280));
         QQuickItem* close = DisplayScene::visualChild(m_ui->itemIn(u"b"_s, u"bannerWide"_s), u"bannerClose"_s);
         QVERIFY(close);
         QCOMPARE(close->width(), 30.0);
@@ -238,7 +239,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("close");
         QTest::addColumn<QVariant>("primaryIcon");
         QTest::newRow("no close, default icon") << QByteArray() << false << QVariant(u"add"_s);
-        QTest::newRow("close and own icon") << QByteArray("closeAction: () => taps += 100; primaryIcon: 'fa-solid fa-building-columns'") << true
+        QTest::newRow("close and own icon") << QByteArray("closable: true; onCloseAction: taps += 100; primaryIcon: 'fa-solid fa-building-columns'") << true
                                             << QVariant(u"fa-solid fa-building-columns"_s);
     }
     void floatingNotice()
@@ -247,8 +248,8 @@ private Q_SLOTS:
         QFETCH(bool, close);
         QFETCH(QVariant, primaryIcon);
         QVERIFY(m_ui->load("ZvFloatingNotice { objectName: 'n'; positioned: true; kicker: 'Compte bancaire'; title: 'Ajoutez votre compte';"
-                           " message: 'Pour recevoir vos paiements.'; primaryLabel: 'Ajouter'; primaryAction: () => taps++;"
-                           " secondaryLabel: 'Plus tard'; secondaryAction: () => taps += 10; "
+                           " message: 'Pour recevoir vos paiements.'; primaryLabel: 'Ajouter'; onPrimaryAction: taps++;"
+                           " secondaryLabel: 'Plus tard'; onSecondaryAction: taps += 10; "
                 + fields + " }",
             800, 600));
         QQuickItem* notice = m_ui->item(u"n"_s);

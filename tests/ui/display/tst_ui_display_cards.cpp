@@ -197,7 +197,7 @@ private Q_SLOTS:
 
     void tapsAndCursor()
     {
-        QVERIFY(m_ui->load("ZvCard { objectName: 'c'; width: 300; tapAction: () => taps++; title: 'Cliquable'\n Item { height: 40 } }\n"
+        QVERIFY(m_ui->load("ZvCard { objectName: 'c'; width: 300; tappable: true; onTap: taps++; title: 'Cliquable'\n Item { height: 40 } }\n"
                            "ZvCard { objectName: 'still'; y: 200; width: 300\n Item { height: 40 } }"));
         QQuickItem* tap = part("cardTap");
         QCOMPARE(tap->cursor().shape(), Qt::PointingHandCursor);

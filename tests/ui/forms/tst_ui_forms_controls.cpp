@@ -67,7 +67,7 @@ private Q_SLOTS:
         QFETCH(qreal, trackWidth);
         QFETCH(qreal, knobX);
         QVERIFY(m_ui->load(record() + "ZvSwitch { objectName: 's'; width: 300; label: 'Notifications'; value: " + (value ? "true" : "false")
-            + "; large: " + (large ? "true" : "false") + "; changeAction: v => reported = reported.concat([v]) }"));
+            + "; large: " + (large ? "true" : "false") + "; onChanged: v => reported = reported.concat([v]) }"));
         QQuickItem* track = item(u"switchTrack"_s);
         QCOMPARE(track->width(), trackWidth);
         QCOMPARE(track->x(), 300 - trackWidth);
@@ -79,14 +79,14 @@ private Q_SLOTS:
         QCOMPARE(item(u"s"_s)->property("value").toBool(), value);
     }
 
-    void withoutChangeActionNothingHappens_data()
+    void inertControlsIgnoreInput_data()
     {
         QTest::addColumn<QByteArray>("control");
         QTest::addColumn<qreal>("opacity");
-        QTest::newRow("switch: dimmed") << QByteArray("ZvSwitch { objectName: 'x'; value: true; label: 'Sans action' }") << 0.5;
+        QTest::newRow("switch not enabled: dimmed") << QByteArray("ZvSwitch { objectName: 'x'; value: true; label: 'Sans action'; enabled: false }") << 0.5;
         QTest::newRow("select card: no hover") << QByteArray("ZvSelectCard { objectName: 'x'; width: 200; title: 'Carte' }") << 1.0;
     }
-    void withoutChangeActionNothingHappens()
+    void inertControlsIgnoreInput()
     {
         QFETCH(QByteArray, control);
         QFETCH(qreal, opacity);
@@ -106,8 +106,8 @@ private Q_SLOTS:
     {
         QVERIFY(m_ui->load(record()
             + "property string plan: 'pro'\n"
-              "Column { ZvRadio { objectName: 'free'; value: 'free'; groupValue: plan; label: 'Gratuit'; changeAction: v => reported = reported.concat([v]) }\n"
-              " ZvRadio { objectName: 'pro'; value: 'pro'; groupValue: plan; label: 'Pro'; changeAction: v => reported = reported.concat([v]) } }"));
+              "Column { ZvRadio { objectName: 'free'; value: 'free'; groupValue: plan; label: 'Gratuit'; onChanged: v => reported = reported.concat([v]) }\n"
+              " ZvRadio { objectName: 'pro'; value: 'pro'; groupValue: plan; label: 'Pro'; onChanged: v => reported = reported.concat([v]) } }"));
         QVERIFY(!item(u"free"_s)->property("selected").toBool());
         QVERIFY(item(u"pro"_s)->property("selected").toBool());
         QTRY_COMPARE(DisplayScene::visualChild(item(u"pro"_s), u"radioCircle"_s)->property("border").value<QObject*>()->property("width").toReal(), 5.12);
@@ -177,7 +177,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_ui->load(record()
             + "property string note: 'abc'\n ZvTextArea { objectName: 'a'; width: 300; label: 'Remarque'; text: note; maxLength: 5;"
-              " changeAction: t => { reported = reported.concat([t]); note = t } }"));
+              " onChanged: t => { reported = reported.concat([t]); note = t } }"));
         QQuickItem* editor = item(u"textFieldEditor"_s);
         editor->forceActiveFocus();
         editor->setProperty("cursorPosition", 3);

@@ -90,7 +90,7 @@ private Q_SLOTS:
     // The bar keeps no selection: a tap reports the index and only the page moves the selection.
     void tapsReportWithoutSelecting()
     {
-        QVERIFY(loadTabs("selectedIndex: 0; changeAction: i => reported = reported.concat([i])"));
+        QVERIFY(loadTabs("selectedIndex: 0; onChanged: i => reported = reported.concat([i])"));
         click(item(u"tab2"_s));
         click(item(u"tab0"_s));
         QCOMPARE(reported(), (QVariantList { 2, 0 }));
@@ -103,6 +103,15 @@ private Q_SLOTS:
         QVERIFY(loadTabs("selectedIndex: 0"));
         click(item(u"tab2"_s));
         QCOMPARE(item(u"bar"_s)->property("selectedIndex").toInt(), 0);
+    }
+
+    // Tabs that are not enabled are inert: no report, no hover.
+    void disabledTabsReportNothing()
+    {
+        QVERIFY(loadTabs("selectedIndex: 0; enabled: false; onChanged: i => reported = reported.concat([i])"));
+        click(item(u"tab2"_s));
+        QVERIFY(reported().isEmpty());
+        QVERIFY(!inTab(2, "tabHover")->property("active").toBool());
     }
 
     void indexOutsideSelectsNothing_data()
@@ -151,7 +160,7 @@ private Q_SLOTS:
     void underlineTabs()
     {
         QVERIFY(m_ui->load("property var reported: []\n ZvUnderlineTabs { objectName: 'bar'; width: 200; selectedIndex: 1;"
-                           " changeAction: i => reported = reported.concat([i]);"
+                           " onChanged: i => reported = reported.concat([i]);"
                            " tabs: [{ label: 'Aperçu' }, { label: 'Factures', count: 4 }, { label: 'Paiements' }, { label: 'Historique' }] }",
             400, 200));
         // Keep the pointer off the tabs: the window opens where the last test's pointer was.

@@ -72,13 +72,14 @@ private:
                 + "\"; action: function() { ZvOverlay.close(\"" + label.toUtf8() + "\") } }\n");
     }
 
-    static QByteArray heroQml()
+    static QByteArray heroQml(const QByteArray& fields = {})
     {
-        return "ZvHeroModal { objectName: \"hero\"; headerIcon: ZvIcons.solid(0xf19c); title: \"Connectez votre banque\";\n"
-               "  subtitle: \"Vos transactions arrivent toutes seules.\"; primaryLabel: \"Connecter ma banque\"; primaryIcon: ZvIcons.solid(0xf19c);\n"
-               "  secondaryLabel: \"En savoir plus\"; postponeLabel: \"Plus tard\";\n"
-               "  features: [ ZvHeroFeature { icon: \"fa-solid fa-bolt\"; title: \"Automatique\"; text: \"Chaque jour.\" },\n"
-               "              ZvHeroFeature { icon: \"fa-solid fa-lock\"; title: \"Sécurisé\"; text: \"Lecture seule.\"; color: \"#10B981\" } ] }";
+        return "ZvHeroModal { objectName: \"hero\"; " + fields
+            + "\n headerIcon: ZvIcons.solid(0xf19c); title: \"Connectez votre banque\";\n"
+              "  subtitle: \"Vos transactions arrivent toutes seules.\"; primaryLabel: \"Connecter ma banque\"; primaryIcon: ZvIcons.solid(0xf19c);\n"
+              "  secondaryLabel: \"En savoir plus\"; postponeLabel: \"Plus tard\";\n"
+              "  features: [ ZvHeroFeature { icon: \"fa-solid fa-bolt\"; title: \"Automatique\"; text: \"Chaque jour.\" },\n"
+              "              ZvHeroFeature { icon: \"fa-solid fa-lock\"; title: \"Sécurisé\"; text: \"Lecture seule.\"; color: \"#10B981\" } ] }";
     }
 
 private Q_SLOTS:
@@ -585,6 +586,25 @@ private Q_SLOTS:
         QTRY_COMPARE(findItem(scene->root(), u"modalLayer"_s)->property("progress").toReal(), 1.0);
         QVERIFY(visibleItem(*scene, u"heroSecondary"_s)->property("disabled").toBool());
         click(*scene, visibleItem(*scene, u"heroSecondary"_s));
+        QVERIFY(!request->isDone());
+        request->dismiss();
+    }
+
+    /** With ownResults, the buttons only raise their signals: the caller decides when and how it ends. */
+    void heroOwnResultsLeaveTheEndToTheCaller()
+    {
+        auto scene = overlayScene(1280, 900,
+            heroQml("ownResults: true; secondaryEnabled: true; property string raised;"
+                    " onPrimaryAction: raised += \"p\"; onSecondaryAction: raised += \"s\"; onPostponeAction: raised += \"l\";"));
+        QObject* hero = findItem(scene->root(), u"hero"_s);
+        QVariant opened;
+        QVERIFY(QMetaObject::invokeMethod(hero, "show", Q_RETURN_ARG(QVariant, opened)));
+        QPointer<ZvOverlayRequest> request = qobject_cast<ZvOverlayRequest*>(opened.value<QObject*>());
+        QTRY_VERIFY(visibleItem(*scene, u"heroPrimary"_s));
+        QTRY_COMPARE(findItem(scene->root(), u"modalLayer"_s)->property("progress").toReal(), 1.0);
+        for (const QString& button : { u"heroPrimary"_s, u"heroSecondary"_s, u"heroPostpone"_s })
+            click(*scene, visibleItem(*scene, button));
+        QCOMPARE(hero->property("raised").toString(), u"psl"_s);
         QVERIFY(!request->isDone());
         request->dismiss();
     }

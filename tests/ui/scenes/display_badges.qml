@@ -8,7 +8,17 @@ Rectangle {
     implicitHeight: column.implicitHeight + 48
     color: ZvTheme.pageBg
 
-    readonly property var variants: ["success", "danger", "warning", "info", "neutral", "indigo", "purple", "dark", "outline"]
+    readonly property var variants: [
+        { name: "success", value: ZvBadgeVariant.Success },
+        { name: "danger", value: ZvBadgeVariant.Danger },
+        { name: "warning", value: ZvBadgeVariant.Warning },
+        { name: "info", value: ZvBadgeVariant.Info },
+        { name: "neutral", value: ZvBadgeVariant.Neutral },
+        { name: "indigo", value: ZvBadgeVariant.Indigo },
+        { name: "purple", value: ZvBadgeVariant.Purple },
+        { name: "dark", value: ZvBadgeVariant.Dark },
+        { name: "outline", value: ZvBadgeVariant.Outline }
+    ]
     readonly property var statuses: ["paid", " PAID ", "overdue", "draft", "sent", "cancelled", "partial", "pending", "validated", "active",
         "inactive", "refunded", "accepted", "refused", "expired", "open", "closed", "processing", "failed", "new", "unpaid", "Custom"]
 
@@ -37,7 +47,7 @@ Rectangle {
             spacing: 8
             Repeater {
                 model: root.variants
-                ZvBadge { text: modelData; variant: modelData }
+                ZvBadge { text: modelData.name; variant: modelData.value }
             }
         }
 
@@ -47,7 +57,7 @@ Rectangle {
             spacing: 8
             Repeater {
                 model: root.variants
-                ZvBadge { text: modelData; variant: modelData; solid: true }
+                ZvBadge { text: modelData.name; variant: modelData.value; solid: true }
             }
         }
 
@@ -55,15 +65,15 @@ Rectangle {
         Flow {
             id: sizes
             spacing: 8
-            ZvBadge { text: "Petit"; size: "sm"; variant: "indigo" }
-            ZvBadge { text: "Moyen"; size: "md"; variant: "indigo" }
-            ZvBadge { text: "Grand"; size: "lg"; variant: "indigo" }
-            ZvBadge { text: "En ligne"; variant: "success"; dot: true }
-            ZvBadge { text: "Point et icône"; variant: "warning"; dot: true; icon: "fa-solid fa-bolt" }
-            ZvBadge { text: "Vérifié"; variant: "info"; icon: "fa-solid fa-check" }
-            ZvBadge { text: "Nouveau"; variant: "purple"; upperCase: true; size: "sm" }
+            ZvBadge { text: "Petit"; size: ZvBadgeSize.Sm; variant: ZvBadgeVariant.Indigo }
+            ZvBadge { text: "Moyen"; size: ZvBadgeSize.Md; variant: ZvBadgeVariant.Indigo }
+            ZvBadge { text: "Grand"; size: ZvBadgeSize.Lg; variant: ZvBadgeVariant.Indigo }
+            ZvBadge { text: "En ligne"; variant: ZvBadgeVariant.Success; dot: true }
+            ZvBadge { text: "Point et icône"; variant: ZvBadgeVariant.Warning; dot: true; icon: "fa-solid fa-bolt" }
+            ZvBadge { text: "Vérifié"; variant: ZvBadgeVariant.Info; icon: "fa-solid fa-check" }
+            ZvBadge { text: "Nouveau"; variant: ZvBadgeVariant.Purple; upperCase: true; size: ZvBadgeSize.Sm }
             ZvBadge { text: "Sur mesure"; backgroundColor: "#FFFDF2F8"; textColor: "#FFDB2777" }
-            ZvBadge { width: 90; text: "Un libellé bien trop long"; variant: "neutral" }
+            ZvBadge { width: 90; text: "Un libellé bien trop long"; variant: ZvBadgeVariant.Neutral }
         }
 
         Caption { text: "STATUS" }
@@ -75,7 +85,7 @@ Rectangle {
                 ZvStatusBadge { status: modelData }
             }
             ZvStatusBadge { status: "paid"; solid: true; icon: "fa-solid fa-check" }
-            ZvStatusBadge { status: "overdue"; size: "lg"; solid: true }
+            ZvStatusBadge { status: "overdue"; size: ZvBadgeSize.Lg; solid: true }
         }
 
         Caption { text: "COUNTS" }

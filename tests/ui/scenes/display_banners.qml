@@ -8,7 +8,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 48
     color: ZvTheme.pageBg
 
-    readonly property var variants: ["info", "success", "warning", "danger", "indigo"]
+    readonly property var variants: [ZvBannerVariant.Info, ZvBannerVariant.Success, ZvBannerVariant.Warning, ZvBannerVariant.Danger, ZvBannerVariant.Indigo]
 
     // Laid out at the window's width before the scene's height is read.
     onWidthChanged: {
@@ -42,7 +42,7 @@ Rectangle {
                 title: "Compte bancaire manquant"
                 message: "Ajoutez un compte bancaire pour recevoir les paiements de vos clients."
                 action: Component { Action {} }
-                closeAction: () => {}
+                closable: true
             }
         }
 
@@ -56,14 +56,14 @@ Rectangle {
                 icon: "fa-solid fa-triangle-exclamation"
                 title: "Paiement refusé"
                 message: "La carte a été refusée par la banque."
-                closeAction: () => {}
+                closable: true
             }
         }
 
         Caption { text: "TITLE ONLY" }
         ZvBanner {
             width: column.width
-            variant: "warning"
+            variant: ZvBannerVariant.Warning
             title: "Votre période d'essai se termine dans 3 jours"
         }
 
@@ -82,11 +82,9 @@ Rectangle {
                 title: "Ajoutez votre compte bancaire"
                 message: "Vos clients pourront vous payer directement par virement."
                 primaryLabel: "Ajouter"
-                primaryAction: () => {}
                 secondaryLabel: "Plus tard"
                 secondaryIcon: "fa-solid fa-clock"
-                secondaryAction: () => {}
-                closeAction: () => {}
+                closable: true
             }
         }
     }

@@ -53,7 +53,7 @@ Rectangle {
             }
             ZvCard {
                 Layout.fillWidth: true
-                trailing: Component { ZvBadge { text: "Trailing seul"; variant: "indigo" } }
+                trailing: Component { ZvBadge { text: "Trailing seul"; variant: ZvBadgeVariant.Indigo } }
                 Body {}
             }
             ZvCard {
@@ -91,7 +91,7 @@ Rectangle {
             ZvCard {
                 Layout.fillWidth: true
                 title: "Carte cliquable"
-                tapAction: () => {}
+                tappable: true
                 headerDivider: false
                 backgroundColor: ZvTheme.isDark ? "#FF1E1B4B" : "#FFF5F3FF"
                 Body { text: "Sans séparateur, fond teinté, curseur de clic." }

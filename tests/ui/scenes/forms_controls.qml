@@ -37,13 +37,13 @@ Rectangle {
             ZvCheckbox { value: null; tristate: true; label: "Mixte" }
             ZvCheckbox { value: true; enabled: false; label: "Désactivée" }
             ZvUpperText { caption: "Interrupteurs"; fontSize: 11 }
-            ZvSwitch { width: 300; value: root.notify; changeAction: v => root.notify = v; label: "Notifications"; description: "Recevoir un e-mail à chaque paiement" }
-            ZvSwitch { value: root.large; large: true; changeAction: v => root.large = v }
-            ZvSwitch { value: true; activeColor: "#FF059669"; changeAction: v => {} }
-            ZvSwitch { width: 300; value: true; label: "Sans action" }
+            ZvSwitch { width: 300; value: root.notify; onChanged: v => root.notify = v; label: "Notifications"; description: "Recevoir un e-mail à chaque paiement" }
+            ZvSwitch { value: root.large; large: true; onChanged: v => root.large = v }
+            ZvSwitch { value: true; activeColor: "#FF059669"; onChanged: v => {} }
+            ZvSwitch { width: 300; value: true; label: "Sans action"; enabled: false }
             ZvUpperText { caption: "Boutons radio"; fontSize: 11 }
-            ZvRadio { value: "free"; groupValue: root.plan; changeAction: v => root.plan = v; label: "Gratuit" }
-            ZvRadio { value: "pro"; groupValue: root.plan; changeAction: v => root.plan = v; label: "Pro"; description: "Facturation illimitée" }
+            ZvRadio { value: "free"; groupValue: root.plan; onChanged: v => root.plan = v; label: "Gratuit" }
+            ZvRadio { value: "pro"; groupValue: root.plan; onChanged: v => root.plan = v; label: "Pro"; description: "Facturation illimitée" }
             ZvDivider { width: 300; label: "ou" }
             Row {
                 spacing: 12
@@ -69,7 +69,7 @@ Rectangle {
             ZvFieldLabel { width: Math.min(parent.width, 340); text: "Adresse e-mail"; required: true; trailing: Component { ZvLink { label: "Aide"; fontSize: 12; action: () => {} } } }
             ZvTextField { width: Math.min(parent.width, 340); label: "Numéro de TVA"; required: true; placeholder: "BE0123456789"; errorText: "Numéro de TVA invalide" }
             ZvTextField { width: Math.min(parent.width, 340); label: "Référence"; placeholder: "Facultatif"; helperText: "Visible par le client" }
-            ZvTextArea { width: Math.min(parent.width, 340); label: "Remarque"; text: root.note; changeAction: t => root.note = t; maxLength: 200 }
+            ZvTextArea { width: Math.min(parent.width, 340); label: "Remarque"; text: root.note; onChanged: t => root.note = t; maxLength: 200 }
         }
     }
 }

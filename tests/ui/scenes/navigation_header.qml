@@ -22,7 +22,7 @@ Rectangle {
             title: "Factures de vente"
             subtitle: "Créez, envoyez et suivez vos factures clients."
             icon: "fa-solid fa-file-invoice"
-            badge: Component { ZvBadge { text: "Peppol"; variant: "indigo" } }
+            badge: Component { ZvBadge { text: "Peppol"; variant: ZvBadgeVariant.Indigo } }
             actions: [
                 Component { Act { label: "Exporter"; icon: "fa-solid fa-download" } },
                 Component { ZvButton { label: "Nouvelle facture"; icon: "fa-solid fa-plus"; action: () => {} } }
@@ -30,7 +30,7 @@ Rectangle {
             bottomComponent: Component {
                 Row {
                     spacing: 8
-                    ZvTabs { tabs: [{ label: "Toutes", count: 12 }, { label: "Impayées", count: 3 }]; selectedIndex: 0; size: ZvTabsSize.Sm }
+                    ZvTabs { tabs: [{ label: "Toutes", count: 12 }, { label: "Impayées", count: 3 }]; selectedIndex: 0; size: ZvTabsSize.Sm; enabled: false }
                 }
             }
         }

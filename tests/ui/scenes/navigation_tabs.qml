@@ -24,18 +24,19 @@ Rectangle {
         width: root.width - 48
         spacing: 18
 
-        ZvTabs { tabs: root.sample; selectedIndex: root.segmented; changeAction: i => root.segmented = i; size: ZvTabsSize.Sm }
-        ZvTabs { tabs: root.sample; selectedIndex: root.segmented; changeAction: i => root.segmented = i }
-        ZvTabs { tabs: root.sample; selectedIndex: 0; size: ZvTabsSize.Lg }
-        ZvTabs { tabs: root.sample; selectedIndex: 2; dark: true; pill: true }
-        ZvTabs { tabs: root.sample; selectedIndex: 3; pill: true }
+        ZvTabs { tabs: root.sample; selectedIndex: root.segmented; onChanged: i => root.segmented = i; size: ZvTabsSize.Sm }
+        ZvTabs { tabs: root.sample; selectedIndex: root.segmented; onChanged: i => root.segmented = i }
+        ZvTabs { tabs: root.sample; selectedIndex: 0; size: ZvTabsSize.Lg; enabled: false }
+        ZvTabs { tabs: root.sample; selectedIndex: 2; dark: true; pill: true; enabled: false }
+        ZvTabs { tabs: root.sample; selectedIndex: 3; pill: true; enabled: false }
         ZvTabs {
             width: parent.width
             fullWidth: true
             tabs: [{ label: "Informations générales de l'entreprise et coordonnées" }, { label: "Banque", count: 2 }, { label: "TVA" }]
             selectedIndex: 0
+            enabled: false
         }
-        ZvTabs { tabs: root.sample; selectedIndex: 9 }
+        ZvTabs { tabs: root.sample; selectedIndex: 9; enabled: false }
         ZvUnderlineTabs {
             width: parent.width
             tabs: [
@@ -46,7 +47,7 @@ Rectangle {
                 { label: "Historique des échanges" }
             ]
             selectedIndex: root.underline
-            changeAction: i => root.underline = i
+            onChanged: i => root.underline = i
         }
         Row {
             spacing: 24

@@ -22,7 +22,7 @@ Rectangle {
         primaryIcon: ZvIcons.solid(0xf19c)
         secondaryLabel: "En savoir plus"
         secondaryIcon: "fa-solid fa-circle-info"
-        secondaryAction: function () {}
+        secondaryEnabled: true
         postponeLabel: "Plus tard"
     }
 

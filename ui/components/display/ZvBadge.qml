@@ -1,16 +1,16 @@
 import QtQuick
 import Orvantis.Ui
 
-// A pill-shaped label in one of the badge variants ("success", "danger", "warning", "info",
-// "neutral", "indigo", "purple", "dark", "outline") and sizes ("sm", "md", "lg"): soft, or solid
+// A pill-shaped label in one of the badge variants (ZvBadgeVariant: Success, Danger, Warning, Info,
+// Neutral, Indigo, Purple, Dark, Outline) and sizes (ZvBadgeSize: Sm, Md, Lg): soft, or solid
 // with white text (the dark variant keeps its own). A dot flag shows a small dot instead of the
 // icon. The text is shown as it is given (not translated).
 Item {
     id: root
 
     property string text
-    property string variant: "neutral"
-    property string size: "md"
+    property int variant: ZvBadgeVariant.Neutral
+    property int size: ZvBadgeSize.Md
     property bool solid: false
     property var icon: null
     property bool dot: false

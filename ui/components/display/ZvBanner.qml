@@ -2,9 +2,9 @@ import QtQuick
 import Orvantis.Ui
 
 // An inline notice inside a page: a title, an optional message, icon and action, and a close
-// button when a close action is given, in one of the banner variants ("info", "success",
-// "warning", "danger", "indigo"), soft or solid (the variant's gradient with white text). Below
-// 768 px of window width the action moves under the text. The close button runs the close action;
+// button when closable, in one of the banner variants (ZvBannerVariant: Info,
+// Success, Warning, Danger, Indigo), soft or solid (the variant's gradient with white text). Below
+// 768 px of window width the action moves under the text. The close button raises closeAction();
 // the banner does not hide itself. Title and message are French source texts, translated when drawn.
 Item {
     id: root
@@ -12,20 +12,22 @@ Item {
     property string title
     property string message
     property var icon: null
-    property string variant: "info"
+    property int variant: ZvBannerVariant.Info
     property Component action: null
-    // A function; the close button exists only when it is given.
-    property var closeAction: null
+    // The close button exists only when set.
+    property bool closable: false
     property real horizontalPadding: 18
     property real verticalPadding: 12
     property bool solid: false
+
+    signal closeAction()
 
     readonly property zvBannerColors colors: ZvBannerStyle.colors(variant, ZvTheme.isDark)
     readonly property color titleColor: solid ? "white" : colors.title
     readonly property color messageColor: solid ? Qt.rgba(1, 1, 1, 0.9) : colors.message
     readonly property bool hasIcon: ZvIcons.glyphOf(icon).valid
     readonly property bool hasAction: action !== null
-    readonly property bool hasClose: typeof closeAction === "function"
+    readonly property bool hasClose: closable
     readonly property bool mobile: ZvBreakpoint.isMobile(Window.width > 0 ? Window.width : width)
 
     implicitWidth: 2 * horizontalPadding + (mobile ? mobileRow.implicitWidth : wideRow.implicitWidth)
@@ -87,7 +89,7 @@ Item {
         tooltip: "Fermer"
         iconColor: root.titleColor
         hoverIconColor: root.titleColor
-        action: root.closeAction
+        action: () => root.closeAction()
     }
 
     // Mobile: the icon, the text and the close button aligned to the top; the action below.

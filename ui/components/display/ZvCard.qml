@@ -5,8 +5,8 @@ import Orvantis.Ui
 // The kit's panel: a body (the card's children, stretched to its inner width) inside the padding,
 // with an optional header (title, leading or trailing given; an icon alone makes none) and its
 // divider, and an optional grey footer bar. Surface fill, 1 px border (70 % in the light theme)
-// and, in the light theme only, two soft shadows. With a tap action the whole card shows the click
-// cursor and runs it on a tap; it has no hover look.
+// and, in the light theme only, two soft shadows. A tappable card shows the click cursor and
+// raises tap() on a tap; it has no hover look.
 Item {
     id: root
 
@@ -31,16 +31,17 @@ Item {
     property real bottomMargin: margins
     // Replaces the surface colour.
     property color backgroundColor
-    // A function run on a tap anywhere on the card; none: the card is not clickable.
-    property var tapAction: null
+    // The whole card is clickable: a tap anywhere on it raises tap().
+    property bool tappable: false
     // Clips the content to the curved corners (a footer always does).
     property bool clipContent: false
     property bool headerDivider: true
     property Component footer: null
 
+    signal tap()
+
     readonly property bool hasHeader: title.length > 0 || leading !== null || trailing !== null
     readonly property bool clips: clipContent || footer !== null
-    readonly property bool tappable: typeof tapAction === "function"
     readonly property real headerSidePaddingLeft: Math.max(leftPadding, 20)
     readonly property real headerSidePaddingRight: Math.max(rightPadding, 20)
     // The border's width: the content sits inside it.
@@ -90,7 +91,7 @@ Item {
             objectName: "cardTap"
             anchors.fill: parent
             active: root.tappable
-            action: root.tapAction
+            action: () => root.tap()
         }
 
         Item {

@@ -2,9 +2,10 @@ import QtQuick
 import Orvantis.Ui
 
 // A card that floats over a page with a call to action and a way to postpone it: a kicker line in
-// capitals (passed translated) beside its icon, an optional close button, the title and the
-// message, then a small secondary button (the primary action, the plus icon unless another is
-// given) and a translucent button (the secondary action). Set positioned to place it 20 from the
+// capitals (passed translated) beside its icon, a close button when closable, the title and the
+// message, then a small secondary button (raising primaryAction(), the plus icon unless another is
+// given) and a translucent button (raising secondaryAction()); the close button raises
+// closeAction(). Set positioned to place it 20 from the
 // right and bottom edges of its parent. Title, message and labels are French source texts.
 Item {
     id: root
@@ -15,16 +16,18 @@ Item {
     property var icon: ZvIcons.solid(0xf19c)
     property string primaryLabel
     property var primaryIcon: null
-    property var primaryAction: null
     property string secondaryLabel
     property var secondaryIcon: null
-    property var secondaryAction: null
-    // A function; the close button exists only when it is given.
-    property var closeAction: null
+    // The close button exists only when set.
+    property bool closable: false
     property var gradient: ZvGradients.linear(["#FFE2731C", "#FFB8641E"], [], Qt.point(-1, -1), Qt.point(1, 1))
     property bool positioned: false
 
-    readonly property bool hasClose: typeof closeAction === "function"
+    signal primaryAction()
+    signal secondaryAction()
+    signal closeAction()
+
+    readonly property bool hasClose: closable
     readonly property color lastGradientColor: gradient && gradient.valid ? gradient.colors[gradient.colors.length - 1] : "#FFB8641E"
 
     implicitWidth: 360
@@ -139,7 +142,7 @@ Item {
                     hoverIconColor: "white"
                     backgroundColor: Qt.rgba(1, 1, 1, 0.2)
                     tooltip: "Fermer"
-                    action: root.closeAction
+                    action: () => root.closeAction()
                 }
             }
         }
@@ -183,7 +186,7 @@ Item {
                 label: root.primaryLabel
                 icon: ZvIcons.glyphOf(root.primaryIcon).valid ? root.primaryIcon : "add"
                 color: root.lastGradientColor
-                action: root.primaryAction
+                action: () => root.primaryAction()
             }
             TranslucentButton {
                 id: secondary
@@ -192,7 +195,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 label: root.secondaryLabel
                 icon: root.secondaryIcon
-                action: root.secondaryAction
+                action: () => root.secondaryAction()
             }
         }
     }

@@ -7,14 +7,14 @@ Item {
     id: root
 
     property string status
-    property string size: "md"
+    property int size: ZvBadgeSize.Md
     property bool solid: false
     property var icon: null
 
     readonly property zvStatusLabel resolved: ZvBadgeStyle.resolveStatus(status)
     // Translated here so that a change of language redraws it.
     readonly property string label: resolved.known ? qsTr(resolved.source) : resolved.source
-    readonly property string variant: resolved.variant
+    readonly property int variant: resolved.variant
 
     implicitWidth: badge.implicitWidth
     implicitHeight: badge.implicitHeight

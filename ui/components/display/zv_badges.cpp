@@ -3,8 +3,6 @@
 #include "core/i18n.h"
 #include "ui/theme/zv_theme.h"
 
-#include <QMetaEnum>
-
 using namespace Qt::StringLiterals;
 
 QColor zvColorWithOpacity(QRgb rgb, qreal opacity)
@@ -15,36 +13,19 @@ QColor zvColorWithOpacity(QRgb rgb, qreal opacity)
     return c;
 }
 
-namespace {
-
-template <typename Enum> std::optional<Enum> enumFromName(const QString& name)
+ZvBadgeVariant::Value ZvBadgeVariant::of(int value)
 {
-    bool ok = false;
-    const int value = QMetaEnum::fromType<Enum>().keyToValue(name.toLatin1().constData(), &ok);
-    if (!ok)
-        return std::nullopt;
-    return static_cast<Enum>(value);
-}
+    return value >= Success && value <= Outline ? Value(value) : Neutral;
 }
 
-std::optional<ZvBadgeVariant::Value> ZvBadgeVariant::fromName(const QString& name)
+ZvBadgeSize::Value ZvBadgeSize::of(int value)
 {
-    return enumFromName<Value>(name);
-}
-
-QString ZvBadgeVariant::name(Value value)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<Value>().valueToKey(value));
-}
-
-std::optional<ZvBadgeSize::Value> ZvBadgeSize::fromName(const QString& name)
-{
-    return enumFromName<Value>(name);
+    return value >= Sm && value <= Lg ? Value(value) : Md;
 }
 
 ZvBadgeColors ZvBadgeColors::of(ZvBadgeVariant::Value variant, bool dark)
 {
-    using V = ZvBadgeVariant;
+    namespace V = ZvBadgeVariant;
     struct Row {
         QRgb soft;
         qreal softOpacity;
@@ -53,31 +34,31 @@ ZvBadgeColors ZvBadgeColors::of(ZvBadgeVariant::Value variant, bool dark)
     };
     Row row {};
     switch (variant) {
-    case V::success:
+    case V::Success:
         row = dark ? Row { 0xFF064E3B, 0.4, 0xFF6EE7B7, 0xFF22C55E } : Row { 0xFFECFDF5, 1, 0xFF047857, 0xFF22C55E };
         break;
-    case V::danger:
+    case V::Danger:
         row = dark ? Row { 0xFF7F1D1D, 0.4, 0xFFFCA5A5, 0xFFEF4444 } : Row { 0xFFFEF2F2, 1, 0xFFDC2626, 0xFFEF4444 };
         break;
-    case V::warning:
+    case V::Warning:
         row = dark ? Row { 0xFF78350F, 0.4, 0xFFFCD34D, 0xFFF59E0B } : Row { 0xFFFEF3C7, 1, 0xFFB45309, 0xFFF59E0B };
         break;
-    case V::info:
+    case V::Info:
         row = dark ? Row { 0xFF1E3A8A, 0.4, 0xFF93C5FD, 0xFF3B82F6 } : Row { 0xFFEFF6FF, 1, 0xFF2563EB, 0xFF3B82F6 };
         break;
-    case V::neutral:
+    case V::Neutral:
         row = dark ? Row { 0xFF334155, 0.6, 0xFFE2E8F0, 0xFF64748B } : Row { 0xFFF3F4F6, 1, 0xFF4B5563, 0xFF6B7280 };
         break;
-    case V::indigo:
+    case V::Indigo:
         row = dark ? Row { 0xFF312E81, 0.4, 0xFFA5B4FC, 0xFF6366F1 } : Row { 0xFFE0E7FF, 1, 0xFF4F46E5, 0xFF6366F1 };
         break;
-    case V::purple:
+    case V::Purple:
         row = dark ? Row { 0xFF581C87, 0.4, 0xFFD8B4FE, 0xFF9333EA } : Row { 0xFFF3E8FF, 1, 0xFF9333EA, 0xFF9333EA };
         break;
-    case V::dark:
+    case V::Dark:
         row = dark ? Row { 0xFFE2E8F0, 1, 0xFF0F172A, 0xFFE2E8F0 } : Row { 0xFF111827, 1, 0xFFFFFFFF, 0xFF111827 };
         break;
-    case V::outline:
+    case V::Outline:
         row = dark ? Row { 0x00000000, 1, 0xFFE2E8F0, 0xFF4B5563 } : Row { 0x00000000, 1, 0xFF4B5563, 0xFF4B5563 };
         break;
     }
@@ -86,7 +67,7 @@ ZvBadgeColors ZvBadgeColors::of(ZvBadgeVariant::Value variant, bool dark)
 
 std::optional<std::pair<QString, ZvBadgeVariant::Value>> ZvStatusBadge::lookup(const QString& status)
 {
-    using V = ZvBadgeVariant;
+    namespace V = ZvBadgeVariant;
     struct Entry {
         QStringList keys;
         const char16_t* label;
@@ -94,26 +75,26 @@ std::optional<std::pair<QString, ZvBadgeVariant::Value>> ZvStatusBadge::lookup(c
     };
     // Compared in this order; the first entry holding the key wins.
     static const QList<Entry> table {
-        { { u"paid"_s, u"payé"_s, u"paye"_s }, u"Payé", V::success },
-        { { u"overdue"_s, u"late"_s, u"en retard"_s }, u"En retard", V::danger },
-        { { u"draft"_s, u"brouillon"_s }, u"Brouillon", V::neutral },
-        { { u"sent"_s, u"envoyé"_s }, u"Envoyé", V::info },
-        { { u"cancelled"_s, u"canceled"_s, u"annulé"_s }, u"Annulé", V::neutral },
-        { { u"partial"_s, u"partially_paid"_s }, u"Partiel", V::warning },
-        { { u"pending"_s, u"en attente"_s }, u"En attente", V::warning },
-        { { u"validated"_s, u"validé"_s }, u"Validé", V::indigo },
-        { { u"active"_s, u"actif"_s }, u"Actif", V::success },
-        { { u"inactive"_s, u"inactif"_s }, u"Inactif", V::neutral },
-        { { u"refunded"_s }, u"Remboursé", V::purple },
-        { { u"accepted"_s }, u"Accepté", V::success },
-        { { u"refused"_s, u"rejected"_s }, u"Refusé", V::danger },
-        { { u"expired"_s }, u"Expiré", V::danger },
-        { { u"open"_s }, u"Ouvert", V::info },
-        { { u"closed"_s }, u"Fermé", V::neutral },
-        { { u"processing"_s }, u"En cours", V::indigo },
-        { { u"failed"_s, u"error"_s }, u"Échec", V::danger },
-        { { u"new"_s }, u"Nouveau", V::indigo },
-        { { u"unpaid"_s }, u"Impayé", V::danger },
+        { { u"paid"_s, u"payé"_s, u"paye"_s }, u"Payé", V::Success },
+        { { u"overdue"_s, u"late"_s, u"en retard"_s }, u"En retard", V::Danger },
+        { { u"draft"_s, u"brouillon"_s }, u"Brouillon", V::Neutral },
+        { { u"sent"_s, u"envoyé"_s }, u"Envoyé", V::Info },
+        { { u"cancelled"_s, u"canceled"_s, u"annulé"_s }, u"Annulé", V::Neutral },
+        { { u"partial"_s, u"partially_paid"_s }, u"Partiel", V::Warning },
+        { { u"pending"_s, u"en attente"_s }, u"En attente", V::Warning },
+        { { u"validated"_s, u"validé"_s }, u"Validé", V::Indigo },
+        { { u"active"_s, u"actif"_s }, u"Actif", V::Success },
+        { { u"inactive"_s, u"inactif"_s }, u"Inactif", V::Neutral },
+        { { u"refunded"_s }, u"Remboursé", V::Purple },
+        { { u"accepted"_s }, u"Accepté", V::Success },
+        { { u"refused"_s, u"rejected"_s }, u"Refusé", V::Danger },
+        { { u"expired"_s }, u"Expiré", V::Danger },
+        { { u"open"_s }, u"Ouvert", V::Info },
+        { { u"closed"_s }, u"Fermé", V::Neutral },
+        { { u"processing"_s }, u"En cours", V::Indigo },
+        { { u"failed"_s, u"error"_s }, u"Échec", V::Danger },
+        { { u"new"_s }, u"Nouveau", V::Indigo },
+        { { u"unpaid"_s }, u"Impayé", V::Danger },
     };
     const QString key = status.toLower().trimmed();
     for (const Entry& entry : table) {
@@ -132,12 +113,12 @@ std::pair<QString, ZvBadgeVariant::Value> ZvStatusBadge::resolve(const QString& 
     // zvTr(u"Échec"_s), zvTr(u"Nouveau"_s), zvTr(u"Impayé"_s).
     if (const auto known = lookup(status))
         return { zvTr(known->first), known->second };
-    return { status, ZvBadgeVariant::neutral };
+    return { status, ZvBadgeVariant::Neutral };
 }
 
-ZvBadgeColors ZvBadgeStyle::colors(const QString& variant, bool dark)
+ZvBadgeColors ZvBadgeStyle::colors(int variant, bool dark)
 {
-    return ZvBadgeColors::of(ZvBadgeVariant::fromName(variant).value_or(ZvBadgeVariant::neutral), dark);
+    return ZvBadgeColors::of(ZvBadgeVariant::of(variant), dark);
 }
 
 namespace {
@@ -151,36 +132,36 @@ QColor overrideColor(const QVariant& value)
 }
 }
 
-ZvBadgeLook ZvBadgeStyle::look(const QString& variant, const QString& size, bool solid, bool dark, const QVariant& backgroundValue, const QVariant& textValue)
+ZvBadgeLook ZvBadgeStyle::look(int variant, int size, bool solid, bool dark, const QVariant& backgroundValue, const QVariant& textValue)
 {
     const QColor background = overrideColor(backgroundValue);
     const QColor textColor = overrideColor(textValue);
-    const ZvBadgeVariant::Value v = ZvBadgeVariant::fromName(variant).value_or(ZvBadgeVariant::neutral);
+    const ZvBadgeVariant::Value v = ZvBadgeVariant::of(variant);
     const ZvBadgeColors c = ZvBadgeColors::of(v, dark);
     ZvBadgeLook look;
     look.background = background.isValid() ? background : (solid ? c.solid : c.soft);
     if (textColor.isValid())
         look.textColor = textColor;
     else
-        look.textColor = solid && v != ZvBadgeVariant::dark ? QColor(Qt::white) : c.text;
-    if (v == ZvBadgeVariant::outline) {
+        look.textColor = solid && v != ZvBadgeVariant::Dark ? QColor(Qt::white) : c.text;
+    if (v == ZvBadgeVariant::Outline) {
         look.borderWidth = 1;
         look.borderColor = QColor::fromRgba(dark ? ZvPalette::dark().borderStrong : ZvPalette::light().borderStrong);
     } else {
         look.borderColor = QColor(Qt::transparent);
     }
-    switch (ZvBadgeSize::fromName(size).value_or(ZvBadgeSize::md)) {
-    case ZvBadgeSize::sm:
+    switch (ZvBadgeSize::of(size)) {
+    case ZvBadgeSize::Sm:
         look.paddingH = 7;
         look.paddingV = 3;
         look.fontSize = 10;
         break;
-    case ZvBadgeSize::md:
+    case ZvBadgeSize::Md:
         look.paddingH = 9;
         look.paddingV = 4;
         look.fontSize = 11.5;
         break;
-    case ZvBadgeSize::lg:
+    case ZvBadgeSize::Lg:
         look.paddingH = 12;
         look.paddingV = 6;
         look.fontSize = 13;
@@ -192,8 +173,8 @@ ZvBadgeLook ZvBadgeStyle::look(const QString& variant, const QString& size, bool
 ZvStatusLabel ZvBadgeStyle::resolveStatus(const QString& status)
 {
     if (const auto known = ZvStatusBadge::lookup(status))
-        return { zvTr(known->first), known->first, true, ZvBadgeVariant::name(known->second) };
-    return { status, status, false, ZvBadgeVariant::name(ZvBadgeVariant::neutral) };
+        return { zvTr(known->first), known->first, true, known->second };
+    return { status, status, false, ZvBadgeVariant::Neutral };
 }
 
 QString ZvBadgeStyle::countText(qint64 count, qint64 maximum)

@@ -9,32 +9,28 @@
 #include <optional>
 #include <utility>
 
-/** The colour variants of badges, in their order. */
 /** A colour of the palette with an opacity applied (1 keeps the colour's own alpha). */
 [[nodiscard]] QColor zvColorWithOpacity(QRgb rgb, qreal opacity = 1.0);
 
-class ZvBadgeVariant {
-    Q_GADGET
-
-public:
-    enum Value { success, danger, warning, info, neutral, indigo, purple, dark, outline };
-    Q_ENUM(Value)
-
-    /** The variant of a name ("success" …); none for an unknown name. */
-    [[nodiscard]] static std::optional<Value> fromName(const QString& name);
-    [[nodiscard]] static QString name(Value value);
-};
+/** The colour variants of badges, in their order. */
+namespace ZvBadgeVariant {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { Success, Danger, Warning, Info, Neutral, Indigo, Purple, Dark, Outline };
+Q_ENUM_NS(Value)
+/** The variant of a number; neutral for a number that is none. */
+[[nodiscard]] Value of(int value);
+}
 
 /** The sizes of badges. */
-class ZvBadgeSize {
-    Q_GADGET
-
-public:
-    enum Value { sm, md, lg };
-    Q_ENUM(Value)
-
-    [[nodiscard]] static std::optional<Value> fromName(const QString& name);
-};
+namespace ZvBadgeSize {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { Sm, Md, Lg };
+Q_ENUM_NS(Value)
+/** The size of a number; md for a number that is none. */
+[[nodiscard]] Value of(int value);
+}
 
 /** A badge variant's colours in one theme: the soft background, the text colour and the solid fill. */
 struct ZvBadgeColors {
@@ -76,7 +72,7 @@ public:
 
 /**
  * A backend status resolved for display: its label translated, the French label it comes from (the
- * status itself when it is not a known key) and its badge variant's name.
+ * status itself when it is not a known key) and its badge variant.
  */
 struct ZvStatusLabel {
     Q_GADGET
@@ -84,13 +80,14 @@ struct ZvStatusLabel {
     Q_PROPERTY(QString label MEMBER label)
     Q_PROPERTY(QString source MEMBER source)
     Q_PROPERTY(bool known MEMBER known)
-    Q_PROPERTY(QString variant MEMBER variant)
+    Q_PROPERTY(int variant MEMBER variant)
 
 public:
     QString label;
     QString source;
     bool known = false;
-    QString variant;
+    /** A ZvBadgeVariant. */
+    int variant = ZvBadgeVariant::Neutral;
 };
 
 /** Resolution of backend status keys ("paid", "en retard" …) to a French label and a badge variant. */
@@ -108,8 +105,8 @@ public:
 /**
  * The badges' look for QML: ZvBadgeStyle.look(variant, size, solid, …) gives the fill, text colour,
  * border and metrics of a badge in the current theme, resolveStatus() a status badge's label and
- * variant, countText() the text of a count bubble. Unknown variant names draw as neutral, unknown
- * sizes as md.
+ * variant, countText() the text of a count bubble. Variants are ZvBadgeVariant values and sizes
+ * ZvBadgeSize values; other numbers draw as neutral and md.
  */
 class ZvBadgeStyle : public QObject {
     Q_OBJECT
@@ -119,10 +116,10 @@ class ZvBadgeStyle : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE static ZvBadgeColors colors(const QString& variant, bool dark);
+    Q_INVOKABLE static ZvBadgeColors colors(int variant, bool dark);
     /** The overrides are colours (or colour names); anything else (undefined, null) means no override. */
     Q_INVOKABLE static ZvBadgeLook look(
-        const QString& variant, const QString& size, bool solid, bool dark, const QVariant& background = QVariant(), const QVariant& textColor = QVariant());
+        int variant, int size, bool solid, bool dark, const QVariant& background = QVariant(), const QVariant& textColor = QVariant());
     Q_INVOKABLE static ZvStatusLabel resolveStatus(const QString& status);
     /** The count, or the maximum followed by "+" when the count is above it. */
     Q_INVOKABLE static QString countText(qint64 count, qint64 maximum);

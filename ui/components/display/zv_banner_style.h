@@ -5,18 +5,15 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
-
 /** The colour variants of inline banners. */
-class ZvBannerVariant {
-    Q_GADGET
-
-public:
-    enum Value { info, success, warning, danger, indigo };
-    Q_ENUM(Value)
-
-    [[nodiscard]] static std::optional<Value> fromName(const QString& name);
-};
+namespace ZvBannerVariant {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { Info, Success, Warning, Danger, Indigo };
+Q_ENUM_NS(Value)
+/** The variant of a number; info for a number that is none. */
+[[nodiscard]] Value of(int value);
+}
 
 /**
  * A banner variant's colours in one theme: box, border, icon box, icon, title and message, and the
@@ -49,7 +46,7 @@ public:
     [[nodiscard]] static ZvBannerColors of(ZvBannerVariant::Value variant, bool dark);
 };
 
-/** The banners' colours for QML: ZvBannerStyle.colors("warning", ZvTheme.isDark); an unknown name draws as info. */
+/** The banners' colours for QML: ZvBannerStyle.colors(ZvBannerVariant.Warning, ZvTheme.isDark); another number draws as info. */
 class ZvBannerStyle : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -58,5 +55,5 @@ class ZvBannerStyle : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE static ZvBannerColors colors(const QString& variant, bool dark);
+    Q_INVOKABLE static ZvBannerColors colors(int variant, bool dark);
 };

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -41,11 +42,11 @@ QString yearText(const QDate& date)
     return QString::number(year);
 }
 
-QString dayMonthYear(const QDate& date, QChar separator)
+QString dayMonthYear(const QDate& date, QChar separator, OpsYear year)
 {
     if (!date.isValid())
         return {};
-    return opsTwo(date.day()) + separator + opsTwo(date.month()) + separator + yearText(date);
+    return opsTwo(date.day()) + separator + opsTwo(date.month()) + separator + (year == OpsYear::FourDigits ? date.toString(u"yyyy"_s) : yearText(date));
 }
 
 QDate dateOf(const QDateTime& date)
@@ -62,6 +63,18 @@ OpsNavigator& navigator()
 {
     static OpsNavigator hook;
     return hook;
+}
+
+UrlOpener*& opsUrlOpener()
+{
+    static UrlOpener* opener = nullptr;
+    return opener;
+}
+
+QPointer<AppSession>& opsSession()
+{
+    static QPointer<AppSession> session;
+    return session;
 }
 
 void showErrorToast(const QString& message)
@@ -125,9 +138,9 @@ QString opsTwo(int value)
     return digits.size() < 2 ? u'0' + digits : digits;
 }
 
-QString opsDateSlash(const QDate& date)
+QString opsDateSlash(const QDate& date, OpsYear year)
 {
-    return dayMonthYear(date, u'/');
+    return dayMonthYear(date, u'/', year);
 }
 
 QString opsDateSlash(const QDateTime& date)
@@ -135,9 +148,9 @@ QString opsDateSlash(const QDateTime& date)
     return opsDateSlash(dateOf(date));
 }
 
-QString opsDateDash(const QDate& date)
+QString opsDateDash(const QDate& date, OpsYear year)
 {
-    return dayMonthYear(date, u'-');
+    return dayMonthYear(date, u'-', year);
 }
 
 QString opsDateDash(const QDateTime& date)
@@ -195,17 +208,24 @@ QString opsRelative(const QDateTime& date)
 
 QString opsRelative(const QDateTime& date, const QDateTime& now)
 {
+    return opsRelative(date, now, OpsRelativeRules());
+}
+
+QString opsRelative(const QDateTime& date, const QDateTime& now, OpsRelativeRules rules)
+{
     if (!date.isValid())
         return {};
     const qint64 age = date.toLocalTime().msecsTo(now.toLocalTime());
-    if (age < 45 * 1000)
+    if (age < rules.justNowSeconds * qint64(1000))
         return zvTr(u"à l'instant"_s);
     if (age < msPerHour)
         return zvTr(u"il y a {inMinutes} min"_s, { { u"inMinutes"_s, age / msPerMinute } });
     if (age < msPerDay)
         return zvTr(u"il y a {inHours} h"_s, { { u"inHours"_s, age / msPerHour } });
     const qint64 days = age / msPerDay;
-    if (days < 7)
+    if (rules.dateAfterMonth && days > 29)
+        return opsDateSlash(date.toLocalTime().date(), OpsYear::FourDigits);
+    if (days < 7 || (rules.dateAfterMonth && days < 30))
         return zvTr(u"il y a {inDays} j"_s, { { u"inDays"_s, days } });
     if (days < 30)
         return zvTr(u"il y a {w} sem."_s, { { u"w"_s, days / 7 } });
@@ -276,10 +296,16 @@ void opsGo(const QString& location)
     }
 }
 
+void setOpsServices(UrlOpener* urlOpener, AppSession* session)
+{
+    opsUrlOpener() = urlOpener;
+    opsSession() = session;
+}
+
 void opsOpenUrl(const QString& text)
 {
-    AppServices* services = AppServices::instance();
-    if (!services)
+    UrlOpener* opener = opsUrlOpener();
+    if (!opener)
         return;
     const QUrl url(text.trimmed(), QUrl::TolerantMode);
     if (!url.isValid())
@@ -290,7 +316,7 @@ void opsOpenUrl(const QString& text)
         return;
     bool opened = false;
     try {
-        opened = services->urlOpener().openAddress(url);
+        opened = opener->openAddress(url);
     } catch (...) {
         qCDebug(lcOps) << "opening an address failed";
     }
@@ -320,8 +346,8 @@ void opsReportError(std::exception_ptr error, const std::optional<QString>& fall
     } catch (const ApiException& e) {
         if (e.statusCode() == 401) {
             try {
-                if (!session && AppServices::instance())
-                    session = &AppServices::instance()->session();
+                if (!session)
+                    session = opsSession();
                 if (session)
                     session->expire(); // started, not awaited: the router follows the session's change
             } catch (...) {

@@ -14,6 +14,7 @@
 #include <optional>
 
 class AppSession;
+class UrlOpener;
 
 // --- Numbers -------------------------------------------------------------------------------------
 
@@ -33,11 +34,13 @@ class AppSession;
 
 /** A whole number with at least two digits, padded on the left with "0". */
 [[nodiscard]] QString opsTwo(int value);
-/** "05/03/2024"; the year unpadded; an invalid date (null) gives the empty text. */
-[[nodiscard]] QString opsDateSlash(const QDate& date);
+/** How a day-first date writes its year: as it is (5, -4), or as Qt's "yyyy" writes it (0005, -0005). */
+enum class OpsYear { AsIs, FourDigits };
+/** "05/03/2024"; the year unpadded unless asked; an invalid date (null) gives the empty text. */
+[[nodiscard]] QString opsDateSlash(const QDate& date, OpsYear year = OpsYear::AsIs);
 [[nodiscard]] QString opsDateSlash(const QDateTime& date);
 /** "05-03-2024"; an invalid date gives the empty text. */
-[[nodiscard]] QString opsDateDash(const QDate& date);
+[[nodiscard]] QString opsDateDash(const QDate& date, OpsYear year = OpsYear::AsIs);
 [[nodiscard]] QString opsDateDash(const QDateTime& date);
 /** "2024-03-05", the form the backend takes in queries and bodies; an invalid date gives the empty text. */
 [[nodiscard]] QString opsApiDate(const QDate& date);
@@ -56,6 +59,14 @@ class AppSession;
 /** "à l'instant", "il y a 5 min", "il y a 3 h", "il y a 2 j", "il y a 1 sem.", "il y a 4 mois", "il y a 2 ans" (translated). */
 [[nodiscard]] QString opsRelative(const QDateTime& date);
 [[nodiscard]] QString opsRelative(const QDateTime& date, const QDateTime& now);
+/** Where the ages of opsRelative can differ: how long "à l'instant" lasts, and what is written past 29 days. */
+struct OpsRelativeRules {
+    /** Ages below this many seconds, and dates in the future, are "à l'instant". */
+    int justNowSeconds = 45;
+    /** Past 29 days the date ("14/05/2024", year as "yyyy") instead of weeks, months and years. */
+    bool dateAfterMonth = false;
+};
+[[nodiscard]] QString opsRelative(const QDateTime& date, const QDateTime& now, OpsRelativeRules rules);
 /** The clock time today, else "3 j", "2 sem.", "4 mois", "1 an" (not translated). */
 [[nodiscard]] QString opsShortAgo(const QDateTime& date);
 [[nodiscard]] QString opsShortAgo(const QDateTime& date, const QDateTime& now);
@@ -77,6 +88,13 @@ void setOpsNavigator(OpsNavigator navigator);
 void opsGo(const QString& location);
 
 /**
+ * The application's URL opener, through which opsOpenUrl opens addresses, and its session, which
+ * opsReportError ends when it is given none; set by the composition root (null: neither happens).
+ * The opener must outlive the setting; the session is dropped when it is destroyed.
+ */
+void setOpsServices(UrlOpener* urlOpener, AppSession* session);
+
+/**
  * Opens a web, mail or phone address with the system's default application through the
  * application's URL opener. The text is parsed leniently; anything but an http or https address
  * with a host, or a mailto: or tel: address with a recipient or number, is not passed on.
@@ -91,7 +109,7 @@ void opsOpenUrl(const QString& text);
  * The feature pages' report of a failed action: a 401 ApiException ends the session (expire(),
  * without a toast); another ApiException shows its message as an error toast (ZvToasts); any other error,
  * and a null one, shows the fallback, or "Une erreur est survenue. Réessayez." (translated) when
- * none is given. The session is the given one, else the application's. Never throws.
+ * none is given. The session is the given one, else the one given to setOpsServices. Never throws.
  */
 void opsReportError(std::exception_ptr error, const std::optional<QString>& fallback = std::nullopt, AppSession* session = nullptr);
 

@@ -2,15 +2,16 @@ import QtQuick
 import Orvantis.Ui
 
 // A radio button of a group whose value the page holds: selected when `value` equals groupValue;
-// a tap anywhere on it calls changeAction(value), also when it is already selected. Texts are French.
+// a tap anywhere on it raises changed(value), also when it is already selected. Texts are French.
 Item {
     id: root
 
     property var value
     property var groupValue
-    property var changeAction: null
     property string label
     property string description
+
+    signal changed(var value)
 
     readonly property bool selected: ZvFormStyle.sameValue(value, groupValue)
     readonly property bool hasTexts: label.length > 0 || description.length > 0
@@ -56,9 +57,6 @@ Item {
     ZvHover {
         objectName: "radioHover"
         anchors.fill: parent
-        action: function () {
-            if (typeof root.changeAction === "function")
-                root.changeAction(root.value);
-        }
+        action: () => root.changed(root.value)
     }
 }

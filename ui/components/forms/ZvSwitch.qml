@@ -1,20 +1,21 @@
 import QtQuick
 import Orvantis.Ui
 
-// An on/off switch that keeps no value: it shows `value` and a tap calls changeAction(!value);
-// without changeAction it is dimmed and ignores taps. With a label (and description) the texts
+// An on/off switch that keeps no value: it shows `value` and a tap raises changed(!value); when
+// not enabled it is dimmed and ignores taps. With a label (and description) the texts
 // stand at the left and the switch at the right, the whole row tappable. Texts are French.
 Item {
     id: root
 
     property bool value: false
-    property var changeAction: null
     property string label
     property string description
     property bool large: false
     property color activeColor: "#FF6366F1"
 
-    readonly property bool interactive: typeof changeAction === "function"
+    signal changed(bool value)
+
+    readonly property bool interactive: enabled
     readonly property bool hasTexts: label.length > 0 || description.length > 0
     readonly property zvSwitchMetrics metrics: ZvFormStyle.switchMetrics(large)
 
@@ -87,9 +88,6 @@ Item {
         objectName: "switchHover"
         anchors.fill: parent
         active: root.interactive
-        action: function () {
-            if (typeof root.changeAction === "function")
-                root.changeAction(!root.value);
-        }
+        action: () => root.changed(!root.value)
     }
 }

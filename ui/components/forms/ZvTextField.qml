@@ -3,7 +3,7 @@ import Orvantis.Ui
 
 // The kit's text field: an optional ZvFieldLabel, a bordered box (1.5 px in the focus colour while
 // focused, red while an error is set), helper or error text under it. The page holds the text: it
-// passes `text` and gets every edit through changeAction(text). Several lines between minLines
+// passes `text` and gets every edit through changed(text). Several lines between minLines
 // and maxLines (scrolling past maxLines); maxLength cuts longer input. Texts are French.
 Item {
     id: root
@@ -12,7 +12,6 @@ Item {
     property bool required: false
     property string placeholder
     property string text
-    property var changeAction: null
     property string helperText
     property string errorText
     property int minLines: 1
@@ -31,6 +30,8 @@ Item {
     readonly property bool hasError: errorText.length > 0
     readonly property real lineHeight: Math.ceil(metrics.height)
     readonly property int shownLines: Math.max(Math.max(1, minLines), Math.min(Math.max(minLines, maxLines, 1), editor.lineCount))
+
+    signal changed(string text)
 
     objectName: "textField"
     implicitWidth: 280
@@ -112,8 +113,8 @@ Item {
                             cursorPosition = text.length;
                             return;
                         }
-                        if (text !== root.text && typeof root.changeAction === "function")
-                            root.changeAction(text);
+                        if (text !== root.text)
+                            root.changed(text);
                     }
 
                     ZvLabel {

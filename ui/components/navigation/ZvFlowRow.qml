@@ -1,14 +1,19 @@
 import QtQuick
 import Orvantis.Ui
 
-// A wrapping row of components, 8 apart horizontally and between lines, as wide as its content up
-// to maxWidth; each line's items are centred vertically on the line.
+// A wrapping row of components, as wide as its widest line up to maxWidth: spacing apart in a line
+// (8 unless set) and runSpacing between lines (the spacing unless set). Lines start at the left, or
+// end at the right with alignEnd; a line's items are centred on it, or set at its top without
+// centreLines. An item is never wider than maxWidth; items of no width take no place.
 Item {
     id: row
 
     property var components: []
     property real maxWidth: 10000
     property real spacing: 8
+    property real runSpacing: spacing
+    property bool alignEnd: false
+    property bool centreLines: true
 
     property real _width: 0
     property real _height: 0
@@ -32,7 +37,7 @@ Item {
         for (const s of items) {
             const w = Math.min(s.implicitWidth, maxWidth);
             if (line.length > 0 && lineWidth + spacing + w > maxWidth) {
-                lines.push(line);
+                lines.push({ items: line, width: lineWidth });
                 line = [];
                 lineWidth = 0;
             }
@@ -41,26 +46,30 @@ Item {
             line.push(s);
         }
         if (line.length > 0)
-            lines.push(line);
+            lines.push({ items: line, width: lineWidth });
         let y = 0;
         for (let l = 0; l < lines.length; ++l) {
             let lineHeight = 0;
-            for (const s of lines[l])
+            for (const s of lines[l].items)
                 lineHeight = Math.max(lineHeight, s.implicitHeight);
-            let x = 0;
-            for (const s of lines[l]) {
+            let x = alignEnd ? widest - lines[l].width : 0;
+            for (const s of lines[l].items) {
                 s.width = Math.min(s.implicitWidth, maxWidth);
                 s.x = x;
-                s.y = y + (lineHeight - s.implicitHeight) / 2;
+                s.y = centreLines ? y + (lineHeight - s.implicitHeight) / 2 : y;
                 x += s.width + spacing;
             }
-            y += lineHeight + (l + 1 < lines.length ? spacing : 0);
+            y += lineHeight + (l + 1 < lines.length ? runSpacing : 0);
         }
         _width = widest;
         _height = y;
     }
 
     onMaxWidthChanged: relayout()
+    onSpacingChanged: relayout()
+    onRunSpacingChanged: relayout()
+    onAlignEndChanged: relayout()
+    onCentreLinesChanged: relayout()
 
     Repeater {
         id: slots

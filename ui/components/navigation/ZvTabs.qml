@@ -2,19 +2,21 @@ import QtQuick
 import Orvantis.Ui
 
 // A segmented tab bar: tabs in a tray (segmented), with a dark selected tab (dark) or as separate
-// pills (pill). It keeps no selection: the page passes selectedIndex and changeAction(index), and
-// rebuilds the bar with the new index. A tap calls changeAction, also on the selected tab.
+// pills (pill). It keeps no selection: the page passes selectedIndex, handles changed(index) and
+// rebuilds the bar with the new index. A tap raises changed, also on the selected tab; when not
+// enabled the tabs are inert.
 // tabs: [{ label, icon, count }]; labels are French source texts, translated when drawn.
 Item {
     id: root
 
     property var tabs: []
     property int selectedIndex: 0
-    property var changeAction: null
     property bool dark: false
     property bool pill: false
     property bool fullWidth: false
     property int size: ZvTabsSize.Md
+
+    signal changed(int index)
 
     readonly property int look: ZvTabsStyle.look(dark, pill)
     readonly property zvTabMetrics metrics: ZvTabsStyle.metrics(size)
@@ -150,10 +152,8 @@ Item {
                     id: hover
                     objectName: "tabHover"
                     anchors.fill: parent
-                    active: typeof root.changeAction === "function"
-                    action: function () {
-                        ZvTabsStyle.report(root.changeAction, tab.index);
-                    }
+                    active: root.enabled
+                    action: () => root.changed(tab.index)
                 }
             }
         }

@@ -3,14 +3,16 @@ import Orvantis.Ui
 
 // A row of tabs with an accent underline under the selected one, over a 1 px divider; scrolls
 // sideways when wider than its space (scrollable). Keeps no selection: the page passes
-// selectedIndex and changeAction(index). tabs: [{ label, icon, count }], labels French.
+// selectedIndex and handles changed(index); when not enabled the tabs are inert. tabs: [{ label,
+// icon, count }], labels French.
 Item {
     id: root
 
     property var tabs: []
     property int selectedIndex: 0
-    property var changeAction: null
     property bool scrollable: true
+
+    signal changed(int index)
 
     readonly property var items: ZvTabsStyle.tabs(tabs)
 
@@ -113,10 +115,8 @@ Item {
                     ZvHover {
                         id: hover
                         anchors.fill: parent
-                        active: typeof root.changeAction === "function"
-                        action: function () {
-                            ZvTabsStyle.report(root.changeAction, tab.index);
-                        }
+                        active: root.enabled
+                        action: () => root.changed(tab.index)
                     }
                 }
             }

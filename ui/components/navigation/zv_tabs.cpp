@@ -126,13 +126,4 @@ QVariantList ZvTabsStyle::tabs(const QVariant& list)
     return out;
 }
 
-bool ZvTabsStyle::report(const QJSValue& change, int index)
-{
-    if (!change.isCallable())
-        return false;
-    QJSValue fn = change;
-    fn.call({ QJSValue(index) });
-    return true;
-}
-
 #include "moc_zv_tabs.cpp"

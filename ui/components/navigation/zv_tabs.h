@@ -111,6 +111,4 @@ public:
     {
         return selectedIndex >= 0 && selectedIndex < count && index == selectedIndex;
     }
-    /** Calls the change function with the index; does nothing without one. True when it was called. */
-    Q_INVOKABLE static bool report(const QJSValue& change, int index);
 };

@@ -4,8 +4,10 @@ import Orvantis.Ui
 // Presents one feature and invites the user to act on it: a gradient header with a large icon,
 // the title and subtitle, the list of benefits, a primary and a secondary button and a link to
 // postpone. show() opens it as a medium modal (a bottom sheet on narrow windows); panel, header
-// and body give its parts for use inside another overlay. Without their own actions the primary
-// button closes it with true and the postpone link with false.
+// and body give its parts for use inside another overlay. The buttons raise primaryAction(),
+// secondaryAction() and postponeAction(); unless ownResults is set, the primary button then closes
+// it with true and the postpone link with false. The secondary button is disabled unless
+// secondaryEnabled is set.
 Item {
     id: hero
 
@@ -15,14 +17,18 @@ Item {
     property list<ZvHeroFeature> features
     property string primaryLabel: ""
     property var primaryIcon: null
-    property var primaryAction: null
     property string secondaryLabel: ""
     property var secondaryIcon: null
-    property var secondaryAction: null
+    property bool secondaryEnabled: false
     property string postponeLabel: ""
-    property var postponeAction: null
+    // The caller decides the result of the primary and postpone buttons.
+    property bool ownResults: false
     property var headerGradient: ZvGradients.linear(["#6366F1", "#7C3AED"], [], Qt.point(-1, -1), Qt.point(1, 1))
     property int size: ZvModalSize.Md
+
+    signal primaryAction()
+    signal secondaryAction()
+    signal postponeAction()
 
     readonly property Component header: headerComponent
     readonly property Component body: bodyComponent
@@ -158,9 +164,8 @@ Item {
                     icon: hero.primaryIcon
                     label: hero.primaryLabel
                     action: function () {
-                        if (hero.primaryAction)
-                            hero.primaryAction();
-                        else
+                        hero.primaryAction();
+                        if (!hero.ownResults)
                             ZvOverlay.close(true);
                     }
                 }
@@ -176,9 +181,7 @@ Item {
                     fullWidth: true
                     icon: hero.secondaryIcon
                     label: hero.secondaryLabel
-                    action: hero.secondaryAction ? function () {
-                        hero.secondaryAction();
-                    } : null
+                    action: hero.secondaryEnabled ? () => hero.secondaryAction() : null
                 }
                 Item {
                     width: 1
@@ -192,9 +195,8 @@ Item {
                     color: ZvTheme.textMuted
                     label: hero.postponeLabel
                     action: function () {
-                        if (hero.postponeAction)
-                            hero.postponeAction();
-                        else
+                        hero.postponeAction();
+                        if (!hero.ownResults)
                             ZvOverlay.close(false);
                     }
                 }

@@ -329,40 +329,37 @@ ZvConfirmRequest* ZvOverlays::openConfirm(const ZvConfirmOptions& options)
     return open(new ZvConfirmRequest(options, this));
 }
 
+ZvModalRequest::Parts ZvOverlays::partsOf(const ZvPanelOptions& options, ZvModalRequest* owner) const
+{
+    ZvModalRequest::Parts parts;
+    parts.content = componentFor(options.content, owner);
+    parts.properties = options.properties;
+    parts.title = options.title;
+    parts.subtitle = options.subtitle;
+    parts.icon = options.icon;
+    parts.header = componentFor(options.header, owner);
+    parts.footer = componentFor(options.footer, owner);
+    for (const QUrl& action : options.actions)
+        if (QQmlComponent* component = componentFor(action, owner))
+            parts.actions.append(component);
+    parts.padding = options.padding;
+    return parts;
+}
+
 ZvModalRequest* ZvOverlays::openModal(const ZvModalOptions& options)
 {
     releaseHovers();
     if (!options.forceDialog && m_host && ZvBreakpoint::classOf(m_host->width()) == ZvBreakpoint::Mobile) {
         // The sheet takes the same parts, and the modal's padding rather than the sheet's own.
         ZvBottomSheetOptions sheet;
-        sheet.content = options.content;
-        sheet.properties = options.properties;
-        sheet.title = options.title;
-        sheet.subtitle = options.subtitle;
-        sheet.icon = options.icon;
-        sheet.header = options.header;
-        sheet.footer = options.footer;
-        sheet.actions = options.actions;
-        sheet.dismissible = options.dismissible;
-        sheet.padding = options.padding;
+        static_cast<ZvPanelOptions&>(sheet) = options;
         return openBottomSheet(sheet);
     }
     auto* request = new ZvModalRequest(ZvOverlayRequest::Modal, options.dismissible, this);
-    ZvModalRequest::Parts parts;
-    parts.content = componentFor(options.content, request);
-    parts.properties = options.properties;
-    parts.title = options.title;
-    parts.subtitle = options.subtitle;
-    parts.icon = options.icon;
-    parts.header = componentFor(options.header, request);
-    parts.footer = componentFor(options.footer, request);
-    for (const QUrl& action : options.actions)
-        if (QQmlComponent* component = componentFor(action, request))
-            parts.actions.append(component);
+    ZvModalRequest::Parts parts = partsOf(options, request);
     parts.size = options.size;
     parts.showClose = options.showClose && options.dismissible;
     parts.scrollable = options.scrollable;
-    parts.padding = options.padding;
     request->setParts(std::move(parts));
     return open(request);
 }
@@ -370,19 +367,7 @@ ZvModalRequest* ZvOverlays::openModal(const ZvModalOptions& options)
 ZvModalRequest* ZvOverlays::openBottomSheet(const ZvBottomSheetOptions& options)
 {
     auto* request = new ZvModalRequest(ZvOverlayRequest::BottomSheet, options.dismissible, this);
-    ZvModalRequest::Parts parts;
-    parts.content = componentFor(options.content, request);
-    parts.properties = options.properties;
-    parts.title = options.title;
-    parts.subtitle = options.subtitle;
-    parts.icon = options.icon;
-    parts.header = componentFor(options.header, request);
-    parts.footer = componentFor(options.footer, request);
-    for (const QUrl& action : options.actions)
-        if (QQmlComponent* component = componentFor(action, request))
-            parts.actions.append(component);
-    parts.padding = options.padding;
-    request->setParts(std::move(parts));
+    request->setParts(partsOf(options, request));
     return open(request);
 }
 

@@ -72,8 +72,8 @@ struct ZvConfirmOptions {
     QVariant icon;
 };
 
-/** A dialog whose body is a QML component (a qrc URL), with the panel's settings. */
-struct ZvModalOptions {
+/** What modals and bottom sheets share: a body that is a QML component (a qrc URL), its bars and its insets. */
+struct ZvPanelOptions {
     QUrl content;
     /** Initial properties of the content's root object. */
     QVariantMap properties;
@@ -85,27 +85,24 @@ struct ZvModalOptions {
     /** Replaces the actions. */
     QUrl footer;
     QList<QUrl> actions;
-    ZvModalSize::Value size = ZvModalSize::Md;
     bool dismissible = true;
+    QMarginsF padding;
+};
+
+/** A dialog whose body is a QML component, with the panel's settings. */
+struct ZvModalOptions : ZvPanelOptions {
+    ZvModalOptions() { padding = QMarginsF(24, 24, 24, 24); }
+
+    ZvModalSize::Value size = ZvModalSize::Md;
     bool showClose = true;
-    QMarginsF padding { 24, 24, 24, 24 };
     bool scrollable = true;
     /** A centred panel even on a mobile-width window. */
     bool forceDialog = false;
 };
 
 /** A sheet rising from the bottom edge. */
-struct ZvBottomSheetOptions {
-    QUrl content;
-    QVariantMap properties;
-    QString title;
-    QString subtitle;
-    QVariant icon;
-    QUrl header;
-    QUrl footer;
-    QList<QUrl> actions;
-    bool dismissible = true;
-    QMarginsF padding { 20, 20, 20, 20 };
+struct ZvBottomSheetOptions : ZvPanelOptions {
+    ZvBottomSheetOptions() { padding = QMarginsF(20, 20, 20, 20); }
 };
 
 /** A floating panel next to an anchor. */
@@ -386,6 +383,7 @@ Q_SIGNALS:
 private:
     template <class R> R* open(R* request);
     ZvModalRequest* sheetFrom(const QJSValue& content, const QJSValue& options, const QMarginsF& padding);
+    ZvModalRequest::Parts partsOf(const ZvPanelOptions& options, ZvModalRequest* owner) const;
     ZvModalRequest::Parts partsFrom(const QJSValue& content, const QJSValue& options, ZvModalRequest* owner, const QMarginsF& padding) const;
     ZvPopoverRequest* popoverWith(
         QQuickItem* anchor, const std::function<QQmlComponent*(QObject*)>& content, const QVariantMap& properties, const ZvPopoverRequestSize& size);
