@@ -2,7 +2,6 @@
 
 #include "app/shell/shell_calls.h"
 #include "app/shell/shell_values.h"
-#include "build_config.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
 #include "core/zv_i18n.h"
@@ -10,8 +9,6 @@
 #include "data/repositories/repositories.h"
 
 #include <QJsonValue>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -75,11 +72,8 @@ QCoro::Task<> ShopContext::resolveCountry()
     const QList<Country> countries = co_await m_repositories->reference.countries();
     if (!self)
         co_return;
-    const auto match = std::find_if(countries.begin(), countries.end(), [&](const Country& country) { return country.id == *countryId; });
-    if (match == countries.end())
-        co_return;
-    const QString code = match->isoCode.value_or(match->code).toLower();
-    if (code != m_countryCode) {
+    const std::optional<QString> code = ShellValues::countryCode(countries, *countryId);
+    if (code && code != m_countryCode) {
         m_countryCode = code;
         Q_EMIT countryChanged();
     }
@@ -119,11 +113,11 @@ QCoro::Task<> ShopContext::storeLanguage(QString code)
     const QList<Language> languages = co_await m_repositories->reference.languages();
     if (!self)
         co_return;
-    const auto match = std::find_if(languages.begin(), languages.end(), [&](const Language& language) { return language.code.toLower() == code; });
-    if (match == languages.end())
+    const std::optional<qint64> languageId = ShellValues::languageId(languages, code);
+    if (!languageId)
         co_return;
     QJsonObject body;
-    body.insert("language_id"_L1, match->id);
+    body.insert("language_id"_L1, *languageId);
     co_await m_repositories->auth.updateProfile(std::move(body));
     if (self)
         co_await fetchProfile();
@@ -282,33 +276,10 @@ bool ShopContext::isFiduciary() const
     return role == 7 || role == 8;
 }
 
-std::optional<QString> ShopContext::roleLabelSource(std::optional<qint64> roleId)
-{
-    if (!roleId)
-        return std::nullopt;
-    switch (*roleId) {
-    case 1:
-        return u"Super Admin"_s;
-    case 2:
-        return u"Admin"_s;
-    case 3:
-        return u"Manager"_s;
-    case 4:
-        return std::nullopt;
-    case 5:
-        return u"Comptable"_s;
-    case 7:
-    case 8:
-        return u"Fiduciaire"_s;
-    default:
-        return u"Rôle {roleId}"_s;
-    }
-}
-
 std::optional<QString> ShopContext::roleLabel() const
 {
     const std::optional<qint64> role = roleId();
-    const std::optional<QString> source = roleLabelSource(role);
+    const std::optional<QString> source = ShellValues::roleLabelSource(role);
     if (!source)
         return std::nullopt;
     return zvTr(*source, { { u"roleId"_s, QString::number(*role) } });
@@ -350,12 +321,8 @@ std::optional<QString> ShopContext::avatarUrl() const
     if (image.isUndefined())
         image = user.value("profile_image"_L1);
     const QString path = asText(image);
-    if (!path.isEmpty()) {
-        if (path.startsWith("http"_L1))
-            return path;
-        const QString rest = path.startsWith(u'/') ? path.mid(1) : path;
-        return QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + u"/storage/"_s + rest;
-    }
+    if (!path.isEmpty())
+        return ShellValues::storageAddress(path);
     QString photo = asText(user.value("profile_photo_url"_L1));
     if (photo.isEmpty() && m_profile)
         photo = m_profile->user.profilePhotoUrl.value_or(QString());

@@ -103,9 +103,6 @@ public:
     [[nodiscard]] QString email() const;
     [[nodiscard]] QString displayName() const;
 
-    /** The role label's French source text for a role id (none for 4 and for no role). */
-    [[nodiscard]] static std::optional<QString> roleLabelSource(std::optional<qint64> roleId);
-
 Q_SIGNALS:
     void profileChanged();
     void languageChanged();
