@@ -1,6 +1,5 @@
 #include "ops_format.h"
 
-#include "app/app_services.h"
 #include "build_config.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
