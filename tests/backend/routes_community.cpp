@@ -111,6 +111,43 @@ Reply notMember()
     return Reply::error(403, u"Rejoignez la communauté pour participer."_s, u"community_not_member"_s);
 }
 
+/** The 404 answer for a record of a list that the routes name by id. */
+Reply notFound(const QString& key)
+{
+    static const QHash<QString, QString> messages {
+        { kMembers, u"Membre introuvable."_s },
+        { kPosts, u"Publication introuvable."_s },
+        { kCategories, u"Catégorie introuvable."_s },
+        { kTopics, u"Sujet introuvable."_s },
+        { kForumPosts, u"Réponse introuvable."_s },
+        { kPolls, u"Sondage introuvable."_s },
+        { kEvents, u"Événement introuvable."_s },
+        { kFeatures, u"Demande introuvable."_s },
+    };
+    return Reply::error(404, messages.value(key));
+}
+
+/** A route on the record of `key` that the path's first argument names: a 404 when there is none. */
+BackendRouter::Handler onRecord(const QString& key, std::function<Reply(RouteContext&, const QJsonObject& record)> route)
+{
+    return [key, route = std::move(route)](RouteContext& context) {
+        const QJsonObject record = context.data.record(key, context.argId(0));
+        return record.isEmpty() ? notFound(key) : route(context, record);
+    };
+}
+
+/** onRecord for members only: a 403 comes first when the signed-in user has not joined; the route gets their member id. */
+BackendRouter::Handler memberOnRecord(const QString& key, std::function<Reply(RouteContext&, qint64 memberId, const QJsonObject& record)> route)
+{
+    return [key, route = std::move(route)](RouteContext& context) {
+        const qint64 memberId = myId(context);
+        if (memberId == 0)
+            return notMember();
+        const QJsonObject record = context.data.record(key, context.argId(0));
+        return record.isEmpty() ? notFound(key) : route(context, memberId, record);
+    };
+}
+
 /** The highest level whose minimum the XP reaches (the first level for none). */
 QJsonObject levelFor(const RouteContext& context, qint64 xp)
 {
@@ -326,20 +363,14 @@ Reply createPost(RouteContext& context)
     return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"post"_s, postJson(context, context.data.record(kPosts, id)) } });
 }
 
-Reply postComments(RouteContext& context)
+Reply postComments(RouteContext& context, const QJsonObject& post)
 {
-    const qint64 id = context.argId(0);
-    if (context.data.record(kPosts, id).isEmpty())
-        return Reply::error(404, u"Publication introuvable."_s);
-    return Reply::json(QJsonObject { { u"comments"_s, thread(context, u"feed_post"_s, id) } });
+    return Reply::json(QJsonObject { { u"comments"_s, thread(context, u"feed_post"_s, idOf(post)) } });
 }
 
-Reply commentPost(RouteContext& context)
+Reply commentPost(RouteContext& context, const QJsonObject& post)
 {
-    const qint64 id = context.argId(0);
-    if (context.data.record(kPosts, id).isEmpty())
-        return Reply::error(404, u"Publication introuvable."_s);
-    return addComment(context, u"feed_post"_s, id);
+    return addComment(context, u"feed_post"_s, idOf(post));
 }
 
 Reply like(RouteContext& context)
@@ -443,11 +474,8 @@ Reply forumCategories(RouteContext& context)
     return Reply::json(QJsonObject { { u"categories"_s, roots } });
 }
 
-Reply categoryTopics(RouteContext& context)
+Reply categoryTopics(RouteContext& context, const QJsonObject& category)
 {
-    const QJsonObject category = context.data.record(kCategories, context.argId(0));
-    if (category.isEmpty())
-        return Reply::error(404, u"Catégorie introuvable."_s);
     QList<QJsonObject> topics;
     for (const QJsonObject& topic : records(context, kTopics)) {
         if (topic.value(u"category_id"_s).toInteger() == idOf(category))
@@ -461,11 +489,8 @@ Reply categoryTopics(RouteContext& context)
     return Reply::json(answer);
 }
 
-Reply topicDetail(RouteContext& context)
+Reply topicDetail(RouteContext& context, const QJsonObject& topic)
 {
-    const QJsonObject topic = context.data.record(kTopics, context.argId(0));
-    if (topic.isEmpty())
-        return Reply::error(404, u"Sujet introuvable."_s);
     QList<QJsonObject> all;
     QList<QJsonObject> roots;
     for (const QJsonObject& post : records(context, kForumPosts)) {
@@ -503,14 +528,8 @@ Reply createTopic(RouteContext& context)
     return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"topic"_s, topicJson(context, context.data.record(kTopics, id)) } });
 }
 
-Reply replyToTopic(RouteContext& context)
+Reply replyToTopic(RouteContext& context, qint64 memberId, const QJsonObject& topic)
 {
-    const qint64 memberId = myId(context);
-    if (memberId == 0)
-        return notMember();
-    const QJsonObject topic = context.data.record(kTopics, context.argId(0));
-    if (topic.isEmpty())
-        return Reply::error(404, u"Sujet introuvable."_s);
     if (topic.value(u"is_locked"_s).toBool())
         return Reply::error(403, u"Ce sujet est verrouillé."_s, u"topic_locked"_s);
     const QJsonObject body = context.body();
@@ -523,11 +542,8 @@ Reply replyToTopic(RouteContext& context)
     return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"post"_s, forumPostJson(context, post, { post }) } });
 }
 
-Reply markSolution(RouteContext& context)
+Reply markSolution(RouteContext& context, const QJsonObject& post)
 {
-    const QJsonObject post = context.data.record(kForumPosts, context.argId(0));
-    if (post.isEmpty())
-        return Reply::error(404, u"Réponse introuvable."_s);
     const QJsonObject topic = context.data.record(kTopics, post.value(u"topic_id"_s).toInteger());
     if (myId(context) == 0 || topic.value(u"member_id"_s).toInteger() != myId(context))
         return Reply::error(403, u"Seul l'auteur du sujet peut choisir la solution."_s, u"not_topic_author"_s);
@@ -605,22 +621,13 @@ Reply polls(RouteContext& context)
     return Reply::json(QJsonObject { { u"polls"_s, out } });
 }
 
-Reply pollDetail(RouteContext& context)
+Reply pollDetail(RouteContext& context, const QJsonObject& poll)
 {
-    const QJsonObject poll = context.data.record(kPolls, context.argId(0));
-    if (poll.isEmpty())
-        return Reply::error(404, u"Sondage introuvable."_s);
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"poll"_s, pollJson(context, poll) } });
 }
 
-Reply votePoll(RouteContext& context)
+Reply votePoll(RouteContext& context, qint64 memberId, const QJsonObject& poll)
 {
-    const qint64 memberId = myId(context);
-    if (memberId == 0)
-        return notMember();
-    const QJsonObject poll = context.data.record(kPolls, context.argId(0));
-    if (poll.isEmpty())
-        return Reply::error(404, u"Sondage introuvable."_s);
     if (pollExpired(context, poll))
         return Reply::error(422, u"Ce sondage est clôturé."_s, u"poll_closed"_s);
     QList<qint64> known;
@@ -724,11 +731,8 @@ Reply events(RouteContext& context)
     return Reply::json(QJsonObject { { u"events"_s, out } });
 }
 
-Reply eventDetail(RouteContext& context)
+Reply eventDetail(RouteContext& context, const QJsonObject& event)
 {
-    const QJsonObject event = context.data.record(kEvents, context.argId(0));
-    if (event.isEmpty())
-        return Reply::error(404, u"Événement introuvable."_s);
     QJsonArray attendees;
     for (const QJsonObject& registration : registrationsOf(context, idOf(event))) {
         const QJsonObject member = context.data.record(kMembers, registration.value(u"member_id"_s).toInteger());
@@ -738,14 +742,8 @@ Reply eventDetail(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"event"_s, eventJson(context, event, true) }, { u"attendees"_s, attendees } });
 }
 
-Reply registerEvent(RouteContext& context)
+Reply registerEvent(RouteContext& context, qint64 memberId, const QJsonObject& event)
 {
-    const qint64 memberId = myId(context);
-    if (memberId == 0)
-        return notMember();
-    const QJsonObject event = context.data.record(kEvents, context.argId(0));
-    if (event.isEmpty())
-        return Reply::error(404, u"Événement introuvable."_s);
     if (eventIsPast(context, event))
         return Reply::error(422, u"Les inscriptions à cet événement sont closes."_s, u"event_closed"_s);
     const QJsonObject shown = eventJson(context, event, false);
@@ -757,14 +755,8 @@ Reply registerEvent(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Inscription confirmée."_s } });
 }
 
-Reply cancelRegistration(RouteContext& context)
+Reply cancelRegistration(RouteContext& context, qint64 memberId, const QJsonObject& event)
 {
-    const qint64 memberId = myId(context);
-    if (memberId == 0)
-        return notMember();
-    const QJsonObject event = context.data.record(kEvents, context.argId(0));
-    if (event.isEmpty())
-        return Reply::error(404, u"Événement introuvable."_s);
     for (const QJsonObject& registration : registrationsOf(context, idOf(event))) {
         if (registration.value(u"member_id"_s).toInteger() == memberId) {
             context.data.remove(kRegistrations, idOf(registration));
@@ -848,11 +840,8 @@ Reply features(RouteContext& context)
     return Reply::json(paged(context, chosen, u"features_per_page"_s, u"features"_s, [&](const QJsonObject& f) { return featureJson(context, f); }));
 }
 
-Reply featureDetail(RouteContext& context)
+Reply featureDetail(RouteContext& context, const QJsonObject& feature)
 {
-    const QJsonObject feature = context.data.record(kFeatures, context.argId(0));
-    if (feature.isEmpty())
-        return Reply::error(404, u"Demande introuvable."_s);
     return Reply::json(QJsonObject { { u"feature"_s, featureJson(context, feature) }, { u"comments"_s, thread(context, u"feature"_s, idOf(feature)) } });
 }
 
@@ -877,14 +866,8 @@ Reply createFeature(RouteContext& context)
     return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"feature"_s, featureJson(context, context.data.record(kFeatures, id)) } });
 }
 
-Reply voteFeature(RouteContext& context)
+Reply voteFeature(RouteContext& context, qint64 memberId, const QJsonObject& feature)
 {
-    const qint64 memberId = myId(context);
-    if (memberId == 0)
-        return notMember();
-    const QJsonObject feature = context.data.record(kFeatures, context.argId(0));
-    if (feature.isEmpty())
-        return Reply::error(404, u"Demande introuvable."_s);
     const QJsonValue value = context.body().value(u"vote"_s);
     const qint64 vote = value.toInteger(2);
     if (!value.isDouble() || (vote != 1 && vote != -1 && vote != 0)) {
@@ -901,12 +884,9 @@ Reply voteFeature(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"votes_count"_s, voteTotal(context, idOf(feature)) }, { u"my_vote"_s, vote } });
 }
 
-Reply commentFeature(RouteContext& context)
+Reply commentFeature(RouteContext& context, const QJsonObject& feature)
 {
-    const qint64 id = context.argId(0);
-    if (context.data.record(kFeatures, id).isEmpty())
-        return Reply::error(404, u"Demande introuvable."_s);
-    return addComment(context, u"feature"_s, id);
+    return addComment(context, u"feature"_s, idOf(feature));
 }
 
 // ---- membership, profiles, badges, hub, leaderboard ----
@@ -954,11 +934,8 @@ QJsonObject profileJson(const RouteContext& context, const QJsonObject& member)
         { u"recent_feed_posts"_s, recentPosts } };
 }
 
-Reply profile(RouteContext& context)
+Reply profile(RouteContext& context, const QJsonObject& member)
 {
-    const QJsonObject member = context.data.record(kMembers, context.argId(0));
-    if (member.isEmpty())
-        return Reply::error(404, u"Membre introuvable."_s);
     return Reply::json(profileJson(context, member));
 }
 
@@ -1083,35 +1060,35 @@ void registerRoutes_community(BackendRouter& router)
     router.post(u"/community/join"_s, join);
     router.get(u"/community/profile"_s, myProfile);
     router.post(u"/community/profile"_s, updateProfile);
-    router.get(u"/community/profile/(\\d+)"_s, profile);
+    router.get(u"/community/profile/(\\d+)"_s, onRecord(kMembers, profile));
     router.get(u"/community/badges"_s, badges);
     router.get(u"/community/leaderboard"_s, leaderboard);
 
     router.get(u"/community/feed"_s, feed);
     router.post(u"/community/feed"_s, createPost);
-    router.get(u"/community/feed/(\\d+)/comments"_s, postComments);
-    router.post(u"/community/feed/(\\d+)/comments"_s, commentPost);
+    router.get(u"/community/feed/(\\d+)/comments"_s, onRecord(kPosts, postComments));
+    router.post(u"/community/feed/(\\d+)/comments"_s, onRecord(kPosts, commentPost));
     router.post(u"/community/like"_s, like);
 
     router.get(u"/community/forum/categories"_s, forumCategories);
-    router.get(u"/community/forum/categories/(\\d+)/topics"_s, categoryTopics);
+    router.get(u"/community/forum/categories/(\\d+)/topics"_s, onRecord(kCategories, categoryTopics));
     router.post(u"/community/forum/topics"_s, createTopic);
-    router.get(u"/community/forum/topics/(\\d+)"_s, topicDetail);
-    router.post(u"/community/forum/topics/(\\d+)/posts"_s, replyToTopic);
-    router.post(u"/community/forum/posts/(\\d+)/solution"_s, markSolution);
+    router.get(u"/community/forum/topics/(\\d+)"_s, onRecord(kTopics, topicDetail));
+    router.post(u"/community/forum/topics/(\\d+)/posts"_s, memberOnRecord(kTopics, replyToTopic));
+    router.post(u"/community/forum/posts/(\\d+)/solution"_s, onRecord(kForumPosts, markSolution));
 
     router.get(u"/community/polls"_s, polls);
-    router.get(u"/community/polls/(\\d+)"_s, pollDetail);
-    router.post(u"/community/polls/(\\d+)/vote"_s, votePoll);
+    router.get(u"/community/polls/(\\d+)"_s, onRecord(kPolls, pollDetail));
+    router.post(u"/community/polls/(\\d+)/vote"_s, memberOnRecord(kPolls, votePoll));
 
     router.get(u"/community/events"_s, events);
-    router.get(u"/community/events/(\\d+)"_s, eventDetail);
-    router.post(u"/community/events/(\\d+)/register"_s, registerEvent);
-    router.post(u"/community/events/(\\d+)/cancel"_s, cancelRegistration);
+    router.get(u"/community/events/(\\d+)"_s, onRecord(kEvents, eventDetail));
+    router.post(u"/community/events/(\\d+)/register"_s, memberOnRecord(kEvents, registerEvent));
+    router.post(u"/community/events/(\\d+)/cancel"_s, memberOnRecord(kEvents, cancelRegistration));
 
     router.get(u"/community/features"_s, features);
     router.post(u"/community/features"_s, createFeature);
-    router.get(u"/community/features/(\\d+)"_s, featureDetail);
-    router.post(u"/community/features/(\\d+)/vote"_s, voteFeature);
-    router.post(u"/community/features/(\\d+)/comments"_s, commentFeature);
+    router.get(u"/community/features/(\\d+)"_s, onRecord(kFeatures, featureDetail));
+    router.post(u"/community/features/(\\d+)/vote"_s, memberOnRecord(kFeatures, voteFeature));
+    router.post(u"/community/features/(\\d+)/comments"_s, onRecord(kFeatures, commentFeature));
 }

@@ -41,6 +41,22 @@ template <class Repository> struct RequestCase {
     QByteArray body; // compact JSON; empty for no body
 };
 
+/** What a check of a case asks beyond the shared checks of its request. */
+template <class Target> struct RequestCheck {
+    /** The call must take the stand-in's answer: a refusal fails the case. By default the stand-in may refuse, only the request matters. */
+    bool callSucceeds = false;
+    /** The call may send more requests after the one checked (a write that reads the state again); by default it sends one. */
+    bool followUpsAllowed = false;
+    /** Further checks of the one request sent, run once the shared ones have passed. */
+    std::function<void(const RecordedRequest& sent, const RequestCase<Target>& testCase)> also;
+};
+
+/** A further check (RequestCheck::also): the request carries the client's bearer token. */
+template <class Target> void carriesBearerToken(const RecordedRequest& request, const RequestCase<Target>&)
+{
+    QCOMPARE(request.header(u"authorization").left(7), QStringLiteral("Bearer "));
+}
+
 /** The rows of a `requests_data` slot: one a case, named after it, with its index in the "index" column. */
 template <class Target> void addRequestRows(const QList<RequestCase<Target>>& cases)
 {
@@ -125,17 +141,20 @@ public:
 
     template <class T> ApiException failure(QCoro::Task<T> task) { return RepositoryTest::failure(std::move(task)); }
 
-    /** Runs one case and checks the one request it sent: method, path, query pairs in order and the compact body. */
-    template <class Target> void check(Target& target, const RequestCase<Target>& testCase)
+    /** Runs one case and checks the (first) request it sent: method, path, query pairs in order and the compact body. */
+    template <class Target> void check(Target& target, const RequestCase<Target>& testCase, const RequestCheck<Target>& options = {})
     {
         m_backend->clearRequests();
         try {
             testCase.call(target);
-        } catch (const ApiException&) {
-            // The stand-in may refuse the call; only the request matters here.
+        } catch (const ApiException& error) {
+            QVERIFY2(!options.callSucceeds, qPrintable(error.message()));
         }
         const QList<RecordedRequest> sent = m_backend->requests();
-        QCOMPARE(sent.size(), 1);
+        if (options.followUpsAllowed)
+            QVERIFY(!sent.isEmpty());
+        else
+            QCOMPARE(sent.size(), 1);
         const RecordedRequest& request = sent.first();
         QCOMPARE(request.method, testCase.method);
         QCOMPARE(request.path, kApi + testCase.path);
@@ -147,6 +166,13 @@ public:
             QVERIFY2(!request.body.isEmpty(), "no body sent"); // an empty body would read as {}
             QCOMPARE(compact(request.json()), testCase.body);
         }
+        if (options.also)
+            options.also(request, testCase);
+    }
+    /** Checks the case of the current row of a `requests` slot on the target. */
+    template <class Target> void checkRow(Target& target, const QList<RequestCase<Target>>& cases, const RequestCheck<Target>& options = {})
+    {
+        check(target, requestRow(cases), options);
     }
 
 private:
@@ -170,9 +196,9 @@ public:
     }
 
     Repository& repository() { return *m_repository; }
-    void check(const RequestCase<Repository>& testCase) { Backend::check(repository(), testCase); }
+    void check(const RequestCase<Repository>& testCase, const RequestCheck<Repository>& options = {}) { Backend::check(repository(), testCase, options); }
     /** Checks the case of the current row of a `requests` slot. */
-    void checkRow(const QList<RequestCase<Repository>>& cases) { check(requestRow(cases)); }
+    void checkRow(const QList<RequestCase<Repository>>& cases, const RequestCheck<Repository>& options = {}) { check(requestRow(cases), options); }
 
 private:
     std::unique_ptr<Repository> m_repository;

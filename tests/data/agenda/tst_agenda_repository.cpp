@@ -1,7 +1,7 @@
 #include "data/repositories/agenda_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 
@@ -89,23 +89,10 @@ QList<qint64> idsOf(const QList<AgendaEvent>& events)
 } // namespace
 
 /** The agenda repository against the stand-in backend: the exact requests in the backend's time forms, the answers read back, the failures. */
-class TstAgendaRepository : public QObject {
+class TstAgendaRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
 
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
-    StandInBackend& backend() { return m_harness.backend(); }
-
 private Q_SLOTS:
-    // A fresh data set for every test: the writes of one never show in another.
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
-
-    // ---- every operation: the exact request ----
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests() { m_harness.checkRow(requestCases()); }
-
     // ---- reading the answers ----
 
     void eventShapes_data()

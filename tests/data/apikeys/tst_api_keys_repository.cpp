@@ -3,8 +3,8 @@
 
 #include "data/repositories/api_keys_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 
@@ -41,11 +41,8 @@ QList<RequestCase<R>> requestCases()
 } // namespace
 
 /** What each operation sends, what it reads back and how the backend's refusals arrive. */
-class TstApiKeysRepository : public QObject {
+class TstApiKeysRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
-
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
 
     void signInAs(qint64 userId) { m_harness.client().setToken(m_harness.backend().issueToken(userId)); }
 
@@ -57,17 +54,9 @@ class TstApiKeysRepository : public QObject {
         return ids;
     }
 
+    void start() override { startWithTimeLimit(3000ms); }
+
 private Q_SLOTS:
-    void init()
-    {
-        m_harness.start();
-        m_harness.client().setTimeLimits({ 3000ms, 3000ms, 3000ms });
-    }
-    void cleanup() { m_harness.stop(); }
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests() { m_harness.checkRow(requestCases()); }
-
     // ---- the list ----
 
     void feedReadsTheBackend()

@@ -150,20 +150,10 @@ private Q_SLOTS:
     void requests_data() { addRequestRows(requestCases()); }
     void requests()
     {
-        QFETCH(int, index);
-        RequestCase<R> c = requestCases().at(index);
+        const RequestCase<R> testCase = requestRow(requestCases());
         // A neutral answer, so that only the request is under test: the call must take it without a failure.
-        m_harness.answerWith(u"*"_s, c.path, QJsonObject { { u"success"_s, true } });
-        std::optional<QString> refused;
-        c.call = [call = c.call, &refused](R& r) {
-            try {
-                call(r);
-            } catch (const ApiException& error) {
-                refused = error.message();
-            }
-        };
-        m_harness.check(repository(), c);
-        QVERIFY2(!refused, qPrintable(refused.value_or(QString())));
+        m_harness.answerWith(u"*"_s, testCase.path, QJsonObject { { u"success"_s, true } });
+        m_harness.check(repository(), testCase, { .callSucceeds = true });
     }
 
     void attachFileSendsTheFileAndTheLine()

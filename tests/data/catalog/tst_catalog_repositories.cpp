@@ -167,9 +167,8 @@ private Q_SLOTS:
     void requests_data() { addRequestRows(requestCases()); }
     void requests()
     {
-        QFETCH(int, index);
         Repositories repositories { products(), stock() };
-        m_harness.check(repositories, requestCases().at(index));
+        m_harness.checkRow(repositories, requestCases());
     }
 
     void unusableCategoryKeySendsNothing_data()

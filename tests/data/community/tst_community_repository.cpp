@@ -1,7 +1,7 @@
 #include "data/repositories/community_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 
@@ -84,12 +84,8 @@ QList<qint64> idsOf(const QList<CommunityFeedPost>& posts)
 } // namespace
 
 /** The community repository against the stand-in backend: the exact requests, the answers read back, the feed walk, the failures. */
-class TstCommunityRepository : public QObject {
+class TstCommunityRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
-
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
-    StandInBackend& backend() { return m_harness.backend(); }
 
     /** The pages that the feed requests asked for, in order. */
     QStringList feedPagesAsked()
@@ -101,14 +97,6 @@ class TstCommunityRepository : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
-
-    // ---- the requests ----
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests() { m_harness.checkRow(requestCases()); }
-
     // ---- answer shapes ----
 
     void blockOrWholeAnswer_data()

@@ -1,7 +1,7 @@
 #include "data/repositories/dashboard_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
@@ -39,19 +39,10 @@ QList<RequestCase<R>> requestCases()
 } // namespace
 
 /** The dashboard repository against the stand-in backend: the exact requests and the figures computed from the demo documents. */
-class TstDashboardRepository : public QObject {
+class TstDashboardRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
 
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
-
 private Q_SLOTS:
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests() { m_harness.checkRow(requestCases()); }
-
     void unpaidRowsComeFromDataThenUnpaidInvoices_data()
     {
         QTest::addColumn<QByteArray>("answer");

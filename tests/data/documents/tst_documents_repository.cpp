@@ -1,7 +1,7 @@
 #include "data/repositories/documents_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 
@@ -142,12 +142,8 @@ QList<RequestCase<R>> requestCases()
 } // namespace
 
 /** The documents repository against the stand-in backend: the exact requests, the answers read back, the failures. */
-class TstDocumentsRepository : public QObject {
+class TstDocumentsRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
-
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
-    StandInBackend& backend() { return m_harness.backend(); }
 
     QStringList numbersOf(const QList<DocumentSummary>& items) const
     {
@@ -157,11 +153,9 @@ class TstDocumentsRepository : public QObject {
         return out;
     }
 
-private Q_SLOTS:
-    // A fresh data set for every test: the writes of one never show in another.
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
+    void checkRow() override { m_harness.checkRow(requestCases(), { .also = carriesBearerToken<R> }); }
 
+private Q_SLOTS:
     // ---- list ----
 
     void listQuery_data()
@@ -444,18 +438,6 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(InvalidPathSegment, (void)await(repository().listAction(10, u".."_s)));
         QVERIFY_THROWS_EXCEPTION(InvalidPathSegment, (void)await(repository().sendEmailData(u"invoices"_s, 1, u""_s)));
         QVERIFY(backend().requests().isEmpty());
-    }
-
-    // ---- every other operation: the exact request ----
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests()
-    {
-        QFETCH(int, index);
-        m_harness.check(requestCases().at(index));
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(m_harness.lastRequest().header(u"authorization").left(7), u"Bearer "_s);
     }
 
     // ---- every other operation: the answers read back ----

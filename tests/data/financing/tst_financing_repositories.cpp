@@ -3,8 +3,8 @@
 #include "data/repositories/fixed_charges_repository.h"
 #include "data/repositories/payment_plans_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 
@@ -118,22 +118,12 @@ QList<RequestCase<Financing>> requestCases()
 } // namespace
 
 /** The credits, payment plans, fixed charges and depreciations repositories against the stand-in backend. */
-class TstFinancingRepositories : public QObject {
+class TstFinancingRepositories : public RequestTableTestCase<Financing, requestCases> {
     Q_OBJECT
 
-    Harness<Financing> m_harness;
     Financing& financing() { return m_harness.repository(); }
-    StandInBackend& backend() { return m_harness.backend(); }
 
 private Q_SLOTS:
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
-
-    // ---- the exact requests ----
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests() { m_harness.checkRow(requestCases()); }
-
     // ---- credits ----
 
     void creditsFeedReadsTheBackend()

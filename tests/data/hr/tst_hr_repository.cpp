@@ -1,7 +1,7 @@
 #include "data/repositories/hr_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 
@@ -74,22 +74,10 @@ QList<RequestCase<R>> requestCases()
 } // namespace
 
 /** The HR repository against the stand-in backend: the exact requests, the envelope, the files, the answers read back. */
-class TstHrRepository : public QObject {
+class TstHrRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
 
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
-    StandInBackend& backend() { return m_harness.backend(); }
-
 private Q_SLOTS:
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
-
-    // ---- the exact requests ----
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests() { m_harness.checkRow(requestCases()); }
-
     void searchUsersUnderTwoCharactersSendsNothing_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,7 +1,7 @@
 #include "data/repositories/accounting_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 
@@ -51,21 +51,10 @@ QList<RequestCase<R>> requestCases()
 } // namespace
 
 /** The accounting repository against the stand-in backend: accounting offices and accounting software channels. */
-class TstAccountingRepository : public QObject {
+class TstAccountingRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
 
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
-    StandInBackend& backend() { return m_harness.backend(); }
-
 private Q_SLOTS:
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
-
-    void requests_data() { addRequestRows(requestCases()); }
-    // A refusal of the stand-in does not matter here: only the request does.
-    void requests() { m_harness.checkRow(requestCases()); }
-
     // ---- accounting offices ----
 
     void officesLinkedToTheShop()

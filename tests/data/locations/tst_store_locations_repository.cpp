@@ -3,8 +3,8 @@
 
 #include "data/repositories/store_locations_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <chrono>
 
@@ -50,24 +50,12 @@ template <class List> QList<qint64> idsOf(const List& records)
 } // namespace
 
 /** What each store locations operation sends and reads back. */
-class TstStoreLocationsRepository : public QObject {
+class TstStoreLocationsRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
 
-private:
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
+    void start() override { startWithTimeLimit(3000ms); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_harness.start();
-        m_harness.client().setTimeLimits({ 3000ms, 3000ms, 3000ms });
-    }
-    void cleanup() { m_harness.stop(); }
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests() { m_harness.checkRow(requestCases()); }
-
     // ---- points of sale ----
 
     void listReadsTheBackend()

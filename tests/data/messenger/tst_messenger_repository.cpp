@@ -1,7 +1,7 @@
 #include "data/repositories/messenger_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 
@@ -60,22 +60,11 @@ QList<qint64> idsOf(const QList<Message>& messages)
 } // namespace
 
 /** The messenger repository against the stand-in backend: the exact requests, the answers read back, the failures. */
-class TstMessengerRepository : public QObject {
+class TstMessengerRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
 
-private:
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
-
 private Q_SLOTS:
-    // A fresh data set for every test: the writes of one never show in another.
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
-
     // ---- every operation: the exact request ----
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests() { m_harness.checkRow(requestCases()); }
 
     void pollQueryKeepsItsOrder()
     {

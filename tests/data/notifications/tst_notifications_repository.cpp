@@ -1,7 +1,7 @@
 #include "data/repositories/notifications_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 
@@ -47,39 +47,23 @@ QList<qint64> idsOf(const NotificationsPage& page)
 Q_DECLARE_METATYPE(Call)
 
 /** The notifications repository against the stand-in backend: the exact requests, the answers read back, the failures. */
-class TstNotificationsRepository : public QObject {
+class TstNotificationsRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
 
-private:
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
+    void start() override { startWithTimeLimit(500ms); }
+    void checkRow() override
+    {
+        // Byte for byte as well: the query is the pairs alone, in order and unencoded, and the body is the exact text.
+        m_harness.checkRow(requestCases(), { .also = [](const RecordedRequest& request, const RequestCase<R>& testCase) {
+            QStringList pairs;
+            for (const auto& [key, value] : testCase.query)
+                pairs.append(key + u'=' + value);
+            QCOMPARE(request.rawQuery, pairs.join(u'&'));
+            QCOMPARE(request.body, testCase.body);
+        } });
+    }
 
 private Q_SLOTS:
-    // A fresh data set for every test: what one marks read stays unread in the next.
-    void init()
-    {
-        m_harness.start();
-        m_harness.client().setTimeLimits({ 500ms, 500ms, 500ms });
-    }
-    void cleanup() { m_harness.stop(); }
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests()
-    {
-        QFETCH(int, index);
-        const RequestCase<R> testCase = requestCases().at(index);
-        m_harness.check(testCase);
-        if (QTest::currentTestFailed())
-            return;
-        // Byte for byte as well: the query is the pairs alone, in order and unencoded, and the body is the exact text.
-        QStringList pairs;
-        for (const auto& [key, value] : testCase.query)
-            pairs.append(key + u'=' + value);
-        const RecordedRequest request = m_harness.lastRequest();
-        QCOMPARE(request.rawQuery, pairs.join(u'&'));
-        QCOMPARE(request.body, testCase.body);
-    }
-
     /** The demo user's list as the backend pages it: newest first, the counts over the whole list. */
     void listReadsPagesAndCounts()
     {

@@ -158,11 +158,7 @@ private Q_SLOTS:
     // ---- the requests sent ----
 
     void requests_data() { addRequestRows(requestCases()); }
-    void requests()
-    {
-        QFETCH(int, index);
-        m_harness.check(parties(), requestCases().at(index));
-    }
+    void requests() { m_harness.checkRow(parties(), requestCases()); }
 
     void invalidTokensSendNothing_data()
     {

@@ -119,25 +119,8 @@ private Q_SLOTS:
     void requests_data() { addRequestRows(requestCases()); }
     void requests()
     {
-        QFETCH(int, index);
-        const RequestCase<Repos> testCase = requestCases().at(index);
         Repos repos { peppol(), ocr() };
-        // Whatever the stand-in thinks of the call, the request is what is checked here.
-        try {
-            testCase.call(repos);
-        } catch (const ApiException&) {
-        }
-        const QList<RecordedRequest> sent = m_harness.backend().requests();
-        QVERIFY(!sent.isEmpty());
-        const RecordedRequest& request = sent.first();
-        QCOMPARE(request.method, testCase.method);
-        QCOMPARE(request.path, kApi + testCase.path);
-        QCOMPARE(request.query, testCase.query);
-        if (testCase.body.isEmpty())
-            QVERIFY2(request.body.isEmpty(), request.body.constData());
-        else
-            QCOMPARE(compact(request.json()), testCase.body);
-        QCOMPARE(request.header(u"authorization").left(7), u"Bearer "_s);
+        m_harness.checkRow(repos, requestCases(), { .followUpsAllowed = true, .also = carriesBearerToken<Repos> });
     }
 
     void multipartRequests_data()

@@ -4,8 +4,8 @@
 
 #include "data/repositories/settings_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 
@@ -111,34 +111,20 @@ template <class List> QList<qint64> idsOf(const List& records)
 }
 
 /** What each settings operation sends and reads back. */
-class TstSettingsRepository : public QObject {
+class TstSettingsRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
-
-private:
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
 
     [[nodiscard]] QList<RecordedRequest> sent() { return m_harness.backend().requests(); }
 
-private Q_SLOTS:
-    void init()
+    void start() override { startWithTimeLimit(3000ms); }
+    void checkRow() override
     {
-        m_harness.start();
-        m_harness.client().setTimeLimits({ 3000ms, 3000ms, 3000ms });
-    }
-    void cleanup() { m_harness.stop(); }
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests()
-    {
-        QFETCH(int, index);
-        m_harness.check(requestCases().at(index));
-        if (QTest::currentTestFailed())
-            return;
         // Every call, with a body or without, says it speaks JSON.
-        QVERIFY(m_harness.lastRequest().header(u"content-type").startsWith(u"application/json"_s));
+        m_harness.checkRow(requestCases(),
+            { .also = [](const RecordedRequest& request, const auto&) { QVERIFY(request.header(u"content-type").startsWith(u"application/json"_s)); } });
     }
 
+private Q_SLOTS:
     // ---- the shop ----
 
     void shopAnswerShapes_data()

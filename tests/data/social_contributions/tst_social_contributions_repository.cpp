@@ -1,7 +1,7 @@
 #include "data/repositories/social_contributions_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -93,22 +93,10 @@ QList<RequestCase<R>> requestCases()
 } // namespace
 
 /** The social contributions repository against the stand-in backend: the exact requests, the list, the detail's files, the writes. */
-class TstSocialContributionsRepository : public QObject {
+class TstSocialContributionsRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
 
-private:
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
-
 private Q_SLOTS:
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
-
-    // ---- the exact requests ----
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests() { m_harness.checkRow(requestCases()); }
-
     // ---- the list ----
 
     void feedReadsTheBackend()

@@ -1,7 +1,7 @@
 #include "data/repositories/supporting_documents_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 
@@ -77,21 +77,12 @@ QList<qint64> idsOf(const auto& items)
 
 /** The supporting documents repository against the stand-in backend: the exact requests, the multipart upload, the
  *  current-account lines and the transaction candidates chosen from the bank synchronisation, and the failures. */
-class TstSupportingDocumentsRepository : public QObject {
+class TstSupportingDocumentsRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
-
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
 
     qsizetype bankRequests() { return m_harness.backend().requestsTo(u"GET"_s, kApi + u"/bank-sync/transactions"_s).size(); }
 
 private Q_SLOTS:
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests() { m_harness.checkRow(requestCases()); }
-
     void storeSendsTheFileAndTheGivenFields_data()
     {
         QTest::addColumn<bool>("full");

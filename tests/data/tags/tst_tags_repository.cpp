@@ -1,7 +1,7 @@
 #include "data/repositories/tags_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -110,12 +110,8 @@ QList<std::pair<const char*, std::function<void(R&)>>> writeCases()
 } // namespace
 
 /** The tags repository against the stand-in backend: requests, availability, the record and filter caches, the writes. */
-class TstTagsRepository : public QObject {
+class TstTagsRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
-
-private:
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
 
     /** A first listing that shows the API exists; the requests so far are forgotten. */
     void makeAvailable()
@@ -134,10 +130,14 @@ private:
         QVERIFY(repository().filterResult(type, selection).has_value());
     }
 
-private Q_SLOTS:
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
+    /** Each case is sent once the API is known to exist. */
+    void checkRow() override
+    {
+        makeAvailable();
+        m_harness.checkRow(requestCases());
+    }
 
+private Q_SLOTS:
     void startsEmptyAndSendsNothing()
     {
         QCOMPARE(repository().availability(), Availability::Undecided);
@@ -148,16 +148,6 @@ private Q_SLOTS:
         QVERIFY(m_harness.backend().requests().isEmpty());
         QCOMPARE(repository().property("revision").toInt(), 0);
         QCOMPARE(repository().property("apiAvailable").toBool(), false);
-    }
-
-    // ---- the requests ----
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests()
-    {
-        QFETCH(int, index);
-        makeAvailable();
-        m_harness.check(requestCases().at(index));
     }
 
     // ---- availability ----

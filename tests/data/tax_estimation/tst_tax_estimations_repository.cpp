@@ -1,7 +1,7 @@
 #include "data/repositories/tax_estimations_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 
@@ -73,20 +73,10 @@ QList<RequestCase<R>> requestCases()
 } // namespace
 
 /** The tax estimations repository against the stand-in backend: the requests, the answers read back, the failures. */
-class TstTaxEstimationsRepository : public QObject {
+class TstTaxEstimationsRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
 
-private:
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
-
 private Q_SLOTS:
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests() { m_harness.checkRow(requestCases()); }
-
     // ---- estimations ----
 
     void listAndShowReadTheComputedEstimation()

@@ -1,22 +1,16 @@
 #include "data/repositories/todo_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
 /** The to-do repository against the stand-in backend: the two requests, the task read back, the counters and the failures. */
-class TstTodoRepository : public QObject {
+class TstTodoRepository : public RepositoryTestCase<TodoRepository> {
     Q_OBJECT
 
-    Harness<TodoRepository> m_harness;
-    TodoRepository& repository() { return m_harness.repository(); }
-
 private Q_SLOTS:
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
-
     void requests()
     {
         m_harness.check({ "list", [](TodoRepository& r) { run(r.list()); }, u"GET"_s, u"/todo-tasks"_s, {}, {} });

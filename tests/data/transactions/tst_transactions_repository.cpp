@@ -1,7 +1,7 @@
 #include "data/repositories/transactions_repository.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
 
@@ -72,19 +72,10 @@ QList<qint64> idsOf(const QList<Transaction>& transactions)
 } // namespace
 
 /** The transactions repository against the stand-in backend: the exact requests, the answers read back, the failures. */
-class TstTransactionsRepository : public QObject {
+class TstTransactionsRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
 
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
-
 private Q_SLOTS:
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests() { m_harness.checkRow(requestCases()); }
-
     void keysKeepTheirOrder()
     {
         run(repository().list({ .page = 1, .perPage = 10, .from = day(2026, 10, 1), .search = u"x"_s }));

@@ -2,8 +2,8 @@
 
 #include "core/api_path.h"
 
-#include "repository_test.h"
 #include "test_env.h"
+#include "tests/data/repository_test_case.h"
 
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
@@ -47,11 +47,8 @@ QList<RequestCase<R>> requestCases()
 
 /** The VAT declarations repository against the stand-in backend: the exact requests, the feed and the detail read back, and
  *  the life of a period (submission, payment, advance payments) with its refusals. */
-class TstVatDeclarationsRepository : public QObject {
+class TstVatDeclarationsRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
-
-    Harness<R> m_harness;
-    R& repository() { return m_harness.repository(); }
 
     VatDeclaration periodOf(const VatDeclarationsFeed& feed, const QString& token)
     {
@@ -63,12 +60,6 @@ class TstVatDeclarationsRepository : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { m_harness.start(); }
-    void cleanup() { m_harness.stop(); }
-
-    void requests_data() { addRequestRows(requestCases()); }
-    void requests() { m_harness.checkRow(requestCases()); }
-
     void tokensThatWouldChangeThePathSendNothing()
     {
         for (const QString& token : { u""_s, u"."_s, u".."_s }) {

@@ -85,11 +85,7 @@ private Q_SLOTS:
     }
 
     void requests_data() { addRequestRows(requestCases()); }
-    void requests()
-    {
-        QFETCH(int, index);
-        m_harness.check(*m_fleet, requestCases().at(index));
-    }
+    void requests() { m_harness.checkRow(*m_fleet, requestCases()); }
 
     // ---- answer shapes ----
 
