@@ -119,7 +119,8 @@ Item {
             y: 14
             width: parent.width - 28
             progress: root.panelProgress
-            onTapAction: root.inDrawer ? null : function () { root.preferences.toggleSidebar() }
+            tappable: !root.inDrawer
+            onTapped: root.preferences.toggleSidebar()
         }
 
         Flickable {
@@ -201,13 +202,16 @@ Item {
                 active: group.active
                 open: group.open
                 progress: root.panelProgress
-                onTapAction: function () { root.tap(group.node, navItem, group.active) }
-                onHoverAction: root.collapsed ? function (hovering) {
+                onTapped: root.tap(group.node, navItem, group.active)
+                // Collapsed, hovering an entry shows its flyout menu.
+                onPointerHover: hovering => {
+                    if (!root.collapsed)
+                        return
                     if (hovering)
                         root.showFlyout(group.node, navItem)
                     else
                         viewState.scheduleHide()
-                } : null
+                }
             }
             Item {
                 objectName: "groupChildren"
@@ -228,7 +232,7 @@ Item {
                             width: childColumn.width
                             node: modelData
                             active: modelData.isActive(root.location)
-                            onTapAction: function () { root.go(modelData) }
+                            onTapped: root.go(modelData)
                         }
                     }
                 }
@@ -253,7 +257,7 @@ Item {
                 hasColor: !!sectionColumn.section && sectionColumn.section.hasColor
                 color: hasColor ? sectionColumn.section.color : "transparent"
                 closed: sectionColumn.closed
-                onTapAction: function () { root.preferences.toggleSection(sectionColumn.section.key) }
+                onTapped: root.preferences.toggleSection(sectionColumn.section.key)
             }
             Item {
                 objectName: "sectionBody"
@@ -297,7 +301,7 @@ Item {
             objectName: "sidebarFlyoutMenu"
             node: root.flyoutNode
             location: root.location
-            goAction: function (child) { root.go(child) }
+            onGo: child => root.go(child)
             onPointerEntered: viewState.pointerOverMenu = true
             onPointerExited: {
                 viewState.pointerOverMenu = false

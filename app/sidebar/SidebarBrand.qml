@@ -7,7 +7,9 @@ import Orvantis.App
 Item {
     id: root
     property real progress: 0
-    property var onTapAction: null
+    // Whether a tap on the brand does anything (it folds the sidebar, not in the drawer).
+    property bool tappable: false
+    signal tapped()
 
     implicitHeight: 32 + 12
 
@@ -43,8 +45,8 @@ Item {
             id: tap
             objectName: "brandTap"
             anchors.fill: parent
-            active: root.onTapAction !== null
-            action: root.onTapAction
+            active: root.tappable
+            action: () => root.tapped()
         }
     }
     Rectangle {

@@ -7,7 +7,7 @@ Item {
     id: root
     property var node
     property string location
-    property var goAction: null
+    signal go(var child)
     signal pointerEntered()
     signal pointerExited()
 
@@ -56,10 +56,7 @@ Item {
                         node: modelData
                         inFlyout: true
                         active: modelData.isActive(root.location)
-                        onTapAction: function () {
-                            if (root.goAction)
-                                root.goAction(modelData)
-                        }
+                        onTapped: root.go(modelData)
                     }
                 }
             }

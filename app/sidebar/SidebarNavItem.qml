@@ -9,8 +9,8 @@ Item {
     property bool active: false
     property real progress: 0
     property bool open: false
-    property var onTapAction: null
-    property var onHoverAction: null
+    signal tapped()
+    signal pointerHover(bool hovering)
     readonly property bool hovered: tap.hovered
     readonly property bool highlighted: hovered || active
     readonly property real inset: 10 + (6 - 10) * progress
@@ -135,11 +135,8 @@ Item {
             id: tap
             objectName: "navTap"
             anchors.fill: parent
-            action: root.onTapAction
-            onHoverChanged: hovering => {
-                if (root.onHoverAction)
-                    root.onHoverAction(hovering)
-            }
+            action: () => root.tapped()
+            onHoverChanged: hovering => root.pointerHover(hovering)
         }
     }
 }

@@ -10,7 +10,7 @@ SidebarCollapsible {
     property color color: "transparent"
     property bool hasColor: false
     property bool closed: false
-    property var onTapAction: null
+    signal tapped()
     readonly property color tint: hasColor ? color : "#FFA5B4FC"
 
     Item {
@@ -54,7 +54,7 @@ SidebarCollapsible {
             id: tap
             objectName: "sectionHeaderTap"
             anchors.fill: parent
-            action: root.onTapAction
+            action: () => root.tapped()
         }
     }
 }

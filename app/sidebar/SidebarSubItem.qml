@@ -7,7 +7,7 @@ Item {
     id: root
     property var node
     property bool active: false
-    property var onTapAction: null
+    signal tapped()
     property bool inFlyout: false
     readonly property bool highlighted: tap.hovered || active
     readonly property bool peppol: node && node.slug.indexOf("peppol") >= 0
@@ -65,6 +65,6 @@ Item {
         id: tap
         objectName: "subTap"
         anchors.fill: parent
-        action: root.onTapAction
+        action: () => root.tapped()
     }
 }
