@@ -258,6 +258,69 @@ private Q_SLOTS:
         QVERIFY(comingSoon > 0);
     }
 
+    /** The sidebar's entries: the brand folds it, a section header folds its section, an entry leads
+     *  to its page, and folded, hovering an entry with children shows them in a flyout that leads on. */
+    void sidebarEntriesAct()
+    {
+        QVERIFY(start(1280));
+        // The entry a tap region belongs to: the nearest item above it that holds a node.
+        const auto nodeOf = [](QQuickItem* tap) {
+            for (QQuickItem* item = tap; item; item = item->parentItem()) {
+                const QVariant node = item->property("node");
+                if (node.canConvert<SidebarNode>())
+                    return node.value<SidebarNode>();
+            }
+            return SidebarNode();
+        };
+
+        // An entry without children leads to its page.
+        QQuickItem* leaf = nullptr;
+        for (QQuickItem* tap : visibleItems(root(), u"navTap"_s)) {
+            const SidebarNode node = nodeOf(tap);
+            if (!leaf && !node.hasChildren() && node.pathText().startsWith(u'/') && !node.pathText().contains(u'?') && node.pathText() != router().path())
+                leaf = tap; // the first: it lies in the part of the list shown
+        }
+        QVERIFY(leaf);
+        const QString leafPath = nodeOf(leaf).pathText();
+        click(leaf);
+        QTRY_COMPARE(router().path(), leafPath);
+
+        // A section header folds its section.
+        QQuickItem* headerTap = visibleItem(root(), u"sectionHeaderTap"_s);
+        QVERIFY(headerTap);
+        QString section;
+        for (QQuickItem* item = headerTap; item && section.isEmpty(); item = item->parentItem()) {
+            if (item->objectName().startsWith(u"sectionHeader_"_s))
+                section = item->objectName().mid(14);
+        }
+        QVERIFY(!section.isEmpty());
+        QVERIFY(!shell().preferences()->collapsedSections().contains(section));
+        click(headerTap);
+        QTRY_VERIFY(shell().preferences()->collapsedSections().contains(section));
+
+        // The brand folds the sidebar; folded, an entry with children shows them on hover.
+        QVERIFY(shell().preferences()->sidebarExpanded());
+        click(visibleItem(root(), u"brandTap"_s));
+        QTRY_VERIFY(!shell().preferences()->sidebarExpanded());
+        QQuickItem* group = nullptr;
+        for (QQuickItem* tap : visibleItems(root(), u"navTap"_s)) {
+            if (!group && nodeOf(tap).hasChildren())
+                group = tap;
+        }
+        QVERIFY(group);
+        // Once folded (not while the panel moves), the pointer over it shows the flyout.
+        QObject* sidebar = object(root(), u"shellSidebar"_s);
+        QVERIFY(sidebar);
+        QTRY_VERIFY(!sidebar->property("animating").toBool() && sidebar->property("progress").toReal() == 1.0);
+        QTest::mouseMove(&window(), centre(group));
+        QTRY_VERIFY(visibleItem(root(), u"sidebarFlyoutMenu"_s));
+        QQuickItem* child = visibleItem(visibleItem(root(), u"sidebarFlyoutMenu"_s), u"subTap"_s);
+        QVERIFY(child);
+        const QString childPath = nodeOf(child).pathText();
+        click(child);
+        QTRY_COMPARE(router().path(), QUrl(childPath).path());
+    }
+
     /** The drawer opens from the menu button and the bottom bar, and closes on the dimmed area or after a navigation. */
     void drawerOpensAndCloses()
     {
