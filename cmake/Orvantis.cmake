@@ -106,6 +106,25 @@ function(orvantis_flat_qml)
   endforeach()
 endfunction()
 
+# orvantis_module_files(<module> <folder> QML <files...> SOURCES <files...> ASSETS <files...>
+#                       [ASSET_PREFIX <prefix>])
+# One folder's files of a QML module made of several folders (Orvantis.App, Orvantis.Ui), each
+# listed in its <folder>/sources.cmake: its QML files (placed at the module's root), its C++ units
+# (whose folder joins the include path of the generated type registrations, which include the
+# headers by their bare names) and its files of assets/, given relative to assets/ and found in
+# the module's resources at <prefix><file>. The module's CMakeLists.txt reads every folder's file
+# before it makes the module, from the <module>_qml, _sources, _resources and _include_dirs lists.
+macro(orvantis_module_files module folder)
+  cmake_parse_arguments(MODULE_FOLDER "" "ASSET_PREFIX" "QML;SOURCES;ASSETS" ${ARGN})
+  list(APPEND ${module}_qml ${MODULE_FOLDER_QML})
+  list(APPEND ${module}_sources ${MODULE_FOLDER_SOURCES})
+  foreach(module_asset IN LISTS MODULE_FOLDER_ASSETS)
+    set_source_files_properties("${CMAKE_SOURCE_DIR}/assets/${module_asset}" PROPERTIES QT_RESOURCE_ALIAS "${MODULE_FOLDER_ASSET_PREFIX}${module_asset}")
+    list(APPEND ${module}_resources "${CMAKE_SOURCE_DIR}/assets/${module_asset}")
+  endforeach()
+  list(APPEND ${module}_include_dirs "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+endmacro()
+
 # orvantis_area_module(<target> URI <uri> QML <files...> SOURCES <files...> RESOURCES <files...>)
 # A feature area's QML module: a static library whose QML files sit at the module's root, linked
 # whole into the application library by the caller (orvantis_link_area_module).

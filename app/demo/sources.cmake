@@ -1,4 +1,4 @@
-orvantis_app_sources(demo
+orvantis_module_files(app demo
   QML demo/DemoOverlay.qml
   SOURCES
     demo/demo_controller.cpp demo/demo_controller.h

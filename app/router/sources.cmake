@@ -1,4 +1,4 @@
-orvantis_app_sources(router
+orvantis_module_files(app router
   QML
     router/AppRouterView.qml
     router/ComingSoonPage.qml

@@ -1,4 +1,4 @@
-orvantis_app_sources(shell
+orvantis_module_files(app shell
   QML
     shell/AppShell.qml
     shell/BankMissingBanner.qml

@@ -1,4 +1,4 @@
-orvantis_app_sources(sidebar
+orvantis_module_files(app sidebar
   QML
     sidebar/AppSidebar.qml sidebar/SidebarBetaBadge.qml sidebar/SidebarBottomRow.qml sidebar/SidebarBrand.qml sidebar/SidebarCollapsible.qml sidebar/SidebarCountPill.qml sidebar/SidebarDivider.qml sidebar/SidebarFadingText.qml sidebar/SidebarFlyoutLabel.qml sidebar/SidebarFlyoutMenu.qml sidebar/SidebarNavItem.qml sidebar/SidebarSectionHeader.qml sidebar/SidebarShopBlock.qml sidebar/SidebarSubItem.qml sidebar/SidebarUserBlock.qml
   SOURCES

@@ -1,5 +1,5 @@
 # Tab bars, the page loader, the page header, the feature pages' frame, the text link and the key cap.
-orvantis_ui_sources(components/navigation
+orvantis_module_files(ui components/navigation
   QML
     components/navigation/OpsPage.qml
     components/navigation/ZvFlowRow.qml

@@ -1,6 +1,6 @@
 # The data table: ZvDataTable with ZvColumn and ZvSort, its check box and the icon-button style of
 # its row actions, and the staggered entrance of list rows.
-orvantis_ui_sources(components/data_table
+orvantis_module_files(ui components/data_table
   QML
     components/data_table/OpsRowReveal.qml
     components/data_table/ZvDataTable.qml

@@ -1,6 +1,6 @@
 # Buttons (and the banners' white pill button), hover tracking, icons and icon names, country flag,
 # count-up, reveal and dot loaders.
-orvantis_ui_sources(components/buttons
+orvantis_module_files(ui components/buttons
   QML
     components/buttons/DotsLoader.qml
     components/buttons/OpsWhitePillButton.qml

@@ -1,6 +1,6 @@
 # Toasts, modals, bottom sheets, confirmations, popovers and dropdown menus, the hero modal, and
 # the overlay host that draws them above the pages.
-orvantis_ui_sources(components/overlays
+orvantis_module_files(ui components/overlays
   QML
     components/overlays/ZvActionsRow.qml
     components/overlays/ZvBottomSheet.qml

@@ -2,7 +2,7 @@
 # dropdown and focus frame, the terms line and the language of the signed-out screens. The brand
 # images (drawn by assets/brand/source/*.qml) are resources at assets/<file>.
 
-orvantis_ui_sources(components/auth
+orvantis_module_files(ui components/auth
   QML
     components/auth/CgvLabel.qml
     components/auth/GlassDropdown.qml

@@ -17,7 +17,7 @@ set(display_flag_codes
 list(TRANSFORM display_flag_codes PREPEND "flags/" OUTPUT_VARIABLE display_flags)
 list(TRANSFORM display_flags APPEND ".svg")
 
-orvantis_ui_sources(components/display
+orvantis_module_files(ui components/display
   QML
     components/display/OpsErrorState.qml
     components/display/OpsGradientStatPill.qml
