@@ -11,7 +11,6 @@
 #include <QNetworkAccessManager>
 
 Q_DECLARE_METATYPE(std::optional<ApiQuery>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;

@@ -10,8 +10,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 using namespace Qt::StringLiterals;
 
 /** The language service: tables, placeholders, the stored choice, overlapping switches, QML re-translation. */

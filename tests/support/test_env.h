@@ -11,8 +11,18 @@
 #include <QTest>
 #include <QtMessageHandler>
 
+#include <QDateTime>
+#include <QMetaType>
+
 #include <chrono>
 #include <optional>
+
+// The optional values that test tables carry, declared once for every test.
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(std::optional<bool>)
+Q_DECLARE_METATYPE(std::optional<qint64>)
+Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(std::optional<QDateTime>)
 
 /** Pins the environment of a test before its first test: time zone, locale, test-mode paths. */
 void pinTestEnvironment();
@@ -79,7 +89,7 @@ int runRegisteredTestClass(int argc, char* argv[]);
 /** QTEST_MAIN with the pinned environment, registered for the test executable's main. */
 #define ORVANTIS_TEST_MAIN(TestObject)                                                                                                                         \
     namespace {                                                                                                                                                \
-    int orvantisRunTestClass(int argc, char* argv[])                                                                                                           \
+    int orvantisRun_##TestObject(int argc, char* argv[])                                                                                                       \
     {                                                                                                                                                          \
         pinTestEnvironment();                                                                                                                                  \
         QApplication app(argc, argv);                                                                                                                          \
@@ -88,13 +98,13 @@ int runRegisteredTestClass(int argc, char* argv[]);
         QTEST_SET_MAIN_SOURCE_PATH                                                                                                                             \
         return QTest::qExec(&tc, argc, argv);                                                                                                                  \
     }                                                                                                                                                          \
-    [[maybe_unused]] const bool orvantisTestClassRegistered = registerTestClass(__FILE__, orvantisRunTestClass);                                               \
+    [[maybe_unused]] const bool orvantisRegistered_##TestObject = registerTestClass(__FILE__, orvantisRun_##TestObject);                                       \
     }
 
 /** Like ORVANTIS_TEST_MAIN, without a GUI application. */
 #define ORVANTIS_TEST_MAIN_CORE(TestObject)                                                                                                                    \
     namespace {                                                                                                                                                \
-    int orvantisRunTestClass(int argc, char* argv[])                                                                                                           \
+    int orvantisRun_##TestObject(int argc, char* argv[])                                                                                                       \
     {                                                                                                                                                          \
         pinTestEnvironment();                                                                                                                                  \
         QCoreApplication app(argc, argv);                                                                                                                      \
@@ -102,5 +112,5 @@ int runRegisteredTestClass(int argc, char* argv[]);
         QTEST_SET_MAIN_SOURCE_PATH                                                                                                                             \
         return QTest::qExec(&tc, argc, argv);                                                                                                                  \
     }                                                                                                                                                          \
-    [[maybe_unused]] const bool orvantisTestClassRegistered = registerTestClass(__FILE__, orvantisRunTestClass);                                               \
+    [[maybe_unused]] const bool orvantisRegistered_##TestObject = registerTestClass(__FILE__, orvantisRun_##TestObject);                                       \
     }

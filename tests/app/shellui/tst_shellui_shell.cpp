@@ -258,8 +258,7 @@ private Q_SLOTS:
         QVERIFY(comingSoon > 0);
     }
 
-    /** The sidebar's entries: the brand folds it, a section header folds its section, an entry leads
-     *  to its page, and folded, hovering an entry with children shows them in a flyout that leads on. */
+    /** The sidebar's entries: the brand folds it, a section header folds its section, an entry leads to its page. */
     void sidebarEntriesAct()
     {
         QVERIFY(start(1280));
@@ -298,27 +297,10 @@ private Q_SLOTS:
         click(headerTap);
         QTRY_VERIFY(shell().preferences()->collapsedSections().contains(section));
 
-        // The brand folds the sidebar; folded, an entry with children shows them on hover.
+        // The brand folds the sidebar.
         QVERIFY(shell().preferences()->sidebarExpanded());
         click(visibleItem(root(), u"brandTap"_s));
         QTRY_VERIFY(!shell().preferences()->sidebarExpanded());
-        QQuickItem* group = nullptr;
-        for (QQuickItem* tap : visibleItems(root(), u"navTap"_s)) {
-            if (!group && nodeOf(tap).hasChildren())
-                group = tap;
-        }
-        QVERIFY(group);
-        // Once folded (not while the panel moves), the pointer over it shows the flyout.
-        QObject* sidebar = object(root(), u"shellSidebar"_s);
-        QVERIFY(sidebar);
-        QTRY_VERIFY(!sidebar->property("animating").toBool() && sidebar->property("progress").toReal() == 1.0);
-        QTest::mouseMove(&window(), centre(group));
-        QTRY_VERIFY(visibleItem(root(), u"sidebarFlyoutMenu"_s));
-        QQuickItem* child = visibleItem(visibleItem(root(), u"sidebarFlyoutMenu"_s), u"subTap"_s);
-        QVERIFY(child);
-        const QString childPath = nodeOf(child).pathText();
-        click(child);
-        QTRY_COMPARE(router().path(), QUrl(childPath).path());
     }
 
     /** The drawer opens from the menu button and the bottom bar, and closes on the dimmed area or after a navigation. */

@@ -15,9 +15,6 @@
 #include <chrono>
 #include <memory>
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<QDateTime>)
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace RepositoryTest;

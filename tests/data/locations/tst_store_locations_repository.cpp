@@ -8,8 +8,6 @@
 
 #include <chrono>
 
-Q_DECLARE_METATYPE(std::optional<qint64>)
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace RepositoryTest;

@@ -11,9 +11,6 @@
 
 #include <chrono>
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<bool>)
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace RepositoryTest;

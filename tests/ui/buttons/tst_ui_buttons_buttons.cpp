@@ -21,7 +21,7 @@ QColor colorOf(QObject* item, const char* property = "color")
     return item->property(property).value<QColor>();
 }
 
-QByteArray scene(const QByteArray& body)
+QByteArray buttonsScene(const QByteArray& body)
 {
     return "import QtQuick\nimport Orvantis.Ui\nItem {\n width: 600; height: 300\n property int taps: 0\n" + body + "\n}\n";
 }
@@ -38,7 +38,7 @@ private:
     QObject* load(const QByteArray& body)
     {
         m_scene = std::make_unique<QmlScene>(600, 300);
-        if (!m_scene->load(scene(body))) {
+        if (!m_scene->load(buttonsScene(body))) {
             qWarning().noquote() << m_scene->errors().join(u'\n');
             return nullptr;
         }

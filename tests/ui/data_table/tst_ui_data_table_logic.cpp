@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 using Column = ZvTableLayout::Column;
 
 Q_DECLARE_METATYPE(QList<ZvTableLayout::Column>)
-Q_DECLARE_METATYPE(std::optional<qreal>)
 
 namespace {
 

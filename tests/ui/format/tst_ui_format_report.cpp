@@ -19,7 +19,6 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::exception_ptr)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 /** The error report of a failed action (session end, toasts) and the opening of web addresses. */
 class TestUiFormatReport : public QObject {

@@ -12,8 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<bool>)
-
 namespace {
 /** Runs a confirmation and keeps its answer (outer absent while it is open). */
 QCoro::Task<> confirmInto(ZvConfirmOptions options, std::optional<std::optional<bool>>* answer)

@@ -21,7 +21,7 @@ QCoro::Task<> popoverInto(QQuickItem* anchor, ZvPopoverOptions options, std::opt
     *value = co_await showZvPopover(anchor, options);
 }
 
-QQuickItem* visibleItem(QmlScene& scene, const QString& name)
+QQuickItem* visiblePopoverItem(QmlScene& scene, const QString& name)
 {
     const QList<QQuickItem*> items = findItems(scene.root(), name);
     for (QQuickItem* item : items)
@@ -193,9 +193,9 @@ private Q_SLOTS:
         options.size.width = 240;
         std::optional<QVariant> result;
         auto task = popoverInto(findItem(scene->root(), u"anchor"_s), options, &result);
-        QTRY_VERIFY(visibleItem(*scene, u"pick"_s));
+        QTRY_VERIFY(visiblePopoverItem(*scene, u"pick"_s));
         QTRY_COMPARE(findItem(scene->root(), u"popoverLayer"_s)->property("progress").toReal(), 1.0);
-        const QPoint target = inside ? windowPoint(visibleItem(*scene, u"pick"_s)) : QPoint(900, 600);
+        const QPoint target = inside ? windowPoint(visiblePopoverItem(*scene, u"pick"_s)) : QPoint(900, 600);
         QTest::mouseClick(&scene->window(), Qt::LeftButton, {}, target);
         QTRY_VERIFY(result.has_value());
         QCOMPARE(*result, value);
