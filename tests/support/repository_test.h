@@ -21,6 +21,12 @@
 
 namespace RepositoryTest {
 
+/** Midnight, local time, of that day: the dates the repositories' ranges are given. */
+inline QDateTime day(int y, int m, int d)
+{
+    return QDateTime(QDate(y, m, d), QTime(0, 0));
+}
+
 using QueryPairs = QList<std::pair<QString, QString>>;
 
 /** Where the mobile API lives on the stand-in backend; the paths of RequestCase rows are below it. */

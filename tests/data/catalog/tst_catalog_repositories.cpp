@@ -13,7 +13,7 @@ using namespace RepositoryTest;
 
 namespace {
 
-QDateTime day(int year, int month, int dayOfMonth, QTime time = QTime(12, 0))
+QDateTime catalogDay(int year, int month, int dayOfMonth, QTime time = QTime(12, 0))
 {
     return QDateTime(QDate(year, month, dayOfMonth), time);
 }
@@ -26,10 +26,10 @@ struct Repositories {
 QList<RequestCase<Repositories>> requestCases()
 {
     using R = Repositories;
-    const StockOverviewOptions bare { .date = day(2026, 12, 15), .page = 1, .perPage = 20, .search = u"   "_s, .sort = u"real_stock"_s };
+    const StockOverviewOptions bare { .date = catalogDay(2026, 12, 15), .page = 1, .perPage = 20, .search = u"   "_s, .sort = u"real_stock"_s };
     const StockOverviewOptions full { .ascending = true,
         .categoryId = 11,
-        .date = day(2026, 11, 30, QTime(23, 59)),
+        .date = catalogDay(2026, 11, 30, QTime(23, 59)),
         .page = 2,
         .perPage = 50,
         .search = u"  confiture "_s,
@@ -86,34 +86,34 @@ QList<RequestCase<Repositories>> requestCases()
             { { u"search"_s, u"confiture"_s }, { u"category_id"_s, u"11"_s }, { u"stock_status"_s, u"low_stock"_s }, { u"warehouse_id"_s, u"3"_s },
                 { u"date"_s, u"2026-11-30"_s }, { u"sort"_s, u"name"_s }, { u"sortOrder"_s, u"asc"_s }, { u"page"_s, u"2"_s }, { u"perPage"_s, u"50"_s } },
             {} },
-        { "snapshot", [](R& r) { run(r.stock.snapshot(day(2026, 10, 31, QTime(23, 30)))); }, u"GET"_s, u"/stock/snapshot"_s, { { u"date"_s, u"2026-10-31"_s } },
-            {} },
-        { "movements of a month", [](R& r) { run(r.stock.movements(day(2026, 11, 1, QTime(0, 0)), day(2026, 11, 30, QTime(23, 59, 59)))); }, u"GET"_s,
-            u"/stock/movements"_s, { { u"from"_s, u"2026-11-01"_s }, { u"to"_s, u"2026-11-30"_s } }, {} },
-        { "movements of a product and type", [](R& r) { run(r.stock.movements(day(2026, 2, 1), day(2026, 2, 28), 601, u"sale"_s)); }, u"GET"_s,
+        { "snapshot", [](R& r) { run(r.stock.snapshot(catalogDay(2026, 10, 31, QTime(23, 30)))); }, u"GET"_s, u"/stock/snapshot"_s,
+            { { u"date"_s, u"2026-10-31"_s } }, {} },
+        { "movements of a month", [](R& r) { run(r.stock.movements(catalogDay(2026, 11, 1, QTime(0, 0)), catalogDay(2026, 11, 30, QTime(23, 59, 59)))); },
+            u"GET"_s, u"/stock/movements"_s, { { u"from"_s, u"2026-11-01"_s }, { u"to"_s, u"2026-11-30"_s } }, {} },
+        { "movements of a product and type", [](R& r) { run(r.stock.movements(catalogDay(2026, 2, 1), catalogDay(2026, 2, 28), 601, u"sale"_s)); }, u"GET"_s,
             u"/stock/movements"_s, { { u"from"_s, u"2026-02-01"_s }, { u"to"_s, u"2026-02-28"_s }, { u"product_id"_s, u"601"_s }, { u"type"_s, u"sale"_s } },
             {} },
         { "exportInventory every criterion in order",
             [](R& r) {
                 run(r.stock.exportInventory(
-                    { .categoryId = 11, .date = day(2026, 12, 15), .format = u"excel"_s, .search = u" granola  "_s, .warehouseId = 2 }));
+                    { .categoryId = 11, .date = catalogDay(2026, 12, 15), .format = u"excel"_s, .search = u" granola  "_s, .warehouseId = 2 }));
             },
             u"GET"_s, u"/stock/export"_s,
             { { u"type"_s, u"inventory"_s }, { u"format"_s, u"excel"_s }, { u"warehouse_id"_s, u"2"_s }, { u"search"_s, u"granola"_s },
                 { u"category_id"_s, u"11"_s }, { u"date"_s, u"2026-12-15"_s } },
             {} },
         { "exportInventory blank search, no category or warehouse",
-            [](R& r) { run(r.stock.exportInventory({ .date = day(2026, 12, 15), .format = u"pdf"_s, .search = u" "_s })); }, u"GET"_s, u"/stock/export"_s,
-            { { u"type"_s, u"inventory"_s }, { u"format"_s, u"pdf"_s }, { u"date"_s, u"2026-12-15"_s } }, {} },
+            [](R& r) { run(r.stock.exportInventory({ .date = catalogDay(2026, 12, 15), .format = u"pdf"_s, .search = u" "_s })); }, u"GET"_s,
+            u"/stock/export"_s, { { u"type"_s, u"inventory"_s }, { u"format"_s, u"pdf"_s }, { u"date"_s, u"2026-12-15"_s } }, {} },
         { "exportReport every entry",
-            [](R& r) { run(r.stock.exportReport(u"stock_moves"_s, u"csv"_s, day(2026, 11, 1), day(2026, 11, 30), day(2026, 12, 15))); }, u"GET"_s,
-            u"/stock/export"_s,
+            [](R& r) { run(r.stock.exportReport(u"stock_moves"_s, u"csv"_s, catalogDay(2026, 11, 1), catalogDay(2026, 11, 30), catalogDay(2026, 12, 15))); },
+            u"GET"_s, u"/stock/export"_s,
             { { u"type"_s, u"stock_moves"_s }, { u"format"_s, u"csv"_s }, { u"from"_s, u"2026-11-01"_s }, { u"to"_s, u"2026-11-30"_s },
                 { u"snapshot_date"_s, u"2026-12-15"_s } },
             {} },
         { "exportReport absent entries dropped",
-            [](R& r) { run(r.stock.exportReport(u"stock_snapshot"_s, u"pdf"_s, std::nullopt, std::nullopt, day(2026, 12, 1))); }, u"GET"_s, u"/stock/export"_s,
-            { { u"type"_s, u"stock_snapshot"_s }, { u"format"_s, u"pdf"_s }, { u"snapshot_date"_s, u"2026-12-01"_s } }, {} },
+            [](R& r) { run(r.stock.exportReport(u"stock_snapshot"_s, u"pdf"_s, std::nullopt, std::nullopt, catalogDay(2026, 12, 1))); }, u"GET"_s,
+            u"/stock/export"_s, { { u"type"_s, u"stock_snapshot"_s }, { u"format"_s, u"pdf"_s }, { u"snapshot_date"_s, u"2026-12-01"_s } }, {} },
     };
 }
 
@@ -391,7 +391,7 @@ private Q_SLOTS:
     void overviewReadsTheBackend()
     {
         useSecondShop();
-        const StockOverview all = await(stock().overview({ .date = day(2026, 12, 15), .page = 1, .perPage = 5, .sort = u"real_stock"_s }));
+        const StockOverview all = await(stock().overview({ .date = catalogDay(2026, 12, 15), .page = 1, .perPage = 5, .sort = u"real_stock"_s }));
         QCOMPARE(all.stats.totalProducts, 8);
         QCOMPARE(all.stats.totalValue, 735.75);
         QCOMPARE(all.stats.lowStock, 1);
@@ -410,23 +410,29 @@ private Q_SLOTS:
         QCOMPARE(all.categories.size(), 5);
 
         // One warehouse, low stock only, at an earlier date, in ascending order.
-        const StockOverview low = await(stock().overview(
-            { .ascending = true, .date = day(2026, 12, 15), .page = 1, .perPage = 20, .sort = u"name"_s, .stockStatus = u"low_stock"_s, .warehouseId = 3 }));
+        const StockOverview low = await(stock().overview({ .ascending = true,
+            .date = catalogDay(2026, 12, 15),
+            .page = 1,
+            .perPage = 20,
+            .sort = u"name"_s,
+            .stockStatus = u"low_stock"_s,
+            .warehouseId = 3 }));
         QCOMPARE(low.products.size(), 1);
         QCOMPARE(low.products.first().realStock, 21.0);
-        const StockOverview before = await(stock().overview({ .ascending = true, .date = day(2026, 9, 30), .page = 1, .perPage = 20, .sort = u"name"_s }));
+        const StockOverview before
+            = await(stock().overview({ .ascending = true, .date = catalogDay(2026, 9, 30), .page = 1, .perPage = 20, .sort = u"name"_s }));
         QCOMPARE(before.products.first().name, u"Compote pomme-poire 370 ml"_s);
         QCOMPARE(before.products.first().stockStatus, u"out_of_stock"_s); // not made before December
 
         // A warehouse of the other shop is refused.
-        const ApiException refused = failure(stock().overview({ .date = day(2026, 12, 15), .sort = u"name"_s, .warehouseId = 1 }));
+        const ApiException refused = failure(stock().overview({ .date = catalogDay(2026, 12, 15), .sort = u"name"_s, .warehouseId = 1 }));
         QCOMPARE(refused.statusCode(), 422);
     }
 
     void snapshotReadsTheBackend()
     {
         useSecondShop();
-        const QList<StockSnapshotRow> rows = await(stock().snapshot(day(2026, 10, 31)));
+        const QList<StockSnapshotRow> rows = await(stock().snapshot(catalogDay(2026, 10, 31)));
         QCOMPARE(rows.size(), 7);
         QCOMPARE(rows.first().productName, std::optional<QString>(u"Confiture fraise 370 ml"_s));
         QCOMPARE(rows.first().quantity, 72.0);
@@ -447,7 +453,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         m_harness.answerRaw(u"GET"_s, u"/stock/snapshot"_s, answer);
-        const QList<StockSnapshotRow> rows = await(stock().snapshot(day(2026, 10, 31)));
+        const QList<StockSnapshotRow> rows = await(stock().snapshot(catalogDay(2026, 10, 31)));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).productId, std::optional<qint64>(601));
         QCOMPARE(rows.at(1).quantity, 36.0);
@@ -456,7 +462,7 @@ private Q_SLOTS:
     void movementsReadTheBackend()
     {
         useSecondShop();
-        const QList<StockMovement> november = await(stock().movements(day(2026, 11, 1), day(2026, 11, 30)));
+        const QList<StockMovement> november = await(stock().movements(catalogDay(2026, 11, 1), catalogDay(2026, 11, 30)));
         QCOMPARE(november.size(), 7);
         QCOMPARE(november.first().productName, std::optional<QString>(u"Granola maison 500 g"_s));
         QCOMPARE(november.first().documentNumber, std::optional<QString>(u"FAC-2026-004"_s));
@@ -465,7 +471,7 @@ private Q_SLOTS:
         const qsizetype entries = std::count_if(november.cbegin(), november.cend(), [](const StockMovement& m) { return m.isAddition(); });
         QCOMPARE(entries, 3);
 
-        const QList<StockMovement> sales = await(stock().movements(day(2026, 9, 1), day(2026, 12, 31), 605, u"sale"_s));
+        const QList<StockMovement> sales = await(stock().movements(catalogDay(2026, 9, 1), catalogDay(2026, 12, 31), 605, u"sale"_s));
         QCOMPARE(sales.size(), 2);
     }
 
@@ -484,7 +490,7 @@ private Q_SLOTS:
         QFETCH(QList<bool>, additions);
         m_harness.answerRaw(u"GET"_s, u"/stock/movements"_s, answer);
         QList<bool> read;
-        for (const StockMovement& movement : await(stock().movements(day(2026, 11, 1), day(2026, 11, 30))))
+        for (const StockMovement& movement : await(stock().movements(catalogDay(2026, 11, 1), catalogDay(2026, 11, 30))))
             read.append(movement.isAddition());
         QCOMPARE(read, additions);
     }
@@ -503,7 +509,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, contentType);
         backend().setFault(u"GET"_s, kApi + u"/stock/export"_s, Fault::raw(200, bytes, contentType));
-        QCOMPARE(await(stock().exportInventory({ .date = day(2026, 12, 15), .format = u"excel"_s })), bytes);
+        QCOMPARE(await(stock().exportInventory({ .date = catalogDay(2026, 12, 15), .format = u"excel"_s })), bytes);
         QCOMPARE(await(stock().exportReport(u"stock_moves"_s, u"csv"_s)), bytes);
     }
 
@@ -518,7 +524,7 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         backend().setFault(u"GET"_s, kApi + u"/stock/export"_s, Fault::json(status, QJsonObject { { u"message"_s, u"Export indisponible."_s } }));
-        for (const ApiException& error : { failure(stock().exportInventory({ .date = day(2026, 12, 15), .format = u"pdf"_s })),
+        for (const ApiException& error : { failure(stock().exportInventory({ .date = catalogDay(2026, 12, 15), .format = u"pdf"_s })),
                  failure(stock().exportReport(u"stock_moves"_s, u"pdf"_s)) }) {
             QCOMPARE(error.statusCode(), status);
             QCOMPARE(error.message(), u"Téléchargement impossible."_s);
@@ -528,12 +534,12 @@ private Q_SLOTS:
     void exportsFromTheBackend()
     {
         useSecondShop();
-        const QByteArray pdf = await(stock().exportInventory({ .date = day(2026, 12, 15), .format = u"pdf"_s, .warehouseId = 3 }));
+        const QByteArray pdf = await(stock().exportInventory({ .date = catalogDay(2026, 12, 15), .format = u"pdf"_s, .warehouseId = 3 }));
         QVERIFY(pdf.startsWith("%PDF-"));
-        const QByteArray sheet = await(stock().exportInventory({ .date = day(2026, 12, 15), .format = u"excel"_s, .search = u"granola"_s }));
+        const QByteArray sheet = await(stock().exportInventory({ .date = catalogDay(2026, 12, 15), .format = u"excel"_s, .search = u"granola"_s }));
         QVERIFY(sheet.contains("Granola maison 500 g"));
         QVERIFY(!sheet.contains("Confiture"));
-        const QByteArray moves = await(stock().exportReport(u"stock_moves"_s, u"csv"_s, day(2026, 11, 1), day(2026, 11, 30)));
+        const QByteArray moves = await(stock().exportReport(u"stock_moves"_s, u"csv"_s, catalogDay(2026, 11, 1), catalogDay(2026, 11, 30)));
         QCOMPARE(moves.count("\r\n"), 8); // the header and seven movements
         QCOMPARE(failure(stock().exportReport(u"valuation"_s, u"pdf"_s)).statusCode(), 422);
     }

@@ -10,11 +10,6 @@ namespace {
 
 using R = DashboardRepository;
 
-QDateTime day(int y, int m, int d)
-{
-    return QDateTime(QDate(y, m, d), QTime(0, 0));
-}
-
 QList<RequestCase<R>> requestCases()
 {
     return {

@@ -15,11 +15,6 @@ namespace {
 using R = SupportingDocumentsRepository;
 using Fields = QList<std::pair<QString, QString>>;
 
-QDateTime day(int y, int m, int d)
-{
-    return QDateTime(QDate(y, m, d), QTime(0, 0));
-}
-
 QList<RequestCase<R>> requestCases()
 {
     return {

@@ -15,11 +15,6 @@ using R = VatDeclarationsRepository;
 const QString kQ3 = u"e93b47a1c05d2f18"_s; // the studio's third quarter of 2026: sent, not paid
 const QString kQ4 = u"5d08f2b6e4a9c731"_s; // the studio's fourth quarter: open, one advance payment
 
-QDateTime day(int y, int m, int d)
-{
-    return QDateTime(QDate(y, m, d), QTime(0, 0));
-}
-
 QList<RequestCase<R>> requestCases()
 {
     const QString q4 = u"/vat-declarations/"_s + kQ4;
