@@ -92,10 +92,8 @@ function(orvantis_add_test_executables)
     target_link_libraries(${target} PRIVATE app Qt6::Test orvantis_test_support ${libs})
     target_precompile_headers(${target} REUSE_FROM orvantis_test_support)
     # Test units in batches of eight as well, so no two test files of a folder may define the same
-    # helper name at file scope. The repository tests (data) still do, and compile one by one.
-    if(NOT group STREQUAL "data")
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    endif()
+    # helper name at file scope (the repository tests keep theirs in a namespace of the file's).
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     # The tests include their moc output themselves, so this unit is empty: no precompiled header for it.
     set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endforeach()

@@ -12,6 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_agenda_records_cases {
+
 namespace {
 
 QJsonObject fixtureCase(const QString& name)
@@ -263,6 +266,9 @@ private Q_SLOTS:
         feedHostile(fixtureCase(u"contact"_s), [](const QJsonObject& json) { (void)AgendaContact::fromJson(json).key(); });
     }
 };
+
+} // namespace tst_agenda_records_cases
+using tst_agenda_records_cases::TstAgendaRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstAgendaRecords)
 #include "tst_agenda_records.moc"

@@ -8,6 +8,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_agenda_repository_cases {
+
 namespace {
 
 using R = AgendaRepository;
@@ -302,6 +305,9 @@ private Q_SLOTS:
         QCOMPARE(error->message(), message);
     }
 };
+
+} // namespace tst_agenda_repository_cases
+using tst_agenda_repository_cases::TstAgendaRepository;
 
 ORVANTIS_TEST_MAIN(TstAgendaRepository)
 

@@ -9,6 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_api_key_records_cases {
+
 namespace {
 
 QJsonObject fixtureCase(const QString& name)
@@ -209,6 +212,9 @@ private Q_SLOTS:
         feedHostile(fixtureCase(u"created"_s), [](const QJsonObject& json) { (void)ApiKeySecret::fromJson(json).toString(); });
     }
 };
+
+} // namespace tst_api_key_records_cases
+using tst_api_key_records_cases::TestApiKeyRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TestApiKeyRecords)
 #include "tst_api_key_records.moc"

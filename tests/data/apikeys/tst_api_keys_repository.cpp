@@ -14,6 +14,9 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_api_keys_repository_cases {
+
 namespace {
 
 using R = ApiKeysRepository;
@@ -213,6 +216,9 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ApiTimeoutException, await(repository().feed()));
     }
 };
+
+} // namespace tst_api_keys_repository_cases
+using tst_api_keys_repository_cases::TstApiKeysRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstApiKeysRepository)
 #include "tst_api_keys_repository.moc"

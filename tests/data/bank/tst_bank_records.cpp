@@ -19,6 +19,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_bank_records_cases {
+
 namespace {
 
 QJsonObject readCases(const QString& name)
@@ -167,6 +170,9 @@ private Q_SLOTS:
 private:
     QNetworkAccessManager m_network;
 };
+
+} // namespace tst_bank_records_cases
+using tst_bank_records_cases::TstBankRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstBankRecords)
 

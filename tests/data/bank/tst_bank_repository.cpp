@@ -15,6 +15,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_bank_repository_cases {
+
 namespace {
 
 using R = BankRepository;
@@ -694,6 +697,9 @@ private Q_SLOTS:
         QVERIFY(!plain.webBaseUrl().isEmpty());
     }
 };
+
+} // namespace tst_bank_repository_cases
+using tst_bank_repository_cases::TstBankRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstBankRepository)
 

@@ -11,6 +11,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_catalog_records_cases {
+
 namespace {
 
 QJsonObject fixtureCase(const QString& name)
@@ -237,6 +240,9 @@ private Q_SLOTS:
         feedHostile(fixtureCase(u"snapshot"_s), [](const QJsonObject& json) { (void)StockSnapshotRow::fromJson(json); });
     }
 };
+
+} // namespace tst_catalog_records_cases
+using tst_catalog_records_cases::TestCatalogRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TestCatalogRecords)
 #include "tst_catalog_records.moc"

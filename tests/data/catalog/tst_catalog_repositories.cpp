@@ -11,6 +11,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_catalog_repositories_cases {
+
 namespace {
 
 QDateTime catalogDay(int year, int month, int dayOfMonth, QTime time = QTime(12, 0))
@@ -544,6 +547,9 @@ private Q_SLOTS:
         QCOMPARE(failure(stock().exportReport(u"valuation"_s, u"pdf"_s)).statusCode(), 422);
     }
 };
+
+} // namespace tst_catalog_repositories_cases
+using tst_catalog_repositories_cases::TstCatalogRepositories;
 
 ORVANTIS_TEST_MAIN_CORE(TstCatalogRepositories)
 #include "tst_catalog_repositories.moc"

@@ -12,6 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_community_records_cases {
+
 namespace {
 
 QJsonObject fixtureCase(const QString& name)
@@ -230,6 +233,9 @@ private Q_SLOTS:
         });
     }
 };
+
+} // namespace tst_community_records_cases
+using tst_community_records_cases::TstCommunityRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstCommunityRecords)
 #include "tst_community_records.moc"

@@ -8,6 +8,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_community_repository_cases {
+
 namespace {
 
 using R = CommunityRepository;
@@ -512,6 +515,9 @@ private Q_SLOTS:
         QCOMPARE(missing.message(), u"La description est obligatoire."_s);
     }
 };
+
+} // namespace tst_community_repository_cases
+using tst_community_repository_cases::TstCommunityRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstCommunityRepository)
 #include "tst_community_repository.moc"

@@ -12,6 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_dashboard_records_cases {
+
 namespace {
 
 QJsonObject readFixture(const QString& name)
@@ -156,6 +159,9 @@ private Q_SLOTS:
         });
     }
 };
+
+} // namespace tst_dashboard_records_cases
+using tst_dashboard_records_cases::TstDashboardRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstDashboardRecords)
 #include "tst_dashboard_records.moc"

@@ -6,6 +6,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_dashboard_repository_cases {
+
 namespace {
 
 using R = DashboardRepository;
@@ -158,6 +161,9 @@ private Q_SLOTS:
         QCOMPARE(m_harness.failure(repository().unpaidInvoices()).statusCode(), 401);
     }
 };
+
+} // namespace tst_dashboard_repository_cases
+using tst_dashboard_repository_cases::TstDashboardRepository;
 
 ORVANTIS_TEST_MAIN(TstDashboardRepository)
 

@@ -16,6 +16,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_document_records_cases {
+
 namespace {
 
 QString fixturePath(const QString& name)
@@ -619,6 +622,9 @@ private Q_SLOTS:
         }
     }
 };
+
+} // namespace tst_document_records_cases
+using tst_document_records_cases::TstDocumentRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstDocumentRecords)
 #include "tst_document_records.moc"

@@ -8,6 +8,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_documents_repository_cases {
+
 namespace {
 
 using R = DocumentsRepository;
@@ -661,6 +664,9 @@ private Q_SLOTS:
         QCOMPARE(await(repository().show(24)).totals.total, 160.3);
     }
 };
+
+} // namespace tst_documents_repository_cases
+using tst_documents_repository_cases::TstDocumentsRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstDocumentsRepository)
 #include "tst_documents_repository.moc"

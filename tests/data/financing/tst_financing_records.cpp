@@ -16,6 +16,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_financing_records_cases {
+
 namespace {
 
 QJsonDocument readFixture(const QString& name)
@@ -477,6 +480,9 @@ private Q_SLOTS:
         });
     }
 };
+
+} // namespace tst_financing_records_cases
+using tst_financing_records_cases::TstFinancingRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstFinancingRecords)
 #include "tst_financing_records.moc"

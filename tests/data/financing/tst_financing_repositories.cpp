@@ -11,6 +11,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_financing_repositories_cases {
+
 namespace {
 
 /** The four financing repositories on one client. */
@@ -485,6 +488,9 @@ private Q_SLOTS:
         QCOMPARE(invalid.statusCode(), 422);
     }
 };
+
+} // namespace tst_financing_repositories_cases
+using tst_financing_repositories_cases::TstFinancingRepositories;
 
 ORVANTIS_TEST_MAIN_CORE(TstFinancingRepositories)
 #include "tst_financing_repositories.moc"

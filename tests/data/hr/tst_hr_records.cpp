@@ -13,6 +13,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_hr_records_cases {
+
 namespace {
 
 QJsonObject fixtureCase(const QString& name)
@@ -470,6 +473,9 @@ private Q_SLOTS:
         feedHostile(fixtureCase(u"logs"_s), [](const QJsonObject& json) { (void)HrEmployeeLogs::fromJson(json); });
     }
 };
+
+} // namespace tst_hr_records_cases
+using tst_hr_records_cases::TstHrRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstHrRecords)
 #include "tst_hr_records.moc"

@@ -8,6 +8,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_hr_repository_cases {
+
 namespace {
 
 using R = HrRepository;
@@ -579,6 +582,9 @@ private Q_SLOTS:
         QCOMPARE(HrAccess::of(notFound), HrAccessState::error);
     }
 };
+
+} // namespace tst_hr_repository_cases
+using tst_hr_repository_cases::TstHrRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstHrRepository)
 #include "tst_hr_repository.moc"

@@ -8,6 +8,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_accounting_repository_cases {
+
 namespace {
 
 using R = AccountingRepository;
@@ -187,6 +190,9 @@ private Q_SLOTS:
         }
     }
 };
+
+} // namespace tst_accounting_repository_cases
+using tst_accounting_repository_cases::TstAccountingRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstAccountingRepository)
 #include "tst_accounting_repository.moc"

@@ -10,6 +10,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_integration_records_cases {
+
 namespace {
 
 QJsonObject fixtureCase(const QString& name)
@@ -149,6 +152,9 @@ private Q_SLOTS:
             fixtureCase(u"links"_s), [](const QJsonObject& json) { (void)ShopAccountingLinks::fromJson(ShopAccountingLinks::fromJson(json).toJson()); });
     }
 };
+
+} // namespace tst_integration_records_cases
+using tst_integration_records_cases::TstIntegrationRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstIntegrationRecords)
 #include "tst_integration_records.moc"

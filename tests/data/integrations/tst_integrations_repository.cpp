@@ -9,6 +9,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_integrations_repository_cases {
+
 namespace {
 
 QStringList idsOf(const QList<ProviderTransaction>& transactions)
@@ -244,6 +247,9 @@ private Q_SLOTS:
         }
     }
 };
+
+} // namespace tst_integrations_repository_cases
+using tst_integrations_repository_cases::TstIntegrationsRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstIntegrationsRepository)
 #include "tst_integrations_repository.moc"

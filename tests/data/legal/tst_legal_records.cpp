@@ -13,6 +13,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_legal_records_cases {
+
 namespace {
 
 QString fixtureText(const QString& name)
@@ -187,6 +190,9 @@ private Q_SLOTS:
             (void)LegalDocument::fromSnapshot(text, u"fr"_s, u"terms"_s);
     }
 };
+
+} // namespace tst_legal_records_cases
+using tst_legal_records_cases::TestLegalRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TestLegalRecords)
 #include "tst_legal_records.moc"

@@ -19,6 +19,9 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_legal_repository_cases {
+
 namespace {
 
 LegalDocument dated(const QString& slug, const std::optional<QDateTime>& updatedAt)
@@ -395,6 +398,9 @@ private Q_SLOTS:
         QCOMPARE(failure(changelog.versions(u"fr"_s)).message(), u"Maintenance."_s);
     }
 };
+
+} // namespace tst_legal_repository_cases
+using tst_legal_repository_cases::TstLegalRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstLegalRepository)
 #include "tst_legal_repository.moc"

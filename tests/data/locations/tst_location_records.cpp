@@ -11,6 +11,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_location_records_cases {
+
 namespace {
 
 QJsonObject fixtureCase(const QString& name)
@@ -279,6 +282,9 @@ private Q_SLOTS:
         feedHostile(fixtureCase(u"location_full"_s), [](const QJsonObject& json) { (void)Warehouse::fromJson(json).addressLine(); });
     }
 };
+
+} // namespace tst_location_records_cases
+using tst_location_records_cases::TestLocationRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TestLocationRecords)
 #include "tst_location_records.moc"

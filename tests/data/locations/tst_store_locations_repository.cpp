@@ -12,6 +12,9 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_store_locations_repository_cases {
+
 namespace {
 
 using R = StoreLocationsRepository;
@@ -168,6 +171,9 @@ private Q_SLOTS:
         QCOMPARE(await(repository().updateWarehouse(4, QJsonObject())).name, u"B"_s);
     }
 };
+
+} // namespace tst_store_locations_repository_cases
+using tst_store_locations_repository_cases::TstStoreLocationsRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstStoreLocationsRepository)
 #include "tst_store_locations_repository.moc"

@@ -10,6 +10,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_messenger_records_cases {
+
 namespace {
 
 QJsonObject fixtureCase(const QString& name)
@@ -248,6 +251,9 @@ private Q_SLOTS:
         });
     }
 };
+
+} // namespace tst_messenger_records_cases
+using tst_messenger_records_cases::TstMessengerRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstMessengerRecords)
 #include "tst_messenger_records.moc"

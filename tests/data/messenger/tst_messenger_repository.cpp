@@ -10,6 +10,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_messenger_repository_cases {
+
 namespace {
 
 using R = MessengerRepository;
@@ -368,6 +371,9 @@ private Q_SLOTS:
         QCOMPARE(error->code().value_or(QString()), code);
     }
 };
+
+} // namespace tst_messenger_repository_cases
+using tst_messenger_repository_cases::TstMessengerRepository;
 
 ORVANTIS_TEST_MAIN(TstMessengerRepository)
 

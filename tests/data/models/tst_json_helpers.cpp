@@ -13,6 +13,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_json_helpers_cases {
+
 namespace {
 
 /** One JSON value from its text, as the backend would send it. */
@@ -652,6 +655,9 @@ void TstJsonHelpers::deepNesting()
     QCOMPARE(asStringList(nested), QStringList { form.mid(1, form.size() - 2) });
     QCOMPARE(asDateTime(nested), std::nullopt);
 }
+
+} // namespace tst_json_helpers_cases
+using tst_json_helpers_cases::TstJsonHelpers;
 
 ORVANTIS_TEST_MAIN_CORE(TstJsonHelpers)
 #include "tst_json_helpers.moc"

@@ -11,6 +11,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_paging_cases {
+
 namespace {
 
 QJsonObject object(const QByteArray& text)
@@ -275,6 +278,9 @@ void TstPaging::ackToJson()
     const ApiAck ack = ApiAck::fromJson(object(R"({"error": "e", "id": 3})"));
     QCOMPARE(ack.toJson(), object(R"({"success": false, "message": "e"})"));
 }
+
+} // namespace tst_paging_cases
+using tst_paging_cases::TstPaging;
 
 ORVANTIS_TEST_MAIN_CORE(TstPaging)
 #include "tst_paging.moc"

@@ -12,6 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_notification_records_cases {
+
 namespace {
 
 QJsonObject readCases(const QString& name)
@@ -200,6 +203,9 @@ private Q_SLOTS:
         }
     }
 };
+
+} // namespace tst_notification_records_cases
+using tst_notification_records_cases::TstNotificationRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstNotificationRecords)
 #include "tst_notification_records.moc"

@@ -12,6 +12,9 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_notifications_repository_cases {
+
 namespace {
 
 using R = NotificationsRepository;
@@ -44,7 +47,9 @@ QList<qint64> idsOf(const NotificationsPage& page)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Call)
+} // namespace tst_notifications_repository_cases
+Q_DECLARE_METATYPE(tst_notifications_repository_cases::Call)
+namespace tst_notifications_repository_cases {
 
 /** The notifications repository against the stand-in backend: the exact requests, the answers read back, the failures. */
 class TstNotificationsRepository : public RequestTableTestCase<R, requestCases> {
@@ -191,6 +196,9 @@ private Q_SLOTS:
         QCOMPARE(idsOf(await(repository().list())), ids);
     }
 };
+
+} // namespace tst_notifications_repository_cases
+using tst_notifications_repository_cases::TstNotificationsRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstNotificationsRepository)
 #include "tst_notifications_repository.moc"

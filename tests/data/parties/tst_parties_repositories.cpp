@@ -13,6 +13,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_parties_repositories_cases {
+
 namespace {
 
 const QString kRegulars = u"5c0e8b1f9a7d4c23"_s; // "Clients réguliers" of shop 1: customers 101 and 105
@@ -555,6 +558,9 @@ private Q_SLOTS:
         QCOMPARE(m_harness.failure(parties().groups.members(u"0000000000000000"_s)).code(), std::optional<QString>(u"group_not_found"_s));
     }
 };
+
+} // namespace tst_parties_repositories_cases
+using tst_parties_repositories_cases::TstPartiesRepositories;
 
 ORVANTIS_TEST_MAIN_CORE(TstPartiesRepositories)
 #include "tst_parties_repositories.moc"

@@ -15,6 +15,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_party_records_cases {
+
 namespace {
 
 QJsonObject fixtureCase(const QString& name)
@@ -300,6 +303,9 @@ private Q_SLOTS:
         feedHostile(fixtureCase(u"listing"_s), [](const QJsonObject& json) { (void)CustomerListing::fromJson(CustomerListing::fromJson(json).toJson()); });
     }
 };
+
+} // namespace tst_party_records_cases
+using tst_party_records_cases::TestPartyRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TestPartyRecords)
 #include "tst_party_records.moc"

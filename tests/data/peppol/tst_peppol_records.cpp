@@ -13,6 +13,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_peppol_records_cases {
+
 namespace {
 
 QJsonObject fixtureCase(const QString& name)
@@ -203,6 +206,9 @@ private Q_SLOTS:
         feedHostile(fixtureCase(u"upload"_s), [](const QJsonObject& json) { (void)OcrFile::fromJson(OcrFile::fromJson(json).toJson()); });
     }
 };
+
+} // namespace tst_peppol_records_cases
+using tst_peppol_records_cases::TestPeppolRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TestPeppolRecords)
 #include "tst_peppol_records.moc"

@@ -11,6 +11,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_peppol_repository_cases {
+
 namespace {
 
 /** The two repositories of the e-invoicing and reading area, on one client. */
@@ -77,7 +80,9 @@ using ExpectedParts = QList<ExpectedPart>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(ExpectedParts)
+} // namespace tst_peppol_repository_cases
+Q_DECLARE_METATYPE(tst_peppol_repository_cases::ExpectedParts)
+namespace tst_peppol_repository_cases {
 
 /** The Peppol and OCR repositories against the stand-in backend: the exact requests, the answers read back, the failures. */
 class TstPeppolRepository : public QObject {
@@ -526,6 +531,9 @@ private Q_SLOTS:
         QCOMPARE(m_harness.backend().requests().size(), 1);
     }
 };
+
+} // namespace tst_peppol_repository_cases
+using tst_peppol_repository_cases::TstPeppolRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstPeppolRepository)
 #include "tst_peppol_repository.moc"

@@ -46,6 +46,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_reference_records_cases {
+
 namespace {
 
 /** How one record type is read in these tests: its written form with the computed values, and whether that form reads back the same. */
@@ -393,6 +396,9 @@ private Q_SLOTS:
         QCOMPARE(shop.peppolPendingCount, 0);
     }
 };
+
+} // namespace tst_reference_records_cases
+using tst_reference_records_cases::TstReferenceRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstReferenceRecords)
 #include "tst_reference_records.moc"

@@ -21,6 +21,9 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_reference_repositories_cases {
+
 namespace {
 
 template <class List> QList<qint64> idsOf(const List& records)
@@ -882,6 +885,9 @@ private:
         qFatal("unknown operation %s", qPrintable(operation));
     }
 };
+
+} // namespace tst_reference_repositories_cases
+using tst_reference_repositories_cases::TstReferenceRepositories;
 
 ORVANTIS_TEST_MAIN_CORE(TstReferenceRepositories)
 #include "tst_reference_repositories.moc"

@@ -19,6 +19,9 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_repositories_cases {
+
 namespace {
 
 QString header(const RecordedRequest& request, const QString& name)
@@ -147,6 +150,9 @@ private Q_SLOTS:
         QCOMPARE(backend.requestsTo(u"GET"_s, u"/api/mobile/tags"_s).size(), 2);
     }
 };
+
+} // namespace tst_repositories_cases
+using tst_repositories_cases::TstRepositories;
 
 ORVANTIS_TEST_MAIN(TstRepositories)
 #include "tst_repositories.moc"

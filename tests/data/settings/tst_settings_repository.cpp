@@ -15,6 +15,9 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_settings_repository_cases {
+
 namespace {
 
 using R = SettingsRepository;
@@ -387,6 +390,9 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ApiTimeoutException, await(repository().signature()));
     }
 };
+
+} // namespace tst_settings_repository_cases
+using tst_settings_repository_cases::TstSettingsRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstSettingsRepository)
 #include "tst_settings_repository.moc"

@@ -10,6 +10,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_shop_people_records_cases {
+
 namespace {
 
 QJsonArray rows(const QString& name)
@@ -90,6 +93,9 @@ private Q_SLOTS:
         });
     }
 };
+
+} // namespace tst_shop_people_records_cases
+using tst_shop_people_records_cases::TstShopPeopleRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstShopPeopleRecords)
 #include "tst_shop_people_records.moc"

@@ -10,6 +10,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_social_contribution_records_cases {
+
 namespace {
 
 QJsonObject fixtureCase(const QString& name)
@@ -214,6 +217,9 @@ private Q_SLOTS:
         }
     }
 };
+
+} // namespace tst_social_contribution_records_cases
+using tst_social_contribution_records_cases::TstSocialContributionRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstSocialContributionRecords)
 #include "tst_social_contribution_records.moc"

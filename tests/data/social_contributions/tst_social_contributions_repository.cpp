@@ -9,6 +9,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_social_contributions_repository_cases {
+
 namespace {
 
 using R = SocialContributionsRepository;
@@ -366,6 +369,9 @@ private Q_SLOTS:
         QVERIFY(await(repository().recap(2019)).contributions.isEmpty());
     }
 };
+
+} // namespace tst_social_contributions_repository_cases
+using tst_social_contributions_repository_cases::TstSocialContributionsRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstSocialContributionsRepository)
 #include "tst_social_contributions_repository.moc"

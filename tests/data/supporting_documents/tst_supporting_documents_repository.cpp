@@ -10,6 +10,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_supporting_documents_repository_cases {
+
 namespace {
 
 using R = SupportingDocumentsRepository;
@@ -357,6 +360,9 @@ private Q_SLOTS:
         QVERIFY(!error->message().isEmpty());
     }
 };
+
+} // namespace tst_supporting_documents_repository_cases
+using tst_supporting_documents_repository_cases::TstSupportingDocumentsRepository;
 
 ORVANTIS_TEST_MAIN(TstSupportingDocumentsRepository)
 

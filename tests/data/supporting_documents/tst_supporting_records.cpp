@@ -10,6 +10,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_supporting_records_cases {
+
 namespace {
 
 QJsonObject fixtureCase(const QString& name)
@@ -202,6 +205,9 @@ private Q_SLOTS:
         });
     }
 };
+
+} // namespace tst_supporting_records_cases
+using tst_supporting_records_cases::TstSupportingRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstSupportingRecords)
 #include "tst_supporting_records.moc"

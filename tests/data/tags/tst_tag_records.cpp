@@ -12,6 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_tag_records_cases {
+
 namespace {
 
 QJsonObject fixtureCase(const QString& name)
@@ -252,6 +255,9 @@ private Q_SLOTS:
         }
     }
 };
+
+} // namespace tst_tag_records_cases
+using tst_tag_records_cases::TestTagRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TestTagRecords)
 #include "tst_tag_records.moc"

@@ -14,6 +14,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_tags_repository_cases {
+
 namespace {
 
 using R = TagsRepository;
@@ -921,6 +924,9 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ApiException, (void)await(repository().items(12, 10))); // the other shop's
     }
 };
+
+} // namespace tst_tags_repository_cases
+using tst_tags_repository_cases::TstTagsRepository;
 
 ORVANTIS_TEST_MAIN(TstTagsRepository)
 #include "tst_tags_repository.moc"

@@ -11,6 +11,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_tax_estimation_records_cases {
+
 namespace {
 
 QJsonObject readFixture(const QString& name)
@@ -302,6 +305,9 @@ private Q_SLOTS:
         feedHostile(ingest, [](const QJsonObject& json) { (void)IncomeDocIngestResult::fromJson(json).slipsValue(); });
     }
 };
+
+} // namespace tst_tax_estimation_records_cases
+using tst_tax_estimation_records_cases::TstTaxEstimationRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstTaxEstimationRecords)
 #include "tst_tax_estimation_records.moc"

@@ -8,6 +8,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_tax_estimations_repository_cases {
+
 namespace {
 
 using R = TaxEstimationsRepository;
@@ -315,6 +318,9 @@ private Q_SLOTS:
         }
     }
 };
+
+} // namespace tst_tax_estimations_repository_cases
+using tst_tax_estimations_repository_cases::TstTaxEstimationsRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstTaxEstimationsRepository)
 #include "tst_tax_estimations_repository.moc"

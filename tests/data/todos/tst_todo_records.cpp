@@ -12,6 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_todo_records_cases {
+
 namespace {
 
 QJsonObject fixtureCase(const QString& name)
@@ -155,6 +158,9 @@ private Q_SLOTS:
         });
     }
 };
+
+} // namespace tst_todo_records_cases
+using tst_todo_records_cases::TstTodoRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstTodoRecords)
 #include "tst_todo_records.moc"

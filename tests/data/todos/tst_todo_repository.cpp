@@ -6,6 +6,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_todo_repository_cases {
+
 /** The to-do repository against the stand-in backend: the two requests, the task read back, the counters and the failures. */
 class TstTodoRepository : public RepositoryTestCase<TodoRepository> {
     Q_OBJECT
@@ -78,6 +81,9 @@ private Q_SLOTS:
         QCOMPARE(m_harness.failure(repository().list()).statusCode(), 401);
     }
 };
+
+} // namespace tst_todo_repository_cases
+using tst_todo_repository_cases::TstTodoRepository;
 
 ORVANTIS_TEST_MAIN(TstTodoRepository)
 

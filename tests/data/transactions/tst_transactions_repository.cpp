@@ -8,6 +8,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_transactions_repository_cases {
+
 namespace {
 
 using R = TransactionsRepository;
@@ -249,6 +252,9 @@ private Q_SLOTS:
         QVERIFY(ack.message.contains(u"camille.dubois@orvantis.test"_s));
     }
 };
+
+} // namespace tst_transactions_repository_cases
+using tst_transactions_repository_cases::TstTransactionsRepository;
 
 ORVANTIS_TEST_MAIN(TstTransactionsRepository)
 

@@ -10,6 +10,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_vat_declaration_records_cases {
+
 namespace {
 
 QJsonObject readFixture(const QString& name)
@@ -170,6 +173,9 @@ private Q_SLOTS:
         });
     }
 };
+
+} // namespace tst_vat_declaration_records_cases
+using tst_vat_declaration_records_cases::TstVatDeclarationRecords;
 
 ORVANTIS_TEST_MAIN_CORE(TstVatDeclarationRecords)
 #include "tst_vat_declaration_records.moc"

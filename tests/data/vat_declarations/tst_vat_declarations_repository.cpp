@@ -8,6 +8,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_vat_declarations_repository_cases {
+
 namespace {
 
 using R = VatDeclarationsRepository;
@@ -213,6 +216,9 @@ private Q_SLOTS:
         QVERIFY(!error->message().isEmpty());
     }
 };
+
+} // namespace tst_vat_declarations_repository_cases
+using tst_vat_declarations_repository_cases::TstVatDeclarationsRepository;
 
 ORVANTIS_TEST_MAIN(TstVatDeclarationsRepository)
 

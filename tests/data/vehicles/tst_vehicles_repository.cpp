@@ -11,6 +11,9 @@
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
+// The file's cases, apart from those of the files built in the same batch.
+namespace tst_vehicles_repository_cases {
+
 namespace {
 
 /** The vehicles and their route sheets, on one client. */
@@ -237,6 +240,9 @@ private Q_SLOTS:
         QCOMPARE(refused.message(), u"Téléchargement impossible."_s);
     }
 };
+
+} // namespace tst_vehicles_repository_cases
+using tst_vehicles_repository_cases::TstVehiclesRepository;
 
 ORVANTIS_TEST_MAIN_CORE(TstVehiclesRepository)
 #include "tst_vehicles_repository.moc"
