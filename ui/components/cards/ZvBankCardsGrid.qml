@@ -45,8 +45,9 @@ Item {
                 function place() {
                     for (let i = 0; i < members.length; ++i) {
                         const card = members[i]
+                        const column = i
                         card.parent = row
-                        card.x = i * (root.cellWidth + root.gap)
+                        card.x = Qt.binding(() => column * (root.cellWidth + root.gap))
                         card.y = 0
                         card.width = Qt.binding(() => root.cellWidth)
                         card.height = Qt.binding(() => row.height)
