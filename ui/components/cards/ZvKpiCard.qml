@@ -1,0 +1,101 @@
+import QtQuick
+import Orvantis.Ui
+
+// One key figure on a gradient card: the icon in a white-tinted circle, the label in capitals
+// with an optional subtitle (translated), the figure counting up (ZvCountedFigure), an optional
+// red alert badge and an optional footer. Give cards of one row the same height.
+ZvGradientCard {
+    id: root
+
+    property var icon
+    property string label
+    property string subtitle
+    property string valueText
+    property var numericValue
+    property var formatter: null
+    property string alert
+    property var alertIcon: null
+    property Component footer: null
+
+    leftPadding: 22
+    rightPadding: 22
+    topPadding: 20
+    bottomPadding: 20
+    radius: 20
+    glow: true
+    motion: true
+
+    Column {
+        width: parent.width
+        spacing: 0
+
+        Row {
+            width: parent.width
+            spacing: 14
+            Rectangle {
+                objectName: "kpiIconCircle"
+                width: 46
+                height: 46
+                radius: 23
+                color: "#33FFFFFF"
+                ZvIcon {
+                    objectName: "kpiIcon"
+                    anchors.centerIn: parent
+                    icon: root.icon
+                    size: 18
+                    color: root.foreground
+                }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 46 - 14
+                ZvLabel {
+                    objectName: "kpiLabel"
+                    width: parent.width
+                    text: root.label.toUpperCase()
+                    textStyle: ZvText.upper(root.foreground, 14, 0.04, 700)
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+                ZvLabel {
+                    objectName: "kpiSubtitle"
+                    visible: root.subtitle.length > 0
+                    width: parent.width
+                    text: root.subtitle.length > 0 ? qsTr(root.subtitle) : ""
+                    textStyle: ZvText.s13("#CCFFFFFF")
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+            }
+        }
+        Item { width: 1; height: 18 }
+        ZvCountedFigure {
+            objectName: "kpiValue"
+            width: parent.width
+            valueText: root.valueText
+            numericValue: root.numericValue
+            formatter: root.formatter
+            textStyle: ZvText.kpiValue()
+        }
+        Item { visible: root.alert.length > 0; width: 1; height: 10 }
+        ZvBadge {
+            objectName: "kpiAlert"
+            visible: root.alert.length > 0
+            width: Math.min(implicitWidth, parent.width)
+            text: root.alert
+            icon: root.alertIcon
+            variant: ZvBadgeVariant.Neutral
+            size: ZvBadgeSize.Md
+            backgroundColor: "#8CEF4444"
+            textColor: "white"
+        }
+        Item { visible: root.footer !== null; width: 1; height: 10 }
+        Loader {
+            objectName: "kpiFooter"
+            active: root.footer !== null
+            visible: active
+            width: parent.width
+            sourceComponent: root.footer
+        }
+    }
+}
