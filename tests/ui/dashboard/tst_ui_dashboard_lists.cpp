@@ -8,6 +8,13 @@ using namespace Qt::StringLiterals;
 
 namespace dashboard_lists {
 
+// Moves the pointer onto the point from outside, so that a new window sees the pointer enter.
+void hoverAt(QWindow& window, QPoint point)
+{
+    QTest::mouseMove(&window, { window.width() - 1, window.height() - 1 });
+    QTest::mouseMove(&window, point);
+}
+
 QString textOf(const QQuickItem* item)
 {
     return item ? item->property("text").toString() : QString();
@@ -93,20 +100,77 @@ private Q_SLOTS:
         QVERIFY(list->property("interactive").toBool());
     }
 
+    void linkRaisesItsSignal_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QRgb>("normal");
+        QTest::addColumn<QRgb>("hovered");
+        QTest::newRow("light") << false << QRgb(0xFF4F46E5) << QRgb(0xFF3730A3);
+        QTest::newRow("dark") << true << QRgb(0xFF818CF8) << QRgb(0xFFA5B4FC);
+    }
     void linkRaisesItsSignal()
     {
+        QFETCH(bool, dark);
+        QFETCH(QRgb, normal);
+        QFETCH(QRgb, hovered);
+        m_ui->setDark(dark);
         QVERIFY(m_ui->load("ZvListCard { objectName: 'card'; width: 400; title: 'Clients'; linkLabel: 'Voir tout'; onLinkTapped: parent.taps++ }"));
         QQuickItem* link = m_ui->itemIn(u"card"_s, u"listCardLink"_s);
+        QQuickItem* label = m_ui->itemIn(u"card"_s, u"listCardLinkLabel"_s);
         QVERIFY(link->isVisible());
-        QCOMPARE(textOf(m_ui->itemIn(u"card"_s, u"listCardLinkLabel"_s)), u"Voir tout"_s);
-        QCOMPARE(colorOf(m_ui->itemIn(u"card"_s, u"listCardLinkLabel"_s)), argb(0xFF4F46E5));
-        QTest::mouseMove(&m_ui->scene().window(), centreOf(link));
-        QTRY_COMPARE(colorOf(m_ui->itemIn(u"card"_s, u"listCardLinkLabel"_s)), argb(0xFF3730A3));
+        QCOMPARE(textOf(label), u"Voir tout"_s);
+        QCOMPARE(colorOf(label), argb(normal));
+        QCOMPARE(colorOf(m_ui->itemIn(u"card"_s, u"listCardLinkChevron"_s)), argb(normal));
+        hoverAt(m_ui->scene().window(), centreOf(link));
+        QTRY_COMPARE(colorOf(label), argb(hovered));
+        QCOMPARE(colorOf(m_ui->itemIn(u"card"_s, u"listCardLinkChevron"_s)), argb(hovered));
         QTest::mouseClick(&m_ui->scene().window(), Qt::LeftButton, {}, centreOf(link));
         QCOMPARE(m_ui->taps(), 1);
 
         QVERIFY(m_ui->load("ZvListCard { objectName: 'card'; width: 400; title: 'Clients' }"));
         QVERIFY(!m_ui->itemIn(u"card"_s, u"listCardLink"_s)->isVisible());
+    }
+
+    void rowHoverBackground_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QRgb>("hovered");
+        QTest::newRow("light: the hover colour at half opacity") << false << QRgb(0x80F9FAFB);
+        QTest::newRow("dark: the hover colour") << true << QRgb(0x1A6366F1);
+    }
+    void rowHoverBackground()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QRgb, hovered);
+        m_ui->setDark(dark);
+        QVERIFY(m_ui->load("ZvListRow { objectName: 'row'; y: 20; width: 300; leading: Component { Rectangle { width: 28; height: 28 } } }"));
+        QQuickItem* background = m_ui->itemIn(u"row"_s, u"listRowBackground"_s);
+        QCOMPARE(colorOf(background).alpha(), 0);
+        hoverAt(m_ui->scene().window(), centreOf(m_ui->item(u"row"_s)));
+        QTRY_COMPARE(colorOf(background).rgba(), hovered);
+        QTest::mouseMove(&m_ui->scene().window(), { 5, 5 });
+        QTRY_COMPARE(colorOf(background).alpha(), 0);
+    }
+
+    void nameHoverColour_data()
+    {
+        QTest::addColumn<bool>("tappable");
+        QTest::addColumn<QRgb>("hovered");
+        QTest::newRow("tappable: accent") << true << QRgb(0xFF4F46E5);
+        QTest::newRow("not tappable: primary text") << false << QRgb(0xFF111827);
+    }
+    void nameHoverColour()
+    {
+        QFETCH(bool, tappable);
+        QFETCH(QRgb, hovered);
+        QVERIFY(m_ui->load("ZvBestSellerRow { objectName: 'row'; width: 360; name: 'Café'; soldCount: 3; amountLabel: '9,00 €'; tappable: "
+            + QByteArray(tappable ? "true" : "false") + "; onTapped: parent.taps++ }"));
+        QQuickItem* name = m_ui->itemIn(u"row"_s, u"rowName"_s);
+        hoverAt(m_ui->scene().window(), centreOf(name));
+        QTRY_VERIFY(m_ui->item(u"row"_s)->property("hovered").toBool());
+        QCOMPARE(colorOf(name), argb(hovered));
+        QTest::mouseClick(&m_ui->scene().window(), Qt::LeftButton, {}, centreOf(name));
+        QCOMPARE(m_ui->taps(), tappable ? 1 : 0);
     }
 
     void rowTapsOnlyWhenTappable_data()
@@ -122,7 +186,7 @@ private Q_SLOTS:
             + "; onTapped: parent.taps++\n leading: Component { Rectangle { width: 28; height: 28 } } }"));
         QQuickItem* row = m_ui->item(u"row"_s);
         QCOMPARE(row->height(), 40.0);
-        QTest::mouseMove(&m_ui->scene().window(), centreOf(row));
+        hoverAt(m_ui->scene().window(), centreOf(row));
         QTRY_VERIFY(row->property("hovered").toBool());
         QTest::mouseClick(&m_ui->scene().window(), Qt::LeftButton, {}, centreOf(row));
         QCOMPARE(m_ui->taps(), tappable ? 1 : 0);

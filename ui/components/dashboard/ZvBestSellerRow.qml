@@ -33,10 +33,9 @@ ZvListRow {
             spacing: 1
 
             ZvHoverName {
-                width: parent.width
+                width: Math.min(implicitWidth, parent.width)
                 text: root.name
                 tappable: root.tappable
-                onTapped: root.tapped()
             }
 
             Row {

@@ -2,26 +2,23 @@ import QtQuick
 import Orvantis.Ui
 
 // The name of a ranked row: one line in the primary text colour, the accent while hovered when
-// tappable; a tap raises tapped().
-ZvHover {
+// the row is tappable. The row takes the tap; the hover here only follows the pointer, so the
+// row keeps its own hover look under the name.
+ZvLabel {
     id: root
 
-    property string text
     property bool tappable: false
 
-    signal tapped()
+    readonly property bool hovered: hover.hovered
 
-    implicitWidth: label.implicitWidth
-    implicitHeight: label.implicitHeight
-    action: root.tappable ? () => root.tapped() : null
+    objectName: "rowName"
+    textStyle: ZvText.xs(hovered && tappable ? "#FF4F46E5" : ZvTheme.textPrimary, 500)
+    maximumLineCount: 1
+    elide: Text.ElideRight
 
-    ZvLabel {
-        id: label
-        objectName: "rowName"
-        width: Math.min(implicitWidth, root.width)
-        text: root.text
-        textStyle: ZvText.xs(root.hovered && root.tappable ? "#FF4F46E5" : ZvTheme.textPrimary, 500)
-        maximumLineCount: 1
-        elide: Text.ElideRight
+    HoverHandler {
+        id: hover
+        enabled: root.tappable
+        cursorShape: Qt.PointingHandCursor
     }
 }

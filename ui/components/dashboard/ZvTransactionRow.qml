@@ -19,10 +19,10 @@ ZvListRow {
         Column {
             spacing: 1
 
-            Row {
+            Item {
                 id: firstLine
                 width: parent.width
-                spacing: 8
+                height: Math.max(title.height, subtitle.visible ? subtitle.height : 0)
 
                 ZvLabel {
                     id: title
@@ -37,7 +37,9 @@ ZvListRow {
                     id: subtitle
                     objectName: "transactionSubtitle"
                     visible: root.subtitle.length > 0
-                    width: Math.min(implicitWidth, Math.max(0, firstLine.width - 8 - title.width))
+                    width: Math.min(implicitWidth, Math.max(0, firstLine.width - x))
+                    // After the title as drawn: an elided title ends before its box does.
+                    x: Math.min(title.width, title.contentWidth) + 8
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.subtitle
                     textStyle: ZvText.xs11(ZvTheme.textFaint)
