@@ -62,6 +62,12 @@ private Q_SLOTS:
         QTest::newRow("no rows with empty: the empty state")
             << QByteArray("empty: Component { ZvListEmpty { icon: 'fa-solid fa-receipt'; message: 'Aucune transaction' } }") << false << true << false;
         QTest::newRow("rows: the list, not the empty state") << kThreeRows + "empty: Component { ZvListEmpty { message: 'Vide' } }" << true << false << false;
+        QTest::newRow("rows from a model") << QByteArray(
+            "model: ['a', 'b', 'c']; delegate: Component { Rectangle { property int index; property var modelData; height: 40 } }")
+                                           << true << false << false;
+        QTest::newRow("an empty model: the empty state")
+            << QByteArray("model: []; delegate: Component { Rectangle { height: 40 } }\n empty: Component { ZvListEmpty { message: 'Vide' } }") << false << true
+            << false;
         QTest::newRow("body replaces the rows") << kThreeRows + "body: Component { Rectangle { objectName: 'customBody'; height: 80 } }" << false << false
                                                 << true;
     }
@@ -87,6 +93,18 @@ private Q_SLOTS:
             area = m_ui->itemIn(u"card"_s, u"listCardEmpty"_s)->height();
         // The card's border is 1 px on each side.
         QCOMPARE(card->height(), header + area + 2);
+    }
+
+    void delegateRowsGetTheirEntries()
+    {
+        QVERIFY(m_ui->load("ZvListCard { objectName: 'card'; width: 400; title: 'Clients'\n"
+                           " model: [{ name: 'Dupont' }, { name: 'Martin' }]\n"
+                           " delegate: Component { ZvTopCustomerRow { required property int index; required property var modelData\n"
+                           "  objectName: 'customer' + index; name: modelData.name } } }"));
+        QCOMPARE(m_ui->item(u"customer0"_s)->property("name").toString(), u"Dupont"_s);
+        QCOMPARE(m_ui->item(u"customer1"_s)->property("name").toString(), u"Martin"_s);
+        QCOMPARE(m_ui->item(u"customer1"_s)->property("index").toInt(), 1);
+        QCOMPARE(m_ui->item(u"customer1"_s)->width(), 398.0);
     }
 
     void longListScrollsInsideMaxHeight()

@@ -3,7 +3,7 @@ import Orvantis.Ui
 
 // The ready-made rows in list cards: transactions (linked, with subtitle, expense, bank badge),
 // best sellers (medal and gold ranks, 0, 1 and many sales, stock bars), top customers (logo,
-// failing logo, initials, flags, one and many documents) and top zones (with and without region).
+// failing logo, initials, flags, one and many documents) and top zones (with and without region, from a model and a delegate).
 Rectangle {
     id: root
     implicitHeight: grid.height + 48
@@ -26,9 +26,11 @@ Rectangle {
     Component { id: c2; ZvTopCustomerRow { index: 1; name: "atelier martin"; logo: "file:///nonexistent/logo.png"; countryCode: "fr"; documentsCount: 1; amount: 980 } }
     Component { id: c3; ZvTopCustomerRow { index: 2; name: "Müller"; documentsCount: 3; amount: 420.5 } }
 
-    Component { id: z1; ZvTopZoneRow { index: 0; zone: "Namur"; region: "Wallonie"; countryCode: "be"; customersCount: 14; docsCount: 52; amount: 30450 } }
-    Component { id: z2; ZvTopZoneRow { index: 1; zone: "Lille"; countryCode: "fr"; customersCount: 1; docsCount: 2; amount: 1200 } }
-    Component { id: z3; ZvTopZoneRow { index: 2; zone: "Aachen"; region: "Nordrhein-Westfalen, une région au nom long"; customersCount: 3; docsCount: 9; amount: 640 } }
+    readonly property var zones: [
+        { zone: "Namur", region: "Wallonie", country: "be", customers: 14, docs: 52, amount: 30450 },
+        { zone: "Lille", region: "", country: "fr", customers: 1, docs: 2, amount: 1200 },
+        { zone: "Aachen", region: "Nordrhein-Westfalen, une région au nom long", country: "", customers: 3, docs: 9, amount: 640 }
+    ]
 
     property real cardWidth: 0
 
@@ -76,7 +78,19 @@ Rectangle {
             width: root.cardWidth
             icon: ZvIcons.solid(0xf3c5)
             title: "Meilleures zones"
-            rows: [z1, z2, z3]
+            model: root.zones
+            delegate: Component {
+                ZvTopZoneRow {
+                    required property int index
+                    required property var modelData
+                    zone: modelData.zone
+                    region: modelData.region
+                    countryCode: modelData.country
+                    customersCount: modelData.customers
+                    docsCount: modelData.docs
+                    amount: modelData.amount
+                }
+            }
         }
     }
 }

@@ -3,7 +3,8 @@ import Orvantis.Ui
 
 // A dashboard card of a short list: the header (icon, title, total, link), then the body when
 // given, else the rows (scrolling inside the card beyond maxHeight, a divider between two rows),
-// else the empty component, else nothing. Rows, total, empty and body are components.
+// else the empty component, else nothing. Rows, total, empty and body are components. Rows from
+// data: a model (an array or a count) and a delegate whose root declares index and modelData.
 ZvCard {
     id: root
 
@@ -12,13 +13,15 @@ ZvCard {
     property Component total: null
     property string linkLabel
     property var rows: []
+    property var model: null
+    property Component delegate: null
     property Component empty: null
     property real maxHeight: 300
     property Component body: null
 
     signal linkTapped()
 
-    readonly property int rowCount: rows ? rows.length : 0
+    readonly property int rowCount: rowRepeater.count
 
     padding: 0
     radius: 20
@@ -67,10 +70,13 @@ ZvCard {
                 width: list.width
 
                 Repeater {
-                    model: root.body === null ? root.rowCount : 0
+                    id: rowRepeater
+                    model: root.body !== null ? 0 : (root.delegate !== null ? root.model : (root.rows ? root.rows : []))
 
                     Column {
+                        id: entry
                         required property int index
+                        required property var modelData
                         width: rowColumn.width
 
                         Rectangle {
@@ -80,10 +86,25 @@ ZvCard {
                             height: 1
                             color: ZvTheme.divider
                         }
-                        Loader {
+                        Item {
+                            id: slot
                             objectName: "listCardRow"
+                            property Item row: null
                             width: parent.width
-                            sourceComponent: root.rows[index]
+                            height: row ? row.height : 0
+                        }
+
+                        Component.onCompleted: {
+                            const fromModel = root.delegate !== null
+                            const component = fromModel ? root.delegate : entry.modelData
+                            if (!component)
+                                return
+                            const fields = { width: Qt.binding(() => slot.width) }
+                            if (fromModel) {
+                                fields.index = entry.index
+                                fields.modelData = entry.modelData
+                            }
+                            slot.row = component.createObject(slot, fields)
                         }
                     }
                 }
