@@ -221,6 +221,8 @@ private Q_SLOTS:
         QTest::newRow("#3 gold") << 2 << true << u"#3"_s << QRgb(0xFFEAB308);
         QTest::newRow("#4 faint") << 3 << true << u"#4"_s << QRgb(0xFF9CA3AF);
         QTest::newRow("#1 not highlighted, faint") << 0 << false << u"#1"_s << QRgb(0xFF9CA3AF);
+        QTest::newRow("dark: #4 faint") << 3 << true << u"#4"_s << QRgb(0xFF5B6988);
+        QTest::newRow("dark: #2 gold") << 1 << true << u"#2"_s << QRgb(0xFFEAB308);
     }
     void rankLabel()
     {
@@ -228,6 +230,7 @@ private Q_SLOTS:
         QFETCH(bool, highlight);
         QFETCH(QString, text);
         QFETCH(QRgb, colour);
+        m_ui->setDark(QByteArray(QTest::currentDataTag()).startsWith("dark"));
         QVERIFY(m_ui->load("ZvRankLabel { objectName: 'rank'; index: " + QByteArray::number(index) + "; highlight: " + (highlight ? "true" : "false") + " }"));
         QQuickItem* medal = m_ui->itemIn(u"rank"_s, u"rankMedal"_s);
         QQuickItem* label = m_ui->itemIn(u"rank"_s, u"rankText"_s);
@@ -239,6 +242,33 @@ private Q_SLOTS:
             QCOMPARE(textOf(label), text);
             QCOMPARE(colorOf(label), argb(colour));
         }
+    }
+
+    void paymentTypeBadge_data()
+    {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<bool>("badge");
+        QTest::addColumn<QRgb>("fill");
+        QTest::newRow("no badge") << QByteArray() << false << QRgb(0);
+        QTest::newRow("badge colour") << QByteArray("badgeColor: '#FF059669'") << true << QRgb(0xFF059669);
+        QTest::newRow("badge image: the default colour") << QByteArray("badgeImageUrl: 'file:///nonexistent/bank.svg'") << true << QRgb(0xFF6366F1);
+    }
+    void paymentTypeBadge()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(bool, badge);
+        QFETCH(QRgb, fill);
+        m_expected = u"QML Image: Cannot open"_s;
+        QVERIFY(m_ui->load("ZvPaymentTypeBox { objectName: 'box'; " + fields + " }"));
+        QQuickItem* box = m_ui->item(u"box"_s);
+        QCOMPARE(QSizeF(box->width(), box->height()), QSizeF(28, 28));
+        QQuickItem* dot = m_ui->itemIn(u"box"_s, u"paymentTypeBadge"_s);
+        QCOMPARE(dot->isVisible(), badge);
+        if (!badge)
+            return;
+        QCOMPARE(colorOf(dot), argb(fill));
+        // The badge reaches 4 px beyond the square on the right and at the bottom.
+        QCOMPARE(dot->mapToItem(box, QPointF(dot->width(), dot->height())), QPointF(32, 32));
     }
 
     void transactionAmount_data()
