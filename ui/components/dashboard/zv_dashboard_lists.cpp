@@ -1,0 +1,104 @@
+#include "zv_dashboard_lists.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+ZvRankLook::Value ZvRankLook::of(int index, bool highlight)
+{
+    if (highlight && index == 0)
+        return Medal;
+    if (highlight && index >= 0 && index < 3)
+        return Gold;
+    return Faint;
+}
+
+ZvRemoteImageKind::Value ZvRemoteImageKind::of(const QVariant& address)
+{
+    if (address.isNull() || !address.isValid())
+        return Fallback;
+    const QString text = address.toString();
+    if (text.isEmpty())
+        return Fallback;
+    const QString path = text.section(u'?', 0, 0).toLower();
+    return path.endsWith(".svg"_L1) ? Svg : Bitmap;
+}
+
+QString ZvDashboardLists::rankText(int index)
+{
+    return u'#' + QString::number(qint64(index) + 1);
+}
+
+QString ZvDashboardLists::countText(double count, const QString& singular, const QString& plural)
+{
+    const double rounded = std::isfinite(count) ? std::round(count) : 0.0;
+    return QString::number(qint64(rounded)) + u' ' + (rounded < 2 ? singular : plural);
+}
+
+QString ZvDashboardLists::salesText(double count)
+{
+    return countText(count, u"vente"_s, u"ventes"_s);
+}
+
+QString ZvDashboardLists::documentsText(int count)
+{
+    return countText(count, u"document"_s, u"documents"_s);
+}
+
+QString ZvDashboardLists::customersWord(int count)
+{
+    return count < 2 ? u"client"_s : u"clients"_s;
+}
+
+QString ZvDashboardLists::signedAmount(const QString& formattedMagnitude, bool expense)
+{
+    return (expense ? u'-' : u'+') + formattedMagnitude;
+}
+
+double ZvDashboardLists::stockFraction(double percent)
+{
+    if (!std::isfinite(percent))
+        return 0.0;
+    return std::clamp(percent, 0.0, 100.0) / 100.0;
+}
+
+QString ZvDashboardLists::stockQuantityText(double value)
+{
+    if (!std::isfinite(value))
+        return u"0"_s;
+    if (value == std::floor(value))
+        return QString::number(value, 'f', 0);
+    return QString::number(value, 'f', 1).replace(u'.', u',');
+}
+
+int ZvDashboardLists::skeletonPrimaryWidth(int row)
+{
+    return 90 + (37 * row) % 70;
+}
+
+int ZvDashboardLists::skeletonSecondaryWidth(int row)
+{
+    return 60 + (23 * row) % 40;
+}
+
+QString ZvDashboardLists::initialsOf(const QVariant& name)
+{
+    const QString trimmed = name.isNull() || !name.isValid() ? QString() : name.toString().trimmed();
+    if (trimmed.isEmpty())
+        return u"?"_s;
+    static const QRegularExpression space(u"\\s+"_s);
+    const QStringList words = trimmed.split(space, Qt::SkipEmptyParts);
+    if (words.size() == 1)
+        return words.first().left(2).toUpper();
+    return (words.at(0).left(1) + words.at(1).left(1)).toUpper();
+}
+
+ZvGradient ZvDashboardLists::brandGradient()
+{
+    return ZvGradients::linear({ QColor::fromRgba(0xFF6366F1), QColor::fromRgba(0xFF8B5CF6) }, {}, { -1, -1 }, { 1, 1 });
+}
+
+#include "moc_zv_dashboard_lists.cpp"
