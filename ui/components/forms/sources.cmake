@@ -1,5 +1,5 @@
-# Form controls (switch, radio, select card, field label, text field and area) and small pieces:
-# the upper-case caption and the tinted network mark (its image is a resource at icons/peppol.svg).
+# Form controls (switch, radio, select card, field label, text field and area) and small
+# pieces: the upper-case caption and the tinted network mark (its image is a resource at icons/peppol.svg).
 orvantis_module_files(ui components/forms
   QML
     components/forms/ZvFieldLabel.qml
