@@ -60,8 +60,11 @@ Item {
     readonly property int shownLines: secretInput ? 1 : Math.max(Math.max(1, minLines), Math.min(Math.max(minLines, lines, 1), plain.lineCount))
     readonly property zvCardBorder border: ZvFormStyle.textFieldBorder(hasError, focused, enabled)
     readonly property zvTextStyle textStyle: ZvText.sm(enabled ? ZvTheme.textPrimary : ZvTheme.textMuted)
+    // Given an initial value the field keeps its own text, and `text` is not used.
     readonly property bool ownsText: initialValue !== undefined && initialValue !== null
     property bool _seeding: false
+    // The text last shown or reported.
+    property string _current
 
     signal changed(string text)
     signal submitted(string text)
@@ -78,8 +81,20 @@ Item {
             input.cursorPosition = clipped.length;
             return;
         }
-        if (!root._seeding && (root.ownsText || input.text !== root.text))
-            root.changed(input.text);
+        if (root._seeding || input.text === root._current)
+            return;
+        root._current = input.text;
+        root.changed(input.text);
+    }
+    // Shows a text that did not come from the user, without reporting it.
+    function _show(value) {
+        _seeding = true;
+        _current = value;
+        if (plain.text !== value)
+            plain.text = value;
+        if (secret.text !== value)
+            secret.text = value;
+        _seeding = false;
     }
     function _hints() {
         let hints = root.inputMethodHints;
@@ -248,7 +263,6 @@ Item {
                     enabled: visible
                     width: flick.width
                     height: Math.max(flick.height, contentHeight)
-                    text: root.text
                     readOnly: root.readOnly || !root.enabled
                     wrapMode: root.lines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
                     horizontalAlignment: root.alignment
@@ -288,7 +302,6 @@ Item {
                     width: flick.width
                     height: flick.height
                     verticalAlignment: TextInput.AlignVCenter
-                    text: root.text
                     readOnly: root.readOnly || !root.enabled
                     echoMode: root.textHidden ? TextInput.Password : TextInput.Normal
                     passwordCharacter: "•"
@@ -342,12 +355,9 @@ Item {
         }
     }
 
+    onTextChanged: if (!ownsText) _show(text)
     Component.onCompleted: {
-        if (ownsText) {
-            _seeding = true;
-            editor.text = String(initialValue);
-            _seeding = false;
-        }
+        _show(ownsText ? String(initialValue) : text);
         if (autofocus)
             editor.forceActiveFocus();
     }
