@@ -190,14 +190,11 @@ Item {
             }
         }
 
-        ZvLabel {
+        ZvFieldMessage {
             objectName: "selectHelper"
-            visible: root.hasError || root.helperText.length > 0
-            topPadding: 5
             width: parent.width
-            text: root.hasError ? qsTr(root.errorText) : (root.helperText.length > 0 ? qsTr(root.helperText) : "")
-            textStyle: root.hasError ? ZvText.xs("#FFDC2626") : ZvText.helper(ZvTheme.textMuted)
-            wrapMode: Text.Wrap
+            errorText: root.errorText
+            helperText: root.helperText
         }
     }
 }

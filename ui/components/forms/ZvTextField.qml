@@ -344,14 +344,11 @@ Item {
             }
         }
 
-        ZvLabel {
+        ZvFieldMessage {
             objectName: "textFieldHelper"
-            visible: root.hasError || root.helperText.length > 0
-            topPadding: 5
             width: parent.width
-            text: root.hasError ? qsTr(root.errorText) : (root.helperText.length > 0 ? qsTr(root.helperText) : "")
-            textStyle: root.hasError ? ZvText.xs("#FFDC2626") : ZvText.helper(ZvTheme.textMuted)
-            wrapMode: Text.Wrap
+            errorText: root.errorText
+            helperText: root.helperText
         }
     }
 
