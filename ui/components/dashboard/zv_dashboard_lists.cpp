@@ -1,5 +1,7 @@
 #include "zv_dashboard_lists.h"
 
+#include "ui/components/cards/zv_avatar.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -86,14 +88,8 @@ int ZvDashboardLists::skeletonSecondaryWidth(int row)
 
 QString ZvDashboardLists::initialsOf(const QVariant& name)
 {
-    const QString trimmed = name.isNull() || !name.isValid() ? QString() : name.toString().trimmed();
-    if (trimmed.isEmpty())
-        return u"?"_s;
-    static const QRegularExpression space(u"\\s+"_s);
-    const QStringList words = trimmed.split(space, Qt::SkipEmptyParts);
-    if (words.size() == 1)
-        return words.first().left(2).toUpper();
-    return (words.at(0).left(1) + words.at(1).left(1)).toUpper();
+    // The avatars' rule, so that a row's initials and an avatar's agree.
+    return ZvAvatarStyle::initialsOf(name.isNull() || !name.isValid() ? QString() : name.toString());
 }
 
 ZvGradient ZvDashboardLists::brandGradient()
