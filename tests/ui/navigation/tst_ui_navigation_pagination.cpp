@@ -137,6 +137,19 @@ private Q_SLOTS:
         QCOMPARE(colorOf(DisplayScene::visualChild(item(u"paginationPage5"_s), u"pageFill"_s)), argb(0xFF3A0F65));
     }
 
+    /** The page-size select shows the page size and asks for the chosen one (the current one when it answers none). */
+    void sizeSelectRequestsPageSizes()
+    {
+        QVERIFY(loadBar(1, 50, 300));
+        QTRY_VERIFY(item(u"paginationSizeSelect"_s));
+        QObject* select = item(u"paginationSizeSelect"_s);
+        QCOMPARE(select->property("value").toInt(), 50);
+        QCOMPARE(select->property("items").toList().size(), 3);
+        QVERIFY(QMetaObject::invokeMethod(select, "changed", Q_ARG(QVariant, QVariant(100))));
+        QVERIFY(QMetaObject::invokeMethod(select, "changed", Q_ARG(QVariant, QVariant::fromValue(nullptr))));
+        QCOMPARE(reported(), (QVariantList { u"size 100"_s, u"size 50"_s }));
+    }
+
     void disabledButtonsIgnoreTaps()
     {
         QVERIFY(loadBar(1, 25, 60));

@@ -29,31 +29,10 @@ Item {
     readonly property var range: ZvPaging.range(page, pageCount)
     readonly property real innerWidth: Math.max(0, width - 2 * paddingH)
     readonly property bool oneLine: left.width + 8 + right.width <= innerWidth
-    property var _menuItems: []
-    /** The page-size select, where its menu opens. */
-    property Item sizeSelectItem: null
-
-    function _openSizes() {
-        for (const old of _menuItems)
-            old.destroy()
-        const made = []
-        for (const choice of pageSizeChoices) {
-            const entry = sizeEntry.createObject(root, { "label": String(choice), "selected": choice === pageSize })
-            entry.triggered.connect(() => root.pageSizeRequested(choice))
-            made.push(entry)
-        }
-        _menuItems = made
-        return ZvOverlays.menu(root.sizeSelectItem, made, { "width": 74 })
-    }
 
     objectName: "pagination"
     implicitWidth: left.implicitWidth + 8 + right.implicitWidth + 2 * paddingH
     implicitHeight: (oneLine ? Math.max(left.height, right.height) : left.height + 8 + right.height) + 2 * paddingV
-
-    Component {
-        id: sizeEntry
-        ZvMenuItem {}
-    }
 
     component NavButton: ZvHover {
         id: nav
@@ -151,39 +130,16 @@ Item {
     }
     Component {
         id: selectPart
-        ZvHover {
-            id: sizeSelect
+        ZvSelect {
             objectName: "paginationSizeSelect"
-            readonly property bool known: root.pageSizeChoices.indexOf(root.pageSize) >= 0
+            width: 74
             implicitWidth: 74
-            implicitHeight: 36
-            action: () => root._openSizes()
-            Component.onCompleted: root.sizeSelectItem = sizeSelect
-            Rectangle {
-                anchors.fill: parent
-                radius: ZvRadius.rBase
-                color: ZvTheme.inputBg
-                border.width: 1
-                border.color: sizeSelect.hovered ? ZvTheme.borderStrong : ZvTheme.inputBorder
-            }
-            ZvLabel {
-                objectName: "paginationSizeValue"
-                x: 10
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 34
-                text: sizeSelect.known ? String(root.pageSize) : qsTr("Sélectionner...")
-                textStyle: ZvText.sans(sizeSelect.known ? ZvTheme.textPrimary : ZvTheme.textFaint, 13, 500)
-                elide: Text.ElideRight
-                maximumLineCount: 1
-            }
-            ZvIcon {
-                anchors.right: parent.right
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                icon: "expand_more"
-                size: 16
-                color: ZvTheme.textMuted
-            }
+            compact: true
+            menuMaxHeight: 320
+            items: root.pageSizeChoices.map(choice => ({ "value": choice, "label": String(choice) }))
+            value: root.pageSize
+            // No value answered: the page size stays what it is.
+            onChanged: picked => root.pageSizeRequested(picked === null || picked === undefined ? root.pageSize : picked)
         }
     }
     Component {
