@@ -187,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(editor->property("text").toString(), u"abcde"_s);
         QCOMPARE(reported(), (QVariantList { u"abcd"_s, u"abcde"_s }));
         // Several lines by default, the helper replaced by the error.
-        QCOMPARE(item(u"textFieldBox"_s)->height(), 3 * item(u"a"_s)->property("lineHeight").toReal() + 20);
+        QCOMPARE(item(u"textFieldBox"_s)->height(), 3 * item(u"a"_s)->property("lineHeight").toReal() + 22);
     }
 
     void textFieldError()
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(m_ui->load("ZvTextField { width: 300; label: 'TVA'; helperText: 'Aide'; errorText: 'Numéro de TVA invalide' }"));
         QQuickItem* helper = item(u"textFieldHelper"_s);
         QCOMPARE(helper->property("text").toString(), u"Numéro de TVA invalide"_s);
-        QCOMPARE(colorOf(helper), argb(0xFFEF4444));
+        QCOMPARE(colorOf(helper), argb(0xFFDC2626));
         QCOMPARE(colorOf(item(u"textFieldBox"_s)->property("border").value<QObject*>()), argb(0xFFEF4444));
         // Enter does not make a second line in a one-line field.
         item(u"textFieldEditor"_s)->forceActiveFocus();

@@ -1,46 +1,119 @@
 import QtQuick
 import Orvantis.Ui
 
-// The kit's text field: an optional ZvFieldLabel, a bordered box (1.5 px in the focus colour while
-// focused, red while an error is set), helper or error text under it. The page holds the text: it
-// passes `text` and gets every edit through changed(text). Several lines between minLines
-// and maxLines (scrolling past maxLines); maxLength cuts longer input. Texts are French.
+// The kit's text field: an optional ZvFieldLabel, a filled box with curved corners holding the
+// input between an optional prefix (component or icon) and suffix (password button, component,
+// icon or text), and one line of error or help text under it. The page holds the text: it passes
+// `text` and gets every edit through changed(text); or it passes `initialValue` once and reads the
+// edits only through changed(text) (later changes of initialValue do not reset the input).
+// Several lines between minLines and maxLines (scrolling past maxLines); maxLength cuts longer
+// input without showing a counter. A password field starts hidden and has a show/hide button.
+// Texts are French, translated when drawn; suffixText is shown unchanged.
 Item {
     id: root
 
     property string label
     property bool required: false
+    property Component labelTrailing: null
     property string placeholder
     property string text
+    // Used instead of `text` when given: the input starts with it and then keeps the user's text.
+    property var initialValue: undefined
     property string helperText
     property string errorText
+    property var prefixIcon: null
+    property Component prefix: null
+    property Component suffix: null
+    property var suffixIcon: null
+    property string suffixText
+    property bool dense: false
+    property bool obscure: false
+    property bool password: false
     property int minLines: 1
     property int maxLines: 1
     property int maxLength: 0
     property bool readOnly: false
     property bool autofocus: false
+    property bool autocorrect: true
     property int alignment: Text.AlignLeft
+    // Extra Qt.InputMethodHints (the keyboard type); plain or multi-line text when none.
+    property int inputMethodHints: Qt.ImhNone
     // "none", "sentences", "words" or "characters".
     property string capitalization: "none"
-    // Enter starts a new line (multi-line keyboard) instead of being ignored.
-    property bool multiline: maxLines > 1
+    // Left unset: the default fill.
+    property color fillColor
+    // Enter starts a new line (multi-line keyboard) instead of submitting.
+    property bool multiline: lines > 1
+    // The password button's state: hidden until pressed.
+    property bool obscured: true
 
-    readonly property alias editor: editor
+    readonly property bool secretInput: password || obscure
+    readonly property Item editor: secretInput ? secret : plain
     readonly property bool focused: editor.activeFocus
     readonly property bool hasError: errorText.length > 0
+    readonly property bool textHidden: ZvFormStyle.textHidden(password, obscured, obscure)
+    readonly property int lines: ZvFormStyle.fieldMaxLines(password, obscure, maxLines)
+    readonly property bool hasPrefix: prefix !== null || ZvIcons.glyphOf(prefixIcon).valid
+    readonly property real verticalPadding: dense ? 8 : 11
+    readonly property real horizontalPadding: hasPrefix ? 0 : 14
     readonly property real lineHeight: Math.ceil(metrics.height)
-    readonly property int shownLines: Math.max(Math.max(1, minLines), Math.min(Math.max(minLines, maxLines, 1), editor.lineCount))
+    readonly property int shownLines: secretInput ? 1 : Math.max(Math.max(1, minLines), Math.min(Math.max(minLines, lines, 1), plain.lineCount))
+    readonly property zvCardBorder border: ZvFormStyle.textFieldBorder(hasError, focused, enabled)
+    readonly property zvTextStyle textStyle: ZvText.sm(enabled ? ZvTheme.textPrimary : ZvTheme.textMuted)
+    // Given an initial value the field keeps its own text, and `text` is not used.
+    readonly property bool ownsText: initialValue !== undefined && initialValue !== null
+    property bool _seeding: false
+    // The text last shown or reported.
+    property string _current
 
     signal changed(string text)
+    signal submitted(string text)
+    signal tapped
 
     objectName: "textField"
     implicitWidth: 280
     implicitHeight: column.implicitHeight
-    opacity: enabled ? 1 : 0.6
+
+    function _edited(input) {
+        const clipped = ZvFormStyle.clipLength(input.text, root.maxLength);
+        if (clipped !== input.text) {
+            input.text = clipped;
+            input.cursorPosition = clipped.length;
+            return;
+        }
+        if (root._seeding || input.text === root._current)
+            return;
+        root._current = input.text;
+        root.changed(input.text);
+    }
+    // Shows a text that did not come from the user, without reporting it.
+    function _show(value) {
+        _seeding = true;
+        _current = value;
+        if (plain.text !== value)
+            plain.text = value;
+        if (secret.text !== value)
+            secret.text = value;
+        _seeding = false;
+    }
+    function _hints() {
+        let hints = root.inputMethodHints;
+        if (root.capitalization === "none")
+            hints |= Qt.ImhNoAutoUppercase;
+        else if (root.capitalization === "characters")
+            hints |= Qt.ImhUppercaseOnly;
+        if (!root.autocorrect || root.textHidden)
+            hints |= Qt.ImhNoPredictiveText;
+        if (root.textHidden)
+            hints |= Qt.ImhSensitiveData | Qt.ImhHiddenText;
+        if (root.lines > 1 && !(root.inputMethodHints & Qt.ImhMultiLine))
+            hints |= Qt.ImhMultiLine;
+        return hints;
+    }
 
     FontMetrics {
         id: metrics
-        font: editor.font
+        font: plain.font
     }
 
     Column {
@@ -53,28 +126,125 @@ Item {
             width: parent.width
             text: root.label
             required: root.required
+            trailing: root.labelTrailing
         }
 
         Rectangle {
             id: box
             objectName: "textFieldBox"
             width: parent.width
-            height: root.shownLines * root.lineHeight + 20
+            height: root.shownLines * root.lineHeight + 2 * root.verticalPadding
             radius: ZvRadius.rMd
-            color: root.enabled && !root.readOnly ? ZvTheme.inputBg : ZvTheme.surfaceAlt
-            border.width: root.hasError || root.focused ? 1.5 : 1
-            border.color: root.hasError ? "#FFEF4444" : (root.focused ? ZvTheme.inputFocus : ZvTheme.inputBorder)
+            color: ZvFormStyle.textFieldFill(root.fillColor, root.enabled)
+            border.width: root.border.width
+            border.color: root.border.color
             Behavior on border.color { ColorAnimation { duration: 150 } }
+
+            MouseArea {
+                anchors.fill: parent
+                enabled: !root.editor.activeFocus && root.enabled
+                cursorShape: Qt.IBeamCursor
+                onPressed: mouse => {
+                    root.editor.forceActiveFocus();
+                    mouse.accepted = false;
+                }
+            }
+
+            Item {
+                id: prefixBox
+                objectName: "textFieldPrefix"
+                visible: root.hasPrefix
+                width: visible ? 12 + prefixContent.width + 8 : 0
+                height: parent.height
+
+                Item {
+                    id: prefixContent
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: root.prefix ? prefixSlot.implicitWidth : prefixIconItem.width
+                    height: root.prefix ? prefixSlot.implicitHeight : prefixIconItem.height
+
+                    ZvComponentSlot {
+                        id: prefixSlot
+                        visible: root.prefix !== null
+                        component: root.prefix
+                        fillWidth: false
+                    }
+                    ZvIcon {
+                        id: prefixIconItem
+                        objectName: "textFieldPrefixIcon"
+                        visible: !root.prefix
+                        icon: root.prefixIcon
+                        size: 14
+                        color: ZvTheme.textFaint
+                    }
+                }
+            }
+
+            Item {
+                id: suffixBox
+                objectName: "textFieldSuffix"
+                readonly property int kind: root.password ? 1 : (root.suffix ? 2 : (ZvIcons.glyphOf(root.suffixIcon).valid ? 3 : (root.suffixText.length > 0 ? 4 : 0)))
+                anchors.right: parent.right
+                visible: kind !== 0
+                width: !visible ? 0 : (kind === 1 ? toggle.width : suffixContent.width + 12)
+                height: parent.height
+
+                ZvIconButton {
+                    id: toggle
+                    objectName: "textFieldPasswordToggle"
+                    visible: suffixBox.kind === 1
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 32
+                    iconSize: 16
+                    iconColor: ZvTheme.textFaint
+                    icon: root.obscured ? "visibility_outlined" : "visibility_off_outlined"
+                    tooltip: root.obscured ? "Afficher" : "Masquer"
+                    action: function () {
+                        root.obscured = !root.obscured;
+                    }
+                }
+                Item {
+                    id: suffixContent
+                    visible: suffixBox.kind > 1
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: suffixBox.kind === 2 ? suffixSlot.implicitWidth : (suffixBox.kind === 3 ? suffixIconItem.width : suffixLabel.implicitWidth)
+                    height: suffixBox.kind === 2 ? suffixSlot.implicitHeight : (suffixBox.kind === 3 ? suffixIconItem.height : suffixLabel.implicitHeight)
+
+                    ZvComponentSlot {
+                        id: suffixSlot
+                        objectName: "textFieldSuffixSlot"
+                        visible: suffixBox.kind === 2
+                        component: suffixBox.kind === 2 ? root.suffix : null
+                        fillWidth: false
+                    }
+                    ZvIcon {
+                        id: suffixIconItem
+                        objectName: "textFieldSuffixIcon"
+                        visible: suffixBox.kind === 3
+                        icon: root.suffixIcon
+                        size: 14
+                        color: ZvTheme.textFaint
+                    }
+                    ZvLabel {
+                        id: suffixLabel
+                        objectName: "textFieldSuffixText"
+                        visible: suffixBox.kind === 4
+                        text: root.suffixText
+                        textStyle: ZvText.sm(ZvTheme.textFaint)
+                    }
+                }
+            }
 
             Flickable {
                 id: flick
-                anchors.fill: parent
-                anchors.leftMargin: 12
-                anchors.rightMargin: 12
-                anchors.topMargin: 10
-                anchors.bottomMargin: 10
+                objectName: "textFieldInputArea"
+                x: prefixBox.width + root.horizontalPadding
+                y: root.verticalPadding
+                width: Math.max(0, box.width - prefixBox.width - suffixBox.width - 2 * root.horizontalPadding)
+                height: Math.max(0, box.height - 2 * root.verticalPadding)
                 contentWidth: width
-                contentHeight: editor.contentHeight
+                contentHeight: root.secretInput ? height : plain.contentHeight
                 interactive: contentHeight > height
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
@@ -87,55 +257,89 @@ Item {
                 }
 
                 TextEdit {
-                    id: editor
-                    objectName: "textFieldEditor"
+                    id: plain
+                    objectName: root.secretInput ? "textFieldPlain" : "textFieldEditor"
+                    visible: !root.secretInput
+                    enabled: visible
                     width: flick.width
                     height: Math.max(flick.height, contentHeight)
-                    text: root.text
                     readOnly: root.readOnly || !root.enabled
-                    wrapMode: root.maxLines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
+                    wrapMode: root.lines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
                     horizontalAlignment: root.alignment
-                    font.family: "Inter"
-                    font.pixelSize: 14
-                    color: ZvTheme.textPrimary
+                    font.family: root.textStyle.family
+                    font.pixelSize: root.textStyle.size
+                    font.weight: root.textStyle.weight
+                    color: root.textStyle.color
+                    cursorDelegate: cursorComponent
                     selectionColor: ZvTheme.accentSoft
                     selectedTextColor: ZvTheme.textPrimary
                     selectByMouse: true
                     textFormat: TextEdit.PlainText
-                    inputMethodHints: root.capitalization === "none" ? Qt.ImhNoAutoUppercase : (root.capitalization === "characters" ? Qt.ImhUppercaseOnly : Qt.ImhNone)
-                    Keys.onReturnPressed: event => event.accepted = !root.multiline
-                    Keys.onEnterPressed: event => event.accepted = !root.multiline
+                    inputMethodHints: root._hints()
+                    Keys.onReturnPressed: event => {
+                        event.accepted = !root.multiline;
+                        if (event.accepted)
+                            root.submitted(text);
+                    }
+                    Keys.onEnterPressed: event => {
+                        event.accepted = !root.multiline;
+                        if (event.accepted)
+                            root.submitted(text);
+                    }
                     onCursorRectangleChanged: flick.ensureVisible(cursorRectangle)
-                    onTextChanged: {
-                        const clipped = ZvFormStyle.clipLength(text, root.maxLength);
-                        if (clipped !== text) {
-                            text = clipped;
-                            cursorPosition = text.length;
-                            return;
-                        }
-                        if (text !== root.text)
-                            root.changed(text);
-                    }
+                    onTextChanged: if (visible) root._edited(plain)
 
-                    ZvLabel {
-                        objectName: "textFieldPlaceholder"
-                        visible: editor.length === 0 && !editor.preeditText
-                        width: parent.width
-                        text: root.placeholder.length > 0 ? qsTr(root.placeholder) : ""
-                        textStyle: ZvText.sm(ZvTheme.textFaint)
-                        horizontalAlignment: root.alignment
-                        elide: Text.ElideRight
+                    TapHandler {
+                        onTapped: root.tapped()
                     }
+                }
+
+                TextInput {
+                    id: secret
+                    objectName: root.secretInput ? "textFieldEditor" : "textFieldSecret"
+                    visible: root.secretInput
+                    enabled: visible
+                    width: flick.width
+                    height: flick.height
+                    verticalAlignment: TextInput.AlignVCenter
+                    readOnly: root.readOnly || !root.enabled
+                    echoMode: root.textHidden ? TextInput.Password : TextInput.Normal
+                    passwordCharacter: "•"
+                    horizontalAlignment: root.alignment
+                    font: plain.font
+                    color: root.textStyle.color
+                    cursorDelegate: cursorComponent
+                    selectionColor: ZvTheme.accentSoft
+                    selectedTextColor: ZvTheme.textPrimary
+                    selectByMouse: !(root.readOnly && root.textHidden)
+                    persistentSelection: false
+                    inputMethodHints: root._hints()
+                    onAccepted: root.submitted(text)
+                    onTextChanged: if (visible) root._edited(secret)
+                    onReadOnlyChanged: if (readOnly && root.textHidden) deselect()
+
+                    TapHandler {
+                        onTapped: root.tapped()
+                    }
+                }
+
+                ZvLabel {
+                    objectName: "textFieldPlaceholder"
+                    visible: root.editor.length === 0 && !root.editor.preeditText
+                    width: flick.width
+                    height: root.secretInput ? flick.height : root.lineHeight
+                    text: root.placeholder.length > 0 ? qsTr(root.placeholder) : ""
+                    textStyle: ZvText.sm(ZvTheme.textFaint)
+                    horizontalAlignment: root.alignment
+                    elide: Text.ElideRight
                 }
             }
 
-            MouseArea {
-                anchors.fill: parent
-                enabled: !editor.activeFocus && root.enabled
-                cursorShape: Qt.IBeamCursor
-                onPressed: mouse => {
-                    editor.forceActiveFocus();
-                    mouse.accepted = false;
+            Component {
+                id: cursorComponent
+                Rectangle {
+                    width: 1.5
+                    color: "#FF4F46E5"
                 }
             }
         }
@@ -143,13 +347,18 @@ Item {
         ZvLabel {
             objectName: "textFieldHelper"
             visible: root.hasError || root.helperText.length > 0
-            topPadding: 6
+            topPadding: 5
             width: parent.width
             text: root.hasError ? qsTr(root.errorText) : (root.helperText.length > 0 ? qsTr(root.helperText) : "")
-            textStyle: ZvText.xs(root.hasError ? "#FFEF4444" : ZvTheme.textMuted)
+            textStyle: root.hasError ? ZvText.xs("#FFDC2626") : ZvText.helper(ZvTheme.textMuted)
             wrapMode: Text.Wrap
         }
     }
 
-    Component.onCompleted: if (autofocus) editor.forceActiveFocus()
+    onTextChanged: if (!ownsText) _show(text)
+    Component.onCompleted: {
+        _show(ownsText ? String(initialValue) : text);
+        if (autofocus)
+            editor.forceActiveFocus();
+    }
 }

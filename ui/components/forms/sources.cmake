@@ -1,17 +1,20 @@
-# Form controls (switch, radio, select card, field label, text field and area) and small pieces:
-# the upper-case caption and the tinted network mark (its image is a resource at icons/peppol.svg).
+# Form controls (switch, radio, select card, field label, text field and area, select) and small
+# pieces: the upper-case caption and the tinted network mark (its image is a resource at icons/peppol.svg).
 orvantis_module_files(ui components/forms
   QML
     components/forms/ZvFieldLabel.qml
     components/forms/ZvPeppolIcon.qml
     components/forms/ZvRadio.qml
+    components/forms/ZvSelect.qml
     components/forms/ZvSelectCard.qml
+    components/forms/ZvSelectMenu.qml
     components/forms/ZvSwitch.qml
     components/forms/ZvTextArea.qml
     components/forms/ZvTextField.qml
     components/forms/ZvUpperText.qml
   SOURCES
     components/forms/zv_form_style.cpp components/forms/zv_form_style.h
+    components/forms/zv_select_model.cpp components/forms/zv_select_model.h
     components/forms/zv_tinted_image.cpp components/forms/zv_tinted_image.h
   ASSETS
     icons/peppol.svg

@@ -2,6 +2,8 @@
 
 #include "zv_theme.h"
 
+#include <algorithm>
+
 ZvSwitchMetrics ZvFormStyle::switchMetrics(bool large)
 {
     if (large)
@@ -62,6 +64,45 @@ QString ZvFormStyle::clipLength(const QString& text, int maxLength)
         ++points;
     }
     return units >= text.size() ? text : text.left(units);
+}
+
+ZvCardBorder ZvFormStyle::textFieldBorder(bool hasError, bool focused, bool enabled)
+{
+    const ZvTheme* theme = ZvTheme::instance();
+    if (!enabled)
+        return { theme->border(), 1 };
+    const QColor error = QColor::fromRgba(0xFFEF4444);
+    if (focused)
+        return { hasError ? error : theme->inputFocus(), 1.5 };
+    return { hasError ? error : theme->inputBorder(), 1 };
+}
+
+QColor ZvFormStyle::textFieldFill(const QColor& fill, bool enabled)
+{
+    if (fill.isValid())
+        return fill;
+    return enabled ? ZvTheme::instance()->inputBg() : ZvTheme::instance()->surfaceAlt();
+}
+
+bool ZvFormStyle::textHidden(bool password, bool obscured, bool obscure)
+{
+    return password ? obscured : obscure;
+}
+
+int ZvFormStyle::fieldMaxLines(bool password, bool obscure, int maxLines)
+{
+    return password || obscure ? 1 : std::max(1, maxLines);
+}
+
+ZvCardBorder ZvFormStyle::selectBoxBorder(bool hasError, bool open, bool hovered)
+{
+    const ZvTheme* theme = ZvTheme::instance();
+    const qreal width = open ? 1.5 : 1;
+    if (hasError)
+        return { QColor::fromRgba(0xFFEF4444), width };
+    if (open)
+        return { theme->inputFocus(), width };
+    return { hovered ? theme->borderStrong() : theme->inputBorder(), width };
 }
 
 #include "moc_zv_form_style.cpp"

@@ -62,4 +62,22 @@ public:
     Q_INVOKABLE static QColor fieldLabelColor(bool isDark);
     /** The text cut to at most maxLength code points (no limit when maxLength <= 0), never splitting a surrogate pair. */
     Q_INVOKABLE static QString clipLength(const QString& text, int maxLength);
+
+    /**
+     * A text field's border: 1 px in the input border colour, 1.5 px in the focus colour while
+     * focused, red (0xFFEF4444) either way while an error is shown; a disabled field has the plain
+     * 1 px border colour, error or not.
+     */
+    Q_INVOKABLE static ZvCardBorder textFieldBorder(bool hasError, bool focused, bool enabled);
+    /** A text field's fill: the given colour when valid, else the input fill when enabled, else the alternate surface. */
+    Q_INVOKABLE static QColor textFieldFill(const QColor& fill, bool enabled);
+    /** Whether a text field hides its text: a password field while obscured, any other one when asked to obscure. */
+    Q_INVOKABLE static bool textHidden(bool password, bool obscured, bool obscure);
+    /** The most lines a text field shows: one for a hidden or password field, else maxLines (at least one). */
+    Q_INVOKABLE static int fieldMaxLines(bool password, bool obscure, int maxLines);
+    /**
+     * A select box's border: 1.5 px while its menu is open, else 1 px; red with an error, else the
+     * focus colour while open, the strong border while hovered, the input border otherwise.
+     */
+    Q_INVOKABLE static ZvCardBorder selectBoxBorder(bool hasError, bool open, bool hovered);
 };

@@ -1,0 +1,251 @@
+#include "../display/display_scene.h"
+#include "ui/components/forms/zv_form_style.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+/** The text field's rules, and the field through real QML: the text in through properties, out through its signals. */
+class TestUiFormsTextField : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DisplayScene> m_ui;
+
+    QQuickItem* item(const QString& name) const { return m_ui->item(name); }
+    QVariantList reported() const { return m_ui->scene().root()->property("reported").toList(); }
+    QQuickWindow* window() const { return &m_ui->scene().window(); }
+    void type(const char* keys) const
+    {
+        for (const char* k = keys; *k; ++k)
+            QTest::keyClick(window(), *k);
+    }
+    QColor borderColor() const { return colorOf(item(u"textFieldBox"_s)->property("border").value<QObject*>()); }
+    qreal borderWidth() const { return item(u"textFieldBox"_s)->property("border").value<QObject*>()->property("width").toReal(); }
+    static QByteArray record() { return "property var reported: []\n"; }
+
+private Q_SLOTS:
+    void init() { m_ui = std::make_unique<DisplayScene>(); }
+    void cleanup()
+    {
+        const QStringList warnings = m_ui->warnings();
+        m_ui.reset();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    void border_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("hasError");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<qreal>("width");
+        QTest::newRow("normal") << false << false << false << true << argb(0xFFE5E7EB) << 1.0;
+        QTest::newRow("normal, dark") << true << false << false << true << argb(0xFF2A3A58) << 1.0;
+        QTest::newRow("error") << false << true << false << true << argb(0xFFEF4444) << 1.0;
+        QTest::newRow("focused") << false << false << true << true << argb(0xFF6366F1) << 1.5;
+        QTest::newRow("focused, dark") << true << false << true << true << argb(0xFF818CF8) << 1.5;
+        QTest::newRow("focused with error") << false << true << true << true << argb(0xFFEF4444) << 1.5;
+        QTest::newRow("disabled with error") << false << true << false << false << argb(0xFFE5E7EB) << 1.0;
+        QTest::newRow("disabled with error, dark") << true << true << true << false << argb(0xFF22304A) << 1.0;
+    }
+    void border()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, hasError);
+        QFETCH(bool, focused);
+        QFETCH(bool, enabled);
+        QFETCH(QColor, color);
+        QFETCH(qreal, width);
+        m_ui->setDark(dark);
+        const ZvCardBorder b = ZvFormStyle::textFieldBorder(hasError, focused, enabled);
+        QCOMPARE(b.color, color);
+        QCOMPARE(b.width, width);
+    }
+
+    void hiddenTextAndLines_data()
+    {
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<bool>("obscured");
+        QTest::addColumn<bool>("obscure");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("plain") << false << true << false << 4 << false << 4;
+        QTest::newRow("obscure") << false << true << true << 4 << true << 1;
+        QTest::newRow("password, obscured") << true << true << false << 3 << true << 1;
+        QTest::newRow("password shown, obscure ignored") << true << false << true << 3 << false << 1;
+        QTest::newRow("no lines asked") << false << true << false << 0 << false << 1;
+    }
+    void hiddenTextAndLines()
+    {
+        QFETCH(bool, password);
+        QFETCH(bool, obscured);
+        QFETCH(bool, obscure);
+        QFETCH(int, maxLines);
+        QFETCH(bool, hidden);
+        QFETCH(int, lines);
+        QCOMPARE(ZvFormStyle::textHidden(password, obscured, obscure), hidden);
+        QCOMPARE(ZvFormStyle::fieldMaxLines(password, obscure, maxLines), lines);
+    }
+
+    void fill()
+    {
+        QCOMPARE(ZvFormStyle::textFieldFill(QColor(), true), argb(0xFFFFFFFF));
+        QCOMPARE(ZvFormStyle::textFieldFill(QColor(), false), argb(0xFFF9FAFB));
+        QCOMPARE(ZvFormStyle::textFieldFill(argb(0xFF123456), false), argb(0xFF123456));
+    }
+
+    // An empty error counts as none; a disabled field keeps its plain border under an error.
+    void errorAndHelpLine_data()
+    {
+        QTest::addColumn<QByteArray>("props");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QColor>("lineColor");
+        QTest::addColumn<QColor>("border");
+        QTest::newRow("empty error") << QByteArray("errorText: ''") << u"Aide"_s << argb(0xFF6B7280) << argb(0xFFE5E7EB);
+        QTest::newRow("error") << QByteArray("errorText: 'Invalide'") << u"Invalide"_s << argb(0xFFDC2626) << argb(0xFFEF4444);
+        QTest::newRow("disabled with error") << QByteArray("errorText: 'Invalide'; enabled: false") << u"Invalide"_s << argb(0xFFDC2626) << argb(0xFFE5E7EB);
+    }
+    void errorAndHelpLine()
+    {
+        QFETCH(QByteArray, props);
+        QFETCH(QString, line);
+        QFETCH(QColor, lineColor);
+        QFETCH(QColor, border);
+        QVERIFY(m_ui->load("ZvTextField { width: 300; helperText: 'Aide'; " + props + " }"));
+        QQuickItem* helper = item(u"textFieldHelper"_s);
+        QCOMPARE(helper->property("text").toString(), line);
+        QCOMPARE(colorOf(helper), lineColor);
+        QCOMPARE(borderColor(), border);
+        QCOMPARE(borderWidth(), 1.0);
+    }
+
+    // A password field is one line whatever maxLines says, starts hidden, and its button flips it.
+    void passwordButton()
+    {
+        QVERIFY(m_ui->load("ZvTextField { objectName: 'f'; width: 300; text: 'secret'; password: true; maxLines: 3 }"));
+        QQuickItem* field = item(u"f"_s);
+        QQuickItem* editor = item(u"textFieldEditor"_s);
+        QCOMPARE(editor->metaObject()->className(), "QQuickTextInput");
+        QCOMPARE(item(u"textFieldBox"_s)->height(), field->property("lineHeight").toReal() + 22);
+        QCOMPARE(editor->property("echoMode").toInt(), 2); // TextInput.Password
+        QCOMPARE(editor->property("displayText").toString(), QString(6, QChar(0x2022)));
+        QQuickItem* toggle = item(u"textFieldPasswordToggle"_s);
+        QCOMPARE(toggle->property("tooltip").toString(), u"Afficher"_s);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(toggle));
+        QCOMPARE(editor->property("echoMode").toInt(), 0);
+        QCOMPARE(editor->property("displayText").toString(), u"secret"_s);
+        QCOMPARE(toggle->property("tooltip").toString(), u"Masquer"_s);
+    }
+
+    void readOnlyHiddenTextCannotBeSelected_data()
+    {
+        QTest::addColumn<QByteArray>("props");
+        QTest::addColumn<bool>("selectable");
+        QTest::newRow("read-only, obscure") << QByteArray("readOnly: true; obscure: true") << false;
+        QTest::newRow("read-only password, shown") << QByteArray("readOnly: true; password: true; obscured: false") << true;
+        QTest::newRow("editable, obscure") << QByteArray("obscure: true") << true;
+        QTest::newRow("read-only, plain") << QByteArray("readOnly: true") << true;
+    }
+    void readOnlyHiddenTextCannotBeSelected()
+    {
+        QFETCH(QByteArray, props);
+        QFETCH(bool, selectable);
+        QVERIFY(m_ui->load("ZvTextField { width: 300; text: 'secret'; " + props + " }"));
+        QCOMPARE(item(u"textFieldEditor"_s)->property("selectByMouse").toBool(), selectable);
+    }
+
+    // A prefix takes the place of the inner padding on both sides; the first suffix given wins.
+    void decorations_data()
+    {
+        QTest::addColumn<QByteArray>("props");
+        QTest::addColumn<bool>("prefix");
+        QTest::addColumn<QString>("suffixShown");
+        QTest::addColumn<qreal>("rightPadding");
+        QTest::newRow("none") << QByteArray() << false << QString() << 14.0;
+        QTest::newRow("prefix icon") << QByteArray("prefixIcon: 'search'") << true << QString() << 0.0;
+        QTest::newRow("all three suffixes") << QByteArray(
+            "suffix: Component { Rectangle { implicitWidth: 20; implicitHeight: 10 } }\n suffixIcon: 'search'; suffixText: '€'")
+                                            << false << u"textFieldSuffixSlot"_s << 14.0 + 20 + 12;
+        QTest::newRow("icon and text") << QByteArray("suffixIcon: 'search'; suffixText: '€'") << false << u"textFieldSuffixIcon"_s << 14.0 + 14 + 12;
+        QTest::newRow("text") << QByteArray("suffixText: 'km'") << false << u"textFieldSuffixText"_s << -1.0;
+    }
+    void decorations()
+    {
+        QFETCH(QByteArray, props);
+        QFETCH(bool, prefix);
+        QFETCH(QString, suffixShown);
+        QFETCH(qreal, rightPadding);
+        QVERIFY(m_ui->load("ZvTextField { width: 300\n" + props + " }"));
+        QQuickItem* area = item(u"textFieldInputArea"_s);
+        const qreal left = prefix ? 12 + 14 + 8 : 14;
+        QCOMPARE(area->x(), left);
+        if (rightPadding >= 0)
+            QCOMPARE(300 - area->x() - area->width(), rightPadding);
+        for (const QString& name : { u"textFieldSuffixSlot"_s, u"textFieldSuffixIcon"_s, u"textFieldSuffixText"_s })
+            QCOMPARE(item(name)->isVisible(), name == suffixShown);
+    }
+
+    // The initial value fills the input once; a new initial value later leaves the user's text.
+    void initialValueSeedsOnce()
+    {
+        QVERIFY(m_ui->load(
+            record() + "property var start: 2000\n ZvTextField { width: 300; initialValue: start; onChanged: t => reported = reported.concat([t]) }"));
+        QQuickItem* editor = item(u"textFieldEditor"_s);
+        QCOMPARE(editor->property("text").toString(), u"2000"_s);
+        QCOMPARE(reported(), QVariantList());
+        editor->forceActiveFocus();
+        editor->setProperty("cursorPosition", 4);
+        type("5");
+        m_ui->scene().root()->setProperty("start", 0);
+        QCOMPARE(editor->property("text").toString(), u"20005"_s);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(window(), Qt::Key_Backspace);
+        QCOMPARE(reported(), (QVariantList { u"20005"_s, u"2000"_s, u"200"_s, u"20"_s, u"2"_s, QString() }));
+    }
+
+    void maxLengthRefusesMore_data()
+    {
+        QTest::addColumn<QByteArray>("props");
+        QTest::newRow("plain") << QByteArray();
+        QTest::newRow("hidden") << QByteArray("obscure: true");
+    }
+    void maxLengthRefusesMore()
+    {
+        QFETCH(QByteArray, props);
+        QVERIFY(m_ui->load(record()
+            + "property string v\n ZvTextField { width: 300; maxLength: 6; text: v; onChanged: t => { v = t; reported = reported.concat([t]) } " + props
+            + " }"));
+        item(u"textFieldEditor"_s)->forceActiveFocus();
+        type("1234567");
+        QCOMPARE(item(u"textFieldEditor"_s)->property("text").toString(), u"123456"_s);
+        QCOMPARE(reported().size(), 6);
+        QCOMPARE(reported().last().toString(), u"123456"_s);
+    }
+
+    // Enter submits a one-line field (plain or hidden) and a tap on the input is reported.
+    void submitAndTap_data()
+    {
+        QTest::addColumn<QByteArray>("props");
+        QTest::newRow("plain") << QByteArray();
+        QTest::newRow("password") << QByteArray("password: true");
+    }
+    void submitAndTap()
+    {
+        QFETCH(QByteArray, props);
+        QVERIFY(m_ui->load(record()
+            + "ZvTextField { width: 300; text: 'abc'; onSubmitted: t => reported = reported.concat(['submit ' + t]);"
+              " onTapped: reported = reported.concat(['tap'])\n"
+            + props + " }"));
+        QQuickItem* editor = item(u"textFieldEditor"_s);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(editor));
+        QVERIFY(editor->hasActiveFocus());
+        QTest::keyClick(window(), Qt::Key_Return);
+        QCOMPARE(reported(), (QVariantList { u"tap"_s, u"submit abc"_s }));
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestUiFormsTextField)
+#include "tst_ui_forms_text_field.moc"

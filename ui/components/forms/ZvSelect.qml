@@ -1,0 +1,203 @@
+import QtQuick
+import Orvantis.Ui
+
+// The kit's drop-down choice: an optional ZvFieldLabel, a box showing the selected item's label
+// (or the placeholder) with a chevron, and an error or help line under it. A tap opens the items
+// in a popover under the box, with a search box when searchable. The page keeps the value: picking
+// an item reports it through changed(value) (also when it is already selected), the clear cross
+// reports null; closing the menu otherwise reports nothing. Items are objects
+// { value, label, subtitle, icon, leading (a Component), searchText }; their texts are shown
+// unchanged, the select's own texts are French and translated when drawn.
+Item {
+    id: root
+
+    property var items: []
+    property var value: null
+    property string label
+    property bool required: false
+    property string placeholder: "Sélectionner..."
+    property bool searchable: false
+    property string searchPlaceholder: "Rechercher..."
+    property var icon: null
+    property string helperText
+    property string errorText
+    property bool compact: false
+    property bool clearable: false
+    property real menuMaxHeight: 320
+    // 0: none given (320 when searchable).
+    property real menuMinWidth: 0
+    property string emptyText: "Aucun résultat"
+
+    readonly property bool open: request !== null
+    readonly property bool hasError: errorText.length > 0
+    readonly property var selectedItem: selection.selectedIndex >= 0 ? selection.selectedItem : null
+    readonly property bool clearShown: clearable && selectedItem !== null && enabled
+    readonly property zvCardBorder border: ZvFormStyle.selectBoxBorder(hasError, open, hover.hovered)
+    property ZvOverlayRequest request: null
+
+    signal changed(var value)
+
+    objectName: "select"
+    implicitWidth: 280
+    implicitHeight: column.implicitHeight
+
+    // Opens the menu under the box; a disabled or open select does not open.
+    function openMenu() {
+        if (!enabled || request)
+            return;
+        // The menu comes from its file, not from a component of this select: it outlives a select
+        // removed while the menu is open.
+        request = ZvOverlays.popover(box, Qt.resolvedUrl("ZvSelectMenu.qml"), {
+            "matchAnchorWidth": true,
+            "minWidth": menuMinWidth > 0 ? menuMinWidth : (searchable ? 320 : 0),
+            "maxHeight": menuMaxHeight + (searchable ? 56 : 0),
+            "properties": {
+                "items": items,
+                "value": value,
+                "searchable": searchable,
+                "searchPlaceholder": searchPlaceholder,
+                "emptyText": emptyText,
+                "listMaxHeight": menuMaxHeight
+            }
+        });
+    }
+
+    ZvSelectModel {
+        id: selection
+        items: root.items
+        value: root.value
+    }
+
+    Connections {
+        target: root.request
+        function onCompleted(result) {
+            root.request = null;
+            if (result !== undefined && result !== null && result.picked === true)
+                root.changed(result.value === undefined ? null : result.value);
+        }
+    }
+
+    Column {
+        id: column
+        width: parent.width
+
+        ZvFieldLabel {
+            objectName: "selectLabel"
+            visible: root.label.length > 0
+            width: parent.width
+            text: root.label
+            required: root.required
+        }
+
+        ZvHover {
+            id: hover
+            objectName: "selectBox"
+            width: parent.width
+            height: box.height
+            active: root.enabled
+            action: function () {
+                root.openMenu();
+            }
+
+            Rectangle {
+                id: box
+                width: parent.width
+                height: root.compact ? 36 : 42
+                radius: ZvRadius.rMd
+                color: root.enabled ? ZvTheme.inputBg : ZvTheme.surfaceAlt
+                border.width: root.border.width
+                border.color: root.border.color
+                Behavior on height { NumberAnimation { duration: 150 } }
+                Behavior on border.color { ColorAnimation { duration: 150 } }
+                Behavior on color { ColorAnimation { duration: 150 } }
+
+                Row {
+                    id: row
+                    x: 12
+                    width: parent.width - 12 - 10
+                    height: parent.height
+                    spacing: 0
+
+                    readonly property bool showOwnIcon: ZvIcons.glyphOf(root.icon).valid && (root.selectedItem === null || !root.selectedItem.leading)
+                    readonly property bool showLeading: root.selectedItem !== null && !!root.selectedItem.leading
+                    readonly property bool showItemIcon: root.selectedItem !== null && !showLeading && ZvIcons.glyphOf(root.selectedItem.icon).valid
+
+                    ZvIcon {
+                        objectName: "selectIcon"
+                        visible: row.showOwnIcon
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: root.icon
+                        size: 14
+                        color: ZvTheme.textFaint
+                    }
+                    Item { visible: row.showOwnIcon; width: 8; height: 1 }
+                    ZvComponentSlot {
+                        objectName: "selectLeading"
+                        visible: row.showLeading
+                        anchors.verticalCenter: parent.verticalCenter
+                        component: row.showLeading ? root.selectedItem.leading : null
+                        fillWidth: false
+                    }
+                    Item { visible: row.showLeading; width: 8; height: 1 }
+                    ZvIcon {
+                        objectName: "selectItemIcon"
+                        visible: row.showItemIcon
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: row.showItemIcon ? root.selectedItem.icon : null
+                        size: 14
+                        color: ZvTheme.textMuted
+                    }
+                    Item { visible: row.showItemIcon; width: 8; height: 1 }
+                    ZvLabel {
+                        id: shown
+                        objectName: "selectText"
+                        width: Math.max(0, row.width - x - (clear.visible ? clear.width + 4 : 0) - chevron.width)
+                        height: parent.height
+                        text: root.selectedItem !== null ? root.selectedItem.label : qsTr(root.placeholder)
+                        textStyle: ZvText.sm(root.selectedItem === null ? ZvTheme.textFaint : (root.enabled ? ZvTheme.textPrimary : ZvTheme.textMuted))
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    ZvHover {
+                        id: clear
+                        objectName: "selectClear"
+                        visible: root.clearShown
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        active: visible
+                        action: function () {
+                            root.changed(null);
+                        }
+                        ZvIcon {
+                            icon: "close"
+                            size: 14
+                            color: ZvTheme.textFaint
+                        }
+                    }
+                    Item { visible: clear.visible; width: 4; height: 1 }
+                    ZvIcon {
+                        id: chevron
+                        objectName: "selectChevron"
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: "expand_more"
+                        size: 18
+                        color: ZvTheme.textFaint
+                        rotation: root.open ? 180 : 0
+                        Behavior on rotation { NumberAnimation { duration: 200 } }
+                    }
+                }
+            }
+        }
+
+        ZvLabel {
+            objectName: "selectHelper"
+            visible: root.hasError || root.helperText.length > 0
+            topPadding: 5
+            width: parent.width
+            text: root.hasError ? qsTr(root.errorText) : (root.helperText.length > 0 ? qsTr(root.helperText) : "")
+            textStyle: root.hasError ? ZvText.xs("#FFDC2626") : ZvText.helper(ZvTheme.textMuted)
+            wrapMode: Text.Wrap
+        }
+    }
+}
