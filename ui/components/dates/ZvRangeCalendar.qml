@@ -18,7 +18,8 @@ Item {
     // False: no cell reacts to taps.
     property bool tappable: true
 
-    readonly property var days: ZvCalendar.grid(month, start, end, hover, lastSelectableDay)
+    // The owner may pass the cells itself (a single-date picker with two bounds).
+    property var days: ZvCalendar.grid(month, start, end, hover, lastSelectableDay)
     readonly property real cellWidth: width / 7
 
     signal tapped(string day)
