@@ -18,7 +18,8 @@ Item {
     // False: no cell reacts to taps.
     property bool tappable: true
 
-    readonly property var days: ZvCalendar.grid(month, start, end, hover, lastSelectableDay)
+    // The owner may pass the cells itself (a single-date picker with two bounds).
+    property var days: ZvCalendar.grid(month, start, end, hover, lastSelectableDay)
     readonly property real cellWidth: width / 7
 
     signal tapped(string day)
@@ -57,15 +58,16 @@ Item {
         width: parent.width
         columns: 7
 
+        // The cells stay while the days change (a hover day, a tap), so the one under the pointer
+        // keeps its press: a model of the count, each cell reading its day.
         Repeater {
-            model: root.days
+            model: root.days.length
 
             Item {
                 id: cell
 
-                required property var modelData
                 required property int index
-                readonly property var day: modelData
+                readonly property var day: root.days[index]
                 readonly property var look: ZvCalendar.look(day, hover.hovered)
 
                 objectName: "day" + index
