@@ -1,5 +1,7 @@
 #include "app/demo/demo_controller.h"
 
+#include "app/demo/demo_cleanup.h"
+
 #include "build_config.h"
 #include "core/app_session.h"
 
@@ -26,10 +28,21 @@ QObject* DemoController::registerHandle(const QString& id, QObject* handle)
 
 bool DemoController::isDemoAccountSignedIn() const
 {
-    if (!m_session || m_session->state() != SessionState::signedIn)
-        return false;
-    const QString email = m_session->user().value(u"email"_s).toString().trimmed();
-    return email.compare(QStringLiteral(ORVANTIS_DEMO_EMAIL), Qt::CaseInsensitive) == 0;
+    return DemoCleanup::isDemoAccountSignedIn(m_session, QStringLiteral(ORVANTIS_DEMO_EMAIL));
+}
+
+QCoro::Task<int> DemoController::cleanupCreated()
+{
+    if (!isDemoAccountSignedIn() || m_created.isEmpty())
+        co_return 0;
+    QPointer<DemoController> self(this);
+    // A copy: records tracked while the walk runs stay for the next clean-up.
+    const DemoCleanup::Outcome outcome = co_await DemoCleanup::deleteTracked(*m_repositories, m_session, QStringLiteral(ORVANTIS_DEMO_EMAIL), m_created);
+    if (!self)
+        co_return outcome.deleted;
+    DemoCleanup::dropSettled(m_created, outcome.settled);
+    Q_EMIT changed();
+    co_return outcome.deleted;
 }
 
 void DemoController::trackCreated(const DemoCreated& record)

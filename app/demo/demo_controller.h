@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <qcorotask.h>
 
 class AppRouter;
 class AppSession;
@@ -47,6 +48,9 @@ public:
 
     /** Whether the signed-in user is the demo account of the build. */
     [[nodiscard]] bool isDemoAccountSignedIn() const;
+
+    /** Deletes the tracked records on the demo account, keeping those that failed; the number deleted. */
+    QCoro::Task<int> cleanupCreated();
 
 Q_SIGNALS:
     void changed();

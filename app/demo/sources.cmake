@@ -1,6 +1,7 @@
 orvantis_module_files(app demo
   QML demo/DemoOverlay.qml
   SOURCES
+    demo/demo_cleanup.cpp demo/demo_cleanup.h
     demo/demo_controller.cpp demo/demo_controller.h
     demo/peppol_demo_data.cpp demo/peppol_demo_data.h
 )
