@@ -1,7 +1,8 @@
 orvantis_module_files(app demo
-  QML demo/DemoOverlay.qml
+  QML demo/DemoOverlay.qml demo/TourBubble.qml demo/DemoBanner.qml demo/DemoBannerButton.qml
   SOURCES
     demo/demo_cleanup.cpp demo/demo_cleanup.h
     demo/demo_controller.cpp demo/demo_controller.h
     demo/peppol_demo_data.cpp demo/peppol_demo_data.h
+    demo/tour_bubble_layout.cpp demo/tour_bubble_layout.h
 )
