@@ -2,5 +2,9 @@ orvantis_module_files(app demo
   QML demo/DemoOverlay.qml
   SOURCES
     demo/demo_controller.cpp demo/demo_controller.h
+    demo/demo_step_context.h
     demo/peppol_demo_data.cpp demo/peppol_demo_data.h
+    demo/spotlight_targets.cpp demo/spotlight_targets.h
+    demo/tour_model.cpp demo/tour_model.h
+    demo/tour_registry.cpp demo/tour_registry.h
 )
