@@ -21,7 +21,7 @@ Item {
     // The target, already padded and clamped to the window, in this item's coordinates.
     property rect targetRect
     property bool hasTarget: false
-    property int placement: TourPlacement.Auto
+    property int placement: DemoPlacement.Auto
 
     signal nextRequested()
     signal previousRequested()

@@ -1,5 +1,7 @@
 #include "tour_bubble_layout.h"
 
+#include "app/demo/tour_model.h"
+
 #include <algorithm>
 
 namespace tour_bubble_detail {
@@ -29,19 +31,19 @@ int TourBubbleLayout::resolveSide(const QRectF& r, bool hasTarget, int placement
     const qreal roomLeft = r.left();
     const qreal horizontalRoom = w + gap + margin;
     switch (placement) {
-    case TourPlacement::Top:
+    case DemoPlacement::Top:
         if (above >= verticalRoom)
             return TourBubbleSide::Top;
         break;
-    case TourPlacement::Bottom:
+    case DemoPlacement::Bottom:
         if (below >= verticalRoom)
             return TourBubbleSide::Bottom;
         break;
-    case TourPlacement::Left:
+    case DemoPlacement::Left:
         if (roomLeft >= horizontalRoom)
             return TourBubbleSide::Left;
         break;
-    case TourPlacement::Right:
+    case DemoPlacement::Right:
         if (roomRight >= horizontalRoom)
             return TourBubbleSide::Right;
         break;

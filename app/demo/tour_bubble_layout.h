@@ -12,14 +12,6 @@ enum Value { Top, Bottom, Left, Right, None };
 Q_ENUM_NS(Value)
 }
 
-/** The side a tour step asks for; Auto lets the layout choose. */
-namespace TourPlacement {
-Q_NAMESPACE
-QML_ELEMENT
-enum Value { Auto, Top, Bottom, Left, Right };
-Q_ENUM_NS(Value)
-}
-
 /** The bubble's place in the window and its arrow (arrowSide None: no arrow). */
 struct TourBubbleGeometry {
     Q_GADGET
@@ -61,7 +53,7 @@ public:
     static constexpr qreal maxWidth = 380;
 
     Q_INVOKABLE static qreal bubbleWidth(qreal windowWidth);
-    /** The side for a target (none when hasTarget is false) and the step's placement. */
+    /** The side for a target (none when hasTarget is false) and the step's placement (a DemoPlacement value). */
     Q_INVOKABLE static int resolveSide(const QRectF& target, bool hasTarget, int placement, qreal windowWidth, qreal windowHeight);
     /** The placing offset along the side: the bubble's left for top/bottom, its top for left/right. */
     Q_INVOKABLE static qreal offsetFor(const QRectF& target, int side, qreal windowWidth, qreal windowHeight);

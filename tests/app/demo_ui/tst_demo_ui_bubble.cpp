@@ -2,6 +2,7 @@
 // Escape and the close control), and the demo banner's compact form.
 
 #include "app/demo/tour_bubble_layout.h"
+#include "app/demo/tour_model.h"
 #include "qml_scene.h"
 #include "test_env.h"
 #include "ui/theme/zv_fonts.h"
@@ -51,24 +52,24 @@ private Q_SLOTS:
         const qreal cw = 380;
         const qreal ch = 260;
         // Sidebar entry: to its right even with room below.
-        QTest::newRow("sidebar entry") << wide << QRectF(8, 100, 240, 40) << true << int(TourPlacement::Auto) << int(TourBubbleSide::Right)
+        QTest::newRow("sidebar entry") << wide << QRectF(8, 100, 240, 40) << true << int(DemoPlacement::Auto) << int(TourBubbleSide::Right)
                                        << QPointF(248 + 14, 100);
-        QTest::newRow("room below") << wide << QRectF(500, 40, 300, 40) << true << int(TourPlacement::Auto) << int(TourBubbleSide::Bottom)
+        QTest::newRow("room below") << wide << QRectF(500, 40, 300, 40) << true << int(DemoPlacement::Auto) << int(TourBubbleSide::Bottom)
                                     << QPointF(650 - cw / 2, 80 + 14);
-        QTest::newRow("only room above") << wide << QRectF(500, 700, 300, 40) << true << int(TourPlacement::Auto) << int(TourBubbleSide::Top)
+        QTest::newRow("only room above") << wide << QRectF(500, 700, 300, 40) << true << int(DemoPlacement::Auto) << int(TourBubbleSide::Top)
                                          << QPointF(650 - cw / 2, 700 - 14 - ch);
-        QTest::newRow("asks left, has room") << wide << QRectF(900, 300, 200, 40) << true << int(TourPlacement::Left) << int(TourBubbleSide::Left)
+        QTest::newRow("asks left, has room") << wide << QRectF(900, 300, 200, 40) << true << int(DemoPlacement::Left) << int(TourBubbleSide::Left)
                                              << QPointF(900 - 14 - cw, 300);
-        QTest::newRow("asks right, no room") << wide << QRectF(1000, 300, 200, 40) << true << int(TourPlacement::Right) << int(TourBubbleSide::Bottom)
+        QTest::newRow("asks right, no room") << wide << QRectF(1000, 300, 200, 40) << true << int(DemoPlacement::Right) << int(TourBubbleSide::Bottom)
                                              << QPointF(1280 - cw - 16, 354);
-        QTest::newRow("asks top, no room") << wide << QRectF(500, 40, 300, 40) << true << int(TourPlacement::Top) << int(TourBubbleSide::Bottom)
+        QTest::newRow("asks top, no room") << wide << QRectF(500, 40, 300, 40) << true << int(DemoPlacement::Top) << int(TourBubbleSide::Bottom)
                                            << QPointF(650 - cw / 2, 94);
         // A target filling the window: below (ties go below), pushed back inside over the target.
-        QTest::newRow("no room anywhere") << wide << QRectF(0, 0, 1280, 800) << true << int(TourPlacement::Auto) << int(TourBubbleSide::Bottom)
+        QTest::newRow("no room anywhere") << wide << QRectF(0, 0, 1280, 800) << true << int(DemoPlacement::Auto) << int(TourBubbleSide::Bottom)
                                           << QPointF(450, 800 - ch - 16);
-        QTest::newRow("no target") << wide << QRectF() << false << int(TourPlacement::Bottom) << int(TourBubbleSide::None)
+        QTest::newRow("no target") << wide << QRectF() << false << int(DemoPlacement::Bottom) << int(TourBubbleSide::None)
                                    << QPointF((1280 - cw) / 2, (800 - ch) / 2);
-        QTest::newRow("near the right edge") << wide << QRectF(1200, 40, 70, 40) << true << int(TourPlacement::Auto) << int(TourBubbleSide::Bottom)
+        QTest::newRow("near the right edge") << wide << QRectF(1200, 40, 70, 40) << true << int(DemoPlacement::Auto) << int(TourBubbleSide::Bottom)
                                              << QPointF(1280 - cw - 16, 94);
     }
     void placement()
@@ -90,11 +91,11 @@ private Q_SLOTS:
     void arrowFollowsTheTarget()
     {
         // Below a target at x 600..700: the arrow points at its centre, from the bubble's left.
-        auto g = TourBubbleLayout::place(QRectF(600, 40, 100, 40), true, TourPlacement::Auto, 1280, 800, 380, 260);
+        auto g = TourBubbleLayout::place(QRectF(600, 40, 100, 40), true, DemoPlacement::Auto, 1280, 800, 380, 260);
         QCOMPARE(g.arrowY, -6.0);
         QCOMPARE(g.arrowX, 650 - g.x - 6);
         // Beside a small target far down: the arrow is clamped to the upper part of the card.
-        g = TourBubbleLayout::place(QRectF(8, 700, 200, 40), true, TourPlacement::Auto, 1280, 800, 380, 260);
+        g = TourBubbleLayout::place(QRectF(8, 700, 200, 40), true, DemoPlacement::Auto, 1280, 800, 380, 260);
         QCOMPARE(g.side, int(TourBubbleSide::Right));
         QCOMPARE(g.arrowX, -6.0);
         QCOMPARE(g.arrowY, 120.0 - 6);
