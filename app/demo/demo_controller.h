@@ -1,11 +1,19 @@
 #pragma once
 
+#include "app/demo/tour_model.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
+#include <QSet>
 #include <QString>
+#include <QVariantMap>
 #include <qcorotask.h>
+
+#include <chrono>
+#include <optional>
 
 class AppRouter;
 class AppSession;
@@ -19,6 +27,20 @@ struct DemoCreated {
     QString label;
 };
 
+/** How long the tour runner waits; tests shorten them. */
+struct DemoTimings {
+    /** For a step's target after navigating to its route. */
+    std::chrono::milliseconds targetAfterRoute { 8000 };
+    /** For a step's target again after its entry action ran. */
+    std::chrono::milliseconds targetAfterEnter { 3000 };
+    /** After a navigation without a target to wait for. */
+    std::chrono::milliseconds settle { 400 };
+    /** For a page handle (DemoStepContext::waitForHandle's default). */
+    std::chrono::milliseconds handle { 8000 };
+    /** Between two looks for a page handle. */
+    std::chrono::milliseconds handlePoll { 100 };
+};
+
 /**
  * The demo mode and its guided tours: whether demo mode is on, the objects tours drive by handle,
  * and the records tours created. Demo mode stays off until loaded or entered.
@@ -26,6 +48,24 @@ struct DemoCreated {
 class DemoController : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool demoMode READ demoMode NOTIFY changed)
+    Q_PROPERTY(bool running READ running NOTIFY changed)
+    Q_PROPERTY(QString tourId READ tourId NOTIFY changed)
+    Q_PROPERTY(QString tourTitle READ tourTitle NOTIFY changed)
+    /** The current step's French title and body (the computed body when the step has one). */
+    Q_PROPERTY(QString stepTitle READ stepTitle NOTIFY changed)
+    Q_PROPERTY(QString stepBody READ stepBody NOTIFY changed)
+    Q_PROPERTY(int stepIndex READ stepIndex NOTIFY changed)
+    Q_PROPERTY(int stepCount READ stepCount NOTIFY changed)
+    Q_PROPERTY(bool isLastStep READ isLastStep NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    /** French text the bubble shows while busy; empty for its own default. */
+    Q_PROPERTY(QString busyLabel READ busyLabel NOTIFY changed)
+    /** The first mounted target of the current step, and its box in global coordinates (empty when none). */
+    Q_PROPERTY(QString targetId READ targetId NOTIFY changed)
+    Q_PROPERTY(QRectF targetRect READ targetRect NOTIFY changed)
+    /** The last message of the runner (a skipped step, a failed action), translated; empty when none. */
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(QString location READ location NOTIFY changed)
 public:
     DemoController(Repositories& repositories, AppSession& session, QObject* parent = nullptr);
 
@@ -38,6 +78,58 @@ public:
     /** Keeps the object under the id (replacing an earlier one) and answers it. */
     QObject* registerHandle(const QString& id, QObject* handle);
     [[nodiscard]] QObject* handle(const QString& id) const { return m_handles.value(id); }
+    /** The handle under the id when it is a T, else none. */
+    template <class T> [[nodiscard]] T* handleAs(const QString& id) const { return qobject_cast<T*>(handle(id)); }
+    /** Removes the id only while it still holds this very object (a newer page's handle stays). */
+    void unregisterHandle(const QString& id, QObject* handle);
+
+    /** Asks the router for the location; nothing without a router. */
+    void navigate(const QString& location);
+    /** The router's location (path and query); "" without a router. */
+    [[nodiscard]] QString location() const;
+    /** Shows a toast of the text as given (not translated): success, else warning, else info. */
+    void toast(const QString& text, bool success = false, bool warning = false);
+
+    // Tour runner
+    [[nodiscard]] bool running() const { return m_tour.has_value(); }
+    [[nodiscard]] const std::optional<DemoTour>& tour() const { return m_tour; }
+    [[nodiscard]] QString tourId() const { return m_tour ? m_tour->id : QString(); }
+    [[nodiscard]] QString tourTitle() const { return m_tour ? m_tour->title : QString(); }
+    /** The current step, or none when no tour runs or the index is outside its steps. */
+    [[nodiscard]] const DemoStep* step() const;
+    [[nodiscard]] QString stepTitle() const;
+    [[nodiscard]] QString stepBody() const;
+    [[nodiscard]] int stepIndex() const { return m_stepIndex; }
+    [[nodiscard]] int stepCount() const { return m_tour ? int(m_tour->steps.size()) : 0; }
+    [[nodiscard]] bool isLastStep() const { return m_tour && stepCount() == m_stepIndex + 1; }
+    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] QString busyLabel() const { return m_busyLabel.value_or(QString()); }
+    [[nodiscard]] QString targetId() const;
+    [[nodiscard]] QRectF targetRect() const;
+    [[nodiscard]] const QString& message() const { return m_message; }
+    [[nodiscard]] bool isSeen(const QString& tourId) const { return m_completedSet.contains(tourId); }
+    /** Values the steps of one tour run share; emptied when a tour starts. */
+    QVariantMap& tourState() { return m_tourState; }
+
+    /** Starts the offered tour of the id; a warning toast when there is none or not on the demo account. */
+    Q_INVOKABLE void startTour(const QString& id);
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void previous();
+    /** Always stops at once, also while a step is entered or its action runs. */
+    Q_INVOKABLE void stopTour();
+    /** Stops any tour, deletes what tours created, leaves demo mode and signs out. */
+    Q_INVOKABLE void exitDemo();
+    /** Reads the current target's box again (the overlay calls it when the page moves). */
+    Q_INVOKABLE void refreshTarget();
+
+    QCoro::Task<> startTourAsync(DemoTour tour);
+    QCoro::Task<> nextAsync();
+    QCoro::Task<> previousAsync();
+    QCoro::Task<> stopTourAsync();
+    QCoro::Task<> exitDemoAsync();
+
+    void setTimings(const DemoTimings& timings) { m_timings = timings; }
+    [[nodiscard]] const DemoTimings& timings() const { return m_timings; }
 
     /** Remembers a record a tour created, only while the demo account is signed in. */
     void trackCreated(const DemoCreated& record);
@@ -56,10 +148,32 @@ Q_SIGNALS:
     void changed();
 
 private:
-    [[maybe_unused]] Repositories* m_repositories;
+    QCoro::Task<> enterStep(int index, int direction);
+    QCoro::Task<> finish();
+    /** Runs the remaining awaited part of an entry; yes when a target of the step is mounted (or it has none). */
+    QCoro::Task<bool> enterStepBody(int index, quint64 run);
+    [[nodiscard]] DemoStepContext context() { return DemoStepContext(this, m_repositories); }
+    [[nodiscard]] bool isRun(quint64 run) const { return m_tour && m_run == run; }
+    void setBusy(bool busy, std::optional<QString> label = std::nullopt);
+
+    Repositories* m_repositories;
     QPointer<AppSession> m_session;
     AppRouter* m_router = nullptr;
     bool m_demoMode = false;
     QHash<QString, QPointer<QObject>> m_handles;
     QList<DemoCreated> m_created;
+
+    std::optional<DemoTour> m_tour;
+    quint64 m_run = 0; // a new value each time a tour starts, so that late waits recognise their run
+    int m_stepIndex = 0;
+    bool m_busy = false;
+    std::optional<QString> m_busyLabel;
+    QSet<int> m_enteredSteps;
+    QSet<QString> m_completedSet;
+    QStringList m_completed;
+    QVariantMap m_tourState;
+    QString m_message;
+    QString m_targetId;
+    QRectF m_targetRect;
+    DemoTimings m_timings;
 };

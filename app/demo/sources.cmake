@@ -3,7 +3,7 @@ orvantis_module_files(app demo
   SOURCES
     demo/demo_cleanup.cpp demo/demo_cleanup.h
     demo/demo_controller.cpp demo/demo_controller.h
-    demo/demo_step_context.h
+    demo/demo_step_context.cpp demo/demo_step_context.h
     demo/peppol_demo_data.cpp demo/peppol_demo_data.h
     demo/spotlight_targets.cpp demo/spotlight_targets.h
     demo/tour_bubble_layout.cpp demo/tour_bubble_layout.h
