@@ -12,6 +12,7 @@
 #include "test_env.h"
 #include "test_services.h"
 
+#include <QJSValue>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -243,6 +244,29 @@ private Q_SLOTS:
         QVERIFY(!state.startTour(u"nope"_s));
         QVERIFY(state.startTour(u"inv"_s));
         QCOMPARE(requested.size(), 1);
+        QCOMPARE(requested.first().first().toString(), u"inv"_s);
+    }
+
+    // The cards of the offered tours under their group headers; a card's button starts its tour.
+    void cardsStartTheirTour()
+    {
+        QmlScene s(1280, 900);
+        QVERIFY2(
+            s.load("import QtQuick\nimport Orvantis.Demo\nItem {\n    DemoLauncherPage { anchors.fill: parent }\n}\n"), qPrintable(s.errors().join(u'\n')));
+        auto* launcher = qobject_cast<DemoLauncherState*>(s.find(u"demoLauncherState"_s));
+        DemoTour writes = DemoPagesTest::tour(u"inv"_s, u"Créer une facture"_s, u"Ventes"_s, u"Une facture de bout en bout."_s);
+        writes.writes = true;
+        writes.durationMinutes = 3;
+        launcher->setTours({ writes, DemoPagesTest::tour(u"other"_s, u"Autre visite"_s, QString(), u"Lecture seule."_s) });
+        QTRY_VERIFY(findItem(s.root(), u"demo-tour-inv"_s));
+        QVERIFY(findItem(s.root(), u"demo-group-Ventes"_s));
+        QVERIFY(findItem(s.root(), u"demo-group-Autres"_s));
+        QVERIFY(!findItem(s.root(), u"demoEmpty"_s)->isVisible());
+        QSignalSpy requested(launcher, &DemoLauncherState::tourRequested);
+        QJSValue start = findItem(s.root(), u"demoStart-inv"_s)->property("action").value<QJSValue>();
+        QVERIFY(start.isCallable());
+        start.call();
+        QTRY_COMPARE(requested.size(), 1);
         QCOMPARE(requested.first().first().toString(), u"inv"_s);
     }
 
