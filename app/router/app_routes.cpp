@@ -165,14 +165,6 @@ std::optional<QString> pathFor(const std::optional<QString>& routeName, const st
 
 void registerAppRoutes(PageRegistry& registry)
 {
-    // The demo entry page and the gallery are not built yet: the coming-soon page stands in.
-    registry.addRoute(u"/demo"_s, [](const RouteParams& params, const QVariant&) {
-        PageSpec built;
-        const auto tour = params.constFind(u"tour"_s);
-        if (tour != params.cend())
-            built.properties.insert(u"tour"_s, tour.value());
-        return built;
-    });
     registry.addRoute(u"/zv-gallery"_s, [](const RouteParams&, const QVariant&) { return PageSpec {}; });
 }
 

@@ -180,8 +180,8 @@ private Q_SLOTS:
             { u"/two-factor-challenge"_s, extra, AuthPages::twoFactor(extra) },
             { u"/two-factor-challenge"_s, u"not a map"_s, AuthPages::twoFactor(u"not a map"_s) },
             { u"/email/verify"_s, {}, AuthPages::verifyEmail() },
-            { u"/demo?tour=documents"_s, {}, PageSpec { QUrl(), { { u"tour"_s, u"documents"_s } }, {} } },
-            { u"/demo"_s, {}, PageSpec {} },
+            { u"/demo?tour=documents"_s, {}, PageSpec { QUrl(u"qrc:/Orvantis/Demo/DemoEntryPage.qml"_s), { { u"tour"_s, u"documents"_s } }, {} } },
+            { u"/demo"_s, {}, PageSpec { QUrl(u"qrc:/Orvantis/Demo/DemoEntryPage.qml"_s), {}, {} } },
             { u"/zv-gallery"_s, {}, PageSpec {} },
         };
         for (const Case& c : cases) {
