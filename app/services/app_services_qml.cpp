@@ -10,6 +10,7 @@ AppServicesQml::AppServicesQml(AppServices& services)
     , m_prefs(new PrefsHolder(services.prefs(), this))
     , m_repositories(new RepositoriesHolder(services.repositories(), this))
     , m_urlOpener(new UrlOpenerHolder(services.urlOpener(), this))
+    , m_demo(&services.demo())
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/demo/demo_controller.h"
 #include "app/router/app_router.h"
 #include "core/app_session.h"
 #include "service_holders.h"
@@ -25,6 +26,7 @@ class AppServicesQml : public QObject {
     Q_PROPERTY(PrefsHolder* prefs READ prefs CONSTANT)
     Q_PROPERTY(RepositoriesHolder* repositories READ repositories CONSTANT)
     Q_PROPERTY(UrlOpenerHolder* urlOpener READ urlOpener CONSTANT)
+    Q_PROPERTY(DemoController* demo READ demo CONSTANT)
 
 public:
     // Not default-constructible: Qt 6.4 builds a QML singleton with its default constructor when
@@ -38,12 +40,14 @@ public:
     [[nodiscard]] PrefsHolder* prefs() const { return m_prefs; }
     [[nodiscard]] RepositoriesHolder* repositories() const { return m_repositories; }
     [[nodiscard]] UrlOpenerHolder* urlOpener() const { return m_urlOpener; }
+    [[nodiscard]] DemoController* demo() const { return m_demo; }
 
 private:
     AppSession* m_session;
     PrefsHolder* m_prefs;
     RepositoriesHolder* m_repositories;
     UrlOpenerHolder* m_urlOpener;
+    DemoController* m_demo;
 };
 
 /** The QML face of the application's one AppRouter: the singleton AppRouter of Orvantis.App. */

@@ -19,6 +19,7 @@ Rectangle {
     DemoLauncherState {
         id: launcher
         objectName: "demoLauncherState"
+        onTourRequested: tourId => AppServices.demo.startTour(tourId)
     }
 
     // A tour a link asked for starts shortly after the first frame; the id is consumed either way.

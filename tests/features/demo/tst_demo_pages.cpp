@@ -11,6 +11,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/overlays/zv_toasts.h"
 
 #include <QJSValue>
 #include <QQuickItem>
@@ -87,6 +88,30 @@ private Q_SLOTS:
         QCOMPARE(m_services->session().user().value("email"_L1).toString(), QStringLiteral(ORVANTIS_DEMO_EMAIL));
         QTRY_VERIFY(findItem(s->root(), u"demoLauncher"_s) && findItem(s->root(), u"demoLauncher"_s)->isVisible());
         QVERIFY(!findItem(s->root(), u"demoGateCard"_s)->isVisible());
+    }
+
+    /** The launcher hands the tour it asks for to the demo controller (an unknown one is refused with a toast). */
+    void launcherHandsToursToTheController()
+    {
+        auto s = entry();
+        DemoEntryState* state = stateOf(*s);
+        QVERIFY(state);
+        QTRY_COMPARE_WITH_TIMEOUT(state->gate(), DemoEntryState::Gate::Ready, 5000);
+        QObject* launcher = nullptr;
+        QTRY_VERIFY((launcher = s->root()->findChild<QObject*>(u"demoLauncherState"_s)) != nullptr);
+        // Toasts are kept only while something shows them: the page stands in for the stack
+        // (the toasts let go of it when it is destroyed).
+        ZvToasts::instance()->attachHost(s->root());
+        QVERIFY(QMetaObject::invokeMethod(launcher, "tourRequested", Q_ARG(QString, u"absent"_s)));
+        ZvToastModel* toasts = ZvToasts::instance()->toasts();
+        const auto shown = [toasts] {
+            for (int row = 0; row < toasts->rowCount(); ++row) {
+                if (toasts->data(toasts->index(row), ZvToastModel::MessageRole).toString() == u"Cette visite guidée n'existe pas."_s)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(shown());
     }
 
     void wrongPasswordShowsTheErrorUntilRetry()
