@@ -114,6 +114,15 @@ QList<QQuickItem*> findItems(QQuickItem* root, const QString& objectName)
     return found;
 }
 
+QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName)
+{
+    for (QQuickItem* item : findItems(root, objectName)) {
+        if (item->isVisible())
+            return item;
+    }
+    return nullptr;
+}
+
 QPoint windowPoint(QQuickItem* item, qreal fx, qreal fy)
 {
     return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();

@@ -18,6 +18,8 @@ class QQuickWindow;
 [[nodiscard]] QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 /** Every item below root with the object name, in tree order. */
 [[nodiscard]] QList<QQuickItem*> findItems(QQuickItem* root, const QString& objectName);
+/** The first of findItems that is visible, or null. */
+[[nodiscard]] QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName);
 /** The window position of a point of the item (its centre by default). */
 [[nodiscard]] QPoint windowPoint(QQuickItem* item, qreal fx = 0.5, qreal fy = 0.5);
 

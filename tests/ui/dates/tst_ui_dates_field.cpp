@@ -20,13 +20,6 @@ QByteArray page(const QByteArray& field)
         + field + " }\n";
 }
 
-QQuickItem* shownItem(QQuickItem* root, const QString& name)
-{
-    for (QQuickItem* item : findItems(root, name))
-        if (item->isVisible())
-            return item;
-    return nullptr;
-}
 }
 
 /** The single-date picker's bounds and month, and the date field with its picker through real QML. */
@@ -36,7 +29,7 @@ class TestUiDatesField : public QObject {
 private:
     std::unique_ptr<QmlScene> m_scene;
 
-    QQuickItem* find(const QString& name) const { return date_field_test::shownItem(m_scene->root(), name); }
+    QQuickItem* find(const QString& name) const { return findVisibleItem(m_scene->root(), name); }
     QStringList reported() const { return m_scene->root()->property("reported").toStringList(); }
     void click(QQuickItem* item) const { QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(item)); }
     bool load(const QByteArray& field, int width = 1280, int height = 900)

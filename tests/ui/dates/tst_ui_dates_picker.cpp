@@ -20,13 +20,6 @@ QByteArray page(const QByteArray& button)
         + button + " }\n";
 }
 
-QQuickItem* visibleItem(QQuickItem* root, const QString& name)
-{
-    for (QQuickItem* item : findItems(root, name))
-        if (item->isVisible())
-            return item;
-    return nullptr;
-}
 }
 
 /** The date range picker and its period button driven through real QML: days, presets, apply, close. */
@@ -36,7 +29,7 @@ class TestUiDatesPicker : public QObject {
 private:
     std::unique_ptr<QmlScene> m_scene;
 
-    QQuickItem* find(const QString& name) const { return range_picker_test::visibleItem(m_scene->root(), name); }
+    QQuickItem* find(const QString& name) const { return findVisibleItem(m_scene->root(), name); }
     QString textOf(const QString& name) const
     {
         QQuickItem* item = find(name);

@@ -26,14 +26,6 @@ QVariantMap entry(const QVariant& value, const QString& label, const QString& su
     return { { u"value"_s, value }, { u"label"_s, label }, { u"subtitle"_s, subtitle }, { u"searchText"_s, searchText } };
 }
 
-QQuickItem* shown(QmlScene& scene, const QString& name)
-{
-    for (QQuickItem* item : findItems(scene.root(), name))
-        if (item->isVisible())
-            return item;
-    return nullptr;
-}
-
 // The page's select and what it reported: "reported" holds every value of changed(), null as "null".
 QByteArray page(const QByteArray& select)
 {
@@ -162,12 +154,12 @@ private Q_SLOTS:
         QVERIFY(load("searchable: true\n items: { const a = []; for (let i = 0; i < 2000; ++i)"
                      " a.push({ value: i, label: 'Client ' + i, subtitle: i % 2 ? 'Gand' : 'Namur', searchText: i === 7 ? 'fournisseur' : '' }); return a }"));
         openSelect();
-        QTRY_VERIFY(select_test::shown(*m_scene, u"selectSearch"_s));
-        QQuickItem* menu = select_test::shown(*m_scene, u"selectMenu"_s);
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), u"selectSearch"_s));
+        QQuickItem* menu = findVisibleItem(m_scene->root(), u"selectMenu"_s);
         QVERIFY(menu);
         auto* model = menu->property("model").value<ZvSelectModel*>();
         QCOMPARE(model->count(), 2000);
-        QTRY_VERIFY(select_test::shown(*m_scene, u"textFieldEditor"_s)->hasActiveFocus());
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), u"textFieldEditor"_s)->hasActiveFocus());
         QTest::keyClick(&m_scene->window(), '1');
         QCOMPARE(model->count(), 1271);
         QTest::keyClick(&m_scene->window(), '9');

@@ -25,15 +25,6 @@ QCoro::Task<> modalInto(ZvModalOptions options, std::optional<QVariant>* value)
     *value = co_await showZvModal(options);
 }
 
-QQuickItem* visibleItem(QmlScene& scene, const QString& name)
-{
-    const QList<QQuickItem*> items = findItems(scene.root(), name);
-    for (QQuickItem* item : items)
-        if (item->isVisible())
-            return item;
-    return nullptr;
-}
-
 void click(QmlScene& scene, QQuickItem* item)
 {
     QVERIFY(item);
@@ -101,12 +92,12 @@ private Q_SLOTS:
         ZvConfirmOptions options;
         options.title = u"Supprimer la facture ?"_s;
         auto task = confirmInto(options, &result);
-        QTRY_VERIFY(visibleItem(*scene, u"confirmPanel"_s));
+        QTRY_VERIFY(findVisibleItem(scene->root(), u"confirmPanel"_s));
         QVERIFY(!result);
         if (target == u"modalBarrier"_s)
             clickAt(*scene, { 10, 10 });
         else
-            click(*scene, visibleItem(*scene, target));
+            click(*scene, findVisibleItem(scene->root(), target));
         QTRY_VERIFY(result.has_value());
         QCOMPARE(*result, answer);
         // The dialog leaves with its exit transition.
@@ -119,15 +110,15 @@ private Q_SLOTS:
         ZvConfirmOptions options;
         options.title = u"Archiver ?"_s;
         ZvConfirmRequest* request = ZvOverlays::instance()->openConfirm(options);
-        QTRY_VERIFY(visibleItem(*scene, u"confirmPanel"_s));
-        QCOMPARE(visibleItem(*scene, u"confirmMessage"_s)->property("text").toString(), u"Êtes-vous sûr de vouloir effectuer cette action ?"_s);
-        QCOMPARE(visibleItem(*scene, u"confirmAccept"_s)->property("label").toString(), u"Confirmer"_s);
-        QCOMPARE(visibleItem(*scene, u"confirmCancel"_s)->property("label").toString(), u"Annuler"_s);
+        QTRY_VERIFY(findVisibleItem(scene->root(), u"confirmPanel"_s));
+        QCOMPARE(findVisibleItem(scene->root(), u"confirmMessage"_s)->property("text").toString(), u"Êtes-vous sûr de vouloir effectuer cette action ?"_s);
+        QCOMPARE(findVisibleItem(scene->root(), u"confirmAccept"_s)->property("label").toString(), u"Confirmer"_s);
+        QCOMPARE(findVisibleItem(scene->root(), u"confirmCancel"_s)->property("label").toString(), u"Annuler"_s);
         // Medium, corner radius 16, no close button, centred.
-        QQuickItem* panel = visibleItem(*scene, u"confirmPanel"_s);
+        QQuickItem* panel = findVisibleItem(scene->root(), u"confirmPanel"_s);
         QCOMPARE(panel->width(), 512.0);
         QCOMPARE(panel->property("radius").toReal(), 16.0);
-        QVERIFY(!visibleItem(*scene, u"modalClose"_s));
+        QVERIFY(!findVisibleItem(scene->root(), u"modalClose"_s));
         request->dismiss();
     }
 
@@ -161,10 +152,10 @@ private Q_SLOTS:
             options.type = ZvConfirmType::Value(type);
         ZvConfirmRequest* request = ZvOverlays::instance()->openConfirm(options);
         QCOMPARE(request->type(), resolved);
-        QTRY_VERIFY(visibleItem(*scene, u"confirmAccept"_s));
-        QCOMPARE(visibleItem(*scene, u"confirmAccept"_s)->property("variant").toInt(), variant);
-        QCOMPARE(visibleItem(*scene, u"confirmAccept"_s)->property("color").value<QColor>(), request->style().accent);
-        QQuickItem* iconBox = visibleItem(*scene, u"confirmIcon"_s);
+        QTRY_VERIFY(findVisibleItem(scene->root(), u"confirmAccept"_s));
+        QCOMPARE(findVisibleItem(scene->root(), u"confirmAccept"_s)->property("variant").toInt(), variant);
+        QCOMPARE(findVisibleItem(scene->root(), u"confirmAccept"_s)->property("color").value<QColor>(), request->style().accent);
+        QQuickItem* iconBox = findVisibleItem(scene->root(), u"confirmIcon"_s);
         QCOMPARE(iconBox->property("backgroundColor").value<QColor>().rgba(), tint);
         QCOMPARE(iconBox->property("icon").toString(), icon);
         request->dismiss();
@@ -174,9 +165,9 @@ private Q_SLOTS:
     {
         auto scene = overlayScene(390, 800);
         ZvConfirmRequest* request = ZvOverlays::instance()->openConfirm({});
-        QTRY_VERIFY(visibleItem(*scene, u"confirmPanel"_s));
+        QTRY_VERIFY(findVisibleItem(scene->root(), u"confirmPanel"_s));
         QVERIFY(!findItem(scene->root(), u"sheetLayer"_s));
-        QTRY_COMPARE(windowRect(visibleItem(*scene, u"confirmPanel"_s)).left(), 16.0);
+        QTRY_COMPARE(windowRect(findVisibleItem(scene->root(), u"confirmPanel"_s)).left(), 16.0);
         request->dismiss();
     }
 
@@ -218,15 +209,15 @@ private Q_SLOTS:
         options.actions = { labelAction(u"saveAction"_s, u"Enregistrer"_s) };
         std::optional<QVariant> result;
         auto task = modalInto(options, &result);
-        QTRY_VERIFY(visibleItem(*scene, u"modalPanel"_s));
+        QTRY_VERIFY(findVisibleItem(scene->root(), u"modalPanel"_s));
         if (how == u"answer"_s)
-            click(*scene, visibleItem(*scene, u"answerButton"_s));
+            click(*scene, findVisibleItem(scene->root(), u"answerButton"_s));
         else if (how == u"close"_s)
-            click(*scene, visibleItem(*scene, u"modalClose"_s));
+            click(*scene, findVisibleItem(scene->root(), u"modalClose"_s));
         else if (how == u"barrier"_s)
             clickAt(*scene, { 10, 790 });
         else
-            click(*scene, visibleItem(*scene, u"saveAction"_s));
+            click(*scene, findVisibleItem(scene->root(), u"saveAction"_s));
         QTRY_VERIFY(result.has_value());
         QCOMPARE(*result, value);
         QTRY_VERIFY(!findItem(scene->root(), u"modalLayer"_s));
@@ -296,7 +287,7 @@ private Q_SLOTS:
             QCOMPARE(sheetItem->property("paddingLeft").toReal(), 24.0);
             QTRY_COMPARE(windowRect(sheetItem).bottom(), 800.0);
         }
-        click(*scene, visibleItem(*scene, u"answerButton"_s));
+        click(*scene, findVisibleItem(scene->root(), u"answerButton"_s));
         QTRY_VERIFY(result.has_value());
         QCOMPARE(*result, QVariant(u"ok"_s));
     }
@@ -322,7 +313,7 @@ private Q_SLOTS:
         options.showClose = showClose;
         ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
         QTRY_VERIFY(findItem(scene->root(), u"modalPanel"_s));
-        QCOMPARE(visibleItem(*scene, u"modalClose"_s) != nullptr, closeShown);
+        QCOMPARE(findVisibleItem(scene->root(), u"modalClose"_s) != nullptr, closeShown);
         clickAt(*scene, { 10, 10 });
         QCOMPARE(request->isDone(), dismissible);
         if (!dismissible)
@@ -441,13 +432,13 @@ private Q_SLOTS:
         options.actions = { labelAction(u"cancelAction"_s, u"Annuler"_s), labelAction(u"saveAction"_s, u"Enregistrer"_s) };
         ZvModalRequest* request = ZvOverlays::instance()->openBottomSheet(options);
         QTRY_VERIFY(findItem(scene->root(), u"bottomSheet"_s));
-        QVERIFY(visibleItem(*scene, u"sheetHandle"_s));
-        QCOMPARE(visibleItem(*scene, u"sheetClose"_s) != nullptr, closeShown);
-        QCOMPARE(visibleItem(*scene, u"sheetTitleRow"_s) != nullptr, closeShown);
+        QVERIFY(findVisibleItem(scene->root(), u"sheetHandle"_s));
+        QCOMPARE(findVisibleItem(scene->root(), u"sheetClose"_s) != nullptr, closeShown);
+        QCOMPARE(findVisibleItem(scene->root(), u"sheetTitleRow"_s) != nullptr, closeShown);
         // Actions given as cancel then save: save on top, both full width (20 from each side).
-        QTRY_VERIFY(visibleItem(*scene, u"saveAction"_s) && visibleItem(*scene, u"cancelAction"_s));
-        const QRectF save = windowRect(visibleItem(*scene, u"saveAction"_s));
-        const QRectF cancel = windowRect(visibleItem(*scene, u"cancelAction"_s));
+        QTRY_VERIFY(findVisibleItem(scene->root(), u"saveAction"_s) && findVisibleItem(scene->root(), u"cancelAction"_s));
+        const QRectF save = windowRect(findVisibleItem(scene->root(), u"saveAction"_s));
+        const QRectF cancel = windowRect(findVisibleItem(scene->root(), u"cancelAction"_s));
         QVERIFY(save.bottom() < cancel.top());
         QCOMPARE(cancel.top() - save.bottom(), 8.0);
         QCOMPARE(save.width(), 350.0);
@@ -486,8 +477,8 @@ private Q_SLOTS:
         QQuickItem* titleBar = findItem(panel, u"modalTitleBar"_s);
         QVERIFY(titleBar->isVisible());
         // The action row keeps its 24 of margin at the bottom of the panel.
-        QTRY_VERIFY(visibleItem(*scene, u"saveAction"_s));
-        QTRY_COMPARE(windowRect(visibleItem(*scene, u"saveAction"_s)).bottom(), windowRect(panel).bottom() - 24);
+        QTRY_VERIFY(findVisibleItem(scene->root(), u"saveAction"_s));
+        QTRY_COMPARE(windowRect(findVisibleItem(scene->root(), u"saveAction"_s)).bottom(), windowRect(panel).bottom() - 24);
         request->dismiss();
     }
 
@@ -498,8 +489,8 @@ private Q_SLOTS:
         options.content = answerBody();
         ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
         QTRY_VERIFY(findItem(scene->root(), u"modalPanel"_s));
-        QVERIFY(!visibleItem(*scene, u"modalTitleBar"_s));
-        QQuickItem* close = visibleItem(*scene, u"modalClose"_s);
+        QVERIFY(!findVisibleItem(scene->root(), u"modalTitleBar"_s));
+        QQuickItem* close = findVisibleItem(scene->root(), u"modalClose"_s);
         QVERIFY(close);
         QQuickItem* panel = findItem(scene->root(), u"modalPanel"_s);
         QCOMPARE(close->y(), 12.0);
@@ -555,11 +546,11 @@ private Q_SLOTS:
         QVERIFY(request);
         const bool sheet = windowWidth < 768;
         QCOMPARE(request->kind(), sheet ? ZvOverlayRequest::BottomSheet : ZvOverlayRequest::Modal);
-        QTRY_VERIFY(visibleItem(*scene, u"heroHeader"_s));
+        QTRY_VERIFY(findVisibleItem(scene->root(), u"heroHeader"_s));
         if (sheet) {
             // The gradient header tops the sheet: no grab handle, no close button.
-            QVERIFY(!visibleItem(*scene, u"sheetHandle"_s));
-            QVERIFY(!visibleItem(*scene, u"sheetClose"_s));
+            QVERIFY(!findVisibleItem(scene->root(), u"sheetHandle"_s));
+            QVERIFY(!findVisibleItem(scene->root(), u"sheetClose"_s));
             QTRY_COMPARE(windowRect(findItem(scene->root(), u"bottomSheet"_s)).bottom(), 900.0);
         } else {
             QTRY_COMPARE(findItem(scene->root(), u"modalLayer"_s)->property("progress").toReal(), 1.0);
@@ -570,7 +561,7 @@ private Q_SLOTS:
         if (how == u"barrier"_s)
             clickAt(*scene, { 10, 10 });
         else
-            click(*scene, visibleItem(*scene, how));
+            click(*scene, findVisibleItem(scene->root(), how));
         QTRY_COMPARE(result, value);
     }
 
@@ -580,10 +571,10 @@ private Q_SLOTS:
         QVariant opened;
         QVERIFY(QMetaObject::invokeMethod(findItem(scene->root(), u"hero"_s), "show", Q_RETURN_ARG(QVariant, opened)));
         QPointer<ZvOverlayRequest> request = qobject_cast<ZvOverlayRequest*>(opened.value<QObject*>());
-        QTRY_VERIFY(visibleItem(*scene, u"heroSecondary"_s));
+        QTRY_VERIFY(findVisibleItem(scene->root(), u"heroSecondary"_s));
         QTRY_COMPARE(findItem(scene->root(), u"modalLayer"_s)->property("progress").toReal(), 1.0);
-        QVERIFY(visibleItem(*scene, u"heroSecondary"_s)->property("disabled").toBool());
-        click(*scene, visibleItem(*scene, u"heroSecondary"_s));
+        QVERIFY(findVisibleItem(scene->root(), u"heroSecondary"_s)->property("disabled").toBool());
+        click(*scene, findVisibleItem(scene->root(), u"heroSecondary"_s));
         QVERIFY(!request->isDone());
         request->dismiss();
     }
@@ -598,10 +589,10 @@ private Q_SLOTS:
         QVariant opened;
         QVERIFY(QMetaObject::invokeMethod(hero, "show", Q_RETURN_ARG(QVariant, opened)));
         QPointer<ZvOverlayRequest> request = qobject_cast<ZvOverlayRequest*>(opened.value<QObject*>());
-        QTRY_VERIFY(visibleItem(*scene, u"heroPrimary"_s));
+        QTRY_VERIFY(findVisibleItem(scene->root(), u"heroPrimary"_s));
         QTRY_COMPARE(findItem(scene->root(), u"modalLayer"_s)->property("progress").toReal(), 1.0);
         for (const QString& button : { u"heroPrimary"_s, u"heroSecondary"_s, u"heroPostpone"_s })
-            click(*scene, visibleItem(*scene, button));
+            click(*scene, findVisibleItem(scene->root(), button));
         QCOMPARE(hero->property("raised").toString(), u"psl"_s);
         QVERIFY(!request->isDone());
         request->dismiss();
@@ -648,10 +639,10 @@ private Q_SLOTS:
             "  r.completed.connect(function(v) { answer = v }); return r }");
         QVariant request;
         QVERIFY(QMetaObject::invokeMethod(scene->root(), "ask", Q_RETURN_ARG(QVariant, request)));
-        QTRY_VERIFY(visibleItem(*scene, u"confirmAccept"_s));
-        QCOMPARE(visibleItem(*scene, u"confirmAccept"_s)->property("label").toString(), u"Supprimer"_s);
-        QCOMPARE(visibleItem(*scene, u"confirmAccept"_s)->property("variant").toInt(), 5);
-        click(*scene, visibleItem(*scene, u"confirmAccept"_s));
+        QTRY_VERIFY(findVisibleItem(scene->root(), u"confirmAccept"_s));
+        QCOMPARE(findVisibleItem(scene->root(), u"confirmAccept"_s)->property("label").toString(), u"Supprimer"_s);
+        QCOMPARE(findVisibleItem(scene->root(), u"confirmAccept"_s)->property("variant").toInt(), 5);
+        click(*scene, findVisibleItem(scene->root(), u"confirmAccept"_s));
         QTRY_COMPARE(scene->root()->property("answer"), QVariant(true));
     }
 };

@@ -21,14 +21,6 @@ QCoro::Task<> popoverInto(QQuickItem* anchor, ZvPopoverOptions options, std::opt
     *value = co_await showZvPopover(anchor, options);
 }
 
-QQuickItem* visiblePopoverItem(QmlScene& scene, const QString& name)
-{
-    const QList<QQuickItem*> items = findItems(scene.root(), name);
-    for (QQuickItem* item : items)
-        if (item->isVisible())
-            return item;
-    return nullptr;
-}
 }
 
 /** Popover placement, popovers through the overlay host, and dropdown menus. */
@@ -193,9 +185,9 @@ private Q_SLOTS:
         options.size.width = 240;
         std::optional<QVariant> result;
         auto task = popoverInto(findItem(scene->root(), u"anchor"_s), options, &result);
-        QTRY_VERIFY(visiblePopoverItem(*scene, u"pick"_s));
+        QTRY_VERIFY(findVisibleItem(scene->root(), u"pick"_s));
         QTRY_COMPARE(findItem(scene->root(), u"popoverLayer"_s)->property("progress").toReal(), 1.0);
-        const QPoint target = inside ? windowPoint(visiblePopoverItem(*scene, u"pick"_s)) : QPoint(900, 600);
+        const QPoint target = inside ? windowPoint(findVisibleItem(scene->root(), u"pick"_s)) : QPoint(900, 600);
         QTest::mouseClick(&scene->window(), Qt::LeftButton, {}, target);
         QTRY_VERIFY(result.has_value());
         QCOMPARE(*result, value);
