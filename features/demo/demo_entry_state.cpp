@@ -1,8 +1,9 @@
 #include "demo_entry_state.h"
 
+#include "core/i18n.h"
+
 #include "build_config.h"
 
-#include <QCoreApplication>
 #include <qcorotask.h>
 
 using namespace Qt::StringLiterals;
@@ -126,7 +127,7 @@ QCoro::Task<> DemoEntryState::run()
         co_return;
     m_entering = false;
     if (!signedIn)
-        m_error = reason.isEmpty() ? QCoreApplication::translate("DemoEntryPage", "Connexion au compte de démonstration impossible.") : reason;
+        m_error = reason.isEmpty() ? zvTr(u"Connexion au compte de démonstration impossible."_s) : reason;
     Q_EMIT changed();
 }
 

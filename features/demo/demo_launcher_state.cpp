@@ -1,19 +1,14 @@
 #include "demo_launcher_state.h"
 
 #include "app/demo/tour_registry.h"
+#include "core/i18n.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
 namespace DemoLauncherTables {
-
-QString tr(const QString& text)
-{
-    return QCoreApplication::translate("DemoLauncherPage", text.toUtf8().constData());
-}
 
 const QHash<QString, QString>& groupAliases()
 {
@@ -118,10 +113,9 @@ bool DemoLauncherState::matches(const DemoTour& tour, const QString& query)
     const QStringList pieces = foldText(query).split(spaces, Qt::SkipEmptyParts);
     if (pieces.isEmpty())
         return true;
-    using DemoLauncherTables::tr;
     const QString group = groupOf(tour);
     const QString searched
-        = foldText(QStringList { tour.title, tr(tour.title), tour.description, tr(tour.description), tour.group, group, tr(group) }.join(u' '));
+        = foldText(QStringList { tour.title, zvTr(tour.title), tour.description, zvTr(tour.description), tour.group, group, zvTr(group) }.join(u' '));
     return std::all_of(pieces.cbegin(), pieces.cend(), [&](const QString& piece) { return searched.contains(piece); });
 }
 
