@@ -48,7 +48,7 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
     , m_shell(new ShellController(*m_repositories, *m_session, this))
     , m_splashGate(new SplashGate(this))
     , m_demo(new DemoController(*m_repositories, *m_session, this))
-    , m_peppolDemoData(new PeppolDemoData([demo = QPointer<DemoController>(m_demo)] { return demo && demo->demoMode(); },
+    , m_peppolDemoData(new PeppolDemoData([demo = QPointer<DemoController>(m_demo)] { return demo && demo->active(); },
           [demo = QPointer<DemoController>(m_demo)](qint64 id, const QString& label) {
               if (demo)
                   demo->trackCreated(DemoCreated { DemoCreated::Kind::document, id, label });
@@ -110,7 +110,7 @@ void AppServices::start()
     m_notifications->start();
     m_session->restore();
     m_shell->load();
-    m_demo->load();
+    m_demo->load(m_prefs.get());
     m_splashGate->start();
 }
 

@@ -25,7 +25,7 @@ Item {
 
     signal nextRequested()
     signal previousRequested()
-    // Skip, the close control and Escape: the tour ends.
+    // Skip or the close control: the tour ends (the overlay takes Escape).
     signal stopRequested()
 
     readonly property int stepNumber: stepIndex + 1
@@ -34,16 +34,10 @@ Item {
     readonly property tourBubbleGeometry geometry: TourBubbleLayout.place(targetRect, hasTarget, placement, width, height,
                                                                         card.width, card.height)
     readonly property int side: geometry.side
+    // The card's height (the layer fills the window).
+    readonly property real cardHeight: card.height
 
     objectName: "tourBubbleLayer"
-
-    // Escape ends the tour wherever the focus is, busy or not.
-    Shortcut {
-        sequence: "Escape"
-        context: Qt.WindowShortcut
-        enabled: layer.visible
-        onActivated: layer.stopRequested()
-    }
 
     Item {
         id: card

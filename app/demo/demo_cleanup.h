@@ -37,6 +37,16 @@ struct Outcome {
  */
 QCoro::Task<Outcome> deleteTracked(Repositories& repositories, QPointer<AppSession> session, QString demoEmail, QList<DemoCreated> records);
 
+/** The text tours put into every record they create. */
+inline constexpr QStringView marker = u"(démo)";
+
+/**
+ * Deletes the customers, suppliers and documents of the first page of each search for the marker
+ * whose texts carry it; a failing list or delete ends its own phase only. Deletes nothing unless
+ * the demo account of `demoEmail` is signed in, checked before every deletion. The number deleted.
+ */
+QCoro::Task<int> deleteMarked(Repositories& repositories, QPointer<AppSession> session, QString demoEmail);
+
 /** Removes the settled records (matched by kind and id) from `created`. */
 void dropSettled(QList<DemoCreated>& created, const QList<DemoCreated>& settled);
 

@@ -8,26 +8,220 @@
 #include "build_config.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
+#include "core/platform/prefs.h"
+#include "data/repositories/repositories.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 #include <qcorotimer.h>
 
+#include <array>
 #include <exception>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::array kindNames { u"document", u"customer", u"supplier" };
+
+// A JSON string literal of the text, quotes and escapes included.
+QString jsonString(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+}
+
+QString DemoCreated::toJsonText() const
+{
+    return u"{\"kind\":\""_s + kindNames.at(std::size_t(kind)) + u"\",\"id\":"_s + QString::number(id) + u",\"label\":"_s + jsonString(label) + u"}"_s;
+}
+
+std::optional<DemoCreated> DemoCreated::fromJson(const QJsonObject& object)
+{
+    const QJsonValue id = object.value(u"id"_s);
+    if (!id.isDouble() || id.toDouble() != double(id.toInteger()))
+        return std::nullopt;
+    const QJsonValue kind = object.value(u"kind"_s);
+    for (std::size_t index = 0; index < kindNames.size(); ++index) {
+        if (kind.isString() && kind.toString() == kindNames.at(index)) {
+            const QJsonValue label = object.value(u"label"_s);
+            return DemoCreated { Kind(index), id.toInteger(), label.isString() ? label.toString() : label.toVariant().toString() };
+        }
+    }
+    return std::nullopt;
+}
 
 DemoController::DemoController(Repositories& repositories, AppSession& session, QObject* parent)
     : QObject(parent)
     , m_repositories(&repositories)
     , m_session(&session)
+    , m_demoEmail(QStringLiteral(ORVANTIS_DEMO_EMAIL))
+    , m_demoPassword(QStringLiteral(ORVANTIS_DEMO_PASSWORD))
 {
-    connect(&session, &AppSession::changed, this, &DemoController::changed);
+    // The session's changes show through isDemoAccount and the rest, so every one is told.
+    connect(&session, &AppSession::changed, this, [this] {
+        reconcile();
+        Q_EMIT changed();
+    });
 }
 
-void DemoController::load()
+void DemoController::setCredentials(QString email, QString password)
 {
+    m_demoEmail = std::move(email);
+    m_demoPassword = std::move(password);
     Q_EMIT changed();
+}
+
+void DemoController::load(Prefs* prefs)
+{
+    m_prefs = prefs;
+    m_completed.clear();
+    m_completedSet.clear();
+    m_created.clear();
+    if (m_prefs && m_prefs->isReadable()) {
+        for (const QString& id : m_prefs->getStringList(completedKey).value_or(QStringList())) {
+            if (!m_completedSet.contains(id)) {
+                m_completedSet.insert(id);
+                m_completed.append(id);
+            }
+        }
+        for (const QString& text : m_prefs->getStringList(createdKey).value_or(QStringList())) {
+            const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+            if (!document.isObject())
+                continue;
+            if (std::optional<DemoCreated> record = DemoCreated::fromJson(document.object()))
+                m_created.append(*record);
+        }
+        m_active = m_prefs->getString(modeKey).value_or(u"0"_s) == u"1";
+    }
+    reconcile();
+    Q_EMIT changed();
+}
+
+void DemoController::reconcile()
+{
+    if (!m_session || m_session->state() == SessionState::booting)
+        return;
+    // Another account signed in ends demo mode; a sign-out alone does not.
+    if (m_active && m_session->state() == SessionState::signedIn && !isDemoAccountSignedIn())
+        setActive(false);
+    if (m_active)
+        return;
+    if (isDemoAccountSignedIn() && m_prefs && m_prefs->getString(modeKey).value_or(u"0"_s) == u"1")
+        m_active = true;
+}
+
+void DemoController::setActive(bool active)
+{
+    m_active = active;
+    if (m_prefs)
+        m_prefs->setString(modeKey, active ? u"1"_s : u"0"_s);
+}
+
+void DemoController::persistCompleted()
+{
+    if (m_prefs)
+        m_prefs->setStringList(completedKey, m_completed);
+}
+
+void DemoController::persistCreated()
+{
+    if (!m_prefs)
+        return;
+    QStringList texts;
+    texts.reserve(m_created.size());
+    for (const DemoCreated& record : std::as_const(m_created))
+        texts.append(record.toJsonText());
+    m_prefs->setStringList(createdKey, texts);
+}
+
+void DemoController::resetSeen()
+{
+    if (m_completed.isEmpty())
+        return;
+    m_completed.clear();
+    m_completedSet.clear();
+    Q_EMIT changed();
+    if (m_prefs)
+        m_prefs->remove(completedKey);
+}
+
+bool DemoController::signedInElsewhere() const
+{
+    return m_session && m_session->state() == SessionState::signedIn && !isDemoAccountSignedIn();
+}
+
+void DemoController::setPendingTourId(const QString& id)
+{
+    if (m_pendingTourId == id)
+        return;
+    m_pendingTourId = id;
+    Q_EMIT changed();
+}
+
+QString DemoController::takePendingTourId()
+{
+    const QString id = m_pendingTourId;
+    setPendingTourId(QString());
+    return id;
+}
+
+void DemoController::enterDemo()
+{
+    enterDemoAsync();
+}
+
+QCoro::Task<bool> DemoController::enterDemoAsync()
+{
+    if (m_entering)
+        co_return false;
+    QPointer<DemoController> self(this);
+    m_entering = true;
+    m_error.clear();
+    Q_EMIT changed();
+    const QString failed = zvTr(u"Connexion au compte de démonstration impossible."_s);
+    QPointer<AppSession> session = m_session;
+    try {
+        if (session && signedInElsewhere())
+            co_await session->logout();
+        if (self && session && !isDemoAccountSignedIn()) {
+            const bool signedIn = co_await session->login(m_demoEmail, m_demoPassword);
+            if (!self)
+                co_return false;
+            if (!signedIn || !isDemoAccountSignedIn()) {
+                m_error = session ? session->message().value_or(QString()) : QString();
+                if (m_error.isEmpty())
+                    m_error = failed;
+                m_entering = false;
+                Q_EMIT changed();
+                co_return false;
+            }
+        }
+        if (!self)
+            co_return false;
+        if (!session) {
+            m_error = failed;
+            m_entering = false;
+            Q_EMIT changed();
+            co_return false;
+        }
+    } catch (const std::exception&) {
+        if (!self)
+            co_return false;
+        m_error = failed;
+        m_entering = false;
+        Q_EMIT changed();
+        co_return false;
+    }
+    setActive(true);
+    m_entering = false;
+    Q_EMIT changed();
+    co_return true;
 }
 
 QObject* DemoController::registerHandle(const QString& id, QObject* handle)
@@ -38,7 +232,7 @@ QObject* DemoController::registerHandle(const QString& id, QObject* handle)
 
 bool DemoController::isDemoAccountSignedIn() const
 {
-    return DemoCleanup::isDemoAccountSignedIn(m_session, QStringLiteral(ORVANTIS_DEMO_EMAIL));
+    return DemoCleanup::isDemoAccountSignedIn(m_session, m_demoEmail);
 }
 
 QCoro::Task<int> DemoController::cleanupCreated()
@@ -47,12 +241,29 @@ QCoro::Task<int> DemoController::cleanupCreated()
         co_return 0;
     QPointer<DemoController> self(this);
     // A copy: records tracked while the walk runs stay for the next clean-up.
-    const DemoCleanup::Outcome outcome = co_await DemoCleanup::deleteTracked(*m_repositories, m_session, QStringLiteral(ORVANTIS_DEMO_EMAIL), m_created);
+    const DemoCleanup::Outcome outcome = co_await DemoCleanup::deleteTracked(*m_repositories, m_session, m_demoEmail, m_created);
     if (!self)
         co_return outcome.deleted;
     DemoCleanup::dropSettled(m_created, outcome.settled);
+    persistCreated();
     Q_EMIT changed();
     co_return outcome.deleted;
+}
+
+QCoro::Task<int> DemoController::resetDemoData()
+{
+    if (!isDemoAccountSignedIn())
+        co_return 0;
+    QPointer<DemoController> self(this);
+    int count = co_await cleanupCreated();
+    if (!self)
+        co_return count;
+    count += co_await DemoCleanup::deleteMarked(*m_repositories, m_session, m_demoEmail);
+    if (!self)
+        co_return count;
+    m_repositories->clearCaches();
+    Q_EMIT changed();
+    co_return count;
 }
 
 void DemoController::trackCreated(const DemoCreated& record)
@@ -60,6 +271,7 @@ void DemoController::trackCreated(const DemoCreated& record)
     if (!isDemoAccountSignedIn())
         return;
     m_created.append(record);
+    persistCreated();
     Q_EMIT changed();
 }
 
@@ -323,6 +535,7 @@ QCoro::Task<> DemoController::finish()
         m_completedSet.insert(m_tour->id);
         m_completed.append(m_tour->id);
     }
+    persistCompleted();
     co_await stopTourAsync();
     if (!self)
         co_return;
@@ -364,7 +577,7 @@ QCoro::Task<> DemoController::exitDemoAsync()
     if (!self)
         co_return;
     const bool onDemoPage = QUrl(location()).path() == u"/demo";
-    m_demoMode = false;
+    setActive(false);
     Q_EMIT changed();
     if (m_session)
         co_await m_session->logout();

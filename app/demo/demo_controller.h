@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <qcorotask.h>
 
@@ -17,14 +18,21 @@
 
 class AppRouter;
 class AppSession;
+class Prefs;
+class QJsonObject;
 class Repositories;
 
 /** What a guided tour created, so the demo reset can remove it. */
 struct DemoCreated {
-    enum class Kind { customer, document, supplier };
+    enum class Kind { document, customer, supplier };
     Kind kind = Kind::document;
     qint64 id = 0;
     QString label;
+
+    /** The stored form: {"kind": name, "id": integer, "label": text}, keys in that order. */
+    [[nodiscard]] QString toJsonText() const;
+    /** The record of a stored object; none when "id" is not an integer or "kind" names no kind. */
+    [[nodiscard]] static std::optional<DemoCreated> fromJson(const QJsonObject& object);
 };
 
 /** How long the tour runner waits; tests shorten them. */
@@ -47,13 +55,33 @@ struct DemoTimings {
  */
 class DemoController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool demoMode READ demoMode NOTIFY changed)
+    /** Demo mode is on (kept across restarts). */
+    Q_PROPERTY(bool active READ active NOTIFY changed)
+    /** The demo account is being signed in. */
+    Q_PROPERTY(bool entering READ entering NOTIFY changed)
+    /** Why the last entry into demo mode failed; empty when it did not. */
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(bool isDemoAccount READ isDemoAccountSignedIn NOTIFY changed)
+    /** Another account than the demo account is signed in. */
+    Q_PROPERTY(bool signedInElsewhere READ signedInElsewhere NOTIFY changed)
+    /** The tour a link asked for, left for the launcher to start; empty: none. */
+    Q_PROPERTY(QString pendingTourId READ pendingTourId WRITE setPendingTourId NOTIFY changed)
+    /** The number of records tours created that are still to be deleted. */
+    Q_PROPERTY(int createdCount READ createdCount NOTIFY changed)
+    /** The ids of the tours finished at least once, in the order they were first finished. */
+    Q_PROPERTY(QStringList completed READ completed NOTIFY changed)
+    Q_PROPERTY(QString demoEmail READ demoEmail NOTIFY changed)
     Q_PROPERTY(bool running READ running NOTIFY changed)
     Q_PROPERTY(QString tourId READ tourId NOTIFY changed)
     Q_PROPERTY(QString tourTitle READ tourTitle NOTIFY changed)
     /** The current step's French title and body (the computed body when the step has one). */
     Q_PROPERTY(QString stepTitle READ stepTitle NOTIFY changed)
     Q_PROPERTY(QString stepBody READ stepBody NOTIFY changed)
+    Q_PROPERTY(QString stepHint READ stepHint NOTIFY changed)
+    Q_PROPERTY(QString stepNextLabel READ stepNextLabel NOTIFY changed)
+    Q_PROPERTY(int stepPlacement READ stepPlacement NOTIFY changed)
+    Q_PROPERTY(bool stepInteractive READ stepInteractive NOTIFY changed)
+    Q_PROPERTY(qreal stepPadding READ stepPadding NOTIFY changed)
     Q_PROPERTY(int stepIndex READ stepIndex NOTIFY changed)
     Q_PROPERTY(int stepCount READ stepCount NOTIFY changed)
     Q_PROPERTY(bool isLastStep READ isLastStep NOTIFY changed)
@@ -69,11 +97,32 @@ class DemoController : public QObject {
 public:
     DemoController(Repositories& repositories, AppSession& session, QObject* parent = nullptr);
 
-    [[nodiscard]] bool demoMode() const { return m_demoMode; }
-    [[nodiscard]] const QList<DemoCreated>& created() const { return m_created; }
+    static constexpr QLatin1StringView modeKey { "zv_demo_mode" };
+    static constexpr QLatin1StringView completedKey { "zv_demo_completed" };
+    static constexpr QLatin1StringView createdKey { "zv_demo_created" };
 
-    /** Reads the stored demo state and reconciles it with the session; started at start-up, not awaited. */
-    void load();
+    [[nodiscard]] bool active() const { return m_active; }
+    [[nodiscard]] bool entering() const { return m_entering; }
+    [[nodiscard]] const QString& error() const { return m_error; }
+    [[nodiscard]] bool signedInElsewhere() const;
+    [[nodiscard]] const QString& pendingTourId() const { return m_pendingTourId; }
+    void setPendingTourId(const QString& id);
+    /** Answers the pending tour once and forgets it. */
+    Q_INVOKABLE QString takePendingTourId();
+    [[nodiscard]] const QList<DemoCreated>& created() const { return m_created; }
+    [[nodiscard]] int createdCount() const { return int(m_created.size()); }
+    [[nodiscard]] const QStringList& completed() const { return m_completed; }
+
+    /** Reads the stored demo state from the store (which later changes write to) and reconciles it with the session. */
+    void load(Prefs* prefs);
+
+    /** Signs another account out when one is signed in, signs the demo account in and turns demo mode on; not awaited. */
+    Q_INVOKABLE void enterDemo();
+    /** Yes when demo mode is on at the end; a second call while one runs answers no at once. */
+    QCoro::Task<bool> enterDemoAsync();
+    /** Replaces the build's demo credentials (tests). */
+    void setCredentials(QString email, QString password);
+    [[nodiscard]] const QString& demoEmail() const { return m_demoEmail; }
 
     /** Keeps the object under the id (replacing an earlier one) and answers it. */
     QObject* registerHandle(const QString& id, QObject* handle);
@@ -99,6 +148,11 @@ public:
     [[nodiscard]] const DemoStep* step() const;
     [[nodiscard]] QString stepTitle() const;
     [[nodiscard]] QString stepBody() const;
+    [[nodiscard]] QString stepHint() const { return step() ? step()->hint.value_or(QString()) : QString(); }
+    [[nodiscard]] QString stepNextLabel() const { return step() ? step()->nextLabel.value_or(QString()) : QString(); }
+    [[nodiscard]] int stepPlacement() const { return step() ? int(step()->placement) : int(DemoPlacement::Auto); }
+    [[nodiscard]] bool stepInteractive() const { return step() && step()->interactive; }
+    [[nodiscard]] qreal stepPadding() const { return step() ? step()->padding : 8; }
     [[nodiscard]] int stepIndex() const { return m_stepIndex; }
     [[nodiscard]] int stepCount() const { return m_tour ? int(m_tour->steps.size()) : 0; }
     [[nodiscard]] bool isLastStep() const { return m_tour && stepCount() == m_stepIndex + 1; }
@@ -107,7 +161,9 @@ public:
     [[nodiscard]] QString targetId() const;
     [[nodiscard]] QRectF targetRect() const;
     [[nodiscard]] const QString& message() const { return m_message; }
-    [[nodiscard]] bool isSeen(const QString& tourId) const { return m_completedSet.contains(tourId); }
+    Q_INVOKABLE bool isSeen(const QString& tourId) const { return m_completedSet.contains(tourId); }
+    /** Forgets every finished tour. */
+    Q_INVOKABLE void resetSeen();
     /** Values the steps of one tour run share; emptied when a tour starts. */
     QVariantMap& tourState() { return m_tourState; }
 
@@ -143,11 +199,17 @@ public:
 
     /** Deletes the tracked records on the demo account, keeping those that failed; the number deleted. */
     QCoro::Task<int> cleanupCreated();
+    /** The tracked records, then every customer, supplier and document marked "(démo)" (first page of each); the number deleted. */
+    QCoro::Task<int> resetDemoData();
 
 Q_SIGNALS:
     void changed();
 
 private:
+    void reconcile();
+    void setActive(bool active);
+    void persistCompleted();
+    void persistCreated();
     QCoro::Task<> enterStep(int index, int direction);
     QCoro::Task<> finish();
     /** Runs the remaining awaited part of an entry; yes when a target of the step is mounted (or it has none). */
@@ -159,7 +221,13 @@ private:
     Repositories* m_repositories;
     QPointer<AppSession> m_session;
     AppRouter* m_router = nullptr;
-    bool m_demoMode = false;
+    Prefs* m_prefs = nullptr;
+    QString m_demoEmail;
+    QString m_demoPassword;
+    bool m_active = false;
+    bool m_entering = false;
+    QString m_error;
+    QString m_pendingTourId;
     QHash<QString, QPointer<QObject>> m_handles;
     QList<DemoCreated> m_created;
 

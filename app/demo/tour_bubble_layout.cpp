@@ -3,6 +3,7 @@
 #include "app/demo/tour_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tour_bubble_detail {
 
@@ -134,6 +135,27 @@ TourBubbleGeometry TourBubbleLayout::place(const QRectF& r, bool hasTarget, int 
         break;
     }
     return g;
+}
+
+QRectF TourBubbleLayout::padded(const QRectF& rect, qreal padding, qreal width, qreal height)
+{
+    if (rect.isEmpty())
+        return {};
+    const qreal left = std::max<qreal>(0, rect.left() - padding);
+    const qreal top = std::max<qreal>(0, rect.top() - padding);
+    const qreal right = std::min(width, rect.right() + padding);
+    const qreal bottom = std::min(height, rect.bottom() + padding);
+    if (right <= left || bottom <= top)
+        return {};
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+bool TourBubbleLayout::sameRect(const QRectF& a, const QRectF& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return a.isEmpty() == b.isEmpty();
+    return std::abs(a.left() - b.left()) < 0.5 && std::abs(a.top() - b.top()) < 0.5 && std::abs(a.width() - b.width()) < 0.5
+        && std::abs(a.height() - b.height()) < 0.5;
 }
 
 #include "moc_tour_bubble_layout.cpp"

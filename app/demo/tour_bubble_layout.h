@@ -57,6 +57,10 @@ public:
     Q_INVOKABLE static int resolveSide(const QRectF& target, bool hasTarget, int placement, qreal windowWidth, qreal windowHeight);
     /** The placing offset along the side: the bubble's left for top/bottom, its top for left/right. */
     Q_INVOKABLE static qreal offsetFor(const QRectF& target, int side, qreal windowWidth, qreal windowHeight);
+    /** The target grown by `padding` on every side and clamped to a width × height window; empty stays empty. */
+    Q_INVOKABLE static QRectF padded(const QRectF& rect, qreal padding, qreal width, qreal height);
+    /** Whether two targets are the same to half a pixel in each of left, top, width and height (two empty ones are). */
+    Q_INVOKABLE static bool sameRect(const QRectF& a, const QRectF& b);
     /** Where a bubble of the measured size goes, with its arrow. */
     Q_INVOKABLE static TourBubbleGeometry place(
         const QRectF& target, bool hasTarget, int placement, qreal windowWidth, qreal windowHeight, qreal bubbleWidth, qreal bubbleHeight);

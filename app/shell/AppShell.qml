@@ -103,15 +103,22 @@ Rectangle {
                 active: shell.demoActive
                 visible: active
                 sourceComponent: Item {
-                    implicitHeight: demoBanner.implicitHeight + (shell.mobile ? 12 : 16) * 2
-                    ZvBanner {
-                        id: demoBanner
+                    implicitHeight: bannerTarget.height + (shell.mobile ? 12 : 16) * 2
+                    // The guided tours' target "shell.demoBanner".
+                    ZvDemoTarget {
+                        id: bannerTarget
+                        targetId: "shell.demoBanner"
                         x: shell.mobile ? 12 : 16
                         y: x
                         width: parent.width - 2 * x
-                        variant: ZvBannerVariant.Info
-                        icon: ZvIcons.solid(0xe2ca) // wand-magic-sparkles
-                        title: qsTr("Mode démo")
+                        height: demoBanner.implicitHeight
+                        DemoBanner {
+                            id: demoBanner
+                            width: parent.width
+                            compact: shell.mobile
+                            onToursRequested: shell.router.go("/demo")
+                            onExitConfirmed: AppServices.demo.exitDemo()
+                        }
                     }
                 }
             }

@@ -87,7 +87,7 @@ Item {
             // The guided tours' target "shell.globalSearch".
             BarButton {
                 objectName: "barSearch"
-                property string demoTargetId: "shell.globalSearch"
+                demoTargetId: "shell.globalSearch"
                 icon: "fa-solid fa-magnifying-glass"
                 label: qsTr("Recherche globale")
                 action: () => bar.searchRequested()
@@ -183,9 +183,16 @@ Item {
         property var action: null
         property int count: 0
         property color badgeColor: "#EF4444"
+        // The guided tours' target id of the button; empty: none.
+        property string demoTargetId
 
         width: 44
         height: 40
+
+        ZvDemoTarget {
+            anchors.fill: parent
+            targetId: button.demoTargetId
+        }
 
         Rectangle {
             x: 2

@@ -34,7 +34,7 @@ void ShellUi::setServices(const ShellServices& services)
 
 bool ShellUi::demoMode() const
 {
-    return m_services.demo && m_services.demo->demoMode();
+    return m_services.demo && m_services.demo->active();
 }
 
 bool ShellUi::darkMode() const

@@ -19,6 +19,12 @@ Item {
     objectName: node ? node.demoTargetId : ""
     implicitHeight: 42
 
+    // The row is the guided tours' target of its node.
+    ZvDemoTarget {
+        anchors.fill: parent
+        targetId: root.objectName
+    }
+
     Rectangle {
         id: activeBar
         visible: root.active

@@ -16,6 +16,12 @@ Item {
     objectName: node ? node.demoTargetId : ""
     implicitHeight: 34
 
+    // The row is the guided tours' target of its node.
+    ZvDemoTarget {
+        anchors.fill: parent
+        targetId: root.objectName
+    }
+
     Rectangle {
         anchors.fill: parent
         anchors.leftMargin: root.inFlyout ? 0 : 22

@@ -19,19 +19,32 @@ Item {
         id: entryState
         objectName: "demoEntryState"
         session: AppServices.session
-        pendingTourId: page.tour
-        onChanged: if (gate === DemoEntryState.Preparing && !entering) Qt.callLater(entryState.maybeAutoEnter)
+        controller: AppServices.demo
+        onChanged: if (gate === DemoEntryState.Preparing) Qt.callLater(entryState.maybeAutoEnter)
     }
 
-    Component.onCompleted: Qt.callLater(entryState.maybeAutoEnter)
+    Component.onCompleted: {
+        // The launcher takes the tour a link asked for.
+        if (page.tour !== "")
+            AppServices.demo.pendingTourId = page.tour;
+        Qt.callLater(entryState.maybeAutoEnter);
+    }
 
+    // Once demo mode is on, the launcher inside the application shell.
     Loader {
+        id: shellLoader
+        objectName: "demoShell"
         anchors.fill: parent
         active: entryState.gate === DemoEntryState.Ready
         visible: active
-        sourceComponent: DemoLauncherPage {
-            objectName: "demoLauncher"
-            entry: entryState
+        sourceComponent: AppShell {
+            location: "/demo"
+            router: AppRouter
+            DemoLauncherPage {
+                objectName: "demoLauncher"
+                parent: pageSlot
+                anchors.fill: parent
+            }
         }
     }
 
@@ -94,6 +107,8 @@ Item {
                 wrapMode: Text.WordWrap
                 text: card.gateMessage
                 color: Qt.rgba(1, 1, 1, 0.85)
+                // The failure's reason comes from the backend: never read as markup.
+                textFormat: Text.PlainText
                 font.pixelSize: 14
                 lineHeight: 1.5
             }

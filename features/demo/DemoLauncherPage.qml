@@ -8,8 +8,6 @@ import Orvantis.Demo
 Rectangle {
     id: page
 
-    // The entry page's state: it keeps the tour a link asked for.
-    property DemoEntryState entry: null
     readonly property alias state: launcher
     readonly property bool mobile: ZvBreakpoint.of(width) === ZvBreakpoint.Mobile
     readonly property var brandGradient: ZvGradients.linear(["#FF6366F1", "#FF8B5CF6"], [], Qt.point(-1, -1), Qt.point(1, 1))
@@ -19,25 +17,28 @@ Rectangle {
     DemoLauncherState {
         id: launcher
         objectName: "demoLauncherState"
-        onTourRequested: tourId => AppServices.demo.startTour(tourId)
+        controller: AppServices.demo
     }
 
     // A tour a link asked for starts shortly after the first frame; the id is consumed either way.
-    Timer {
-        id: pendingStart
-        property string tourId
-        interval: 600
-        onTriggered: launcher.startTour(tourId)
-    }
     Component.onCompleted: Qt.callLater(() => {
-        if (!page.entry || !page.visible)
-            return
-        const id = page.entry.takePendingTourId()
-        if (id !== "") {
-            pendingStart.tourId = id
-            pendingStart.start()
-        }
+        if (page.visible)
+            launcher.startPendingTour(600)
     })
+
+    function askReset() {
+        const request = ZvOverlays.confirm({
+            title: "Réinitialiser les données de démo ?",
+            message: "Supprime les clients, fournisseurs et documents marqués « (démo) » créés pendant les visites. Les données de base du compte de démonstration ne sont pas touchées.",
+            confirmLabel: "Réinitialiser",
+            type: ZvConfirmType.Warning,
+            icon: "fa-solid fa-rotate-left"
+        });
+        request.completed.connect(result => {
+            if (result === true && page.visible)
+                launcher.resetDemoData();
+        });
+    }
 
     Flickable {
         id: scroller
@@ -74,7 +75,7 @@ Rectangle {
                             width: parent.width
                             spacing: 8
                             ZvBadge { text: qsTr("MODE DÉMO"); icon: "fa-solid fa-wand-magic-sparkles"; backgroundColor: Qt.rgba(1, 1, 1, 0.2); textColor: "white" }
-                            ZvBadge { visible: text !== ""; text: page.entry ? page.entry.demoEmail : ""; backgroundColor: Qt.rgba(1, 1, 1, 0.2); textColor: "white" }
+                            ZvBadge { visible: text !== ""; text: AppServices.demo.demoEmail; backgroundColor: Qt.rgba(1, 1, 1, 0.2); textColor: "white" }
                         }
                         Text {
                             text: qsTr("Découvrez Orvantis")
@@ -105,9 +106,11 @@ Rectangle {
                             }
                         }
                         Text {
+                            objectName: "demoHeroProgress"
                             color: "white"
                             font.pixelSize: 13
                             text: qsTr("{done} / {total} visites vues").replace("{done}", launcher.done).replace("{total}", launcher.total)
+                                + (launcher.created > 0 ? " " + qsTr("· {created} élément(s) de démo à nettoyer").replace("{created}", launcher.created) : "")
                         }
                     }
                 }
@@ -141,6 +144,15 @@ Rectangle {
                             font.pixelSize: 13
                             text: qsTr("{done} / {total} visites vues").replace("{done}", launcher.done).replace("{total}", launcher.total)
                         }
+                    }
+                    ZvButton {
+                        objectName: "demoResetSeen"
+                        visible: launcher.done > 0
+                        size: ZvButtonSize.Sm
+                        variant: ZvButtonVariant.Ghost
+                        icon: "fa-solid fa-eraser"
+                        label: qsTr("Effacer les coches")
+                        action: () => launcher.resetSeen()
                     }
                 }
             }
@@ -227,7 +239,10 @@ Rectangle {
                                             }
                                             Column {
                                                 spacing: 2
+                                                width: parent.parent.width - 50
                                                 Text {
+                                                    width: parent.width
+                                                    elide: Text.ElideRight
                                                     text: qsTr(cardReveal.modelData.title)
                                                     color: ZvTheme.textPrimary
                                                     font.bold: true
@@ -238,6 +253,15 @@ Rectangle {
                                                     font.pixelSize: 12
                                                     text: qsTr("≈ {durationMinutes} min").replace("{durationMinutes}", cardReveal.modelData.durationMinutes)
                                                         + "  ·  " + qsTr("{stepsCount} étapes").replace("{stepsCount}", cardReveal.modelData.steps)
+                                                }
+                                                ZvBadge {
+                                                    objectName: "demo-seen-" + cardReveal.modelData.id
+                                                    visible: cardReveal.modelData.seen
+                                                    variant: ZvBadgeVariant.Success
+                                                    size: ZvBadgeSize.Sm
+                                                    icon: "fa-solid fa-check"
+                                                    text: qsTr("Vue")
+                                                    Accessible.name: qsTr("Visite vue")
                                                 }
                                             }
                                         }
@@ -256,14 +280,18 @@ Rectangle {
                                                 text: cardReveal.modelData.writes ? qsTr("Écrit puis nettoie") : qsTr("Lecture seule")
                                                 icon: cardReveal.modelData.writes ? "fa-solid fa-broom" : "fa-solid fa-eye"
                                                 variant: cardReveal.modelData.writes ? ZvBadgeVariant.Indigo : ZvBadgeVariant.Neutral
+                                                ZvTooltip {
+                                                    text: !cardReveal.modelData.writes ? "" : qsTr("Crée des données marquées « (démo) », supprimées à la fin.")
+                                                }
                                             }
                                             ZvButton {
                                                 id: startButton
                                                 objectName: "demoStart-" + cardReveal.modelData.id
                                                 anchors.right: parent.right
                                                 size: ZvButtonSize.Sm
-                                                icon: "fa-solid fa-play"
-                                                label: cardReveal.modelData.seen ? qsTr("Relancer") : qsTr("Lancer")
+                                                icon: cardReveal.modelData.running ? null : "fa-solid fa-play"
+                                                label: cardReveal.modelData.running ? qsTr("En cours…") : cardReveal.modelData.seen ? qsTr("Relancer") : qsTr("Lancer")
+                                                enabled: !cardReveal.modelData.running
                                                 Accessible.name: qsTr("Lancer {title}").replace("{title}", qsTr(cardReveal.modelData.title))
                                                 action: () => launcher.startTour(cardReveal.modelData.id)
                                             }
@@ -292,6 +320,24 @@ Rectangle {
                             color: ZvTheme.textSecondary
                             font.pixelSize: 13
                             text: qsTr("Tout ce qu'une visite crée est marqué « (démo) » et supprimé à la fin de la visite. Envois Peppol, e-mails et imports OCR sont simulés : rien ne sort de la démo.")
+                        }
+                        ZvButton {
+                            objectName: "demoReset"
+                            size: ZvButtonSize.Sm
+                            variant: ZvButtonVariant.Outline
+                            color: "#FFF43F5E"
+                            icon: "fa-solid fa-rotate-left"
+                            label: qsTr("Réinitialiser les données de démo")
+                            loading: launcher.busy
+                            action: () => page.askReset()
+                        }
+                        ZvButton {
+                            objectName: "demoExit"
+                            size: ZvButtonSize.Sm
+                            variant: ZvButtonVariant.Secondary
+                            icon: "fa-solid fa-right-from-bracket"
+                            label: qsTr("Quitter la démo")
+                            action: () => launcher.exitDemo()
                         }
                     }
                 }

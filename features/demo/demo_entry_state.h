@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/demo/demo_controller.h"
 #include "core/app_session.h"
 
 #include <QObject>
@@ -7,13 +8,11 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
-#include <qcorotask.h>
-
 /**
- * The logic of the demo entry page: signs the demo account in when nobody is signed in, asks
- * first when another account is, keeps the failure with a retry, and is ready once the demo
- * account is signed in. The session is an input, bound in QML to the application's.
+ * The logic of the demo entry page over the demo controller: which gate card shows, and the
+ * automatic entry, started once per page when nobody is signed in (or the demo account is, with
+ * demo mode off); another account stays until the user chooses. The session and the controller
+ * are inputs, bound in QML to the application's.
  */
 class DemoEntryState : public QObject {
     Q_OBJECT
@@ -24,57 +23,38 @@ public:
 
 private:
     Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
-    /** The tour a link asked for; empty: none. Kept until the launcher takes it. */
-    Q_PROPERTY(QString pendingTourId READ pendingTourId WRITE setPendingTourId NOTIFY changed)
+    Q_PROPERTY(DemoController* controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(Gate gate READ gate NOTIFY changed)
-    Q_PROPERTY(bool entering READ entering NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
-    Q_PROPERTY(QString demoEmail READ demoEmail CONSTANT)
 
 public:
     explicit DemoEntryState(QObject* parent = nullptr);
 
     [[nodiscard]] AppSession* session() const { return m_session; }
     void setSession(AppSession* session);
-    [[nodiscard]] QString pendingTourId() const { return m_pendingTourId; }
-    void setPendingTourId(const QString& id);
+    [[nodiscard]] DemoController* controller() const { return m_controller; }
+    void setController(DemoController* controller);
     [[nodiscard]] Gate gate() const;
-    [[nodiscard]] bool entering() const { return m_entering; }
-    [[nodiscard]] QString error() const { return m_error; }
-    [[nodiscard]] QString displayName() const;
-    [[nodiscard]] QString demoEmail() const { return m_email; }
+    [[nodiscard]] QString error() const { return m_controller ? m_controller->error() : QString(); }
+    [[nodiscard]] QString displayName() const { return m_session ? m_session->displayName() : QString(); }
 
-    /** Whether the signed-in user is the demo account. */
-    [[nodiscard]] bool isDemoAccount() const;
-    /** Whether another account than the demo account is signed in. */
-    [[nodiscard]] bool signedInElsewhere() const;
-
-    /** Replaces the build's demo credentials for this state (tests). */
-    void setCredentials(QString email, QString password);
-    /** Replaces the build's demo password for the states created from now on; none: the build's (tests). */
-    static void overridePassword(std::optional<QString> password);
-
-    /** Starts the demo once when nobody is signed in; another account stays until the user chooses. */
+    /** Enters the demo once for this page when the situation allows it. */
     Q_INVOKABLE void maybeAutoEnter();
-    /** Signs another account out if needed and the demo account in; not awaited. */
+    /** The controller's entry (signs another account out first); not awaited. */
     Q_INVOKABLE void enter();
-    /** Hands the pending tour over once: answers it and forgets it. */
-    Q_INVOKABLE QString takePendingTourId();
 
 Q_SIGNALS:
     void sessionChanged();
+    void controllerChanged();
     void changed();
 
 private:
-    QCoro::Task<> run();
+    [[nodiscard]] bool signedOut() const { return !m_session || m_session->state() == SessionState::signedOut; }
 
     QPointer<AppSession> m_session;
+    QPointer<DemoController> m_controller;
     QMetaObject::Connection m_sessionConnection;
-    QString m_email;
-    QString m_password;
-    QString m_pendingTourId;
-    QString m_error;
-    bool m_entering = false;
+    QMetaObject::Connection m_controllerConnection;
     bool m_autoEntered = false;
 };

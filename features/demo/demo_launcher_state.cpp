@@ -2,9 +2,12 @@
 
 #include "app/demo/tour_registry.h"
 #include "core/i18n.h"
+#include "ui/components/overlays/zv_toasts.h"
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QTimer>
+#include <qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
@@ -70,10 +73,67 @@ void DemoLauncherState::setTours(QList<DemoTour> tours)
     Q_EMIT changed();
 }
 
+void DemoLauncherState::setController(DemoController* controller)
+{
+    if (m_controller == controller)
+        return;
+    disconnect(m_controllerConnection);
+    m_controller = controller;
+    if (controller)
+        m_controllerConnection = connect(controller, &DemoController::changed, this, &DemoLauncherState::changed);
+    Q_EMIT changed();
+}
+
 int DemoLauncherState::done() const
 {
-    // Completed tours are the demo controller's to keep; none are known here yet.
-    return 0;
+    if (!m_controller)
+        return 0;
+    return int(std::count_if(m_tours.cbegin(), m_tours.cend(), [this](const DemoTour& tour) { return m_controller->isSeen(tour.id); }));
+}
+
+bool DemoLauncherState::startPendingTour(int delayMs)
+{
+    if (!m_controller)
+        return false;
+    const std::optional<DemoTour> tour = DemoTourRegistry::byIdIn(m_tours, m_controller->takePendingTourId());
+    if (!tour)
+        return false;
+    QTimer::singleShot(delayMs, m_controller, [controller = m_controller, tour = *tour] { controller->startTourAsync(tour); });
+    return true;
+}
+
+void DemoLauncherState::resetDemoData()
+{
+    if (m_busy || !m_controller)
+        return;
+    runReset();
+}
+
+QCoro::Task<> DemoLauncherState::runReset()
+{
+    QPointer<DemoLauncherState> self(this);
+    m_busy = true;
+    Q_EMIT changed();
+    const int count = co_await m_controller->resetDemoData();
+    if (!self)
+        co_return;
+    m_busy = false;
+    Q_EMIT changed();
+    ZvToasts::instance()->show(
+        count != 0 ? zvTr(u"{n} élément(s) de démo supprimé(s)."_s, { { u"n"_s, QString::number(count) } }) : zvTr(u"Aucune donnée de démo à supprimer."_s),
+        ZvToasts::Success);
+}
+
+void DemoLauncherState::resetSeen()
+{
+    if (m_controller)
+        m_controller->resetSeen();
+}
+
+void DemoLauncherState::exitDemo()
+{
+    if (m_controller)
+        m_controller->exitDemo();
 }
 
 const QStringList& DemoLauncherState::fixedGroups()
@@ -142,7 +202,8 @@ QVariantList DemoLauncherState::groups() const
             { u"steps"_s, int(tour.steps.size()) },
             { u"durationMinutes"_s, tour.durationMinutes },
             { u"writes"_s, tour.writes },
-            { u"seen"_s, false },
+            { u"seen"_s, m_controller && m_controller->isSeen(tour.id) },
+            { u"running"_s, m_controller && m_controller->tourId() == tour.id },
         });
     }
     QVariantList shown;
@@ -161,8 +222,11 @@ QVariantList DemoLauncherState::groups() const
 
 bool DemoLauncherState::startTour(const QString& id)
 {
-    if (!DemoTourRegistry::byIdIn(m_tours, id))
+    const std::optional<DemoTour> tour = DemoTourRegistry::byIdIn(m_tours, id);
+    if (!tour)
         return false;
+    if (m_controller)
+        m_controller->startTourAsync(*tour);
     Q_EMIT tourRequested(id);
     return true;
 }

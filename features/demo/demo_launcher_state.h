@@ -1,16 +1,19 @@
 #pragma once
 
+#include "app/demo/demo_controller.h"
 #include "app/demo/tour_model.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 /**
  * The logic of the demo launcher: the offered tours grouped by business area, filtered by the
- * search query, and the progress counts. Starting a tour is raised as tourRequested(id).
+ * search query, the progress counts and the seen marks, which follow the demo controller, and the
+ * reset of the demo data. An offered tour starts on the controller.
  */
 class DemoLauncherState : public QObject {
     Q_OBJECT
@@ -20,6 +23,12 @@ class DemoLauncherState : public QObject {
     Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
     Q_PROPERTY(int total READ total NOTIFY changed)
     Q_PROPERTY(int done READ done NOTIFY changed)
+    /** The demo controller whose finished tours, created records and running tour show; bound in QML. */
+    Q_PROPERTY(DemoController* controller READ controller WRITE setController NOTIFY changed)
+    /** The number of records tours created that are still to be deleted. */
+    Q_PROPERTY(int created READ created NOTIFY changed)
+    /** A reset of the demo data runs. */
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
 
 public:
     explicit DemoLauncherState(QObject* parent = nullptr);
@@ -29,6 +38,10 @@ public:
     [[nodiscard]] QVariantList groups() const;
     [[nodiscard]] int total() const { return int(m_tours.size()); }
     [[nodiscard]] int done() const;
+    [[nodiscard]] DemoController* controller() const { return m_controller; }
+    void setController(DemoController* controller);
+    [[nodiscard]] int created() const { return m_controller ? m_controller->createdCount() : 0; }
+    [[nodiscard]] bool busy() const { return m_busy; }
 
     /** Replaces the offered tours (by default the registry's). */
     void setTours(QList<DemoTour> tours);
@@ -44,15 +57,29 @@ public:
     /** How many card columns a group area of this width holds. */
     Q_INVOKABLE static int columnsFor(qreal width);
 
-    /** Looks the tour up among the offered ones and raises tourRequested; unknown ids are dropped. */
+    /** Starts the offered tour of the id on the controller and raises tourRequested; unknown ids are dropped. */
     Q_INVOKABLE bool startTour(const QString& id);
+    /**
+     * Takes the controller's pending tour (consumed either way) and, when it is offered, has the
+     * controller start it after the delay, whether or not the launcher still shows. Yes when one was started.
+     */
+    Q_INVOKABLE bool startPendingTour(int delayMs);
+    /** Deletes the demo data through the controller, then says how much went; ignored while one runs. */
+    Q_INVOKABLE void resetDemoData();
+    Q_INVOKABLE void resetSeen();
+    Q_INVOKABLE void exitDemo();
 
 Q_SIGNALS:
     void changed();
-    /** A tour is to start: the demo controller's startTour is the receiver once it has one. */
+    /** An offered tour was started. */
     void tourRequested(const QString& id);
 
 private:
+    QCoro::Task<> runReset();
+
+    QPointer<DemoController> m_controller;
+    QMetaObject::Connection m_controllerConnection;
+    bool m_busy = false;
     QList<DemoTour> m_tours;
     QString m_query;
 };

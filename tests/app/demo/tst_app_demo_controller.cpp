@@ -256,6 +256,59 @@ private Q_SLOTS:
         QCOMPARE(await(context.waitForHandle<QQuickItem>(u"tags.page"_s, 20ms)), nullptr);
     }
 
+    /** Demo mode comes back after a restart on the demo account and ends when another account signs in; a sign-out alone keeps it. */
+    void demoModeFollowsTheAccount()
+    {
+        Rig rig;
+        rig.prefs.setString(DemoController::modeKey, u"1"_s);
+        rig.controller.load(&rig.prefs);
+        QVERIFY(rig.controller.active());
+        await(rig.session.expire());
+        QVERIFY(rig.controller.active());
+        await(rig.session.adoptToken(u"tok2"_s, QJsonObject { { u"email"_s, u"someone@example.be"_s } }));
+        QVERIFY(!rig.controller.active());
+        QCOMPARE(rig.prefs.getString(DemoController::modeKey), u"0"_s);
+        // Back on the demo account with the mode stored off: it stays off until entered.
+        await(rig.session.adoptToken(u"tok3"_s, QJsonObject { { u"email"_s, QStringLiteral(ORVANTIS_DEMO_EMAIL) } }));
+        QVERIFY(!rig.controller.active());
+    }
+
+    /** A finished tour is stored as seen, read back after a restart, and forgotten by resetSeen. */
+    void finishedToursAreRemembered()
+    {
+        Rig rig;
+        rig.controller.load(&rig.prefs);
+        DemoTour tour { .id = u"t"_s, .title = u"Visite"_s };
+        tour.steps = { stepOn(u"Un"_s) };
+        await(rig.controller.startTourAsync(tour));
+        await(rig.controller.nextAsync());
+        QVERIFY(!rig.controller.running());
+        QVERIFY(rig.controller.isSeen(u"t"_s));
+        QCOMPARE(rig.prefs.getStringList(DemoController::completedKey), QStringList { u"t"_s });
+        QCOMPARE(QUrl(rig.router.location()).path(), u"/demo"_s);
+
+        DemoController restarted(rig.repositories, rig.session);
+        restarted.load(&rig.prefs);
+        QVERIFY(restarted.isSeen(u"t"_s));
+        restarted.resetSeen();
+        QVERIFY(!restarted.isSeen(u"t"_s));
+        QVERIFY(!rig.prefs.contains(DemoController::completedKey));
+    }
+
+    /** Entering signs the demo account in and turns demo mode on; a refused sign-in keeps the reason and the mode off. */
+    void enterDemoNeedsTheSignIn()
+    {
+        Rig rig(u"someone@example.be"_s);
+        rig.controller.load(&rig.prefs);
+        // The client's backend is unreachable: the sign-in fails after signing the other account out.
+        QVERIFY(rig.controller.signedInElsewhere());
+        QVERIFY(!await(rig.controller.enterDemoAsync()));
+        QVERIFY(!rig.controller.active());
+        QVERIFY(!rig.controller.entering());
+        QVERIFY(!rig.controller.error().isEmpty());
+        QCOMPARE(rig.session.state(), SessionState::signedOut);
+    }
+
     void exitDemoStopsCleansUpAndLandsOnLogin()
     {
         Rig rig;
@@ -271,7 +324,7 @@ private Q_SLOTS:
         await(rig.controller.exitDemoAsync());
         QVERIFY(cleaned);
         QVERIFY(!rig.controller.running());
-        QVERIFY(!rig.controller.demoMode());
+        QVERIFY(!rig.controller.active());
         QCOMPARE(QUrl(rig.router.location()).path(), u"/login"_s);
     }
 };

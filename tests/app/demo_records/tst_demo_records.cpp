@@ -173,6 +173,70 @@ private Q_SLOTS:
         QCOMPARE(deletes(), 3);
     }
 
+    /** The tracked records survive a restart in their stored form; unreadable entries are skipped, the rest kept. */
+    void trackedRecordsAreStored()
+    {
+        auto rig = makeRig();
+        rig->signIn(DemoData::demoUserId);
+        rig->controller.load(&rig->prefs);
+        rig->controller.trackCreated(DemoCreated { DemoCreated::Kind::customer, 41, u"Atelier \"Sud\" (démo)"_s });
+        rig->controller.trackCreated(DemoCreated { DemoCreated::Kind::document, 42, u"F-1 (démo)"_s });
+        QStringList stored = rig->prefs.getStringList(DemoController::createdKey).value_or(QStringList());
+        QCOMPARE(stored,
+            QStringList({ u"{\"kind\":\"customer\",\"id\":41,\"label\":\"Atelier \\\"Sud\\\" (démo)\"}"_s,
+                u"{\"kind\":\"document\",\"id\":42,\"label\":\"F-1 (démo)\"}"_s }));
+
+        stored.insert(1, u"{not json"_s);
+        stored.insert(1, u"{\"kind\":\"invoice\",\"id\":7,\"label\":\"x\"}"_s);
+        stored.insert(1, u"{\"kind\":\"supplier\",\"id\":\"8\",\"label\":\"x\"}"_s);
+        stored.append(u"{\"kind\":\"supplier\",\"id\":9}"_s);
+        rig->prefs.setStringList(DemoController::createdKey, stored);
+        auto restarted = makeRig();
+        restarted->controller.load(&restarted->prefs);
+        const QList<DemoCreated>& loaded = restarted->controller.created();
+        QCOMPARE(loaded.size(), 3);
+        QCOMPARE(loaded.at(0).label, u"Atelier \"Sud\" (démo)"_s);
+        QCOMPARE(loaded.at(1).id, 42);
+        QCOMPARE(loaded.at(2).kind, DemoCreated::Kind::supplier);
+        QCOMPARE(loaded.at(2).label, QString());
+    }
+
+    /** The reset deletes the tracked records and every marked customer, supplier and document, whatever text carries the marker. */
+    void resetDeletesMarkedRecords()
+    {
+        auto rig = makeRig();
+        rig->signIn(DemoData::demoUserId);
+        DemoData& data = m_backend->data();
+        const auto insert = [&](const QString& collection, QJsonObject record) {
+            record.insert(u"shop_id"_s, DemoRecordsTest::shopId);
+            return data.insert(collection, record);
+        };
+        const qint64 byLastName
+            = insert(u"customers"_s, { { u"company"_s, QJsonValue::Null }, { u"first_name"_s, u"Jean"_s }, { u"last_name"_s, u"Dupont (démo)"_s } });
+        const qint64 plainCustomer = insert(u"customers"_s, { { u"company"_s, u"Boulangerie demo"_s } });
+        const qint64 supplier = insert(u"suppliers"_s, { { u"company"_s, u"Grossiste (démo)"_s } });
+        const qint64 byNotes = insert(u"documents"_s, { { u"document_number"_s, u"F-2025-777"_s }, { u"notes"_s, u"Essai (démo)"_s } });
+        const qint64 plainDocument = insert(u"documents"_s, { { u"document_number"_s, u"F-2025-778"_s }, { u"notes"_s, u"démo"_s } });
+        const DemoCreated tracked = makeRecord(DemoCreated::Kind::customer, u"Suivi"_s);
+        rig->controller.trackCreated(tracked);
+
+        QCOMPARE(await(rig->controller.resetDemoData()), 4);
+        QVERIFY(!exists(tracked));
+        QVERIFY(data.record(u"customers"_s, byLastName).isEmpty());
+        QVERIFY(data.record(u"suppliers"_s, supplier).isEmpty());
+        QVERIFY(data.record(u"documents"_s, byNotes).isEmpty());
+        QVERIFY(!data.record(u"customers"_s, plainCustomer).isEmpty());
+        QVERIFY(!data.record(u"documents"_s, plainDocument).isEmpty());
+        QVERIFY(m_backend->requestsTo(u"GET"_s, u"/api/mobile/customers"_s).constFirst().queryValue(u"search") == u"(démo)"_s);
+
+        // On another account the reset deletes nothing.
+        auto other = makeRig();
+        other->signIn(DemoRecordsTest::realUserId);
+        const qsizetype before = deletes();
+        QCOMPARE(await(other->controller.resetDemoData()), 0);
+        QCOMPARE(deletes(), before);
+    }
+
     /** Another account is never the demo account: nothing is tracked and nothing is deleted. */
     void realAccountDeletesNothing_data()
     {

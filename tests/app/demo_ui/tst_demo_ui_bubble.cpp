@@ -1,5 +1,5 @@
 // The tour bubble's placement beside its target, its card driven through QML (counter, buttons,
-// Escape and the close control), and the demo banner's compact form.
+// Skip and the close control), and the demo banner's compact form.
 
 #include "app/demo/tour_bubble_layout.h"
 #include "app/demo/tour_model.h"
@@ -149,13 +149,13 @@ private Q_SLOTS:
         QCOMPARE(previous.count(), previousEnabled ? 1 : 0);
     }
 
-    void closeAndEscapeEndTheTour_data()
+    void closeAndSkipEndTheTour_data()
     {
         QTest::addColumn<bool>("busy");
         QTest::newRow("idle") << false;
         QTest::newRow("busy") << true;
     }
-    void closeAndEscapeEndTheTour()
+    void closeAndSkipEndTheTour()
     {
         QFETCH(bool, busy);
         QmlScene scene(1280, 800);
@@ -163,12 +163,9 @@ private Q_SLOTS:
         QSignalSpy stops(scene.root(), SIGNAL(stopRequested()));
         QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(findItem(scene.root(), u"tourClose"_s)));
         QCOMPARE(stops.count(), 1);
-        scene.window().requestActivate();
-        QTest::keyClick(&scene.window(), Qt::Key_Escape);
-        QTRY_COMPARE(stops.count(), 2);
         // Skip stops too, except while the step is being entered.
         QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(findItem(scene.root(), u"tourSkip"_s)));
-        QCOMPARE(stops.count(), busy ? 2 : 3);
+        QCOMPARE(stops.count(), busy ? 1 : 2);
     }
 
     void bubbleSitsBesideItsTarget()

@@ -1,4 +1,5 @@
 #include "app/app_services.h"
+#include "app/demo/demo_controller.h"
 #include "app/demo/tour_registry.h"
 #include "app/router/page_registry.h"
 #include "await.h"
@@ -14,6 +15,7 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJSValue>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -90,36 +92,98 @@ private Q_SLOTS:
         QVERIFY(!findItem(s->root(), u"demoGateCard"_s)->isVisible());
     }
 
-    /** The launcher hands the tour it asks for to the demo controller (an unknown one is refused with a toast). */
-    void launcherHandsToursToTheController()
+    static bool toastShown(const QString& message)
+    {
+        ZvToastModel* toasts = ZvToasts::instance()->toasts();
+        for (int row = 0; row < toasts->rowCount(); ++row) {
+            if (toasts->data(toasts->index(row), ZvToastModel::MessageRole).toString() == message)
+                return true;
+        }
+        return false;
+    }
+
+    /** The cards follow the controller: the running tour's button waits, a finished tour is marked seen until the marks are cleared. */
+    void launcherFollowsTheController()
     {
         auto s = entry();
-        DemoEntryState* state = stateOf(*s);
-        QVERIFY(state);
-        QTRY_COMPARE_WITH_TIMEOUT(state->gate(), DemoEntryState::Gate::Ready, 5000);
-        QObject* launcher = nullptr;
-        QTRY_VERIFY((launcher = s->root()->findChild<QObject*>(u"demoLauncherState"_s)) != nullptr);
-        // Toasts are kept only while something shows them: the page stands in for the stack
-        // (the toasts let go of it when it is destroyed).
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(*s)->gate(), DemoEntryState::Gate::Ready, 5000);
+        DemoLauncherState* launcher = nullptr;
+        QTRY_VERIFY((launcher = s->root()->findChild<DemoLauncherState*>(u"demoLauncherState"_s)) != nullptr);
+        DemoTour tour = DemoPagesTest::tour(u"inv"_s, u"Créer une facture"_s, u"Ventes"_s);
+        tour.steps = { DemoStep { .title = u"Un"_s } };
+        tour.steps[0].delay = std::chrono::milliseconds(0);
+        launcher->setTours({ tour });
+        DemoController& demo = m_services->demo();
+        demo.resetSeen();
+        QQuickItem* start = nullptr;
+        QTRY_VERIFY((start = findItem(s->root(), u"demoStart-inv"_s)) != nullptr);
+        QCOMPARE(start->property("label").toString(), u"Lancer"_s);
+        QVERIFY(!findItem(s->root(), u"demoResetSeen"_s)->isVisible());
+
+        start->property("action").value<QJSValue>().call();
+        QTRY_VERIFY(demo.running() && !demo.busy());
+        QTRY_COMPARE(findItem(s->root(), u"demoStart-inv"_s)->property("label").toString(), u"En cours…"_s);
+        QVERIFY(findItem(s->root(), u"demoStart-inv"_s)->property("disabled").toBool());
+
+        await(demo.nextAsync());
+        QVERIFY(demo.isSeen(u"inv"_s));
+        QTRY_COMPARE(findItem(s->root(), u"demoStart-inv"_s)->property("label").toString(), u"Relancer"_s);
+        QVERIFY(findItem(s->root(), u"demo-seen-inv"_s)->isVisible());
+        QCOMPARE(launcher->done(), 1);
+        QVERIFY(findItem(s->root(), u"demoResetSeen"_s)->isVisible());
+        findItem(s->root(), u"demoResetSeen"_s)->property("action").value<QJSValue>().call();
+        QVERIFY(!demo.isSeen(u"inv"_s));
+        QTRY_VERIFY(!findItem(s->root(), u"demo-seen-inv"_s)->isVisible());
+    }
+
+    /** A pending tour starts once, after the delay; one that names no offered tour is consumed without a start. */
+    void pendingTourStartsOnce()
+    {
+        auto s = entry();
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(*s)->gate(), DemoEntryState::Gate::Ready, 5000);
+        DemoController& demo = m_services->demo();
+        DemoLauncherState state;
+        state.setController(&demo);
+        DemoTour tour = DemoPagesTest::tour(u"inv"_s, u"C"_s, u"Ventes"_s);
+        tour.steps = { DemoStep { .title = u"Un"_s } };
+        state.setTours({ tour });
+        demo.setPendingTourId(u"nope"_s);
+        QVERIFY(!state.startPendingTour(0));
+        QCOMPARE(demo.pendingTourId(), QString());
+        demo.setPendingTourId(u"inv"_s);
+        QVERIFY(state.startPendingTour(50));
+        QVERIFY(!demo.running());
+        QTRY_VERIFY(demo.running());
+        QCOMPARE(demo.tourId(), u"inv"_s);
+        QVERIFY(!state.startPendingTour(0));
+    }
+
+    /** The reset says how much it deleted, or that there was nothing. */
+    void resetReportsTheCount()
+    {
+        auto s = entry();
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(*s)->gate(), DemoEntryState::Gate::Ready, 5000);
         ZvToasts::instance()->attachHost(s->root());
-        QVERIFY(QMetaObject::invokeMethod(launcher, "tourRequested", Q_ARG(QString, u"absent"_s)));
-        ZvToastModel* toasts = ZvToasts::instance()->toasts();
-        const auto shown = [toasts] {
-            for (int row = 0; row < toasts->rowCount(); ++row) {
-                if (toasts->data(toasts->index(row), ZvToastModel::MessageRole).toString() == u"Cette visite guidée n'existe pas."_s)
-                    return true;
-            }
-            return false;
-        };
-        QTRY_VERIFY(shown());
+        DemoLauncherState state;
+        state.setController(&m_services->demo());
+        const qint64 shop = 1; // the demo account's current shop
+        for (const QString& name : { u"Atelier (démo)"_s, u"Garage (démo)"_s })
+            m_backend.data().insert(u"customers"_s, QJsonObject { { u"company"_s, name }, { u"shop_id"_s, shop } });
+        state.resetDemoData();
+        QVERIFY(state.busy());
+        QTRY_VERIFY(!state.busy());
+        QTRY_VERIFY(toastShown(u"2 élément(s) de démo supprimé(s)."_s));
+        state.resetDemoData();
+        QTRY_VERIFY(!state.busy());
+        QTRY_VERIFY(toastShown(u"Aucune donnée de démo à supprimer."_s));
     }
 
     void wrongPasswordShowsTheErrorUntilRetry()
     {
         const int logins = m_backend.requestsTo(u"POST"_s, u"/api/mobile/login"_s).size();
-        DemoEntryState::overridePassword(u"not-the-password"_s);
+        DemoController& demo = m_services->demo();
+        demo.setCredentials(QStringLiteral(ORVANTIS_DEMO_EMAIL), u"not-the-password"_s);
         auto s = entry();
-        DemoEntryState::overridePassword(std::nullopt);
         DemoEntryState* state = stateOf(*s);
         QTRY_COMPARE_WITH_TIMEOUT(state->gate(), DemoEntryState::Gate::Unavailable, 5000);
         QCOMPARE(text(*s, u"demoGateTitle"_s), u"Démo indisponible"_s);
@@ -129,7 +193,7 @@ private Q_SLOTS:
         // No second automatic attempt while the error stands.
         QTest::qWait(200);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/login"_s).size(), logins + 1);
-        state->setCredentials(QStringLiteral(ORVANTIS_DEMO_EMAIL), QStringLiteral(ORVANTIS_DEMO_PASSWORD));
+        demo.setCredentials(QStringLiteral(ORVANTIS_DEMO_EMAIL), QStringLiteral(ORVANTIS_DEMO_PASSWORD));
         QVERIFY(findItem(s->root(), u"demoRetry"_s)->property("action").value<QJSValue>().isCallable());
         state->enter();
         QTRY_COMPARE_WITH_TIMEOUT(state->gate(), DemoEntryState::Gate::Ready, 5000);
@@ -147,7 +211,8 @@ private Q_SLOTS:
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/login"_s).size(), logins);
         state->enter();
         QTRY_COMPARE_WITH_TIMEOUT(state->gate(), DemoEntryState::Gate::Ready, 5000);
-        QVERIFY(state->isDemoAccount());
+        QVERIFY(m_services->demo().isDemoAccountSignedIn());
+        QVERIFY(m_services->demo().active());
     }
 
     // The router hands the tour over decoded; the page keeps it until the launcher takes it, once.
@@ -168,10 +233,10 @@ private Q_SLOTS:
         const RouteMatch match = registry.resolve(location);
         QCOMPARE(match.page.component, QUrl(u"qrc:/Orvantis/Demo/DemoEntryPage.qml"_s));
         QCOMPARE(match.page.properties.value(u"tour"_s), tour);
-        DemoEntryState state;
-        state.setPendingTourId(tour.toString());
-        QCOMPARE(state.takePendingTourId(), tour.toString());
-        QCOMPARE(state.takePendingTourId(), QString());
+        DemoController& demo = m_services->demo();
+        demo.setPendingTourId(tour.toString());
+        QCOMPARE(demo.takePendingTourId(), tour.toString());
+        QCOMPARE(demo.takePendingTourId(), QString());
     }
 
     void foldText_data()
@@ -263,7 +328,7 @@ private Q_SLOTS:
 
     void startTourOnlyForOfferedTours()
     {
-        DemoLauncherState state;
+        DemoLauncherState state; // no controller: nothing runs, the request is still raised
         state.setTours({ DemoPagesTest::tour(u"inv"_s, u"C"_s, u"Ventes"_s) });
         QSignalSpy requested(&state, &DemoLauncherState::tourRequested);
         QVERIFY(!state.startTour(u"nope"_s));
