@@ -27,7 +27,8 @@ private Q_SLOTS:
         QTest::newRow("forgot password") << u"/forgot-password"_s << u"qrc:/Orvantis/Auth/AuthForgotPasswordScreen.qml"_s << QVariantMap();
         QTest::newRow("reset with e-mail") << u"/reset-password/tok?email=a%40b.c"_s << u"qrc:/Orvantis/Auth/AuthResetPasswordScreen.qml"_s
                                            << QVariantMap { { u"token"_s, u"tok"_s }, { u"email"_s, u"a@b.c"_s } };
-        QTest::newRow("reset without e-mail") << u"/reset-password/tok"_s << u"qrc:/Orvantis/Auth/AuthResetPasswordScreen.qml"_s << QVariantMap { { u"token"_s, u"tok"_s } };
+        QTest::newRow("reset without e-mail") << u"/reset-password/tok"_s << u"qrc:/Orvantis/Auth/AuthResetPasswordScreen.qml"_s
+                                              << QVariantMap { { u"token"_s, u"tok"_s } };
         QTest::newRow("verify e-mail") << u"/email/verify"_s << QString() << QVariantMap();
         QTest::newRow("quiz with referral") << u"/registration/quiz?ref=ABC"_s << QString() << QVariantMap { { u"referralCode"_s, u"ABC"_s } };
         QTest::newRow("quiz without referral") << u"/registration/quiz"_s << QString() << QVariantMap();
