@@ -89,7 +89,7 @@ PageSpec registerAccount()
 
 PageSpec forgotPassword()
 {
-    return { QUrl(), {}, { { u"login"_s, u"/login"_s }, { u"register"_s, u"/register"_s } } };
+    return { screen(u"AuthForgotPasswordScreen"), {}, { { u"login"_s, u"/login"_s }, { u"register"_s, u"/register"_s } } };
 }
 
 PageSpec resetPassword(QString token, std::optional<QString> email)
@@ -97,7 +97,7 @@ PageSpec resetPassword(QString token, std::optional<QString> email)
     QVariantMap properties { { u"token"_s, token } };
     if (email)
         properties.insert(u"email"_s, *email);
-    return { QUrl(), properties, { { u"back"_s, u"/login"_s }, { u"done"_s, u"/login"_s } } };
+    return { screen(u"AuthResetPasswordScreen"), properties, { { u"back"_s, u"/login"_s }, { u"done"_s, u"/login"_s } } };
 }
 
 PageSpec twoFactor(QVariant extra)

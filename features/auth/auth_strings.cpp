@@ -165,6 +165,36 @@ QString AuthStrings::sending()
     return zvTr(u"Envoi en cours..."_s);
 }
 
+QString AuthStrings::resetPassword()
+{
+    return zvTr(u"Réinitialiser le mot de passe"_s);
+}
+
+QString AuthStrings::defineNewSecurePassword()
+{
+    return zvTr(u"Définissez un nouveau mot de passe sécurisé."_s);
+}
+
+QString AuthStrings::newPassword()
+{
+    return zvTr(u"Nouveau mot de passe"_s);
+}
+
+QString AuthStrings::updatePassword()
+{
+    return zvTr(u"Mettre à jour le mot de passe"_s);
+}
+
+QString AuthStrings::updating()
+{
+    return zvTr(u"Mise à jour en cours..."_s);
+}
+
+QString AuthStrings::passwordResetSuccess()
+{
+    return zvTr(u"Mot de passe réinitialisé avec succès !"_s);
+}
+
 QString AuthStrings::formError()
 {
     return zvTr(u"Merci de vérifier les champs du formulaire."_s);

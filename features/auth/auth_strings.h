@@ -36,6 +36,12 @@ class AuthStrings : public QObject {
     Q_PROPERTY(QString resetPasswordInfo READ resetPasswordInfo NOTIFY changed)
     Q_PROPERTY(QString sendResetLink READ sendResetLink NOTIFY changed)
     Q_PROPERTY(QString sending READ sending NOTIFY changed)
+    Q_PROPERTY(QString resetPassword READ resetPassword NOTIFY changed)
+    Q_PROPERTY(QString defineNewSecurePassword READ defineNewSecurePassword NOTIFY changed)
+    Q_PROPERTY(QString newPassword READ newPassword NOTIFY changed)
+    Q_PROPERTY(QString updatePassword READ updatePassword NOTIFY changed)
+    Q_PROPERTY(QString updating READ updating NOTIFY changed)
+    Q_PROPERTY(QString passwordResetSuccess READ passwordResetSuccess NOTIFY changed)
     Q_PROPERTY(QString formError READ formError NOTIFY changed)
     Q_PROPERTY(QString verifyNetworkError READ verifyNetworkError NOTIFY changed)
     Q_PROPERTY(QString brandingKicker READ brandingKicker NOTIFY changed)
@@ -79,6 +85,12 @@ public:
     [[nodiscard]] static QString resetPasswordInfo();
     [[nodiscard]] static QString sendResetLink();
     [[nodiscard]] static QString sending();
+    [[nodiscard]] static QString resetPassword();
+    [[nodiscard]] static QString defineNewSecurePassword();
+    [[nodiscard]] static QString newPassword();
+    [[nodiscard]] static QString updatePassword();
+    [[nodiscard]] static QString updating();
+    [[nodiscard]] static QString passwordResetSuccess();
     [[nodiscard]] static QString formError();
     [[nodiscard]] static QString verifyNetworkError();
     [[nodiscard]] static QString brandingKicker();

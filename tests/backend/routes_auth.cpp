@@ -5,8 +5,12 @@
 #include "form_errors.h"
 #include "route_helpers.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QUuid>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using FormChecks::missingText;
@@ -221,20 +225,49 @@ Reply activationVerify(RouteContext& context)
     });
 }
 
+// A reset link may be asked for once a minute per address, and lives for an hour.
+constexpr qint64 kResetThrottleSeconds = 60;
+constexpr qint64 kResetLifetimeSeconds = 60 * 60;
+
+// When the reset was asked for; a record without a stamp counts as just asked.
+QDateTime resetRequestedAt(const QJsonObject& reset)
+{
+    const QDateTime at = QDateTime::fromString(reset.value(u"created_at"_s).toString(), Qt::ISODate);
+    return at.isValid() ? at : QDateTime::currentDateTimeUtc();
+}
+
 Reply forgotPassword(RouteContext& context)
 {
     const QJsonObject body = context.body();
     FormErrors errors;
     const QString email = body.value(u"email"_s).toString().trimmed();
-    if (FormChecks::requireText(errors, body, u"email"_s, u"adresse e-mail"_s) && userIdByEmail(context.data, email) == 0)
-        errors.add(u"email"_s, u"Nous ne trouvons aucun utilisateur avec cette adresse e-mail."_s);
+    if (FormChecks::requireText(errors, body, u"email"_s, u"adresse e-mail"_s)) {
+        if (!validEmail(email))
+            errors.add(u"email"_s, u"L'adresse e-mail n'est pas valide."_s);
+        else if (userIdByEmail(context.data, email) == 0)
+            errors.add(u"email"_s, u"Nous ne trouvons aucun utilisateur avec cette adresse e-mail."_s);
+    }
     if (!errors.isEmpty())
         return errors.reply();
 
-    // The link that the e-mail would carry: its token is kept for the reset call.
+    // One link per address: a new one replaces the last, unless that one is too recent.
     QJsonArray resets = context.data.list(u"password_resets"_s);
-    const QString token = u"reset-%1-%2"_s.arg(userIdByEmail(context.data, email)).arg(resets.size() + 1);
-    resets.append(QJsonObject { { u"email"_s, email }, { u"token"_s, token } });
+    for (qsizetype i = resets.size() - 1; i >= 0; --i) {
+        const QJsonObject reset = resets.at(i).toObject();
+        if (reset.value(u"email"_s).toString().compare(email, Qt::CaseInsensitive) != 0)
+            continue;
+        const qint64 waited = resetRequestedAt(reset).secsTo(QDateTime::currentDateTimeUtc());
+        if (waited < kResetThrottleSeconds) {
+            const qint64 left = kResetThrottleSeconds - std::max<qint64>(waited, 0);
+            return Reply::json(429,
+                QJsonObject {
+                    { u"message"_s, u"Trop de tentatives. Veuillez patienter %1 secondes avant de réessayer."_s.arg(left) }, { u"retry_after"_s, left } });
+        }
+        resets.removeAt(i);
+    }
+    // The link that the e-mail would carry: its token is kept for the reset call.
+    const QString token = u"reset-%1-%2"_s.arg(userIdByEmail(context.data, email)).arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+    resets.append(QJsonObject { { u"email"_s, email }, { u"token"_s, token }, { u"created_at"_s, nowUtc(Qt::ISODate) } });
     context.data.setValue(u"password_resets"_s, resets);
     return Reply::json(QJsonObject { { u"message"_s, u"Nous vous avons envoyé par e-mail le lien de réinitialisation du mot de passe."_s } });
 }
@@ -258,6 +291,11 @@ Reply resetPassword(RouteContext& context)
             continue;
         resets.removeAt(i);
         context.data.setValue(u"password_resets"_s, resets);
+        if (resetRequestedAt(reset).secsTo(QDateTime::currentDateTimeUtc()) > kResetLifetimeSeconds) {
+            FormErrors expired;
+            expired.add(u"email"_s, u"Ce lien de réinitialisation du mot de passe a expiré. Demandez-en un nouveau."_s);
+            return expired.reply(u"expired_token"_s);
+        }
         FormChecks::storePassword(context.data, userIdByEmail(context.data, email), body.value(u"password"_s).toString());
         return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Votre mot de passe a été réinitialisé."_s } });
     }

@@ -24,10 +24,11 @@ private Q_SLOTS:
         QTest::newRow("splash") << u"/splash"_s << u"qrc:/Orvantis/Auth/AuthSplashScreen.qml"_s << QVariantMap { { u"duration"_s, 1500 } };
         QTest::newRow("login") << u"/login?x=1"_s << u"qrc:/Orvantis/Auth/AuthLoginScreen.qml"_s << QVariantMap();
         QTest::newRow("register") << u"/register"_s << QString() << QVariantMap();
-        QTest::newRow("forgot password") << u"/forgot-password"_s << QString() << QVariantMap();
-        QTest::newRow("reset with e-mail") << u"/reset-password/tok?email=a%40b.c"_s << QString()
+        QTest::newRow("forgot password") << u"/forgot-password"_s << u"qrc:/Orvantis/Auth/AuthForgotPasswordScreen.qml"_s << QVariantMap();
+        QTest::newRow("reset with e-mail") << u"/reset-password/tok?email=a%40b.c"_s << u"qrc:/Orvantis/Auth/AuthResetPasswordScreen.qml"_s
                                            << QVariantMap { { u"token"_s, u"tok"_s }, { u"email"_s, u"a@b.c"_s } };
-        QTest::newRow("reset without e-mail") << u"/reset-password/tok"_s << QString() << QVariantMap { { u"token"_s, u"tok"_s } };
+        QTest::newRow("reset without e-mail") << u"/reset-password/tok"_s << u"qrc:/Orvantis/Auth/AuthResetPasswordScreen.qml"_s
+                                              << QVariantMap { { u"token"_s, u"tok"_s } };
         QTest::newRow("verify e-mail") << u"/email/verify"_s << QString() << QVariantMap();
         QTest::newRow("quiz with referral") << u"/registration/quiz?ref=ABC"_s << QString() << QVariantMap { { u"referralCode"_s, u"ABC"_s } };
         QTest::newRow("quiz without referral") << u"/registration/quiz"_s << QString() << QVariantMap();

@@ -1,0 +1,107 @@
+#include "auth_forgot_password_state.h"
+
+#include "auth_strings.h"
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+
+using namespace Qt::StringLiterals;
+
+AuthForgotPasswordState::AuthForgotPasswordState(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void AuthForgotPasswordState::setEmail(const QString& email)
+{
+    if (m_email == email)
+        return;
+    m_email = email;
+    Q_EMIT emailChanged();
+}
+
+void AuthForgotPasswordState::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}
+
+void AuthForgotPasswordState::setSuccessMessage(const QString& message)
+{
+    if (m_successMessage == message)
+        return;
+    m_successMessage = message;
+    Q_EMIT successMessageChanged();
+}
+
+void AuthForgotPasswordState::setErrorMessage(const QString& message)
+{
+    if (m_errorMessage == message)
+        return;
+    m_errorMessage = message;
+    Q_EMIT errorMessageChanged();
+}
+
+void AuthForgotPasswordState::setRepositories(RepositoriesHolder* repositories)
+{
+    if (m_repositories == repositories)
+        return;
+    m_repositories = repositories;
+    Q_EMIT repositoriesChanged();
+}
+
+void AuthForgotPasswordState::submit()
+{
+    if (m_busy)
+        return;
+    const QString email = m_email.trimmed();
+    if (!email.contains(u'@')) {
+        setErrorMessage(QuizStrings::errEmail());
+        return;
+    }
+    doSubmit(email);
+}
+
+QCoro::Task<> AuthForgotPasswordState::doSubmit(QString email)
+{
+    setBusy(true);
+    setErrorMessage(QString());
+    setSuccessMessage(QString());
+
+    QPointer<AuthForgotPasswordState> self(this);
+    QString success;
+    QString error;
+    try {
+        if (!m_repositories)
+            throw ApiTransportError(u"no backend"_s);
+        const ApiAck ack = co_await m_repositories->repositories().auth.forgotPassword(email);
+        if (ack.success)
+            success = ack.message.isEmpty() ? zvTr(u"Nous vous avons envoyé par email le lien de réinitialisation du mot de passe !"_s) : ack.message;
+        else
+            error = ack.message.isEmpty() ? AuthStrings::formError() : ack.message;
+    } catch (const ApiException& refusal) {
+        error = refusal.message().isEmpty() ? AuthStrings::formError() : refusal.message();
+    } catch (...) {
+        error = AuthStrings::verifyNetworkError();
+    }
+    // The screen has gone: nothing to show.
+    if (!self)
+        co_return;
+    setBusy(false);
+    setSuccessMessage(success);
+    setErrorMessage(error);
+}
+
+void AuthForgotPasswordState::goLogin()
+{
+    Q_EMIT action(u"login"_s, QVariant());
+}
+
+void AuthForgotPasswordState::goRegister()
+{
+    Q_EMIT action(u"register"_s, QVariant());
+}
+
+#include "moc_auth_forgot_password_state.cpp"

@@ -1,0 +1,173 @@
+#include "auth_reset_password_state.h"
+
+#include "auth_strings.h"
+#include "core/api_exception.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonObject>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+AuthResetPasswordState::AuthResetPasswordState(QObject* parent)
+    : QObject(parent)
+{
+}
+
+AuthResetPasswordState::~AuthResetPasswordState()
+{
+    m_password.fill(QChar(u'\0'));
+    m_confirmation.fill(QChar(u'\0'));
+}
+
+void AuthResetPasswordState::setToken(const QString& token)
+{
+    if (m_token == token)
+        return;
+    m_token = token;
+    Q_EMIT tokenChanged();
+}
+
+void AuthResetPasswordState::setEmail(const QString& email)
+{
+    if (m_email == email)
+        return;
+    m_email = email;
+    Q_EMIT emailChanged();
+}
+
+void AuthResetPasswordState::setPassword(const QString& password)
+{
+    if (m_password == password)
+        return;
+    m_password = password;
+    Q_EMIT passwordChanged();
+}
+
+void AuthResetPasswordState::setConfirmation(const QString& confirmation)
+{
+    if (m_confirmation == confirmation)
+        return;
+    m_confirmation = confirmation;
+    Q_EMIT confirmationChanged();
+}
+
+void AuthResetPasswordState::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}
+
+void AuthResetPasswordState::setError(const QString& error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}
+
+void AuthResetPasswordState::setEmailError(const QString& error)
+{
+    if (m_emailError == error)
+        return;
+    m_emailError = error;
+    Q_EMIT emailErrorChanged();
+}
+
+void AuthResetPasswordState::setPasswordError(const QString& error)
+{
+    if (m_passwordError == error)
+        return;
+    m_passwordError = error;
+    Q_EMIT passwordErrorChanged();
+}
+
+void AuthResetPasswordState::setConfirmationError(const QString& error)
+{
+    if (m_confirmationError == error)
+        return;
+    m_confirmationError = error;
+    Q_EMIT confirmationErrorChanged();
+}
+
+void AuthResetPasswordState::setRepositories(RepositoriesHolder* repositories)
+{
+    if (m_repositories == repositories)
+        return;
+    m_repositories = repositories;
+    Q_EMIT repositoriesChanged();
+}
+
+void AuthResetPasswordState::submit()
+{
+    if (m_busy)
+        return;
+    // The passwords are checked as typed, blanks included.
+    setError(QString());
+    setPasswordError(m_password.size() < 8 ? QuizStrings::errPassword() : QString());
+    setConfirmationError(m_confirmation != m_password ? QuizStrings::errConfirm() : QString());
+    // An address without "@" says so under its field rather than sending nothing without a word.
+    setEmailError(m_email.contains(u'@') ? QString() : QuizStrings::errEmail());
+    if (!m_passwordError.isEmpty() || !m_confirmationError.isEmpty() || !m_emailError.isEmpty())
+        return;
+    doSubmit(m_token, m_email.trimmed(), m_password, m_confirmation);
+}
+
+QCoro::Task<> AuthResetPasswordState::doSubmit(QString token, QString email, QString password, QString confirmation)
+{
+    setBusy(true);
+
+    QPointer<AuthResetPasswordState> self(this);
+    std::optional<ApiAck> ack;
+    QString refusal;
+    bool transportFailed = false;
+    try {
+        if (!m_repositories)
+            throw ApiTransportError(u"no backend"_s);
+        const QJsonObject body {
+            { u"token"_s, token },
+            { u"email"_s, email },
+            { u"password"_s, password },
+            { u"password_confirmation"_s, confirmation },
+        };
+        ack = co_await m_repositories->repositories().auth.resetPassword(body);
+    } catch (const ApiException& error) {
+        refusal = error.message().isEmpty() ? AuthStrings::formError() : error.message();
+    } catch (...) {
+        transportFailed = true;
+    }
+    // The screen has gone: the answer is dropped.
+    if (!self)
+        co_return;
+    setBusy(false);
+
+    if (transportFailed) {
+        setError(AuthStrings::verifyNetworkError());
+        co_return;
+    }
+    if (!ack) {
+        setError(refusal);
+        ZvToastOptions options;
+        options.duration = 6000ms;
+        ZvToasts::instance()->show(refusal, ZvToasts::Error, options);
+        co_return;
+    }
+    if (!ack->success) {
+        setError(ack->message.isEmpty() ? AuthStrings::formError() : ack->message);
+        co_return;
+    }
+    ZvToastOptions options;
+    options.duration = 5000ms;
+    ZvToasts::instance()->show(AuthStrings::passwordResetSuccess(), ZvToasts::Success, options);
+    Q_EMIT action(u"done"_s, QVariant());
+}
+
+void AuthResetPasswordState::goBack()
+{
+    Q_EMIT action(u"back"_s, QVariant());
+}
+
+#include "moc_auth_reset_password_state.cpp"

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/services/service_holders.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+/**
+ * The password reset screen's state: the reset token of the link, the e-mail, the new password
+ * twice, the busy flag, the error at the top of the form and the errors under the fields. A reset
+ * the backend accepts ends in action("done"); the footer link in action("back"). The repositories
+ * are an input, bound in QML to the application's (AppServices).
+ */
+class AuthResetPasswordState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    /** The reset token, sent as received (an empty one is left to the backend to refuse). */
+    Q_PROPERTY(QString token READ token WRITE setToken NOTIFY tokenChanged)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
+    Q_PROPERTY(QString confirmation READ confirmation WRITE setConfirmation NOTIFY confirmationChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    /** The message at the top of the form; empty when there is none. */
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(QString emailError READ emailError NOTIFY emailErrorChanged)
+    Q_PROPERTY(QString passwordError READ passwordError NOTIFY passwordErrorChanged)
+    Q_PROPERTY(QString confirmationError READ confirmationError NOTIFY confirmationErrorChanged)
+    /** The backend to ask; none: every attempt fails with the network error. */
+    Q_PROPERTY(RepositoriesHolder* repositories READ repositories WRITE setRepositories NOTIFY repositoriesChanged)
+
+public:
+    explicit AuthResetPasswordState(QObject* parent = nullptr);
+    ~AuthResetPasswordState() override;
+
+    [[nodiscard]] QString token() const { return m_token; }
+    void setToken(const QString& token);
+    [[nodiscard]] QString email() const { return m_email; }
+    void setEmail(const QString& email);
+    [[nodiscard]] QString password() const { return m_password; }
+    void setPassword(const QString& password);
+    [[nodiscard]] QString confirmation() const { return m_confirmation; }
+    void setConfirmation(const QString& confirmation);
+    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] QString error() const { return m_error; }
+    [[nodiscard]] QString emailError() const { return m_emailError; }
+    [[nodiscard]] QString passwordError() const { return m_passwordError; }
+    [[nodiscard]] QString confirmationError() const { return m_confirmationError; }
+    [[nodiscard]] RepositoriesHolder* repositories() const { return m_repositories; }
+    void setRepositories(RepositoriesHolder* repositories);
+
+    /** Checks the fields and sends the reset; ignored while a request runs. */
+    Q_INVOKABLE void submit();
+    Q_INVOKABLE void goBack();
+
+Q_SIGNALS:
+    void tokenChanged();
+    void emailChanged();
+    void passwordChanged();
+    void confirmationChanged();
+    void busyChanged();
+    void errorChanged();
+    void emailErrorChanged();
+    void passwordErrorChanged();
+    void confirmationErrorChanged();
+    void repositoriesChanged();
+    /** Where the screen goes next: "done" after a reset, "back" from the footer link. */
+    void action(const QString& name, const QVariant& data);
+
+private:
+    QCoro::Task<> doSubmit(QString token, QString email, QString password, QString confirmation);
+    void setBusy(bool busy);
+    void setError(const QString& error);
+    void setEmailError(const QString& error);
+    void setPasswordError(const QString& error);
+    void setConfirmationError(const QString& error);
+
+    QString m_token;
+    QString m_email;
+    QString m_password;
+    QString m_confirmation;
+    bool m_busy = false;
+    QString m_error;
+    QString m_emailError;
+    QString m_passwordError;
+    QString m_confirmationError;
+    QPointer<RepositoriesHolder> m_repositories;
+};
