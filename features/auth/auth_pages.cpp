@@ -84,7 +84,7 @@ PageSpec login()
 
 PageSpec registerAccount()
 {
-    return { QUrl(), {}, { { u"success"_s, u"/dashboard"_s }, { u"back"_s, u"/login"_s } } };
+    return { screen(u"AuthRegisterScreen"), {}, { { u"success"_s, u"/dashboard"_s }, { u"back"_s, u"/login"_s } } };
 }
 
 PageSpec forgotPassword()

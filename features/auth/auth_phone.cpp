@@ -47,4 +47,29 @@ QString dialOf(const QString& countryCode)
     return codes.value(countryCode.toUpper());
 }
 
+QString toE164(const QString& countryCode, const QString& typed)
+{
+    QString number;
+    number.reserve(typed.size());
+    for (const QChar c : typed) {
+        if ((c >= u'0' && c <= u'9') || c == u'+')
+            number.append(c);
+    }
+    if (number.isEmpty())
+        return {};
+    const QString dial = dialOf(countryCode);
+    if (number.startsWith("00"_L1))
+        number = u'+' + number.mid(2);
+    if (!number.startsWith(u'+')) {
+        if (number.startsWith(u'0'))
+            number.remove(0, 1);
+        number = u'+' + dial + number;
+    }
+    // +32 (0) 4…: the national trunk zero written after the country code.
+    const QString trunk = u'+' + dial + u'0';
+    if (!dial.isEmpty() && number.startsWith(trunk))
+        return u'+' + dial + number.mid(trunk.size());
+    return number;
+}
+
 #include "moc_auth_phone.cpp"

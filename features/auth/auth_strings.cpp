@@ -265,6 +265,31 @@ QString AuthStrings::cgvLoading()
     return zvTr(u"Chargement..."_s);
 }
 
+QString AuthStrings::registerSubtitle()
+{
+    return zvTr(u"Créez votre compte en quelques instants."_s);
+}
+
+QString AuthStrings::firstName()
+{
+    return zvTr(u"Prénom"_s);
+}
+
+QString AuthStrings::country()
+{
+    return zvTr(u"Pays"_s);
+}
+
+QString AuthStrings::selectCountry()
+{
+    return zvTr(u"Sélectionnez un pays"_s);
+}
+
+QString AuthStrings::alreadyHaveAccount()
+{
+    return zvTr(u"Vous avez déjà un compte ?"_s);
+}
+
 QString QuizStrings::welcomePrefix()
 {
     return zvTr(u"Bienvenue sur "_s);

@@ -56,6 +56,11 @@ class AuthStrings : public QObject {
     Q_PROPERTY(QString cgvSeeOnline READ cgvSeeOnline NOTIFY changed)
     Q_PROPERTY(QString cgvError READ cgvError NOTIFY changed)
     Q_PROPERTY(QString cgvLoading READ cgvLoading NOTIFY changed)
+    Q_PROPERTY(QString registerSubtitle READ registerSubtitle NOTIFY changed)
+    Q_PROPERTY(QString firstName READ firstName NOTIFY changed)
+    Q_PROPERTY(QString country READ country NOTIFY changed)
+    Q_PROPERTY(QString selectCountry READ selectCountry NOTIFY changed)
+    Q_PROPERTY(QString alreadyHaveAccount READ alreadyHaveAccount NOTIFY changed)
     Q_PROPERTY(QStringList brandingChips READ brandingChips NOTIFY changed)
 
 public:
@@ -105,6 +110,11 @@ public:
     [[nodiscard]] static QString cgvSeeOnline();
     [[nodiscard]] static QString cgvError();
     [[nodiscard]] static QString cgvLoading();
+    [[nodiscard]] static QString registerSubtitle();
+    [[nodiscard]] static QString firstName();
+    [[nodiscard]] static QString country();
+    [[nodiscard]] static QString selectCountry();
+    [[nodiscard]] static QString alreadyHaveAccount();
     /** The six feature words of the cover, translated afresh at each read ("Peppol" stays as it is). */
     [[nodiscard]] static QStringList brandingChips();
 

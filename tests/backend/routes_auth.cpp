@@ -154,8 +154,14 @@ Reply registerAccount(RouteContext& context)
             errors.add(u"email"_s, u"Cette adresse e-mail est déjà utilisée."_s);
     }
     FormChecks::checkNewPassword(errors, body);
+    if (body.value(u"accept_cgv"_s).toInt() != 1)
+        errors.add(u"accept_cgv"_s, u"Vous devez accepter les conditions générales de vente."_s);
     if (!errors.isEmpty())
         return errors.reply();
+    // The confirmation text agreed with the client's build; anything else is refused as a robot.
+    if (body.value(u"human_check"_s).toString() != QStringLiteral(ORVANTIS_REGISTER_HUMAN_CHECK))
+        return Reply::json(
+            422, QJsonObject { { u"success"_s, false }, { u"message"_s, u"La vérification anti-robot a échoué."_s }, { u"code"_s, u"human_check_failed"_s } });
 
     QJsonObject user {
         { u"first_name"_s, body.value(u"first_name"_s).toString().trimmed() },

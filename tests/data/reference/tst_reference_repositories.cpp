@@ -1,6 +1,7 @@
 // The account, reference and legal-acceptance repositories against the stand-in backend: the exact
 // request of each operation, the answer read back, the errors, and the reference memo.
 
+#include "build_config.h"
 #include "core/api_client.h"
 #include "core/api_path.h"
 #include "core/platform/prefs.h"
@@ -144,7 +145,7 @@ private Q_SLOTS:
         AuthRepository auth(m_harness.client());
         const QJsonObject body { { u"first_name"_s, u"Élise"_s }, { u"last_name"_s, u"Lambert"_s }, { u"email"_s, u"elise.lambert@atelier-lambert.be"_s },
             { u"password"_s, u"Printemps2025"_s }, { u"password_confirmation"_s, u"Printemps2025"_s }, { u"phone"_s, u"+32478901234"_s },
-            { u"extra"_s, QJsonValue::Null } };
+            { u"accept_cgv"_s, 1 }, { u"human_check"_s, QStringLiteral(ORVANTIS_REGISTER_HUMAN_CHECK) }, { u"extra"_s, QJsonValue::Null } };
         const AuthResult result = await(auth.registerAccount(body));
         const RecordedRequest sent = only(u"POST"_s, kApi + u"/register"_s);
         checkRequest(sent, u"POST"_s, kApi + u"/register"_s);

@@ -23,7 +23,7 @@ private Q_SLOTS:
 
         QTest::newRow("splash") << u"/splash"_s << u"qrc:/Orvantis/Auth/AuthSplashScreen.qml"_s << QVariantMap { { u"duration"_s, 1500 } };
         QTest::newRow("login") << u"/login?x=1"_s << u"qrc:/Orvantis/Auth/AuthLoginScreen.qml"_s << QVariantMap();
-        QTest::newRow("register") << u"/register"_s << QString() << QVariantMap();
+        QTest::newRow("register") << u"/register"_s << u"qrc:/Orvantis/Auth/AuthRegisterScreen.qml"_s << QVariantMap();
         QTest::newRow("forgot password") << u"/forgot-password"_s << u"qrc:/Orvantis/Auth/AuthForgotPasswordScreen.qml"_s << QVariantMap();
         QTest::newRow("reset with e-mail") << u"/reset-password/tok?email=a%40b.c"_s << u"qrc:/Orvantis/Auth/AuthResetPasswordScreen.qml"_s
                                            << QVariantMap { { u"token"_s, u"tok"_s }, { u"email"_s, u"a@b.c"_s } };

@@ -1,0 +1,119 @@
+#include "auth_terms.h"
+
+#include "core/api_client.h"
+#include "data/repositories/repositories.h"
+
+#include <QJsonObject>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+QString htmlToPlainText(const QString& html)
+{
+    static const QRegularExpression lineBreak(u"<\\s*br\\s*/?>"_s, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression blockEnd(u"</\\s*(p|div|h[1-6]|li|tr)\\s*>"_s, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression itemStart(u"<li[^>]*>"_s, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression anyTag(u"<[^>]+>"_s);
+    static const QRegularExpression blankRun(u"\n{3,}"_s);
+
+    QString text = html;
+    text.replace(lineBreak, u"\n"_s);
+    text.replace(blockEnd, u"\n\n"_s);
+    text.replace(itemStart, u"• "_s);
+    text.replace(anyTag, QString());
+    // One after another, so that "&amp;lt;" ends as "<".
+    static const std::pair<QLatin1StringView, QString> entities[] = {
+        { "&nbsp;"_L1, u" "_s },
+        { "&amp;"_L1, u"&"_s },
+        { "&lt;"_L1, u"<"_s },
+        { "&gt;"_L1, u">"_s },
+        { "&quot;"_L1, u"\""_s },
+        { "&#39;"_L1, u"'"_s },
+        { "&rsquo;"_L1, u"’"_s },
+        { "&eacute;"_L1, u"é"_s },
+    };
+    for (const auto& [entity, character] : entities)
+        text.replace(entity, character);
+    text.replace(blankRun, u"\n\n"_s);
+    return text.trimmed();
+}
+
+QCoro::Task<QString> fetchTermsOfSale(QNetworkAccessManager* network, QString publicRoot, std::chrono::milliseconds timeLimit)
+{
+    // The public API takes no token: a client of its own.
+    ApiClient publicClient(network, publicRoot);
+    publicClient.setTimeLimits({ timeLimit, timeLimit, timeLimit });
+    QJsonObject answer;
+    try {
+        answer = co_await publicClient.get(u"/legal/terms_of_sale"_s, ApiQuery { { u"locale"_s, u"fr"_s } });
+    } catch (const ApiException& refused) {
+        throw ApiException(refused.statusCode(), u"HTTP %1"_s.arg(refused.statusCode()));
+    }
+    // A list or any other non-object arrives under "data": then there is no content.
+    const QJsonValue legal = answer.value("legal"_L1);
+    const QJsonObject document = legal.isObject() ? legal.toObject() : answer;
+    const QJsonValue content = document.value("content"_L1);
+    co_return htmlToPlainText(content.isString() ? content.toString() : QString());
+}
+
+AuthTermsState::AuthTermsState(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void AuthTermsState::setRepositories(RepositoriesHolder* repositories)
+{
+    if (m_repositories == repositories)
+        return;
+    m_repositories = repositories;
+    Q_EMIT repositoriesChanged();
+}
+
+void AuthTermsState::setTimeLimit(int timeLimit)
+{
+    if (m_timeLimit == timeLimit)
+        return;
+    m_timeLimit = timeLimit;
+    Q_EMIT timeLimitChanged();
+}
+
+void AuthTermsState::setOutcome(Status status, QString text)
+{
+    if (m_status == status && m_text == text)
+        return;
+    m_status = status;
+    m_text = std::move(text);
+    Q_EMIT statusChanged();
+}
+
+void AuthTermsState::load()
+{
+    doLoad(++m_generation);
+}
+
+QCoro::Task<> AuthTermsState::doLoad(int generation)
+{
+    setOutcome(Loading, QString());
+    if (!m_repositories) {
+        setOutcome(Failed, QString());
+        co_return;
+    }
+    Repositories& repositories = m_repositories->repositories();
+    QPointer<AuthTermsState> self(this);
+    QString text;
+    bool failed = false;
+    try {
+        text = co_await fetchTermsOfSale(repositories.client.network(), repositories.legal._publicApiRoot(), std::chrono::milliseconds(m_timeLimit));
+    } catch (...) {
+        // Whatever went wrong, the dialog shows its error line and its link.
+        failed = true;
+    }
+    if (!self || generation != m_generation)
+        co_return;
+    if (failed || text.isEmpty())
+        setOutcome(Failed, QString());
+    else
+        setOutcome(Ready, std::move(text));
+}
+
+#include "moc_auth_terms.cpp"
