@@ -47,4 +47,26 @@ QString dialOf(const QString& countryCode)
     return codes.value(countryCode.toUpper());
 }
 
+QString toE164(const QString& countryCode, const QString& raw)
+{
+    QString number;
+    for (const QChar c : raw) {
+        if ((c >= u'0' && c <= u'9') || c == u'+')
+            number.append(c);
+    }
+    if (number.isEmpty())
+        return {};
+    if (number.startsWith(u"00"_s))
+        number = u'+' + number.mid(2);
+    const QString dial = dialOf(countryCode);
+    if (!number.startsWith(u'+')) {
+        if (number.startsWith(u'0'))
+            number.remove(0, 1);
+        number = u'+' + dial + number;
+    }
+    if (!dial.isEmpty() && number.startsWith(u'+' + dial + u'0'))
+        number.remove(1 + dial.size(), 1);
+    return number;
+}
+
 #include "moc_auth_phone.cpp"
