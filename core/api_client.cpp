@@ -83,7 +83,7 @@ QJsonObject ApiClient::decode(int status, const QByteArray& body)
     const QJsonValue codeValue = result.value("code"_L1);
     if (!codeValue.isNull() && !codeValue.isUndefined())
         code = jsonTextForm(codeValue);
-    throw ApiException(status, std::move(text400), std::move(code));
+    throw ApiException(status, std::move(text400), std::move(code), std::move(result));
 }
 
 QCoro::Task<QJsonObject> ApiClient::sendJson(QByteArray verb, QString path, std::optional<ApiQuery> query, std::optional<QByteArray> body)

@@ -1,9 +1,10 @@
 #include "core/api_exception.h"
 
-ApiException::ApiException(int statusCode, QString message, std::optional<QString> code)
+ApiException::ApiException(int statusCode, QString message, std::optional<QString> code, QJsonObject body)
     : m_statusCode(statusCode)
     , m_message(std::move(message))
     , m_code(std::move(code))
+    , m_body(std::move(body))
     , m_what(QByteArray::number(statusCode) + ' ' + m_message.toUtf8())
 {
 }

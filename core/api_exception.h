@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QNetworkReply>
 #include <QString>
 
@@ -9,17 +10,20 @@
 /** A failed backend answer (HTTP status of 400 or more, or a refusal a repository found in an answer). */
 class ApiException : public std::exception {
 public:
-    ApiException(int statusCode, QString message, std::optional<QString> code = std::nullopt);
+    ApiException(int statusCode, QString message, std::optional<QString> code = std::nullopt, QJsonObject body = {});
 
     [[nodiscard]] int statusCode() const noexcept { return m_statusCode; }
     [[nodiscard]] const QString& message() const noexcept { return m_message; }
     [[nodiscard]] const std::optional<QString>& code() const noexcept { return m_code; }
+    /** The error answer's JSON object as it came (empty when it had none), for the flags some calls read. */
+    [[nodiscard]] const QJsonObject& body() const noexcept { return m_body; }
     [[nodiscard]] const char* what() const noexcept override { return m_what.constData(); }
 
 private:
     int m_statusCode;
     QString m_message;
     std::optional<QString> m_code;
+    QJsonObject m_body;
     QByteArray m_what;
 };
 

@@ -48,10 +48,30 @@ QJsonObject AppSession::userFromAnswer(const QJsonObject& answer)
     return answer;
 }
 
+// The answer's own word on a second factor: the flag "two_factor_required" (or
+// "requires_two_factor"), else its "code"; none when it carries neither.
+std::optional<bool> AppSession::secondFactorIn(const QJsonObject& answer)
+{
+    for (const QLatin1StringView key : { "two_factor_required"_L1, "requires_two_factor"_L1 }) {
+        const QJsonValue flag = answer.value(key);
+        if (flag.isBool())
+            return flag.toBool();
+        if (flag.isDouble())
+            return flag.toDouble() != 0;
+        if (flag.isString())
+            return flag.toString() == "1"_L1 || flag.toString().compare("true"_L1, Qt::CaseInsensitive) == 0;
+    }
+    const QString code = asText(answer.value("code"_L1)).toLower();
+    if (code.isEmpty())
+        return std::nullopt;
+    return code == "two_factor_required"_L1 || code == "requires_two_factor"_L1 || code == "2fa_required"_L1;
+}
+
 QCoro::Task<bool> AppSession::login(QString email, QString password)
 {
     QPointer<AppSession> self(this);
     m_message.reset();
+    m_secondFactorAsked.reset();
     QJsonObject body;
     body.insert("email"_L1, email);
     body.insert("password"_L1, password);
@@ -62,6 +82,7 @@ QCoro::Task<bool> AppSession::login(QString email, QString password)
         if (!self)
             co_return false;
         m_message = error.message();
+        m_secondFactorAsked = secondFactorIn(error.body());
         Q_EMIT changed();
         co_return false;
     } catch (...) {
@@ -77,6 +98,7 @@ QCoro::Task<bool> AppSession::login(QString email, QString password)
     const QString token = asText(answer.value("token"_L1));
     if (token.isEmpty()) {
         m_message = asText(answer.value("message"_L1), zvTr(u"Connexion refusée."_s));
+        m_secondFactorAsked = secondFactorIn(answer);
         Q_EMIT changed();
         co_return false;
     }

@@ -38,6 +38,9 @@ public:
     [[nodiscard]] const QJsonObject& user() const { return m_user; }
     /** Why the last login failed; none before a failure and while a login runs. */
     [[nodiscard]] const std::optional<QString>& message() const { return m_message; }
+    /** Whether the last refused login asked for a second factor, as its answer's flag or code says;
+     *  none when the answer said neither (callers may then read the message). */
+    [[nodiscard]] const std::optional<bool>& secondFactorAsked() const { return m_secondFactorAsked; }
     [[nodiscard]] QString displayName() const;
     [[nodiscard]] ApiClient& client() const { return *m_client; }
 
@@ -62,10 +65,12 @@ private:
     [[nodiscard]] QVariantMap userMap() const { return m_user.toVariantMap(); }
     [[nodiscard]] QString messageText() const { return m_message.value_or(QString()); }
     static QJsonObject userFromAnswer(const QJsonObject& answer);
+    static std::optional<bool> secondFactorIn(const QJsonObject& answer);
 
     ApiClient* m_client;
     SecureStore* m_store;
     SessionState m_state = SessionState::booting;
     QJsonObject m_user;
     std::optional<QString> m_message;
+    std::optional<bool> m_secondFactorAsked;
 };

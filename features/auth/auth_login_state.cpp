@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A refusal that names a second factor sends the user on to the code screen instead of an error.
-bool asksForSecondFactor(const QString& message)
+// A refusal whose message names a second factor; read only when the answer's flag and code say nothing.
+bool messageAsksForSecondFactor(const QString& message)
 {
     const QString lower = message.toLower();
     return lower.contains("two"_L1) || lower.contains("2fa"_L1) || lower.contains("double"_L1) || lower.contains("code"_L1);
@@ -150,7 +150,9 @@ QCoro::Task<> AuthLoginState::doSubmit(QString email, QString password)
     QString reason = signIn ? signIn->message().value_or(QString()) : QString();
     if (reason.isEmpty())
         reason = AuthStrings::invalidCredentials();
-    if (asksForSecondFactor(reason)) {
+    // The answer's flag or code decides; its words only when it has neither.
+    const std::optional<bool> asked = signIn ? signIn->secondFactorAsked() : std::nullopt;
+    if (asked.value_or(messageAsksForSecondFactor(reason))) {
         Q_EMIT action(u"twoFactor"_s, QVariantMap { { u"email"_s, email }, { u"password"_s, password } });
         co_return;
     }

@@ -109,7 +109,7 @@ PageSpec twoFactor(QVariant extra)
 
 PageSpec verifyEmail()
 {
-    return { QUrl(), {}, { { u"verified"_s, u"/dashboard"_s }, { u"back"_s, u"/login"_s } } };
+    return { screen(u"AuthVerifyEmailScreen"), {}, { { u"verified"_s, u"/dashboard"_s }, { u"back"_s, u"/login"_s } } };
 }
 
 PageSpec quiz(std::optional<QString> referralCode)

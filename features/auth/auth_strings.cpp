@@ -230,6 +230,162 @@ QString AuthStrings::twoFactorTitle()
     return zvTr(u"Vérification du compte"_s);
 }
 
+QString AuthStrings::twoFactorCodeText()
+{
+    return zvTr(u"Veuillez confirmer l'accès à votre compte en saisissant le code fourni par votre application d'authentification."_s);
+}
+
+QString AuthStrings::twoFactorRecoveryText()
+{
+    return zvTr(u"Veuillez confirmer l'accès à votre compte en saisissant l'un de vos codes de récupération d'urgence."_s);
+}
+
+QString AuthStrings::twoFactorCodeLabel()
+{
+    return zvTr(u"Code d'authentification"_s);
+}
+
+QString AuthStrings::twoFactorRecoveryLabel()
+{
+    return zvTr(u"Code de récupération"_s);
+}
+
+QString AuthStrings::twoFactorRecoveryPlaceholder()
+{
+    return zvTr(u"Saisissez un code de récupération"_s);
+}
+
+QString AuthStrings::twoFactorUseRecovery()
+{
+    return zvTr(u"Utiliser un code de récupération"_s);
+}
+
+QString AuthStrings::twoFactorUseCode()
+{
+    return zvTr(u"Utiliser un code d'authentification"_s);
+}
+
+QString AuthStrings::verifyTitle()
+{
+    return zvTr(u"Vérification de l'adresse email"_s);
+}
+
+QString AuthStrings::verifyDescription()
+{
+    return zvTr(
+        u"Merci de vérifier votre adresse email en cliquant sur le lien reçu dans votre boîte de réception. Si vous n'avez pas reçu d'email, cliquez ci-dessous."_s);
+}
+
+QString AuthStrings::verifyEmailMethodTitle()
+{
+    return zvTr(u"Vérification par e-mail"_s);
+}
+
+QString AuthStrings::verifyEmailMethodDesc()
+{
+    return zvTr(u"Un lien de vérification a été envoyé à votre adresse e-mail"_s);
+}
+
+QString AuthStrings::verifyResendButton()
+{
+    return zvTr(u"Renvoyer le lien de vérification"_s);
+}
+
+QString AuthStrings::verifyCheckSpamPrefix()
+{
+    return zvTr(u"Vous n'avez pas reçu l'e-mail ? Pensez à vérifier votre dossier "_s);
+}
+
+QString AuthStrings::verifyCheckSpam1()
+{
+    return zvTr(u"Spam"_s);
+}
+
+QString AuthStrings::verifyCheckSpamMid()
+{
+    return zvTr(u" ou "_s);
+}
+
+QString AuthStrings::verifyCheckSpam2()
+{
+    return zvTr(u"Courrier indésirable"_s);
+}
+
+QString AuthStrings::verifyOr()
+{
+    return zvTr(u"ou"_s);
+}
+
+QString AuthStrings::verifySmsMethodTitle()
+{
+    return zvTr(u"Vérification par SMS"_s);
+}
+
+QString AuthStrings::verifySmsMobileHint()
+{
+    return zvTr(u"Indiquez votre numéro de mobile pour recevoir le code."_s);
+}
+
+QString AuthStrings::verifySendSmsCode()
+{
+    return zvTr(u"Envoyer un code SMS"_s);
+}
+
+QString AuthStrings::verifyCode()
+{
+    return zvTr(u"Vérifier le code"_s);
+}
+
+QString AuthStrings::verifyResendCode()
+{
+    return zvTr(u"Renvoyer le code"_s);
+}
+
+QString AuthStrings::verifyEditProfile()
+{
+    return zvTr(u"Modifier le profil"_s);
+}
+
+QString AuthStrings::verifyLogout()
+{
+    return zvTr(u"Se déconnecter"_s);
+}
+
+QString AuthStrings::verifyFooter()
+{
+    return zvTr(u"Conçu avec"_s);
+}
+
+QString AuthStrings::verifySendingCode()
+{
+    return zvTr(u"Envoi du code SMS..."_s);
+}
+
+QString AuthStrings::verifyCodeSent()
+{
+    return zvTr(u"Code envoyé !"_s);
+}
+
+QString AuthStrings::verifySendError()
+{
+    return zvTr(u"Erreur lors de l'envoi."_s);
+}
+
+QString AuthStrings::verifyAccountVerified()
+{
+    return zvTr(u"Compte vérifié !"_s);
+}
+
+QString AuthStrings::verifyInvalidCode()
+{
+    return zvTr(u"Code invalide."_s);
+}
+
+QString AuthStrings::webOnly()
+{
+    return zvTr(u"Disponible sur le web pour l'instant"_s);
+}
+
 QString AuthStrings::cgvLink()
 {
     return zvTr(u"Conditions Générales de Vente"_s);

@@ -50,6 +50,37 @@ class AuthStrings : public QObject {
     Q_PROPERTY(QString finishOnWeb READ finishOnWeb NOTIFY changed)
     Q_PROPERTY(QString cgvLink READ cgvLink NOTIFY changed)
     Q_PROPERTY(QString twoFactorTitle READ twoFactorTitle NOTIFY changed)
+    Q_PROPERTY(QString twoFactorCodeText READ twoFactorCodeText NOTIFY changed)
+    Q_PROPERTY(QString twoFactorRecoveryText READ twoFactorRecoveryText NOTIFY changed)
+    Q_PROPERTY(QString twoFactorCodeLabel READ twoFactorCodeLabel NOTIFY changed)
+    Q_PROPERTY(QString twoFactorRecoveryLabel READ twoFactorRecoveryLabel NOTIFY changed)
+    Q_PROPERTY(QString twoFactorRecoveryPlaceholder READ twoFactorRecoveryPlaceholder NOTIFY changed)
+    Q_PROPERTY(QString twoFactorUseRecovery READ twoFactorUseRecovery NOTIFY changed)
+    Q_PROPERTY(QString twoFactorUseCode READ twoFactorUseCode NOTIFY changed)
+    Q_PROPERTY(QString verifyTitle READ verifyTitle NOTIFY changed)
+    Q_PROPERTY(QString verifyDescription READ verifyDescription NOTIFY changed)
+    Q_PROPERTY(QString verifyEmailMethodTitle READ verifyEmailMethodTitle NOTIFY changed)
+    Q_PROPERTY(QString verifyEmailMethodDesc READ verifyEmailMethodDesc NOTIFY changed)
+    Q_PROPERTY(QString verifyResendButton READ verifyResendButton NOTIFY changed)
+    Q_PROPERTY(QString verifyCheckSpamPrefix READ verifyCheckSpamPrefix NOTIFY changed)
+    Q_PROPERTY(QString verifyCheckSpam1 READ verifyCheckSpam1 NOTIFY changed)
+    Q_PROPERTY(QString verifyCheckSpamMid READ verifyCheckSpamMid NOTIFY changed)
+    Q_PROPERTY(QString verifyCheckSpam2 READ verifyCheckSpam2 NOTIFY changed)
+    Q_PROPERTY(QString verifyOr READ verifyOr NOTIFY changed)
+    Q_PROPERTY(QString verifySmsMethodTitle READ verifySmsMethodTitle NOTIFY changed)
+    Q_PROPERTY(QString verifySmsMobileHint READ verifySmsMobileHint NOTIFY changed)
+    Q_PROPERTY(QString verifySendSmsCode READ verifySendSmsCode NOTIFY changed)
+    Q_PROPERTY(QString verifyCode READ verifyCode NOTIFY changed)
+    Q_PROPERTY(QString verifyResendCode READ verifyResendCode NOTIFY changed)
+    Q_PROPERTY(QString verifyEditProfile READ verifyEditProfile NOTIFY changed)
+    Q_PROPERTY(QString verifyLogout READ verifyLogout NOTIFY changed)
+    Q_PROPERTY(QString verifyFooter READ verifyFooter NOTIFY changed)
+    Q_PROPERTY(QString verifySendingCode READ verifySendingCode NOTIFY changed)
+    Q_PROPERTY(QString verifyCodeSent READ verifyCodeSent NOTIFY changed)
+    Q_PROPERTY(QString verifySendError READ verifySendError NOTIFY changed)
+    Q_PROPERTY(QString verifyAccountVerified READ verifyAccountVerified NOTIFY changed)
+    Q_PROPERTY(QString verifyInvalidCode READ verifyInvalidCode NOTIFY changed)
+    Q_PROPERTY(QString webOnly READ webOnly NOTIFY changed)
     Q_PROPERTY(QString acceptCgvPrefix READ acceptCgvPrefix NOTIFY changed)
     Q_PROPERTY(QString acceptCgvSuffix READ acceptCgvSuffix NOTIFY changed)
     Q_PROPERTY(QString cgvOpenFull READ cgvOpenFull NOTIFY changed)
@@ -104,6 +135,37 @@ public:
     [[nodiscard]] static QString finishOnWeb();
     [[nodiscard]] static QString cgvLink();
     [[nodiscard]] static QString twoFactorTitle();
+    [[nodiscard]] static QString twoFactorCodeText();
+    [[nodiscard]] static QString twoFactorRecoveryText();
+    [[nodiscard]] static QString twoFactorCodeLabel();
+    [[nodiscard]] static QString twoFactorRecoveryLabel();
+    [[nodiscard]] static QString twoFactorRecoveryPlaceholder();
+    [[nodiscard]] static QString twoFactorUseRecovery();
+    [[nodiscard]] static QString twoFactorUseCode();
+    [[nodiscard]] static QString verifyTitle();
+    [[nodiscard]] static QString verifyDescription();
+    [[nodiscard]] static QString verifyEmailMethodTitle();
+    [[nodiscard]] static QString verifyEmailMethodDesc();
+    [[nodiscard]] static QString verifyResendButton();
+    [[nodiscard]] static QString verifyCheckSpamPrefix();
+    [[nodiscard]] static QString verifyCheckSpam1();
+    [[nodiscard]] static QString verifyCheckSpamMid();
+    [[nodiscard]] static QString verifyCheckSpam2();
+    [[nodiscard]] static QString verifyOr();
+    [[nodiscard]] static QString verifySmsMethodTitle();
+    [[nodiscard]] static QString verifySmsMobileHint();
+    [[nodiscard]] static QString verifySendSmsCode();
+    [[nodiscard]] static QString verifyCode();
+    [[nodiscard]] static QString verifyResendCode();
+    [[nodiscard]] static QString verifyEditProfile();
+    [[nodiscard]] static QString verifyLogout();
+    [[nodiscard]] static QString verifyFooter();
+    [[nodiscard]] static QString verifySendingCode();
+    [[nodiscard]] static QString verifyCodeSent();
+    [[nodiscard]] static QString verifySendError();
+    [[nodiscard]] static QString verifyAccountVerified();
+    [[nodiscard]] static QString verifyInvalidCode();
+    [[nodiscard]] static QString webOnly();
     [[nodiscard]] static QString acceptCgvPrefix();
     [[nodiscard]] static QString acceptCgvSuffix();
     [[nodiscard]] static QString cgvOpenFull();

@@ -199,13 +199,36 @@ Reply registerAccount(RouteContext& context)
         });
 }
 
+// The codes sent by text message, one a number (by its digits): when it was sent, for the wait
+// before another and the code's expiry.
+QJsonObject activationSendFor(const DemoData& data, const QString& phone)
+{
+    const QJsonObject sends = data.value(u"activation_sends"_s).toObject();
+    return sends.value(digitsOf(phone)).toObject();
+}
+
 Reply activationSendSms(RouteContext& context)
 {
     const QJsonObject body = context.body();
     if (FormErrors errors; !FormChecks::requireText(errors, body, u"phone"_s, u"téléphone"_s))
         return errors.reply();
-    return Reply::json(
-        QJsonObject { { u"success"_s, true }, { u"message"_s, u"Un code de vérification a été envoyé au %1."_s.arg(body.value(u"phone"_s).toString()) } });
+    const QString phone = body.value(u"phone"_s).toString();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const qint64 wait = context.data.value(u"activation_resend_wait_seconds"_s).toInteger(60);
+    const QJsonObject previous = activationSendFor(context.data, phone);
+    if (!previous.isEmpty()) {
+        const qint64 elapsed = QDateTime::fromString(previous.value(u"sent_at"_s).toString(), Qt::ISODateWithMs).secsTo(now);
+        if (elapsed < wait) {
+            const qint64 left = wait - elapsed;
+            return Reply::json(429,
+                QJsonObject { { u"success"_s, false }, { u"message"_s, u"Veuillez patienter %1 secondes avant de demander un nouveau code."_s.arg(left) },
+                    { u"code"_s, u"too_many_requests"_s }, { u"retry_after"_s, left } });
+        }
+    }
+    QJsonObject sends = context.data.value(u"activation_sends"_s).toObject();
+    sends.insert(digitsOf(phone), QJsonObject { { u"sent_at"_s, now.toString(Qt::ISODateWithMs) } });
+    context.data.setValue(u"activation_sends"_s, sends);
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Un code de vérification a été envoyé au %1."_s.arg(phone) } });
 }
 
 Reply activationVerify(RouteContext& context)
@@ -219,6 +242,12 @@ Reply activationVerify(RouteContext& context)
     if (body.value(u"code"_s).toString().trimmed() != context.data.value(u"activation_code"_s).toString())
         return Reply::json(
             422, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Le code de vérification est invalide."_s }, { u"code"_s, u"invalid_code"_s } });
+    // A code sent longer ago than its lifetime no longer counts.
+    const QJsonObject sent = activationSendFor(context.data, body.value(u"phone"_s).toString());
+    const qint64 lifetime = context.data.value(u"activation_code_lifetime_seconds"_s).toInteger(600);
+    if (!sent.isEmpty() && QDateTime::fromString(sent.value(u"sent_at"_s).toString(), Qt::ISODateWithMs).secsTo(QDateTime::currentDateTimeUtc()) > lifetime)
+        return Reply::json(
+            422, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Le code de vérification a expiré."_s }, { u"code"_s, u"expired_code"_s } });
     const qint64 userId = userIdByPhone(context.data, body.value(u"phone"_s).toString());
     if (userId == 0)
         return Reply::error(404, u"Aucun compte n'est associé à ce numéro de téléphone."_s);

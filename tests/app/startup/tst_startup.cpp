@@ -134,7 +134,9 @@ private Q_SLOTS:
             QTRY_VERIFY(loader->property("item").value<QObject*>());
             QObject* screen = loader->property("item").value<QObject*>();
             QCOMPARE(screen->property("email").toString(), email);
-            QCOMPARE(screen->property("password").toString(), password);
+            // The password moved into the screen's state; the screen keeps no copy.
+            QCOMPARE(screen->property("password").toString(), QString());
+            QCOMPARE(screen->property("state").value<QObject*>()->property("password").toString(), password);
         }
         stop(app);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));

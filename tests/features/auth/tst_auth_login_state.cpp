@@ -106,6 +106,16 @@ private Q_SLOTS:
         QTest::newRow("CODE in capitals") << demoEmail() << u"x"_s << QByteArray(R"({"message":"CODE REQUIS"})") << 422 << QString() << true;
         QTest::newRow("2FA") << demoEmail() << u"x"_s << QByteArray(R"({"message":"Enter your 2FA"})") << 401 << QString() << true;
         QTest::newRow("double authentication") << demoEmail() << u"x"_s << QByteArray(R"({"message":"Double authentification"})") << 403 << QString() << true;
+        // The answer's flag or code decides before its words.
+        QTest::newRow("flag, 200, neutral words") << demoEmail() << u"x"_s << QByteArray(R"({"two_factor_required":true,"message":"Encore une étape."})") << 200
+                                                  << QString() << true;
+        QTest::newRow("flag, 422, no message") << demoEmail() << u"x"_s << QByteArray(R"({"requires_two_factor":true})") << 422 << QString() << true;
+        QTest::newRow("code names the factor") << demoEmail() << u"x"_s << QByteArray(R"({"code":"two_factor_required","message":"Refusé."})") << 403
+                                               << QString() << true;
+        QTest::newRow("flag false beats the words") << demoEmail() << u"x"_s << QByteArray(R"({"two_factor_required":false,"message":"Code promo expiré"})")
+                                                    << 422 << u"Code promo expiré"_s << false;
+        QTest::newRow("other code beats the words") << demoEmail() << u"x"_s << QByteArray(R"({"code":"account_locked","message":"Double compte bloqué"})")
+                                                    << 423 << u"Double compte bloqué"_s << false;
         QTest::newRow("network failure") << demoEmail() << u"x"_s << QByteArray("\x01") << 0 << u"Connexion impossible. Vérifiez votre réseau."_s << false;
     }
     void refusals()

@@ -29,7 +29,7 @@ private Q_SLOTS:
                                            << QVariantMap { { u"token"_s, u"tok"_s }, { u"email"_s, u"a@b.c"_s } };
         QTest::newRow("reset without e-mail") << u"/reset-password/tok"_s << u"qrc:/Orvantis/Auth/AuthResetPasswordScreen.qml"_s
                                               << QVariantMap { { u"token"_s, u"tok"_s } };
-        QTest::newRow("verify e-mail") << u"/email/verify"_s << QString() << QVariantMap();
+        QTest::newRow("verify e-mail") << u"/email/verify"_s << u"qrc:/Orvantis/Auth/AuthVerifyEmailScreen.qml"_s << QVariantMap();
         QTest::newRow("quiz with referral") << u"/registration/quiz?ref=ABC"_s << QString() << QVariantMap { { u"referralCode"_s, u"ABC"_s } };
         QTest::newRow("quiz without referral") << u"/registration/quiz"_s << QString() << QVariantMap();
         QTest::newRow("two-factor without extra data") << u"/two-factor-challenge"_s << u"qrc:/Orvantis/Auth/AuthTwoFactorScreen.qml"_s

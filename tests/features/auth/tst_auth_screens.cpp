@@ -146,8 +146,15 @@ private Q_SLOTS:
         QQmlComponent page(&engine, component);
         std::unique_ptr<QObject> object(page.createWithInitialProperties(properties));
         QVERIFY2(object, qPrintable(page.errorString()));
-        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+            // The password moves into the screen's state at once; the screen keeps no copy.
+            if (it.key() == "password"_L1) {
+                QCOMPARE(object->property("password").toString(), QString());
+                QCOMPARE(object->property("state").value<QObject*>()->property("password"), it.value());
+                continue;
+            }
             QCOMPARE(object->property(it.key().toUtf8()), it.value());
+        }
         QVERIFY(object->metaObject()->indexOfSignal("action(QString,QVariant)") >= 0);
     }
 

@@ -1,0 +1,369 @@
+#include "auth_verify_email_state.h"
+
+#include "auth_phone.h"
+#include "auth_strings.h"
+#include "auth_web.h"
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+AuthVerifyEmailState::AuthVerifyEmailState(QObject* parent)
+    : QObject(parent)
+{
+    m_countdown.setInterval(1s);
+    connect(&m_countdown, &QTimer::timeout, this, &AuthVerifyEmailState::tick);
+    m_refusedLook.setSingleShot(true);
+    m_refusedLook.setInterval(1500ms);
+    connect(&m_refusedLook, &QTimer::timeout, this, [this] {
+        setCodeError(false);
+        setCode(QString());
+        Q_EMIT clearDigits();
+    });
+    m_verifiedPause.setSingleShot(true);
+    m_verifiedPause.setInterval(1s);
+    connect(&m_verifiedPause, &QTimer::timeout, this, [this] { Q_EMIT action(u"verified"_s, QVariant()); });
+}
+
+AuthVerifyEmailState::~AuthVerifyEmailState() = default;
+
+void AuthVerifyEmailState::setDelays(std::chrono::milliseconds tick, std::chrono::milliseconds refusedLook, std::chrono::milliseconds verifiedPause)
+{
+    m_countdown.setInterval(tick);
+    m_refusedLook.setInterval(refusedLook);
+    m_verifiedPause.setInterval(verifiedPause);
+}
+
+void AuthVerifyEmailState::setSending(bool value)
+{
+    if (m_sending == value)
+        return;
+    m_sending = value;
+    Q_EMIT sendingChanged();
+}
+
+void AuthVerifyEmailState::setCodeSent(bool value)
+{
+    if (m_codeSent == value)
+        return;
+    m_codeSent = value;
+    Q_EMIT codeSentChanged();
+}
+
+void AuthVerifyEmailState::setVerifying(bool value)
+{
+    if (m_verifying == value)
+        return;
+    m_verifying = value;
+    Q_EMIT verifyingChanged();
+}
+
+void AuthVerifyEmailState::setCodeError(bool value)
+{
+    if (m_codeError == value)
+        return;
+    m_codeError = value;
+    Q_EMIT codeErrorChanged();
+}
+
+void AuthVerifyEmailState::setCodeAccepted(bool value)
+{
+    if (m_codeAccepted == value)
+        return;
+    m_codeAccepted = value;
+    Q_EMIT codeAcceptedChanged();
+}
+
+void AuthVerifyEmailState::setSecondsLeft(int value)
+{
+    if (m_secondsLeft == value)
+        return;
+    m_secondsLeft = value;
+    Q_EMIT secondsLeftChanged();
+}
+
+void AuthVerifyEmailState::setPhone(const QString& phone)
+{
+    if (m_phone == phone)
+        return;
+    m_phone = phone;
+    Q_EMIT phoneChanged();
+}
+
+void AuthVerifyEmailState::setCountryCode(const QString& countryCode)
+{
+    const QString code = countryCode.trimmed().toUpper();
+    if (m_countryCode == code || code.isEmpty())
+        return;
+    m_countryCode = code;
+    Q_EMIT countryCodeChanged();
+}
+
+void AuthVerifyEmailState::setCode(const QString& code)
+{
+    if (m_code == code)
+        return;
+    m_code = code;
+    Q_EMIT codeChanged();
+}
+
+void AuthVerifyEmailState::setErrorMessage(const QString& value)
+{
+    if (m_errorMessage == value)
+        return;
+    m_errorMessage = value;
+    Q_EMIT errorMessageChanged();
+}
+
+void AuthVerifyEmailState::setInfoMessage(const QString& value)
+{
+    if (m_infoMessage == value)
+        return;
+    m_infoMessage = value;
+    Q_EMIT infoMessageChanged();
+}
+
+void AuthVerifyEmailState::setSession(AppSession* session)
+{
+    if (m_session == session)
+        return;
+    m_session = session;
+    Q_EMIT sessionChanged();
+}
+
+void AuthVerifyEmailState::setRepositories(RepositoriesHolder* repositories)
+{
+    if (m_repositories == repositories)
+        return;
+    m_repositories = repositories;
+    Q_EMIT repositoriesChanged();
+}
+
+void AuthVerifyEmailState::setUrlOpener(UrlOpenerHolder* urlOpener)
+{
+    if (m_urlOpener == urlOpener)
+        return;
+    m_urlOpener = urlOpener;
+    Q_EMIT urlOpenerChanged();
+}
+
+std::optional<QString> AuthVerifyEmailState::phoneToUse() const
+{
+    const QString trimmed = m_phone.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return toE164(m_countryCode, trimmed);
+}
+
+void AuthVerifyEmailState::load()
+{
+    if (!m_session)
+        return;
+    const QJsonValue countryId = m_session->user().value("country_id"_L1);
+    if (countryId.isDouble() && countryId.toInteger() > 0)
+        doLoad(countryId.toInteger());
+}
+
+QCoro::Task<> AuthVerifyEmailState::doLoad(qint64 countryId)
+{
+    QPointer<AuthVerifyEmailState> self(this);
+    QPointer<RepositoriesHolder> holder = m_repositories;
+    if (!holder)
+        co_return;
+    try {
+        const QList<Country> countries = co_await holder->repositories().reference.countries();
+        if (!self)
+            co_return;
+        for (const Country& country : countries) {
+            if (country.id == countryId && !country.code.isEmpty()) {
+                setCountryCode(country.code);
+                break;
+            }
+        }
+    } catch (...) {
+        // Without the list the number is read as Belgian, as typed numbers mostly are.
+    }
+}
+
+void AuthVerifyEmailState::sendSms()
+{
+    const std::optional<QString> phone = phoneToUse();
+    if (!phone || phone->isEmpty()) {
+        setErrorMessage(zvTr(u"Numéro de mobile invalide."_s));
+        return;
+    }
+    if (m_sending)
+        return;
+    doSendSms(*phone);
+}
+
+QCoro::Task<> AuthVerifyEmailState::doSendSms(QString phone)
+{
+    QPointer<AuthVerifyEmailState> self(this);
+    QPointer<RepositoriesHolder> holder = m_repositories;
+    setSending(true);
+    setErrorMessage(QString());
+    setInfoMessage(AuthStrings::verifySendingCode());
+    if (!holder) {
+        setSending(false);
+        setInfoMessage(QString());
+        setErrorMessage(zvTr(u"Erreur réseau. Le code n'a pas pu être envoyé."_s));
+        co_return;
+    }
+
+    ApiAck ack;
+    try {
+        ack = co_await holder->repositories().auth.activationSendSms(QJsonObject { { u"phone"_s, phone } });
+    } catch (const ApiException& error) {
+        if (!self)
+            co_return;
+        setSending(false);
+        setInfoMessage(QString());
+        setErrorMessage(error.message());
+        // Asked again too soon: the resend waits as long as the backend says.
+        if (error.statusCode() == 429 && m_codeSent) {
+            const qint64 wait = error.body().value("retry_after"_L1).toInteger(resendWaitSeconds);
+            startCountdown(int(std::clamp<qint64>(wait, 1, 3600)));
+        }
+        if (error.statusCode() == 401 && m_session)
+            m_session->expire();
+        co_return;
+    } catch (...) {
+        if (!self)
+            co_return;
+        setSending(false);
+        setInfoMessage(QString());
+        setErrorMessage(zvTr(u"Erreur réseau. Le code n'a pas pu être envoyé."_s));
+        co_return;
+    }
+    if (!self)
+        co_return;
+    setSending(false);
+    if (ack.success) {
+        setInfoMessage(AuthStrings::verifyCodeSent());
+        setCodeSent(true);
+        startCountdown(resendWaitSeconds);
+    } else {
+        setInfoMessage(QString());
+        setErrorMessage(ack.message.isEmpty() ? AuthStrings::verifySendError() : ack.message);
+    }
+}
+
+void AuthVerifyEmailState::startCountdown(int seconds)
+{
+    m_countdown.stop();
+    setSecondsLeft(seconds);
+    m_countdown.start();
+}
+
+void AuthVerifyEmailState::tick()
+{
+    if (m_secondsLeft > 1) {
+        setSecondsLeft(m_secondsLeft - 1);
+        return;
+    }
+    m_countdown.stop();
+    setSecondsLeft(0);
+}
+
+void AuthVerifyEmailState::verify()
+{
+    if (m_code.size() < codeLength || m_verifying)
+        return;
+    doVerify(phoneToUse(), m_code);
+}
+
+QCoro::Task<> AuthVerifyEmailState::doVerify(std::optional<QString> phone, QString code)
+{
+    QPointer<AuthVerifyEmailState> self(this);
+    QPointer<RepositoriesHolder> holder = m_repositories;
+    QPointer<AppSession> session = m_session;
+    // A new check cancels the reset of an earlier refusal.
+    m_refusedLook.stop();
+    setVerifying(true);
+    setCodeError(false);
+    setErrorMessage(QString());
+    setInfoMessage(QuizStrings::vatChecking());
+    if (!holder) {
+        fail(AuthStrings::verifyNetworkError());
+        co_return;
+    }
+
+    AuthResult result;
+    try {
+        const QJsonObject body { { u"phone"_s, phone ? QJsonValue(*phone) : QJsonValue(QJsonValue::Null) }, { u"code"_s, code } };
+        result = co_await holder->repositories().auth.activationVerify(body);
+    } catch (const ApiException& error) {
+        if (!self)
+            co_return;
+        fail(error.message());
+        if (error.statusCode() == 401 && session)
+            session->expire();
+        co_return;
+    } catch (...) {
+        if (self)
+            self->fail(AuthStrings::verifyNetworkError());
+        co_return;
+    }
+    if (!self)
+        co_return;
+
+    if (!result.success && !result.token) {
+        fail(result.message.isEmpty() ? AuthStrings::verifyInvalidCode() : result.message);
+        co_return;
+    }
+    if (result.token && session) {
+        std::optional<QJsonObject> user;
+        if (result.user)
+            user = result.user->raw;
+        co_await session->adoptToken(*result.token, user);
+        if (!self)
+            co_return;
+    }
+    setVerifying(false);
+    setCodeAccepted(true);
+    setInfoMessage(AuthStrings::verifyAccountVerified());
+    m_countdown.stop();
+    m_verifiedPause.start();
+}
+
+void AuthVerifyEmailState::fail(const QString& message)
+{
+    setVerifying(false);
+    setCodeError(true);
+    setInfoMessage(QString());
+    setErrorMessage(message);
+    m_refusedLook.start();
+}
+
+void AuthVerifyEmailState::resendEmail()
+{
+    ZvToasts::instance()->show(AuthStrings::webOnly(), ZvToasts::Info);
+    AuthWeb::openWebPath(m_urlOpener, u"/email/verify"_s);
+}
+
+void AuthVerifyEmailState::editProfile()
+{
+    AuthWeb::openWebPath(m_urlOpener, u"/profile"_s);
+}
+
+void AuthVerifyEmailState::logout()
+{
+    doLogout();
+}
+
+QCoro::Task<> AuthVerifyEmailState::doLogout()
+{
+    QPointer<AuthVerifyEmailState> self(this);
+    m_countdown.stop();
+    m_verifiedPause.stop();
+    if (QPointer<AppSession> session = m_session)
+        co_await session->logout();
+    if (self)
+        Q_EMIT self->action(u"back"_s, QVariant());
+}
+
+#include "moc_auth_verify_email_state.cpp"
