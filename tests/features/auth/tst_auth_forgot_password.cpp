@@ -260,10 +260,10 @@ private Q_SLOTS:
         QCOMPARE(links.size(), 2);
         QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(links.at(1)));
         QTRY_COMPARE(router.location(), u"/register"_s);
-        QTRY_VERIFY(findItems(scene.root(), u"authFooterLink"_s).isEmpty());
+        QTRY_VERIFY(!findVisibleItem(scene.root(), u"authForgotEmail"_s));
         router.go(u"/forgot-password"_s);
-        QTRY_COMPARE(findItems(scene.root(), u"authFooterLink"_s).size(), 2);
         QTRY_VERIFY(findVisibleItem(scene.root(), u"authForgotEmail"_s));
+        QTRY_COMPARE(findItems(scene.root(), u"authFooterLink"_s).size(), 2);
         QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(findItems(scene.root(), u"authFooterLink"_s).first()));
         QTRY_COMPARE(router.location(), u"/login"_s);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
