@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 #include "app/router/app_router.h"
 #include "app/router/splash_gate.h"
+#include "auth_state_fixture.h"
 #include "await.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
@@ -52,29 +53,17 @@ private:
     std::unique_ptr<AppServices> m_services;
 
     // The state on a client of its own, pointed at the stand-in or at another address.
-    struct Fixture {
-        ApiClient client;
-        Prefs prefs;
-        Repositories repositories { client, prefs };
-        RepositoriesHolder holder { repositories };
-        std::unique_ptr<AuthForgotPasswordState> state = std::make_unique<AuthForgotPasswordState>();
-        QSignalSpy actions { state.get(), &AuthForgotPasswordState::action };
+    struct Fixture : AuthStateFixture<AuthForgotPasswordState> {
         Fixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
-            : client(network, base)
-            , prefs(prefsPath)
+            : AuthStateFixture(network, base, prefsPath, 2000ms)
         {
-            client.setTimeLimits({ 2000ms, 2000ms, 2000ms });
-            state->setRepositories(&holder);
         }
         void ask(const QString& email)
         {
             state->setEmail(email);
             state->submit();
         }
-        bool settled()
-        {
-            return QTest::qWaitFor([this] { return !state->busy(); }, 5000);
-        }
+        bool settled() { return AuthStateFixture::settled(5000ms); }
     };
     std::unique_ptr<Fixture> make(const QString& base = {})
     {

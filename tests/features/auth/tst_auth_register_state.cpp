@@ -1,5 +1,6 @@
 #include "app/router/app_router.h"
 #include "app/router/splash_gate.h"
+#include "auth_state_fixture.h"
 #include "await.h"
 #include "build_config.h"
 #include "core/api_client.h"
@@ -41,23 +42,10 @@ private:
     int m_serial = 0;
 
     // A session and the repositories on the stand-in (or on any base URL), and the state wired to them.
-    struct Fixture {
-        FakeCredentialStore credentials;
-        SecureStore store { &credentials };
-        ApiClient client;
-        AppSession session { client, store };
-        Prefs prefs;
-        Repositories repositories { client, prefs };
-        RepositoriesHolder holder { repositories };
-        std::unique_ptr<AuthRegisterState> state = std::make_unique<AuthRegisterState>();
-        QSignalSpy actions { state.get(), &AuthRegisterState::action };
+    struct Fixture : AuthStateFixture<AuthRegisterState> {
         Fixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
-            : client(network, base)
-            , prefs(prefsPath)
+            : AuthStateFixture(network, base, prefsPath)
         {
-            client.setTimeLimits({ 1500ms, 1500ms, 1500ms });
-            state->setRepositories(&holder);
-            state->setSession(&session);
         }
         // A form that passes every check.
         void fill(const QString& email, const QString& phone = u"0475 12 34 56"_s)
@@ -70,10 +58,7 @@ private:
             state->setConfirmation(u"Printemps2025"_s);
             state->setAccepted(true);
         }
-        bool settled()
-        {
-            return QTest::qWaitFor([this] { return !state->busy(); }, 8000);
-        }
+        bool settled() { return AuthStateFixture::settled(8000ms); }
         bool countriesLoaded(qsizetype count)
         {
             return QTest::qWaitFor([this, count] { return state->countries().size() == count; }, 5000);

@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 #include "app/router/app_router.h"
 #include "app/router/splash_gate.h"
+#include "auth_state_fixture.h"
 #include "await.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
@@ -78,19 +79,10 @@ private:
     QObject m_toastHost;
     QJsonValue m_credentials;
 
-    struct Fixture {
-        ApiClient client;
-        Prefs prefs;
-        Repositories repositories { client, prefs };
-        RepositoriesHolder holder { repositories };
-        std::unique_ptr<AuthResetPasswordState> state = std::make_unique<AuthResetPasswordState>();
-        QSignalSpy actions { state.get(), &AuthResetPasswordState::action };
+    struct Fixture : AuthStateFixture<AuthResetPasswordState> {
         Fixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
-            : client(network, base)
-            , prefs(prefsPath)
+            : AuthStateFixture(network, base, prefsPath, 2000ms)
         {
-            client.setTimeLimits({ 2000ms, 2000ms, 2000ms });
-            state->setRepositories(&holder);
             state->setToken(kToken);
             state->setEmail(DemoData::userEmail());
         }
@@ -100,10 +92,7 @@ private:
             state->setConfirmation(confirmation);
             state->submit();
         }
-        bool settled()
-        {
-            return QTest::qWaitFor([this] { return !state->busy(); }, 5000);
-        }
+        bool settled() { return AuthStateFixture::settled(5000ms); }
     };
     std::unique_ptr<Fixture> make(const QString& base = {})
     {

@@ -1,4 +1,5 @@
 #include "app/services/service_holders.h"
+#include "auth_state_fixture.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
@@ -31,30 +32,13 @@ private:
     QNetworkAccessManager m_network;
     QTemporaryDir m_dir;
 
-    struct Fixture {
-        FakeCredentialStore credentials;
-        SecureStore store { &credentials };
-        ApiClient client;
-        AppSession session { client, store };
-        Prefs prefs;
-        Repositories repositories { client, prefs };
-        RepositoriesHolder holder { repositories };
-        std::unique_ptr<AuthTwoFactorState> state = std::make_unique<AuthTwoFactorState>();
-        QSignalSpy actions { state.get(), &AuthTwoFactorState::action };
+    struct Fixture : AuthStateFixture<AuthTwoFactorState> {
         QSignalSpy clears { state.get(), &AuthTwoFactorState::clearDigits };
         Fixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
-            : client(network, base)
-            , prefs(prefsPath)
+            : AuthStateFixture(network, base, prefsPath)
         {
-            client.setTimeLimits({ 1500ms, 1500ms, 1500ms });
-            state->setSession(&session);
-            state->setRepositories(&holder);
             state->setEmail(TwoFactorTests::kEmail);
             state->setPassword(TwoFactorTests::kPassword);
-        }
-        bool settled()
-        {
-            return QTest::qWaitFor([this] { return !state->busy(); }, 6000);
         }
     };
     std::unique_ptr<Fixture> make() { return std::make_unique<Fixture>(&m_network, m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)); }

@@ -1,4 +1,5 @@
 #include "app/services/service_holders.h"
+#include "auth_state_fixture.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
@@ -37,26 +38,13 @@ private:
     QTemporaryDir m_dir;
     QObject m_toastHost;
 
-    struct Fixture {
-        FakeCredentialStore credentials;
-        SecureStore store { &credentials };
-        ApiClient client;
-        AppSession session { client, store };
-        Prefs prefs;
-        Repositories repositories { client, prefs };
-        RepositoriesHolder holder { repositories };
+    struct Fixture : AuthStateFixture<AuthVerifyEmailState> {
         RecordingUrlOpener opener;
         UrlOpenerHolder openerHolder { opener };
-        std::unique_ptr<AuthVerifyEmailState> state = std::make_unique<AuthVerifyEmailState>();
-        QSignalSpy actions { state.get(), &AuthVerifyEmailState::action };
         QSignalSpy clears { state.get(), &AuthVerifyEmailState::clearDigits };
         Fixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
-            : client(network, base)
-            , prefs(prefsPath)
+            : AuthStateFixture(network, base, prefsPath)
         {
-            client.setTimeLimits({ 1500ms, 1500ms, 1500ms });
-            state->setSession(&session);
-            state->setRepositories(&holder);
             state->setUrlOpener(&openerHolder);
             state->setDelays(20ms, 150ms, 100ms);
         }
