@@ -122,6 +122,17 @@ void AppRouter::refresh()
     m_pending = outcome.pending;
     if (outcome.location != m_location)
         show(outcome.location, {});
+    else
+        notifyShell();
+}
+
+void AppRouter::notifyShell()
+{
+    if (!m_match.shellRoute || !m_session || m_session->state() != SessionState::signedIn)
+        return;
+    const QList<ShellLocationHook> hooks = m_shellHooks;
+    for (const ShellLocationHook& hook : hooks)
+        hook(m_location);
 }
 
 void AppRouter::show(const QString& location, const QVariant& extra)
@@ -131,6 +142,7 @@ void AppRouter::show(const QString& location, const QVariant& extra)
     m_match = m_resolver(location, extra);
     ++m_pageKey;
     Q_EMIT locationChanged();
+    notifyShell();
 }
 
 bool AppRouter::isDemoUser(SessionState state, const QJsonObject& user, const QString& demoEmail)

@@ -91,6 +91,9 @@ public:
 
     [[nodiscard]] RedirectState redirectState() const;
 
+    /** Hooks told every location shown inside the shell while signed in (the application's are set at start-up). */
+    void setShellHooks(QList<ShellLocationHook> hooks) { m_shellHooks = std::move(hooks); }
+
     /** Whether the signed-in user is the demo account: the user record's "email", lower-cased, is the demo address. */
     [[nodiscard]] static bool isDemoUser(SessionState state, const QJsonObject& user, const QString& demoEmail);
     /** One run of the redirect for a location (path and query) given the remembered location. */
@@ -105,6 +108,8 @@ Q_SIGNALS:
 
 private:
     void show(const QString& location, const QVariant& extra);
+    // Tells the shell hooks the current location when it is a signed-in shell route.
+    void notifyShell();
 
     QPointer<AppSession> m_session;
     QPointer<SplashGate> m_gate;
@@ -115,4 +120,5 @@ private:
     RouteMatch m_match;
     std::optional<QString> m_pending;
     int m_pageKey = 0;
+    QList<ShellLocationHook> m_shellHooks;
 };

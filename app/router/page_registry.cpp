@@ -112,6 +112,12 @@ void PageRegistry::addRoute(QString path, TopRouteBuilder build)
     m_routes.append({ std::move(path), std::move(build) });
 }
 
+void PageRegistry::addShellHook(ShellLocationHook hook)
+{
+    if (hook)
+        m_shellHooks.append(std::move(hook));
+}
+
 void PageRegistry::addEntry(QString path, QString title, QString builderKey, QList<PageArgument> arguments)
 {
     noteIfTaken(path);

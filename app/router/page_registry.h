@@ -19,6 +19,9 @@ using RouteParams = QMap<QString, QString>;
 /** Builds a signed-in page from the arguments its page-table entry took from the route. */
 using ShellPageBuilder = std::function<PageSpec(const QVariantMap& arguments)>;
 
+/** Told each location the signed-in shell shows, after the redirect has settled (a feature's prompt over the shell). */
+using ShellLocationHook = std::function<void(const QString& location)>;
+
 /** Builds a route outside the shell from the route's parameters and the navigation's extra data. */
 using TopRouteBuilder = std::function<PageSpec(const RouteParams& params, const QVariant& extra)>;
 
@@ -80,6 +83,9 @@ public:
     void addAlias(QString path, QString title, QString target, QList<PageArgument> arguments = {});
     /** A route outside the shell. */
     void addRoute(QString path, TopRouteBuilder build);
+    /** A hook the application's router calls with every location it shows inside the shell. */
+    void addShellHook(ShellLocationHook hook);
+    [[nodiscard]] const QList<ShellLocationHook>& shellHooks() const { return m_shellHooks; }
 
     /** The page table in registration order. */
     [[nodiscard]] const QList<AppPage>& pages() const { return m_pages; }
@@ -101,6 +107,7 @@ private:
 
     QList<AppPage> m_pages;
     QList<TopRoute> m_routes;
+    QList<ShellLocationHook> m_shellHooks;
     QStringList m_aliasTargets;
     QStringList m_duplicates;
     std::shared_ptr<QMap<QString, ShellPageBuilder>> m_builders;

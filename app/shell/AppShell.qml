@@ -47,6 +47,9 @@ Rectangle {
             return;
         if (demoActive)
             return;
+        // Another blocking prompt (the legal terms) is being checked or shown.
+        if (ShellPromptHold.held)
+            return;
         bankPromptScheduled = true;
         bankPromptTimer.start();
     }
@@ -67,12 +70,23 @@ Rectangle {
             shell.maybePromptBankSetup();
         }
     }
+    Connections {
+        target: ShellPromptHold
+        function onHeldChanged() {
+            shell.maybePromptBankSetup();
+        }
+    }
     Component.onCompleted: maybePromptBankSetup()
 
     Timer {
         id: bankPromptTimer
         interval: 700
         onTriggered: {
+            // Held meanwhile: asked again once the hold ends.
+            if (ShellPromptHold.held) {
+                shell.bankPromptScheduled = false;
+                return;
+            }
             if (shell.visible && shell.Window.window)
                 bankPrompt.showBankSetupModal();
         }

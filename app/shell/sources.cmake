@@ -16,6 +16,7 @@ orvantis_module_files(app shell
   SOURCES
     shell/shell_links.cpp shell/shell_links.h
     shell/shell_ui.cpp shell/shell_ui.h
+    shell/shell_prompt_hold.cpp shell/shell_prompt_hold.h
     shell/bank_setup_prompt.cpp shell/bank_setup_prompt.h
     shell/shell_calls.cpp shell/shell_calls.h shell/shell_values.h
     shell/shop_context.cpp shell/shop_context.h

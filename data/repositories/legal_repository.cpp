@@ -92,6 +92,16 @@ std::shared_ptr<FetchRace> startFetchRace(LegalRepository* repository, const QSt
 
 }
 
+LegalAcceptance LegalRepository::storedForm(const LegalAcceptance& acceptance)
+{
+    // The drawing is kept only while the signed copy has to be built here: once the backend holds the
+    // signed copy, the record on this machine no longer needs the image.
+    LegalAcceptance stored = acceptance;
+    if (!acceptance.pendingSync && acceptance.signedCopyUrl && acceptance.signedCopyUrl->startsWith("http"_L1))
+        stored.signaturePngBase64.reset();
+    return stored;
+}
+
 LegalRepository::LegalRepository(ApiClient& client, Prefs& prefs)
     : BaseRepository(client)
     , m_prefs(&prefs)
@@ -232,6 +242,11 @@ QCoro::Task<LegalAcceptance> LegalRepository::accept(LegalAcceptance acceptance)
         };
         const QJsonObject answer = co_await client().post(u"/legal/accept"_s, body);
         result = acceptance.copyWith(asTextOrNull(answer.value("signed_pdf_url"_L1)));
+    } catch (const ApiException& error) {
+        // The backend read the acceptance and refused it: nothing is accepted, nothing is kept.
+        if (error.statusCode() >= 400 && error.statusCode() < 500)
+            throw;
+        qCDebug(lcLegal) << "legal acceptance not confirmed:" << error.statusCode();
     } catch (const std::exception& error) {
         // Kept pending: the terms gate sends it again later.
         qCDebug(lcLegal) << "legal acceptance not confirmed:" << error.what();
@@ -239,7 +254,7 @@ QCoro::Task<LegalAcceptance> LegalRepository::accept(LegalAcceptance acceptance)
         qCDebug(lcLegal) << "legal acceptance not confirmed";
     }
     try {
-        const QString text = QString::fromUtf8(QJsonDocument(result.toJson()).toJson(QJsonDocument::Compact));
+        const QString text = QString::fromUtf8(QJsonDocument(storedForm(result).toJson()).toJson(QJsonDocument::Compact));
         if (!m_prefs->setString(_key(result.userId), text))
             qCDebug(lcLegal) << "legal acceptance not stored locally";
     } catch (...) {

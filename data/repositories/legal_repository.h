@@ -64,10 +64,13 @@ public:
 
     /**
      * POSTs the acceptance to "/legal/accept". Confirmed: a copy no longer pending, with the answer's
-     * "signed_pdf_url" when it has one; any failure: the acceptance unchanged. Either result is stored
-     * under _key(userId), a failing store ignored. Never fails.
+     * "signed_pdf_url" when it has one; a network failure, a time-out or a server error: the acceptance
+     * unchanged (pending). Either result is stored under _key(userId) in its storedForm, a failing store
+     * ignored. A refusal (any 4xx answer) throws its ApiException and stores nothing.
      */
     QCoro::Task<LegalAcceptance> accept(LegalAcceptance acceptance);
+    /** The acceptance as it is written to the preferences: without the drawing once the backend holds a signed copy at an http(s) address. */
+    [[nodiscard]] static LegalAcceptance storedForm(const LegalAcceptance& acceptance);
 
 private:
     Prefs* m_prefs;

@@ -774,7 +774,10 @@ private Q_SLOTS:
         QCOMPARE(result.signedCopyUrl, m_harness.backend().origin() + u"/storage/legal/acceptance-1.pdf"_s);
         QCOMPARE(result.fullName, given.fullName);
         QCOMPARE(result.acceptedAt, given.acceptedAt);
-        QCOMPARE(stored(prefs, 1), result.toJson());
+        // The backend holds the signed copy: the drawing is not kept in the preferences.
+        QJsonObject withoutDrawing = result.toJson();
+        withoutDrawing.insert(u"signature_png_base64"_s, QJsonValue::Null);
+        QCOMPARE(stored(prefs, 1), withoutDrawing);
     }
 
     void acceptKeepsTheOldCopyUrl_data()
@@ -796,13 +799,13 @@ private Q_SLOTS:
         const LegalAcceptance result = await(legal.accept(given));
         QVERIFY(!result.pendingSync);
         QCOMPARE(result.signedCopyUrl, given.signedCopyUrl);
-        QCOMPARE(stored(prefs, 1), result.toJson());
+        QCOMPARE(stored(prefs, 1), LegalRepository::storedForm(result).toJson());
     }
 
     void acceptThatFailsStaysPendingAndIsStored_data()
     {
-        QTest::addColumn<int>("kind"); // 0: refused, 1: unreachable, 2: time-out
-        QTest::newRow("refused") << 0;
+        QTest::addColumn<int>("kind"); // 0: server error, 1: unreachable, 2: time-out
+        QTest::newRow("server error") << 0;
         QTest::newRow("backend unreachable") << 1;
         QTest::newRow("time-out") << 2;
     }
@@ -815,7 +818,7 @@ private Q_SLOTS:
         ApiClient offline(&m_harness.network(), u"http://127.0.0.1:%1/api/mobile"_s.arg(port));
         ApiClient& client = kind == 1 ? offline : m_harness.client();
         if (kind == 0)
-            m_harness.backend().setFault(u"POST"_s, kApi + u"/legal/accept"_s, Fault::json(422, QJsonObject { { u"message"_s, u"Version inconnue."_s } }));
+            m_harness.backend().setFault(u"POST"_s, kApi + u"/legal/accept"_s, Fault::json(503, QJsonObject { { u"message"_s, u"Service indisponible."_s } }));
         if (kind == 2) {
             m_harness.client().setTimeLimits({ 200ms, 200ms, 200ms });
             m_harness.backend().setFault(u"POST"_s, kApi + u"/legal/accept"_s, Fault::delay(1500));
@@ -828,6 +831,27 @@ private Q_SLOTS:
         QVERIFY(result.pendingSync);
         QCOMPARE(result.toJson(), given.toJson());
         QCOMPARE(stored(prefs, 1), given.toJson());
+    }
+
+    // A refusal is no acceptance: it reaches the caller and nothing is stored.
+    void acceptThatIsRefusedIsNotStored_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("422") << 422;
+        QTest::newRow("409") << 409;
+        QTest::newRow("403") << 403;
+    }
+    void acceptThatIsRefusedIsNotStored()
+    {
+        QFETCH(int, status);
+        m_harness.backend().setFault(u"POST"_s, kApi + u"/legal/accept"_s, Fault::json(status, QJsonObject { { u"message"_s, u"Version inconnue."_s } }));
+        QTemporaryDir dir;
+        Prefs prefs(dir.filePath(u"prefs.ini"_s));
+        LegalRepository legal(m_harness.client(), prefs);
+        QVERIFY_THROWS_EXCEPTION(ApiException, await(legal.accept(acceptance())));
+        QVERIFY(!prefs.contains(LegalRepository::_key(1)));
+        QCOMPARE(legal.localAcceptance(1), std::nullopt);
+        m_harness.backend().clearFaults();
     }
 
     void acceptIgnoresAFailingStore()

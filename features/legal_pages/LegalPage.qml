@@ -1,0 +1,249 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Orvantis.Ui
+import Orvantis.LegalPages
+
+// One legal document of the service inside the shell: the header with the four pages as tabs and
+// the print action, the user's acceptance on the two terms pages, the document with its
+// metadata, and the support contact. Wide (1000 px and more): the content scrolls on its own under
+// a reading bar; narrow: the whole page scrolls.
+Rectangle {
+    id: page
+
+    property string slug: "terms_of_service"
+    signal action(string name, var data)
+
+    readonly property alias state: pageState
+    readonly property bool wide: width >= 1000
+    readonly property bool mobile: ZvBreakpoint.of(width) === ZvBreakpoint.Mobile
+
+    objectName: "legalPage"
+    color: ZvTheme.pageBg
+
+    LegalPageState {
+        id: pageState
+        objectName: "legalPageState"
+        slug: page.slug
+    }
+
+    OpsPage {
+        id: scroller
+        anchors.fill: parent
+        scrollable: !page.wide
+
+        ZvPageHeader {
+            id: header
+            objectName: "legalPageHeader"
+            width: parent.width
+            title: pageState.title
+            subtitle: "Document juridique · Droit belge"
+            icon: ZvIcons.solid(pageState.icon)
+            gradient: ZvGradients.linear(["#FF4F46E5", "#FF7C3AED"], [], Qt.point(-1, -1), Qt.point(1, 1))
+            actions: [
+                Component {
+                    ZvButton {
+                        objectName: "legalPrint"
+                        label: "Imprimer / PDF"
+                        icon: ZvIcons.solid(0xf02f)
+                        variant: ZvButtonVariant.Secondary
+                        tooltip: qsTr("Ouvre la page publique") + " " + pageState.publicHost + " " + qsTr("pour l'imprimer ou l'enregistrer en PDF")
+                        action: () => pageState.openPublic()
+                    }
+                }
+            ]
+            bottomComponent: Component {
+                Flickable {
+                    width: header.innerWidth
+                    height: tabs.implicitHeight
+                    contentWidth: tabs.implicitWidth
+                    interactive: contentWidth > width
+                    clip: true
+                    ZvTabs {
+                        id: tabs
+                        objectName: "legalTabs"
+                        size: ZvTabsSize.Sm
+                        tabs: pageState.tabs.map(t => ({ label: t.title, icon: ZvIcons.solid(t.icon) }))
+                        selectedIndex: pageState.tabIndex
+                        onChanged: index => pageState.openTab(index)
+                    }
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: 16
+        }
+
+        ZvPageLoader {
+            objectName: "legalPageLoader"
+            visible: pageState.loading && !pageState.hasDocument
+            width: parent.width
+            height: visible ? 240 : 0
+        }
+
+        Item {
+            visible: !pageState.loading && !pageState.hasDocument
+            width: parent.width
+            height: visible ? empty.implicitHeight + 32 : 0
+            ZvEmptyState {
+                id: empty
+                objectName: "legalPageEmpty"
+                y: 32
+                width: parent.width
+                icon: ZvIcons.solid(0xe4f0)
+                title: "Document indisponible"
+                message: "Impossible de charger ce document. Vérifiez votre connexion et réessayez."
+                action: Component {
+                    ZvButton {
+                        label: "Réessayer"
+                        icon: ZvIcons.solid(0xf2f9)
+                        variant: ZvButtonVariant.Secondary
+                        action: () => pageState.load()
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: area
+            visible: pageState.hasDocument
+            width: parent.width
+            height: !visible ? 0 : (page.wide ? Math.max(200, page.height - header.height - 16 - scroller.topInset - scroller.bottomInset) : column.height)
+
+            Flickable {
+                id: contentScroll
+                objectName: "legalContentScroll"
+                anchors.fill: parent
+                contentHeight: column.height + 24
+                interactive: page.wide
+                clip: page.wide
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar { visible: page.wide }
+                readonly property real progress: contentHeight > height ? Math.max(0, Math.min(1, contentY / (contentHeight - height))) : 0
+
+                Column {
+                    id: column
+                    width: parent.width
+                    spacing: 16
+
+                    LegalAcceptanceCard {
+                        objectName: "legalAcceptanceCard"
+                        visible: pageState.showCard
+                        width: parent.width
+                        pageState: pageState
+                    }
+
+                    Rectangle {
+                        objectName: "legalArticle"
+                        width: parent.width
+                        height: article.height + 2 * article.y
+                        radius: 20
+                        color: ZvTheme.surface
+                        border.color: ZvTheme.border
+
+                        Column {
+                            id: article
+                            x: page.mobile ? 18 : 40
+                            y: page.mobile ? 20 : 32
+                            width: parent.width - 2 * x
+                            spacing: 0
+
+                            Flow {
+                                width: parent.width
+                                spacing: 14
+                                LegalMetaItem { icon: ZvIcons.regular(0xf274); text: qsTr("Date de dernière mise à jour") + " : " + pageState.updatedText }
+                                LegalMetaItem { icon: ZvIcons.solid(0xf3c5); text: qsTr("Droit belge applicable") }
+                                LegalMetaItem { icon: ZvIcons.regular(0xf017); text: qsTr("Lecture :") + " " + pageState.readingMinutes + " min" }
+                                LegalMetaItem {
+                                    objectName: "legalLocalCopy"
+                                    visible: !pageState.fromServer
+                                    icon: ZvIcons.solid(0xf0ed)
+                                    text: qsTr("Copie locale")
+                                }
+                            }
+                            Item {
+                                width: parent.width
+                                height: 37
+                                ZvDivider {
+                                    width: parent.width
+                                    anchors.verticalCenter: parent.verticalCenter
+                                }
+                            }
+                            LegalSheetDocument {
+                                objectName: "legalPageDocument"
+                                width: parent.width
+                                html: pageState.content
+                                plainText: pageState.plainText
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        objectName: "legalContact"
+                        width: parent.width
+                        height: contactRow.height + 40
+                        radius: 20
+                        color: ZvTheme.surface
+                        border.color: ZvTheme.border
+
+                        Flow {
+                            id: contactRow
+                            x: 20
+                            y: 20
+                            width: parent.width - 40
+                            spacing: 16
+                            Rectangle {
+                                width: 40
+                                height: 40
+                                radius: 20
+                                color: ZvTheme.accentSoft
+                                ZvIcon {
+                                    anchors.centerIn: parent
+                                    icon: ZvIcons.regular(0xf059)
+                                    size: 18
+                                    color: ZvTheme.accent
+                                }
+                            }
+                            Column {
+                                width: Math.min(520, contactRow.width - 56)
+                                spacing: 2
+                                ZvLabel {
+                                    width: parent.width
+                                    wrapMode: Text.Wrap
+                                    text: qsTr("Une question sur ce document ?")
+                                    textStyle: ZvText.sm(ZvTheme.textPrimary, Font.DemiBold)
+                                }
+                                ZvLabel {
+                                    width: parent.width
+                                    wrapMode: Text.Wrap
+                                    text: qsTr("Notre équipe support est disponible pour vous répondre.")
+                                    textStyle: ZvText.xs(ZvTheme.textMuted)
+                                }
+                            }
+                            ZvButton {
+                                objectName: "legalContactButton"
+                                label: "Nous contacter"
+                                size: ZvButtonSize.Sm
+                                action: () => pageState.contact()
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "legalProgress"
+                visible: page.wide
+                height: 3
+                radius: 1.5
+                width: parent.width * contentScroll.progress
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "#FF7C3AED" }
+                    GradientStop { position: 1; color: "#FF06B6D4" }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,240 @@
+#include "legal_acceptance_sheet_state.h"
+
+#include "app/app_services.h"
+#include "core/api_exception.h"
+#include "core/app_session.h"
+#include "core/i18n.h"
+#include "core/zv_i18n.h"
+#include "data/repositories/legal_repository.h"
+#include "data/repositories/repositories.h"
+#include "legal_acceptance_gate.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QLoggingCategory>
+#include <QTextDocumentFragment>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+Q_LOGGING_CATEGORY(lcSheet, "orvantis.legal.sheet", QtWarningMsg)
+constexpr qreal kEndSlack = 24;
+}
+
+LegalAcceptanceSheetState::LegalAcceptanceSheetState(QObject* parent)
+    : QObject(parent)
+{
+    if (AppSession* current = session()) {
+        const QString name = current->displayName();
+        m_fullName = name.contains(u'@') ? QString() : name;
+    }
+}
+
+AppSession* LegalAcceptanceSheetState::session() const
+{
+    if (m_session)
+        return m_session;
+    AppServices* app = AppServices::instance();
+    return app ? &app->session() : nullptr;
+}
+
+Repositories* LegalAcceptanceSheetState::repositories() const
+{
+    if (m_repositories)
+        return m_repositories;
+    AppServices* app = AppServices::instance();
+    return app ? &app->repositories() : nullptr;
+}
+
+void LegalAcceptanceSheetState::setServices(AppSession* session, Repositories* repositories)
+{
+    m_session = session;
+    m_repositories = repositories;
+    if (!m_nameSet && session) {
+        const QString name = session->displayName();
+        setFullName(name.contains(u'@') ? QString() : name);
+        m_nameSet = false;
+    }
+}
+
+void LegalAcceptanceSheetState::setStatus(const QVariant& status)
+{
+    m_status = status.value<LegalTermsStatus>();
+    Q_EMIT statusChanged();
+}
+
+void LegalAcceptanceSheetState::setBlocking(bool blocking)
+{
+    if (blocking == m_blocking)
+        return;
+    m_blocking = blocking;
+    Q_EMIT blockingChanged();
+}
+
+void LegalAcceptanceSheetState::setPad(SignaturePadController* pad)
+{
+    if (pad == m_pad)
+        return;
+    m_pad = pad;
+    Q_EMIT padChanged();
+}
+
+void LegalAcceptanceSheetState::setFullName(const QString& name)
+{
+    m_nameSet = true;
+    if (name == m_fullName)
+        return;
+    const bool could = canSubmit();
+    m_fullName = name;
+    Q_EMIT fullNameChanged();
+    if (could != canSubmit())
+        Q_EMIT canSubmitChanged();
+}
+
+void LegalAcceptanceSheetState::setAgreed(bool agreed)
+{
+    if (agreed == m_agreed || !m_reachedEnd)
+        return;
+    const bool could = canSubmit();
+    m_agreed = agreed;
+    Q_EMIT agreedChanged();
+    if (could != canSubmit())
+        Q_EMIT canSubmitChanged();
+}
+
+QVariantList LegalAcceptanceSheetState::documents() const
+{
+    QVariantList list;
+    for (const LegalDocument& document : m_status.documents) {
+        list.append(QVariantMap {
+            { u"type"_s, document.type },
+            { u"title"_s, document.title },
+            { u"date"_s, legalDate(document.updatedAt) },
+            { u"content"_s, document.content },
+            { u"text"_s, QTextDocumentFragment::fromHtml(document.content).toPlainText() },
+        });
+    }
+    return list;
+}
+
+bool LegalAcceptanceSheetState::nameOk() const
+{
+    return m_fullName.trimmed().size() >= 3;
+}
+
+bool LegalAcceptanceSheetState::canSubmit() const
+{
+    return m_reachedEnd && m_agreed && nameOk() && !m_submitting;
+}
+
+void LegalAcceptanceSheetState::onScroll(qreal offset, qreal maxOffset)
+{
+    const qreal progress = maxOffset > 0 ? std::clamp(offset / maxOffset, 0.0, 1.0) : 1.0;
+    const bool atEnd = offset >= maxOffset - kEndSlack;
+    if (atEnd && !m_reachedEnd) {
+        const bool could = canSubmit();
+        m_reachedEnd = true;
+        Q_EMIT reachedEndChanged();
+        if (could != canSubmit())
+            Q_EMIT canSubmitChanged();
+    }
+    if (std::abs(progress - m_progress) > 0.01 || (atEnd && progress != m_progress)) {
+        m_progress = progress;
+        Q_EMIT progressChanged();
+    }
+}
+
+void LegalAcceptanceSheetState::setSubmitting(bool submitting)
+{
+    if (submitting == m_submitting)
+        return;
+    const bool could = canSubmit();
+    m_submitting = submitting;
+    Q_EMIT submittingChanged();
+    if (could != canSubmit())
+        Q_EMIT canSubmitChanged();
+}
+
+LegalAcceptance LegalAcceptanceSheetState::buildRecord(const QJsonObject& user, const LegalTermsVersion& version, const QString& fullName,
+    const QByteArray& png, const QString& locale, const QDateTime& now)
+{
+    LegalAcceptance record;
+    record.userId = LegalAcceptanceGate::userIdOf(user);
+    const QJsonValue shop = user.value("default_shop_id"_L1);
+    if (!shop.isNull() && !shop.isUndefined()) {
+        const qint64 shopId = LegalAcceptanceGate::userIdOf(QJsonObject { { u"id"_s, shop } });
+        record.shopId = shopId;
+    }
+    record.version = version.label;
+    record.versionDate = version.date;
+    record.acceptedAt = now;
+    record.fullName = fullName.trimmed();
+    if (!png.isEmpty())
+        record.signaturePngBase64 = QString::fromLatin1(png.toBase64());
+    record.locale = locale;
+    record.userAgent = u"Orvantis windows"_s;
+    record.pendingSync = true;
+    return record;
+}
+
+void LegalAcceptanceSheetState::submit()
+{
+    if (!canSubmit())
+        return;
+    (void)doSubmit();
+}
+
+QCoro::Task<> LegalAcceptanceSheetState::doSubmit()
+{
+    QPointer<LegalAcceptanceSheetState> self(this);
+    setSubmitting(true);
+    AppSession* current = session();
+    Repositories* repos = repositories();
+    const QString failure = u"Impossible d'enregistrer votre acceptation. Réessayez."_s;
+    try {
+        if (!repos)
+            throw std::runtime_error("no repositories");
+        const QByteArray png = m_pad ? m_pad->toPng() : QByteArray();
+        const LegalAcceptance record = buildRecord(current && current->state() == SessionState::signedIn ? current->user() : QJsonObject(), m_status.version, m_fullName, png,
+            ZvI18n::instance()->code(), QDateTime::currentDateTime());
+        const LegalAcceptance kept = co_await repos->legal.accept(record);
+        LegalAcceptanceGate::instance()->noteAcceptance();
+        if (!self)
+            co_return;
+        ZvToasts::instance()->show(zvTr(u"Conditions générales acceptées. Merci !"_s), ZvToasts::Success);
+        Q_EMIT accepted(kept.toJson().toVariantMap());
+        co_return;
+    } catch (const ApiException& error) {
+        qCDebug(lcSheet) << "acceptance refused:" << error.statusCode();
+        if (error.statusCode() == 401 && current) {
+            (void)current->expire();
+            if (self)
+                Q_EMIT closeRequested();
+            co_return;
+        }
+    } catch (const std::exception& error) {
+        qCDebug(lcSheet) << "acceptance not recorded:" << error.what();
+    }
+    if (!self)
+        co_return;
+    ZvToasts::instance()->show(zvTr(failure), ZvToasts::Error);
+    setSubmitting(false);
+}
+
+void LegalAcceptanceSheetState::logout()
+{
+    (void)doLogout();
+}
+
+QCoro::Task<> LegalAcceptanceSheetState::doLogout()
+{
+    QPointer<LegalAcceptanceSheetState> self(this);
+    if (AppSession* current = session()) {
+        try {
+            co_await current->logout();
+        } catch (...) {
+            qCDebug(lcSheet) << "sign-out failed";
+        }
+    }
+    if (self)
+        Q_EMIT closeRequested();
+}
