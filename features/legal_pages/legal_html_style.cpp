@@ -1,0 +1,1 @@
+#include "legal_html_style.h"
