@@ -23,3 +23,5 @@ inline constexpr qsizetype kLegalLayoutMaxBlocks = 20000;
 
 /** Lays the parsed document out with the base text style and the render options. */
 [[nodiscard]] LegalHtmlLayout buildLegalHtmlLayout(const LegalHtmlNode& root, const LegalTextStyle& base, const LegalHtmlRenderOptions& options);
+/** The marker of a list item of the type ("disc", "decimal", "lower-roman"…) and number; empty for types without one. */
+[[nodiscard]] QString legalHtmlListMarker(const QString& type, int number);
