@@ -73,9 +73,11 @@ Item {
                         visible: index > 0
                         width: parent.width
                         height: 48
-                        ZvDivider {
+                        Rectangle {
                             width: parent.width
+                            height: 1
                             anchors.verticalCenter: parent.verticalCenter
+                            color: ZvTheme.divider
                         }
                     }
                     ZvLabel {
@@ -89,10 +91,9 @@ Item {
                         text: qsTr("Date de dernière mise à jour") + " : " + modelData.date
                         textStyle: ZvText.xs(ZvTheme.textMuted)
                     }
-                    LegalSheetDocument {
+                    LegalArticleView {
                         width: parent.width
                         html: modelData.content
-                        plainText: modelData.text
                     }
                 }
             }

@@ -20,6 +20,61 @@ Rectangle {
     objectName: "legalPage"
     color: ZvTheme.pageBg
 
+    readonly property var tocEntries: articleView.article.toc
+    property int activeEntry: 0
+
+    // The area headings are measured against: the visible scrolling area (wide) or the page's column (narrow).
+    function headingTop(index) {
+        const entry = tocEntries[index];
+        if (!entry)
+            return -1;
+        const y = articleView.keyY(entry.key);
+        if (y < 0)
+            return -1;
+        return page.wide ? articleView.mapToItem(contentScroll, 0, y).y : articleView.mapToItem(column, 0, y).y;
+    }
+    function computeActive() {
+        let result = 0;
+        for (let i = 0; i < tocEntries.length; ++i) {
+            const top = headingTop(i);
+            if (top < 0)
+                continue;
+            if (top > 120)
+                break;
+            result = i;
+        }
+        return result;
+    }
+    function goTo(index) {
+        if (index < 0 || index >= tocEntries.length)
+            return;
+        activeEntry = index;
+        const entry = tocEntries[index];
+        const y = articleView.keyY(entry.key);
+        if (y < 0)
+            return;
+        const flick = page.wide ? contentScroll : scroller.flickable;
+        const target = articleView.mapToItem(flick.contentItem, 0, y).y;
+        scrollAnimation.target = flick;
+        scrollAnimation.to = Math.max(0, Math.min(target, flick.contentHeight - flick.height));
+        scrollAnimation.restart();
+    }
+
+    NumberAnimation {
+        id: scrollAnimation
+        property: "contentY"
+        duration: 450
+        easing.type: Easing.InOutCubic
+    }
+    Connections {
+        target: page.wide ? contentScroll : scroller.flickable
+        function onContentYChanged() {
+            const next = page.computeActive();
+            if (next !== page.activeEntry)
+                page.activeEntry = next;
+        }
+    }
+
     LegalPageState {
         id: pageState
         objectName: "legalPageState"
@@ -55,6 +110,8 @@ Rectangle {
                 Flickable {
                     width: header.innerWidth
                     height: tabs.implicitHeight
+                    implicitWidth: header.innerWidth
+                    implicitHeight: tabs.implicitHeight
                     contentWidth: tabs.implicitWidth
                     interactive: contentWidth > width
                     clip: true
@@ -111,10 +168,22 @@ Rectangle {
             width: parent.width
             height: !visible ? 0 : (page.wide ? Math.max(200, page.height - header.height - 16 - scroller.topInset - scroller.bottomInset) : column.height)
 
+            LegalToc {
+                id: sideToc
+                objectName: "legalSideToc"
+                visible: page.wide && page.tocEntries.length > 0
+                width: 270
+                entries: page.tocEntries
+                activeIndex: page.activeEntry
+                onChosen: index => page.goTo(index)
+            }
+
             Flickable {
                 id: contentScroll
                 objectName: "legalContentScroll"
-                anchors.fill: parent
+                x: sideToc.visible ? 270 + 24 : 0
+                width: parent.width - x
+                height: parent.height
                 contentHeight: column.height + 24
                 interactive: page.wide
                 clip: page.wide
@@ -132,6 +201,16 @@ Rectangle {
                         visible: pageState.showCard
                         width: parent.width
                         pageState: pageState
+                    }
+
+                    LegalToc {
+                        objectName: "legalMobileToc"
+                        visible: !page.wide && page.tocEntries.length > 0
+                        width: parent.width
+                        compact: true
+                        entries: page.tocEntries
+                        activeIndex: page.activeEntry
+                        onChosen: index => page.goTo(index)
                     }
 
                     Rectangle {
@@ -154,7 +233,7 @@ Rectangle {
                                 spacing: 14
                                 LegalMetaItem { icon: ZvIcons.regular(0xf274); text: qsTr("Date de dernière mise à jour") + " : " + pageState.updatedText }
                                 LegalMetaItem { icon: ZvIcons.solid(0xf3c5); text: qsTr("Droit belge applicable") }
-                                LegalMetaItem { icon: ZvIcons.regular(0xf017); text: qsTr("Lecture :") + " " + pageState.readingMinutes + " min" }
+                                LegalMetaItem { icon: ZvIcons.regular(0xf017); text: qsTr("Lecture :") + " " + articleView.article.readingMinutes + " min" }
                                 LegalMetaItem {
                                     objectName: "legalLocalCopy"
                                     visible: !pageState.fromServer
@@ -165,16 +244,20 @@ Rectangle {
                             Item {
                                 width: parent.width
                                 height: 37
-                                ZvDivider {
+                                Rectangle {
                                     width: parent.width
+                                    height: 1
                                     anchors.verticalCenter: parent.verticalCenter
+                                    color: ZvTheme.divider
                                 }
                             }
-                            LegalSheetDocument {
+                            LegalArticleView {
+                                id: articleView
                                 objectName: "legalPageDocument"
                                 width: parent.width
                                 html: pageState.content
-                                plainText: pageState.plainText
+                                linksEnabled: true
+                                onLinkActivated: href => pageState.openLink(href)
                             }
                         }
                     }
@@ -235,9 +318,10 @@ Rectangle {
             Rectangle {
                 objectName: "legalProgress"
                 visible: page.wide
+                x: contentScroll.x
                 height: 3
                 radius: 1.5
-                width: parent.width * contentScroll.progress
+                width: contentScroll.width * contentScroll.progress
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
                     GradientStop { position: 0; color: "#FF7C3AED" }

@@ -28,7 +28,10 @@ LegalAcceptanceGate* s_gate = nullptr;
 /** Resumes the coroutine after the current event has been handled (after the rebuild that asked). */
 struct NextTurn {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) const { QTimer::singleShot(0, [handle] { handle.resume(); }); }
+    void await_suspend(std::coroutine_handle<> handle) const
+    {
+        QTimer::singleShot(0, [handle] { handle.resume(); });
+    }
     void await_resume() const noexcept { }
 };
 }
@@ -135,8 +138,7 @@ QCoro::Task<> LegalAcceptanceGate::check(qint64 userId)
     QPointer<LegalAcceptanceGate> self(this);
     // Read again after the turn: the application (and its repositories) may have gone meanwhile.
     const Services services = resolved();
-    if (!services.repositories || !services.session || services.session->state() != SessionState::signedIn
-        || userIdOf(services.session->user()) != userId) {
+    if (!services.repositories || !services.session || services.session->state() != SessionState::signedIn || userIdOf(services.session->user()) != userId) {
         setChecking(false);
         co_return;
     }

@@ -11,7 +11,6 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QLoggingCategory>
-#include <QTextDocumentFragment>
 
 using namespace Qt::StringLiterals;
 
@@ -110,7 +109,6 @@ QVariantList LegalAcceptanceSheetState::documents() const
             { u"title"_s, document.title },
             { u"date"_s, legalDate(document.updatedAt) },
             { u"content"_s, document.content },
-            { u"text"_s, QTextDocumentFragment::fromHtml(document.content).toPlainText() },
         });
     }
     return list;
@@ -154,8 +152,8 @@ void LegalAcceptanceSheetState::setSubmitting(bool submitting)
         Q_EMIT canSubmitChanged();
 }
 
-LegalAcceptance LegalAcceptanceSheetState::buildRecord(const QJsonObject& user, const LegalTermsVersion& version, const QString& fullName,
-    const QByteArray& png, const QString& locale, const QDateTime& now)
+LegalAcceptance LegalAcceptanceSheetState::buildRecord(
+    const QJsonObject& user, const LegalTermsVersion& version, const QString& fullName, const QByteArray& png, const QString& locale, const QDateTime& now)
 {
     LegalAcceptance record;
     record.userId = LegalAcceptanceGate::userIdOf(user);
@@ -194,8 +192,8 @@ QCoro::Task<> LegalAcceptanceSheetState::doSubmit()
         if (!repos)
             throw std::runtime_error("no repositories");
         const QByteArray png = m_pad ? m_pad->toPng() : QByteArray();
-        const LegalAcceptance record = buildRecord(current && current->state() == SessionState::signedIn ? current->user() : QJsonObject(), m_status.version, m_fullName, png,
-            ZvI18n::instance()->code(), QDateTime::currentDateTime());
+        const LegalAcceptance record = buildRecord(current && current->state() == SessionState::signedIn ? current->user() : QJsonObject(), m_status.version,
+            m_fullName, png, ZvI18n::instance()->code(), QDateTime::currentDateTime());
         const LegalAcceptance kept = co_await repos->legal.accept(record);
         LegalAcceptanceGate::instance()->noteAcceptance();
         if (!self)

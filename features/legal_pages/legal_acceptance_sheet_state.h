@@ -68,8 +68,8 @@ public:
     Q_INVOKABLE void logout();
 
     /** The record the sheet sends, from the session's user record and the sheet's inputs. */
-    [[nodiscard]] static LegalAcceptance buildRecord(const QJsonObject& user, const LegalTermsVersion& version, const QString& fullName,
-        const QByteArray& png, const QString& locale, const QDateTime& now);
+    [[nodiscard]] static LegalAcceptance buildRecord(
+        const QJsonObject& user, const LegalTermsVersion& version, const QString& fullName, const QByteArray& png, const QString& locale, const QDateTime& now);
 
 Q_SIGNALS:
     void statusChanged();

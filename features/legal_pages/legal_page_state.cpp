@@ -17,7 +17,6 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QTextDocumentFragment>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -25,15 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 Q_LOGGING_CATEGORY(lcPage, "orvantis.legal.page", QtWarningMsg)
 
-/** The reading time of an HTML text: its words at 200 a minute, at least one minute. */
-int readingMinutesOf(const QString& html)
-{
-    static const QRegularExpression tags(u"<[^>]*>"_s);
-    static const QRegularExpression space(u"\\s+"_s);
-    const QString text = QString(html).replace(tags, u" "_s);
-    const qsizetype words = text.split(space, Qt::SkipEmptyParts).size();
-    return int(std::clamp<qsizetype>((words + 100) / 200, 1, 999));
-}
 }
 
 LegalPageState::LegalPageState(QObject* parent)
@@ -119,11 +109,7 @@ void LegalPageState::load()
 
 void LegalPageState::show(const LegalDocument& document)
 {
-    const bool same = m_document && m_document->type == document.type && m_document->locale == document.locale && m_document->content == document.content;
-    if (!same) {
-        m_readingMinutes = readingMinutesOf(document.content);
-        m_plainText = QTextDocumentFragment::fromHtml(document.content).toPlainText();
-    }
+    // An unchanged text leaves the rendered article as it is (its headings and the reading position stay).
     m_document = document;
     m_loading = false;
     Q_EMIT changed();
@@ -223,8 +209,8 @@ QString LegalPageState::cardTitle() const
             { { u"date"_s, m_status->acceptance->acceptedAt.toLocalTime().toString(u"dd/MM/yyyy HH:mm"_s) },
                 { u"version"_s, legalDate(m_status->acceptance->versionDate) } });
     case 1:
-        return zvTr(u"Une nouvelle version des conditions générales est disponible (version du {version})"_s,
-            { { u"version"_s, legalDate(m_status->version.date) } });
+        return zvTr(
+            u"Une nouvelle version des conditions générales est disponible (version du {version})"_s, { { u"version"_s, legalDate(m_status->version.date) } });
     default:
         return zvTr(u"Vous n'avez pas encore accepté les conditions générales."_s);
     }

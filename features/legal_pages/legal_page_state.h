@@ -30,10 +30,8 @@ class LegalPageState : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(int icon READ icon NOTIFY slugChanged)
     Q_PROPERTY(QString content READ content NOTIFY changed)
-    Q_PROPERTY(QString plainText READ plainText NOTIFY changed)
     Q_PROPERTY(QString updatedText READ updatedText NOTIFY changed)
     Q_PROPERTY(bool fromServer READ fromServer NOTIFY changed)
-    Q_PROPERTY(int readingMinutes READ readingMinutes NOTIFY changed)
     /** The four pages as tabs: title, icon (code point), slug. */
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY slugChanged)
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY slugChanged)
@@ -46,6 +44,8 @@ class LegalPageState : public QObject {
     Q_PROPERTY(QString cardText READ cardText NOTIFY statusChanged)
     Q_PROPERTY(bool hasAcceptance READ hasAcceptance NOTIFY statusChanged)
     Q_PROPERTY(QString publicHost READ publicHost CONSTANT)
+    /** The loaded terms status (a LegalTermsStatus), invalid until loaded. */
+    Q_PROPERTY(QVariant termsStatus READ termsStatusValue NOTIFY statusChanged)
 
 public:
     explicit LegalPageState(QObject* parent = nullptr);
@@ -57,10 +57,8 @@ public:
     [[nodiscard]] QString title() const;
     [[nodiscard]] int icon() const { return m_info.icon; }
     [[nodiscard]] QString content() const { return m_document ? m_document->content : QString(); }
-    [[nodiscard]] const QString& plainText() const { return m_plainText; }
     [[nodiscard]] QString updatedText() const { return m_document ? legalDate(m_document->updatedAt) : QStringLiteral("-"); }
     [[nodiscard]] bool fromServer() const { return m_document && m_document->fromServer; }
-    [[nodiscard]] int readingMinutes() const { return m_readingMinutes; }
     [[nodiscard]] QVariantList tabs() const;
     [[nodiscard]] int tabIndex() const;
     [[nodiscard]] bool isTerms() const { return m_info.isTerms(); }
@@ -70,6 +68,7 @@ public:
     [[nodiscard]] QString cardText() const;
     [[nodiscard]] bool hasAcceptance() const { return m_status && m_status->acceptance; }
     [[nodiscard]] static QString publicHost();
+    [[nodiscard]] QVariant termsStatusValue() const { return m_status ? QVariant::fromValue(*m_status) : QVariant(); }
     [[nodiscard]] const std::optional<LegalTermsStatus>& termsStatus() const { return m_status; }
     [[nodiscard]] const std::optional<LegalDocument>& document() const { return m_document; }
 
@@ -105,8 +104,6 @@ private:
     QString m_slug;
     LegalPageInfo m_info;
     std::optional<LegalDocument> m_document;
-    int m_readingMinutes = 1;
-    QString m_plainText;
     bool m_loading = true;
     QString m_language;
     int m_generation = 0;

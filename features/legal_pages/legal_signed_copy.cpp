@@ -81,7 +81,8 @@ QString signaturePage(const LegalAcceptance& acceptance, const QString& email, b
     if (acceptance.userAgent && !acceptance.userAgent->isEmpty())
         row(u"Appareil"_s, esc(*acceptance.userAgent));
     row(u"Signature"_s,
-        drawn ? u"<img src=\""_s + kSignatureResource.toString() + u"\" width=\"240\">"_s : u"<span class=\"typed\">"_s + esc(acceptance.fullName) + u"</span>"_s);
+        drawn ? u"<img src=\""_s + kSignatureResource.toString() + u"\" width=\"240\">"_s
+              : u"<span class=\"typed\">"_s + esc(acceptance.fullName) + u"</span>"_s);
     html += u"</table><p class=\"meta\">"_s + tr(u"J'ai lu et j'accepte les conditions générales"_s) + u".</p></body></html>"_s;
     return html;
 }

@@ -31,8 +31,7 @@ std::optional<QDateTime> LegalTermsStatus::remoteDate(const QJsonValue& value)
     if (value.isNull() || value.isUndefined())
         return std::nullopt;
     const QString text = value.toVariant().toString().trimmed();
-    static const QRegularExpression form(
-        uR"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d+))?)?\s*(Z|[+-]\d{2}(?::?\d{2})?)?)?$)"_s);
+    static const QRegularExpression form(uR"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d+))?)?\s*(Z|[+-]\d{2}(?::?\d{2})?)?)?$)"_s);
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
