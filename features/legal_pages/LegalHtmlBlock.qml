@@ -1,4 +1,6 @@
 import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Orvantis.Ui
 
 // One laid-out block of a legal document, drawn after its kind; nested blocks draw themselves the
 // same way. The width comes from the parent; implicitWidth is the block's natural width.
@@ -69,29 +71,66 @@ Item {
 
     Component {
         id: paragraphComponent
-        Text {
+        // Selectable, with a copy menu. The markup is the builder's own (escaped text and the tags it
+        // adds), so the rich-text reader never sees the document's HTML.
+        Item {
+            id: paragraphBox
             width: block.width
-            text: block.node.text
-            textFormat: Text.StyledText
-            wrapMode: block.node.nowrap ? Text.NoWrap : Text.Wrap
-            color: block.node.color
-            font.family: block.node.family
-            font.pixelSize: block.node.size
-            font.weight: block.node.weight
-            font.italic: block.node.italic
-            font.letterSpacing: block.node.letterSpacing
-            lineHeightMode: Text.ProportionalHeight
-            lineHeight: block.node.lineHeight > 0 ? block.node.lineHeight / 1.2 : 1
-            linkColor: block.node.linkColor || color
-            horizontalAlignment: block.node.align === "right" ? Text.AlignRight : block.node.align === "center" ? Text.AlignHCenter
-                : block.node.align === "justify" ? Text.AlignJustify : Text.AlignLeft
-            onLinkActivated: link => {
-                if (block.view)
-                    block.view.activate(link);
+            // The natural width, measured without wrapping (the editor's own depends on its width).
+            implicitWidth: measure.implicitWidth
+            implicitHeight: paragraph.implicitHeight
+            Text {
+                id: measure
+                visible: false
+                text: block.node.text
+                textFormat: Text.StyledText
+                font: paragraph.font
             }
-            HoverHandler {
-                enabled: block.node.links === true
-                cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+            TextEdit {
+                id: paragraph
+                width: paragraphBox.width
+                readOnly: true
+                selectByMouse: true
+                persistentSelection: false
+                activeFocusOnPress: true
+                text: "<div style=\"line-height:" + Math.round((block.node.lineHeight > 0 ? block.node.lineHeight / 1.2 : 1) * 100) + "%\">"
+                    + String(block.node.text).replace(/<a href=/g, "<a style=\"color:" + (block.node.linkColor || block.node.color) + "\" href=") + "</div>"
+                textFormat: TextEdit.RichText
+                wrapMode: block.node.nowrap ? TextEdit.NoWrap : TextEdit.Wrap
+                color: block.node.color
+                selectionColor: Qt.alpha(ZvTheme.accent, 0.3)
+                selectedTextColor: color
+                font.family: block.node.family
+                font.pixelSize: block.node.size
+                font.weight: block.node.weight
+                font.italic: block.node.italic
+                font.letterSpacing: block.node.letterSpacing
+                horizontalAlignment: block.node.align === "right" ? TextEdit.AlignRight : block.node.align === "center" ? TextEdit.AlignHCenter
+                    : block.node.align === "justify" ? TextEdit.AlignJustify : TextEdit.AlignLeft
+                onLinkActivated: link => {
+                    if (block.view)
+                        block.view.activate(link);
+                }
+                HoverHandler {
+                    cursorShape: paragraph.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
+                }
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onTapped: copyMenu.popup()
+                }
+                Basic.Menu {
+                    id: copyMenu
+                    Basic.MenuItem {
+                        objectName: "legalCopy"
+                        text: qsTr("Copier")
+                        enabled: paragraph.selectedText.length > 0
+                        onTriggered: paragraph.copy()
+                    }
+                    Basic.MenuItem {
+                        text: qsTr("Tout sélectionner")
+                        onTriggered: paragraph.selectAll()
+                    }
+                }
             }
         }
     }

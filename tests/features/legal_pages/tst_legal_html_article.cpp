@@ -3,7 +3,9 @@
 #include "qml_scene.h"
 #include "test_env.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -223,6 +225,32 @@ private Q_SLOTS:
         QVERIFY(keyY(u"legal-1"_s) > 40);
         QCOMPARE(keyY(u"legal-9"_s), -1.0);
         QVERIFY2(collector.warnings().isEmpty(), qPrintable(collector.warnings().join(u'\n')));
+    }
+
+    // A paragraph's text can be selected with the mouse and copied; the markup never shows.
+    void textSelectsAndCopies()
+    {
+        QmlScene scene(800, 300);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.LegalPages\nItem {\n    LegalArticleView {\n        width: 600\n"
+                            "        html: \"<p>Premier <b>mot</b> &amp; suite &lt;i&gt;</p>\"\n    }\n}\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* edit = nullptr;
+        QTRY_VERIFY((edit = [&]() -> QQuickItem* {
+            for (QQuickItem* item : scene.root()->findChildren<QQuickItem*>())
+                if (item->inherits("QQuickTextEdit") && item->isVisible())
+                    return item;
+            return nullptr;
+        }()) != nullptr);
+        QCOMPARE(edit->property("readOnly").toBool(), true);
+        const QPointF from = edit->mapToScene(QPointF(1, edit->height() / 2));
+        const QPointF to = edit->mapToScene(QPointF(edit->width() - 1, edit->height() / 2));
+        QTest::mousePress(&scene.window(), Qt::LeftButton, {}, from.toPoint());
+        QTest::mouseMove(&scene.window(), ((from + to) / 2).toPoint());
+        QTest::mouseMove(&scene.window(), to.toPoint());
+        QTest::mouseRelease(&scene.window(), Qt::LeftButton, {}, to.toPoint());
+        QTRY_COMPARE(edit->property("selectedText").toString(), u"Premier mot & suite <i>"_s);
+        QMetaObject::invokeMethod(edit, "copy");
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"Premier mot & suite <i>"_s);
     }
 };
 
