@@ -114,7 +114,7 @@ Column {
                     x: root.leading ? 4 : 14.4
                     width: parent.width - x - (toggle.visible || trailingPart.active ? 4 : 14.4)
                     font.family: "Inter"
-                    font.pixelSize: 14.4
+                    font.pixelSize: 14
                     font.letterSpacing: root.letterSpaced ? 1.0 : 0
                     color: "white"
                     selectionColor: Qt.rgba(0.486, 0.227, 0.929, 0.5)
