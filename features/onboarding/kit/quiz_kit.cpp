@@ -59,7 +59,8 @@ QString QuizKit::boldHtml(const QString& text, const QColor& boldColor)
         QString part = span.text.toHtmlEscaped();
         part.replace(u'\n', u"<br>"_s);
         if (span.bold)
-            html += u"<span style=\"font-weight:700; color:"_s + boldColor.name(QColor::HexArgb) + u"\">"_s + part + u"</span>"_s;
+            // Text.StyledText knows <b> and <font color>, not CSS spans.
+            html += u"<b><font color=\""_s + boldColor.name(QColor::HexRgb) + u"\">"_s + part + u"</font></b>"_s;
         else
             html += part;
     }
