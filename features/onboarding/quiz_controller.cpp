@@ -1,11 +1,11 @@
 #include "quiz_controller.h"
 
+#include "core/i18n.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/bank_repository.h"
 #include "data/repositories/repositories.h"
 #include "features/auth/auth_phone.h"
 #include "features/auth/auth_strings.h"
-#include "core/i18n.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -15,9 +15,9 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-const QStringList QuizController::kSteps { u"welcome"_s, u"personal"_s, u"contact"_s, u"greeting"_s, u"country"_s, u"vat"_s, u"company"_s,
-    u"address"_s, u"establishment"_s, u"sector"_s, u"subsector"_s, u"tags"_s, u"website"_s, u"size"_s, u"bank"_s, u"vatregime"_s, u"counter"_s,
-    u"peppol"_s, u"fiduciary"_s, u"volume"_s, u"recap"_s };
+const QStringList QuizController::kSteps { u"welcome"_s, u"personal"_s, u"contact"_s, u"greeting"_s, u"country"_s, u"vat"_s, u"company"_s, u"address"_s,
+    u"establishment"_s, u"sector"_s, u"subsector"_s, u"tags"_s, u"website"_s, u"size"_s, u"bank"_s, u"vatregime"_s, u"counter"_s, u"peppol"_s, u"fiduciary"_s,
+    u"volume"_s, u"recap"_s };
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "build_config.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/models/drop_nulls.h"
@@ -63,6 +64,8 @@ QJsonObject QuizController::userPayload() const
         { u"language_id"_s, m_data.languageId },
         { u"timezone_id"_s, kTimezoneId },
         { u"accept_cgv"_s, 1 },
+        // The registration endpoint refuses an account without the confirmation text agreed with the backend.
+        { u"human_check"_s, QStringLiteral(ORVANTIS_REGISTER_HUMAN_CHECK) },
     });
     if (m_data.referralCode)
         payload.insert(u"referral_code"_s, *m_data.referralCode);

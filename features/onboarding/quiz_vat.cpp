@@ -102,8 +102,8 @@ QVariantList QuizController::vatFormatsList()
 {
     QVariantList rows;
     for (const auto& [code, format] : kVatFormats)
-        rows.append(QVariantMap {
-            { u"code"_s, code }, { u"pattern"_s, format.pattern }, { u"example"_s, format.example }, { u"lettersAllowed"_s, format.letters } });
+        rows.append(
+            QVariantMap { { u"code"_s, code }, { u"pattern"_s, format.pattern }, { u"example"_s, format.example }, { u"lettersAllowed"_s, format.letters } });
     return rows;
 }
 
