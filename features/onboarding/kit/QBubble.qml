@@ -37,7 +37,7 @@ Item {
             wrapMode: Text.Wrap
             color: "white"
             font.family: "Inter"
-            font.pixelSize: 15.2
+            font.pixelSize: 15
             lineHeightMode: Text.FixedHeight
             lineHeight: 15.2 * 1.55
         }
