@@ -48,7 +48,12 @@ Column {
         contentHeight: conversation.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
+        // Keeps the latest message in view.
+        function toEnd() {
+            contentY = Math.max(0, contentHeight - height);
+        }
+        onContentHeightChanged: toEnd()
+        onHeightChanged: toEnd()
 
         Column {
             id: conversation
