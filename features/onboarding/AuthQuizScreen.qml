@@ -165,7 +165,7 @@ FocusScope {
         textStyle: QuizKit.qText(12, { color: QuizKit.white(0.3) })
     }
 
-    FocusScope {
+    Item {
         id: rootNode
         objectName: "quizRoot"
         anchors.fill: parent
@@ -211,14 +211,13 @@ FocusScope {
                     }
 
                     // The steps, stacked at the top: the current one and, while it leaves, the previous one.
-                    FocusScope {
+                    Item {
                         id: stage
                         objectName: "quizStage"
                         x: card.padding
                         y: card.padding
                         width: card.width - 2 * card.padding
                         height: current ? current.height : 0
-                        focus: true
 
                         property Item current: null
 
@@ -236,14 +235,12 @@ FocusScope {
                             if (!made)
                                 made = placeholder.createObject(stage, { stepId: quiz.step, width: stage.width });
                             made.width = Qt.binding(() => stage.width);
-                            made.focus = true;
                             if (made.finished !== undefined)
                                 made.finished.connect(screen.finish);
                             current = made;
                             enter.createObject(stage, { target: made, forward: quiz.movingForward }).start();
                             if (old) {
                                 old.enabled = false;
-                                old.focus = false;
                                 leave.createObject(stage, { target: old }).start();
                             }
                         }

@@ -93,14 +93,17 @@ Column {
         Row {
             anchors.fill: parent
 
-            Loader {
+            Item {
                 id: leadingPart
-                anchors.verticalCenter: parent.verticalCenter
-                active: root.leading !== null
-                sourceComponent: root.leading
-                x: 14.4
-                width: item ? item.width + 14.4 : 0
-                onLoaded: item.x = 14.4
+                width: leadingLoader.item ? leadingLoader.item.width + 14.4 : 0
+                height: parent.height
+                Loader {
+                    id: leadingLoader
+                    x: 14.4
+                    anchors.verticalCenter: parent.verticalCenter
+                    active: root.leading !== null
+                    sourceComponent: root.leading
+                }
             }
             Item {
                 width: parent.width - x - toggle.width - trailingPart.width
@@ -183,12 +186,17 @@ Column {
                 Accessible.role: Accessible.Button
                 Accessible.name: root.obscured ? qsTr("Afficher le mot de passe") : qsTr("Masquer le mot de passe")
             }
-            Loader {
+            Item {
                 id: trailingPart
-                anchors.verticalCenter: parent.verticalCenter
-                active: root.trailing !== null
-                sourceComponent: root.trailing
-                width: item ? item.width + 12 : 0
+                readonly property bool active: trailingLoader.item !== null
+                width: trailingLoader.item ? trailingLoader.item.width + 12 : 0
+                height: parent.height
+                Loader {
+                    id: trailingLoader
+                    anchors.verticalCenter: parent.verticalCenter
+                    active: root.trailing !== null
+                    sourceComponent: root.trailing
+                }
             }
         }
     }

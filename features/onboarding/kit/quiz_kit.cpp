@@ -16,8 +16,8 @@ ZvTextStyle QuizKit::qText(qreal size, const QVariantMap& named)
     const QVariant color = named.value(u"color"_s);
     const QColor c = color.isValid() && !color.isNull() ? color.value<QColor>() : QColor(Qt::white);
     const int weight = named.contains(u"weight"_s) ? named.value(u"weight"_s).toInt() : 400;
-    ZvTextStyle style = ZvText::sans(c.isValid() ? c : QColor(Qt::white), size, weight, named.value(u"height"_s).toReal(),
-        named.value(u"letterSpacing"_s).toReal());
+    ZvTextStyle style
+        = ZvText::sans(c.isValid() ? c : QColor(Qt::white), size, weight, named.value(u"height"_s).toReal(), named.value(u"letterSpacing"_s).toReal());
     return style;
 }
 
@@ -59,7 +59,6 @@ QString QuizKit::boldHtml(const QString& text, const QColor& boldColor)
         QString part = span.text.toHtmlEscaped();
         part.replace(u'\n', u"<br>"_s);
         if (span.bold)
-            // Text.StyledText knows <b> and <font color>, not CSS spans.
             html += u"<b><font color=\""_s + boldColor.name(QColor::HexRgb) + u"\">"_s + part + u"</font></b>"_s;
         else
             html += part;
@@ -115,8 +114,8 @@ QString QuizKit::categoryIcon(const QVariant& iconClass, const QVariant& icon, c
 
 QStringList QuizKit::greetings()
 {
-    return { u"Bonjour"_s, u"Hello"_s, u"Hallo"_s, u"Hola"_s, u"Ciao"_s, u"Olá"_s, u"こんにちは"_s, u"مرحبا"_s, u"Привет"_s, u"Merhaba"_s,
-        u"안녕하세요"_s, u"Hej"_s };
+    return { u"Bonjour"_s, u"Hello"_s, u"Hallo"_s, u"Hola"_s, u"Ciao"_s, u"Olá"_s, u"こんにちは"_s, u"مرحبا"_s, u"Привет"_s, u"Merhaba"_s, u"안녕하세요"_s,
+        u"Hej"_s };
 }
 
 QString QuizKit::stepComponentName(const QString& stepId)

@@ -48,14 +48,14 @@ QuizGradientText::QuizGradientText(QQuickItem* parent)
     relayout();
 }
 
-#define QUIZ_SETTER(name, type, member)                                                                                                                   \
-    void QuizGradientText::name(type value)                                                                                                              \
-    {                                                                                                                                                    \
-        if (member == value)                                                                                                                             \
-            return;                                                                                                                                      \
-        member = value;                                                                                                                                  \
-        relayout();                                                                                                                                      \
-        Q_EMIT changed();                                                                                                                                \
+#define QUIZ_SETTER(name, type, member)                                                                                                                        \
+    void QuizGradientText::name(type value)                                                                                                                    \
+    {                                                                                                                                                          \
+        if (member == value)                                                                                                                                   \
+            return;                                                                                                                                            \
+        member = value;                                                                                                                                        \
+        relayout();                                                                                                                                            \
+        Q_EMIT changed();                                                                                                                                      \
     }
 QUIZ_SETTER(setText, const QString&, m_text)
 QUIZ_SETTER(setPixelSize, qreal, m_pixelSize)
