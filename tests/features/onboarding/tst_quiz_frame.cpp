@@ -176,7 +176,11 @@ private Q_SLOTS:
             }
             QTest::qWait(600);
         }
-        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+        // Passing the counter step starts its logos, which come from the web front end, absent
+        // here: a logo that cannot be fetched shows its fallback and is no fault of the page.
+        QStringList unexpected = warnings.warnings();
+        unexpected.removeIf([](const QString& warning) { return warning.contains("QQuickImage: Connection refused"_L1); });
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 
     // Enter with nothing focused runs the continue button; moving back slides in from above.
