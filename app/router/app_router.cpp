@@ -118,6 +118,11 @@ void AppRouter::go(const QString& location, const QVariant& extra)
 
 void AppRouter::refresh()
 {
+    // The questionnaire signs the new user in half-way through its submission and still has the
+    // shop to create: a sign-in while it is shown leaves it there, and it goes on to the dashboard
+    // itself once the shop exists. Opening it while signed in still leads to the dashboard.
+    if (path() == "/registration/quiz"_L1 && m_session && m_session->state() == SessionState::signedIn)
+        return;
     const RedirectOutcome outcome = settle(redirectState(), m_location, m_pending);
     m_pending = outcome.pending;
     if (outcome.location != m_location)

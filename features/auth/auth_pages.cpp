@@ -117,7 +117,7 @@ PageSpec quiz(std::optional<QString> referralCode)
     QVariantMap properties;
     if (referralCode)
         properties.insert(u"referralCode"_s, *referralCode);
-    return { QUrl(), properties, { { u"done"_s, u"/dashboard"_s }, { u"back"_s, u"/login"_s } } };
+    return { QUrl(u"qrc:/Orvantis/Onboarding/AuthQuizScreen.qml"_s), properties, { { u"done"_s, u"/dashboard"_s }, { u"back"_s, u"/login"_s } } };
 }
 
 } // namespace AuthPages

@@ -33,7 +33,7 @@ namespace AuthPages {
 [[nodiscard]] PageSpec twoFactor(QVariant extra);
 /** "/email/verify": verified and back. */
 [[nodiscard]] PageSpec verifyEmail();
-/** "/registration/quiz": done and back, with the optional referral code. */
+/** "/registration/quiz": the onboarding questionnaire; done and back, with the optional referral code. */
 [[nodiscard]] PageSpec quiz(std::optional<QString> referralCode);
 
 } // namespace AuthPages

@@ -659,7 +659,8 @@ void registerRoutes_bank(BackendRouter& router)
     router.get(u"/bank-sync/banks"_s, syncBanks);
     router.post(u"/bank-sync/connect"_s, connect);
     router.get(u"/bank-sync/connect-status/([^/]+)"_s, connectStatus);
-    router.get(u"/bank-sync/detect-iban"_s, detectIban);
+    // Asked by the onboarding questionnaire too, before the account exists.
+    router.get(u"/bank-sync/detect-iban"_s, detectIban, BackendRouter::Access::Public);
     router.get(u"/banks"_s, banks);
     router.get(u"/documents/(\\d+)/bank-suggestions"_s, documentSuggestions);
     router.post(u"/documents/(\\d+)/bank-link"_s, documentBankLink);

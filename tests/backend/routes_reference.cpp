@@ -215,5 +215,6 @@ void registerRoutes_reference(BackendRouter& router)
     router.get(u"/vat-exemption-articles"_s, [](RouteContext& c) { return listUnder(c, u"vat_exemption_articles"_s, u"articles"_s); });
     router.post(u"/vies/check-vat"_s, checkVat, open);
     router.post(u"/vies/check-vat-in-shops"_s, checkVatInShops, open);
-    router.get(u"/fiduciaries/search"_s, searchFiduciaries);
+    // Searched during the onboarding questionnaire, before the account exists.
+    router.get(u"/fiduciaries/search"_s, searchFiduciaries, open);
 }

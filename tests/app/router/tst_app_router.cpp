@@ -122,6 +122,25 @@ private Q_SLOTS:
         QVERIFY(!f->router.pendingLocation());
     }
 
+    // The questionnaire registers the user, which signs in, then creates the shop: the sign-in
+    // must not take its screen away. Asking for it once signed in still leads to the dashboard.
+    void aSignInDuringTheQuestionnaireLeavesItShown()
+    {
+        auto f = make();
+        f->signOut();
+        f->router.go(u"/registration/quiz?ref=AMI42"_s);
+        QCOMPARE(f->router.location(), u"/registration/quiz?ref=AMI42"_s);
+        const int key = f->router.property("pageKey").toInt();
+        await(f->session.adoptToken(u"tok-quiz"_s, QJsonObject { { u"id"_s, 9 } }));
+        QCOMPARE(f->session.state(), SessionState::signedIn);
+        QCOMPARE(f->router.location(), u"/registration/quiz?ref=AMI42"_s);
+        QCOMPARE(f->router.property("pageKey").toInt(), key);
+        f->router.go(u"/dashboard"_s);
+        QCOMPARE(f->router.location(), u"/dashboard"_s);
+        f->router.go(u"/registration/quiz"_s);
+        QCOMPARE(f->router.location(), u"/dashboard"_s);
+    }
+
     void expiryGoesToLoginAndBack()
     {
         auto f = make();

@@ -30,8 +30,9 @@ private Q_SLOTS:
         QTest::newRow("reset without e-mail") << u"/reset-password/tok"_s << u"qrc:/Orvantis/Auth/AuthResetPasswordScreen.qml"_s
                                               << QVariantMap { { u"token"_s, u"tok"_s } };
         QTest::newRow("verify e-mail") << u"/email/verify"_s << u"qrc:/Orvantis/Auth/AuthVerifyEmailScreen.qml"_s << QVariantMap();
-        QTest::newRow("quiz with referral") << u"/registration/quiz?ref=ABC"_s << QString() << QVariantMap { { u"referralCode"_s, u"ABC"_s } };
-        QTest::newRow("quiz without referral") << u"/registration/quiz"_s << QString() << QVariantMap();
+        QTest::newRow("quiz with referral") << u"/registration/quiz?ref=ABC"_s << u"qrc:/Orvantis/Onboarding/AuthQuizScreen.qml"_s
+                                            << QVariantMap { { u"referralCode"_s, u"ABC"_s } };
+        QTest::newRow("quiz without referral") << u"/registration/quiz"_s << u"qrc:/Orvantis/Onboarding/AuthQuizScreen.qml"_s << QVariantMap();
         QTest::newRow("two-factor without extra data") << u"/two-factor-challenge"_s << u"qrc:/Orvantis/Auth/AuthTwoFactorScreen.qml"_s
                                                        << QVariantMap { { u"email"_s, QString() }, { u"password"_s, QString() } };
     }

@@ -1,0 +1,20 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Auth
+import Orvantis.Onboarding
+
+// The assistant above every step's bubble: its avatar and its name.
+Row {
+    spacing: 10
+    bottomPadding: 10
+
+    KeloAvatar {
+        size: 32
+        radius: 10
+    }
+    ZvLabel {
+        anchors.verticalCenter: parent.verticalCenter
+        text: QuizStrings.kelo
+        textStyle: QuizKit.qText(12.5, { color: QuizKit.white(0.6), weight: 600 })
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Auth
+import Orvantis.Onboarding
+
+// The way of working. The questionnaire skips this step both ways, and it offers no choice:
+// it writes nothing.
+Column {
+    id: step
+
+    property QtObject controller
+
+    spacing: 0
+
+    KeloHead {}
+    QBubble {
+        objectName: "quizBubble"
+        width: parent.width
+        text: qsTr("Comment travaillez-vous ?")
+        secondLine: qsTr("Sélectionnez ce qui vous correspond")
+    }
+    QOptsGrid {
+        width: parent.width
+        columns: 1
+    }
+    QNextButton {
+        objectName: "quizContinue"
+        width: parent.width
+        label: QuizStrings.btnContinue
+        action: step.controller ? () => step.controller.goNext() : null
+    }
+    QBackButton {
+        objectName: "quizBack"
+        width: parent.width
+        action: step.controller ? () => step.controller.goBack() : null
+    }
+}
