@@ -111,6 +111,36 @@ QList<Badge> badges(const DocumentSummary& row)
     return out;
 }
 
+bool hasParty(const DocumentSummary& row)
+{
+    return row.customerId.has_value() || row.supplierId.has_value() || !row.partyName().isEmpty();
+}
+
+QVariantMap peppolUi(const DocumentSummary& row, const QString& flow, qint64 typeId)
+{
+    const auto verdict = [](const QString& kind, const QString& label, const QString& colour) {
+        return QVariantMap { { u"kind"_s, kind }, { u"label"_s, label }, { u"color"_s, colour } };
+    };
+    const QString state = row.peppol.state.value_or(QString()).trimmed().toLower();
+    static const QStringList failed = { u"error"_s, u"invalid"_s, u"refused"_s, u"failed"_s };
+    if (failed.contains(state))
+        return verdict(u"error"_s, zvTr(u"Erreur Peppol"_s), u"#EF4444"_s);
+    if (state == "sent"_L1 || row.peppolInvoiceId.has_value() || row.activity.peppolSent)
+        return verdict(u"sent"_s, zvTr(u"Envoyé via Peppol"_s), u"#6366F1"_s);
+    const auto unavailable = [&verdict](const QString& reason) { return verdict(u"unavailable"_s, reason, u"#D1D5DB"_s); };
+    if (typeId == 7)
+        return unavailable(zvTr(u"Les achats ne s'envoient pas via Peppol"_s));
+    if (flow != "exit"_L1 && typeId != 5)
+        return unavailable(zvTr(u"Ce type de document ne transite pas par Peppol"_s));
+    if (DocumentStatus::slugFromLabel(row.status) == "cancelled"_L1)
+        return unavailable(zvTr(u"Document annulé"_s));
+    if (!hasParty(row))
+        return unavailable(zvTr(u"Aucun client associé"_s));
+    if (!row.peppol.enabled)
+        return unavailable(zvTr(u"Client sans identifiant Peppol"_s));
+    return verdict(u"sendable"_s, zvTr(u"Envoyer via Peppol"_s), u"#9CA3AF"_s);
+}
+
 QString amountNote(const DocumentSummary& row, std::optional<double> amountExclVat)
 {
     if (amountExclVat)

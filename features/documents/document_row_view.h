@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -36,6 +37,14 @@ struct Badge {
 [[nodiscard]] bool peppolApplies(const DocumentSummary& row);
 /** The badges of a row, in the order they are shown. */
 [[nodiscard]] QList<Badge> badges(const DocumentSummary& row);
+/** Whether the row has a party: a customer or supplier id, or a party name. */
+[[nodiscard]] bool hasParty(const DocumentSummary& row);
+/**
+ * Whether the row can go out by Peppol, as { kind, label, color }: "error" for the Peppol states error, invalid, refused and
+ * failed; "sent" once sent; "sendable" for a sales document or credit note with a party on Peppol; else "unavailable" with the
+ * reason. flow and typeId are the list's type's.
+ */
+[[nodiscard]] QVariantMap peppolUi(const DocumentSummary& row, const QString& flow, qint64 typeId);
 /** The line under a row's amount: its amount without VAT when known, else what remains to be paid, else nothing. */
 [[nodiscard]] QString amountNote(const DocumentSummary& row, std::optional<double> amountExclVat);
 
@@ -57,6 +66,11 @@ public:
     Q_INVOKABLE static bool peppolApplies(const QVariant& row) { return DocumentRowView::peppolApplies(toSummary(row)); }
     /** Each badge as { kind, pill, icon (a glyph), color, tooltip, linkId, linkTypeId } (link fields 0 without a link). */
     Q_INVOKABLE static QVariantList badges(const QVariant& row);
+    Q_INVOKABLE static bool hasParty(const QVariant& row) { return DocumentRowView::hasParty(toSummary(row)); }
+    Q_INVOKABLE static QVariantMap peppolUi(const QVariant& row, const QString& flow, qint64 typeId)
+    {
+        return DocumentRowView::peppolUi(toSummary(row), flow, typeId);
+    }
     /** The note under the amount; amountExclVat is a number or null. */
     Q_INVOKABLE static QString amountNote(const QVariant& row, const QVariant& amountExclVat);
 };
