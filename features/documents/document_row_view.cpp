@@ -103,7 +103,7 @@ QList<Badge> badges(const DocumentSummary& row)
     const double offset = asDoubleOrNull(b.value("credit_offset"_L1)).value_or(0);
     if (offset > 0.004)
         out.append({ u"offset"_s, false, 0xF362, false, u"#5902A9"_s,
-            zvTr(u"Soldé par compensation facture ↔ note de crédit : {a}"_s, { { u"a"_s, DocumentStatus::fmtMoney(offset) } }), std::nullopt });
+            zvTr(u"Soldé par compensation facture ↔ note de crédit : {a}"_s, { { u"a"_s, DocumentsCommon::fmtMoney(offset) } }), std::nullopt });
     if (isTrue("is_recurring"_L1))
         out.append({ u"recurring"_s, false, 0xF363, false, u"#F97316"_s, zvTr(u"Facture récurrente active"_s), std::nullopt });
     else if (isTrue("recurring_expired"_L1))
@@ -144,9 +144,9 @@ QVariantMap peppolUi(const DocumentSummary& row, const QString& flow, qint64 typ
 QString amountNote(const DocumentSummary& row, std::optional<double> amountExclVat)
 {
     if (amountExclVat)
-        return zvTr(u"{id} HT"_s, { { u"id"_s, DocumentStatus::fmtWebMoney(*amountExclVat) } });
+        return zvTr(u"{id} HT"_s, { { u"id"_s, DocumentsCommon::fmtWebMoney(*amountExclVat) } });
     if (row.remaining > 0.009 && row.remaining < row.total - 0.009)
-        return zvTr(u"Restant {remaining}"_s, { { u"remaining"_s, DocumentStatus::fmtWebMoney(row.remaining) } });
+        return zvTr(u"Restant {remaining}"_s, { { u"remaining"_s, DocumentsCommon::fmtWebMoney(row.remaining) } });
     return {};
 }
 

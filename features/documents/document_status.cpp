@@ -2,7 +2,6 @@
 
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
-#include "ui/components/format/ops_format.h"
 
 #include <QJsonObject>
 #include <QLocale>
@@ -111,43 +110,30 @@ QString fmtDecimal(double value)
     return text;
 }
 
-QString fmtMoney(double value)
+const QList<StatusPill>& statusPills()
 {
-    QString text = opsMoney(value);
-    text.replace(QChar(0x00A0), u' ');
-    text.replace(QChar(0x202F), u' ');
-    return text;
-}
-
-QString fmtWebMoney(double value)
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', 2) + u" €"_s;
-}
-
-const QList<DocStatusPillKey>& statusPills()
-{
-    static const QList<DocStatusPillKey> pills = {
-        { u"created"_s, u"Créé"_s, opaque(0x6103D6) },
-        { u"sent"_s, u"Envoyé"_s, opaque(0x0D8DD6) },
-        { u"paid"_s, u"Payé"_s, opaque(0x1FC127) },
-        { u"partial_paid"_s, u"Partiellement payé"_s, opaque(0xE88300) },
-        { u"overpaid"_s, u"Trop payé"_s, opaque(0x00896E) },
-        { u"new"_s, u"Créé"_s, opaque(0x6B7280) },
-        { u"peppol_sent"_s, u"Envoyé via Peppol"_s, opaque(0x2563EB) },
-        { u"accepted"_s, u"Accepté"_s, opaque(0x16A34A) },
-        { u"registered"_s, u"Enregistré"_s, opaque(0x0D9488) },
-        { u"refused"_s, u"Refusé"_s, opaque(0xDC2626) },
-        { u"closed"_s, u"Clôturé"_s, opaque(0x111827) },
-        { u"overdue"_s, u"En retard"_s, opaque(0x6B7280) },
+    static const QList<StatusPill> pills {
+        { u"created", u"Créé", 0xFF6103D6 },
+        { u"sent", u"Envoyé", 0xFF0D8DD6 },
+        { u"paid", u"Payé", 0xFF1FC127 },
+        { u"partial_paid", u"Partiellement payé", 0xFFE88300 },
+        { u"overpaid", u"Trop payé", 0xFF00896E },
+        { u"new", u"Créé", 0xFF6B7280 },
+        { u"peppol_sent", u"Envoyé via Peppol", 0xFF2563EB },
+        { u"accepted", u"Accepté", 0xFF16A34A },
+        { u"registered", u"Enregistré", 0xFF0D9488 },
+        { u"refused", u"Refusé", 0xFFDC2626 },
+        { u"closed", u"Clôturé", 0xFF111827 },
+        { u"overdue", u"En retard", 0xFF6B7280 },
     };
     return pills;
 }
 
 QString statusPillLabel(const QString& key)
 {
-    for (const DocStatusPillKey& pill : statusPills()) {
-        if (pill.key == key)
-            return pill.label;
+    for (const StatusPill& pill : statusPills()) {
+        if (QStringView(pill.key) == key)
+            return QString::fromUtf16(pill.label);
     }
     return key;
 }
@@ -157,8 +143,9 @@ QString statusPillLabel(const QString& key)
 QVariantList DocStatuses::pills()
 {
     QVariantList out;
-    for (const DocStatusPillKey& pill : DocumentStatus::statusPills())
-        out.append(QVariantMap { { u"key"_s, pill.key }, { u"label"_s, pill.label }, { u"color"_s, pill.color } });
+    for (const StatusPill& pill : DocumentStatus::statusPills())
+        out.append(QVariantMap {
+            { u"key"_s, QString::fromUtf16(pill.key) }, { u"label"_s, QString::fromUtf16(pill.label) }, { u"color"_s, QColor::fromRgba(pill.color) } });
     return out;
 }
 

@@ -106,10 +106,10 @@ private Q_SLOTS:
     {
         QCOMPARE(DocumentStatus::fmtDecimal(1234.5), u"1 234,50"_s);
         QCOMPARE(DocumentStatus::fmtDecimal(-0.456), u"-0,46"_s);
-        QCOMPARE(DocumentStatus::fmtMoney(1234.56), u"1 234,56 €"_s);
-        QCOMPARE(DocumentStatus::fmtMoney(0), u"0,00 €"_s);
-        QCOMPARE(DocumentStatus::fmtWebMoney(1234.56), u"1,234.56 €"_s);
-        for (const QString& text : { DocumentStatus::fmtDecimal(9876543.21), DocumentStatus::fmtMoney(-9876543.21) }) {
+        QCOMPARE(DocumentsCommon::fmtMoney(1234.56), u"1 234,56 €"_s);
+        QCOMPARE(DocumentsCommon::fmtMoney(0), u"0,00 €"_s);
+        QCOMPARE(DocumentsCommon::fmtWebMoney(1234.56), u"1,234.56 €"_s);
+        for (const QString& text : { DocumentStatus::fmtDecimal(9876543.21), DocumentsCommon::fmtMoney(-9876543.21) }) {
             QVERIFY2(!text.contains(QChar(0x00A0)) && !text.contains(QChar(0x202F)), qPrintable(text));
         }
     }
@@ -117,8 +117,8 @@ private Q_SLOTS:
     void statusPills()
     {
         QCOMPARE(DocumentStatus::statusPills().size(), 12);
-        QCOMPARE(DocumentStatus::statusPills().first().key, u"created"_s);
-        QCOMPARE(DocumentStatus::statusPills().last().key, u"overdue"_s);
+        QCOMPARE(QStringView(DocumentStatus::statusPills().first().key), u"created");
+        QCOMPARE(QStringView(DocumentStatus::statusPills().last().key), u"overdue");
         QCOMPARE(DocumentStatus::statusPillLabel(u"peppol_sent"_s), u"Envoyé via Peppol"_s);
         QCOMPARE(DocumentStatus::statusPillLabel(u"draft"_s), u"draft"_s);
     }
