@@ -3,6 +3,7 @@
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
 #include "document_status.h"
+#include "documents_type_meta.h"
 #include "ui/components/buttons/zv_glyph.h"
 
 #include <QJsonObject>
@@ -111,6 +112,12 @@ QList<Badge> badges(const DocumentSummary& row)
     return out;
 }
 
+QString linkLocation(const Link& link)
+{
+    const std::optional<DocumentTypeMeta> type = DocumentTypeMeta::byId(link.typeId);
+    return type ? type->showPath(link.id) : QString();
+}
+
 bool hasParty(const DocumentSummary& row)
 {
     return row.customerId.has_value() || row.supplierId.has_value() || !row.partyName().isEmpty();
@@ -173,6 +180,7 @@ QVariantList DocRows::badges(const QVariant& row)
             { u"tooltip"_s, badge.tooltip },
             { u"linkId"_s, badge.link ? badge.link->id : 0 },
             { u"linkTypeId"_s, badge.link ? badge.link->typeId : 0 },
+            { u"location"_s, badge.link ? DocumentRowView::linkLocation(*badge.link) : QString() },
         });
     }
     return out;
