@@ -22,7 +22,8 @@ struct Link {
 
 /** One small badge after a row's number. */
 struct Badge {
-    QString kind; // "review", "booked", "synced", "recognised", "note", "accountantLock", "vatLock", "signed", "parent", "children", "creditNote", "offset", "recurring", "recurringExpired"
+    QString kind; // "review", "booked", "synced", "recognised", "note", "accountantLock", "vatLock", "signed", "parent", "children", "creditNote", "offset",
+                  // "recurring", "recurringExpired"
     bool pill = false; // the labelled "À revoir" pill
     char32_t codepoint = 0;
     bool regular = false; // Font Awesome regular instead of solid

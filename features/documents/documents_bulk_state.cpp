@@ -43,7 +43,7 @@ template <class T> QList<T> gadgets(const QVariantList& rows)
     return out;
 }
 
-std::optional<QDate> dateOf(const QVariant& value)
+std::optional<QDate> periodDateOf(const QVariant& value)
 {
     const QDate date = value.toDate();
     return date.isValid() ? std::optional(date) : std::nullopt;
@@ -374,7 +374,8 @@ QCoro::Task<> DocumentsBulkState::exportByPeriodFlow(std::optional<QDate> filter
     if (!self || result.typeId() != QMetaType::QVariantMap)
         co_return;
     const QVariantMap chosen = result.toMap();
-    co_await exportByPeriod(dateOf(chosen.value(u"startDate"_s)), dateOf(chosen.value(u"endDate"_s)), chosen.value(u"delivery"_s).toString(), accountEmail);
+    co_await exportByPeriod(
+        periodDateOf(chosen.value(u"startDate"_s)), periodDateOf(chosen.value(u"endDate"_s)), chosen.value(u"delivery"_s).toString(), accountEmail);
 }
 
 void DocumentsBulkState::deleteRows(const QVariantList& rows)
@@ -408,5 +409,5 @@ void DocumentsBulkState::zipRows(const QVariantList& rows, const QString& format
 
 void DocumentsBulkState::exportByPeriodFrom(const QVariant& from, const QVariant& to, const QString& accountEmail)
 {
-    exportByPeriodFlow(dateOf(from), dateOf(to), accountEmail);
+    exportByPeriodFlow(periodDateOf(from), periodDateOf(to), accountEmail);
 }

@@ -36,13 +36,15 @@ QJsonObject invoices(int n)
             { u"customer_id"_s, i },
         });
     }
-    return QJsonObject { { u"data"_s, rows }, { u"pagination"_s, QJsonObject { { u"total"_s, n }, { u"limit"_s, 1000 }, { u"offset"_s, 0 }, { u"has_more"_s, false } } } };
+    return QJsonObject { { u"data"_s, rows },
+        { u"pagination"_s, QJsonObject { { u"total"_s, n }, { u"limit"_s, 1000 }, { u"offset"_s, 0 }, { u"has_more"_s, false } } } };
 }
 
 QByteArray pageScene(const QByteArray& type)
 {
-    return "import QtQuick\nimport Orvantis.Documents\nItem {\n    DocumentsListPage {\n        objectName: \"page\"\n        anchors.fill: parent\n        typeSlug: \"" + type
-        + "\"\n    }\n}\n";
+    return "import QtQuick\nimport Orvantis.Documents\nItem {\n    DocumentsListPage {\n        objectName: \"page\"\n        anchors.fill: parent\n        "
+           "typeSlug: \""
+        + type + "\"\n    }\n}\n";
 }
 
 QStringList texts(QQuickItem* root, const QString& name)
@@ -106,10 +108,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<bool>("email");
         QTest::newRow("invoices") << QByteArray("invoices")
-                                  << QStringList { u"N° FACTURE"_s, u"CLIENT"_s, u"DATE D'ÉMISSION"_s, u"DATE D'ÉCHÉANCE"_s, u"MONTANT"_s, u"STATUT"_s } << true;
+                                  << QStringList { u"N° FACTURE"_s, u"CLIENT"_s, u"DATE D'ÉMISSION"_s, u"DATE D'ÉCHÉANCE"_s, u"MONTANT"_s, u"STATUT"_s }
+                                  << true;
         QTest::newRow("purchases") << QByteArray("purchases") << QStringList { u"N° ACHATS"_s, u"FOURNISSEUR"_s, u"DATE D'ÉMISSION"_s, u"MONTANT"_s, QString() }
                                    << false;
-        QTest::newRow("estimates") << QByteArray("estimates") << QStringList { u"N° DEVIS"_s, u"CLIENT"_s, u"DATE D'ÉMISSION"_s, u"MONTANT"_s, QString() } << true;
+        QTest::newRow("estimates") << QByteArray("estimates") << QStringList { u"N° DEVIS"_s, u"CLIENT"_s, u"DATE D'ÉMISSION"_s, u"MONTANT"_s, QString() }
+                                   << true;
         QTest::newRow("credit-notes") << QByteArray("credit-notes")
                                       << QStringList { u"N° NOTE DE CRÉDIT"_s, u"CLIENT"_s, u"DATE D'ÉMISSION"_s, u"MONTANT"_s, QString() } << true;
         QTest::newRow("receipts") << QByteArray("receipts")

@@ -41,10 +41,11 @@ private Q_SLOTS:
         QTest::newRow("paid text, money left") << QByteArray(R"j({"status":"Payé","total":120,"remaining":30})j") << u"Payé"_s << u"#22c55e"_s << u"paid"_s;
         QTest::newRow("sent, nothing left") << QByteArray(R"j({"status":"Envoyé","total":120,"remaining":0})j") << u"Payé"_s << u"#22c55e"_s << u"paid"_s;
         QTest::newRow("cancelled stays") << QByteArray(R"j({"status":"Annulé","total":120,"remaining":0})j") << u"Annulé"_s << u"#6b7280"_s << u"cancelled"_s;
-        QTest::newRow("empty, background") << QByteArray("{\"status\":\"\",\"total\":120,\"remaining\":20,\"status_background\":\"#0f0\"}") << u"-"_s << u"#00ff00"_s << QString();
+        QTest::newRow("empty, background") << QByteArray("{\"status\":\"\",\"total\":120,\"remaining\":20,\"status_background\":\"#0f0\"}") << u"-"_s
+                                           << u"#00ff00"_s << QString();
         QTest::newRow("empty, no background") << QByteArray(R"j({"status":"","total":120,"remaining":20})j") << u"-"_s << u"#6b7280"_s << QString();
-        QTest::newRow("unknown label") << QByteArray("{\"status\":\"Validé\",\"total\":120,\"remaining\":20,\"status_background\":\"#112233\"}") << u"Validé"_s << u"#112233"_s
-                                       << u"validé"_s;
+        QTest::newRow("unknown label") << QByteArray("{\"status\":\"Validé\",\"total\":120,\"remaining\":20,\"status_background\":\"#112233\"}") << u"Validé"_s
+                                       << u"#112233"_s << u"validé"_s;
         QTest::newRow("overdue key") << QByteArray(R"j({"status":" OVERDUE ","total":120,"remaining":20})j") << u" OVERDUE "_s << u"#ef4444"_s << u"overdue"_s;
         QTest::newRow("remaining not a number") << QByteArray(R"j({"status":"sent","total":120,"remaining":"n/a"})j") << u"sent"_s << u"#3b82f6"_s << u"sent"_s;
         QTest::newRow("remaining absent") << QByteArray(R"j({"status":"draft","total":120})j") << u"draft"_s << u"#9ca3af"_s << u"created"_s;
@@ -70,7 +71,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("slug");
         for (const auto& [t, s] : QList<std::pair<QString, QString>> { { u"Payé"_s, u"paid"_s }, { u"paye"_s, u"paid"_s }, { u"En retard"_s, u"overdue"_s },
                  { u"envoye"_s, u"sent"_s }, { u"Brouillon"_s, u"created"_s }, { u"draft"_s, u"created"_s }, { u"Partiellement payé"_s, u"partial_paid"_s },
-                 { u"partially_paid"_s, u"partial_paid"_s }, { u"canceled"_s, u"cancelled"_s }, { u"  Annule "_s, u"cancelled"_s }, { u"Refusé"_s, u"refusé"_s } })
+                 { u"partially_paid"_s, u"partial_paid"_s }, { u"canceled"_s, u"cancelled"_s }, { u"  Annule "_s, u"cancelled"_s },
+                 { u"Refusé"_s, u"refusé"_s } })
             QTest::newRow(qPrintable(t)) << t << s;
     }
     void slugFromLabel()
@@ -151,12 +153,11 @@ private Q_SLOTS:
         QTest::newRow("accounting marks") << QByteArray(R"j({"brisquel_booked_at":"2024-01-01","winauditor_synced_at":"x","winauditor_ref":"R1"})j")
                                           << QStringList { u"booked"_s, u"synced"_s };
         QTest::newRow("recognised only") << QByteArray(R"j({"brisquel_booked_at":"","winauditor_ref":"R1"})j") << QStringList { u"recognised"_s };
-        QTest::newRow("badge block")
-            << QByteArray(
-                   R"j({"badges":{"internal_note":"  hi ","accountant_locked":true,"vat_locked":true,"is_signed":true,"parent":{"id":3},"credit_offset":0.01,"is_recurring":true,"recurring_expired":true}})j")
-            << QStringList { u"note"_s, u"accountantLock"_s, u"vatLock"_s, u"signed"_s, u"parent"_s, u"offset"_s, u"recurring"_s };
-        QTest::newRow("blank note, small offset, expired") << QByteArray(R"j({"badges":{"internal_note":"   ","credit_offset":0.004,"recurring_expired":true}})j")
-                                                           << QStringList { u"recurringExpired"_s };
+        QTest::newRow("badge block") << QByteArray(
+            R"j({"badges":{"internal_note":"  hi ","accountant_locked":true,"vat_locked":true,"is_signed":true,"parent":{"id":3},"credit_offset":0.01,"is_recurring":true,"recurring_expired":true}})j")
+                                     << QStringList { u"note"_s, u"accountantLock"_s, u"vatLock"_s, u"signed"_s, u"parent"_s, u"offset"_s, u"recurring"_s };
+        QTest::newRow("blank note, small offset, expired")
+            << QByteArray(R"j({"badges":{"internal_note":"   ","credit_offset":0.004,"recurring_expired":true}})j") << QStringList { u"recurringExpired"_s };
         QTest::newRow("children without credit note") << QByteArray(R"j({"badges":{"children_count":2}})j") << QStringList { u"children"_s };
         QTest::newRow("children with credit note") << QByteArray(R"j({"badges":{"children_count":2,"credit_note":{"id":9,"number":"NC-1"}}})j")
                                                    << QStringList { u"creditNote"_s };
