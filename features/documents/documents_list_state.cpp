@@ -714,6 +714,26 @@ void DocumentsListPageState::setDateRange(const QVariant& from, const QVariant& 
 
 // ---- loading ----
 
+void DocumentsListPageState::setItems(QList<DocumentSummary> rows)
+{
+    m_items = std::move(rows);
+    m_statuses.clear();
+    m_statuses.reserve(m_items.size());
+    for (const DocumentSummary& row : std::as_const(m_items))
+        m_statuses.append(DocumentStatus::statusOfSummary(row));
+}
+
+void DocumentsListPageState::takeRows(QList<DocumentSummary> rows)
+{
+    ++m_generation;
+    setItems(std::move(rows));
+    m_loading = false;
+    m_ready = true;
+    m_error.reset();
+    recompute();
+    Q_EMIT loadStateChanged();
+}
+
 void DocumentsListPageState::componentComplete()
 {
     start();
@@ -806,11 +826,7 @@ QCoro::Task<> DocumentsListPageState::doLoad(bool silent)
         Paginated<DocumentSummary> answer = co_await repositories->documents.list(options);
         if (!self || generation != m_generation)
             co_return;
-        m_items = std::move(answer.items);
-        m_statuses.clear();
-        m_statuses.reserve(m_items.size());
-        for (const DocumentSummary& row : std::as_const(m_items))
-            m_statuses.append(DocumentStatus::statusOfSummary(row));
+        setItems(std::move(answer.items));
         m_sourceCounts.clear();
         const QJsonObject counts = asMap(answer.raw.value(u"source_counts"_s));
         for (auto it = counts.begin(); it != counts.end(); ++it)

@@ -213,6 +213,9 @@ public:
     [[nodiscard]] QList<DocumentSummary> sortedRows() const;
     [[nodiscard]] QList<DocumentSummary> pageRows() const;
 
+    /** Shows the rows as a list answer would bring them, without a request (the benchmark feeds its rows this way). */
+    void takeRows(QList<DocumentSummary> rows);
+
     /** Starts the first load (the QML does it once it has set the inputs). */
     Q_INVOKABLE void start();
     /** Reloads the list; a silent load keeps the rows and shows no loading state. */
@@ -296,6 +299,7 @@ private:
     QCoro::Task<> loadAux();
     QCoro::Task<> loadHt(QList<DocumentSummary> rows, int generation);
     void startLoadAndAux();
+    void setItems(QList<DocumentSummary> rows);
     void handleLoadFailure(const std::exception& error, int generation);
     void expireSession();
     /** Recomputes the visible and sorted rows, the sums and the page, then the model. */
