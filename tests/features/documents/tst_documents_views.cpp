@@ -65,8 +65,6 @@ void click(QmlScene& s, QQuickItem* item)
 
 } // namespace DocumentsViewsTest
 
-using namespace DocumentsViewsTest;
-
 /** The documents list page against the stand-in: table, phone cards, header, selection and the load states. */
 class TestDocumentsViews : public QObject {
     Q_OBJECT
@@ -79,7 +77,7 @@ private:
     std::unique_ptr<QmlScene> open(const QByteArray& type, int width = 1280)
     {
         auto s = std::make_unique<QmlScene>(width, 900);
-        if (!s->load(pageScene(type)))
+        if (!s->load(DocumentsViewsTest::pageScene(type)))
             qWarning() << s->errors();
         return s;
     }
@@ -130,7 +128,7 @@ private Q_SLOTS:
         waitLoaded(*s);
         QQuickItem* table = findItem(s->root(), u"documentsTable"_s);
         QVERIFY(table && table->isVisible());
-        QCOMPARE(texts(table, u"columnTitle"_s), titles);
+        QCOMPARE(DocumentsViewsTest::texts(table, u"columnTitle"_s), titles);
         QTRY_VERIFY(!findItems(table, u"rowActions"_s).isEmpty());
         QQuickItem* actions = findItems(table, u"rowActions"_s).first();
         QCOMPARE(findItem(actions, u"actionEmail"_s)->isVisible(), email);
@@ -150,10 +148,10 @@ private Q_SLOTS:
         QQuickItem* table = findItem(s->root(), u"documentsTable"_s);
         const QList<QQuickItem*> areas = findItems(table, u"sortArea"_s);
         QCOMPARE(areas.size(), 6);
-        click(*s, areas[4]);
+        DocumentsViewsTest::click(*s, areas[4]);
         QTRY_COMPARE(state->sortKey(), u"amount"_s);
         QVERIFY(state->sortAscending());
-        click(*s, areas[4]);
+        DocumentsViewsTest::click(*s, areas[4]);
         QTRY_VERIFY(!state->sortAscending());
 
         auto p = open("purchases");
@@ -169,7 +167,7 @@ private Q_SLOTS:
     /** The pagination bar changes the page and the rows per page; the footer follows. */
     void pagingDrivesTheState()
     {
-        m_backend.setFault(u"GET"_s, kList, Fault::json(200, invoices(60)));
+        m_backend.setFault(u"GET"_s, DocumentsViewsTest::kList, Fault::json(200, DocumentsViewsTest::invoices(60)));
         auto s = open("invoices");
         waitLoaded(*s);
         DocumentsListPageState* state = stateOf(*s);
@@ -187,7 +185,7 @@ private Q_SLOTS:
     /** Rows checked on two pages stay selected; the header's trigger counts them and opens its menu only with a selection. */
     void selectionAcrossPages()
     {
-        m_backend.setFault(u"GET"_s, kList, Fault::json(200, invoices(60)));
+        m_backend.setFault(u"GET"_s, DocumentsViewsTest::kList, Fault::json(200, DocumentsViewsTest::invoices(60)));
         auto s = open("invoices");
         waitLoaded(*s);
         DocumentsListPageState* state = stateOf(*s);
@@ -195,13 +193,13 @@ private Q_SLOTS:
         QCOMPARE(trigger->property("label").toString(), u"Actions groupées"_s);
         QVERIFY(trigger->property("disabled").toBool());
         QTRY_VERIFY(findItem(s->root(), u"rowCheckbox"_s));
-        click(*s, findItems(s->root(), u"rowCheckbox"_s).at(0));
+        DocumentsViewsTest::click(*s, findItems(s->root(), u"rowCheckbox"_s).at(0));
         QTRY_COMPARE(state->selectionCount(), 1);
         state->setPage(2);
         QTRY_VERIFY(findItems(s->root(), u"rowCheckbox"_s).size() > 1);
         QTest::qWait(50);
-        click(*s, findItems(s->root(), u"rowCheckbox"_s).at(0));
-        click(*s, findItems(s->root(), u"rowCheckbox"_s).at(1));
+        DocumentsViewsTest::click(*s, findItems(s->root(), u"rowCheckbox"_s).at(0));
+        DocumentsViewsTest::click(*s, findItems(s->root(), u"rowCheckbox"_s).at(1));
         QTRY_COMPARE(state->selectionCount(), 3);
         QCOMPARE(trigger->property("label").toString(), u"Actions groupées (3)"_s);
         QVERIFY(!trigger->property("disabled").toBool());
@@ -230,7 +228,7 @@ private Q_SLOTS:
         QQuickItem* content = qvariant_cast<QQuickItem*>(scroll->property("contentItem"));
         scroll->setProperty("contentY", card->mapToItem(content, QPointF(0, 0)).y() - 40);
         QTest::qWait(50);
-        click(*s, box);
+        DocumentsViewsTest::click(*s, box);
         QTRY_COMPARE(stateOf(*s)->selectionCount(), 1);
         QTest::qWait(300);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
@@ -239,7 +237,7 @@ private Q_SLOTS:
     /** The error card replaces the body and hides the pagination; "Réessayer" loads again. */
     void errorAndRetry()
     {
-        m_backend.setFault(u"GET"_s, kList, Fault::json(500, QJsonObject { { u"message"_s, u"Serveur indisponible"_s } }));
+        m_backend.setFault(u"GET"_s, DocumentsViewsTest::kList, Fault::json(500, QJsonObject { { u"message"_s, u"Serveur indisponible"_s } }));
         auto s = open("invoices");
         waitLoaded(*s);
         QQuickItem* error = findItem(s->root(), u"documentsError"_s);
@@ -247,7 +245,7 @@ private Q_SLOTS:
         QVERIFY(!findItem(s->root(), u"documentsPaginationCard"_s)->isVisible());
         QVERIFY(!findItem(s->root(), u"documentsTable"_s)->isVisible());
         m_backend.clearFaults();
-        click(*s, findItem(error, u"documentsRetry"_s));
+        DocumentsViewsTest::click(*s, findItem(error, u"documentsRetry"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!error->isVisible() && stateOf(*s)->total() > 0, 10000);
         QVERIFY(findItem(s->root(), u"documentsTable"_s)->isVisible());
     }
@@ -255,7 +253,7 @@ private Q_SLOTS:
     /** While the first load runs the table shows its placeholders and the strip its skeletons; a search that matches nothing shows the filtered empty state. */
     void loadingAndEmpty()
     {
-        m_backend.setFault(u"GET"_s, kList, Fault::delay(800));
+        m_backend.setFault(u"GET"_s, DocumentsViewsTest::kList, Fault::delay(800));
         auto s = open("invoices");
         QVERIFY(stateOf(*s));
         QTRY_VERIFY(findItem(s->root(), u"placeholderRows"_s) && findItem(s->root(), u"placeholderRows"_s)->isVisible());

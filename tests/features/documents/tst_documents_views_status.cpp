@@ -25,8 +25,6 @@ QStringList kinds(const QList<DocumentRowView::Badge>& badges)
 
 } // namespace DocumentsViewsStatusTest
 
-using namespace DocumentsViewsStatusTest;
-
 /** The display status of list rows, the colour and number texts, and the badges and notes of a row. */
 class TestDocumentsViewsStatus : public QObject {
     Q_OBJECT
@@ -57,7 +55,7 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QFETCH(QString, color);
         QFETCH(QString, slug);
-        const DocStatus status = DocumentStatus::statusOfSummary(row(json));
+        const DocStatus status = DocumentStatus::statusOfSummary(DocumentsViewsStatusTest::row(json));
         QCOMPARE(status.label, label);
         QCOMPARE(status.color.name(), color);
         QCOMPARE(status.color.alpha(), 255);
@@ -140,9 +138,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         QFETCH(bool, review);
-        const DocumentSummary r = row(json);
+        const DocumentSummary r = DocumentsViewsStatusTest::row(json);
         QCOMPARE(DocumentRowView::needsReview(r), review);
-        QCOMPARE(kinds(DocumentRowView::badges(r)).contains(u"review"_s), review);
+        QCOMPARE(DocumentsViewsStatusTest::kinds(DocumentRowView::badges(r)).contains(u"review"_s), review);
     }
 
     void badges_data()
@@ -166,12 +164,13 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         QFETCH(QStringList, kinds);
-        QCOMPARE(DocumentsViewsStatusTest::kinds(DocumentRowView::badges(row(json))), kinds);
+        QCOMPARE(DocumentsViewsStatusTest::kinds(DocumentRowView::badges(DocumentsViewsStatusTest::row(json))), kinds);
     }
 
     void badgeTexts()
     {
-        const auto list = DocumentRowView::badges(row(R"j({"winauditor_ref":"R1","badges":{"internal_note":" a note ","accountant_locked":true,
+        const auto list
+            = DocumentRowView::badges(DocumentsViewsStatusTest::row(R"j({"winauditor_ref":"R1","badges":{"internal_note":" a note ","accountant_locked":true,
             "accountant_locked_by":"Marc","parent":{"number":"F-7"},"children_count":3,"credit_offset":12.5}})j"));
         QCOMPARE(list.size(), 5);
         QCOMPARE(list[0].tooltip, u"Reconnu dans le dossier WinAuditor du comptable · Pièce comptable R1"_s);
@@ -184,13 +183,13 @@ private Q_SLOTS:
 
     void badgeLinks()
     {
-        const auto parent = DocumentRowView::badges(row(R"j({"badges":{"parent":{"id":"12"}}})j"));
+        const auto parent = DocumentRowView::badges(DocumentsViewsStatusTest::row(R"j({"badges":{"parent":{"id":"12"}}})j"));
         QVERIFY(parent.first().link);
         QCOMPARE(parent.first().link->id, 12);
         QCOMPARE(parent.first().link->typeId, 2);
-        const auto typed = DocumentRowView::badges(row(R"j({"badges":{"parent":{"id":4,"document_type_id":6}}})j"));
+        const auto typed = DocumentRowView::badges(DocumentsViewsStatusTest::row(R"j({"badges":{"parent":{"id":4,"document_type_id":6}}})j"));
         QCOMPARE(typed.first().link->typeId, 6);
-        const auto credit = DocumentRowView::badges(row(R"j({"badges":{"credit_note":{"id":5,"document_type_id":2}}})j"));
+        const auto credit = DocumentRowView::badges(DocumentsViewsStatusTest::row(R"j({"badges":{"credit_note":{"id":5,"document_type_id":2}}})j"));
         QCOMPARE(credit.first().link->id, 5);
         QCOMPARE(credit.first().link->typeId, 5);
     }
@@ -208,7 +207,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         QFETCH(bool, applies);
-        QCOMPARE(DocumentRowView::peppolApplies(row(json)), applies);
+        QCOMPARE(DocumentRowView::peppolApplies(DocumentsViewsStatusTest::row(json)), applies);
     }
 
     void amountNote_data()
