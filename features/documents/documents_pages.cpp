@@ -1,4 +1,5 @@
-// The documents area: its routes in the page table, with their titles. The pages are not built yet: the coming-soon page stands in.
+// The documents area: its routes in the page table, with their titles and page builders.
+#include "documents_pages.h"
 #include "app/router/page_registry.h"
 
 using namespace Qt::StringLiterals;
@@ -6,8 +7,24 @@ using namespace Qt::StringLiterals;
 void registerPages_documents(PageRegistry& registry)
 {
     using namespace PageArguments;
-    registry.addPage(u"/documents/:type"_s, u"Documents"_s, { text(u"type"_s, u"invoices"_s) });
+    registry.addPage(u"/documents/:type"_s, u"Documents"_s, { text(u"type"_s, u"invoices"_s) },
+        [](const QVariantMap& arguments) { return DocumentsPages::list(arguments.value(u"type"_s).toString()); });
     registry.addPage(u"/documents/:type/create"_s, u"Nouveau document"_s, { text(u"type"_s, u"invoices"_s) });
     registry.addPage(u"/documents/:type/:id/edit"_s, u"Modifier le document"_s, { text(u"type"_s, u"invoices"_s), text(u"id"_s, QString()) });
     registry.addPage(u"/documents/:type/:id"_s, u"Document"_s, { text(u"type"_s, u"invoices"_s), text(u"id"_s, QString()) });
 }
+
+namespace DocumentsPages {
+
+PageSpec list(const QString& typeText)
+{
+    const DocumentTypeMeta& type = DocumentTypeMeta::of(typeText);
+    return { QUrl(u"qrc:/Orvantis/Documents/DocumentsListPage.qml"_s), { { u"typeSlug"_s, type.slug() } }, {} };
+}
+
+QString listKey(const QString& typeText)
+{
+    return u"documents-list-"_s + DocumentTypeMeta::of(typeText).slug();
+}
+
+} // namespace DocumentsPages

@@ -1,0 +1,99 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Documents
+
+// The action buttons of one list row, in order: review (imported rows), e-mail (types with a
+// customer), preview, download, hand to the accountant, Peppol, and the options menu last. The
+// buttons report actionRequested(name); the menu shows the entries the page gives for the row.
+Row {
+    id: root
+
+    // The row of the list model (documentId, summary, status, …) and the page's document type.
+    property var document: null
+    property var type: null
+    // The first row of the page carries the tour targets.
+    property bool first: false
+    // A function (row) → list of ZvMenuEntry, or null: the row's options menu.
+    property var menuEntries: null
+
+    readonly property var summary: document ? document.summary : null
+    readonly property bool review: summary !== null && DocRows.needsReview(summary)
+    readonly property bool hasParty: summary !== null && DocRows.hasParty(summary)
+    readonly property bool submitted: summary !== null && summary.submittedToFiduciary
+    readonly property var peppol: summary !== null && type ? DocRows.peppolUi(summary, type.flow, type.documentTypeId) : ({ kind: "unavailable", label: "", color: "#D1D5DB" })
+
+    signal actionRequested(string name)
+
+    objectName: "rowActions"
+    spacing: 2
+    layoutDirection: Qt.LeftToRight
+
+    ZvIconButton {
+        objectName: "actionReview"
+        visible: root.review
+        size: 32
+        iconSize: 14
+        icon: ZvIcons.solid(0xF071)
+        iconColor: "#D97706"
+        tooltip: qsTr("Réviser le document")
+        action: () => root.actionRequested("review")
+    }
+    ZvIconButton {
+        objectName: "actionEmail"
+        visible: root.type !== null && root.type.expectsCustomer
+        size: 32
+        iconSize: 14
+        icon: ZvIcons.regular(0xF0E0)
+        iconColor: root.hasParty ? ZvTheme.textMuted : "#D1D5DB"
+        tooltip: root.hasParty ? qsTr("Envoyer par e-mail") : qsTr("Aucun destinataire associé")
+        action: root.hasParty ? () => root.actionRequested("email") : null
+    }
+    ZvIconButton {
+        objectName: "actionPreview"
+        size: 32
+        iconSize: 14
+        icon: ZvIcons.regular(0xF06E)
+        tooltip: qsTr("Aperçu")
+        action: () => root.actionRequested("preview")
+    }
+    ZvIconButton {
+        objectName: "actionDownload"
+        size: 32
+        iconSize: 14
+        icon: ZvIcons.solid(0xF019)
+        tooltip: qsTr("Télécharger")
+        action: () => root.actionRequested("download")
+    }
+    ZvIconButton {
+        objectName: "actionSubmit"
+        size: 32
+        iconSize: 14
+        icon: root.submitted ? ZvIcons.solid(0xF560) : ZvIcons.solid(0xF00C)
+        filled: root.submitted
+        backgroundColor: root.submitted ? "#10B981" : "transparent"
+        iconColor: root.submitted ? "white" : ZvTheme.textMuted
+        opacity: 1
+        tooltip: root.submitted ? qsTr("Transmis au comptable") : qsTr("Envoyer au comptable")
+        action: root.submitted ? null : () => root.actionRequested("submit")
+    }
+    PeppolActionButton {
+        objectName: "actionPeppol"
+        ui: root.peppol
+        onTap: root.peppol.kind === "sendable" ? () => root.actionRequested("peppol") : null
+    }
+    ZvDropdownMenu {
+        id: menu
+        objectName: "actionMenu"
+        menuWidth: 260
+        alignRight: true
+        entries: typeof root.menuEntries === "function" ? root.menuEntries(root.document) : []
+        ZvIconButton {
+            objectName: "actionMenuButton"
+            size: 32
+            iconSize: 18
+            icon: ZvIcons.solid(0xF142)
+            tooltip: qsTr("Options")
+            action: () => menu.open()
+        }
+    }
+}

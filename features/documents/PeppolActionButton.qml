@@ -1,0 +1,47 @@
+import QtQuick
+import Orvantis.Ui
+
+// The Peppol button of a list row: the network's mark in a 32 px rounded square, with the verdict's
+// label as tooltip. With an action it takes the hand cursor and the hover background, and the mark
+// turns indigo on hover when the document can be sent; without one it only shows its tooltip.
+Item {
+    id: root
+
+    // The Peppol verdict of the row: { kind, label, color } (kind "sendable", "sent", "error" or "unavailable").
+    property var ui: ({ kind: "unavailable", label: "", color: "#D1D5DB" })
+    // A function, or null for a button that does nothing.
+    property var onTap: null
+
+    readonly property bool active: typeof onTap === "function"
+    readonly property bool sendable: ui && ui.kind === "sendable"
+    readonly property bool hovered: active && hover.hovered
+
+    objectName: "peppolActionButton"
+    implicitWidth: 32
+    implicitHeight: 32
+
+    Rectangle {
+        objectName: "peppolActionBox"
+        anchors.fill: parent
+        radius: 8
+        color: root.hovered ? ZvTheme.hover : "transparent"
+    }
+    ZvPeppolIcon {
+        objectName: "peppolActionMark"
+        anchors.centerIn: parent
+        size: 14
+        tint: root.hovered && root.sendable ? "#4F46E5" : (root.ui && root.ui.color ? root.ui.color : "#D1D5DB")
+    }
+    HoverHandler {
+        id: hover
+        enabled: root.active
+        cursorShape: Qt.PointingHandCursor
+    }
+    TapHandler {
+        enabled: root.active
+        onTapped: root.onTap()
+    }
+    ZvTooltip {
+        text: root.ui && root.ui.label ? root.ui.label : ""
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/router/page_spec.h"
+#include "documents_type_meta.h"
+
+#include <QString>
+
+/** The page builders of the documents locations. */
+namespace DocumentsPages {
+
+/** The list page of the type (resolved leniently: an unknown type is invoices). */
+[[nodiscard]] PageSpec list(const QString& typeText);
+/** The list page's key: "documents-list-" and the resolved slug. */
+[[nodiscard]] QString listKey(const QString& typeText);
+
+} // namespace DocumentsPages
