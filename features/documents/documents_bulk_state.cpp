@@ -1,0 +1,412 @@
+#include "documents_bulk_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "core/platform/url_opener.h"
+#include "data/repositories/documents_repository.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonArray>
+#include <QPointer>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void toast(const QString& message, ZvToasts::Type type)
+{
+    ZvToasts::instance()->show(message, type);
+}
+
+/** A number or a numeric text; 0 otherwise. */
+int lenientInt(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return int(value.toDouble());
+    if (value.isString()) {
+        bool ok = false;
+        const double parsed = value.toString().trimmed().toDouble(&ok);
+        return ok ? int(parsed) : 0;
+    }
+    return 0;
+}
+
+template <class T> QList<T> gadgets(const QVariantList& rows)
+{
+    QList<T> out;
+    for (const QVariant& row : rows) {
+        if (row.canConvert<T>())
+            out.append(row.value<T>());
+    }
+    return out;
+}
+
+std::optional<QDate> dateOf(const QVariant& value)
+{
+    const QDate date = value.toDate();
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+} // namespace
+
+DocumentsBulkState::DocumentsBulkState(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void DocumentsBulkState::setServices(DocumentsRepository* documents, AppSession* session, SaveFileDialog* saveDialog, UrlOpener* urlOpener)
+{
+    m_documents = documents;
+    m_session = session;
+    m_saveDialog = saveDialog;
+    m_urlOpener = urlOpener;
+}
+
+void DocumentsBulkState::setTypeSlug(const QString& slug)
+{
+    if (slug == m_typeSlug)
+        return;
+    m_typeSlug = slug;
+    Q_EMIT typeChanged();
+}
+
+void DocumentsBulkState::setTypeId(qint64 id)
+{
+    if (id == m_typeId)
+        return;
+    m_typeId = id;
+    Q_EMIT typeChanged();
+}
+
+DocumentActionsContext DocumentsBulkState::context()
+{
+    return { m_documents, m_session, m_saveDialog, m_urlOpener, QPointer<QObject>(this) };
+}
+
+void DocumentsBulkState::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}
+
+QCoro::Task<> DocumentsBulkState::bulkDelete(QList<DocumentSummary> rows)
+{
+    if (rows.isEmpty())
+        co_return;
+    for (const DocumentSummary& row : std::as_const(rows)) {
+        if (!row.canDelete) {
+            toast(zvTr(u"Suppression verrouillée : certains documents sélectionnés ne peuvent pas être supprimés."_s), ZvToasts::Warning);
+            co_return;
+        }
+    }
+    QPointer<DocumentsBulkState> self(this);
+    ZvConfirmOptions confirm;
+    confirm.title = zvTr(u"Confirmer la suppression du document"_s);
+    confirm.message = zvTr(u"{rowsCount} document(s) seront déplacés dans la corbeille. Cette action est irréversible."_s, { { u"rowsCount"_s, rows.size() } });
+    confirm.confirmLabel = zvTr(u"Supprimer"_s);
+    confirm.danger = true;
+    const std::optional<bool> answer = co_await showZvConfirm(confirm);
+    if (answer != true || !self)
+        co_return;
+    setBusy(true);
+    int done = 0;
+    DocumentsRepository* documents = m_documents;
+    for (const DocumentSummary& row : std::as_const(rows)) {
+        try {
+            if ((co_await documents->remove(row.id)).success)
+                ++done;
+        } catch (...) {
+        }
+        if (!self)
+            co_return;
+    }
+    setBusy(false);
+    Q_EMIT selectionCleared();
+    // Only what went through is reported as done; the refusals are counted apart.
+    const int refused = int(rows.size()) - done;
+    const QString doneText = zvTr(u"{done} document(s) supprimé(s)"_s, { { u"done"_s, done } });
+    if (refused == 0)
+        toast(doneText, ZvToasts::Success);
+    else if (done > 0)
+        toast(doneText + u". "_s + zvTr(u"{count} n'ont pas pu être supprimé(s)."_s, { { u"count"_s, refused } }), ZvToasts::Warning);
+    else
+        toast(zvTr(u"Aucun document n'a pu être supprimé."_s), ZvToasts::Error);
+    Q_EMIT refreshRequested();
+}
+
+QCoro::Task<> DocumentsBulkState::bulkSendEmail(QList<DocumentSummary> rows)
+{
+    QList<DocumentListTarget> targets;
+    for (const DocumentSummary& row : std::as_const(rows))
+        targets.append(DocumentListTarget::fromSummary(row));
+    QPointer<DocumentsBulkState> self(this);
+    const bool sent = co_await DocumentListActions::sendEmails(context(), targets);
+    if (sent && self) {
+        Q_EMIT selectionCleared();
+        Q_EMIT refreshRequested();
+    }
+}
+
+QCoro::Task<> DocumentsBulkState::bulkZip(QList<qint64> ids, QString format)
+{
+    QPointer<DocumentsBulkState> self(this);
+    setBusy(true);
+    co_await DocumentListActions::downloadZip(context(), ids, format, m_typeSlug);
+    if (self)
+        setBusy(false);
+}
+
+QCoro::Task<std::optional<QString>> DocumentsBulkState::showBulkSubmitModal(QJsonObject preflight)
+{
+    const QJsonObject counts = preflight.value(u"counts"_s).toObject();
+    QStringList blocked;
+    for (const QJsonValue& item : preflight.value(u"per_doc"_s).toArray()) {
+        const QJsonObject doc = item.toObject();
+        const QString number = doc.value(u"document_number"_s).toString();
+        if (doc.value(u"status"_s).toString() == u"blocked_peppol"_s && !number.isEmpty())
+            blocked.append(number);
+    }
+    const QJsonValue cutoffValue = preflight.value(u"vat_cutoff"_s);
+    const QJsonObject cutoff = cutoffValue.toObject();
+    const QString endDate = cutoff.value(u"end_date"_s).toString();
+    QStringList parts = endDate.split(u'-');
+    std::reverse(parts.begin(), parts.end());
+    ZvModalOptions modal;
+    modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentsBulkSubmitModal.qml"_s);
+    modal.properties = {
+        { u"eligible"_s, lenientInt(counts.value(u"eligible"_s)) },
+        { u"blockedPeppol"_s, lenientInt(counts.value(u"blocked_peppol"_s)) },
+        { u"alreadySent"_s, lenientInt(counts.value(u"already_sent"_s)) },
+        { u"noIntegration"_s, lenientInt(counts.value(u"no_integration"_s)) },
+        { u"blockedNumbers"_s, blocked.first(std::min<qsizetype>(8, blocked.size())).join(u", "_s) },
+        { u"cutoffEndDate"_s, endDate },
+        { u"cutoffDisplayDate"_s, parts.join(u'-') },
+        { u"cutoffLabel"_s, cutoff.value(u"label"_s).toString() },
+        { u"eligibleBefore"_s, lenientInt(cutoff.value(u"eligible_before"_s)) },
+        { u"onlyUpToCutoff"_s, cutoffValue.isObject() },
+    };
+    modal.title = u"Envoyer au comptable"_s;
+    modal.size = ZvModalSize::Sm;
+    const QVariant result = co_await showZvModal(modal);
+    if (result.typeId() != QMetaType::QString || result.toString().isEmpty())
+        co_return std::nullopt;
+    co_return result.toString();
+}
+
+QCoro::Task<> DocumentsBulkState::bulkSubmit(QList<DocumentSummary> rows)
+{
+    // Candidates: not yet submitted and holding a public token; the repository names them by id.
+    QList<qint64> candidates;
+    for (const DocumentSummary& row : std::as_const(rows)) {
+        if (!row.submittedToFiduciary && row.token && !row.token->isEmpty())
+            candidates.append(row.id);
+    }
+    if (candidates.isEmpty()) {
+        toast(zvTr(u"Les documents sélectionnés sont déjà transmis."_s), ZvToasts::Info);
+        co_return;
+    }
+    QPointer<DocumentsBulkState> self(this);
+    DocumentsRepository* documents = m_documents;
+    setBusy(true);
+    QJsonObject preflight;
+    bool preflightFailed = false;
+    try {
+        preflight = co_await documents->bulkSubmitPreflight(candidates);
+    } catch (...) {
+        preflightFailed = true;
+    }
+    if (!self)
+        co_return;
+    setBusy(false);
+    if (preflightFailed) {
+        toast(zvTr(u"Erreur lors de l'envoi"_s), ZvToasts::Error);
+        co_return;
+    }
+    const std::optional<QString> choice = co_await showBulkSubmitModal(preflight);
+    if (!choice || !self)
+        co_return;
+    setBusy(true);
+    const std::optional<QString> cutoffDate = *choice == u"all"_s ? std::nullopt : choice;
+    try {
+        const QJsonObject answer = co_await documents->bulkToggleSubmitted(candidates, cutoffDate);
+        if (!self)
+            co_return;
+        const int sent = lenientInt(answer.value(u"sent_count"_s));
+        const int failedCount = lenientInt(answer.value(u"failed_count"_s));
+        const QString message = answer.value(u"message"_s).toString();
+        const QString shown = message.isEmpty() ? zvTr(u"{done} document(s) transmis au comptable"_s, { { u"done"_s, sent } }) : message;
+        toast(shown, failedCount <= 0 ? ZvToasts::Success : sent <= 0 ? ZvToasts::Error : ZvToasts::Warning);
+    } catch (...) {
+        if (self)
+            toast(zvTr(u"Erreur lors de l'envoi"_s), ZvToasts::Error);
+    }
+    if (!self)
+        co_return;
+    setBusy(false);
+    Q_EMIT selectionCleared();
+    Q_EMIT refreshRequested();
+}
+
+QCoro::Task<> DocumentsBulkState::bulkRestore(QList<TrashedDocument> rows)
+{
+    if (rows.isEmpty())
+        co_return;
+    QPointer<DocumentsBulkState> self(this);
+    DocumentsRepository* documents = m_documents;
+    setBusy(true);
+    int done = 0;
+    for (const TrashedDocument& row : std::as_const(rows)) {
+        try {
+            if ((co_await documents->restore(row.id)).success)
+                ++done;
+        } catch (...) {
+        }
+        if (!self)
+            co_return;
+    }
+    setBusy(false);
+    Q_EMIT selectionCleared();
+    const int refused = int(rows.size()) - done;
+    const QString doneText = zvTr(u"{done} document(s) restauré(s)"_s, { { u"done"_s, done } });
+    if (refused == 0)
+        toast(doneText, ZvToasts::Success);
+    else if (done > 0)
+        toast(doneText + u". "_s + zvTr(u"{count} n'ont pas pu être restauré(s)."_s, { { u"count"_s, refused } }), ZvToasts::Warning);
+    else
+        toast(zvTr(u"Aucun document n'a pu être restauré."_s), ZvToasts::Error);
+    Q_EMIT refreshRequested();
+}
+
+QCoro::Task<> DocumentsBulkState::bulkForceDelete(QList<TrashedDocument> rows)
+{
+    QList<DocumentListTarget> targets;
+    for (const TrashedDocument& row : std::as_const(rows))
+        targets.append(DocumentListTarget::fromTrashed(row));
+    QPointer<DocumentsBulkState> self(this);
+    const bool deleted = co_await DocumentListActions::forceDelete(context(), targets);
+    if (deleted && self) {
+        Q_EMIT selectionCleared();
+        Q_EMIT refreshRequested();
+    }
+}
+
+QJsonObject DocumentsBulkState::exportBody(QDate start, QDate end, const QString& delivery, const QString& email) const
+{
+    QJsonObject body {
+        { u"start_date"_s, start.toString(u"yyyy-MM-dd"_s) },
+        { u"end_date"_s, end.toString(u"yyyy-MM-dd"_s) },
+        { u"document_type_id"_s, m_typeId },
+        { u"type"_s, m_typeSlug },
+        { u"delivery"_s, delivery },
+    };
+    if (delivery == u"email"_s && !email.isEmpty())
+        body.insert(u"email"_s, email);
+    return body;
+}
+
+QString DocumentsBulkState::archiveUrl(const QJsonObject& raw)
+{
+    for (const QJsonValue& value : { raw.value(u"url"_s), raw.value(u"download_url"_s), raw.value(u"data"_s).toObject().value(u"url"_s) }) {
+        if (value.isString() && !value.toString().isEmpty())
+            return value.toString();
+    }
+    return {};
+}
+
+QCoro::Task<> DocumentsBulkState::exportByPeriod(std::optional<QDate> start, std::optional<QDate> end, QString delivery, QString email)
+{
+    if (!start || !end || !start->isValid() || !end->isValid()) {
+        toast(zvTr(u"Sélectionner une plage de dates"_s), ZvToasts::Warning);
+        co_return;
+    }
+    if (*start > *end) {
+        toast(zvTr(u"La date de début doit être antérieure à la date de fin."_s), ZvToasts::Warning);
+        co_return;
+    }
+    QPointer<DocumentsBulkState> self(this);
+    const DocumentActionsContext ctx = context();
+    setBusy(true);
+    std::exception_ptr error;
+    try {
+        const ApiAck ack = co_await m_documents->exportByPeriod(exportBody(*start, *end, delivery, email));
+        if (!self)
+            co_return;
+        const QString url = archiveUrl(ack.raw);
+        // Only a web address of the backend is handed to the browser; anything else is not opened.
+        if (!url.isEmpty() && isWebUrl(QUrl(url))) {
+            if (m_urlOpener)
+                m_urlOpener->openExternal(QUrl(url));
+        } else if (!url.isEmpty()) {
+            toast(zvTr(u"Téléchargement impossible."_s), ZvToasts::Error);
+        } else {
+            const QString fallback = delivery == u"email"_s ? zvTr(u"Archive envoyée par email."_s) : zvTr(u"Export lancé."_s);
+            toast(ack.message.isEmpty() ? fallback : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error && self)
+        DocumentListActions::reportError(ctx, error);
+    if (self)
+        setBusy(false);
+}
+
+QCoro::Task<> DocumentsBulkState::exportByPeriodFlow(std::optional<QDate> filterFrom, std::optional<QDate> filterTo, QString accountEmail)
+{
+    QPointer<DocumentsBulkState> self(this);
+    const QDate today = QDate::currentDate();
+    ZvModalOptions modal;
+    modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentsExportPeriodModal.qml"_s);
+    modal.properties = {
+        { u"startDate"_s, filterFrom.value_or(QDate(today.year(), 1, 1)) },
+        { u"endDate"_s, filterTo.value_or(today) },
+        { u"accountEmail"_s, accountEmail },
+    };
+    modal.title = u"Exporter par période"_s;
+    modal.subtitle = u"Sélectionnez une période, choisissez la livraison, exportez."_s;
+    modal.icon = u"fa-solid fa-file-export"_s;
+    modal.size = ZvModalSize::Md;
+    const QVariant result = co_await showZvModal(modal);
+    if (!self || result.typeId() != QMetaType::QVariantMap)
+        co_return;
+    const QVariantMap chosen = result.toMap();
+    co_await exportByPeriod(dateOf(chosen.value(u"startDate"_s)), dateOf(chosen.value(u"endDate"_s)), chosen.value(u"delivery"_s).toString(), accountEmail);
+}
+
+void DocumentsBulkState::deleteRows(const QVariantList& rows)
+{
+    bulkDelete(gadgets<DocumentSummary>(rows));
+}
+void DocumentsBulkState::sendEmailRows(const QVariantList& rows)
+{
+    bulkSendEmail(gadgets<DocumentSummary>(rows));
+}
+void DocumentsBulkState::submitRows(const QVariantList& rows)
+{
+    bulkSubmit(gadgets<DocumentSummary>(rows));
+}
+void DocumentsBulkState::restoreRows(const QVariantList& rows)
+{
+    bulkRestore(gadgets<TrashedDocument>(rows));
+}
+void DocumentsBulkState::forceDeleteRows(const QVariantList& rows)
+{
+    bulkForceDelete(gadgets<TrashedDocument>(rows));
+}
+
+void DocumentsBulkState::zipRows(const QVariantList& rows, const QString& format)
+{
+    QList<qint64> ids;
+    for (const DocumentSummary& row : gadgets<DocumentSummary>(rows))
+        ids.append(row.id);
+    bulkZip(ids, format);
+}
+
+void DocumentsBulkState::exportByPeriodFrom(const QVariant& from, const QVariant& to, const QString& accountEmail)
+{
+    exportByPeriodFlow(dateOf(from), dateOf(to), accountEmail);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "documents_bulk_actions.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <optional>
+
+/**
+ * The documents list's operations on its selection, its export by period and its trash: bulk
+ * deletion to the trash, e-mails, ZIP downloads, submission to the accountant, restoring and
+ * permanent deletion. The page gives it the selected rows; it raises `selectionCleared` and
+ * `refreshRequested` for the list state to act on, and `busy` drives the page's blocking overlay.
+ */
+class DocumentsBulkState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString typeSlug READ typeSlug WRITE setTypeSlug NOTIFY typeChanged)
+    Q_PROPERTY(qint64 typeId READ typeId WRITE setTypeId NOTIFY typeChanged)
+
+public:
+    explicit DocumentsBulkState(QObject* parent = nullptr);
+
+    /** The services the operations use; the page is this object. */
+    void setServices(DocumentsRepository* documents, AppSession* session, SaveFileDialog* saveDialog, UrlOpener* urlOpener);
+
+    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] QString typeSlug() const { return m_typeSlug; }
+    void setTypeSlug(const QString& slug);
+    [[nodiscard]] qint64 typeId() const { return m_typeId; }
+    void setTypeId(qint64 id);
+
+    /** The export-by-period request body: dates as yyyy-MM-dd, "email" only for the e-mail delivery with an address. */
+    [[nodiscard]] QJsonObject exportBody(QDate start, QDate end, const QString& delivery, const QString& email) const;
+    /** The address of a ready archive: "url", else "download_url", else "data"."url". */
+    [[nodiscard]] static QString archiveUrl(const QJsonObject& raw);
+
+    QCoro::Task<> bulkDelete(QList<DocumentSummary> rows);
+    QCoro::Task<> bulkSendEmail(QList<DocumentSummary> rows);
+    QCoro::Task<> bulkZip(QList<qint64> ids, QString format);
+    QCoro::Task<> bulkSubmit(QList<DocumentSummary> rows);
+    QCoro::Task<> bulkRestore(QList<TrashedDocument> rows);
+    QCoro::Task<> bulkForceDelete(QList<TrashedDocument> rows);
+    /** Runs the export once its modal closed with "Exporter le ZIP": checks the period, then asks the backend. */
+    QCoro::Task<> exportByPeriod(std::optional<QDate> start, std::optional<QDate> end, QString delivery, QString email);
+    /** The whole flow from the header button: the modal, then exportByPeriod. */
+    QCoro::Task<> exportByPeriodFlow(std::optional<QDate> filterFrom, std::optional<QDate> filterTo, QString accountEmail);
+
+    // QML's forms: rows are DocumentSummary / TrashedDocument gadgets.
+    Q_INVOKABLE void deleteRows(const QVariantList& rows);
+    Q_INVOKABLE void sendEmailRows(const QVariantList& rows);
+    Q_INVOKABLE void zipRows(const QVariantList& rows, const QString& format);
+    Q_INVOKABLE void submitRows(const QVariantList& rows);
+    Q_INVOKABLE void restoreRows(const QVariantList& rows);
+    Q_INVOKABLE void forceDeleteRows(const QVariantList& rows);
+    Q_INVOKABLE void exportByPeriodFrom(const QVariant& from, const QVariant& to, const QString& accountEmail);
+
+Q_SIGNALS:
+    void busyChanged();
+    void typeChanged();
+    void selectionCleared();
+    void refreshRequested();
+
+private:
+    [[nodiscard]] DocumentActionsContext context();
+    void setBusy(bool busy);
+    /** The submission modal: "all", the cut-off end date, or nothing when cancelled. */
+    QCoro::Task<std::optional<QString>> showBulkSubmitModal(QJsonObject preflight);
+
+    DocumentsRepository* m_documents = nullptr;
+    AppSession* m_session = nullptr;
+    SaveFileDialog* m_saveDialog = nullptr;
+    UrlOpener* m_urlOpener = nullptr;
+    bool m_busy = false;
+    QString m_typeSlug = QStringLiteral("invoices");
+    qint64 m_typeId = 2;
+};

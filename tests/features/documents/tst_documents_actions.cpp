@@ -1,0 +1,440 @@
+#include "await.h"
+#include "core/api_client.h"
+#include "core/files/save_file.h"
+#include "data/repositories/documents_repository.h"
+#include "features/documents/documents_bulk_actions.h"
+#include "features/documents/documents_bulk_state.h"
+#include "qml_scene.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FakeSaveDialog final : public SaveFileDialog {
+public:
+    QString answer;
+    int calls = 0;
+    QCoro::Task<QString> chooseSavePath(QString, SaveFileFilter) override
+    {
+        ++calls;
+        QString chosen = answer;
+        co_return chosen;
+    }
+};
+
+DocumentSummary row(qint64 id, const QString& number, bool canDelete = true)
+{
+    DocumentSummary summary;
+    summary.id = id;
+    summary.documentNumber = number;
+    summary.canDelete = canDelete;
+    return summary;
+}
+
+TrashedDocument trashed(qint64 id, const QString& number = {})
+{
+    TrashedDocument document;
+    document.id = id;
+    document.documentNumber = number;
+    return document;
+}
+
+} // namespace
+
+/** The list's bulk actions, the trash and the export by period, against the stand-in backend. */
+class TestDocumentsActions : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<ApiClient> m_client;
+    std::unique_ptr<DocumentsRepository> m_documents;
+    std::unique_ptr<QmlScene> m_scene;
+    QQuickItem* m_host = nullptr;
+    QObject m_toastHost;
+    FakeSaveDialog m_dialog;
+    RecordingUrlOpener m_opener;
+    QTemporaryDir m_dir;
+    QVariant m_answer = true; // what the next confirmations and modals close with
+    int m_overlays = 0;
+
+    std::unique_ptr<DocumentsBulkState> makeState()
+    {
+        auto state = std::make_unique<DocumentsBulkState>();
+        state->setServices(m_documents.get(), nullptr, &m_dialog, &m_opener);
+        return state;
+    }
+    DocumentActionsContext context(QObject* page) { return { m_documents.get(), nullptr, &m_dialog, &m_opener, QPointer<QObject>(page) }; }
+    [[nodiscard]] ZvToastModel::Entry lastToast() const { return ZvToasts::instance()->toasts()->entries().last(); }
+    [[nodiscard]] int toastCount() const { return ZvToasts::instance()->toasts()->count(); }
+    void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }
+    qsizetype sent(const QString& method, const QString& path) const { return m_backend.requestsTo(method, u"/api/mobile"_s + path).size(); }
+    QList<TrashedDocument> trash() { return await(m_documents->trash()); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        m_client = std::make_unique<ApiClient>(&m_network, m_backend.apiBaseUrl());
+        m_client->setToken(m_backend.issueToken());
+        m_documents = std::make_unique<DocumentsRepository>(*m_client);
+        m_scene = std::make_unique<QmlScene>(1280, 800);
+        QVERIFY(m_scene->load("import QtQuick\nItem { width: 1280; height: 800 }"));
+        m_host = m_scene->root();
+        QVERIFY(m_host);
+        ZvOverlays::instance()->attachHost(m_host);
+        ZvToasts::instance()->attachHost(&m_toastHost);
+        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
+            ++m_overlays;
+            const QVariant answer = m_answer;
+            QMetaObject::invokeMethod(
+                request, [request, answer] { answer.isValid() ? request->close(answer) : request->dismiss(); }, Qt::QueuedConnection);
+        });
+    }
+    void cleanupTestCase()
+    {
+        ZvOverlays::instance()->detachHost(m_host);
+        ZvToasts::instance()->detachHost(&m_toastHost);
+        m_scene.reset();
+    }
+    void init()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+        m_answer = true;
+        m_overlays = 0;
+        m_dialog.answer.clear();
+        m_dialog.calls = 0;
+        m_opener.opened.clear();
+    }
+
+    void bulkDeleteCountsOnlyWhatWentThrough()
+    {
+        auto state = makeState();
+        QSignalSpy refresh(state.get(), &DocumentsBulkState::refreshRequested);
+        QSignalSpy cleared(state.get(), &DocumentsBulkState::selectionCleared);
+        const QList<DocumentSummary> rows { row(101, u"F-1"_s), row(102, u"F-2"_s), row(103, u"F-3"_s) };
+        fault(u"DELETE"_s, u"/documents/102"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
+        fault(u"DELETE"_s, u"/documents/101"_s, Fault::json(200, QJsonObject { { u"success"_s, true } }));
+        fault(u"DELETE"_s, u"/documents/103"_s, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Verrouillé"_s } }));
+        await(state->bulkDelete(rows));
+        QCOMPARE(m_overlays, 1);
+        QCOMPARE(sent(u"DELETE"_s, u"/documents/101"_s) + sent(u"DELETE"_s, u"/documents/102"_s) + sent(u"DELETE"_s, u"/documents/103"_s), 3);
+        QCOMPARE(lastToast().type, int(ZvToasts::Warning));
+        QCOMPARE(lastToast().message, u"1 document(s) supprimé(s). 2 n'ont pas pu être supprimé(s)."_s);
+        QCOMPARE(refresh.size(), 1);
+        QCOMPARE(cleared.size(), 1);
+        QVERIFY(!state->busy());
+    }
+
+    void bulkDeleteAllRefusedIsAnError()
+    {
+        auto state = makeState();
+        fault(u"DELETE"_s, u"/documents/101"_s, Fault::json(500, QJsonObject {}));
+        await(state->bulkDelete({ row(101, u"F-1"_s) }));
+        QCOMPARE(lastToast().type, int(ZvToasts::Error));
+        QCOMPARE(lastToast().message, u"Aucun document n'a pu être supprimé."_s);
+    }
+
+    void bulkDeleteLockedOrCancelledSendsNothing()
+    {
+        auto state = makeState();
+        await(state->bulkDelete({ row(101, u"F-1"_s), row(102, u"F-2"_s, false) }));
+        QCOMPARE(lastToast().type, int(ZvToasts::Warning));
+        QCOMPARE(m_overlays, 0);
+        m_answer = false;
+        QSignalSpy refresh(state.get(), &DocumentsBulkState::refreshRequested);
+        await(state->bulkDelete({ row(101, u"F-1"_s) }));
+        QCOMPARE(m_overlays, 1);
+        QCOMPARE(sent(u"DELETE"_s, u"/documents/101"_s), 0);
+        QCOMPARE(refresh.size(), 0);
+    }
+
+    void restoreCountsOnlySuccesses()
+    {
+        QList<TrashedDocument> inTrash = trash();
+        QVERIFY(inTrash.size() >= 2);
+        auto state = makeState();
+        QSignalSpy refresh(state.get(), &DocumentsBulkState::refreshRequested);
+        const QList<TrashedDocument> rows { inTrash[0], trashed(999999, u"X"_s), inTrash[1] };
+        await(state->bulkRestore(rows));
+        QCOMPARE(lastToast().type, int(ZvToasts::Warning));
+        QCOMPARE(lastToast().message, u"2 document(s) restauré(s). 1 n'ont pas pu être restauré(s)."_s);
+        QCOMPARE(refresh.size(), 1);
+        QCOMPARE(trash().size(), inTrash.size() - 2);
+    }
+
+    void batchToasts_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("result");
+        const QJsonArray two { QJsonObject {}, QJsonObject {} };
+        QTest::newRow("success with message") << QJsonObject { { u"success"_s, true }, { u"message"_s, u"C'est fait"_s } } << int(ZvToasts::Success)
+                                              << u"C'est fait"_s << true;
+        QTest::newRow("success, two deleted, no message") << QJsonObject { { u"success"_s, true }, { u"data"_s, QJsonObject { { u"deleted"_s, two } } } }
+                                                          << int(ZvToasts::Success) << u"2 document(s) supprimé(s) définitivement."_s << true;
+        QTest::newRow("nothing deleted, one refused") << QJsonObject { { u"success"_s, false },
+            { u"data"_s,
+                QJsonObject { { u"deleted"_s, QJsonArray {} },
+                    { u"failed"_s, QJsonArray { QJsonObject { { u"number"_s, u"F-9"_s }, { u"reason"_s, u"payée"_s } } } } } } }
+                                                      << int(ZvToasts::Error) << u"F-9 : payée"_s << false;
+        QTest::newRow("some deleted, one refused") << QJsonObject { { u"success"_s, true },
+            { u"data"_s, QJsonObject { { u"failed"_s, QJsonArray { QJsonObject { { u"number"_s, u"F-9"_s }, { u"reason"_s, u"payée"_s } }, 3 } } } } }
+                                                   << int(ZvToasts::Warning) << u"1 document(s) supprimé(s) définitivement. 1 refusé(s). F-9 : payée"_s << true;
+        QTest::newRow("refused without anything") << QJsonObject { { u"success"_s, false } } << int(ZvToasts::Error) << u"L'action a échoué."_s << false;
+    }
+    void batchToasts()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        QFETCH(bool, result);
+        fault(u"POST"_s, u"/document-actions/force-delete"_s, Fault::json(200, answer));
+        QObject page;
+        const bool deleted = await(DocumentListActions::forceDelete(context(&page), { { 5, u"F-5"_s }, { 6, u"F-6"_s } }));
+        QCOMPARE(deleted, result);
+        QCOMPARE(lastToast().type, type);
+        QCOMPARE(lastToast().message, message);
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/document-actions/force-delete"_s).last().json().value(u"ids"_s).toArray(), QJsonArray({ 5, 6 }));
+    }
+
+    void limitsAreCheckedBeforeAnyRequest()
+    {
+        QObject page;
+        QList<DocumentListTarget> many;
+        for (int i = 1; i <= 51; ++i)
+            many.append({ i, QString() });
+        QVERIFY(!await(DocumentListActions::forceDelete(context(&page), many)));
+        QCOMPARE(lastToast().message, u"Sélectionnez au maximum 50 documents à la fois."_s);
+        QVERIFY(!await(DocumentListActions::sendEmails(context(&page), many.first(11))));
+        QCOMPARE(lastToast().message, u"Sélectionnez au maximum 10 documents à la fois."_s);
+        await(DocumentListActions::downloadZip(context(&page), QList<qint64>(51, 1), u"pdf"_s, u"invoices"_s));
+        QCOMPARE(m_overlays, 0);
+        QCOMPARE(m_backend.requests().size(), 0);
+    }
+
+    void namesOfAConfirmation()
+    {
+        QList<DocumentListTarget> ten;
+        for (int i = 1; i <= 10; ++i)
+            ten.append({ i, i == 1 ? QString() : u"F-%1"_s.arg(i) });
+        QCOMPARE(DocumentListActions::names(ten.first(2)), u"#1, F-2"_s);
+        QCOMPARE(DocumentListActions::names(ten), u"#1, F-2, F-3, F-4, F-5, F-6, F-7, F-8 et 2 autre(s)"_s);
+    }
+
+    void emailLoopStopsOn429()
+    {
+        QObject page;
+        fault(u"GET"_s, u"/document-actions/email-preview"_s,
+            Fault::json(200,
+                QJsonObject { { u"data"_s,
+                    QJsonObject { { u"documents"_s,
+                        QJsonArray {
+                            QJsonObject { { u"id"_s, 1 }, { u"can_send"_s, true } }, QJsonObject { { u"id"_s, 3 }, { u"can_send"_s, true } } } } } } }));
+        fault(u"POST"_s, u"/document-actions/send-email"_s, Fault::json(429, QJsonObject { { u"message"_s, u"Trop de requêtes"_s } }));
+        QVERIFY(!await(DocumentListActions::sendEmails(context(&page), { { 1, u"F-1"_s }, { 3, u"F-3"_s } })));
+        QCOMPARE(sent(u"POST"_s, u"/document-actions/send-email"_s), 1); // the loop stops at once
+        QCOMPARE(lastToast().type, int(ZvToasts::Error));
+        QCOMPARE(lastToast().message, u"Trop de requêtes"_s); // the failure report, no summary
+    }
+
+    void emailsWithOneRefusalWarn()
+    {
+        QObject page;
+        fault(u"GET"_s, u"/document-actions/email-preview"_s,
+            Fault::json(200,
+                QJsonObject { { u"data"_s,
+                    QJsonObject { { u"documents"_s,
+                        QJsonArray {
+                            QJsonObject { { u"id"_s, 1 }, { u"can_send"_s, true } }, QJsonObject { { u"id"_s, u"x"_s }, { u"can_send"_s, true } } } } } } }));
+        fault(u"POST"_s, u"/document-actions/send-email"_s, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Pas d'adresse"_s } }));
+        QVERIFY(!await(DocumentListActions::sendEmails(context(&page), { { 1, u"F-1"_s }, { 2, u"F-2"_s } })));
+        QCOMPARE(sent(u"POST"_s, u"/document-actions/send-email"_s), 1); // the id "x" does not parse
+        QCOMPARE(lastToast().message, u"0 e-mail(s) envoyé(s). 1 refusé(s). Pas d'adresse"_s);
+        QCOMPARE(lastToast().type, int(ZvToasts::Error));
+    }
+
+    void downloads_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("choose");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("saved") << QByteArray("PK\x03\x04zip") << true << int(ZvToasts::Success) << u"Fichier enregistré : %1"_s;
+        QTest::newRow("empty body") << QByteArray() << true << int(ZvToasts::Error) << u"Téléchargement impossible."_s;
+        QTest::newRow("dialog cancelled") << QByteArray("PK\x03\x04zip") << false << int(ZvToasts::Info) << u"Préparation du téléchargement..."_s;
+    }
+    void downloads()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, choose);
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        const QString path = m_dir.filePath(u"out-%1.zip"_s.arg(QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-')));
+        m_dialog.answer = choose ? path : QString();
+        fault(u"GET"_s, u"/document-actions/zip"_s, Fault::raw(200, body, "application/zip"));
+        auto state = makeState();
+        await(state->bulkZip({ 1, 2 }, u"pdf"_s));
+        QCOMPARE(lastToast().type, type);
+        QCOMPARE(lastToast().message, message.contains(u"%1"_s) ? message.arg(path) : message);
+        QCOMPARE(QFile::exists(path), choose && !body.isEmpty());
+        QCOMPARE(m_dialog.calls, body.isEmpty() ? 0 : 1);
+        QVERIFY(!state->busy());
+    }
+
+    void xmlFileNamesAreCleaned_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << u"F-2026-001"_s << u"F-2026-001.xml"_s;
+        QTest::newRow("empty") << QString() << u"document-7.xml"_s;
+        QTest::newRow("slashes and dots") << u"../../etc/passwd"_s << u"_.._etc_passwd.xml"_s;
+        QTest::newRow("only dots") << u"."_s << u"_xml"_s;
+    }
+    void xmlFileNamesAreCleaned()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, name);
+        const QString got = DocumentListActions::xmlFileName({ 7, number });
+        QVERIFY2(!got.contains(u'/') && !got.startsWith(u'.'), qPrintable(got));
+        if (number != u"."_s)
+            QCOMPARE(got, name);
+    }
+
+    void exportByPeriod_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<QString>("delivery");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("opened");
+        const QDate a(2026, 1, 1);
+        const QDate b(2026, 3, 31);
+        QTest::newRow("start after end") << b << a << u"download"_s << QString() << QJsonObject {} << 0
+                                         << u"La date de début doit être antérieure à la date de fin."_s << QString();
+        QTest::newRow("missing date") << QDate() << a << u"download"_s << QString() << QJsonObject {} << 0 << u"Sélectionner une plage de dates"_s << QString();
+        QTest::newRow("same day, download url") << a << a << u"download"_s << QString()
+                                                << QJsonObject { { u"success"_s, true }, { u"download_url"_s, u"https://files.example.be/a.zip"_s } } << 1
+                                                << QString() << u"https://files.example.be/a.zip"_s;
+        QTest::newRow("data url") << a << b << u"download"_s << QString()
+                                  << QJsonObject { { u"success"_s, true }, { u"data"_s, QJsonObject { { u"url"_s, u"http://x.example.be/z"_s } } } } << 1
+                                  << QString() << u"http://x.example.be/z"_s;
+        QTest::newRow("address that is not web") << a << b << u"download"_s << QString()
+                                                 << QJsonObject { { u"success"_s, true }, { u"url"_s, u"file:///etc/passwd"_s } } << 1
+                                                 << u"Téléchargement impossible."_s << QString();
+        QTest::newRow("email without address") << a << b << u"email"_s << QString() << QJsonObject { { u"success"_s, true } } << 1
+                                               << u"Archive envoyée par email."_s << QString();
+        QTest::newRow("download launched") << a << b << u"download"_s << QString() << QJsonObject { { u"success"_s, true } } << 1 << u"Export lancé."_s
+                                           << QString();
+        QTest::newRow("refused") << a << b << u"email"_s << u"marc@exemple.be"_s
+                                 << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Période trop longue"_s } } << 1 << u"Période trop longue"_s
+                                 << QString();
+    }
+    void exportByPeriod()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QDate, end);
+        QFETCH(QString, delivery);
+        QFETCH(QString, email);
+        QFETCH(QJsonObject, answer);
+        QFETCH(int, requests);
+        QFETCH(QString, toast);
+        QFETCH(QString, opened);
+        fault(u"POST"_s, u"/documents/export-by-period"_s, Fault::json(200, answer));
+        auto state = makeState();
+        const int before = toastCount();
+        await(state->exportByPeriod(start.isValid() ? std::optional(start) : std::nullopt, end, delivery, email));
+        QCOMPARE(sent(u"POST"_s, u"/documents/export-by-period"_s), requests);
+        if (toast.isEmpty())
+            QCOMPARE(toastCount(), before);
+        else
+            QCOMPARE(lastToast().message, toast);
+        QCOMPARE(m_opener.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { QUrl(opened) });
+        if (requests > 0) {
+            const QJsonObject body = m_backend.requestsTo(u"POST"_s, u"/api/mobile/documents/export-by-period"_s).last().json();
+            QCOMPARE(body.value(u"start_date"_s).toString(), start.toString(Qt::ISODate));
+            QCOMPARE(body.value(u"end_date"_s).toString(), end.toString(Qt::ISODate));
+            QCOMPARE(body.contains(u"email"_s), delivery == u"email"_s && !email.isEmpty());
+            QCOMPARE(body.value(u"type"_s).toString(), u"invoices"_s);
+        }
+        QVERIFY(!state->busy());
+    }
+
+    void submitReportsTheBackendCounts_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("some failed") << QJsonObject { { u"sent_count"_s, 3 }, { u"failed_count"_s, 2 } } << int(ZvToasts::Warning)
+                                     << u"3 document(s) transmis au comptable"_s;
+        QTest::newRow("none went") << QJsonObject { { u"sent_count"_s, 0 }, { u"failed_count"_s, 2 } } << int(ZvToasts::Error)
+                                   << u"0 document(s) transmis au comptable"_s;
+        QTest::newRow("all went, message") << QJsonObject { { u"sent_count"_s, 5 }, { u"failed_count"_s, 0 }, { u"message"_s, u"Bien reçu"_s } }
+                                           << int(ZvToasts::Success) << u"Bien reçu"_s;
+    }
+    void submitReportsTheBackendCounts()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        m_answer = u"2026-03-31"_s;
+        fault(u"POST"_s, u"/documents/bulk-submit-preflight"_s, Fault::json(200, QJsonObject { { u"counts"_s, QJsonObject { { u"eligible"_s, u"9"_s } } } }));
+        fault(u"POST"_s, u"/documents/bulk-toggle-submitted"_s, Fault::json(200, answer));
+        auto state = makeState();
+        QSignalSpy refresh(state.get(), &DocumentsBulkState::refreshRequested);
+        DocumentSummary sentAlready = row(1, u"F-1"_s);
+        sentAlready.token = u"t1"_s;
+        sentAlready.submittedToFiduciary = true;
+        DocumentSummary fresh = row(2, u"F-2"_s);
+        fresh.token = u"t2"_s;
+        await(state->bulkSubmit({ sentAlready, fresh, row(3, u"F-3"_s) }));
+        QCOMPARE(lastToast().type, type);
+        QCOMPARE(lastToast().message, message);
+        const QJsonObject body = m_backend.requestsTo(u"POST"_s, u"/api/mobile/documents/bulk-toggle-submitted"_s).last().json();
+        QCOMPARE(body.value(u"document_ids"_s).toArray(), QJsonArray({ 2 }));
+        QCOMPARE(body.value(u"cutoff_date"_s).toString(), u"2026-03-31"_s);
+        QCOMPARE(refresh.size(), 1);
+    }
+
+    void submitWithoutCandidatesOrCancelled()
+    {
+        auto state = makeState();
+        await(state->bulkSubmit({ row(3, u"F-3"_s) }));
+        QCOMPARE(lastToast().message, u"Les documents sélectionnés sont déjà transmis."_s);
+        QCOMPARE(m_backend.requests().size(), 0);
+        m_answer = QVariant();
+        DocumentSummary fresh = row(2, u"F-2"_s);
+        fresh.token = u"t2"_s;
+        QSignalSpy cleared(state.get(), &DocumentsBulkState::selectionCleared);
+        await(state->bulkSubmit({ fresh }));
+        QCOMPARE(sent(u"POST"_s, u"/documents/bulk-toggle-submitted"_s), 0);
+        QCOMPARE(cleared.size(), 0);
+        fault(u"POST"_s, u"/documents/bulk-submit-preflight"_s, Fault::json(500, QJsonObject {}));
+        await(state->bulkSubmit({ fresh }));
+        QCOMPARE(lastToast().message, u"Erreur lors de l'envoi"_s);
+        QVERIFY(!state->busy());
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestDocumentsActions)
+#include "tst_documents_actions.moc"
