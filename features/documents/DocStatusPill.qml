@@ -1,5 +1,6 @@
 import QtQuick
 import Orvantis.Ui
+import Orvantis.Documents
 
 // A document's display status as a fully rounded pill: the label in white, small and semi-bold,
 // on the status colour.

@@ -129,6 +129,7 @@ Rectangle {
             Loader {
                 id: searchSlot
                 objectName: "documentsSearchSlot"
+                source: "DocumentsSearchRow.qml"
                 width: column.width
                 onLoaded: root.passPage(item)
             }
@@ -141,6 +142,7 @@ Rectangle {
                 Loader {
                     id: chipsSlot
                     objectName: "documentsChipsSlot"
+                    source: "DocumentsChips.qml"
                     width: parent.width
                     onLoaded: root.passPage(item)
                 }
@@ -173,6 +175,7 @@ Rectangle {
             Loader {
                 id: trashSlot
                 objectName: "documentsTrashSlot"
+                source: "DocumentsTrashView.qml"
                 width: column.width
                 visible: !listState.hasError && listState.trash
                 onLoaded: root.passPage(item)
@@ -226,11 +229,13 @@ Rectangle {
     Loader {
         id: bulkSlot
         objectName: "documentsBulkActionsSlot"
+        source: "DocumentsBulkActions.qml"
         onLoaded: root.passPage(item)
     }
     Loader {
         id: exportSlot
         objectName: "documentsExportSlot"
+        source: "DocumentsBulkActions.qml"
         onLoaded: root.passPage(item)
     }
     Loader {

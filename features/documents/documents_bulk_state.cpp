@@ -1,5 +1,9 @@
 #include "documents_bulk_state.h"
 
+#include "core/platform/url_opener.h"
+#include "data/repositories/repositories.h"
+#include "documents_save_dialog.h"
+
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "core/platform/url_opener.h"
@@ -43,7 +47,7 @@ template <class T> QList<T> gadgets(const QVariantList& rows)
     return out;
 }
 
-std::optional<QDate> dateOf(const QVariant& value)
+std::optional<QDate> chosenDateOf(const QVariant& value)
 {
     const QDate date = value.toDate();
     return date.isValid() ? std::optional(date) : std::nullopt;
@@ -62,6 +66,36 @@ void DocumentsBulkState::setServices(DocumentsRepository* documents, AppSession*
     m_session = session;
     m_saveDialog = saveDialog;
     m_urlOpener = urlOpener;
+}
+
+void DocumentsBulkState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_repositoriesHolder)
+        return;
+    m_repositoriesHolder = holder;
+    m_documents = holder ? &holder->repositories().documents : nullptr;
+    if (!m_saveDialog) {
+        m_ownDialog = std::make_unique<DocumentsSaveDialog>();
+        m_saveDialog = m_ownDialog.get();
+    }
+    Q_EMIT servicesChanged();
+}
+
+void DocumentsBulkState::setSession(AppSession* session)
+{
+    if (session == m_session)
+        return;
+    m_session = session;
+    Q_EMIT servicesChanged();
+}
+
+void DocumentsBulkState::setUrlOpenerHolder(UrlOpenerHolder* holder)
+{
+    if (holder == m_urlOpenerHolder)
+        return;
+    m_urlOpenerHolder = holder;
+    m_urlOpener = holder ? &holder->opener() : nullptr;
+    Q_EMIT servicesChanged();
 }
 
 void DocumentsBulkState::setTypeSlug(const QString& slug)
@@ -374,7 +408,8 @@ QCoro::Task<> DocumentsBulkState::exportByPeriodFlow(std::optional<QDate> filter
     if (!self || result.typeId() != QMetaType::QVariantMap)
         co_return;
     const QVariantMap chosen = result.toMap();
-    co_await exportByPeriod(dateOf(chosen.value(u"startDate"_s)), dateOf(chosen.value(u"endDate"_s)), chosen.value(u"delivery"_s).toString(), accountEmail);
+    co_await exportByPeriod(
+        chosenDateOf(chosen.value(u"startDate"_s)), chosenDateOf(chosen.value(u"endDate"_s)), chosen.value(u"delivery"_s).toString(), accountEmail);
 }
 
 void DocumentsBulkState::deleteRows(const QVariantList& rows)
@@ -408,5 +443,5 @@ void DocumentsBulkState::zipRows(const QVariantList& rows, const QString& format
 
 void DocumentsBulkState::exportByPeriodFrom(const QVariant& from, const QVariant& to, const QString& accountEmail)
 {
-    exportByPeriodFlow(dateOf(from), dateOf(to), accountEmail);
+    exportByPeriodFlow(chosenDateOf(from), chosenDateOf(to), accountEmail);
 }
