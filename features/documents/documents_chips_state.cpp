@@ -243,7 +243,11 @@ void DocumentsChipsState::selectSource(const QString& key)
 {
     if (!m_page || key == m_page->filters().source)
         return;
-    m_page->setSource(key);
+    // "duplicates" filters the loaded rows; the other tabs always ask the backend again.
+    if (key == "duplicates"_L1)
+        m_page->setSource(key);
+    else
+        replaceFilters(m_page->filters().copyWith({ { u"source"_s, key } }), true);
 }
 
 void DocumentsChipsState::toggleUnsubmitted()
