@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QPointer>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace DocumentsCommon {
@@ -50,8 +52,10 @@ QString numToField(double value)
 
 QString fmtMoney(double value)
 {
+    // The locale's currency format writes a negative amount in brackets: the sign is written in front instead.
     static const QLocale locale(QLocale::French, QLocale::Belgium);
-    return plainSpaces(locale.toCurrencyString(value, u"€"_s, 2));
+    const QString text = plainSpaces(locale.toCurrencyString(std::abs(value), u"€"_s, 2));
+    return value < 0 && text != plainSpaces(locale.toCurrencyString(0.0, u"€"_s, 2)) ? u'-' + text : text;
 }
 
 QString fmtWebMoney(double value)

@@ -24,18 +24,6 @@ Q_LOGGING_CATEGORY(lcDocumentsList, "orvantis.documents.list", QtWarningMsg)
 
 namespace {
 
-const QDateTime& missingDate()
-{
-    // A missing date sorts as 1 January of year 0, before every real date.
-    static const QDateTime first(QDate(0, 1, 1), QTime(0, 0), Qt::UTC);
-    return first;
-}
-
-QDateTime dateOr(const std::optional<QDateTime>& value)
-{
-    return value && value->isValid() ? *value : missingDate();
-}
-
 int clampCount(qsizetype n)
 {
     return int(std::min<qsizetype>(n, std::numeric_limits<int>::max()));
@@ -233,9 +221,7 @@ void DocumentsListPageState::setFilters(const DocumentListFilters& filters)
     m_page = 1;
     Q_EMIT filtersChanged();
     Q_EMIT pageChanged();
-    if (!m_started)
-        return;
-    if (sentChanges) {
+    if (sentChanges && m_started) {
         load(false);
         return;
     }
@@ -307,7 +293,8 @@ void DocumentsListPageState::setSort(const QString& key, bool ascending)
     m_sortKey = key;
     m_sortAscending = ascending;
     Q_EMIT sortChanged();
-    recompute();
+    resort();
+    publish();
 }
 
 void DocumentsListPageState::toggleSort(const QString& key)
@@ -330,22 +317,20 @@ void DocumentsListPageState::setBusy(bool busy)
 
 QList<DocumentSummary> DocumentsListPageState::visibleRows() const
 {
-    // m_sorted holds the visible rows; the server order is the items' order.
     QList<DocumentSummary> out;
-    for (const DocumentSummary& row : m_items) {
-        for (const DocumentSummary& shown : m_sorted) {
-            if (shown.id == row.id) {
-                out.append(row);
-                break;
-            }
-        }
-    }
+    out.reserve(m_visible.size());
+    for (const qsizetype index : m_visible)
+        out.append(m_items.at(index));
     return out;
 }
 
 QList<DocumentSummary> DocumentsListPageState::sortedRows() const
 {
-    return m_sorted;
+    QList<DocumentSummary> out;
+    out.reserve(m_sorted.size());
+    for (const qsizetype index : m_sorted)
+        out.append(m_items.at(index));
+    return out;
 }
 
 QList<DocumentSummary> DocumentsListPageState::pageRows() const
@@ -390,26 +375,29 @@ bool DocumentsListPageState::paginationVisible() const
 
 void DocumentsListPageState::recompute()
 {
+    refilter();
+    resort();
+    publish();
+}
+
+void DocumentsListPageState::refilter()
+{
     Repositories* repositories = repos();
-    QList<std::pair<qsizetype, DocStatus>> visible;
-    visible.reserve(m_items.size());
+    const DocumentsHtCache& cache = DocumentsHtCache::shared();
+    m_visible.clear();
+    m_visible.reserve(m_items.size());
+    m_ttcSum = 0;
+    m_htSum = 0.0;
+    m_overdueCount = 0;
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         const DocumentSummary& row = m_items.at(i);
         if (!m_tagIds.isEmpty() && repositories && !repositories->tags.matchesFilter(TaggableType::document, row.id, m_tagIds, row.raw))
             continue;
-        DocStatus status = m_statuses.at(i);
+        const DocStatus& status = m_derived.at(i).status;
         if (!m_filters.matches(row, status.isOverdue(), status.slug))
             continue;
-        visible.append({ i, std::move(status) });
-    }
-
-    // Sums of what is shown: the totals, and the amounts excluding VAT while every one of them is known.
-    const DocumentsHtCache& cache = DocumentsHtCache::shared();
-    m_ttcSum = 0;
-    m_htSum = 0.0;
-    m_overdueCount = 0;
-    for (const auto& [index, status] : std::as_const(visible)) {
-        const DocumentSummary& row = m_items.at(index);
+        m_visible.append(i);
+        // Sums of what is shown: the totals, and the amounts excluding VAT while every one of them is known.
         m_ttcSum += row.total;
         if (m_htSum) {
             const std::optional<double> ht = cache.value(row.id, row.total);
@@ -418,48 +406,39 @@ void DocumentsListPageState::recompute()
         if (status.isOverdue())
             ++m_overdueCount;
     }
+}
 
-    // A stable sort: rows equal under the key keep the server's order, except by date, where the id decides and
-    // turns round with the direction.
-    const QString& key = m_sortKey;
+void DocumentsListPageState::resort()
+{
+    // A stable sort: rows equal under the key keep the server's order, except by date, where the id decides and turns
+    // round with the direction.
+    m_sorted = m_visible;
     const bool ascending = m_sortAscending;
     const auto ordered = [&](const auto& less) {
-        std::stable_sort(visible.begin(), visible.end(), [&](const auto& a, const auto& b) { return ascending ? less(a, b) : less(b, a); });
+        std::stable_sort(m_sorted.begin(), m_sorted.end(), [&](qsizetype a, qsizetype b) { return ascending ? less(a, b) : less(b, a); });
     };
-    const auto item = [this](const std::pair<qsizetype, DocStatus>& entry) -> const DocumentSummary& { return m_items.at(entry.first); };
+    const QString& key = m_sortKey;
     if (key == "document_number"_L1) {
-        ordered([&](const auto& a, const auto& b) { return item(a).documentNumber < item(b).documentNumber; });
+        ordered([this](qsizetype a, qsizetype b) { return m_items.at(a).documentNumber < m_items.at(b).documentNumber; });
     } else if (key == "tiers"_L1) {
-        QHash<qint64, QString> names;
-        names.reserve(visible.size());
-        for (const auto& entry : std::as_const(visible))
-            names.insert(item(entry).id, item(entry).partyName().toLower());
-        ordered([&](const auto& a, const auto& b) { return names.value(item(a).id) < names.value(item(b).id); });
+        ordered([this](qsizetype a, qsizetype b) { return m_derived.at(a).partyLower < m_derived.at(b).partyLower; });
     } else if (key == "due_date"_L1) {
-        ordered([&](const auto& a, const auto& b) { return dateOr(item(a).dueDate) < dateOr(item(b).dueDate); });
+        ordered([this](qsizetype a, qsizetype b) { return m_derived.at(a).dueDate < m_derived.at(b).dueDate; });
     } else if (key == "amount"_L1) {
-        ordered([&](const auto& a, const auto& b) { return item(a).total < item(b).total; });
+        ordered([this](qsizetype a, qsizetype b) { return m_items.at(a).total < m_items.at(b).total; });
     } else if (key == "status"_L1) {
-        ordered([&](const auto& a, const auto& b) { return a.second.label < b.second.label; });
+        ordered([this](qsizetype a, qsizetype b) { return m_derived.at(a).status.label < m_derived.at(b).status.label; });
     } else {
-        ordered([&](const auto& a, const auto& b) {
-            const QDateTime& da = dateOr(item(a).date);
-            const QDateTime& db = dateOr(item(b).date);
-            if (da != db)
-                return da < db;
-            return item(a).id < item(b).id;
+        ordered([this](qsizetype a, qsizetype b) {
+            const qint64 da = m_derived.at(a).date;
+            const qint64 db = m_derived.at(b).date;
+            return da != db ? da < db : m_items.at(a).id < m_items.at(b).id;
         });
     }
+}
 
-    m_sorted.clear();
-    m_sortedStatuses.clear();
-    m_sorted.reserve(visible.size());
-    m_sortedStatuses.reserve(visible.size());
-    for (auto& [index, status] : visible) {
-        m_sorted.append(m_items.at(index));
-        m_sortedStatuses.append(std::move(status));
-    }
-
+void DocumentsListPageState::publish()
+{
     // The page never points past the rows: after a delete or a filter it shows the last page there is.
     const int lastPage = pageCount();
     if (m_page > lastPage) {
@@ -480,8 +459,9 @@ void DocumentsListPageState::rebuildPage()
         const qsizetype last = std::min<qsizetype>(m_sorted.size(), qsizetype(m_page) * m_perPage);
         const DocumentsHtCache& cache = DocumentsHtCache::shared();
         for (qsizetype i = first; i < last; ++i) {
-            const DocumentSummary& row = m_sorted.at(i);
-            rows.append({ row, m_sortedStatuses.at(i), cache.value(row.id, row.total), m_selected.contains(row.id) });
+            const qsizetype index = m_sorted.at(i);
+            const DocumentSummary& row = m_items.at(index);
+            rows.append({ row, m_derived.at(index).status, cache.value(row.id, row.total), m_selected.contains(row.id) });
         }
     }
     m_rows->replace(std::move(rows));
@@ -588,9 +568,9 @@ QVariant DocumentsListPageState::rowById(qint64 documentId) const
 QVariantList DocumentsListPageState::selectedRows() const
 {
     QVariantList out;
-    for (const DocumentSummary& row : m_sorted) {
-        if (m_selected.contains(row.id))
-            out.append(QVariant::fromValue(row));
+    for (const qsizetype index : m_sorted) {
+        if (m_selected.contains(m_items.at(index).id))
+            out.append(QVariant::fromValue(m_items.at(index)));
     }
     return out;
 }
@@ -725,6 +705,30 @@ void DocumentsListPageState::setDateRange(const QVariant& from, const QVariant& 
 
 // ---- loading ----
 
+void DocumentsListPageState::setItems(QList<DocumentSummary> rows)
+{
+    m_items = std::move(rows);
+    m_derived.clear();
+    m_derived.reserve(m_items.size());
+    const auto millis = [](const std::optional<QDateTime>& value) {
+        // A missing date sorts before every real date.
+        return value && value->isValid() ? value->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    };
+    for (const DocumentSummary& row : std::as_const(m_items))
+        m_derived.append({ DocumentStatus::statusOfSummary(row), millis(row.date), millis(row.dueDate), row.partyName().toLower() });
+}
+
+void DocumentsListPageState::takeRows(QList<DocumentSummary> rows)
+{
+    ++m_generation;
+    setItems(std::move(rows));
+    m_loading = false;
+    m_ready = true;
+    m_error.reset();
+    recompute();
+    Q_EMIT loadStateChanged();
+}
+
 void DocumentsListPageState::componentComplete()
 {
     start();
@@ -817,11 +821,7 @@ QCoro::Task<> DocumentsListPageState::doLoad(bool silent)
         Paginated<DocumentSummary> answer = co_await repositories->documents.list(options);
         if (!self || generation != m_generation)
             co_return;
-        m_items = std::move(answer.items);
-        m_statuses.clear();
-        m_statuses.reserve(m_items.size());
-        for (const DocumentSummary& row : std::as_const(m_items))
-            m_statuses.append(DocumentStatus::statusOfSummary(row));
+        setItems(std::move(answer.items));
         m_sourceCounts.clear();
         const QJsonObject counts = asMap(answer.raw.value(u"source_counts"_s));
         for (auto it = counts.begin(); it != counts.end(); ++it)

@@ -213,6 +213,9 @@ public:
     [[nodiscard]] QList<DocumentSummary> sortedRows() const;
     [[nodiscard]] QList<DocumentSummary> pageRows() const;
 
+    /** Shows the rows as a list answer would bring them, without a request (the benchmark feeds its rows this way). */
+    void takeRows(QList<DocumentSummary> rows);
+
     /** Starts the first load (the QML does it once it has set the inputs). */
     Q_INVOKABLE void start();
     /** Reloads the list; a silent load keeps the rows and shows no loading state. */
@@ -296,10 +299,17 @@ private:
     QCoro::Task<> loadAux();
     QCoro::Task<> loadHt(QList<DocumentSummary> rows, int generation);
     void startLoadAndAux();
+    void setItems(QList<DocumentSummary> rows);
     void handleLoadFailure(const std::exception& error, int generation);
     void expireSession();
     /** Recomputes the visible and sorted rows, the sums and the page, then the model. */
     void recompute();
+    /** The visible rows and their sums. */
+    void refilter();
+    /** The visible rows in the order of the sort. */
+    void resort();
+    /** Clamps the page to the rows, rebuilds the model and tells the views. */
+    void publish();
     /** Rebuilds the page's rows in the model from the sorted rows. */
     void rebuildPage();
     void updateScope();
@@ -336,11 +346,18 @@ private:
     int m_generation = 0;
     bool m_ready = false;
 
-    QList<DocStatus> m_statuses; // the display status of each item, read once per load
+    /** What the filters and the sort read of an item, worked out once per load. */
+    struct Derived {
+        DocStatus status;
+        qint64 date = 0; // milliseconds since the epoch; the lowest value without a date
+        qint64 dueDate = 0;
+        QString partyLower;
+    };
+    QList<Derived> m_derived; // one per item
 
-    // Derived from the above by recompute().
-    QList<DocumentSummary> m_sorted; // the visible rows, sorted
-    QList<DocStatus> m_sortedStatuses;
+    // Derived from the above by refilter() and resort().
+    QList<qsizetype> m_visible; // indexes of the visible items, in server order
+    QList<qsizetype> m_sorted; // the same, sorted
     double m_ttcSum = 0;
     std::optional<double> m_htSum = 0.0;
     int m_overdueCount = 0;

@@ -1,5 +1,7 @@
 #include "demo_data.h"
 
+#include "generated_documents.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -57,6 +59,40 @@ QString DemoData::demoEmail()
 QString DemoData::demoPassword()
 {
     return QStringLiteral(ORVANTIS_DEMO_PASSWORD);
+}
+
+void DemoData::addGeneratedDocuments()
+{
+    QMutexLocker lock(m_guard);
+    if (m_generatedDocuments)
+        return;
+    m_generatedDocuments = true;
+    const auto idsOf = [this](const QString& key, qint64 shopId) {
+        QList<qint64> ids;
+        for (const QJsonValue& value : m_values.value(key).toArray()) {
+            if (value.toObject().value(u"shop_id"_s).toInteger() == shopId)
+                ids.append(value.toObject().value(u"id"_s).toInteger());
+        }
+        return ids;
+    };
+    QJsonArray documents = m_values.value(u"documents"_s).toArray();
+    qint64 firstId = 20001;
+    for (const qint64 shopId : { 1, 2 }) {
+        GeneratedDocumentsSpec spec;
+        spec.shopId = shopId;
+        spec.customerIds = idsOf(u"customers"_s, shopId);
+        spec.supplierIds = idsOf(u"suppliers"_s, shopId);
+        spec.tagIds = idsOf(u"tags"_s, shopId);
+        spec.count = shopId == 1 ? 320 : 240;
+        spec.firstId = firstId;
+        spec.from = QDate(2024, 9, 1);
+        spec.to = QDate(2026, 8, 31);
+        spec.today = QDate(2026, 12, 1);
+        for (const QJsonValue& document : generatedDocuments(spec))
+            documents.append(document);
+        firstId += 1000;
+    }
+    m_values.insert(u"documents"_s, documents);
 }
 
 void DemoData::load()

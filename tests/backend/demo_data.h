@@ -26,6 +26,11 @@ public:
     [[nodiscard]] static QString demoPassword();
     static constexpr qint64 demoUserId = 3;
 
+    // Beside the hand-written documents of each shop, a few hundred generated ones of every type and status over the two
+    // years before them (ids from 20001 for the first shop, 21001 for the second): the run command's data set and the
+    // documents list tests. Once only.
+    void addGeneratedDocuments();
+
     [[nodiscard]] QJsonValue value(const QString& key) const;
     void setValue(const QString& key, const QJsonValue& value);
 
@@ -54,4 +59,5 @@ private:
     QHash<QString, QJsonValue> m_values;
     QHash<QString, qint64> m_tokens;
     qint64 m_lastTokenId = 0;
+    bool m_generatedDocuments = false;
 };

@@ -57,6 +57,7 @@ int main(int argc, char* argv[])
     QLoggingCategory::setFilterRules(u"orvantis.backend.info=true"_s);
 
     StandInBackend backend;
+    backend.data().addGeneratedDocuments();
     if (backend.start(port) == 0) {
         std::fprintf(stderr, "orvantis_backend: cannot listen on 127.0.0.1:%u\n", unsigned(port));
         return 1;

@@ -456,7 +456,11 @@ Reply listDocuments(RouteContext& context)
 {
     const RecordedRequest& request = context.request;
     const qint64 shopId = context.currentShopId();
-    const qint64 typeId = request.queryValue(u"document_type_id").toLongLong();
+    qint64 typeId = request.queryValue(u"document_type_id").toLongLong();
+    if (const TypeInfo* type = typeBySlug(request.queryValue(u"type")); typeId == 0 && type)
+        typeId = type->id;
+    const bool inTrash = request.queryValue(u"trash") == "1"_L1 || request.queryValue(u"trash") == "true"_L1;
+    const bool unsubmittedOnly = request.queryValue(u"unsubmitted") == "1"_L1 || request.queryValue(u"unsubmitted") == "true"_L1;
     const QString status = request.queryValue(u"status");
     const QString search = request.queryValue(u"search");
     QDate from = QDate::fromString(request.queryValue(u"from"), Qt::ISODate);
@@ -474,9 +478,11 @@ Reply listDocuments(RouteContext& context)
     const QList<qint64> tagIds = idList(QJsonValue(request.queryValue(u"tag_ids")));
 
     QList<QJsonObject> matches;
-    for (const QJsonValue& value : context.data.list(kDocuments)) {
+    for (const QJsonValue& value : context.data.list(inTrash ? kTrash : kDocuments)) {
         const QJsonObject document = value.toObject();
         if (document.value(u"shop_id"_s).toInteger() != shopId)
+            continue;
+        if (unsubmittedOnly && document.value(u"submitted_to_fiduciary"_s).toBool())
             continue;
         if (typeId != 0 && document.value(u"document_type_id"_s).toInteger() != typeId)
             continue;
@@ -506,10 +512,36 @@ Reply listDocuments(RouteContext& context)
             continue;
         matches.append(document);
     }
-    std::sort(matches.begin(), matches.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        const QString dateA = a.value(u"date"_s).toString();
-        const QString dateB = b.value(u"date"_s).toString();
-        return dateA != dateB ? dateA > dateB : a.value(u"id"_s).toInteger() > b.value(u"id"_s).toInteger();
+    // Newest first, unless "sort" names another key ("date", "due_date", "document_number", "total"; a leading "-" or
+    // "direction"/"order" = "desc" sorts it descending, else ascending); ties by id in the same direction.
+    QString sortKey = request.queryValue(u"sort");
+    bool descending = true;
+    if (!sortKey.isEmpty()) {
+        descending = sortKey.startsWith(u'-');
+        if (descending)
+            sortKey.remove(0, 1);
+        const QString direction = request.queryValue(u"direction").isEmpty() ? request.queryValue(u"order") : request.queryValue(u"direction");
+        if (!direction.isEmpty())
+            descending = direction.compare("desc"_L1, Qt::CaseInsensitive) == 0;
+    }
+    if (sortKey.isEmpty() || sortKey == "issue_date"_L1)
+        sortKey = u"date"_s;
+    const auto sortValue = [&sortKey](const QJsonObject& document) -> QVariant {
+        if (sortKey == "total"_L1 || sortKey == "amount"_L1)
+            return documentAmounts(document).total;
+        if (sortKey == "due_date"_L1 || sortKey == "document_number"_L1)
+            return document.value(sortKey).toString();
+        return document.value(u"date"_s).toString();
+    };
+    std::stable_sort(matches.begin(), matches.end(), [&](const QJsonObject& a, const QJsonObject& b) {
+        const QVariant va = sortValue(a);
+        const QVariant vb = sortValue(b);
+        const auto order = QVariant::compare(va, vb);
+        if (order != QPartialOrdering::Equivalent)
+            return descending ? order == QPartialOrdering::Greater : order == QPartialOrdering::Less;
+        const qint64 ida = a.value(u"id"_s).toInteger();
+        const qint64 idb = b.value(u"id"_s).toInteger();
+        return descending ? ida > idb : ida < idb;
     });
 
     qint64 stripe = 0;
@@ -519,16 +551,21 @@ Reply listDocuments(RouteContext& context)
         duplicates += document.value(u"is_pending_duplicate_review"_s).toBool() ? 1 : 0;
     }
     const qint64 total = matches.size();
-    const qint64 offset = std::clamp<qint64>(request.queryValue(u"offset").toLongLong(), 0, total);
-    const qint64 requestedLimit = request.queryValue(u"limit").toLongLong();
+    const qint64 requestedLimit = std::max(request.queryValue(u"limit").toLongLong(), request.queryValue(u"per_page").toLongLong());
     const qint64 limit = requestedLimit > 0 ? std::min<qint64>(requestedLimit, 1000) : 50;
+    // "offset" counts rows; without it a 1-based "page" gives the offset.
+    qint64 requestedOffset = request.queryValue(u"offset").toLongLong();
+    if (request.queryValue(u"offset").isEmpty() && request.queryValue(u"page").toLongLong() > 1)
+        requestedOffset = (request.queryValue(u"page").toLongLong() - 1) * limit;
+    const qint64 offset = std::clamp<qint64>(requestedOffset, 0, total);
     QJsonArray rows;
     for (qint64 i = offset; i < std::min(total, offset + limit); ++i)
         rows.append(summaryJson(context, matches.at(i)));
     return Reply::json(QJsonObject {
         { u"data"_s, rows },
         { u"pagination"_s,
-            QJsonObject { { u"total"_s, total }, { u"limit"_s, limit }, { u"offset"_s, offset }, { u"has_more"_s, offset + rows.size() < total } } },
+            QJsonObject { { u"total"_s, total }, { u"limit"_s, limit }, { u"offset"_s, offset }, { u"has_more"_s, offset + rows.size() < total },
+                { u"page"_s, offset / limit + 1 }, { u"per_page"_s, limit }, { u"last_page"_s, std::max<qint64>(1, (total + limit - 1) / limit) } } },
         { u"source_counts"_s, QJsonObject { { u"all"_s, total }, { u"stripe"_s, stripe }, { u"normal"_s, total - stripe } } },
         { u"duplicate_count"_s, duplicates },
     });
