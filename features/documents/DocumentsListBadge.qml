@@ -1,5 +1,6 @@
 import QtQuick
 import Orvantis.Ui
+import Orvantis.Documents
 
 // One badge after a row's number: an 11 px icon with a tooltip (after 250 ms), or the labelled
 // "À revoir" pill. A badge with something to open (the review, a linked document) takes the hand
@@ -9,7 +10,7 @@ Item {
 
     // { kind, pill, icon, color, tooltip, linkId, linkTypeId }, as DocRows.badges gives them.
     property var badge: ({})
-    readonly property bool tappable: badge.pill === true || badge.linkId > 0
+    readonly property bool tappable: badge.pill === true || (badge.location || "").length > 0
 
     signal tapped(var badge)
 

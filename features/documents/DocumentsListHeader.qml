@@ -69,8 +69,9 @@ ZvPageHeader {
         ZvToolbar {
             objectName: "documentsToolbar"
             gap: 8
-            leading: [exportButton, bulkMenu, scanButton]
-            trailing: trailingButtons
+            // On a phone every button wraps in one flow; otherwise download and create stand at the right.
+            leading: root.mobile ? [exportButton, bulkMenu, scanButton, downloadButton, createButton] : [exportButton, bulkMenu, scanButton]
+            trailing: root.mobile ? null : trailingButtons
         }
     }
 
@@ -155,26 +156,34 @@ ZvPageHeader {
         id: trailingButtons
         Row {
             spacing: 8
+            Loader { sourceComponent: downloadButton }
+            Loader { sourceComponent: createButton }
+        }
+    }
+    Component {
+        id: downloadButton
+        ZvButton {
+            objectName: "documentsDownload"
+            label: "Télécharger"
+            variant: ZvButtonVariant.Outline
+            size: ZvButtonSize.Sm
+            icon: ZvIcons.solid(0xF019)
+            action: root.selectionCount > 0 ? () => root.downloadRequested() : null
+        }
+    }
+    Component {
+        id: createButton
+        ZvDemoTarget {
+            targetId: "documents.create"
+            implicitWidth: b5.implicitWidth
+            implicitHeight: b5.implicitHeight
             ZvButton {
-                objectName: "documentsDownload"
-                label: "Télécharger"
-                variant: ZvButtonVariant.Outline
+                id: b5
+                objectName: "documentsCreateButton"
+                label: "Créer"
                 size: ZvButtonSize.Sm
-                icon: ZvIcons.solid(0xF019)
-                action: root.selectionCount > 0 ? () => root.downloadRequested() : null
-            }
-            ZvDemoTarget {
-                targetId: "documents.create"
-                implicitWidth: b5.implicitWidth
-                implicitHeight: b5.implicitHeight
-                ZvButton {
-                    id: b5
-                    objectName: "documentsCreateButton"
-                    label: "Créer"
-                    size: ZvButtonSize.Sm
-                    icon: ZvIcons.solid(0xF067)
-                    action: () => { if (root.type) Ops.go(root.type.createPath); }
-                }
+                icon: ZvIcons.solid(0xF067)
+                action: () => { if (root.type) Ops.go(root.type.createPath); }
             }
         }
     }

@@ -56,13 +56,12 @@ Rectangle {
         duration: 310
     }
 
-    // What a row's button asked; the document actions run here once they exist.
+    // What a row's button asked ("review", "email", "preview", "download", "submit", "peppol"): the
+    // document actions answer through rowActionHandler (a function (name, row)) once they are there.
+    property var rowActionHandler: null
     function runRowAction(name, row, link) {
-        if (name === "open" && link) {
-            const target = DocumentTypeMeta.byId(link.typeId);
-            if (target.valid)
-                Ops.go(target.showPath(link.id));
-        }
+        if (typeof rowActionHandler === "function")
+            rowActionHandler(name, row);
     }
     function runBulk(name) {
         const actions = bulkSlot.item;

@@ -166,8 +166,8 @@ ZvDataTable {
                             onTapped: (b) => {
                                 if (b.pill)
                                     table.actionRequested("review", row, null);
-                                else if (b.linkId > 0)
-                                    table.actionRequested("open", row, { id: b.linkId, typeId: b.linkTypeId });
+                                else if (b.location.length > 0)
+                                    Ops.go(b.location);
                             }
                         }
                     }

@@ -3,6 +3,7 @@
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
 #include "document_status.h"
+#include "documents_type_meta.h"
 #include "ui/components/buttons/zv_glyph.h"
 
 #include <QJsonObject>
@@ -56,8 +57,8 @@ QList<Badge> badges(const DocumentSummary& row)
             zvTr(u"Document importé automatiquement : cliquez pour réviser le fournisseur, les montants et la TVA."_s), std::nullopt });
     const std::optional<QString> booked = asTextOrNull(raw.value("brisquel_booked_at"_L1));
     if (booked && !booked->isEmpty())
-        out.append({ u"booked"_s, false, 0xF058, false, u"#7C3AED"_s, zvTr(u"Comptabilisé par votre comptable (Brisquel)"_s) + suffix(raw.value("brisquel_booked_ref"_L1)),
-            std::nullopt });
+        out.append({ u"booked"_s, false, 0xF058, false, u"#7C3AED"_s,
+            zvTr(u"Comptabilisé par votre comptable (Brisquel)"_s) + suffix(raw.value("brisquel_booked_ref"_L1)), std::nullopt });
     if (present(raw.value("winauditor_synced_at"_L1)))
         out.append({ u"synced"_s, false, 0xF021, false, u"#059669"_s,
             zvTr(u"Imputation synchronisée avec WinAuditor (compte du comptable)"_s) + suffix(raw.value("winauditor_ref"_L1)), std::nullopt });
@@ -98,7 +99,8 @@ QList<Badge> badges(const DocumentSummary& row)
         // A linked credit note always opens as a credit note, whatever type id its object carries.
         if (const std::optional<qint64> id = asIntOrNull(credit.value("id"_L1)))
             link = Link { *id, 5 };
-        out.append({ u"creditNote"_s, false, 0xE4ED, false, u"#F43F5E"_s, zvTr(u"Note de crédit liée : {n}"_s, { { u"n"_s, text(credit.value("number"_L1)) } }), link });
+        out.append({ u"creditNote"_s, false, 0xE4ED, false, u"#F43F5E"_s, zvTr(u"Note de crédit liée : {n}"_s, { { u"n"_s, text(credit.value("number"_L1)) } }),
+            link });
     }
     const double offset = asDoubleOrNull(b.value("credit_offset"_L1)).value_or(0);
     if (offset > 0.004)
@@ -109,6 +111,12 @@ QList<Badge> badges(const DocumentSummary& row)
     else if (isTrue("recurring_expired"_L1))
         out.append({ u"recurringExpired"_s, false, 0xF363, false, QString(), zvTr(u"Récurrence expirée"_s), std::nullopt });
     return out;
+}
+
+QString linkLocation(const Link& link)
+{
+    const std::optional<DocumentTypeMeta> type = DocumentTypeMeta::byId(link.typeId);
+    return type ? type->showPath(link.id) : QString();
 }
 
 bool hasParty(const DocumentSummary& row)
@@ -173,6 +181,7 @@ QVariantList DocRows::badges(const QVariant& row)
             { u"tooltip"_s, badge.tooltip },
             { u"linkId"_s, badge.link ? badge.link->id : 0 },
             { u"linkTypeId"_s, badge.link ? badge.link->typeId : 0 },
+            { u"location"_s, badge.link ? DocumentRowView::linkLocation(*badge.link) : QString() },
         });
     }
     return out;

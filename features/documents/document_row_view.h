@@ -22,7 +22,8 @@ struct Link {
 
 /** One small badge after a row's number. */
 struct Badge {
-    QString kind; // "review", "booked", "synced", "recognised", "note", "accountantLock", "vatLock", "signed", "parent", "children", "creditNote", "offset", "recurring", "recurringExpired"
+    QString kind; // "review", "booked", "synced", "recognised", "note", "accountantLock", "vatLock", "signed", "parent", "children", "creditNote", "offset",
+                  // "recurring", "recurringExpired"
     bool pill = false; // the labelled "À revoir" pill
     char32_t codepoint = 0;
     bool regular = false; // Font Awesome regular instead of solid
@@ -45,6 +46,8 @@ struct Badge {
  * reason. flow and typeId are the list's type's.
  */
 [[nodiscard]] QVariantMap peppolUi(const DocumentSummary& row, const QString& flow, qint64 typeId);
+/** The detail location of a linked document ("/documents/<slug>/<id>"), or empty when its type id names no document type. */
+[[nodiscard]] QString linkLocation(const Link& link);
 /** The line under a row's amount: its amount without VAT when known, else what remains to be paid, else nothing. */
 [[nodiscard]] QString amountNote(const DocumentSummary& row, std::optional<double> amountExclVat);
 
@@ -64,7 +67,8 @@ public:
 
     Q_INVOKABLE static bool needsReview(const QVariant& row) { return DocumentRowView::needsReview(toSummary(row)); }
     Q_INVOKABLE static bool peppolApplies(const QVariant& row) { return DocumentRowView::peppolApplies(toSummary(row)); }
-    /** Each badge as { kind, pill, icon (a glyph), color, tooltip, linkId, linkTypeId } (link fields 0 without a link). */
+    /** Each badge as { kind, pill, icon (a glyph), color, tooltip, linkId, linkTypeId, location } (link fields 0 and location
+     *  empty without a link, or when the link's type is none of the document types). */
     Q_INVOKABLE static QVariantList badges(const QVariant& row);
     Q_INVOKABLE static bool hasParty(const QVariant& row) { return DocumentRowView::hasParty(toSummary(row)); }
     Q_INVOKABLE static QVariantMap peppolUi(const QVariant& row, const QString& flow, qint64 typeId)

@@ -35,8 +35,12 @@ std::optional<double> rawAmount(const DocumentSummary& row, std::initializer_lis
 std::optional<QColor> colourOfSlug(const QString& slug)
 {
     static const QList<std::pair<QString, QRgb>> table = {
-        { u"paid"_s, 0x22C55E }, { u"overdue"_s, 0xEF4444 }, { u"sent"_s, 0x3B82F6 },
-        { u"created"_s, 0x9CA3AF }, { u"partial_paid"_s, 0xF59E0B }, { u"cancelled"_s, 0x6B7280 },
+        { u"paid"_s, 0x22C55E },
+        { u"overdue"_s, 0xEF4444 },
+        { u"sent"_s, 0x3B82F6 },
+        { u"created"_s, 0x9CA3AF },
+        { u"partial_paid"_s, 0xF59E0B },
+        { u"cancelled"_s, 0x6B7280 },
     };
     for (const auto& [key, rgb] : table) {
         if (key == slug)

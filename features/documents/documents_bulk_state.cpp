@@ -47,7 +47,7 @@ template <class T> QList<T> gadgets(const QVariantList& rows)
     return out;
 }
 
-std::optional<QDate> chosenDateOf(const QVariant& value)
+std::optional<QDate> periodDateOf(const QVariant& value)
 {
     const QDate date = value.toDate();
     return date.isValid() ? std::optional(date) : std::nullopt;
@@ -409,7 +409,7 @@ QCoro::Task<> DocumentsBulkState::exportByPeriodFlow(std::optional<QDate> filter
         co_return;
     const QVariantMap chosen = result.toMap();
     co_await exportByPeriod(
-        chosenDateOf(chosen.value(u"startDate"_s)), chosenDateOf(chosen.value(u"endDate"_s)), chosen.value(u"delivery"_s).toString(), accountEmail);
+        periodDateOf(chosen.value(u"startDate"_s)), periodDateOf(chosen.value(u"endDate"_s)), chosen.value(u"delivery"_s).toString(), accountEmail);
 }
 
 void DocumentsBulkState::deleteRows(const QVariantList& rows)
@@ -443,5 +443,5 @@ void DocumentsBulkState::zipRows(const QVariantList& rows, const QString& format
 
 void DocumentsBulkState::exportByPeriodFrom(const QVariant& from, const QVariant& to, const QString& accountEmail)
 {
-    exportByPeriodFlow(chosenDateOf(from), chosenDateOf(to), accountEmail);
+    exportByPeriodFlow(periodDateOf(from), periodDateOf(to), accountEmail);
 }

@@ -25,8 +25,6 @@ QStringList kinds(const QList<DocumentRowView::Badge>& badges)
 
 } // namespace DocumentsViewsStatusTest
 
-using namespace DocumentsViewsStatusTest;
-
 /** The display status of list rows, the colour and number texts, and the badges and notes of a row. */
 class TestDocumentsViewsStatus : public QObject {
     Q_OBJECT
@@ -41,10 +39,11 @@ private Q_SLOTS:
         QTest::newRow("paid text, money left") << QByteArray(R"j({"status":"Payé","total":120,"remaining":30})j") << u"Payé"_s << u"#22c55e"_s << u"paid"_s;
         QTest::newRow("sent, nothing left") << QByteArray(R"j({"status":"Envoyé","total":120,"remaining":0})j") << u"Payé"_s << u"#22c55e"_s << u"paid"_s;
         QTest::newRow("cancelled stays") << QByteArray(R"j({"status":"Annulé","total":120,"remaining":0})j") << u"Annulé"_s << u"#6b7280"_s << u"cancelled"_s;
-        QTest::newRow("empty, background") << QByteArray("{\"status\":\"\",\"total\":120,\"remaining\":20,\"status_background\":\"#0f0\"}") << u"-"_s << u"#00ff00"_s << QString();
+        QTest::newRow("empty, background") << QByteArray("{\"status\":\"\",\"total\":120,\"remaining\":20,\"status_background\":\"#0f0\"}") << u"-"_s
+                                           << u"#00ff00"_s << QString();
         QTest::newRow("empty, no background") << QByteArray(R"j({"status":"","total":120,"remaining":20})j") << u"-"_s << u"#6b7280"_s << QString();
-        QTest::newRow("unknown label") << QByteArray("{\"status\":\"Validé\",\"total\":120,\"remaining\":20,\"status_background\":\"#112233\"}") << u"Validé"_s << u"#112233"_s
-                                       << u"validé"_s;
+        QTest::newRow("unknown label") << QByteArray("{\"status\":\"Validé\",\"total\":120,\"remaining\":20,\"status_background\":\"#112233\"}") << u"Validé"_s
+                                       << u"#112233"_s << u"validé"_s;
         QTest::newRow("overdue key") << QByteArray(R"j({"status":" OVERDUE ","total":120,"remaining":20})j") << u" OVERDUE "_s << u"#ef4444"_s << u"overdue"_s;
         QTest::newRow("remaining not a number") << QByteArray(R"j({"status":"sent","total":120,"remaining":"n/a"})j") << u"sent"_s << u"#3b82f6"_s << u"sent"_s;
         QTest::newRow("remaining absent") << QByteArray(R"j({"status":"draft","total":120})j") << u"draft"_s << u"#9ca3af"_s << u"created"_s;
@@ -56,7 +55,7 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QFETCH(QString, color);
         QFETCH(QString, slug);
-        const DocStatus status = DocumentStatus::statusOfSummary(row(json));
+        const DocStatus status = DocumentStatus::statusOfSummary(DocumentsViewsStatusTest::row(json));
         QCOMPARE(status.label, label);
         QCOMPARE(status.color.name(), color);
         QCOMPARE(status.color.alpha(), 255);
@@ -70,7 +69,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("slug");
         for (const auto& [t, s] : QList<std::pair<QString, QString>> { { u"Payé"_s, u"paid"_s }, { u"paye"_s, u"paid"_s }, { u"En retard"_s, u"overdue"_s },
                  { u"envoye"_s, u"sent"_s }, { u"Brouillon"_s, u"created"_s }, { u"draft"_s, u"created"_s }, { u"Partiellement payé"_s, u"partial_paid"_s },
-                 { u"partially_paid"_s, u"partial_paid"_s }, { u"canceled"_s, u"cancelled"_s }, { u"  Annule "_s, u"cancelled"_s }, { u"Refusé"_s, u"refusé"_s } })
+                 { u"partially_paid"_s, u"partial_paid"_s }, { u"canceled"_s, u"cancelled"_s }, { u"  Annule "_s, u"cancelled"_s },
+                 { u"Refusé"_s, u"refusé"_s } })
             QTest::newRow(qPrintable(t)) << t << s;
     }
     void slugFromLabel()
@@ -138,9 +138,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         QFETCH(bool, review);
-        const DocumentSummary r = row(json);
+        const DocumentSummary r = DocumentsViewsStatusTest::row(json);
         QCOMPARE(DocumentRowView::needsReview(r), review);
-        QCOMPARE(kinds(DocumentRowView::badges(r)).contains(u"review"_s), review);
+        QCOMPARE(DocumentsViewsStatusTest::kinds(DocumentRowView::badges(r)).contains(u"review"_s), review);
     }
 
     void badges_data()
@@ -151,12 +151,11 @@ private Q_SLOTS:
         QTest::newRow("accounting marks") << QByteArray(R"j({"brisquel_booked_at":"2024-01-01","winauditor_synced_at":"x","winauditor_ref":"R1"})j")
                                           << QStringList { u"booked"_s, u"synced"_s };
         QTest::newRow("recognised only") << QByteArray(R"j({"brisquel_booked_at":"","winauditor_ref":"R1"})j") << QStringList { u"recognised"_s };
-        QTest::newRow("badge block")
-            << QByteArray(
-                   R"j({"badges":{"internal_note":"  hi ","accountant_locked":true,"vat_locked":true,"is_signed":true,"parent":{"id":3},"credit_offset":0.01,"is_recurring":true,"recurring_expired":true}})j")
-            << QStringList { u"note"_s, u"accountantLock"_s, u"vatLock"_s, u"signed"_s, u"parent"_s, u"offset"_s, u"recurring"_s };
-        QTest::newRow("blank note, small offset, expired") << QByteArray(R"j({"badges":{"internal_note":"   ","credit_offset":0.004,"recurring_expired":true}})j")
-                                                           << QStringList { u"recurringExpired"_s };
+        QTest::newRow("badge block") << QByteArray(
+            R"j({"badges":{"internal_note":"  hi ","accountant_locked":true,"vat_locked":true,"is_signed":true,"parent":{"id":3},"credit_offset":0.01,"is_recurring":true,"recurring_expired":true}})j")
+                                     << QStringList { u"note"_s, u"accountantLock"_s, u"vatLock"_s, u"signed"_s, u"parent"_s, u"offset"_s, u"recurring"_s };
+        QTest::newRow("blank note, small offset, expired")
+            << QByteArray(R"j({"badges":{"internal_note":"   ","credit_offset":0.004,"recurring_expired":true}})j") << QStringList { u"recurringExpired"_s };
         QTest::newRow("children without credit note") << QByteArray(R"j({"badges":{"children_count":2}})j") << QStringList { u"children"_s };
         QTest::newRow("children with credit note") << QByteArray(R"j({"badges":{"children_count":2,"credit_note":{"id":9,"number":"NC-1"}}})j")
                                                    << QStringList { u"creditNote"_s };
@@ -165,12 +164,13 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         QFETCH(QStringList, kinds);
-        QCOMPARE(DocumentsViewsStatusTest::kinds(DocumentRowView::badges(row(json))), kinds);
+        QCOMPARE(DocumentsViewsStatusTest::kinds(DocumentRowView::badges(DocumentsViewsStatusTest::row(json))), kinds);
     }
 
     void badgeTexts()
     {
-        const auto list = DocumentRowView::badges(row(R"j({"winauditor_ref":"R1","badges":{"internal_note":" a note ","accountant_locked":true,
+        const auto list
+            = DocumentRowView::badges(DocumentsViewsStatusTest::row(R"j({"winauditor_ref":"R1","badges":{"internal_note":" a note ","accountant_locked":true,
             "accountant_locked_by":"Marc","parent":{"number":"F-7"},"children_count":3,"credit_offset":12.5}})j"));
         QCOMPARE(list.size(), 5);
         QCOMPARE(list[0].tooltip, u"Reconnu dans le dossier WinAuditor du comptable · Pièce comptable R1"_s);
@@ -183,13 +183,13 @@ private Q_SLOTS:
 
     void badgeLinks()
     {
-        const auto parent = DocumentRowView::badges(row(R"j({"badges":{"parent":{"id":"12"}}})j"));
+        const auto parent = DocumentRowView::badges(DocumentsViewsStatusTest::row(R"j({"badges":{"parent":{"id":"12"}}})j"));
         QVERIFY(parent.first().link);
         QCOMPARE(parent.first().link->id, 12);
         QCOMPARE(parent.first().link->typeId, 2);
-        const auto typed = DocumentRowView::badges(row(R"j({"badges":{"parent":{"id":4,"document_type_id":6}}})j"));
+        const auto typed = DocumentRowView::badges(DocumentsViewsStatusTest::row(R"j({"badges":{"parent":{"id":4,"document_type_id":6}}})j"));
         QCOMPARE(typed.first().link->typeId, 6);
-        const auto credit = DocumentRowView::badges(row(R"j({"badges":{"credit_note":{"id":5,"document_type_id":2}}})j"));
+        const auto credit = DocumentRowView::badges(DocumentsViewsStatusTest::row(R"j({"badges":{"credit_note":{"id":5,"document_type_id":2}}})j"));
         QCOMPARE(credit.first().link->id, 5);
         QCOMPARE(credit.first().link->typeId, 5);
     }
@@ -207,7 +207,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         QFETCH(bool, applies);
-        QCOMPARE(DocumentRowView::peppolApplies(row(json)), applies);
+        QCOMPARE(DocumentRowView::peppolApplies(DocumentsViewsStatusTest::row(json)), applies);
     }
 
     void amountNote_data()

@@ -1,0 +1,274 @@
+#include "app/app_services.h"
+#include "await.h"
+#include "core/app_session.h"
+#include "features/documents/documents_list_state.h"
+#include "qml_scene.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_services.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace DocumentsViewsTest {
+
+const QString kList = u"/api/mobile/documents"_s;
+
+/** A list answer of n invoices, numbered and dated in order, half of them paid. */
+QJsonObject invoices(int n)
+{
+    QJsonArray rows;
+    for (int i = 1; i <= n; ++i) {
+        rows.append(QJsonObject {
+            { u"id"_s, 1000 + i },
+            { u"document_number"_s, u"F-%1"_s.arg(i, 4, 10, QChar(u'0')) },
+            { u"document_type_id"_s, 2 },
+            { u"date"_s, QDate(2025, 1, 1).addDays(i).toString(Qt::ISODate) },
+            { u"status"_s, i % 2 ? u"paid"_s : u"sent"_s },
+            { u"total"_s, 100.0 + i },
+            { u"remaining"_s, i % 2 ? 0.0 : 100.0 + i },
+            { u"company"_s, u"Client %1"_s.arg(i) },
+            { u"customer_id"_s, i },
+        });
+    }
+    return QJsonObject { { u"data"_s, rows },
+        { u"pagination"_s, QJsonObject { { u"total"_s, n }, { u"limit"_s, 1000 }, { u"offset"_s, 0 }, { u"has_more"_s, false } } } };
+}
+
+QByteArray pageScene(const QByteArray& type)
+{
+    return "import QtQuick\nimport Orvantis.Documents\nItem {\n    DocumentsListPage {\n        objectName: \"page\"\n        anchors.fill: parent\n        "
+           "typeSlug: \""
+        + type + "\"\n    }\n}\n";
+}
+
+QStringList texts(QQuickItem* root, const QString& name)
+{
+    QStringList out;
+    for (QQuickItem* item : findItems(root, name)) {
+        if (item->isVisible())
+            out.append(item->property("text").toString());
+    }
+    return out;
+}
+
+void click(QmlScene& s, QQuickItem* item)
+{
+    QVERIFY(item);
+    QTest::mouseClick(&s.window(), Qt::LeftButton, {}, windowPoint(item));
+}
+
+} // namespace DocumentsViewsTest
+
+/** The documents list page against the stand-in: table, phone cards, header, selection and the load states. */
+class TestDocumentsViews : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppServices> m_services;
+
+    std::unique_ptr<QmlScene> open(const QByteArray& type, int width = 1280)
+    {
+        auto s = std::make_unique<QmlScene>(width, 900);
+        if (!s->load(DocumentsViewsTest::pageScene(type)))
+            qWarning() << s->errors();
+        return s;
+    }
+    static DocumentsListPageState* stateOf(QmlScene& s) { return qobject_cast<DocumentsListPageState*>(s.find(u"documentsListPageState"_s)); }
+    static void waitLoaded(QmlScene& s)
+    {
+        QVERIFY(stateOf(s));
+        QTRY_VERIFY_WITH_TIMEOUT(stateOf(s)->ready() && !stateOf(s)->loading(), 10000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken()));
+        m_services->start();
+        QTRY_COMPARE_WITH_TIMEOUT(m_services->session().state(), SessionState::signedIn, 10000);
+    }
+    void cleanup() { m_backend.clearFaults(); }
+    void cleanupTestCase() { m_services.reset(); }
+
+    /** Each type loads into the table with its own columns, without a QML warning. */
+    void loadsEachType_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<bool>("email");
+        QTest::newRow("invoices") << QByteArray("invoices")
+                                  << QStringList { u"N° FACTURE"_s, u"CLIENT"_s, u"DATE D'ÉMISSION"_s, u"DATE D'ÉCHÉANCE"_s, u"MONTANT"_s, u"STATUT"_s }
+                                  << true;
+        QTest::newRow("purchases") << QByteArray("purchases") << QStringList { u"N° ACHATS"_s, u"FOURNISSEUR"_s, u"DATE D'ÉMISSION"_s, u"MONTANT"_s, QString() }
+                                   << false;
+        QTest::newRow("estimates") << QByteArray("estimates") << QStringList { u"N° DEVIS"_s, u"CLIENT"_s, u"DATE D'ÉMISSION"_s, u"MONTANT"_s, QString() }
+                                   << true;
+        QTest::newRow("credit-notes") << QByteArray("credit-notes")
+                                      << QStringList { u"N° NOTE DE CRÉDIT"_s, u"CLIENT"_s, u"DATE D'ÉMISSION"_s, u"MONTANT"_s, QString() } << true;
+        QTest::newRow("receipts") << QByteArray("receipts")
+                                  << QStringList { u"N° REÇU"_s, u"CLIENT"_s, u"DATE D'ÉMISSION"_s, u"DATE D'ÉCHÉANCE"_s, u"MONTANT"_s, u"STATUT"_s } << true;
+        QTest::newRow("orders") << QByteArray("orders") << QStringList { u"N° COMMANDE"_s, u"CLIENT"_s, u"DATE D'ÉMISSION"_s, u"MONTANT"_s, QString() } << true;
+    }
+    void loadsEachType()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QStringList, titles);
+        QFETCH(bool, email);
+        WarningCollector warnings;
+        auto s = open(type);
+        waitLoaded(*s);
+        QQuickItem* table = findItem(s->root(), u"documentsTable"_s);
+        QVERIFY(table && table->isVisible());
+        QCOMPARE(DocumentsViewsTest::texts(table, u"columnTitle"_s), titles);
+        QTRY_VERIFY(!findItems(table, u"rowActions"_s).isEmpty());
+        QQuickItem* actions = findItems(table, u"rowActions"_s).first();
+        QCOMPARE(findItem(actions, u"actionEmail"_s)->isVisible(), email);
+        QVERIFY(findItem(actions, u"actionMenuButton"_s)->isVisible());
+        QVERIFY(findItem(s->root(), u"documentsPagination"_s)->isVisible());
+        QTest::qWait(400);
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
+    /** A tap on a sortable title sorts by it ascending, a second tap flips it; the untitled status column of purchases does not sort. */
+    void sortHeadersDriveTheState()
+    {
+        auto s = open("invoices");
+        waitLoaded(*s);
+        DocumentsListPageState* state = stateOf(*s);
+        QCOMPARE(state->sortKey(), u"issue_date"_s);
+        QQuickItem* table = findItem(s->root(), u"documentsTable"_s);
+        const QList<QQuickItem*> areas = findItems(table, u"sortArea"_s);
+        QCOMPARE(areas.size(), 6);
+        DocumentsViewsTest::click(*s, areas[4]);
+        QTRY_COMPARE(state->sortKey(), u"amount"_s);
+        QVERIFY(state->sortAscending());
+        DocumentsViewsTest::click(*s, areas[4]);
+        QTRY_VERIFY(!state->sortAscending());
+
+        auto p = open("purchases");
+        waitLoaded(*p);
+        QQuickItem* purchases = findItem(p->root(), u"documentsTable"_s);
+        const QList<QQuickItem*> sortable = findItems(purchases, u"sortArea"_s);
+        int visible = 0;
+        for (QQuickItem* area : sortable)
+            visible += area->isVisible() ? 1 : 0;
+        QCOMPARE(visible, 4);
+    }
+
+    /** The pagination bar changes the page and the rows per page; the footer follows. */
+    void pagingDrivesTheState()
+    {
+        m_backend.setFault(u"GET"_s, DocumentsViewsTest::kList, Fault::json(200, DocumentsViewsTest::invoices(60)));
+        auto s = open("invoices");
+        waitLoaded(*s);
+        DocumentsListPageState* state = stateOf(*s);
+        QVERIFY(state->total() > 25);
+        QQuickItem* pagination = findItem(s->root(), u"documentsPagination"_s);
+        QMetaObject::invokeMethod(pagination, "pageRequested", Q_ARG(int, 2));
+        QTRY_COMPARE(state->page(), 2);
+        const QString footer = findItem(s->root(), u"documentsFooter"_s)->property("text").toString();
+        QVERIFY2(footer.startsWith(u"Affichage 26-%1 sur %2 Documents"_s.arg(qMin(50, state->total())).arg(state->total())), qPrintable(footer));
+        QMetaObject::invokeMethod(pagination, "pageSizeRequested", Q_ARG(int, 50));
+        QTRY_COMPARE(state->perPage(), 50);
+        QCOMPARE(state->page(), 1);
+    }
+
+    /** Rows checked on two pages stay selected; the header's trigger counts them and opens its menu only with a selection. */
+    void selectionAcrossPages()
+    {
+        m_backend.setFault(u"GET"_s, DocumentsViewsTest::kList, Fault::json(200, DocumentsViewsTest::invoices(60)));
+        auto s = open("invoices");
+        waitLoaded(*s);
+        DocumentsListPageState* state = stateOf(*s);
+        QQuickItem* trigger = findItem(s->root(), u"documentsBulkTrigger"_s);
+        QCOMPARE(trigger->property("label").toString(), u"Actions groupées"_s);
+        QVERIFY(trigger->property("disabled").toBool());
+        QTRY_VERIFY(findItem(s->root(), u"rowCheckbox"_s));
+        DocumentsViewsTest::click(*s, findItems(s->root(), u"rowCheckbox"_s).at(0));
+        QTRY_COMPARE(state->selectionCount(), 1);
+        state->setPage(2);
+        QTRY_VERIFY(findItems(s->root(), u"rowCheckbox"_s).size() > 1);
+        QTest::qWait(50);
+        DocumentsViewsTest::click(*s, findItems(s->root(), u"rowCheckbox"_s).at(0));
+        DocumentsViewsTest::click(*s, findItems(s->root(), u"rowCheckbox"_s).at(1));
+        QTRY_COMPARE(state->selectionCount(), 3);
+        QCOMPARE(trigger->property("label").toString(), u"Actions groupées (3)"_s);
+        QVERIFY(!trigger->property("disabled").toBool());
+        state->setPage(1);
+        QTRY_COMPARE(state->page(), 1);
+        QCOMPARE(state->selectionCount(), 3);
+    }
+
+    /** At 390 the page shows cards; a card's box selects without opening, the selection is the table's. */
+    void phoneList()
+    {
+        WarningCollector warnings;
+        auto s = open("invoices", 390);
+        waitLoaded(*s);
+        QQuickItem* list = findItem(s->root(), u"documentsMobileList"_s);
+        QVERIFY(list && list->isVisible());
+        QVERIFY(!findItem(s->root(), u"documentsTable"_s)->isVisible());
+        QTRY_VERIFY(findItem(list, u"documentCard0"_s));
+        QQuickItem* card = findItem(list, u"documentCard0"_s);
+        QVERIFY(!findItem(card, u"cardParty"_s)->property("text").toString().isEmpty());
+        QVERIFY(findItem(card, u"cardTotal"_s)->property("text").toString().endsWith(u" €"_s));
+        QCOMPARE(findItems(list, u"cardCheckbox"_s).size(), stateOf(*s)->rows()->rowCount());
+        QQuickItem* box = findItem(card, u"cardCheckbox"_s);
+        // Scroll the card into view before tapping its box.
+        QQuickItem* scroll = findItem(s->root(), u"documentsListScroll"_s);
+        QQuickItem* content = qvariant_cast<QQuickItem*>(scroll->property("contentItem"));
+        scroll->setProperty("contentY", card->mapToItem(content, QPointF(0, 0)).y() - 40);
+        QTest::qWait(50);
+        DocumentsViewsTest::click(*s, box);
+        QTRY_COMPARE(stateOf(*s)->selectionCount(), 1);
+        QTest::qWait(300);
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
+    /** The error card replaces the body and hides the pagination; "Réessayer" loads again. */
+    void errorAndRetry()
+    {
+        m_backend.setFault(u"GET"_s, DocumentsViewsTest::kList, Fault::json(500, QJsonObject { { u"message"_s, u"Serveur indisponible"_s } }));
+        auto s = open("invoices");
+        waitLoaded(*s);
+        QQuickItem* error = findItem(s->root(), u"documentsError"_s);
+        QTRY_VERIFY(error->isVisible());
+        QVERIFY(!findItem(s->root(), u"documentsPaginationCard"_s)->isVisible());
+        QVERIFY(!findItem(s->root(), u"documentsTable"_s)->isVisible());
+        m_backend.clearFaults();
+        DocumentsViewsTest::click(*s, findItem(error, u"documentsRetry"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!error->isVisible() && stateOf(*s)->total() > 0, 10000);
+        QVERIFY(findItem(s->root(), u"documentsTable"_s)->isVisible());
+    }
+
+    /** While the first load runs the table shows its placeholders and the strip its skeletons; a search that matches nothing shows the filtered empty state. */
+    void loadingAndEmpty()
+    {
+        m_backend.setFault(u"GET"_s, DocumentsViewsTest::kList, Fault::delay(800));
+        auto s = open("invoices");
+        QVERIFY(stateOf(*s));
+        QTRY_VERIFY(findItem(s->root(), u"placeholderRows"_s) && findItem(s->root(), u"placeholderRows"_s)->isVisible());
+        QVERIFY(findVisibleItem(s->root(), u"kpiSkeleton"_s));
+        m_backend.clearFaults();
+        waitLoaded(*s);
+        QTRY_VERIFY(findVisibleItem(s->root(), u"kpiRevenue"_s));
+
+        stateOf(*s)->setSearch(u"zzzz-nothing-matches"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!stateOf(*s)->loading() && stateOf(*s)->total() == 0, 10000);
+        QTRY_VERIFY(findVisibleItem(s->root(), u"documentsEmpty"_s));
+        QCOMPARE(findVisibleItem(s->root(), u"documentsEmpty"_s)->property("message").toString(), u"Aucun document ne correspond à vos critères."_s);
+        QVERIFY(!findItem(s->root(), u"documentsPaginationCard"_s)->isVisible());
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestDocumentsViews)
+#include "tst_documents_views.moc"
