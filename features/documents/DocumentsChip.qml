@@ -36,7 +36,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             ZvIcon {
                 anchors.centerIn: parent
-                icon: "fa-solid fa-xmark"
+                icon: ZvIcons.solid(0xF00D)
                 size: 11
                 color: chip.foreground
                 opacity: closeHover.hovered ? 1 : 0.7

@@ -146,7 +146,7 @@ QVariantList DocumentsChipsState::sourceTabs() const
     };
     out.append(tab(
         u"all"_s, zvTr(u"Toutes"_s), u"fa-solid fa-layer-group"_s, counts.contains(u"all"_s) ? counts.value(u"all"_s).toInt() : int(m_page->items().size())));
-    out.append(tab(u"stripe"_s, zvTr(u"Stripe"_s), u"fa-brands fa-stripe-s"_s, sourceCount(counts, u"stripe"_s)));
+    out.append(tab(u"stripe"_s, zvTr(u"Stripe"_s), u"fa-solid fa-credit-card"_s, sourceCount(counts, u"stripe"_s)));
     out.append(tab(u"normal"_s, zvTr(u"Manuelles"_s), u"fa-solid fa-pen-to-square"_s, sourceCount(counts, u"normal"_s)));
     const int duplicates = std::max(m_page->duplicateCount(), sourceCount(counts, u"duplicates"_s));
     if (duplicates > 0)

@@ -166,7 +166,7 @@ QVariantList DocumentsFilterModalState::sections() const
         { zvTr(u"Montant"_s), u"fa-solid fa-euro-sign"_s },
         { m_type.partyHeader(), m_type.slug() == "purchases"_L1 ? u"fa-solid fa-truck"_s : u"fa-solid fa-user"_s },
         { zvTr(u"Periode TVA"_s), u"fa-solid fa-percent"_s },
-        { zvTr(u"Validé"_s), u"fa-solid fa-check-double"_s },
+        { zvTr(u"Validé"_s), u"fa-solid fa-list-check"_s },
     };
     QVariantList out;
     for (int i = 0; i < sectionCount; ++i)
