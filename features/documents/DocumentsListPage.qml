@@ -175,6 +175,7 @@ Rectangle {
                 id: trashSlot
                 objectName: "documentsTrashSlot"
                 source: "DocumentsTrashView.qml"
+                active: listState.trash
                 width: column.width
                 visible: !listState.hasError && listState.trash
                 onLoaded: root.passPage(item)
