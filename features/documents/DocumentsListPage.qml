@@ -128,6 +128,7 @@ Rectangle {
             Loader {
                 id: searchSlot
                 objectName: "documentsSearchSlot"
+                source: "DocumentsSearchRow.qml"
                 width: column.width
                 onLoaded: root.passPage(item)
             }
@@ -140,6 +141,7 @@ Rectangle {
                 Loader {
                     id: chipsSlot
                     objectName: "documentsChipsSlot"
+                    source: "DocumentsChips.qml"
                     width: parent.width
                     onLoaded: root.passPage(item)
                 }
@@ -172,6 +174,8 @@ Rectangle {
             Loader {
                 id: trashSlot
                 objectName: "documentsTrashSlot"
+                source: "DocumentsTrashView.qml"
+                active: listState.trash
                 width: column.width
                 visible: !listState.hasError && listState.trash
                 onLoaded: root.passPage(item)
@@ -225,11 +229,13 @@ Rectangle {
     Loader {
         id: bulkSlot
         objectName: "documentsBulkActionsSlot"
+        source: "DocumentsBulkActions.qml"
         onLoaded: root.passPage(item)
     }
     Loader {
         id: exportSlot
         objectName: "documentsExportSlot"
+        source: "DocumentsBulkActions.qml"
         onLoaded: root.passPage(item)
     }
     Loader {

@@ -1,5 +1,9 @@
 #include "documents_bulk_state.h"
 
+#include "core/platform/url_opener.h"
+#include "data/repositories/repositories.h"
+#include "documents_save_dialog.h"
+
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "core/platform/url_opener.h"
@@ -62,6 +66,36 @@ void DocumentsBulkState::setServices(DocumentsRepository* documents, AppSession*
     m_session = session;
     m_saveDialog = saveDialog;
     m_urlOpener = urlOpener;
+}
+
+void DocumentsBulkState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_repositoriesHolder)
+        return;
+    m_repositoriesHolder = holder;
+    m_documents = holder ? &holder->repositories().documents : nullptr;
+    if (!m_saveDialog) {
+        m_ownDialog = std::make_unique<DocumentsSaveDialog>();
+        m_saveDialog = m_ownDialog.get();
+    }
+    Q_EMIT servicesChanged();
+}
+
+void DocumentsBulkState::setSession(AppSession* session)
+{
+    if (session == m_session)
+        return;
+    m_session = session;
+    Q_EMIT servicesChanged();
+}
+
+void DocumentsBulkState::setUrlOpenerHolder(UrlOpenerHolder* holder)
+{
+    if (holder == m_urlOpenerHolder)
+        return;
+    m_urlOpenerHolder = holder;
+    m_urlOpener = holder ? &holder->opener() : nullptr;
+    Q_EMIT servicesChanged();
 }
 
 void DocumentsBulkState::setTypeSlug(const QString& slug)

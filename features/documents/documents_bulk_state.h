@@ -1,16 +1,21 @@
 #pragma once
 
+#include "app/services/service_holders.h"
+#include "core/app_session.h"
+#include "core/files/save_file.h"
 #include "documents_bulk_actions.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
+#include <memory>
 #include <optional>
 
 /**
@@ -25,12 +30,23 @@ class DocumentsBulkState : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString typeSlug READ typeSlug WRITE setTypeSlug NOTIFY typeChanged)
     Q_PROPERTY(qint64 typeId READ typeId WRITE setTypeId NOTIFY typeChanged)
+    // The services as QML hands them over (the page's singletons); C++ callers use setServices.
+    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY servicesChanged)
+    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY servicesChanged)
+    Q_PROPERTY(UrlOpenerHolder* urlOpener READ urlOpenerHolder WRITE setUrlOpenerHolder NOTIFY servicesChanged)
 
 public:
     explicit DocumentsBulkState(QObject* parent = nullptr);
 
     /** The services the operations use; the page is this object. */
     void setServices(DocumentsRepository* documents, AppSession* session, SaveFileDialog* saveDialog, UrlOpener* urlOpener);
+
+    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
+    void setRepositoriesHolder(RepositoriesHolder* holder);
+    [[nodiscard]] AppSession* session() const { return m_session; }
+    void setSession(AppSession* session);
+    [[nodiscard]] UrlOpenerHolder* urlOpenerHolder() const { return m_urlOpenerHolder; }
+    void setUrlOpenerHolder(UrlOpenerHolder* holder);
 
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString typeSlug() const { return m_typeSlug; }
@@ -65,6 +81,7 @@ public:
 
 Q_SIGNALS:
     void busyChanged();
+    void servicesChanged();
     void typeChanged();
     void selectionCleared();
     void refreshRequested();
@@ -75,6 +92,9 @@ private:
     /** The submission modal: "all", the cut-off end date, or nothing when cancelled. */
     QCoro::Task<std::optional<QString>> showBulkSubmitModal(QJsonObject preflight);
 
+    QPointer<RepositoriesHolder> m_repositoriesHolder;
+    QPointer<UrlOpenerHolder> m_urlOpenerHolder;
+    std::unique_ptr<SaveFileDialog> m_ownDialog;
     DocumentsRepository* m_documents = nullptr;
     AppSession* m_session = nullptr;
     SaveFileDialog* m_saveDialog = nullptr;

@@ -233,7 +233,18 @@ void DocumentsListPageState::setSource(const QString& source)
 {
     if (source == m_filters.source)
         return;
-    setFilters(m_filters.copyWith({ { u"source"_s, source } }));
+    const DocumentListFilters next = m_filters.copyWith({ { u"source"_s, source } });
+    if (source != u"duplicates"_s || !m_started) {
+        setFilters(next);
+        return;
+    }
+    // The duplicates tab only filters the rows already loaded (those of the tab it leaves), with no request.
+    m_filters = next;
+    m_page = 1;
+    Q_EMIT filtersChanged();
+    Q_EMIT pageChanged();
+    recompute();
+    Q_EMIT rowsReplayed();
 }
 
 void DocumentsListPageState::setUnsubmitted(bool on)
