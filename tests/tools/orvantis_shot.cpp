@@ -1,8 +1,9 @@
 // Renders a QML scene to PNG at a given width and theme, offscreen, for looking at components:
-//   orvantis_shot <scene.qml> --width 390 --theme dark --out shot.png [--height N] [--wait ms] [--signed-in]
+//   orvantis_shot <scene.qml> --width 390 --theme dark --out shot.png [--height N] [--wait ms] [--signed-in [--terms-pending]]
 // The scene is a QML file whose root is an item; it imports the project's modules as it needs.
 // The application's services run on temporary preferences against an in-process stand-in backend
-// (signed in as the demo user with --signed-in), so scenes may show real pages.
+// (signed in as the demo user with --signed-in, who has accepted the current terms unless
+// --terms-pending), so scenes may show real pages.
 
 #include "app/app_services.h"
 #include "core/platform/prefs.h"
@@ -13,6 +14,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -33,6 +37,7 @@ int main(int argc, char* argv[])
     parser.addOption({ u"out"_s, u"PNG file to write"_s, u"file"_s, u"shot.png"_s });
     parser.addOption({ u"wait"_s, u"milliseconds to let animations settle"_s, u"ms"_s, u"600"_s });
     parser.addOption({ u"signed-in"_s, u"start with the demo user's session"_s });
+    parser.addOption({ u"terms-pending"_s, u"with --signed-in: the user has not accepted the current terms (the acceptance sheet shows)"_s });
     parser.addOption({ u"failing-opener"_s, u"the system cannot open any address (no browser)"_s });
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -42,6 +47,21 @@ int main(int argc, char* argv[])
     if (backend.start() <= 0) {
         QTextStream(stderr) << "cannot start the stand-in backend\n";
         return 1;
+    }
+    if (parser.isSet(u"signed-in"_s) && !parser.isSet(u"terms-pending"_s)) {
+        // The signed-in user has accepted the current terms, so pages are not covered by the sheet.
+        QDateTime latest;
+        for (const QJsonValue& value : backend.data().list(u"legal_documents"_s)) {
+            const QJsonObject document = value.toObject();
+            const QString type = document.value(u"type"_s).toString();
+            const QDateTime date = QDateTime::fromString(document.value(u"updated_at"_s).toString(), Qt::ISODateWithMs);
+            if ((type == "terms_of_service"_L1 || type == "terms_of_sale"_L1) && date.isValid() && (!latest.isValid() || date > latest))
+                latest = date;
+        }
+        backend.data().insert(u"legal_acceptances"_s,
+            QJsonObject { { u"user_id"_s, 1 }, { u"shop_id"_s, 1 }, { u"version"_s, latest.toUTC().toString(Qt::ISODateWithMs) },
+                { u"full_name"_s, u"Camille Dubois"_s }, { u"has_signature"_s, false }, { u"locale"_s, u"fr"_s },
+                { u"accepted_at"_s, latest.toUTC().toString(Qt::ISODateWithMs) } });
     }
     QTemporaryDir dir;
     const std::optional<QString> token = parser.isSet(u"signed-in"_s) ? std::optional<QString>(backend.issueToken()) : std::nullopt;
