@@ -321,16 +321,21 @@ private Q_SLOTS:
         QuizController* quiz = quizOf(*s);
         QTRY_VERIFY(quiz->referenceLoaded());
         goTo(quiz, u"sector"_s);
+        // Past the frame's focus return after a step change (150 ms), which a slow machine can delay.
+        QTest::qWait(400);
         QQuickItem* input = inputOf(visibleItem(*s, u"sectorInput"_s));
         input->forceActiveFocus();
+        QTRY_VERIFY(input->hasActiveFocus());
         typeText(*s, u"   "_s);
         press(*s, Qt::Key_Return);
         QVERIFY(quiz->data().sectorMessages.isEmpty());
         typeText(*s, u"coiffeuse"_s);
         press(*s, Qt::Key_Return);
+        QTRY_COMPARE(quiz->data().sectorMessages.size(), 2);
+        QTRY_VERIFY(input->hasActiveFocus());
         typeText(*s, u"à domicile"_s);
         press(*s, Qt::Key_Return);
-        QCOMPARE(quiz->data().sectorMessages.size(), 3);
+        QTRY_COMPARE(quiz->data().sectorMessages.size(), 3);
         QCOMPARE(quiz->data().sectorMessages.at(0), u"user:coiffeuse"_s);
         QVERIFY(quiz->data().sectorMessages.at(1).startsWith(u"assistant:"_s));
         QCOMPARE(quiz->data().sectorMessages.at(2), u"user:à domicile"_s);
