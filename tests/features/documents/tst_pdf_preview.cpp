@@ -1,0 +1,239 @@
+#include "await.h"
+#include "core/api_client.h"
+#include "core/api_exception.h"
+#include "core/platform/prefs.h"
+#include "data/repositories/repositories.h"
+#include "features/documents/pdf_pages_view.h"
+#include "features/documents/pdf_preview_state.h"
+#include "features/documents/pdf_zoom_state.h"
+#include "generated_pdf.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QBuffer>
+#include <QPdfDocument>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+/** The document preview and the review drawer against the stand-in: one download per address, the fallback, retrying. */
+class TestPdfPreviewState : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QNetworkAccessManager m_network;
+    QTemporaryDir m_dir;
+    std::unique_ptr<ApiClient> m_client;
+    std::unique_ptr<Prefs> m_prefs;
+    std::unique_ptr<Repositories> m_repositories;
+    QObject m_toastHost;
+
+    [[nodiscard]] QString pdfPath(qint64 id) const { return u"/storage/documents/%1/view.pdf"_s.arg(id); }
+    std::unique_ptr<PdfPagesView> viewerOf(DocumentPdfPreviewState& state)
+    {
+        auto view = std::make_unique<PdfPagesView>();
+        view->setZoom(state.zoomState());
+        view->setLoader(state.loader());
+        view->setSize(QSizeF(800, 600));
+        view->start();
+        return view;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        m_client = std::make_unique<ApiClient>(&m_network, m_backend.apiBaseUrl());
+        m_client->setToken(m_backend.issueToken());
+        m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs.ini"_s));
+        m_repositories = std::make_unique<Repositories>(*m_client, *m_prefs);
+        ZvToasts::instance()->attachHost(&m_toastHost);
+    }
+    void cleanupTestCase() { ZvToasts::instance()->detachHost(&m_toastHost); }
+    void init()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+    }
+
+    void theStandInServesMultiPagePdfs()
+    {
+        const QByteArray bytes = generatedPdf(5);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QPdfDocument document;
+        document.load(&buffer);
+        QTRY_COMPARE(document.status(), QPdfDocument::Status::Ready);
+        QCOMPARE(document.pageCount(), 5);
+        QCOMPARE(document.pagePointSize(4), QSizeF(595, 842));
+    }
+
+    void startZoom_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("125") << 125 << 125.0;
+        QTest::newRow("10") << 10 << 25.0;
+        QTest::newRow("500") << 500 << 300.0;
+    }
+    void startZoom()
+    {
+        QFETCH(int, zoom);
+        QFETCH(double, expected);
+        DocumentPdfPreviewState state;
+        state.setZoom(zoom);
+        QCOMPARE(state.zoomState()->fitMode(), PdfFitMode::Custom);
+        QCOMPARE(state.zoomState()->effectiveZoom(), expected);
+    }
+
+    void downloadsOncePerAddress()
+    {
+        DocumentPdfPreviewState state;
+        state.setRepositories(m_repositories.get());
+        state.setUrl(pdfPath(1));
+        QVERIFY(state.showViewer() && state.showLoader() && !state.showSheet());
+        const QByteArray first = await(state.loader()->load());
+        const QByteArray second = await(state.loader()->load());
+        const QByteArray third = await(state.loader()->load());
+        QCOMPARE(first, second);
+        QCOMPARE(first, third);
+        QVERIFY(first.startsWith("%PDF"));
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, pdfPath(1)).size(), 1);
+
+        auto view = viewerOf(state);
+        QTRY_VERIFY(state.zoomState()->loaded());
+        QVERIFY(state.zoomState()->pageCount() >= 2);
+        QVERIFY(state.showViewer() && !state.showLoader());
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, pdfPath(1)).size(), 1);
+
+        // Another zoom keeps the viewer; another address downloads the new file once.
+        const int key = state.viewerKey();
+        state.setZoom(150);
+        QCOMPARE(state.viewerKey(), key);
+        QCOMPARE(state.zoomState()->effectiveZoom(), 150.0);
+        state.setUrl(pdfPath(2));
+        QVERIFY(state.viewerKey() != key);
+        await(state.loader()->load());
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, pdfPath(2)).size(), 1);
+        QCOMPARE(state.downloadCount(), 2);
+    }
+
+    void noAddressShowsTheSheetWithoutDownloading()
+    {
+        DocumentPdfPreviewState state;
+        state.setRepositories(m_repositories.get());
+        state.setUrl(u"  "_s);
+        QVERIFY(!state.hasPdf());
+        QVERIFY(state.showSheet() && !state.showViewer());
+        QCOMPARE(state.downloadCount(), 0);
+    }
+
+    void aFailedPreviewShowsTheSheetUntilRetried()
+    {
+        DocumentPdfPreviewState state;
+        state.setRepositories(m_repositories.get());
+        state.setUrl(pdfPath(1));
+        m_backend.setFault(u"GET"_s, pdfPath(1), Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
+        QTest::ignoreMessage(QtWarningMsg, "PdfPagesView: preview failed: Téléchargement impossible.");
+        auto view = viewerOf(state);
+        QTRY_VERIFY(state.zoomState()->isFailed());
+        QVERIFY(state.showSheet() && !state.showViewer() && state.hasPdf());
+
+        // Another address does not reset the failure; a retry does, and downloads again.
+        state.setUrl(pdfPath(2));
+        QVERIFY(state.showSheet());
+        const int key = state.viewerKey();
+        state.retry();
+        QVERIFY(state.viewerKey() != key);
+        QVERIFY(state.showViewer() && state.showLoader());
+        view = viewerOf(state);
+        QTRY_VERIFY(state.zoomState()->loaded());
+        QVERIFY(!state.zoomState()->isFailed());
+        QVERIFY(state.zoomState()->pageCount() >= 2);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, pdfPath(2)).size(), 1);
+    }
+
+    void relativeAddressesAreOnTheApiOrigin_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("path") << u"/storage/documents/7/view.pdf"_s << u"https://api.example.be/storage/documents/7/view.pdf"_s;
+        QTest::newRow("absolute") << u"https://files.example.be/a.pdf"_s << u"https://files.example.be/a.pdf"_s;
+        QTest::newRow("not a path stays as it is") << u"javascript:alert(1)"_s << u"javascript:alert(1)"_s;
+    }
+    void relativeAddressesAreOnTheApiOrigin()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, expected);
+        QCOMPARE(PdfPreview::absoluteFileUrl(address, u"https://api.example.be/api/mobile"_s), expected);
+    }
+
+    void drawerTakesTheSourceFileAndNumber_data()
+    {
+        QTest::addColumn<QJsonObject>("document");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("preferred file") << QJsonObject { { u"id"_s, 1 }, { u"document_number"_s, u"F-2025-001"_s }, { u"preferred_file_url"_s, u"/storage/a.pdf"_s },
+            { u"files"_s, QJsonObject { { u"view_url"_s, u"/storage/b.pdf"_s } } } }
+                                        << u"/storage/a.pdf"_s << u"F-2025-001"_s;
+        QTest::newRow("view file, no number") << QJsonObject { { u"id"_s, 1 }, { u"document_number"_s, u""_s }, { u"preferred_file_url"_s, QJsonValue() },
+            { u"files"_s, QJsonObject { { u"view_url"_s, u"/storage/b.pdf"_s } } } }
+                                              << u"/storage/b.pdf"_s << u"Fichier source"_s;
+        QTest::newRow("no file") << QJsonObject { { u"id"_s, 1 }, { u"document_number"_s, u"A-1"_s } } << QString() << u"A-1"_s;
+    }
+    void drawerTakesTheSourceFileAndNumber()
+    {
+        QFETCH(QJsonObject, document);
+        QFETCH(QString, source);
+        QFETCH(QString, title);
+        m_backend.setFault(u"GET"_s, u"/api/mobile/documents/1"_s, Fault::json(200, QJsonObject { { u"success"_s, true }, { u"document"_s, document } }));
+        DocumentReviewDrawerState drawer;
+        drawer.setRepositories(m_repositories.get());
+        drawer.setDocumentId(1);
+        QVERIFY(drawer.loading());
+        QCOMPARE(drawer.zoomState()->fitMode(), PdfFitMode::Page);
+        drawer.load();
+        QTRY_VERIFY(!drawer.loading());
+        QCOMPARE(drawer.sourceUrl(), source);
+        QCOMPARE(drawer.paneTitle(), title);
+        QVERIFY(!drawer.changedFlag());
+    }
+
+    void drawerFailureStopsLoadingWithoutASource()
+    {
+        m_backend.setFault(u"GET"_s, u"/api/mobile/documents/1"_s, Fault::json(404, QJsonObject { { u"message"_s, u"Document introuvable."_s } }));
+        DocumentReviewDrawerState drawer;
+        drawer.setRepositories(m_repositories.get());
+        drawer.setDocumentId(1);
+        drawer.load();
+        QTRY_VERIFY(!drawer.loading());
+        QCOMPARE(drawer.sourceUrl(), QString());
+        QCOMPARE(drawer.paneTitle(), u"Fichier source"_s);
+    }
+
+    void drawerClosedBeforeTheAnswerDropsIt()
+    {
+        m_backend.setFault(u"GET"_s, u"/api/mobile/documents/1"_s, Fault::delay(100));
+        auto drawer = std::make_unique<DocumentReviewDrawerState>();
+        drawer->setRepositories(m_repositories.get());
+        drawer->setDocumentId(1);
+        drawer->load();
+        drawer.reset();
+        QTest::qWait(200);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/1"_s).size(), 1);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestPdfPreviewState)
+#include "tst_pdf_preview.moc"
