@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Documents
 

@@ -395,7 +395,8 @@ QCoro::Task<> PdfPagesView::renderPass()
             if (renderedScale(page) == passScale || !wantedPages().contains(page))
                 continue;
             const QSizeF points = m_pageSizes.at(page);
-            const QSize pixels(std::max(1, int(std::lround(points.width() * passScale * ratio))), std::max(1, int(std::lround(points.height() * passScale * ratio))));
+            const QSize pixels(
+                std::max(1, int(std::lround(points.width() * passScale * ratio))), std::max(1, int(std::lround(points.height() * passScale * ratio))));
             QImage image = m_document->render(page, pixels);
             ++m_renderCount;
             if (!image.isNull()) {

@@ -20,7 +20,8 @@ class QPdfDocument;
 /** The asynchronous operation that gives a PDF viewer the bytes of its document. */
 class PdfBytesLoader : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the owners of a PDF viewer.")
 public:
     using Function = std::function<QCoro::Task<QByteArray>()>;
     explicit PdfBytesLoader(Function function, QObject* parent = nullptr);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/services/service_holders.h"
 #include "pdf_pages_view.h"
 #include "pdf_zoom_state.h"
-#include "app/services/service_holders.h"
 
 #include <QObject>
 #include <QPointer>

@@ -100,7 +100,8 @@ private Q_SLOTS:
         QVERIFY2(run.renders > 0, "the view did not settle");
         QVERIFY(run.renders >= pages);
         m_runs.insert(QString::fromUtf8(QTest::currentDataTag()), run);
-        qInfo().noquote() << u"%1: %2 ms in all, %3 ms per page, %4 renders, pictures peak %5 MB, resident growth %6 MB"_s.arg(QString::fromUtf8(QTest::currentDataTag()))
+        qInfo().noquote() << u"%1: %2 ms in all, %3 ms per page, %4 renders, pictures peak %5 MB, resident growth %6 MB"_s
+                                 .arg(QString::fromUtf8(QTest::currentDataTag()))
                                  .arg(run.totalMs, 0, 'f', 0)
                                  .arg(run.totalMs / pages, 0, 'f', 1)
                                  .arg(run.renders)

@@ -1,3 +1,4 @@
+#include "app/app_services.h"
 #include "await.h"
 #include "core/api_client.h"
 #include "core/api_exception.h"
@@ -7,19 +8,23 @@
 #include "features/documents/pdf_preview_state.h"
 #include "features/documents/pdf_zoom_state.h"
 #include "generated_pdf.h"
+#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_services.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QBuffer>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QBuffer>
 #include <QPdfDocument>
+#include <QQuickItem>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -36,6 +41,7 @@ private:
     std::unique_ptr<ApiClient> m_client;
     std::unique_ptr<Prefs> m_prefs;
     std::unique_ptr<Repositories> m_repositories;
+    std::unique_ptr<AppServices> m_services;
     QObject m_toastHost;
 
     [[nodiscard]] QString pdfPath(qint64 id) const { return u"/storage/documents/%1/view.pdf"_s.arg(id); }
@@ -57,6 +63,7 @@ private Q_SLOTS:
         m_client->setToken(m_backend.issueToken());
         m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs.ini"_s));
         m_repositories = std::make_unique<Repositories>(*m_client, *m_prefs);
+        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"app.ini"_s)));
         ZvToasts::instance()->attachHost(&m_toastHost);
     }
     void cleanupTestCase() { ZvToasts::instance()->detachHost(&m_toastHost); }
@@ -129,6 +136,59 @@ private Q_SLOTS:
         QCOMPARE(state.downloadCount(), 2);
     }
 
+    void thePanelShowsThePdfOrTheSheet_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("viewer");
+        QTest::addColumn<int>("downloads");
+        QTest::newRow("a document's PDF") << pdfPath(3) << true << 1;
+        QTest::newRow("no PDF") << QString() << false << 0;
+        QTest::newRow("a PDF that cannot be downloaded") << pdfPath(999999) << false << 1;
+    }
+    void thePanelShowsThePdfOrTheSheet()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, viewer);
+        QFETCH(int, downloads);
+        WarningCollector warnings;
+        QmlScene scene(800, 700);
+        const QByteArray qml = "import QtQuick\nimport Orvantis.Documents\nItem { width: 800; height: 700\n"
+                               "  Component { id: sheet; Text { text: \"F-1\" } }\n"
+                               "  DocumentPdfPreview { objectName: \"preview\"; width: 800; url: \""
+            + url.toUtf8() + "\"; zoom: 60; sheet: sheet } }";
+        QVERIFY2(scene.load(qml), qPrintable(scene.errors().join(u'\n')));
+        auto* preview = scene.find(u"preview"_s);
+        QVERIFY(preview);
+        auto* state = preview->property("previewState").value<DocumentPdfPreviewState*>();
+        QVERIFY(state);
+        if (!url.isEmpty())
+            QTRY_VERIFY(state->zoomState()->loaded());
+        QCOMPARE(state->showViewer(), viewer);
+        QCOMPARE(state->showSheet(), !viewer);
+        QCOMPARE(state->downloadCount(), downloads);
+        if (viewer) {
+            QVERIFY(state->zoomState()->pageCount() >= 2);
+            // The viewer inside the panel draws its first pages.
+            std::function<PdfPagesView*(QQuickItem*)> pagesIn = [&pagesIn](QQuickItem* item) -> PdfPagesView* {
+                if (auto* view = qobject_cast<PdfPagesView*>(item))
+                    return view;
+                for (QQuickItem* child : item->childItems()) {
+                    if (auto* view = pagesIn(child))
+                        return view;
+                }
+                return nullptr;
+            };
+            PdfPagesView* pages = pagesIn(qobject_cast<QQuickItem*>(preview));
+            QVERIFY(pages);
+            QTRY_VERIFY(!pages->rendering() && !pages->renderedPages().isEmpty());
+            QCOMPARE(pages->renderedScale(0), 0.6 * 4.0 / 3.0);
+        }
+        // The viewer's own diagnostic of a failed download is expected; nothing else may warn.
+        QStringList unexpected = warnings.warnings();
+        unexpected.removeIf([](const QString& line) { return line.startsWith(u"PdfPagesView: preview failed: "_s); });
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
     void noAddressShowsTheSheetWithoutDownloading()
     {
         DocumentPdfPreviewState state;
@@ -184,8 +244,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("document");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("title");
-        QTest::newRow("preferred file") << QJsonObject { { u"id"_s, 1 }, { u"document_number"_s, u"F-2025-001"_s }, { u"preferred_file_url"_s, u"/storage/a.pdf"_s },
-            { u"files"_s, QJsonObject { { u"view_url"_s, u"/storage/b.pdf"_s } } } }
+        QTest::newRow("preferred file") << QJsonObject { { u"id"_s, 1 }, { u"document_number"_s, u"F-2025-001"_s },
+            { u"preferred_file_url"_s, u"/storage/a.pdf"_s }, { u"files"_s, QJsonObject { { u"view_url"_s, u"/storage/b.pdf"_s } } } }
                                         << u"/storage/a.pdf"_s << u"F-2025-001"_s;
         QTest::newRow("view file, no number") << QJsonObject { { u"id"_s, 1 }, { u"document_number"_s, u""_s }, { u"preferred_file_url"_s, QJsonValue() },
             { u"files"_s, QJsonObject { { u"view_url"_s, u"/storage/b.pdf"_s } } } }
