@@ -182,6 +182,20 @@ private Q_SLOTS:
             QVERIFY(pages);
             QTRY_VERIFY(!pages->rendering() && !pages->renderedPages().isEmpty());
             QCOMPARE(pages->renderedScale(0), 0.6 * 4.0 / 3.0);
+            // Scrolling the panel's flickable moves the pages and renders the pages it reaches.
+            QQuickItem* flick = nullptr;
+            for (QQuickItem* child : pages->parentItem()->childItems()) {
+                if (child->inherits("QQuickFlickable"))
+                    flick = child;
+            }
+            QVERIFY(flick);
+            QCOMPARE(flick->property("contentHeight").toReal(), pages->contentHeight());
+            const qreal bottom = pages->contentHeight() - pages->height();
+            QVERIFY(bottom > 0);
+            flick->setProperty("contentY", bottom);
+            QCOMPARE(pages->contentY(), bottom);
+            QTRY_VERIFY(!pages->rendering() && pages->renderedPages() == pages->wantedPages());
+            QVERIFY(pages->renderedPages().contains(pages->pageCount() - 1));
         }
         // The viewer's own diagnostic of a failed download is expected; nothing else may warn.
         QStringList unexpected = warnings.warnings();
