@@ -5,6 +5,7 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "generated_pdf.h"
 #include "route_helpers.h"
 
 #include <QDate>
@@ -1290,6 +1291,20 @@ Reply requestSignature(RouteContext& context)
     return Reply::json(ack(u"Demande de signature envoyée à %1."_s.arg(email)));
 }
 
+/**
+ * The PDF of a document at its storage address: a real multi-page PDF, one page for the header and up to eight
+ * lines, then a page per further eight lines, and at least two pages. A plain GET without a token, as the backend's
+ * storage serves files.
+ */
+Reply storedDocumentPdf(RouteContext& context)
+{
+    const QJsonObject document = context.data.record(kDocuments, context.argId(0));
+    if (document.isEmpty())
+        return Reply::notFound();
+    const int lines = int(document.value(u"items"_s).toArray().size());
+    return Reply::bytes(200, generatedPdf(std::max(2, 1 + (lines + 7) / 8)), "application/pdf");
+}
+
 Reply signaturePdf(RouteContext& context)
 {
     const QJsonObject document = findDocument(context, context.argId(0));
@@ -1651,6 +1666,7 @@ void registerRoutes_documents(BackendRouter& router)
     router.post(u"/documents/(\\d+)/duplicate-merge"_s, [](RouteContext& c) { return duplicateDecision(c, u"merge"_s); });
     router.post(u"/documents/(\\d+)/signature/request"_s, requestSignature);
     router.get(u"/documents/(\\d+)/signature/pdf"_s, signaturePdf);
+    router.add(u"GET"_s, u"/storage/documents/(\\d+)/view.pdf"_s, storedDocumentPdf, BackendRouter::Access::Public);
     router.get(u"/documents/(\\d+)/purchase-link"_s, purchaseLinks);
     router.get(u"/documents/(\\d+)/purchase-link/search"_s, purchaseLinkSearch);
     router.post(u"/documents/(\\d+)/purchase-link/(\\d+)"_s, [](RouteContext& c) { return changePurchaseLink(c, true); });

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSizeF>
+
+/**
+ * A PDF of the given number of A4 pages written with QPdfWriter: each page has a coloured header band, a block of
+ * grey bars where text would stand, a table of lines and a footer whose marks count the page. Shapes only, so it can
+ * be written from any thread without a GUI application (fonts need one).
+ */
+[[nodiscard]] QByteArray generatedPdf(int pageCount, int linesPerPage = 8, QSizeF pagePoints = QSizeF(595, 842));
