@@ -268,6 +268,85 @@ private Q_SLOTS:
         QCOMPARE(party.value(u"recordPath"_s).toString(), u"/suppliers/201"_s);
     }
 
+    // What the cards show of a document: the accounting block read leniently, the e-mail log, the sheet's numbers.
+    void cardsOfOneDocument()
+    {
+        QJsonObject document = m_backend.data().record(u"documents"_s, 1);
+        document.insert(u"id"_s, 60001);
+        document.insert(u"token"_s, u"cards-token"_s);
+        document.insert(u"items"_s,
+            QJsonArray {
+                QJsonObject {
+                    { u"product_name"_s, u"A"_s }, { u"quantity"_s, 1.5 }, { u"sale_price"_s, 10.0 }, { u"discount"_s, 0.0 }, { u"tax_rate"_s, 5.5 } },
+                QJsonObject { { u"product_name"_s, u"B"_s }, { u"quantity"_s, 3 }, { u"sale_price"_s, 10.0 }, { u"discount"_s, 150.0 }, { u"tax_rate"_s, 21 } },
+                QJsonObject { { u"product_name"_s, u"C"_s }, { u"quantity"_s, 3 }, { u"sale_price"_s, 10.0 }, { u"discount"_s, -10.0 }, { u"tax_rate"_s, 21 } },
+            });
+        document.insert(u"email_logs"_s,
+            QJsonArray {
+                QJsonObject { { u"email"_s, u"a@example.com"_s }, { u"date"_s, u"2026-03-05T09:07:00"_s } },
+                QJsonObject { { u"status"_s, u"opened"_s } },
+                QJsonObject { { u"to"_s, u"b@example.com"_s }, { u"opened_at"_s, u"2026-03-06T10:00:00"_s }, { u"status"_s, u"delivered"_s } },
+            });
+        QJsonArray sends;
+        for (int i = 0; i < 5; ++i)
+            sends.append(QJsonObject { { u"integration"_s, u"Box%1"_s.arg(i) }, { u"to"_s, u"x"_s } });
+        document.insert(u"accounting"_s,
+            QJsonObject { { u"verified"_s, u"true"_s },
+                { u"winauditor"_s,
+                    QJsonObject { { u"connected"_s, true },
+                        { u"link"_s, QJsonObject { { u"journal"_s, u"VEN"_s }, { u"number"_s, 12 }, { u"account"_s, u"700000"_s } } } } },
+                { u"brisquel"_s, QJsonObject { { u"locked"_s, 1 } } }, { u"sends"_s, sends },
+                { u"bank"_s, QJsonObject { { u"transactions"_s, 2 }, { u"paid"_s, 10.5 }, { u"remaining"_s, 4 }, { u"is_paid"_s, u"yes"_s } } } });
+        m_backend.data().insert(u"documents"_s, document);
+        Fixture f(m_backend, prefsPath(), u"invoices"_s, u"60001"_s);
+        QVERIFY(f.open());
+        QVERIFY(!f.state->hasError());
+
+        const QVariantList lines = f.state->sheet().value(u"lines"_s).toList();
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(0).toMap().value(u"quantity"_s).toString(), u"1,5"_s);
+        QCOMPARE(lines.at(0).toMap().value(u"vat"_s).toString(), u"5,5 %"_s);
+        QCOMPARE(lines.at(1).toMap().value(u"quantity"_s).toString(), u"3"_s);
+        QCOMPARE(lines.at(1).toMap().value(u"total"_s).toString(), DocumentsCommon::fmtMoney(0));
+        QCOMPARE(lines.at(2).toMap().value(u"total"_s).toString(), DocumentsCommon::fmtMoney(30));
+
+        const QVariantList emails = f.state->emailRows();
+        QCOMPARE(emails.size(), 3);
+        QCOMPARE(emails.at(0).toMap().value(u"to"_s).toString(), u"a@example.com"_s);
+        QCOMPARE(emails.at(0).toMap().value(u"moment"_s).toString(), u"05/03/2026 09:07"_s);
+        QCOMPARE(emails.at(0).toMap().value(u"status"_s).toString(), u"sent"_s);
+        QCOMPARE(emails.at(1).toMap().value(u"to"_s).toString(), u"-"_s);
+        QCOMPARE(emails.at(1).toMap().value(u"moment"_s).toString(), u"-"_s);
+        QCOMPARE(f.state->openedEmails(), 2);
+
+        const QVariantMap accounting = f.state->accounting();
+        QVERIFY(!accounting.value(u"verified"_s).toBool());
+        QVERIFY(accounting.value(u"hasLink"_s).toBool());
+        QCOMPARE(accounting.value(u"entry"_s).toString(), u"VEN 12"_s);
+        QVERIFY(accounting.value(u"hasAccount"_s).toBool());
+        QVERIFY(!accounting.value(u"hasOwnAccount"_s).toBool());
+        QVERIFY(!accounting.value(u"locked"_s).toBool());
+        QVERIFY(!accounting.value(u"booked"_s).toBool());
+        QCOMPARE(accounting.value(u"sends"_s).toStringList().size(), 3);
+        QCOMPARE(accounting.value(u"payments"_s).toInt(), 2);
+        QVERIFY(!accounting.value(u"isPaid"_s).toBool());
+        QCOMPARE(accounting.value(u"balanceText"_s).toString(), DocumentsCommon::fmtMoney(4));
+    }
+
+    void accountingWithoutBlock()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        QVERIFY(f.open());
+        const QVariantMap accounting = f.state->accounting();
+        QVERIFY(!accounting.value(u"verified"_s).toBool());
+        QVERIFY(!accounting.value(u"connected"_s).toBool());
+        QVERIFY(!accounting.value(u"booked"_s).toBool());
+        QVERIFY(accounting.value(u"sends"_s).toStringList().isEmpty());
+        QCOMPARE(accounting.value(u"payments"_s).toInt(), 0);
+        QCOMPARE(accounting.value(u"paidText"_s).toString(), DocumentsCommon::fmtMoney(0));
+        QCOMPARE(accounting.value(u"balanceText"_s).toString(), DocumentsCommon::fmtMoney(0));
+    }
+
     // Must stay last: it adds a thousand documents to the first shop's credit notes.
     void tokenPastTheFirstThousandRows()
     {
