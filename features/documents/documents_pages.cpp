@@ -11,7 +11,8 @@ void registerPages_documents(PageRegistry& registry)
         [](const QVariantMap& arguments) { return DocumentsPages::list(arguments.value(u"type"_s).toString()); });
     registry.addPage(u"/documents/:type/create"_s, u"Nouveau document"_s, { text(u"type"_s, u"invoices"_s) });
     registry.addPage(u"/documents/:type/:id/edit"_s, u"Modifier le document"_s, { text(u"type"_s, u"invoices"_s), text(u"id"_s, QString()) });
-    registry.addPage(u"/documents/:type/:id"_s, u"Document"_s, { text(u"type"_s, u"invoices"_s), text(u"id"_s, QString()) });
+    registry.addPage(u"/documents/:type/:id"_s, u"Document"_s, { text(u"type"_s, u"invoices"_s), text(u"id"_s, QString()) },
+        [](const QVariantMap& arguments) { return DocumentsPages::show(arguments.value(u"type"_s).toString(), arguments.value(u"id"_s).toString()); });
 }
 
 namespace DocumentsPages {
@@ -25,6 +26,12 @@ PageSpec list(const QString& typeText)
 QString listKey(const QString& typeText)
 {
     return u"documents-list-"_s + DocumentTypeMeta::of(typeText).slug();
+}
+
+PageSpec show(const QString& typeText, const QString& idText)
+{
+    const DocumentTypeMeta& type = DocumentTypeMeta::of(typeText);
+    return { QUrl(u"qrc:/Orvantis/Documents/DocumentPage.qml"_s), { { u"typeSlug"_s, type.slug() }, { u"documentId"_s, idText } }, {} };
 }
 
 } // namespace DocumentsPages

@@ -12,5 +12,7 @@ namespace DocumentsPages {
 [[nodiscard]] PageSpec list(const QString& typeText);
 /** The list page's key: "documents-list-" and the resolved slug. */
 [[nodiscard]] QString listKey(const QString& typeText);
+/** The page of one document of the type, by its id or its token. */
+[[nodiscard]] PageSpec show(const QString& typeText, const QString& idText);
 
 } // namespace DocumentsPages

@@ -212,6 +212,9 @@ QJsonObject detailJson(const RouteContext& context, const QJsonObject& document)
         transactions.append(transactionJson(context, value.toObject(), document, party));
     out.insert(u"transactions"_s, transactions);
     out.insert(u"email_logs"_s, document.value(u"email_logs"_s));
+    // The accountant's view of the document, when the record carries one.
+    if (document.contains(u"accounting"_s))
+        out.insert(u"accounting"_s, document.value(u"accounting"_s));
     const QJsonObject files = document.value(u"files"_s).toObject();
     out.insert(u"preferred_file_url"_s, files.value(u"view_url"_s));
     out.insert(u"is_signed"_s, document.value(u"is_signed"_s));

@@ -134,8 +134,8 @@ private Q_SLOTS:
         QTest::newRow("path wins over query") << u"/vat/2024-q1?slug=x"_s << QVariantMap { { u"slug"_s, u"2024-q1"_s } };
         QTest::newRow("alias of vat") << u"/vat-declarations/2024-q2"_s << QVariantMap { { u"slug"_s, u"2024-q2"_s } };
         QTest::newRow("type from the path") << u"/documents/quotes/create"_s << QVariantMap { { u"type"_s, u"quotes"_s } };
-        QTest::newRow("decoded path parameter") << u"/documents/invoices/a%20b"_s << QVariantMap { { u"id"_s, u"a b"_s }, { u"type"_s, u"invoices"_s } };
-        QTest::newRow("type and id as text") << u"/documents/invoices/42"_s << QVariantMap { { u"type"_s, u"invoices"_s }, { u"id"_s, u"42"_s } };
+        QTest::newRow("decoded path parameter") << u"/documents/invoices/a%20b/edit"_s << QVariantMap { { u"id"_s, u"a b"_s }, { u"type"_s, u"invoices"_s } };
+        QTest::newRow("type and id as text") << u"/documents/invoices/42/edit"_s << QVariantMap { { u"type"_s, u"invoices"_s }, { u"id"_s, u"42"_s } };
         QTest::newRow("text absent") << u"/customer-groups"_s << QVariantMap {};
         QTest::newRow("text from the query") << u"/customer-groups?search=abc"_s << QVariantMap { { u"search"_s, u"abc"_s } };
         QTest::newRow("bank sync") << u"/integrations/bank-sync?connect=1&account=9"_s << QVariantMap { { u"account"_s, u"9"_s }, { u"connect"_s, true } };

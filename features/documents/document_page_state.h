@@ -1,0 +1,182 @@
+#pragma once
+
+#include "app/services/service_holders.h"
+#include "core/app_session.h"
+#include "data/models/customer.h"
+#include "data/models/document_detail.h"
+#include "data/models/document_summary.h"
+#include "data/models/supplier.h"
+#include "documents_common.h"
+#include "documents_type_meta.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <optional>
+
+class Repositories;
+
+/**
+ * The state of the page of one document ("/documents/<slug>/<id>"): loads the document by its id or by its token, then
+ * the other documents of its type (the navigation bar) and its customer or supplier record. Every load carries a
+ * generation: an answer of a load that a later one replaced is dropped, so a silent reload never loses to a slower
+ * earlier load. The page QML creates it with the repositories and the session; it starts when the QML has set it up.
+ */
+class DocumentPageState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+
+    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
+    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
+    /** The location's type segment (unknown → invoices) and id segment (a document id or a token); a change reloads. */
+    Q_PROPERTY(QString typeSlug READ typeSlug WRITE setTypeSlug NOTIFY typeChanged)
+    Q_PROPERTY(QString idText READ idText WRITE setIdText NOTIFY idTextChanged)
+    Q_PROPERTY(DocumentTypeMeta type READ type NOTIFY typeChanged)
+    Q_PROPERTY(bool isPurchase READ isPurchase NOTIFY typeChanged)
+
+    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
+    Q_PROPERTY(QString error READ error NOTIFY loadStateChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY loadStateChanged)
+    Q_PROPERTY(bool hasDetail READ hasDetail NOTIFY detailChanged)
+    /** The loaded DocumentDetail; undefined before the first successful load. */
+    Q_PROPERTY(QVariant detail READ detailValue NOTIFY detailChanged)
+
+    /** The navigation bar: the position ("-" when the document is not among the rows), the row count, the targets. */
+    Q_PROPERTY(QString positionText READ positionText NOTIFY siblingsChanged)
+    Q_PROPERTY(int siblingCount READ siblingCount NOTIFY siblingsChanged)
+    Q_PROPERTY(QString previousPath READ previousPath NOTIFY siblingsChanged)
+    Q_PROPERTY(QString previousNumber READ previousNumber NOTIFY siblingsChanged)
+    Q_PROPERTY(QString nextPath READ nextPath NOTIFY siblingsChanged)
+    Q_PROPERTY(QString nextNumber READ nextNumber NOTIFY siblingsChanged)
+    /** The document's shop: its row's "shop_id", else the signed-in user's; undefined until the rows are loaded. */
+    Q_PROPERTY(QVariant shopId READ shopIdValue NOTIFY siblingsChanged)
+
+    /** The party card, the payments, the e-mail log, the activity, the accounting card and the sheet, ready to show. */
+    Q_PROPERTY(QVariantMap party READ party NOTIFY partyChanged)
+    Q_PROPERTY(QVariantList transactionRows READ transactionRows NOTIFY detailChanged)
+    Q_PROPERTY(QVariantList emailRows READ emailRows NOTIFY detailChanged)
+    Q_PROPERTY(int openedEmails READ openedEmails NOTIFY detailChanged)
+    Q_PROPERTY(QVariantMap accounting READ accounting NOTIFY detailChanged)
+    Q_PROPERTY(QVariantMap sheet READ sheet NOTIFY detailChanged)
+    /** The display status of the document and its Peppol verdict ({ kind, label, color }). */
+    Q_PROPERTY(DocStatus status READ status NOTIFY detailChanged)
+    Q_PROPERTY(QVariantMap peppol READ peppol NOTIFY detailChanged)
+    /** The address of the PDF to show: the preferred file, else the view link, else the original; empty when none. */
+    Q_PROPERTY(QString pdfUrl READ pdfUrl NOTIFY detailChanged)
+
+    /** The preview's zoom in percent, 50 to 200; kept across reloads and other documents. */
+    Q_PROPERTY(int zoom READ zoom NOTIFY zoomChanged)
+
+public:
+    explicit DocumentPageState(QObject* parent = nullptr);
+    ~DocumentPageState() override;
+
+    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
+    void setRepositoriesHolder(RepositoriesHolder* holder);
+    void setRepositories(Repositories* repositories); // for tests
+    [[nodiscard]] AppSession* session() const { return m_session; }
+    void setSession(AppSession* session);
+    [[nodiscard]] QString typeSlug() const { return m_type.slug(); }
+    void setTypeSlug(const QString& slug);
+    [[nodiscard]] QString idText() const { return m_idText; }
+    void setIdText(const QString& idText);
+    [[nodiscard]] DocumentTypeMeta type() const { return m_type; }
+    [[nodiscard]] bool isPurchase() const { return m_type.documentTypeId() == 7; }
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] bool hasDetail() const { return m_detail.has_value(); }
+    [[nodiscard]] const std::optional<DocumentDetail>& detail() const { return m_detail; }
+    [[nodiscard]] QVariant detailValue() const;
+
+    [[nodiscard]] const QList<DocumentSummary>& siblings() const { return m_siblings; }
+    [[nodiscard]] QString positionText() const;
+    [[nodiscard]] int siblingCount() const { return int(m_siblings.size()); }
+    [[nodiscard]] QString previousPath() const;
+    [[nodiscard]] QString previousNumber() const;
+    [[nodiscard]] QString nextPath() const;
+    [[nodiscard]] QString nextNumber() const;
+    [[nodiscard]] std::optional<qint64> shopId() const { return m_shopId; }
+    [[nodiscard]] QVariant shopIdValue() const;
+    [[nodiscard]] const std::optional<Customer>& customer() const { return m_customer; }
+    [[nodiscard]] const std::optional<Supplier>& supplier() const { return m_supplier; }
+    [[nodiscard]] std::optional<QDateTime> partySince() const { return m_partySince; }
+
+    [[nodiscard]] QVariantMap party() const;
+    [[nodiscard]] QVariantList transactionRows() const;
+    [[nodiscard]] QVariantList emailRows() const;
+    [[nodiscard]] int openedEmails() const;
+    [[nodiscard]] QVariantMap accounting() const;
+    [[nodiscard]] QVariantMap sheet() const;
+    [[nodiscard]] QString pdfUrl() const;
+    [[nodiscard]] DocStatus status() const;
+    [[nodiscard]] QVariantMap peppol() const;
+
+    [[nodiscard]] int zoom() const { return m_zoom; }
+    Q_INVOKABLE void zoomIn();
+    Q_INVOKABLE void zoomOut();
+    /** A choice of the zoom selector; an empty choice gives 100. */
+    Q_INVOKABLE void chooseZoom(const QVariant& value);
+
+    void classBegin() override { }
+    void componentComplete() override;
+    /** Starts the first load (once). */
+    Q_INVOKABLE void start();
+    /** Loads the document again; a silent load keeps what is shown until the answer arrives. */
+    Q_INVOKABLE void load(bool silent = false);
+    /** What a card's action that changed the document calls: a silent reload. */
+    Q_INVOKABLE void changed() { load(true); }
+
+Q_SIGNALS:
+    void repositoriesChanged();
+    void sessionChanged();
+    void typeChanged();
+    void idTextChanged();
+    void loadStateChanged();
+    void detailChanged();
+    void siblingsChanged();
+    void partyChanged();
+    void zoomChanged();
+    /** A load (the document itself) ended, applied or failed; not sent for a dropped answer. */
+    void loaded();
+    /** The navigation rows and the party record were handled. */
+    void auxLoaded();
+
+private:
+    QCoro::Task<> doLoad(bool silent);
+    QCoro::Task<> loadAux(DocumentDetail detail, std::optional<QList<DocumentSummary>> rows, int generation);
+    QCoro::Task<std::optional<qint64>> findByToken(const QString& token, QList<DocumentSummary>& firstRows);
+    [[nodiscard]] Repositories* repos() const { return m_repositories; }
+    [[nodiscard]] int currentIndex() const;
+    void setZoom(int zoom);
+    void reloadWhenStarted();
+
+    RepositoriesHolder* m_repositoriesHolder = nullptr;
+    Repositories* m_repositories = nullptr;
+    QPointer<AppSession> m_session;
+    DocumentTypeMeta m_type;
+    QString m_idText;
+    bool m_started = false;
+    int m_generation = 0;
+
+    std::optional<DocumentDetail> m_detail;
+    bool m_loading = true;
+    std::optional<QString> m_error;
+    QList<DocumentSummary> m_siblings;
+    std::optional<QDateTime> m_partySince;
+    std::optional<Customer> m_customer;
+    std::optional<Supplier> m_supplier;
+    int m_zoom = 100;
+    std::optional<qint64> m_shopId;
+};
