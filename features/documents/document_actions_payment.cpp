@@ -19,9 +19,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString glyphText(const DocIcon& icon) { return QString::fromUcs4(&icon.codePoint, 1); }
+QVariant glyphOf(const DocIcon& icon)
+{
+    const ZvGlyph::Set set = icon.style == "regular"_L1 ? ZvGlyph::FaRegular : (icon.style == "brands"_L1 ? ZvGlyph::FaBrands : ZvGlyph::FaSolid);
+    return QVariant::fromValue(ZvGlyph::fa(set, icon.codePoint));
+}
 
-double offsetAmount(const QJsonObject& offset) { return asDoubleOrNull(offset.value("amount_paid"_L1)).value_or(0.0); }
+double offsetAmount(const QJsonObject& offset)
+{
+    return asDoubleOrNull(offset.value("amount_paid"_L1)).value_or(0.0);
+}
 
 /** The first message of each field of a 422 answer's "errors" object. */
 QVariantMap fieldErrorsOf(const ApiException& error)
@@ -78,7 +85,10 @@ void DocumentPaymentState::setRemaining(double remaining)
     Q_EMIT changed();
 }
 
-QVariant DocumentPaymentState::documentDate() const { return m_documentDate ? QVariant(*m_documentDate) : QVariant(); }
+QVariant DocumentPaymentState::documentDate() const
+{
+    return m_documentDate ? QVariant(*m_documentDate) : QVariant();
+}
 
 void DocumentPaymentState::setDocumentDate(const QVariant& date)
 {
@@ -105,19 +115,38 @@ void DocumentPaymentState::setAmount(const QString& amount)
     Q_EMIT changed();
 }
 
-QString DocumentPaymentState::dateText() const { return DocumentsCommon::fmtDateSlash(m_date); }
-QString DocumentPaymentState::timeText() const { return m_date.toString(u"HH:mm"_s); }
-QString DocumentPaymentState::documentDateText() const { return m_documentDate ? DocumentsCommon::fmtDateSlash(m_documentDate) : QString(); }
-QString DocumentPaymentState::totalText() const { return DocumentsCommon::fmtMoney(m_total); }
-QString DocumentPaymentState::paidText() const { return DocumentsCommon::fmtMoney(m_paid); }
-QString DocumentPaymentState::remainingText() const { return DocumentsCommon::fmtMoney(m_remaining); }
+QString DocumentPaymentState::dateText() const
+{
+    return DocumentsCommon::fmtDateSlash(m_date);
+}
+QString DocumentPaymentState::timeText() const
+{
+    return m_date.toString(u"HH:mm"_s);
+}
+QString DocumentPaymentState::documentDateText() const
+{
+    return m_documentDate ? DocumentsCommon::fmtDateSlash(m_documentDate) : QString();
+}
+QString DocumentPaymentState::totalText() const
+{
+    return DocumentsCommon::fmtMoney(m_total);
+}
+QString DocumentPaymentState::paidText() const
+{
+    return DocumentsCommon::fmtMoney(m_paid);
+}
+QString DocumentPaymentState::remainingText() const
+{
+    return DocumentsCommon::fmtMoney(m_remaining);
+}
 
 QVariantList DocumentPaymentState::types() const
 {
     QVariantList list;
     for (const PaymentType& type : m_types)
         list.append(QVariantMap { { u"id"_s, type.id }, { u"name"_s, type.name }, { u"slug"_s, type.slug },
-            { u"icon"_s, glyphText(DocumentsCommon::paymentTypeIcon(type.slug)) }, { u"color"_s, QVariant::fromValue(DocumentsCommon::paymentTypeColor(type.slug)) } });
+            { u"icon"_s, glyphOf(DocumentsCommon::paymentTypeIcon(type.slug)) },
+            { u"color"_s, QVariant::fromValue(DocumentsCommon::paymentTypeColor(type.slug)) } });
     return list;
 }
 
@@ -133,7 +162,7 @@ QVariantList DocumentPaymentState::existing() const
         row.insert(u"badge"_s, offset.value("document_number"_L1).toString());
         row.insert(u"subtitle"_s, QString(when + u" • "_s + zvTr(u"Compensation automatique, sans mouvement d'argent"_s)));
         row.insert(u"amount"_s, DocumentsCommon::fmtMoney(offsetAmount(offset)));
-        row.insert(u"icon"_s, QString());
+        row.insert(u"icon"_s, QVariant());
         row.insert(u"color"_s, QVariant::fromValue(QColor(0x9333EA)));
         list.append(row);
     }
@@ -146,7 +175,7 @@ QVariantList DocumentPaymentState::existing() const
         if (payment.reason && !payment.reason->isEmpty())
             subtitle += u" • "_s + *payment.reason;
         list.append(QVariantMap { { u"offset"_s, false }, { u"title"_s, title }, { u"badge"_s, QString() }, { u"subtitle"_s, subtitle },
-            { u"amount"_s, DocumentsCommon::fmtMoney(payment.amountPaid) }, { u"icon"_s, glyphText(DocumentsCommon::paymentTypeIcon(slug)) },
+            { u"amount"_s, DocumentsCommon::fmtMoney(payment.amountPaid) }, { u"icon"_s, glyphOf(DocumentsCommon::paymentTypeIcon(slug)) },
             { u"color"_s, QVariant::fromValue(DocumentsCommon::paymentTypeColor(slug)) } });
     }
     return list;
@@ -160,7 +189,10 @@ void DocumentPaymentState::setShowExisting(bool on)
     Q_EMIT changed();
 }
 
-void DocumentPaymentState::load() { [](DocumentPaymentState* self) -> QCoro::Task<> { co_await self->loadTask(); }(this); }
+void DocumentPaymentState::load()
+{
+    [](DocumentPaymentState* self) -> QCoro::Task<> { co_await self->loadTask(); }(this);
+}
 
 QCoro::Task<> DocumentPaymentState::loadTask()
 {
@@ -245,7 +277,10 @@ void DocumentPaymentState::pickDate(QDate day)
     Q_EMIT changed();
 }
 
-void DocumentPaymentState::pickToday() { pickDate(QDate::currentDate()); }
+void DocumentPaymentState::pickToday()
+{
+    pickDate(QDate::currentDate());
+}
 
 void DocumentPaymentState::pickDocumentDate()
 {
@@ -262,7 +297,10 @@ void DocumentPaymentState::pickTime(int hour, int minute)
     Q_EMIT changed();
 }
 
-void DocumentPaymentState::save(bool keepOpen) { [](DocumentPaymentState* self, bool keep) -> QCoro::Task<> { co_await self->saveTask(keep); }(this, keepOpen); }
+void DocumentPaymentState::save(bool keepOpen)
+{
+    [](DocumentPaymentState* self, bool keep) -> QCoro::Task<> { co_await self->saveTask(keep); }(this, keepOpen);
+}
 
 QCoro::Task<> DocumentPaymentState::saveTask(bool keepOpen)
 {

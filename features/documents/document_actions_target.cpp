@@ -124,7 +124,10 @@ DocumentActionTarget DocumentActionTarget::fromDetail(const DocumentDetail& reco
     return target;
 }
 
-bool DocumentActionTarget::overdue(QDate today) const { return DocumentsCommon::isOverdue(dueDate, remaining, today); }
+bool DocumentActionTarget::overdue(QDate today) const
+{
+    return DocumentsCommon::isOverdue(dueDate, remaining, today);
+}
 
 bool DocumentActionTarget::canCancel() const
 {
@@ -136,7 +139,10 @@ bool DocumentActionTarget::canMarkPaid() const
     return isInvoice() && !isInvoiceStatusFinal(statusSlug, { "paid"_L1, "cancelled"_L1 }) && !paidViaPeppol() && !(remaining <= 0.009 && total > 0);
 }
 
-bool DocumentActionTarget::paidViaPeppol() const { return peppolSent && peppolState == QLatin1String("paid"); }
+bool DocumentActionTarget::paidViaPeppol() const
+{
+    return peppolSent && peppolState == QLatin1String("paid");
+}
 
 bool DocumentActionTarget::canMarkSent() const
 {

@@ -47,8 +47,8 @@ struct DocumentActionTarget {
 
     static DocumentActionTarget fromSummary(const DocumentSummary& row, const DocumentTypeMeta& fallback);
     static DocumentActionTarget fromTrashed(const TrashedDocument& row, const DocumentTypeMeta& fallback);
-    static DocumentActionTarget fromDetail(const DocumentDetail& record, const DocumentTypeMeta& fallback, std::optional<qint64> shopId = std::nullopt,
-        QDate today = QDate::currentDate());
+    static DocumentActionTarget fromDetail(
+        const DocumentDetail& record, const DocumentTypeMeta& fallback, std::optional<qint64> shopId = std::nullopt, QDate today = QDate::currentDate());
 
     [[nodiscard]] bool isInvoice() const { return type.typeId == 2; }
     [[nodiscard]] bool overdue(QDate today = QDate::currentDate()) const;

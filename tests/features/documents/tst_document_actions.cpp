@@ -23,7 +23,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const DocumentTypeMeta& invoices() { return DocumentTypeMeta::of(u"invoices"_s); }
+const DocumentTypeMeta& invoices()
+{
+    return DocumentTypeMeta::of(u"invoices"_s);
+}
 
 DocumentActionTarget invoice(const QString& status, double total = 100, double remaining = 100)
 {
@@ -321,8 +324,7 @@ private Q_SLOTS:
                                                << QJsonObject { { u"message"_s, u"Données invalides."_s },
                                                       { u"errors"_s, QJsonObject { { u"amount_paid"_s, QJsonArray { u"Le montant est trop élevé."_s } } } } }
                                                << u"Données invalides."_s << u"Le montant est trop élevé."_s;
-        QTest::newRow("refused acknowledgement") << 200 << QJsonObject { { u"success"_s, false } } << u"Le paiement n'a pas pu être enregistré."_s
-                                                 << QString();
+        QTest::newRow("refused acknowledgement") << 200 << QJsonObject { { u"success"_s, false } } << u"Le paiement n'a pas pu être enregistré."_s << QString();
     }
     void paymentRefusals()
     {
