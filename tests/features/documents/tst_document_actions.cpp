@@ -7,9 +7,12 @@
 #include "data/models/trashed_document.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/document_actions_payment.h"
+#include "features/documents/document_actions_run.h"
 #include "features/documents/document_actions_target.h"
+#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
@@ -58,6 +61,12 @@ private:
     std::unique_ptr<Prefs> m_prefs;
     std::unique_ptr<Repositories> m_repositories;
     QObject m_toastHost;
+    std::unique_ptr<QmlScene> m_scene;
+    QVariant m_answer; // what the next modals close with; invalid: dismissed
+    int m_overlays = 0;
+
+    DocumentActionsContext context(QObject* page) { return { &m_repositories->documents, m_session.get(), nullptr, nullptr, QPointer<QObject>(page) }; }
+    DocumentActionTarget detail(qint64 id) { return DocumentActionTarget::fromDetail(await(m_repositories->documents.show(id)), invoices()); }
 
     void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }
     [[nodiscard]] QList<RecordedRequest> sent(const QString& method, const QString& path) const
@@ -91,12 +100,28 @@ private Q_SLOTS:
         m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs.json"_s));
         m_repositories = std::make_unique<Repositories>(*m_client, *m_prefs);
         ZvToasts::instance()->attachHost(&m_toastHost);
+        m_scene = std::make_unique<QmlScene>(1280, 800);
+        QVERIFY(m_scene->load("import QtQuick\nItem { width: 1280; height: 800 }"));
+        ZvOverlays::instance()->attachHost(m_scene->root());
+        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
+            ++m_overlays;
+            const QVariant answer = m_answer;
+            QMetaObject::invokeMethod(
+                request, [request, answer] { answer.isValid() ? request->close(answer) : request->dismiss(); }, Qt::QueuedConnection);
+        });
     }
-    void cleanupTestCase() { ZvToasts::instance()->detachHost(&m_toastHost); }
+    void cleanupTestCase()
+    {
+        ZvOverlays::instance()->detachHost(m_scene->root());
+        ZvToasts::instance()->detachHost(&m_toastHost);
+        m_scene.reset();
+    }
     void init()
     {
         m_backend.clearFaults();
         m_backend.clearRequests();
+        m_answer = QVariant();
+        m_overlays = 0;
         if (m_session->state() != SessionState::signedIn)
             await(m_session->adoptToken(m_backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
     }
@@ -219,6 +244,130 @@ private Q_SLOTS:
         QCOMPARE(target.conversions().at(1).typeId, 4);
         target.type = DocumentTypeMeta::of(u"orders"_s);
         QCOMPARE(target.conversions().size(), 1);
+    }
+
+    // ---- sending ----
+
+    void emailNeedsAPartyBeforeAnything()
+    {
+        QObject page;
+        DocumentActionTarget target = invoice(u"created"_s);
+        target.hasParty = false;
+        QVERIFY(!await(DocumentActions::sendEmail(context(&page), target)));
+        QCOMPARE(m_overlays, 0);
+        QCOMPARE(lastToast().message, u"Aucun destinataire : associez un client au document."_s);
+        target.type = DocumentTypeMeta::of(u"purchases"_s);
+        QVERIFY(!await(DocumentActions::sendEmail(context(&page), target)));
+        QCOMPARE(lastToast().message, u"Aucun destinataire : associez un fournisseur au document."_s);
+    }
+
+    void emailAddressee()
+    {
+        DocumentActionTarget target = invoice(u"created"_s);
+        target.partyName.reset();
+        QCOMPARE(DocumentActions::emailAddressee(target), u"au client"_s);
+        target.partyName = u"ACME"_s;
+        QCOMPARE(DocumentActions::emailAddressee(target), u"ACME"_s);
+        target.recipientEmail = u"a@b.be"_s;
+        QCOMPARE(DocumentActions::emailAddressee(target), u"a@b.be"_s);
+    }
+
+    void closingTheConfirmationSendsNothing()
+    {
+        QObject page;
+        const DocumentActionTarget target = detail(10);
+        QVERIFY(!await(DocumentActions::sendEmail(context(&page), target)));
+        QCOMPARE(m_overlays, 1);
+        QVERIFY(sent(u"GET"_s, u"/documents/invoices/send-email/1/"_s + *target.token).isEmpty());
+    }
+
+    void emailSending_data()
+    {
+        QTest::addColumn<bool>("withToken");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("sent") << true << 0 << QJsonObject {} << true << int(ZvToasts::Success) << u"Le document a été envoyé par e-mail."_s;
+        QTest::newRow("no token") << false << 0 << QJsonObject {} << false << int(ZvToasts::Warning)
+                                  << u"Ce document ne peut pas être envoyé depuis l'application."_s;
+        QTest::newRow("refused without message") << true << 200 << QJsonObject { { u"success"_s, false } } << false << int(ZvToasts::Error)
+                                                 << u"L'envoi a échoué."_s;
+        QTest::newRow("422 with field errors") << true << 422
+                                               << QJsonObject { { u"message"_s, u"Adresse e-mail invalide."_s },
+                                                      { u"errors"_s, QJsonObject { { u"email"_s, QJsonArray { u"Adresse e-mail invalide."_s } } } } }
+                                               << false << int(ZvToasts::Error) << u"Adresse e-mail invalide."_s;
+    }
+    void emailSending()
+    {
+        QFETCH(bool, withToken);
+        QFETCH(int, status);
+        QFETCH(QJsonObject, answer);
+        QObject page;
+        DocumentActionTarget target = detail(10);
+        if (!withToken)
+            target.token.reset();
+        const QString path = u"/documents/invoices/send-email/1/"_s + target.token.value_or(QString());
+        if (status != 0)
+            fault(u"GET"_s, path, Fault::json(status, answer));
+        QTEST(await(DocumentActions::sendEmailNow(context(&page), target)), "result");
+        QCOMPARE(sent(u"GET"_s, path).size(), withToken ? 1 : 0);
+        QTEST(lastToast().type, "type");
+        QTEST(lastToast().message, "toast");
+    }
+
+    void peppolThatCannotGoOutOpensNothing()
+    {
+        QObject page;
+        DocumentActionTarget quote = invoice(u"created"_s);
+        quote.type = DocumentTypeMeta::of(u"quotes"_s);
+        QVERIFY(!await(DocumentActions::sendPeppol(context(&page), quote)));
+        QCOMPARE(m_overlays, 0);
+        QCOMPARE(lastToast().type, int(ZvToasts::Info));
+        QCOMPARE(lastToast().message, u"Ce type de document ne transite pas par Peppol"_s);
+        DocumentActionTarget refused = invoice(u"sent"_s);
+        refused.peppolState = u"Refused"_s;
+        QVERIFY(!await(DocumentActions::sendPeppol(context(&page), refused)));
+        QCOMPARE(lastToast().type, int(ZvToasts::Error));
+    }
+
+    void peppolSendingReports_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("accepted") << QJsonObject { { u"success"_s, true } } << true << u"Document envoyé via Peppol avec succès"_s;
+        QTest::newRow("refused, no message") << QJsonObject { { u"success"_s, false } } << false << u"Envoi Peppol refusé."_s;
+        QTest::newRow("refused") << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Pas de participant."_s } } << false << u"Pas de participant."_s;
+    }
+    void peppolSendingReports()
+    {
+        QFETCH(QJsonObject, answer);
+        QObject page;
+        fault(u"POST"_s, u"/documents/10/peppol/send"_s, Fault::json(200, answer));
+        QTEST(await(DocumentActions::sendPeppolNow(context(&page), detail(10))), "result");
+        QTEST(lastToast().message, "toast");
+    }
+
+    void sendingAfterThePageLeftShowsNothing()
+    {
+        auto page = std::make_unique<QObject>();
+        const DocumentActionsContext gone = context(page.get());
+        page.reset();
+        const int toasts = ZvToasts::instance()->toasts()->count();
+        fault(u"POST"_s, u"/documents/10/peppol/send"_s, Fault::json(200, QJsonObject { { u"success"_s, true } }));
+        QVERIFY(!await(DocumentActions::sendPeppolNow(gone, detail(10))));
+        QCOMPARE(ZvToasts::instance()->toasts()->count(), toasts);
+    }
+
+    void sendingUnauthorizedExpiresTheSession()
+    {
+        QObject page;
+        const DocumentActionTarget target = detail(10);
+        fault(u"POST"_s, u"/documents/10/peppol/send"_s, Fault::unauthorized());
+        QVERIFY(!await(DocumentActions::sendPeppolNow(context(&page), target)));
+        QTRY_COMPARE(m_session->state(), SessionState::signedOut);
     }
 
     // ---- the payment form ----
