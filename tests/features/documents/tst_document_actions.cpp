@@ -7,6 +7,7 @@
 #include "data/models/trashed_document.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/document_actions_payment.h"
+#include "features/documents/document_actions_reminder.h"
 #include "features/documents/document_actions_run.h"
 #include "features/documents/document_actions_target.h"
 #include "qml_scene.h"
@@ -368,6 +369,62 @@ private Q_SLOTS:
         fault(u"POST"_s, u"/documents/10/peppol/send"_s, Fault::unauthorized());
         QVERIFY(!await(DocumentActions::sendPeppolNow(context(&page), target)));
         QTRY_COMPARE(m_session->state(), SessionState::signedOut);
+    }
+
+    // ---- the reminder form ----
+
+    void reminderPlainText_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("paragraphs and breaks") << u"<p>Bonjour,</p><p>  Merci de<BR/>  payer &amp; vite</p>"_s << u"Bonjour,\n\nMerci de\npayer & vite"_s;
+        QTest::newRow("break variants") << u"a<br>b<br />c<Br  />d"_s << u"a\nb\nc\nd"_s;
+        QTest::newRow("nbsp, other entities kept") << u"1&nbsp;250&euro;"_s << u"1 250&euro;"_s;
+        QTest::newRow("blank around") << u"  <b>x</b> \t "_s << u"x"_s;
+    }
+    void reminderPlainText()
+    {
+        QFETCH(QString, html);
+        QTEST(DocumentReminderForm::plain(html), "text");
+    }
+
+    void reminderTemplatesByTone()
+    {
+        DocumentReminderData data;
+        data.documentNumber = u"F-7"_s;
+        DocumentReminderForm empty(data);
+        QCOMPARE(empty.subject, u"Rappel - F-7"_s);
+        QVERIFY(empty.message.isEmpty());
+
+        data.templates = { { u"polite"_s, u"Premier"_s, u"<p>un</p>"_s }, { u"polite"_s, u"Second"_s, u"deux"_s }, { u"legal"_s, std::nullopt, u"trois"_s } };
+        data.smsTemplates = { { u"polite"_s, std::nullopt, u"sms poli"_s } };
+        DocumentReminderForm form(data);
+        QCOMPARE(form.subject, u"Second"_s);
+        QCOMPARE(form.smsMessage, u"sms poli"_s);
+        form.subject = u"tapé"_s;
+        form.apply(1); // no firm template: the first of the list
+        QCOMPARE(form.subject, u"Premier"_s);
+        QCOMPARE(form.message, u"un"_s);
+        QCOMPARE(form.smsMessage, u"sms poli"_s); // no firm SMS: kept
+        form.apply(2);
+        QCOMPARE(form.subject, u"Rappel - F-7"_s);
+        QCOMPARE(form.result().value("type"_L1).toString(), u"legal"_s);
+    }
+
+    void reminderResult()
+    {
+        DocumentReminderData data;
+        data.documentNumber = u"F-7"_s;
+        DocumentReminderForm form(data);
+        form.message = u"  corps  "_s;
+        QJsonObject body = form.result();
+        QCOMPARE(body.value("send_sms"_L1).toBool(), false);
+        QVERIFY(!body.contains("sms_body"_L1));
+        QCOMPARE(body.value("body"_L1).toString(), u"corps"_s);
+        form.sendSms = true;
+        body = form.result();
+        QCOMPARE(body.value("sms_body"_L1).toString(), QString());
+        QVERIFY(body.contains("sms_body"_L1));
     }
 
     // ---- the payment form ----
