@@ -1,6 +1,7 @@
 #include "document_actions_reminder.h"
 
 #include "core/i18n.h"
+#include "documents_common.h"
 
 #include <QRegularExpression>
 
@@ -73,4 +74,70 @@ QJsonObject DocumentReminderForm::result() const
     if (sendSms)
         body.insert(u"sms_body"_s, smsMessage.trimmed());
     return body;
+}
+
+DocumentReminderState::DocumentReminderState(DocumentReminderData data, QObject* parent)
+    : QObject(parent)
+    , m_form(std::move(data))
+{
+}
+
+void DocumentReminderState::setTone(int tone)
+{
+    m_form.apply(tone);
+    Q_EMIT changed();
+}
+
+void DocumentReminderState::setSubject(const QString& text)
+{
+    if (text == m_form.subject)
+        return;
+    m_form.subject = text;
+    Q_EMIT changed();
+}
+
+void DocumentReminderState::setMessage(const QString& text)
+{
+    if (text == m_form.message)
+        return;
+    m_form.message = text;
+    Q_EMIT changed();
+}
+
+void DocumentReminderState::setSmsMessage(const QString& text)
+{
+    if (text == m_form.smsMessage)
+        return;
+    m_form.smsMessage = text;
+    Q_EMIT changed();
+}
+
+void DocumentReminderState::setSendSms(bool on)
+{
+    if (on == m_form.sendSms)
+        return;
+    m_form.sendSms = on;
+    Q_EMIT changed();
+}
+
+QString DocumentReminderState::smsLabel() const
+{
+    const std::optional<QString>& phone = m_form.data().customerPhone;
+    const QString suffix = phone && !phone->isEmpty() ? u" ("_s + *phone + u')' : QString();
+    return zvTr(u"Envoyer aussi un SMS{customerPhone}"_s, { { u"customerPhone"_s, suffix } });
+}
+
+QVariantList DocumentReminderState::stats() const
+{
+    const DocumentReminderData& data = m_form.data();
+    const auto stat = [](const QString& caption, const QString& value, const QString& color = {}) {
+        return QVariantMap { { u"caption"_s, caption }, { u"value"_s, value }, { u"color"_s, color } };
+    };
+    return {
+        stat(zvTr(u"Montant total"_s), DocumentsCommon::fmtMoney(data.total)),
+        stat(zvTr(u"Restant dû"_s), DocumentsCommon::fmtMoney(data.remaining), u"#DC2626"_s),
+        stat(zvTr(u"Échéance"_s), DocumentsCommon::fmtDate(data.dueDate)),
+        stat(zvTr(u"Retard"_s), QString::number(data.daysOverdue) + zvTr(u" jour(s)"_s)),
+        stat(zvTr(u"Rappels envoyés"_s), QString::number(data.reminderCount)),
+    };
 }

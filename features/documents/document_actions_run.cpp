@@ -2,10 +2,12 @@
 
 #include "core/i18n.h"
 #include "data/repositories/documents_repository.h"
+#include "document_actions_reminder.h"
 #include "document_row_view.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QJSValue>
 #include <QPointer>
 #include <QUrl>
 
@@ -92,6 +94,12 @@ void DocumentActionsRunner::sendEmail(const QVariant& row, const QString& typeSl
     run(target.id, DocumentActions::sendEmail(context(), target));
 }
 
+void DocumentActionsRunner::sendReminder(const QVariant& row, const QString& typeSlug)
+{
+    const DocumentActionTarget target = runnerTargetOf(row, typeSlug);
+    run(target.id, DocumentActions::sendReminder(context(), target));
+}
+
 void DocumentActionsRunner::sendPeppol(const QVariant& row, const QString& typeSlug)
 {
     const DocumentActionTarget target = runnerTargetOf(row, typeSlug);
@@ -167,6 +175,41 @@ QCoro::Task<bool> sendPeppol(DocumentActionsContext context, DocumentActionTarge
         = zvTr(u"Vérifiez le document avant l'envoi à {client}. Le document sera envoyé via le réseau Peppol. Cette action est irréversible."_s,
             { { u"client"_s, client } });
     co_return co_await confirmSend(context, target, true, u"Confirmer l'envoi via Peppol"_s, message);
+}
+
+QCoro::Task<bool> sendReminder(DocumentActionsContext context, DocumentActionTarget target)
+{
+    DocumentReminderData data;
+    try {
+        data = co_await context.documents->reminderData(target.id);
+    } catch (...) {
+        DocumentListActions::reportError(context, std::current_exception());
+        co_return false;
+    }
+    if (!context.alive())
+        co_return false;
+    ZvModalOptions modal;
+    modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentReminderModal.qml"_s);
+    modal.title = u"Envoyer un rappel"_s;
+    modal.subtitle = data.documentNumber + u" · "_s + data.customerName.value_or(QString());
+    modal.size = ZvModalSize::Lg;
+    auto* form = new DocumentReminderState(data);
+    modal.properties = { { u"form"_s, QVariant::fromValue(static_cast<QObject*>(form)) } };
+    const QVariant answer = co_await showZvModal(modal);
+    form->deleteLater();
+    const QVariantMap result = answer.metaType() == QMetaType::fromType<QJSValue>() ? answer.value<QJSValue>().toVariant().toMap() : answer.toMap();
+    if (!context.alive() || result.isEmpty())
+        co_return false;
+    try {
+        const ApiAck ack = co_await context.documents->sendReminder(target.id, QJsonObject::fromVariantMap(result));
+        if (!context.alive())
+            co_return false;
+        sendToast(ack.message.isEmpty() ? zvTr(u"Rappel envoyé"_s) : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
+        co_return ack.success;
+    } catch (...) {
+        DocumentListActions::reportError(context, std::current_exception());
+    }
+    co_return false;
 }
 
 QCoro::Task<bool> sendEmailNow(DocumentActionsContext context, DocumentActionTarget target)

@@ -25,6 +25,8 @@ QCoro::Task<bool> addPayment(DocumentActionsContext context, DocumentActionTarge
 QCoro::Task<bool> sendEmail(DocumentActionsContext context, DocumentActionTarget target);
 /** Sends the document over Peppol after its confirmation; a document that cannot go out shows why and opens nothing. */
 QCoro::Task<bool> sendPeppol(DocumentActionsContext context, DocumentActionTarget target);
+/** Fetches the reminder data, opens the reminder form and posts what it closes with; true when the reminder went out. */
+QCoro::Task<bool> sendReminder(DocumentActionsContext context, DocumentActionTarget target);
 /** The request of a confirmed e-mail sending, with its toasts; true when accepted. */
 QCoro::Task<bool> sendEmailNow(DocumentActionsContext context, DocumentActionTarget target);
 /** The request of a confirmed Peppol transmission, with its toasts; true when accepted. */
@@ -54,6 +56,8 @@ public:
     Q_INVOKABLE void addPayment(const QVariant& row, const QString& typeSlug, const QString& preselectSlug = {});
     /** The e-mail sending of a list row, after its confirmation. */
     Q_INVOKABLE void sendEmail(const QVariant& row, const QString& typeSlug);
+    /** The payment reminder of a list row. */
+    Q_INVOKABLE void sendReminder(const QVariant& row, const QString& typeSlug);
     /** The Peppol sending of a list row, after its confirmation. */
     Q_INVOKABLE void sendPeppol(const QVariant& row, const QString& typeSlug);
 

@@ -427,6 +427,33 @@ private Q_SLOTS:
         QVERIFY(body.contains("sms_body"_L1));
     }
 
+    void reminderAction()
+    {
+        QObject page;
+        const DocumentActionTarget target = detail(5);
+        // Dismissed: nothing posted.
+        QVERIFY(!await(DocumentActions::sendReminder(context(&page), target)));
+        QCOMPARE(m_overlays, 1);
+        QVERIFY(sent(u"POST"_s, u"/documents/5/reminder"_s).isEmpty());
+        // Closed with the form's result: posted as it is.
+        m_answer = QVariantMap { { u"type"_s, u"firm"_s }, { u"subject"_s, u"S"_s }, { u"body"_s, u"B"_s }, { u"send_sms"_s, false } };
+        QVERIFY(await(DocumentActions::sendReminder(context(&page), target)));
+        const QList<RecordedRequest> posts = sent(u"POST"_s, u"/documents/5/reminder"_s);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts.first().json().value("type"_L1).toString(), u"firm"_s);
+        QCOMPARE(lastToast().type, int(ZvToasts::Success));
+        // Refused: the backend's message.
+        fault(u"POST"_s, u"/documents/5/reminder"_s, Fault::json(422, QJsonObject { { u"message"_s, u"Trop de rappels."_s } }));
+        QVERIFY(!await(DocumentActions::sendReminder(context(&page), target)));
+        QCOMPARE(lastToast().message, u"Trop de rappels."_s);
+        // Unreadable reminder data: no form.
+        m_overlays = 0;
+        fault(u"GET"_s, u"/documents/5/reminder"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
+        QVERIFY(!await(DocumentActions::sendReminder(context(&page), target)));
+        QCOMPARE(m_overlays, 0);
+        QCOMPARE(lastToast().message, u"Panne"_s);
+    }
+
     // ---- the payment form ----
 
     void paymentOpensOnTheDocumentsDayAtTheCurrentTime()
