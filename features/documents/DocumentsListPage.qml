@@ -62,6 +62,18 @@ Rectangle {
     function runRowAction(name, row, link) {
         if (typeof rowActionHandler === "function")
             rowActionHandler(name, row);
+        else if (name === "email")
+            documentActions.sendEmail(row, root.typeSlug);
+        else if (name === "peppol")
+            documentActions.sendPeppol(row, root.typeSlug);
+    }
+    // The per-document actions of the rows; a change reloads the list silently.
+    DocumentActionsRunner {
+        id: documentActions
+        objectName: "documentsRowActions"
+        repositories: AppServices.repositories
+        session: AppServices.session
+        onDocumentChanged: listState.refresh()
     }
     function runBulk(name) {
         const actions = bulkSlot.item;

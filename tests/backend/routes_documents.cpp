@@ -1475,8 +1475,9 @@ Reply addPayment(RouteContext& context)
     const QJsonObject body = context.body();
     FormErrors errors;
     const std::optional<double> amount = numberOf(body.value(u"amount_paid"_s));
-    if (!amount || *amount <= 0.0)
-        errors.add(u"amount_paid"_s, u"Le montant doit être supérieur à zéro."_s);
+    // A negative amount is a refund; only a missing or zero amount is refused.
+    if (!amount || *amount == 0.0)
+        errors.add(u"amount_paid"_s, u"Le montant ne peut pas être nul."_s);
     const QDate date = dayOf(body.value(u"date"_s));
     if (!date.isValid())
         errors.add(u"date"_s, u"La date du paiement est obligatoire."_s);
