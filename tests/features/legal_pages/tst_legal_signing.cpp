@@ -1,13 +1,13 @@
 // Signing the general terms through the real sheet: the gate opens it over the shell on the first signed-in location,
 // the user ticks, keeps the name, draws on the pad and signs; the stand-in records it and the dashboard stays.
 #include "app/app_services.h"
-#include "data/repositories/repositories.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
 #include "app/router/splash_gate.h"
 #include "await.h"
 #include "core/app_session.h"
 #include "data/repositories/legal_repository.h"
+#include "data/repositories/repositories.h"
 #include "features/legal_pages/legal_acceptance_gate.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
