@@ -146,12 +146,22 @@ QCoro::Task<> DocumentsBulkState::bulkDelete(QList<DocumentSummary> rows)
     const std::optional<bool> answer = co_await showZvConfirm(confirm);
     if (answer != true || !self)
         co_return;
+    QList<qint64> ids;
+    for (const DocumentSummary& row : std::as_const(rows))
+        ids.append(row.id);
+    DocumentsRepository* documents = m_documents;
+    co_await runBatch(ids, [documents](qint64 id) { return documents->remove(id); },
+        { u"{done} document(s) supprimé(s)"_s, u"{count} n'ont pas pu être supprimé(s)."_s, u"Aucun document n'a pu être supprimé."_s });
+}
+
+QCoro::Task<> DocumentsBulkState::runBatch(QList<qint64> ids, std::function<QCoro::Task<ApiAck>(qint64)> call, BatchTexts texts)
+{
+    QPointer<DocumentsBulkState> self(this);
     setBusy(true);
     int done = 0;
-    DocumentsRepository* documents = m_documents;
-    for (const DocumentSummary& row : std::as_const(rows)) {
+    for (const qint64 id : std::as_const(ids)) {
         try {
-            if ((co_await documents->remove(row.id)).success)
+            if ((co_await call(id)).success)
                 ++done;
         } catch (...) {
         }
@@ -161,14 +171,14 @@ QCoro::Task<> DocumentsBulkState::bulkDelete(QList<DocumentSummary> rows)
     setBusy(false);
     Q_EMIT selectionCleared();
     // Only what went through is reported as done; the refusals are counted apart.
-    const int refused = int(rows.size()) - done;
-    const QString doneText = zvTr(u"{done} document(s) supprimé(s)"_s, { { u"done"_s, done } });
+    const int refused = int(ids.size()) - done;
+    const QString doneText = zvTr(texts.done, { { u"done"_s, done } });
     if (refused == 0)
         toast(doneText, ZvToasts::Success);
     else if (done > 0)
-        toast(doneText + u". "_s + zvTr(u"{count} n'ont pas pu être supprimé(s)."_s, { { u"count"_s, refused } }), ZvToasts::Warning);
+        toast(doneText + u". "_s + zvTr(texts.partlyRefused, { { u"count"_s, refused } }), ZvToasts::Warning);
     else
-        toast(zvTr(u"Aucun document n'a pu être supprimé."_s), ZvToasts::Error);
+        toast(zvTr(texts.noneDone), ZvToasts::Error);
     Q_EMIT refreshRequested();
 }
 
@@ -289,30 +299,12 @@ QCoro::Task<> DocumentsBulkState::bulkRestore(QList<TrashedDocument> rows)
 {
     if (rows.isEmpty())
         co_return;
-    QPointer<DocumentsBulkState> self(this);
+    QList<qint64> ids;
+    for (const TrashedDocument& row : std::as_const(rows))
+        ids.append(row.id);
     DocumentsRepository* documents = m_documents;
-    setBusy(true);
-    int done = 0;
-    for (const TrashedDocument& row : std::as_const(rows)) {
-        try {
-            if ((co_await documents->restore(row.id)).success)
-                ++done;
-        } catch (...) {
-        }
-        if (!self)
-            co_return;
-    }
-    setBusy(false);
-    Q_EMIT selectionCleared();
-    const int refused = int(rows.size()) - done;
-    const QString doneText = zvTr(u"{done} document(s) restauré(s)"_s, { { u"done"_s, done } });
-    if (refused == 0)
-        toast(doneText, ZvToasts::Success);
-    else if (done > 0)
-        toast(doneText + u". "_s + zvTr(u"{count} n'ont pas pu être restauré(s)."_s, { { u"count"_s, refused } }), ZvToasts::Warning);
-    else
-        toast(zvTr(u"Aucun document n'a pu être restauré."_s), ZvToasts::Error);
-    Q_EMIT refreshRequested();
+    co_await runBatch(ids, [documents](qint64 id) { return documents->restore(id); },
+        { u"{done} document(s) restauré(s)"_s, u"{count} n'ont pas pu être restauré(s)."_s, u"Aucun document n'a pu être restauré."_s });
 }
 
 QCoro::Task<> DocumentsBulkState::bulkForceDelete(QList<TrashedDocument> rows)

@@ -15,6 +15,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -89,6 +90,15 @@ Q_SIGNALS:
 private:
     [[nodiscard]] DocumentActionsContext context();
     void setBusy(bool busy);
+    /** The texts of a batch's outcome: all went through, some did not ({count}), none did. */
+    struct BatchTexts {
+        QString done; // French, with {done}
+        QString partlyRefused; // French, with {count}
+        QString noneDone;
+    };
+    /** Runs the call on each id, one after the other, busy meanwhile, then says how many went through and
+     *  how many were refused; nothing more when the state is gone before the end. */
+    QCoro::Task<> runBatch(QList<qint64> ids, std::function<QCoro::Task<ApiAck>(qint64)> call, BatchTexts texts);
     /** The submission modal: "all", the cut-off end date, or nothing when cancelled. */
     QCoro::Task<std::optional<QString>> showBulkSubmitModal(QJsonObject preflight);
 

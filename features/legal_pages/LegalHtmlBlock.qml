@@ -279,16 +279,16 @@ Item {
                 let growers = 0;
                 for (let i = 0; i < count; ++i) {
                     const item = rowRepeater.itemAt(i);
-                    const spec = n.items[i];
+                    const sizing = n.items[i];
                     let w = 0;
-                    if (spec.mode === "fixed")
-                        w = spec.width;
-                    else if (spec.mode === "grow")
+                    if (sizing.mode === "fixed")
+                        w = sizing.width;
+                    else if (sizing.mode === "grow")
                         ++growers;
                     else if (item)
                         w = item.child.implicitWidth;
                     out.push(w);
-                    if (spec.mode !== "grow" && spec.mode !== "shrink")
+                    if (sizing.mode !== "grow" && sizing.mode !== "shrink")
                         used += w;
                 }
                 // Items that may shrink share what the others leave, up to their natural width.

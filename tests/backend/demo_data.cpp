@@ -78,17 +78,17 @@ void DemoData::addGeneratedDocuments()
     QJsonArray documents = m_values.value(u"documents"_s).toArray();
     qint64 firstId = 20001;
     for (const qint64 shopId : { 1, 2 }) {
-        GeneratedDocumentsSpec spec;
-        spec.shopId = shopId;
-        spec.customerIds = idsOf(u"customers"_s, shopId);
-        spec.supplierIds = idsOf(u"suppliers"_s, shopId);
-        spec.tagIds = idsOf(u"tags"_s, shopId);
-        spec.count = shopId == 1 ? 320 : 240;
-        spec.firstId = firstId;
-        spec.from = QDate(2024, 9, 1);
-        spec.to = QDate(2026, 8, 31);
-        spec.today = QDate(2026, 12, 1);
-        for (const QJsonValue& document : generatedDocuments(spec))
+        GeneratedDocumentsPlan plan;
+        plan.shopId = shopId;
+        plan.customerIds = idsOf(u"customers"_s, shopId);
+        plan.supplierIds = idsOf(u"suppliers"_s, shopId);
+        plan.tagIds = idsOf(u"tags"_s, shopId);
+        plan.count = shopId == 1 ? 320 : 240;
+        plan.firstId = firstId;
+        plan.from = QDate(2024, 9, 1);
+        plan.to = QDate(2026, 8, 31);
+        plan.today = QDate(2026, 12, 1);
+        for (const QJsonValue& document : generatedDocuments(plan))
             documents.append(document);
         firstId += 1000;
     }

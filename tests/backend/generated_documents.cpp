@@ -107,25 +107,25 @@ QString hexToken(Seeded& random)
 
 } // namespace
 
-QJsonArray generatedDocuments(const GeneratedDocumentsSpec& spec)
+QJsonArray generatedDocuments(const GeneratedDocumentsPlan& plan)
 {
-    Seeded random(quint64(spec.shopId) * 7919 + quint64(spec.count));
-    const qint64 span = std::max<qint64>(1, spec.from.daysTo(spec.to) + 1);
+    Seeded random(quint64(plan.shopId) * 7919 + quint64(plan.count));
+    const qint64 span = std::max<qint64>(1, plan.from.daysTo(plan.to) + 1);
     QHash<QString, int> numbers; // per prefix and year
     QJsonArray out;
-    qint64 lineId = spec.firstId * 10;
-    for (int i = 0; i < spec.count; ++i) {
-        const qint64 id = spec.firstId + i;
+    qint64 lineId = plan.firstId * 10;
+    for (int i = 0; i < plan.count; ++i) {
+        const qint64 id = plan.firstId + i;
         const TypeRow& type = pickType(random);
         const bool purchase = type.id == 7;
-        const QDate date = spec.from.addDays(random.below(int(span)));
+        const QDate date = plan.from.addDays(random.below(int(span)));
         QString status = pickStatus(random);
         // Quotes and orders are never paid; the remaining amount of an overdue document is its whole total.
         if ((type.id == 6 || type.id == 4) && (status == "paid"_L1 || status == "partial_paid"_L1))
             status = u"sent"_s;
         QDate due = date.addDays(30);
-        if (status == "overdue"_L1 && due >= spec.today)
-            due = spec.today.addDays(-1 - random.below(20));
+        if (status == "overdue"_L1 && due >= plan.today)
+            due = plan.today.addDays(-1 - random.below(20));
 
         const QString numberKey = QString::fromUtf16(type.prefix) + u'-' + QString::number(date.year());
         const int number = 100 + ++numbers[numberKey];
@@ -163,8 +163,8 @@ QJsonArray generatedDocuments(const GeneratedDocumentsSpec& spec)
             transactions.append(QJsonObject {
                 { u"id"_s, ++lineId },
                 { u"document_id"_s, id },
-                { u"shop_id"_s, spec.shopId },
-                { u"date"_s, std::min(date.addDays(random.below(40)), spec.to).toString(Qt::ISODate) },
+                { u"shop_id"_s, plan.shopId },
+                { u"date"_s, std::min(date.addDays(random.below(40)), plan.to).toString(Qt::ISODate) },
                 { u"amount_paid"_s, paid },
                 { u"payment_type_id"_s, 1 + random.below(3) },
                 { u"reason"_s, QJsonValue() },
@@ -174,20 +174,20 @@ QJsonArray generatedDocuments(const GeneratedDocumentsSpec& spec)
             });
         }
 
-        const QList<qint64>& parties = purchase ? spec.supplierIds : spec.customerIds;
+        const QList<qint64>& parties = purchase ? plan.supplierIds : plan.customerIds;
         const qint64 partyId = parties.isEmpty() ? 0 : parties.at(random.below(int(parties.size())));
         QJsonArray tags;
-        if (!spec.tagIds.isEmpty() && random.chance(20))
-            tags.append(spec.tagIds.at(random.below(int(spec.tagIds.size()))));
+        if (!plan.tagIds.isEmpty() && random.chance(20))
+            tags.append(plan.tagIds.at(random.below(int(plan.tagIds.size()))));
         const bool stripe = type.id == 2 && random.chance(12);
         const bool peppolSent = (type.id == 2 || type.id == 5) && status != "created"_L1 && random.chance(25);
         const bool duplicate = purchase && random.chance(4);
-        const bool submitted = date < spec.today.addDays(-90) ? random.chance(70) : random.chance(15);
+        const bool submitted = date < plan.today.addDays(-90) ? random.chance(70) : random.chance(15);
         const QString token = hexToken(random);
 
         out.append(QJsonObject {
             { u"id"_s, id },
-            { u"shop_id"_s, spec.shopId },
+            { u"shop_id"_s, plan.shopId },
             { u"document_type_id"_s, type.id },
             { u"type_slug"_s, QString::fromUtf16(type.slug) },
             { u"type_name"_s, QString::fromUtf16(type.name) },

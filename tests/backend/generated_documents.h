@@ -5,7 +5,7 @@
 #include <QList>
 
 /** What one shop's generated documents are made of. */
-struct GeneratedDocumentsSpec {
+struct GeneratedDocumentsPlan {
     qint64 shopId = 1;
     QList<qint64> customerIds;
     QList<qint64> supplierIds;
@@ -21,4 +21,4 @@ struct GeneratedDocumentsSpec {
  * Documents of every type and status over a period, built from a seed so that every run gives the same ones: the bulk of
  * the demo data set's lists (paging, filters and the KPI figures get real numbers) and the rows of the list benchmark.
  */
-[[nodiscard]] QJsonArray generatedDocuments(const GeneratedDocumentsSpec& spec);
+[[nodiscard]] QJsonArray generatedDocuments(const GeneratedDocumentsPlan& plan);

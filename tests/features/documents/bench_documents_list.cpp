@@ -13,17 +13,17 @@ namespace {
 /** 10,000 list rows of every type and status over two years, as the list route would send them. */
 QList<DocumentSummary> tenThousandRows()
 {
-    GeneratedDocumentsSpec spec;
-    spec.customerIds = { 101, 102, 103, 104, 105, 106 };
-    spec.supplierIds = { 201, 202, 203, 204 };
-    spec.tagIds = { 1, 2, 3 };
-    spec.count = 10000;
-    spec.from = QDate(2024, 1, 1);
-    spec.to = QDate(2025, 12, 31);
-    spec.today = QDate(2026, 1, 15);
+    GeneratedDocumentsPlan plan;
+    plan.customerIds = { 101, 102, 103, 104, 105, 106 };
+    plan.supplierIds = { 201, 202, 203, 204 };
+    plan.tagIds = { 1, 2, 3 };
+    plan.count = 10000;
+    plan.from = QDate(2024, 1, 1);
+    plan.to = QDate(2025, 12, 31);
+    plan.today = QDate(2026, 1, 15);
     QList<DocumentSummary> rows;
     const QStringList names { u"Boulangerie Lemaire"_s, u"Garage Delvaux"_s, u"Atelier Moreau"_s, u"Fleurs Dubois"_s, u"Papeterie Collignon"_s };
-    for (const QJsonValue& value : generatedDocuments(spec)) {
+    for (const QJsonValue& value : generatedDocuments(plan)) {
         QJsonObject document = value.toObject();
         double total = 0;
         for (const QJsonValue& line : document.value(u"items"_s).toArray()) {
