@@ -2,6 +2,9 @@
 
 using namespace Qt::StringLiterals;
 
+// The feature areas' lists, generated from their <area>_tours.cpp files in the order below.
+QList<QList<DemoTour>> featureTourLists();
+
 const QList<DemoTour>& DemoTourRegistry::all()
 {
     static const QList<DemoTour> joined = [] {
@@ -15,8 +18,7 @@ const QList<DemoTour>& DemoTourRegistry::all()
 
 QList<QList<DemoTour>> DemoTourRegistry::areaTourLists()
 {
-    // Each feature area adds its `tours` list at its place in this order once its pages declare them.
-    return {};
+    return featureTourLists();
 }
 
 const QSet<QString>& DemoTourRegistry::excludedIds()

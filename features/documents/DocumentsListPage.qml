@@ -47,6 +47,12 @@ Rectangle {
         onRowsReplayed: fadeClock.restart()
     }
 
+    // What the guided tours drive on this list ("documents.list"), while it is shown.
+    DocumentsListDemoHandle {
+        pageState: listState
+        controller: root.visible ? AppServices.demo : null
+    }
+
     NumberAnimation {
         id: fadeClock
         target: root

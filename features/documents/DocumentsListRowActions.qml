@@ -1,4 +1,5 @@
 import QtQuick
+import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Documents
 
@@ -87,13 +88,16 @@ Row {
         menuWidth: 260
         alignRight: true
         entries: typeof root.menuEntries === "function" ? root.menuEntries(root.document) : []
-        ZvIconButton {
-            objectName: "actionMenuButton"
-            size: 32
-            iconSize: 18
-            icon: ZvIcons.solid(0xF142)
-            tooltip: qsTr("Options")
-            action: () => menu.open()
+        ZvDemoTarget {
+            targetId: root.first ? "documents.row.menu" : ""
+            ZvIconButton {
+                objectName: "actionMenuButton"
+                size: 32
+                iconSize: 18
+                icon: ZvIcons.solid(0xF142)
+                tooltip: qsTr("Options")
+                action: () => menu.open()
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Documents
 
@@ -290,22 +291,28 @@ ZvDataTable {
                 opacity: table.fade(row.fadeIndex)
                 implicitWidth: pill.implicitWidth
                 implicitHeight: pill.implicitHeight
-                DocStatusPill {
-                    id: pill
+                ZvDemoTarget {
+                    targetId: rowIndex === 0 ? "documents.row.status" : ""
                     anchors.verticalCenter: parent.verticalCenter
-                    status: row.status
+                    DocStatusPill {
+                        id: pill
+                        status: row.status
+                    }
                 }
             }
         }
     }
 
     rowActions: Component {
-        DocumentsListRowActions {
-            opacity: table.fade(row.fadeIndex)
-            document: row
-            type: table.type
-            first: rowIndex === 0
-            onActionRequested: (name) => table.actionRequested(name, row, null)
+        ZvDemoTarget {
+            targetId: rowIndex === 0 ? "documents.row.actions" : ""
+            DocumentsListRowActions {
+                opacity: table.fade(row.fadeIndex)
+                document: row
+                type: table.type
+                first: rowIndex === 0
+                onActionRequested: (name) => table.actionRequested(name, row, null)
+            }
         }
     }
 

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "data/models/product.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class DemoController;
+class DocumentsListPageState;
+
+/**
+ * What the documents tours drive on the documents list, registered under "documents.list" while the list is shown.
+ * The list page creates it next to its state; it registers itself with the demo controller once both are set and
+ * unregisters when it goes (or when either changes).
+ */
+class DocumentsListDemoHandle : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(DocumentsListPageState* pageState READ pageState WRITE setPageState NOTIFY inputsChanged)
+    /** The demo controller (AppServices.demo); none: nothing is registered. */
+    Q_PROPERTY(QObject* controller READ controller WRITE setController NOTIFY inputsChanged)
+public:
+    static constexpr QLatin1StringView handleId { "documents.list" };
+
+    explicit DocumentsListDemoHandle(QObject* parent = nullptr);
+    ~DocumentsListDemoHandle() override;
+
+    [[nodiscard]] DocumentsListPageState* pageState() const { return m_pageState; }
+    void setPageState(DocumentsListPageState* state);
+    [[nodiscard]] QObject* controller() const;
+    void setController(QObject* controller);
+
+    /** Selects the first n rows of the page shown (trashed rows in the trash view); the number selected, 0 without a list. */
+    int selectFirst(int n);
+    void clearSelection();
+    /** Shows the trash view or leaves it; nothing when it is already the wanted view. */
+    void setTrashShown(bool shown);
+    [[nodiscard]] int selectedCount() const;
+    [[nodiscard]] bool trashShown() const;
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void inputsChanged();
+
+private:
+    void reregister();
+    void unregister();
+
+    QPointer<DocumentsListPageState> m_pageState;
+    QPointer<DemoController> m_controller;
+    QPointer<DemoController> m_registeredWith;
+};
+
+/** One line of the document editor as the create-invoice tour reads it. */
+struct DocumentFormDemoLine {
+    QString kind; // "product" for a catalogue or free product line
+    bool blank = true;
+    QString title;
+    QString quantity;
+    QString unitPrice;
+};
+
+/**
+ * The document editor's face for the create-invoice tour, registered by the editor under "documents.form" while it is
+ * open: its loading flag, lines, party, subject, validation and save.
+ */
+class DocumentFormDemoHandle : public QObject {
+    Q_OBJECT
+public:
+    static constexpr QLatin1StringView handleId { "documents.form" };
+    using QObject::QObject;
+
+    [[nodiscard]] virtual bool loading() const = 0;
+    /** The ids of the parties the editor offers, in its order. */
+    [[nodiscard]] virtual QList<qint64> selectableParties() const = 0;
+    [[nodiscard]] virtual std::optional<qint64> partyId() const = 0;
+    /** Selects the party and applies its defaults. */
+    virtual void setParty(qint64 id) = 0;
+    virtual void setSubject(const QString& text) = 0;
+    [[nodiscard]] virtual QList<DocumentFormDemoLine> lines() const = 0;
+    /** Adds a line of the kind at the end; its index. */
+    virtual int addLine(const QString& kind) = 0;
+    /** Fills the line from a catalogue product (price, VAT, description). */
+    virtual void pickProduct(int line, const Product& product) = 0;
+    virtual void setLineTitle(int line, const QString& text) = 0;
+    virtual void setLineQuantity(int line, const QString& text) = 0;
+    virtual void setLineUnitPrice(int line, const QString& text) = 0;
+    /** Marks the editor changed. */
+    virtual void touch() = 0;
+    /** The issues of the form, each a message; empty when it can be saved. */
+    [[nodiscard]] virtual QStringList validate() = 0;
+    /** Saves as the editor's save button does: the document's id, none when the save failed. */
+    virtual QCoro::Task<std::optional<qint64>> save() = 0;
+    /** The message of the last failed save; empty when none. */
+    [[nodiscard]] virtual QString lastFailureMessage() const = 0;
+};
+
+/** A document type the reading assistant offers. */
+struct OcrOfferedType {
+    qint64 id = 0;
+    QString slug;
+    bool expectsSupplier = false;
+};
+
+/**
+ * The document-reading assistant's session as the reading tour drives it, registered under "ocr.session" while the
+ * assistant is open.
+ */
+class OcrSessionDemoHandle : public QObject {
+    Q_OBJECT
+public:
+    static constexpr QLatin1StringView handleId { "ocr.session" };
+    using QObject::QObject;
+
+    /** 1 type, 2 upload, 3 verification. */
+    [[nodiscard]] virtual int step() const = 0;
+    [[nodiscard]] virtual std::optional<qint64> chosenType() const = 0;
+    [[nodiscard]] virtual QList<OcrOfferedType> offeredTypes() const = 0;
+    [[nodiscard]] virtual int fileCount() const = 0;
+    [[nodiscard]] virtual int importedCount() const = 0;
+    /** One of the files is read and ready for import. */
+    [[nodiscard]] virtual bool hasReadyFile() const = 0;
+    virtual void goTo(int step) = 0;
+    /** Queues files, each its bytes and name. */
+    virtual void addFiles(QList<std::pair<QByteArray, QString>> files) = 0;
+    virtual void selectType(qint64 id) = 0;
+    /** Imports every ready file (simulated in the demonstration). */
+    virtual QCoro::Task<> finalizeAll() = 0;
+};
+
+/**
+ * How the reading tour opens and closes the assistant: the window that hosts the assistant installs it while it can
+ * show it, and removes it when it goes. Without one, the tour cannot open the assistant.
+ */
+struct OcrAssistantLauncher {
+    std::function<void()> open; // opens the assistant full screen, not awaited
+    std::function<void()> close; // closes it when it is the top of the window's stack
+
+    static void install(OcrAssistantLauncher launcher);
+    static void remove();
+    [[nodiscard]] static const std::optional<OcrAssistantLauncher>& current();
+};
