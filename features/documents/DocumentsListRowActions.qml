@@ -86,7 +86,7 @@ Row {
         objectName: "actionMenu"
         menuWidth: 260
         alignRight: true
-        entries: typeof root.menuEntries === "function" ? root.menuEntries(root.document) : []
+        entries: typeof root.menuEntries === "function" ? root.menuEntries(root.document, root) : []
         ZvIconButton {
             objectName: "actionMenuButton"
             size: 32
