@@ -208,7 +208,8 @@ QList<DocumentMenuSpec> DocumentActionsMenu::specs(const DocumentActionTarget& t
         }
     }
     if (typeId == 7)
-        out.append(menuItem(target.total >= 0 ? zvTr(u"Lier des notes de crédit"_s) : zvTr(u"Lier à des factures d'achat"_s), 0xF362, false, u"linkPurchase"_s));
+        out.append(
+            menuItem(target.total >= 0 ? zvTr(u"Lier des notes de crédit"_s) : zvTr(u"Lier à des factures d'achat"_s), 0xF362, false, u"linkPurchase"_s));
     if (typeId != 7) {
         const DocumentPeppolUi peppol = DocumentPeppolUi::of(target);
         DocumentMenuSpec entry

@@ -94,8 +94,8 @@ bool opsTruthy(const QJsonValue& value)
 
 namespace DocumentListActions {
 
-QCoro::Task<bool> runById(
-    DocumentActionsContext context, qint64 id, QString action, QString confirmLabel, QString message, QString title, bool danger, std::optional<QJsonObject> payload)
+QCoro::Task<bool> runById(DocumentActionsContext context, qint64 id, QString action, QString confirmLabel, QString message, QString title, bool danger,
+    std::optional<QJsonObject> payload)
 {
     if (!co_await opsConfirmed(context, title, message, confirmLabel, danger ? ZvConfirmType::Danger : ZvConfirmType::Info))
         co_return false;
@@ -243,8 +243,8 @@ QCoro::Task<bool> duplicateDecision(DocumentActionsContext context, DocumentActi
         co_return false;
     DocumentsRepository* documents = context.documents;
     QCoro::Task<ApiAck> request = decision == "approve"_L1 ? documents->duplicateApprove(target.id)
-        : decision == "reject"_L1                         ? documents->duplicateReject(target.id)
-                                                          : documents->duplicateMerge(target.id, QJsonObject { { u"existing_document_id"_s, *target.duplicateOfId } });
+        : decision == "reject"_L1                          ? documents->duplicateReject(target.id)
+                                  : documents->duplicateMerge(target.id, QJsonObject { { u"existing_document_id"_s, *target.duplicateOfId } });
     co_return co_await opsAcknowledged(context, std::move(request), zvTr(u"Doublon traité"_s));
 }
 
@@ -272,7 +272,7 @@ QCoro::Task<bool> linkPurchase(DocumentActionsContext context, DocumentActionTar
     co_await showZvModal(modal);
     const bool changed = panel->changed();
     panel->deleteLater();
-    co_return changed && context.alive();
+    co_return changed&& context.alive();
 }
 
 QString pdfFileName(const DocumentActionTarget& target)
@@ -356,8 +356,8 @@ QVariantList DocumentCreditLinkState::linkedRows() const
         if (!item.isObject())
             continue;
         const QJsonObject row = item.toObject();
-        out.append(QVariantMap { { u"id"_s, opsIdOf(row.value(u"id"_s)) }, { u"number"_s, opsTextOf(row.value(u"document_number"_s)) }, { u"meta"_s, metaOf(row) },
-            { u"offset"_s, DocumentsCommon::fmtMoney(num(row.value(u"offset_amount"_s))) } });
+        out.append(QVariantMap { { u"id"_s, opsIdOf(row.value(u"id"_s)) }, { u"number"_s, opsTextOf(row.value(u"document_number"_s)) },
+            { u"meta"_s, metaOf(row) }, { u"offset"_s, DocumentsCommon::fmtMoney(num(row.value(u"offset_amount"_s))) } });
     }
     return out;
 }
@@ -366,8 +366,7 @@ QVariantList DocumentCreditLinkState::candidateRows() const
 {
     QVariantList out;
     for (const QJsonObject& row : m_candidates) {
-        const QString meta
-            = metaOf(row) + u" · "_s + zvTr(u"reste dû"_s) + u' ' + DocumentsCommon::fmtMoney(num(row.value(u"remaining"_s)));
+        const QString meta = metaOf(row) + u" · "_s + zvTr(u"reste dû"_s) + u' ' + DocumentsCommon::fmtMoney(num(row.value(u"remaining"_s)));
         out.append(QVariantMap { { u"id"_s, opsIdOf(row.value(u"id"_s)) }, { u"number"_s, opsTextOf(row.value(u"document_number"_s)) }, { u"meta"_s, meta },
             { u"linked"_s, opsTruthy(row.value(u"linked"_s)) } });
     }

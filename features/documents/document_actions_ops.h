@@ -24,8 +24,8 @@ namespace DocumentListActions {
  * confirmation: POST "/document-actions/<id>/<action>" with the payload (an empty object without one). True when
  * the backend performed it; a 404 or 405 reads "Action indisponible…".
  */
-QCoro::Task<bool> runById(DocumentActionsContext context, qint64 id, QString action, QString confirmLabel, QString message, QString title,
-    bool danger = false, std::optional<QJsonObject> payload = std::nullopt);
+QCoro::Task<bool> runById(DocumentActionsContext context, qint64 id, QString action, QString confirmLabel, QString message, QString title, bool danger = false,
+    std::optional<QJsonObject> payload = std::nullopt);
 
 } // namespace DocumentListActions
 
