@@ -32,6 +32,8 @@ Rectangle {
     color: ZvTheme.pageBg
 
     function runAction(name) {
+        if (pageActions.runPage(name, docState))
+            return;
         if (typeof actionHandler !== "function")
             return;
         const result = actionHandler(name, root);
@@ -41,6 +43,20 @@ Rectangle {
             result.then(changed => { if (changed === true) docState.changed(); });
     }
     function back() { DocumentsNavigator.back("/documents/" + docState.typeSlug); }
+
+    // The document's actions menu and the page's own action buttons; a change reloads silently.
+    menuEntries: docState.detail !== undefined ? pageActions.pageEntries(docState, root) : []
+    DocumentActionsMenu {
+        id: pageActions
+        objectName: "documentPageActions"
+        repositories: AppServices.repositories
+        session: AppServices.session
+        urlOpener: AppServices.urlOpener
+        typeSlug: root.typeSlug
+        peppolLeading: Component { ZvPeppolIcon { size: 14; tint: "#4F46E5" } }
+        peppolLeadingMuted: Component { ZvPeppolIcon { size: 14; tint: "#9CA3AF" } }
+        onDocumentChanged: docState.changed()
+    }
 
     DocumentPageState {
         id: docState

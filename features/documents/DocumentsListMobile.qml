@@ -156,7 +156,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         menuWidth: 260
                         alignRight: true
-                        entries: typeof root.menuEntries === "function" ? root.menuEntries(card.summary) : []
+                        entries: typeof root.menuEntries === "function" ? root.menuEntries(card.summary, card) : []
                         ZvIconButton {
                             objectName: "cardMenuButton"
                             size: 32

@@ -31,8 +31,8 @@ Rectangle {
     // The rows' fade-in clock: 0 to 310 ms, replayed after each load, local change and page change.
     property real fadeTime: 310
 
-    // The entries of a row's options menu (none until the document actions provide them).
-    property var rowMenuEntries: null
+    // The entries of a row's options menu: a function (row, owner) → list of ZvMenuEntry.
+    property var rowMenuEntries: (row, owner) => rowMenu.rowEntries(row, owner)
 
     objectName: "documentsListPage"
     color: ZvTheme.pageBg
@@ -68,6 +68,8 @@ Rectangle {
     function runRowAction(name, row, link) {
         if (typeof rowActionHandler === "function")
             rowActionHandler(name, row);
+        else if (rowMenu.runRow(name, row))
+            return;
         else if (name === "email")
             documentActions.sendEmail(row, root.typeSlug);
         else if (name === "peppol")
@@ -79,6 +81,18 @@ Rectangle {
         objectName: "documentsRowActions"
         repositories: AppServices.repositories
         session: AppServices.session
+        onDocumentChanged: listState.refresh()
+    }
+    // The rows' options menus and their buttons' actions; a change reloads the list silently.
+    DocumentActionsMenu {
+        id: rowMenu
+        objectName: "documentsRowMenu"
+        repositories: AppServices.repositories
+        session: AppServices.session
+        urlOpener: AppServices.urlOpener
+        typeSlug: root.typeSlug
+        peppolLeading: Component { ZvPeppolIcon { size: 14; tint: "#4F46E5" } }
+        peppolLeadingMuted: Component { ZvPeppolIcon { size: 14; tint: "#9CA3AF" } }
         onDocumentChanged: listState.refresh()
     }
     function runBulk(name) {
@@ -216,6 +230,7 @@ Rectangle {
                     width: parent.width
                     pageState: listState
                     fadeTime: root.fadeTime
+                    menuEntries: root.rowMenuEntries
                     onActionRequested: (name, row, link) => root.runRowAction(name, row, link)
                 }
             }

@@ -87,7 +87,7 @@ Row {
         objectName: "actionMenu"
         menuWidth: 260
         alignRight: true
-        entries: typeof root.menuEntries === "function" ? root.menuEntries(root.document) : []
+        entries: typeof root.menuEntries === "function" ? root.menuEntries(root.document, root) : []
         ZvDemoTarget {
             targetId: root.first ? "documents.row.menu" : ""
             ZvIconButton {

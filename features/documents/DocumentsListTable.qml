@@ -14,6 +14,8 @@ ZvDataTable {
     property var pageState: null
     // The rows' fade clock (0 to 310 ms), driven by the page.
     property real fadeTime: 310
+    // A function (row, owner) → the row's options menu entries.
+    property var menuEntries: null
 
     readonly property var type: pageState ? pageState.type : null
     readonly property bool exitFlow: type !== null && type.flow === "exit"
@@ -311,6 +313,7 @@ ZvDataTable {
                 document: row
                 type: table.type
                 first: rowIndex === 0
+                menuEntries: table.menuEntries
                 onActionRequested: (name) => table.actionRequested(name, row, null)
             }
         }

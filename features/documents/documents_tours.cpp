@@ -182,9 +182,7 @@ DemoTour buildCreateInvoice()
         u"documents.create"_s, {}, u"/documents/invoices"_s);
     create.hint = u"Cliquez sur « Créer », ou Suivant."_s;
     create.isDone = [](const DemoStepContext& context) { return path(context).endsWith(u"/create"); };
-    create.onNext = [](DemoStepContext context) -> QCoro::Task<> {
-        co_await context.go(u"/documents/invoices/create"_s, u"documents.form.party"_s);
-    };
+    create.onNext = [](DemoStepContext context) -> QCoro::Task<> { co_await context.go(u"/documents/invoices/create"_s, u"documents.form.party"_s); };
 
     DemoStep party = step(u"Choisissez le client"_s,
         u"Recherchez un client par nom, TVA, e-mail ou ville. Son régime TVA et sa langue sont repris automatiquement. Un client manquant se crée depuis ce même menu."_s,
@@ -256,8 +254,7 @@ DemoTour buildDocumentsList()
         step(u"Les indicateurs"_s,
             u"Chiffre d'affaires HT, TVA, nombre de documents et montants en retard pour la période choisie. Ils suivent les filtres actifs."_s,
             u"documents.kpis"_s, {}, u"/documents/invoices"_s, DemoPlacement::Auto, 500ms),
-        step(u"La période"_s,
-            u"Toutes les dates, ce mois, ce trimestre, l'année ou une plage libre : le sélecteur recalcule la liste et les indicateurs."_s,
+        step(u"La période"_s, u"Toutes les dates, ce mois, ce trimestre, l'année ou une plage libre : le sélecteur recalcule la liste et les indicateurs."_s,
             u"documents.dateRange"_s),
         step(u"Recherche, filtres et tags"_s,
             u"Numéro, client, montant, référence : la liste se filtre pendant la frappe. « Filtres » affine par statut, client, dates ou montant, et le filtre par tags ne garde que les documents étiquetés."_s,
@@ -532,8 +529,8 @@ DemoTour buildKeloOcr()
 
     tour.steps = {
         scan,
-        step(u"Trois étapes"_s, u"Type de document, téléversement, vérification. L'indicateur du haut montre où vous en êtes."_s, u"ocr.steps"_s, {}, std::nullopt,
-            DemoPlacement::Bottom, 500ms),
+        step(u"Trois étapes"_s, u"Type de document, téléversement, vérification. L'indicateur du haut montre où vous en êtes."_s, u"ocr.steps"_s, {},
+            std::nullopt, DemoPlacement::Bottom, 500ms),
         type,
         proceed,
         drop,

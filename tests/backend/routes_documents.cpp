@@ -983,7 +983,8 @@ QJsonObject linkRow(const RouteContext& context, const QJsonObject& document)
     const QJsonObject party = partyOf(context, document);
     return QJsonObject { { u"id"_s, document.value(u"id"_s) }, { u"document_number"_s, document.value(u"document_number"_s) },
         { u"document_type_id"_s, document.value(u"document_type_id"_s) }, { u"type_slug"_s, document.value(u"type_slug"_s) },
-        { u"date"_s, document.value(u"date"_s) }, { u"total"_s, documentAmounts(document).total }, { u"supplier_name"_s, party.value(u"name"_s) } };
+        { u"date"_s, document.value(u"date"_s) }, { u"total"_s, documentAmounts(document).total }, { u"supplier_name"_s, party.value(u"name"_s) },
+        { u"supplier"_s, party.value(u"name"_s) }, { u"remaining"_s, documentAmounts(document).remaining }, { u"linked"_s, false } };
 }
 
 Reply purchaseLinkSearch(RouteContext& context)
@@ -1014,16 +1015,25 @@ Reply purchaseLinks(RouteContext& context)
         return documentNotFound();
     QJsonArray links;
     double linkedTotal = 0.0;
+    // Each link offsets what is left of this document's amount, up to the linked document's own amount.
+    double left = std::abs(documentAmounts(document).total);
     for (const qint64 id : idList(document.value(u"purchase_links"_s))) {
         const QJsonObject other = findDocument(context, id);
         if (!other.isEmpty()) {
-            links.append(linkRow(context, other));
+            QJsonObject row = linkRow(context, other);
+            const double offset = std::min(left, std::abs(documentAmounts(other).total));
+            left -= offset;
+            row.insert(u"offset_amount"_s, roundCents(offset));
+            row.insert(u"linked"_s, true);
+            links.append(row);
             linkedTotal += documentAmounts(other).total;
         }
     }
+    const bool credit = isSupplierCredit(document);
     return Reply::json(QJsonObject { { u"data"_s,
-        QJsonObject { { u"can_link_purchase"_s, isPurchase(document) || isSupplierCredit(document) }, { u"links"_s, links },
-            { u"linked_total"_s, roundCents(linkedTotal) } } } });
+        QJsonObject { { u"can_link_purchase"_s, isPurchase(document) || credit }, { u"links"_s, links }, { u"linked_total"_s, roundCents(linkedTotal) },
+            { credit ? u"linked_purchases"_s : u"linked_credit_notes"_s, links }, { credit ? u"linked_credit_notes"_s : u"linked_purchases"_s, QJsonArray() },
+            { u"credit_offset"_s, roundCents(std::abs(documentAmounts(document).total) - left) } } } });
 }
 
 Reply changePurchaseLink(RouteContext& context, bool link)

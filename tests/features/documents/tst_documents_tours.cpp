@@ -28,7 +28,7 @@ using namespace std::chrono_literals;
 namespace documents_tours_cases {
 
 // The whole application: the routed pages inside the shell, the tour overlay above them.
-const QByteArray scene = "import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n";
+const QByteArray appScene = "import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n";
 
 /** An editor as the create-invoice tour sees it: lines, parties and a save that answers what the test says. */
 class FakeEditor : public DocumentFormDemoHandle {
@@ -167,7 +167,7 @@ private Q_SLOTS:
         DocumentsTours::setTimings({ .editorLoading = 400ms, .editorPoll = 10ms, .ocrTypes = 400ms, .ocrReady = 400ms, .ocrPoll = 10ms });
 
         m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY2(m_scene->load(scene), qPrintable(m_scene->errors().join(u'\n')));
+        QVERIFY2(m_scene->load(documents_tours_cases::appScene), qPrintable(m_scene->errors().join(u'\n')));
         QVERIFY(await(demo().enterDemoAsync()));
         QVERIFY(demo().isDemoAccountSignedIn());
         m_services->router().go(u"/dashboard"_s);
@@ -373,12 +373,11 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<qint64>>("savedId");
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("invalid: first issue") << QStringList { u"Choisissez un client."_s, u"Ajoutez une ligne."_s } << std::optional<qint64>(7)
-                                              << QString() << u"Choisissez un client."_s;
+        QTest::newRow("invalid: first issue") << QStringList { u"Choisissez un client."_s, u"Ajoutez une ligne."_s } << std::optional<qint64>(7) << QString()
+                                              << u"Choisissez un client."_s;
         QTest::newRow("saved") << QStringList() << std::optional<qint64>(4242) << QString() << QString();
         QTest::newRow("refused with a message") << QStringList() << std::optional<qint64>() << u"Numéro déjà utilisé"_s << u"Numéro déjà utilisé"_s;
-        QTest::newRow("refused without a message") << QStringList() << std::optional<qint64>() << QString()
-                                                   << u"La facture n'a pas pu être enregistrée."_s;
+        QTest::newRow("refused without a message") << QStringList() << std::optional<qint64>() << QString() << u"La facture n'a pas pu être enregistrée."_s;
     }
     void createInvoiceSaves()
     {
@@ -427,9 +426,7 @@ private Q_SLOTS:
         QVERIFY(stepOf(tour, 1).isDone(context()));
 
         // The types arrive after a while; the first purchase type is taken.
-        QTimer::singleShot(100ms, &ocr, [&ocr] {
-            ocr.types = { { 1, u"invoices"_s, false }, { 2, u"credit-notes"_s, false }, { 3, u"purchases"_s, true } };
-        });
+        QTimer::singleShot(100ms, &ocr, [&ocr] { ocr.types = { { 1, u"invoices"_s, false }, { 2, u"credit-notes"_s, false }, { 3, u"purchases"_s, true } }; });
         QVERIFY(!stepOf(tour, 3).isDone(context()));
         QCOMPARE(failureOf(stepOf(tour, 3).onNext, context()), QString());
         QCOMPARE(ocr.type, std::optional<qint64>(3));

@@ -1,0 +1,428 @@
+#include "document_actions_menu.h"
+
+#include "core/i18n.h"
+#include "data/models/document_detail.h"
+#include "data/repositories/repositories.h"
+#include "document_actions_ops.h"
+#include "document_actions_run.h"
+#include "document_page_state.h"
+#include "document_row_view.h"
+#include "documents_navigator.h"
+#include "documents_save_dialog.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/overlays/zv_menu.h"
+
+#include <QNetworkAccessManager>
+#include <QQmlEngine>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Kind = DocumentMenuSpec::Kind;
+
+DocumentMenuSpec menuItem(const QString& label, char32_t icon, bool regular, const QString& action)
+{
+    DocumentMenuSpec spec;
+    spec.label = label;
+    spec.icon = icon;
+    spec.regular = regular;
+    spec.action = action;
+    return spec;
+}
+
+DocumentMenuSpec menuDisabled(const QString& label, char32_t icon, bool regular = false)
+{
+    DocumentMenuSpec spec = menuItem(label, icon, regular, QString());
+    spec.enabled = false;
+    return spec;
+}
+
+DocumentMenuSpec menuSection(const QString& label)
+{
+    DocumentMenuSpec spec;
+    spec.kind = Kind::section;
+    spec.label = label;
+    return spec;
+}
+
+DocumentMenuSpec menuDivider()
+{
+    DocumentMenuSpec spec;
+    spec.kind = Kind::divider;
+    return spec;
+}
+
+// Entries found by their marker so that a menu built again for the same owner replaces the earlier one.
+constexpr const char* menuEntryMarker = "documentActionsEntry";
+
+} // namespace
+
+DocumentActionsMenu::DocumentActionsMenu(QObject* parent)
+    : QObject(parent)
+{
+}
+
+DocumentActionsMenu::~DocumentActionsMenu() = default;
+
+void DocumentActionsMenu::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_holder)
+        return;
+    m_holder = holder;
+    m_documents = holder ? &holder->repositories().documents : nullptr;
+    Q_EMIT servicesChanged();
+}
+
+void DocumentActionsMenu::setSession(AppSession* session)
+{
+    if (session == m_session)
+        return;
+    m_session = session;
+    Q_EMIT servicesChanged();
+}
+
+void DocumentActionsMenu::setUrlOpenerHolder(UrlOpenerHolder* holder)
+{
+    if (holder == m_urlOpenerHolder)
+        return;
+    m_urlOpenerHolder = holder;
+    m_urlOpener = holder ? &holder->opener() : nullptr;
+    Q_EMIT servicesChanged();
+}
+
+void DocumentActionsMenu::setTypeSlug(const QString& slug)
+{
+    if (slug == m_typeSlug)
+        return;
+    m_typeSlug = slug;
+    Q_EMIT typeSlugChanged();
+}
+
+void DocumentActionsMenu::setServices(
+    DocumentsRepository* documents, AppSession* session, SaveFileDialog* saveDialog, UrlOpener* urlOpener, QNetworkAccessManager* network)
+{
+    m_documents = documents;
+    m_session = session;
+    m_saveDialog = saveDialog;
+    m_urlOpener = urlOpener;
+    m_network = network;
+}
+
+QNetworkAccessManager* DocumentActionsMenu::network()
+{
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    return m_network;
+}
+
+DocumentActionsContext DocumentActionsMenu::context()
+{
+    if (!m_saveDialog) {
+        m_ownDialog = std::make_unique<DocumentsSaveDialog>();
+        m_saveDialog = m_ownDialog.get();
+    }
+    return { m_documents, m_session, m_saveDialog, m_urlOpener, QPointer<QObject>(this) };
+}
+
+QList<DocumentMenuSpec> DocumentActionsMenu::specs(const DocumentActionTarget& target, bool includeView)
+{
+    QList<DocumentMenuSpec> out;
+    if (target.trashed) {
+        DocumentMenuSpec restore = menuItem(zvTr(u"Restaurer"_s), 0xF2EA, false, u"restore"_s);
+        restore.success = true;
+        DocumentMenuSpec purge = menuItem(zvTr(u"Supprimer définitivement"_s), 0xF2ED, true, u"forceDelete"_s);
+        purge.danger = true;
+        return { restore, purge };
+    }
+    const bool invoice = target.isInvoice();
+    const qint64 typeId = target.type.typeId;
+
+    if (target.pendingDuplicateReview && target.isStripe()) {
+        out.append(menuSection(zvTr(u"Doublon Stripe"_s)));
+        DocumentMenuSpec approve = menuItem(zvTr(u"Approuver (garder)"_s), 0xF00C, false, u"duplicateApprove"_s);
+        approve.success = true;
+        out.append(approve);
+        if (target.duplicateOfId)
+            out.append(menuItem(zvTr(u"Fusionner avec existant"_s), 0xF387, false, u"duplicateMerge"_s));
+        DocumentMenuSpec reject = menuItem(zvTr(u"Rejeter (supprimer)"_s), 0xF00D, false, u"duplicateReject"_s);
+        reject.danger = true;
+        out.append(reject);
+        out.append(menuDivider());
+    }
+    if (target.acceptsPayments()) {
+        out.append(menuItem(target.remaining > 0.009 ? zvTr(u"Ajouter un paiement"_s) : zvTr(u"Paiements"_s), 0xF4B9, false, u"addPayment"_s));
+        out.append(menuDivider());
+    }
+    if (invoice) {
+        const bool markSent = target.canMarkSent();
+        const bool markPaid = target.canMarkPaid();
+        const bool cancel = target.canCancel();
+        if (markSent)
+            out.append(menuItem(zvTr(u"Marquer comme envoyé (manuel)"_s), 0xE4E8, false, u"markSent"_s));
+        if (markPaid)
+            out.append(menuItem(zvTr(u"Marquer comme payé"_s), 0xF058, true, u"markPaid"_s));
+        if (cancel)
+            out.append(menuItem(zvTr(u"Marquer comme annulée"_s), 0xF057, true, u"cancel"_s));
+        if (!markSent && !markPaid && !cancel)
+            out.append(menuDisabled(zvTr(u"Statut final : une note de crédit est nécessaire pour modifier."_s), 0xF023));
+    }
+    if (target.type.flow() == "exit"_L1 && target.overdue())
+        out.append(menuItem(zvTr(u"Envoyer un rappel"_s), 0xF1D8, true, u"reminder"_s));
+    if (target.canEdit)
+        out.append(menuItem(zvTr(u"Modifier"_s), 0xF304, false, u"edit"_s));
+    else
+        out.append(menuDisabled(zvTr(u"Modification verrouillée"_s), 0xF023));
+    if (includeView)
+        out.append(menuItem(zvTr(u"Voir les détails"_s), 0xF002, false, u"view"_s));
+    if (invoice)
+        out.append(menuItem(zvTr(u"Générer la note de crédit"_s), 0xE4ED, false, u"creditNote"_s));
+    out.append(menuItem(zvTr(u"Dupliquer"_s), 0xF0C5, true, u"duplicate"_s));
+    out.append(menuDivider());
+
+    DocumentMenuSpec email = menuItem(zvTr(u"Envoyer par e-mail"_s), 0xF0E0, true, u"sendEmail"_s);
+    if (!target.hasParty) {
+        email.enabled = false;
+        email.action.clear();
+        email.hint = zvTr(u"Aucun destinataire"_s);
+    }
+    out.append(email);
+    if (typeId == 6 || typeId == 4) {
+        if (target.isSigned) {
+            DocumentMenuSpec certificate = menuItem(zvTr(u"Certificat de signature"_s), 0xF5AD, false, u"signatureCertificate"_s);
+            certificate.tintGreen = true;
+            out.append(certificate);
+        } else {
+            out.append(menuItem(zvTr(u"Demander signature"_s), 0xF5AD, false, u"requestSignature"_s));
+        }
+    }
+    out.append(menuItem(zvTr(u"Télécharger"_s), 0xF019, false, u"download"_s));
+    out.append(menuItem(zvTr(u"Exporter XML"_s), 0xF24D, true, u"exportXml"_s));
+    const QList<DocumentActionTarget::Conversion> conversions = target.conversions();
+    if (!conversions.isEmpty() && target.canEdit) {
+        out.append(menuSection(zvTr(u"Convertir en"_s)));
+        for (const DocumentActionTarget::Conversion& conversion : conversions) {
+            DocumentMenuSpec entry = menuItem(conversion.label, conversion.icon, conversion.regular, u"convert"_s);
+            entry.conversionTypeId = conversion.typeId;
+            out.append(entry);
+        }
+    }
+    if (typeId == 7)
+        out.append(
+            menuItem(target.total >= 0 ? zvTr(u"Lier des notes de crédit"_s) : zvTr(u"Lier à des factures d'achat"_s), 0xF362, false, u"linkPurchase"_s));
+    if (typeId != 7) {
+        const DocumentPeppolUi peppol = DocumentPeppolUi::of(target);
+        DocumentMenuSpec entry
+            = menuItem(peppol.kind == DocumentPeppolKind::sent ? zvTr(u"Envoyé via Peppol"_s) : zvTr(u"Envoyer via Peppol"_s), 0, false, u"sendPeppol"_s);
+        entry.peppol = true;
+        if (peppol.kind != DocumentPeppolKind::sendable) {
+            entry.enabled = false;
+            entry.action.clear();
+            entry.hint = peppol.reason;
+        }
+        out.append(entry);
+    }
+    if (target.canDelete) {
+        DocumentMenuSpec remove = menuItem(zvTr(u"Supprimer"_s), 0xF2ED, true, u"delete"_s);
+        remove.danger = true;
+        out.append(remove);
+    } else {
+        DocumentMenuSpec locked = menuDisabled(zvTr(u"Suppression verrouillée"_s), 0xF023);
+        const QString reason = target.deleteLockReason.value_or(QString());
+        locked.hint = reason.isEmpty() ? zvTr(u"Document payé, envoyé ou transmis via Peppol : suppression impossible."_s) : reason;
+        out.append(locked);
+    }
+    return out;
+}
+
+QCoro::Task<bool> DocumentActionsMenu::runEntry(DocumentMenuSpec spec, DocumentActionTarget target)
+{
+    const DocumentActionsContext ctx = context();
+    const QString& action = spec.action;
+    const QString number = target.number;
+    if (action == "restore"_L1)
+        co_return co_await DocumentActions::restore(ctx, target);
+    if (action == "forceDelete"_L1)
+        co_return co_await DocumentListActions::forceDelete(ctx, { DocumentListTarget { target.id, target.number } });
+    if (action == "duplicateApprove"_L1)
+        co_return co_await DocumentActions::duplicateDecision(ctx, target, u"approve"_s);
+    if (action == "duplicateMerge"_L1)
+        co_return co_await DocumentActions::duplicateDecision(ctx, target, u"merge"_s);
+    if (action == "duplicateReject"_L1)
+        co_return co_await DocumentActions::duplicateDecision(ctx, target, u"reject"_s);
+    if (action == "addPayment"_L1)
+        co_return co_await DocumentActions::addPayment(ctx, target);
+    if (action == "markSent"_L1)
+        co_return co_await DocumentListActions::runById(ctx, target.id, u"mark-sent"_s, zvTr(u"Marquer comme envoyé"_s),
+            zvTr(u"Marquer {number} comme envoyé ? Aucun e-mail ne sera envoyé."_s, { { u"number"_s, number } }), zvTr(u"Marquer comme envoyé (manuel)"_s));
+    if (action == "markPaid"_L1)
+        co_return co_await DocumentActions::markAsPaid(ctx, target);
+    if (action == "cancel"_L1)
+        co_return co_await DocumentListActions::runById(ctx, target.id, u"cancel"_s, zvTr(u"Marquer comme annulée"_s),
+            zvTr(u"Marquer la facture {number} comme annulée ?"_s, { { u"number"_s, number } }), zvTr(u"Marquer comme annulée"_s), true);
+    if (action == "reminder"_L1)
+        co_return co_await DocumentActions::sendReminder(ctx, target);
+    if (action == "edit"_L1) {
+        DocumentsNavigator::go(target.type.editPath(target.id));
+        co_return false;
+    }
+    if (action == "view"_L1) {
+        DocumentsNavigator::go(target.type.showPath(target.id));
+        co_return false;
+    }
+    if (action == "creditNote"_L1)
+        co_return co_await DocumentListActions::runById(ctx, target.id, u"credit-note"_s, zvTr(u"Générer"_s),
+            zvTr(u"Générer une note de crédit pour la facture {number} ?"_s, { { u"number"_s, number } }), zvTr(u"Générer la note de crédit"_s));
+    if (action == "duplicate"_L1) {
+        DocumentActions::duplicate(target);
+        co_return false;
+    }
+    if (action == "sendEmail"_L1)
+        co_return co_await DocumentActions::sendEmail(ctx, target);
+    if (action == "signatureCertificate"_L1) {
+        co_await DocumentActions::openSignatureCertificate(ctx, target);
+        co_return false;
+    }
+    if (action == "requestSignature"_L1)
+        co_return co_await DocumentActions::requestSignature(ctx, target);
+    if (action == "download"_L1) {
+        co_await DocumentActions::downloadPdf(ctx, target, network());
+        co_return false;
+    }
+    if (action == "exportXml"_L1) {
+        co_await DocumentListActions::exportXml(ctx, DocumentListTarget { target.id, target.number });
+        co_return false;
+    }
+    if (action == "convert"_L1) {
+        const std::optional<DocumentTypeMeta> into = DocumentTypeMeta::byId(spec.conversionTypeId);
+        const QJsonObject payload { { u"target"_s, into ? QJsonValue(into->slug()) : QJsonValue() }, { u"target_type_id"_s, spec.conversionTypeId } };
+        co_return co_await DocumentListActions::runById(ctx, target.id, u"convert"_s, zvTr(u"Convertir"_s),
+            zvTr(u"Convertir {number} en {target} ? Un nouveau document sera créé."_s, { { u"number"_s, number }, { u"target"_s, spec.label } }),
+            zvTr(u"Convertir le document"_s), false, payload);
+    }
+    if (action == "linkPurchase"_L1)
+        co_return co_await DocumentActions::linkPurchase(ctx, target);
+    if (action == "sendPeppol"_L1)
+        co_return co_await DocumentActions::sendPeppol(ctx, target);
+    if (action == "delete"_L1)
+        co_return co_await DocumentActions::remove(ctx, target);
+    if (action == "submit"_L1)
+        co_return co_await DocumentActions::toggleSubmitted(ctx, target);
+    co_return false;
+}
+
+void DocumentActionsMenu::run(qint64 id, QCoro::Task<bool> action)
+{
+    [](QPointer<DocumentActionsMenu> self, qint64 id, QCoro::Task<bool> action) -> QCoro::Task<> {
+        const bool changed = co_await std::move(action);
+        if (changed && self)
+            Q_EMIT self->documentChanged(id);
+    }(this, id, std::move(action));
+}
+
+QList<ZvMenuEntry*> DocumentActionsMenu::build(const DocumentActionTarget& target, bool includeView, QObject* owner)
+{
+    QObject* parent = owner ? owner : this;
+    // The entries of an earlier menu of this owner go: a row shows one menu at a time.
+    const QList<ZvMenuEntry*> earlier = parent->findChildren<ZvMenuEntry*>(QString(), Qt::FindDirectChildrenOnly);
+    for (ZvMenuEntry* entry : earlier) {
+        if (entry->property(menuEntryMarker).toBool())
+            entry->deleteLater();
+    }
+    QList<ZvMenuEntry*> out;
+    for (const DocumentMenuSpec& spec : specs(target, includeView)) {
+        ZvMenuEntry* entry = nullptr;
+        if (spec.kind == Kind::divider) {
+            entry = new ZvMenuDivider(parent);
+        } else if (spec.kind == Kind::section) {
+            auto* heading = new ZvMenuSection(parent);
+            heading->setLabel(spec.label);
+            entry = heading;
+        } else {
+            auto* row = new ZvMenuItem(parent);
+            row->setLabel(spec.label);
+            if (spec.peppol) {
+                row->setLeading(spec.enabled ? m_peppolLeading : m_peppolLeadingMuted);
+            } else if (spec.icon) {
+                row->setIcon(QVariant::fromValue(ZvGlyph::fa(spec.regular ? ZvGlyph::FaRegular : ZvGlyph::FaSolid, spec.icon)));
+            }
+            if (spec.tintGreen)
+                row->setIconColor(QColor(u"#10B981"_s));
+            row->setDescription(spec.hint);
+            row->setDanger(spec.danger);
+            row->setSuccess(spec.success);
+            row->setEnabled(spec.enabled);
+            if (spec.enabled && !spec.action.isEmpty()) {
+                QPointer<DocumentActionsMenu> self(this);
+                connect(row, &ZvMenuItem::triggered, this, [self, spec, target] {
+                    if (self)
+                        self->run(target.id, self->runEntry(spec, target));
+                });
+            }
+            entry = row;
+        }
+        entry->setProperty(menuEntryMarker, true);
+        QQmlEngine::setObjectOwnership(entry, QQmlEngine::CppOwnership);
+        out.append(entry);
+    }
+    return out;
+}
+
+DocumentActionTarget DocumentActionsMenu::rowTarget(const QVariant& row) const
+{
+    QVariant value = row;
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        value = value.value<QJSValue>().toVariant();
+    if (value.metaType().id() == QMetaType::QVariantMap && value.toMap().contains(u"summary"_s))
+        value = value.toMap().value(u"summary"_s);
+    else if (QObject* object = value.value<QObject*>())
+        value = object->property("summary");
+    return DocumentActionTarget::fromSummary(DocRows::toSummary(value), DocumentTypeMeta::of(m_typeSlug));
+}
+
+QList<ZvMenuEntry*> DocumentActionsMenu::rowEntries(const QVariant& row, QObject* owner)
+{
+    if (row.isNull() || !row.isValid())
+        return {};
+    return build(rowTarget(row), true, owner);
+}
+
+QList<ZvMenuEntry*> DocumentActionsMenu::pageEntries(QObject* pageState, QObject* owner)
+{
+    auto* page = qobject_cast<DocumentPageState*>(pageState);
+    if (!page || !page->detail())
+        return {};
+    return build(DocumentActionTarget::fromDetail(*page->detail(), page->type(), page->shopId()), false, owner);
+}
+
+bool DocumentActionsMenu::runRow(const QString& name, const QVariant& row)
+{
+    static const QHash<QString, QString> actions {
+        { u"email"_s, u"sendEmail"_s },
+        { u"peppol"_s, u"sendPeppol"_s },
+        { u"download"_s, u"download"_s },
+        { u"submit"_s, u"submit"_s },
+        { u"addPayment"_s, u"addPayment"_s },
+    };
+    const auto found = actions.constFind(name);
+    if (found == actions.constEnd())
+        return false;
+    const DocumentActionTarget target = rowTarget(row);
+    DocumentMenuSpec spec;
+    spec.action = *found;
+    run(target.id, runEntry(spec, target));
+    return true;
+}
+
+bool DocumentActionsMenu::runPage(const QString& name, QObject* pageState)
+{
+    static const QStringList actions { u"download"_s, u"addPayment"_s, u"sendPeppol"_s, u"sendEmail"_s };
+    auto* page = qobject_cast<DocumentPageState*>(pageState);
+    if (!actions.contains(name) || !page || !page->detail())
+        return false;
+    const DocumentActionTarget target = DocumentActionTarget::fromDetail(*page->detail(), page->type(), page->shopId());
+    DocumentMenuSpec spec;
+    spec.action = name;
+    run(target.id, runEntry(spec, target));
+    return true;
+}
