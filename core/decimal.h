@@ -45,13 +45,14 @@ public:
      */
     [[nodiscard]] static std::optional<Decimal> parse(QStringView text);
     /** parse, with a fallback for text that cannot be read (0 unless told). */
-    [[nodiscard]] static Decimal parseOr(QStringView text, Decimal fallback = {});
+    [[nodiscard]] static Decimal parseOr(QStringView text, Decimal fallback);
+    [[nodiscard]] static Decimal parseOr(QStringView text);
     /** The shortest decimal text that reads back as the double (0.1 gives 0.1); nothing for NaN and infinities. */
     [[nodiscard]] static std::optional<Decimal> fromDouble(double value);
     /** A JSON number (through its shortest text form) or a JSON text read with parse; anything else gives nothing. */
     [[nodiscard]] static std::optional<Decimal> fromJson(const QJsonValue& value);
     /** fromJson with a fallback. */
-    [[nodiscard]] static Decimal fromJsonOr(const QJsonValue& value, Decimal fallback = {});
+    [[nodiscard]] static Decimal fromJsonOr(const QJsonValue& value, Decimal fallback);
 
     /** The JSON number of the value (a double carrying the decimal's shortest text form). */
     [[nodiscard]] QJsonValue toJson() const;
@@ -68,7 +69,7 @@ public:
     [[nodiscard]] Decimal rounded(int places, Rounding rounding = Rounding::HalfAwayFromZero) const;
     /** Money rounding: two decimals, halves away from zero. */
     [[nodiscard]] Decimal roundedMoney() const { return rounded(2); }
-    /** this ÷ divisor to `places` decimals; nothing when the divisor is 0. */
+    /** this ÷ divisor to `places` decimals; nothing when the divisor is 0 or the quotient is beyond the supported range. */
     [[nodiscard]] std::optional<Decimal> divided(const Decimal& divisor, int places, Rounding rounding = Rounding::HalfAwayFromZero) const;
     /** The value within lo..hi. */
     [[nodiscard]] Decimal clamped(const Decimal& lo, const Decimal& hi) const;
