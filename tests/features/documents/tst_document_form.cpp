@@ -1,0 +1,355 @@
+#include "await.h"
+#include "core/api_client.h"
+#include "core/api_exception.h"
+#include "core/app_session.h"
+#include "core/platform/prefs.h"
+#include "core/secure_store.h"
+#include "data/repositories/repositories.h"
+#include "features/documents/document_draft_store.h"
+#include "features/documents/document_form_controller.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+
+#include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+/** A form controller on the stand-in, signed in as the first demo user on their first shop. */
+struct Fixture {
+    QNetworkAccessManager network;
+    ApiClient client;
+    FakeCredentialStore credentials;
+    SecureStore store { &credentials };
+    AppSession session { client, store };
+    Prefs prefs;
+    Repositories repositories { client, prefs };
+    std::unique_ptr<DocumentFormController> form = std::make_unique<DocumentFormController>();
+
+    Fixture(StandInBackend& backend, const QString& prefsPath, const QString& type, std::optional<qint64> documentId = {},
+        std::optional<qint64> sourceId = {})
+        : client(&network, backend.apiBaseUrl())
+        , prefs(prefsPath)
+    {
+        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
+        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
+        form->setRepositories(&repositories);
+        form->setPrefs(&prefs);
+        form->setSession(&session);
+        form->setTypeSlug(type);
+        form->setDocumentId(documentId);
+        form->setSourceId(sourceId);
+    }
+    void load() { await(form->load()); }
+};
+
+} // namespace
+
+/** The document form controller against the stand-in: the three modes, saving with field errors, the session, drafts. */
+class TestDocumentForm : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    int m_prefs = 0;
+    QString prefsPath() { return m_dir.filePath(u"form%1.ini"_s.arg(++m_prefs)); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_backend.start() > 0); }
+    void init()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+    }
+
+    void createLoadsReferencesNumberAndDefaults()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        QVERIFY(f.form->loading());
+        f.load();
+        QVERIFY(!f.form->loading());
+        QVERIFY(!f.form->hasError());
+        QCOMPARE(f.form->mode(), u"create"_s);
+        QVERIFY(!f.form->refs().taxes.isEmpty());
+        QVERIFY(!f.form->refs().parties.isEmpty());
+        QVERIFY(f.form->refs().paymentTypes.isEmpty()); // sales types never ask for them
+        QVERIFY(f.form->number().startsWith(u"FAC-"_s));
+        QCOMPARE(f.form->paymentTermDays(), std::optional<int>(30));
+        QCOMPARE(f.form->dueDate(), std::optional<QDate>(QDate::currentDate().addDays(30)));
+        QVERIFY(!f.form->dirty());
+        QVERIFY(f.form->autosaveRunning());
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/next-number/2"_s).size(), 1);
+    }
+
+    // A failing reference list is left empty; the others still load.
+    void aFailingReferenceListStaysEmpty()
+    {
+        m_backend.setFault(u"GET"_s, u"/api/mobile/shop/bank-accounts"_s, Fault::json(500, QJsonObject { { u"message"_s, u"boom"_s } }));
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        f.load();
+        QVERIFY(!f.form->hasError());
+        QVERIFY(f.form->refs().bankAccounts.isEmpty());
+        QVERIFY(!f.form->refs().taxes.isEmpty());
+        QVERIFY(!f.form->bankAccountId());
+    }
+
+    void editAppliesTheDocumentAndItsLock_data()
+    {
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("created invoice") << qint64(10) << false;
+        QTest::newRow("cancelled invoice") << qint64(7) << true;
+    }
+    void editAppliesTheDocumentAndItsLock()
+    {
+        QFETCH(qint64, id);
+        QFETCH(bool, locked);
+        Fixture f(m_backend, prefsPath(), u"invoices"_s, id);
+        f.load();
+        QVERIFY2(!f.form->hasError(), qPrintable(f.form->error()));
+        QCOMPARE(f.form->mode(), u"edit"_s);
+        QCOMPARE(f.form->locked(), locked);
+        QVERIFY(!f.form->lockReason().isEmpty());
+        QVERIFY(f.form->partyId().has_value());
+        QVERIFY(f.form->party().has_value());
+        QVERIFY(f.form->number().startsWith(u"FAC-2026-"_s));
+        QVERIFY(!f.form->autosaveRunning()); // an existing document is never kept as a draft
+        QVERIFY(!f.form->dirty());
+    }
+
+    void loadFailureIsRecorded()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s, 999999);
+        QVERIFY_THROWS_EXCEPTION(ApiException, f.load());
+        QVERIFY(!f.form->loading());
+        QVERIFY(f.form->hasError());
+    }
+
+    // The proposed number of a copy arrives after the load; it fills the field unless the user typed one meanwhile.
+    void duplicateKeepsATypedNumber_data()
+    {
+        QTest::addColumn<bool>("typeFirst");
+        QTest::newRow("left alone") << false;
+        QTest::newRow("typed meanwhile") << true;
+    }
+    void duplicateKeepsATypedNumber()
+    {
+        QFETCH(bool, typeFirst);
+        m_backend.setFault(u"GET"_s, u"/api/mobile/documents/next-number/2"_s, Fault::delay(300));
+        Fixture f(m_backend, prefsPath(), u"invoices"_s, std::nullopt, 10);
+        f.load();
+        QCOMPARE(f.form->mode(), u"duplicate"_s);
+        QCOMPARE(f.form->date(), QDate::currentDate());
+        QCOMPARE(f.form->dueDate(), std::optional<QDate>(QDate::currentDate().addDays(30)));
+        QVERIFY(f.form->communication().isEmpty());
+        QVERIFY(f.form->autosaveRunning());
+        if (typeFirst)
+            f.form->setNumber(u"FAC-MANUEL"_s);
+        QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/next-number/2"_s).size(), 1);
+        QTest::qWait(500);
+        if (typeFirst)
+            QCOMPARE(f.form->number(), u"FAC-MANUEL"_s);
+        else
+            QVERIFY(f.form->number().startsWith(u"FAC-"_s));
+    }
+
+    void datesFollowTheTerm()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        f.load();
+        f.form->setDate(QDate(2026, 3, 10));
+        QCOMPARE(f.form->dueDate(), std::optional<QDate>(QDate(2026, 4, 9))); // 30 calendar days over the clock change
+        f.form->setDueDate(QDate(2026, 3, 29));
+        QVERIFY(!f.form->paymentTermDays()); // a custom date
+        f.form->setPaymentTerm(QVariant());
+        QCOMPARE(f.form->dueDate(), std::optional<QDate>(QDate(2026, 3, 29)));
+        f.form->setDate(QDate(2026, 3, 11));
+        QCOMPARE(f.form->dueDate(), std::optional<QDate>(QDate(2026, 3, 29))); // no term: the due date stays
+        f.form->setPaymentTerm(14);
+        QCOMPARE(f.form->dueDate(), std::optional<QDate>(QDate(2026, 3, 25)));
+        QVERIFY(f.form->dirty());
+    }
+
+    void validationFindsHeaderIssues()
+    {
+        Fixture f(m_backend, prefsPath(), u"purchases"_s);
+        f.load();
+        f.form->setDueDateValue(f.form->date().addDays(-1));
+        const QList<DocumentFormController::Issue> issues = f.form->validateIssues();
+        QCOMPARE(issues.size(), 2);
+        QCOMPARE(issues.at(0).field, u"party"_s);
+        QCOMPARE(f.form->issueFor(u"party"_s), u"Choisissez un fournisseur."_s);
+        QCOMPARE(f.form->issueFor(u"due_date"_s), u"L'échéance précède la date d'émission."_s);
+        QVERIFY(f.form->showIssues());
+        f.form->setDueDateValue(f.form->date());
+        f.form->setPartyId(f.form->refs().parties.first().id);
+        QVERIFY(f.form->validateIssues().isEmpty());
+        QVERIFY(!f.form->showIssues());
+    }
+
+    void payloadCarriesTheHeader()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s, 10);
+        f.load();
+        f.form->setNumber(u"AUTRE"_s);
+        f.form->setObject(u"  Pose  "_s);
+        const QJsonObject body = f.form->payload();
+        QCOMPARE(body.value(u"document_type_id"_s).toInteger(), 2);
+        QVERIFY(body.contains(u"customer_id"_s));
+        QVERIFY(!body.contains(u"supplier_id"_s));
+        QVERIFY(!body.contains(u"document_number"_s)); // an update never sends the number
+        QCOMPARE(body.value(u"object"_s).toString(), u"Pose"_s);
+        QCOMPARE(body.value(u"date"_s).toString(), f.form->date().toString(Qt::ISODate));
+        QVERIFY(body.value(u"lines"_s).isArray());
+    }
+
+    // The backend's 422 answer lands on the fields it names; nothing counts as saved.
+    void fieldErrorsFromTheBackend()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s, 10);
+        f.load();
+        f.form->setPartyId(999999);
+        QSignalSpy failed(f.form.get(), &DocumentFormController::saveFailed);
+        QSignalSpy saved(f.form.get(), &DocumentFormController::saved);
+        QCOMPARE(await(f.form->save()), std::optional<qint64>());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(saved.size(), 0);
+        QVERIFY(!f.form->saving());
+        QCOMPARE(f.form->issueFor(u"party"_s), u"Ce client n'existe pas."_s);
+        QCOMPARE(f.form->lastErrorCode(), u"422"_s);
+        QVERIFY(!f.form->lastErrorMessage().isEmpty());
+    }
+
+    void fieldErrorKeysMapToTheForm()
+    {
+        DocumentFormController form;
+        form.applyFieldErrors(QJsonObject { { u"errors"_s,
+            QJsonObject {
+                { u"supplier_id"_s, QJsonArray { u"Le fournisseur est obligatoire."_s } },
+                { u"lines.1.sale_price"_s, QJsonArray { u"Le prix de la ligne 2 n'est pas un nombre."_s, u"second"_s } },
+                { u"lines.0.product_name"_s, QJsonArray { u"La ligne 1 n'a ni produit ni description."_s } },
+                { u"due_date"_s, u"L'échéance n'est pas une date valide."_s },
+            } } });
+        QCOMPARE(form.issueFor(u"party"_s), u"Le fournisseur est obligatoire."_s);
+        QCOMPARE(form.issueFor(u"price"_s, 1), u"Le prix de la ligne 2 n'est pas un nombre."_s);
+        QCOMPARE(form.issueFor(u"title"_s, 0), u"La ligne 1 n'a ni produit ni description."_s);
+        QCOMPARE(form.issueFor(u"due_date"_s), u"L'échéance n'est pas une date valide."_s);
+        QCOMPARE(form.issueFor(u"price"_s, 0), QString());
+    }
+
+    void anExpiredSessionSignsOut()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s, 10);
+        f.load();
+        m_backend.setFault(u"PUT"_s, u"/api/mobile/documents/10"_s, Fault::json(401, QJsonObject { { u"message"_s, u"Unauthenticated."_s } }));
+        QCOMPARE(await(f.form->save()), std::optional<qint64>());
+        QTRY_VERIFY(f.session.state() != SessionState::signedIn);
+        QVERIFY(!f.form->saving());
+    }
+
+    // The draft of a new document is written when the editor closes, not only on the 10 s tick; an edit writes none.
+    void closingTheEditorWritesTheDraft_data()
+    {
+        QTest::addColumn<QVariant>("documentId");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("new invoice") << QVariant() << true;
+        QTest::newRow("existing invoice") << QVariant(qint64(10)) << false;
+    }
+    void closingTheEditorWritesTheDraft()
+    {
+        QFETCH(QVariant, documentId);
+        QFETCH(bool, stored);
+        Fixture f(m_backend, prefsPath(), u"invoices"_s, documentId.isValid() ? std::optional<qint64>(documentId.toLongLong()) : std::nullopt);
+        f.load();
+        f.form->setObject(u"Travaux de toiture"_s);
+        f.form->dispose();
+        const std::optional<QJsonObject> draft = DocumentDraftStore::loadDraft(f.prefs, u"invoices"_s);
+        QCOMPARE(draft.has_value(), stored);
+        if (stored)
+            QCOMPARE(draft->value(u"object"_s).toString(), u"Travaux de toiture"_s);
+    }
+
+    void aStoredDraftIsOfferedBack()
+    {
+        const QString path = prefsPath();
+        {
+            Fixture first(m_backend, path, u"invoices"_s);
+            first.load();
+            first.form->setObject(u"Rénovation"_s);
+            first.form->setPartyId(first.form->refs().parties.first().id);
+            first.form->setNumber(u"FAC-DU-BROUILLON"_s);
+            first.form->flushDraft();
+            QVERIFY(!first.form->dirty());
+        }
+        Fixture second(m_backend, path, u"invoices"_s);
+        second.load();
+        QVERIFY(second.form->draftRestored());
+        QCOMPARE(second.form->object(), u"Rénovation"_s);
+        QVERIFY(second.form->partyId().has_value());
+        QVERIFY(second.form->number() != u"FAC-DU-BROUILLON"_s); // the number is always the fresh one
+        QVERIFY(!second.form->dirty());
+        second.form->dismissDraftBanner();
+        QVERIFY(!second.form->draftRestored());
+        QVERIFY(DocumentDraftStore::loadDraft(second.prefs, u"invoices"_s));
+
+        Fixture credit(m_backend, path, u"credit-notes"_s);
+        credit.load();
+        QVERIFY(!credit.form->draftRestored());
+
+        second.form->discardDraft();
+        QVERIFY(!DocumentDraftStore::loadDraft(second.prefs, u"invoices"_s));
+    }
+
+    void aDraftNamingAVanishedPartyKeepsTheRest()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        DocumentDraftStore::saveDraft(f.prefs, u"invoices"_s,
+            QJsonObject { { u"party_id"_s, 999999 }, { u"object"_s, u"Audit"_s }, { u"currency"_s, u"USD"_s },
+                { u"saved_at"_s, QDateTime::currentDateTime().addDays(-2).toString(Qt::ISODate) } });
+        f.load();
+        QVERIFY(f.form->draftRestored());
+        QVERIFY(!f.form->partyId());
+        QCOMPARE(f.form->object(), u"Audit"_s);
+        QCOMPARE(f.form->currency(), u"USD"_s);
+    }
+
+    // Parties beyond the first page are found on the backend and listed once.
+    void partiesAreSearchedOnTheBackend()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        f.load();
+        const PartyOption first = f.form->refs().parties.first();
+        const qsizetype before = f.form->refs().parties.size();
+        f.form->refsForTest().parties.removeFirst();
+        QSignalSpy changed(f.form.get(), &DocumentFormController::changed);
+        await(f.form->doSearchParties(first.label));
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/customers"_s).size(), 2);
+        QCOMPARE(f.form->refs().parties.size(), before);
+        QVERIFY(f.form->refs().party(first.id).has_value());
+        await(f.form->doSearchParties(first.label));
+        QCOMPARE(f.form->refs().parties.size(), before);
+    }
+
+    void addPartySelectsTheCreatedOne()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        f.load();
+        PartyOption created;
+        created.id = 4242;
+        created.label = u"Nouvelle SRL"_s;
+        f.form->addParty(created);
+        QCOMPARE(f.form->refs().parties.first().id, 4242);
+        QCOMPARE(f.form->partyId(), std::optional<qint64>(4242));
+        f.form->addParty(created);
+        QCOMPARE(f.form->refs().parties.count(created), 1);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestDocumentForm)
+#include "tst_document_form.moc"
