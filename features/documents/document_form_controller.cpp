@@ -8,9 +8,11 @@
 #include "data/repositories/repositories.h"
 #include "features/documents/document_draft_store.h"
 #include "features/documents/document_form_dates.h"
+#include "features/documents/documents_common.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +66,9 @@ DocumentFormController::DocumentFormController(QObject* parent)
     , m_date(QDate::currentDate())
     , m_paymentTermDays(kDefaultTerm)
     , m_currency(u"EUR"_s)
+    , m_lines(new DocumentLinesModel(this))
 {
+    connect(m_lines, &DocumentLinesModel::linesChanged, this, &DocumentFormController::linesEdited);
     m_autosave.setInterval(kAutosaveMs);
     connect(&m_autosave, &QTimer::timeout, this, &DocumentFormController::autosaveTick);
 }
@@ -138,10 +142,22 @@ void DocumentFormController::setSourceId(std::optional<qint64> id)
     Q_EMIT inputsChanged();
 }
 
-QVariant DocumentFormController::documentIdValue() const { return formVariantOf(m_documentId); }
-void DocumentFormController::setDocumentIdValue(const QVariant& value) { setDocumentId(formIdOf(value)); }
-QVariant DocumentFormController::sourceIdValue() const { return formVariantOf(m_sourceId); }
-void DocumentFormController::setSourceIdValue(const QVariant& value) { setSourceId(formIdOf(value)); }
+QVariant DocumentFormController::documentIdValue() const
+{
+    return formVariantOf(m_documentId);
+}
+void DocumentFormController::setDocumentIdValue(const QVariant& value)
+{
+    setDocumentId(formIdOf(value));
+}
+QVariant DocumentFormController::sourceIdValue() const
+{
+    return formVariantOf(m_sourceId);
+}
+void DocumentFormController::setSourceIdValue(const QVariant& value)
+{
+    setSourceId(formIdOf(value));
+}
 
 DocumentFormController::Mode DocumentFormController::modeKind() const
 {
@@ -200,12 +216,35 @@ void DocumentFormController::setNumber(const QString& text)
         m_numberTyped = true;
     setText(m_number, text);
 }
-void DocumentFormController::setObject(const QString& text) { setText(m_object, text); }
-void DocumentFormController::setCurrency(const QString& code) { setText(m_currency, code.trimmed().isEmpty() ? u"EUR"_s : code.trimmed()); }
-void DocumentFormController::setNotes(const QString& text) { setText(m_notes, text); }
-void DocumentFormController::setInternalNote(const QString& text) { setText(m_internalNote, text); }
-void DocumentFormController::setConditions(const QString& text) { setText(m_conditions, text); }
-void DocumentFormController::setExemptionMention(const QString& text) { setText(m_exemptionMention, text); }
+void DocumentFormController::setObject(const QString& text)
+{
+    setText(m_object, text);
+}
+void DocumentFormController::setCurrency(const QString& code)
+{
+    setText(m_currency, code.trimmed().isEmpty() ? u"EUR"_s : code.trimmed());
+}
+void DocumentFormController::setNotes(const QString& text)
+{
+    setText(m_notes, text);
+}
+void DocumentFormController::setInternalNote(const QString& text)
+{
+    setText(m_internalNote, text);
+}
+void DocumentFormController::setConditions(const QString& text)
+{
+    setText(m_conditions, text);
+}
+void DocumentFormController::setExemptionMention(const QString& text)
+{
+    if (m_exemptionMention == text)
+        return;
+    m_exemptionMention = text;
+    if (zeroVatRegime())
+        m_lines->applyExemption(m_vatExemptionArticleId, text);
+    touch();
+}
 
 void DocumentFormController::setSendEmail(bool on)
 {
@@ -223,7 +262,10 @@ void DocumentFormController::setSendPeppol(bool on)
     touch();
 }
 
-QVariant DocumentFormController::partyIdValue() const { return formVariantOf(m_partyId); }
+QVariant DocumentFormController::partyIdValue() const
+{
+    return formVariantOf(m_partyId);
+}
 QVariant DocumentFormController::partyValue() const
 {
     const std::optional<PartyOption> option = party();
@@ -236,25 +278,61 @@ QVariantList DocumentFormController::partiesValue() const
         out.append(QVariant::fromValue(option));
     return out;
 }
-QVariant DocumentFormController::dueDateValue() const { return m_dueDate ? QVariant(*m_dueDate) : QVariant(); }
-QVariant DocumentFormController::paymentTermValue() const { return m_paymentTermDays ? QVariant(*m_paymentTermDays) : QVariant(); }
-QVariant DocumentFormController::languageIdValue() const { return formVariantOf(m_languageId); }
-void DocumentFormController::setLanguageIdValue(const QVariant& value) { setId(m_languageId, value); }
-QVariant DocumentFormController::templateIdValue() const { return formVariantOf(m_templateId); }
-void DocumentFormController::setTemplateIdValue(const QVariant& value) { setId(m_templateId, value); }
-QVariant DocumentFormController::bankAccountIdValue() const { return formVariantOf(m_bankAccountId); }
-void DocumentFormController::setBankAccountIdValue(const QVariant& value) { setId(m_bankAccountId, value); }
-QVariant DocumentFormController::purchaseCategoryIdValue() const { return formVariantOf(m_purchaseCategoryId); }
-void DocumentFormController::setPurchaseCategoryIdValue(const QVariant& value) { setId(m_purchaseCategoryId, value); }
-QVariant DocumentFormController::vatReasonIdValue() const { return formVariantOf(m_vatReasonId); }
-QVariant DocumentFormController::vatExemptionArticleIdValue() const { return formVariantOf(m_vatExemptionArticleId); }
+QVariant DocumentFormController::dueDateValue() const
+{
+    return m_dueDate ? QVariant(*m_dueDate) : QVariant();
+}
+QVariant DocumentFormController::paymentTermValue() const
+{
+    return m_paymentTermDays ? QVariant(*m_paymentTermDays) : QVariant();
+}
+QVariant DocumentFormController::languageIdValue() const
+{
+    return formVariantOf(m_languageId);
+}
+void DocumentFormController::setLanguageIdValue(const QVariant& value)
+{
+    setId(m_languageId, value);
+}
+QVariant DocumentFormController::templateIdValue() const
+{
+    return formVariantOf(m_templateId);
+}
+void DocumentFormController::setTemplateIdValue(const QVariant& value)
+{
+    setId(m_templateId, value);
+}
+QVariant DocumentFormController::bankAccountIdValue() const
+{
+    return formVariantOf(m_bankAccountId);
+}
+void DocumentFormController::setBankAccountIdValue(const QVariant& value)
+{
+    setId(m_bankAccountId, value);
+}
+QVariant DocumentFormController::purchaseCategoryIdValue() const
+{
+    return formVariantOf(m_purchaseCategoryId);
+}
+void DocumentFormController::setPurchaseCategoryIdValue(const QVariant& value)
+{
+    setId(m_purchaseCategoryId, value);
+}
+QVariant DocumentFormController::vatReasonIdValue() const
+{
+    return formVariantOf(m_vatReasonId);
+}
+QVariant DocumentFormController::vatExemptionArticleIdValue() const
+{
+    return formVariantOf(m_vatExemptionArticleId);
+}
 
 QVariantList DocumentFormController::issuesValue() const
 {
     QVariantList out;
     for (const Issue& issue : m_issues) {
         out.append(QVariantMap {
-            { u"field"_s, issue.field }, { u"message"_s, issue.message }, { u"lineIndex"_s, issue.lineIndex ? QVariant(*issue.lineIndex) : QVariant() } });
+            { u"field"_s, issue.field }, { u"message"_s, issue.message }, { u"lineUid"_s, issue.lineUid ? QVariant(*issue.lineUid) : QVariant() } });
     }
     return out;
 }
@@ -304,6 +382,9 @@ void DocumentFormController::resetForm()
     m_internalNote.clear();
     m_conditions.clear();
     m_advancedMode = false;
+    m_globalDiscount.clear();
+    m_globalDiscountIsAmount = false;
+    m_lines->clear();
     m_dirty = false;
     m_draftRestored = false;
     m_issues.clear();
@@ -364,6 +445,33 @@ QCoro::Task<> DocumentFormController::load()
             if (!self || generation != m_generation)
                 co_return;
             applyEdit(data.document, isPurchase() ? data.supplierId() : data.customerId(), data.date(), data.dueDate(), data.notes, !m_documentId);
+            QList<LineDraft*> lines;
+            for (const DocumentLine& line : data.lines)
+                lines.append(LineDraft::fromApi(line, m_documentId.has_value()));
+            m_lines->replaceLines(lines);
+            // Without a regime of its own, the document takes the first line's.
+            if (!m_vatReasonId) {
+                for (const LineDraft* line : m_lines->lines()) {
+                    if (!line->vatReasonId())
+                        continue;
+                    m_vatReasonId = line->vatReasonId();
+                    if (!m_vatExemptionArticleId)
+                        m_vatExemptionArticleId = line->vatExemptionArticleId();
+                    if (m_exemptionMention.isEmpty() && line->vatExemptionMention() && !line->vatExemptionMention()->isEmpty())
+                        m_exemptionMention = *line->vatExemptionMention();
+                    break;
+                }
+            }
+            if (!m_vatReasonId) {
+                if (const std::optional<VatReason> reason = m_refs.normalVatReason())
+                    m_vatReasonId = reason->id;
+            }
+            if (m_lines->empty())
+                m_lines->appendLine(newProductLine());
+            for (const LineDraft* line : m_lines->lines()) {
+                if (line->hasAdvancedData())
+                    m_advancedMode = true;
+            }
         }
         m_applying = false;
         m_loading = false;
@@ -414,10 +522,12 @@ void DocumentFormController::applyDefaults()
             m_conditions = plain.trimmed();
         }
     }
+    if (m_lines->empty())
+        m_lines->appendLine(newProductLine());
 }
 
-void DocumentFormController::applyEdit(const QJsonObject& document, std::optional<qint64> party, std::optional<QDateTime> date,
-    std::optional<QDateTime> due, std::optional<QString> notes, bool duplicate)
+void DocumentFormController::applyEdit(const QJsonObject& document, std::optional<qint64> party, std::optional<QDateTime> date, std::optional<QDateTime> due,
+    std::optional<QString> notes, bool duplicate)
 {
     m_raw = document;
     m_partyId = party;
@@ -449,7 +559,8 @@ void DocumentFormController::applyEdit(const QJsonObject& document, std::optiona
         bool validated = (document.contains(u"validated_at"_s) && !document.value(u"validated_at"_s).isNull()) || asBool(document.value(u"is_validated"_s));
         if (!validated)
             validated = asBool(document.value(u"is_locked"_s));
-        const bool editable = document.contains(u"can_edit"_s) ? asBool(document.value(u"can_edit"_s), true) : (status.value_or(1) == 1 && !peppol && !validated);
+        const bool editable
+            = document.contains(u"can_edit"_s) ? asBool(document.value(u"can_edit"_s), true) : (status.value_or(1) == 1 && !peppol && !validated);
         m_locked = !editable;
         if (peppol)
             m_lockReason = zvTr(u"Ce document a été envoyé via Peppol : il ne peut plus être modifié."_s);
@@ -483,10 +594,6 @@ void DocumentFormController::applyEdit(const QJsonObject& document, std::optiona
     m_vatReasonId = asIntOrNull(document.value(u"vat_reason_id"_s));
     m_vatExemptionArticleId = asIntOrNull(document.value(u"vat_exemption_article_id"_s));
     m_exemptionMention = asText(document.value(u"vat_exemption_mention"_s));
-    if (!m_vatReasonId) {
-        if (const std::optional<VatReason> reason = m_refs.normalVatReason())
-            m_vatReasonId = reason->id;
-    }
 }
 
 QCoro::Task<> DocumentFormController::fetchDuplicateNumber(qint64 generation)
@@ -573,9 +680,11 @@ void DocumentFormController::setVatReason(const QVariant& id)
 
 void DocumentFormController::applyVatReason(std::optional<qint64> id, std::optional<qint64> articleId, std::optional<QString> mention, bool notify)
 {
+    const bool wasZero = zeroVatRegime();
     m_vatReasonId = id;
     const std::optional<VatReason> reason = m_refs.vatReason(id);
-    if (reason && !reason->taxIncluded) {
+    const bool nowZero = reason && !reason->taxIncluded;
+    if (nowZero) {
         const QList<VatExemptionArticle> candidates = m_refs.articlesFor(reason->code);
         std::optional<qint64> chosen = articleId;
         if (!chosen || !m_refs.article(chosen))
@@ -587,6 +696,9 @@ void DocumentFormController::applyVatReason(std::optional<qint64> id, std::optio
         m_vatExemptionArticleId.reset();
         m_exemptionMention.clear();
     }
+    const double fallbackRate = m_refs.defaultTaxRate();
+    m_lines->applyVatRegime(
+        wasZero, nowZero, m_vatReasonId, m_vatExemptionArticleId, m_exemptionMention, Decimal::fromDouble(fallbackRate).value_or(Decimal(21)));
     if (notify)
         touch();
 }
@@ -596,6 +708,8 @@ void DocumentFormController::setExemptionArticle(const QVariant& id)
     m_vatExemptionArticleId = formIdOf(id);
     const std::optional<VatExemptionArticle> article = m_refs.article(m_vatExemptionArticleId);
     m_exemptionMention = article ? article->mention.value_or(QString()) : QString();
+    if (zeroVatRegime())
+        m_lines->applyExemption(m_vatExemptionArticleId, m_exemptionMention);
     touch();
 }
 
@@ -642,6 +756,139 @@ void DocumentFormController::setAdvancedMode(bool on)
         DocumentDraftStore::setAdvancedMode(*m_prefs, on);
 }
 
+// ---- lines ----
+
+Decimal DocumentFormController::defaultTaxRate() const
+{
+    if (zeroVatRegime())
+        return Decimal();
+    return Decimal::fromDouble(m_refs.defaultTaxRate()).value_or(Decimal(21));
+}
+
+LineDraft* DocumentFormController::newProductLine() const
+{
+    LineDraftInit init;
+    if (zeroVatRegime()) {
+        init.vatReasonId = m_vatReasonId;
+        init.vatExemptionArticleId = m_vatExemptionArticleId;
+    }
+    if (!m_refs.lineAttributes.isEmpty())
+        init.attributeId = m_refs.lineAttributes.first().id;
+    return new LineDraft(defaultTaxRate(), init);
+}
+
+void DocumentFormController::linesEdited()
+{
+    if (!m_applying && !m_loading)
+        m_dirty = true;
+    Q_EMIT changed();
+}
+
+LineDraft* DocumentFormController::addLine(int kind, const QVariant& at)
+{
+    LineDraft* line = nullptr;
+    if (kind == LineDraft::Product) {
+        line = newProductLine();
+    } else {
+        LineDraftInit init;
+        init.kind = kind;
+        line = new LineDraft(defaultTaxRate(), init);
+    }
+    const int index = at.isValid() && !at.isNull() ? at.toInt() : m_lines->count();
+    m_lines->insertLine(index >= 0 && index < m_lines->count() ? index : m_lines->count(), line);
+    touch();
+    return line;
+}
+
+void DocumentFormController::pickProduct(LineDraft* line, const QVariant& product, const QString& freeText)
+{
+    pickProductFor(line, product.canConvert<Product>() && product.isValid() ? std::optional<Product>(product.value<Product>()) : std::nullopt, freeText);
+}
+
+void DocumentFormController::pickProductFor(LineDraft* line, const std::optional<Product>& product, const QString& freeText)
+{
+    if (!line)
+        return;
+    if (!product) {
+        line->setProduct(std::nullopt, std::nullopt, std::nullopt);
+        line->setTitle(freeText);
+        touch();
+        return;
+    }
+    line->setProduct(product->id, product->reference, product->productCode);
+    line->setTitle(product->name);
+    line->setUnitPriceText(Decimal::fromDouble(product->salePrice).value_or(Decimal()).toFieldText());
+    if (product->buyPrice && *product->buyPrice > 0)
+        line->setCostPriceText(Decimal::fromDouble(*product->buyPrice).value_or(Decimal()).toFieldText());
+    const QString description = product->description.value_or(QString()).trimmed();
+    if (!description.isEmpty() && line->descriptionPlainText().trimmed().isEmpty())
+        line->setDescriptionHtml(product->description.value_or(QString()));
+    std::optional<Decimal> rate;
+    if (product->tax)
+        rate = Decimal::fromDouble(product->tax->rate);
+    else if (product->raw.value(u"tax"_s).isObject())
+        rate = Decimal::fromJson(product->raw.value(u"tax"_s).toObject().value(u"rate"_s));
+    if (rate && !zeroVatRegime())
+        line->setTaxRate(*rate);
+    touch();
+}
+
+void DocumentFormController::moveLine(int from, int to)
+{
+    m_lines->moveLine(from, to);
+    touch();
+}
+
+void DocumentFormController::removeLine(LineDraft* line)
+{
+    m_lines->removeLine(line);
+    if (m_lines->empty())
+        m_lines->appendLine(newProductLine());
+    touch();
+}
+
+void DocumentFormController::duplicateLine(LineDraft* line)
+{
+    if (!line)
+        return;
+    const int index = m_lines->indexOf(line);
+    m_lines->insertLine(index < 0 ? 0 : index + 1, line->duplicate());
+    touch();
+}
+
+void DocumentFormController::toggleAdvanced(LineDraft* line)
+{
+    if (!line)
+        return;
+    const bool wasApplying = m_applying;
+    m_applying = true; // opening a drawer is no change of the document
+    line->setAdvancedOpen(!line->advancedOpen());
+    m_applying = wasApplying;
+    Q_EMIT changed();
+}
+
+void DocumentFormController::setGlobalDiscount(const QString& text)
+{
+    if (m_globalDiscount == text)
+        return;
+    m_globalDiscount = text;
+    Q_EMIT changed();
+}
+
+void DocumentFormController::setGlobalDiscountIsAmount(bool amount)
+{
+    if (m_globalDiscountIsAmount == amount)
+        return;
+    m_globalDiscountIsAmount = amount;
+    Q_EMIT changed();
+}
+
+void DocumentFormController::applyGlobalDiscount()
+{
+    m_lines->applyDiscountPercent(DocumentLinesModel::globalDiscountPercent(m_globalDiscount, m_globalDiscountIsAmount, totals().grossHt));
+    touch();
+}
+
 // ---- validation and body ----
 
 QList<DocumentFormController::Issue> DocumentFormController::validateIssues()
@@ -649,6 +896,21 @@ QList<DocumentFormController::Issue> DocumentFormController::validateIssues()
     QList<Issue> issues;
     if (!m_partyId)
         issues.append({ u"party"_s, isPurchase() ? zvTr(u"Choisissez un fournisseur."_s) : zvTr(u"Choisissez un client."_s), std::nullopt });
+    const QList<LineDraft*> filled = m_lines->filledProductLines();
+    if (filled.isEmpty())
+        issues.append({ u"lines"_s, zvTr(u"Ajoutez au moins une ligne de produit ou de service."_s), std::nullopt });
+    static const QRegularExpression accountingCode(u"^[0-9]{4,8}$"_s);
+    for (const LineDraft* line : filled) {
+        if (line->titleText().isEmpty())
+            issues.append({ u"title"_s, zvTr(u"Intitulé manquant."_s), line->uid() });
+        if (line->qty() < Decimal(1))
+            issues.append({ u"quantity"_s, zvTr(u"Quantité ≥ 1 requise par l'API."_s), line->uid() });
+        if (line->price().isNegative())
+            issues.append({ u"price"_s, zvTr(u"Prix négatif."_s), line->uid() });
+        const QString code = line->accountingCode().trimmed();
+        if (!code.isEmpty() && !accountingCode.match(code).hasMatch())
+            issues.append({ u"accounting"_s, zvTr(u"Code PCMN : 4 à 8 chiffres."_s), line->uid() });
+    }
     if (DocumentFormDates::dueBeforeIssue(m_date, m_dueDate))
         issues.append({ u"due_date"_s, zvTr(u"L'échéance précède la date d'émission."_s), std::nullopt });
     m_issues = issues;
@@ -663,15 +925,30 @@ QVariantList DocumentFormController::validate()
     return issuesValue();
 }
 
-QString DocumentFormController::issueFor(const QString& field, const QVariant& lineIndex) const
+QString DocumentFormController::issueFor(const QString& field, const QVariant& lineUid) const
 {
-    const std::optional<int> index = lineIndex.isValid() && !lineIndex.isNull() ? std::optional<int>(lineIndex.toInt()) : std::nullopt;
+    const std::optional<int> uid = lineUid.isValid() && !lineUid.isNull() ? std::optional<int>(lineUid.toInt()) : std::nullopt;
     for (const Issue& issue : m_issues) {
-        if (issue.field == field && issue.lineIndex == index)
+        if (issue.field == field && issue.lineUid == uid)
             return issue.message;
     }
-    const QString key = index ? u"lines.%1.%2"_s.arg(*index).arg(field) : field;
+    const QString key = uid ? u"lines.%1.%2"_s.arg(*uid).arg(field) : field;
     return m_fieldErrors.value(key).toString();
+}
+
+QString DocumentFormController::issuesToastText() const
+{
+    QStringList shown;
+    for (const Issue& issue : m_issues) {
+        if (shown.size() >= 3)
+            break;
+        if (!shown.contains(issue.message))
+            shown.append(issue.message);
+    }
+    const QString text = shown.join(u'\n');
+    if (m_issues.size() <= 3)
+        return text;
+    return zvTr(u"{shown}\n… et {issues} autre(s)"_s, { { u"shown"_s, text }, { u"issues"_s, int(m_issues.size()) - 3 } });
 }
 
 QJsonObject DocumentFormController::payload() const
@@ -697,7 +974,10 @@ QJsonObject DocumentFormController::payload() const
     }
     if (m_parentDocumentId)
         body.insert(u"parent_document_id"_s, *m_parentDocumentId);
-    body.insert(u"lines"_s, QJsonArray());
+    QJsonArray lines;
+    for (const LineDraft* line : m_lines->filledProductLines())
+        lines.append(line->toJson());
+    body.insert(u"lines"_s, lines);
     return body;
 }
 
@@ -726,7 +1006,10 @@ QJsonObject DocumentFormController::toDraft(const QDateTime& now) const
     draft.insert(u"notes"_s, m_notes);
     draft.insert(u"internal_note"_s, m_internalNote);
     draft.insert(u"conditions"_s, m_conditions);
-    draft.insert(u"lines"_s, QJsonArray());
+    QJsonArray lines;
+    for (const LineDraft* line : m_lines->lines())
+        lines.append(line->toDraft());
+    draft.insert(u"lines"_s, lines);
     return draft;
 }
 
@@ -764,6 +1047,16 @@ bool DocumentFormController::restoreDraft(const QJsonObject& draft, const QDateT
     m_internalNote = asText(draft.value(u"internal_note"_s));
     if (const QString conditions = asText(draft.value(u"conditions"_s)); !conditions.isEmpty())
         m_conditions = conditions;
+    QList<LineDraft*> lines;
+    for (const QJsonObject& line : asMapList(draft.value(u"lines"_s)))
+        lines.append(LineDraft::fromDraft(line));
+    if (lines.isEmpty())
+        lines.append(newProductLine());
+    m_lines->replaceLines(lines);
+    for (const LineDraft* line : m_lines->lines()) {
+        if (!line->isProduct() || line->hasAdvancedData())
+            m_advancedMode = true;
+    }
     return true;
 }
 
@@ -784,7 +1077,9 @@ void DocumentFormController::discardDraft()
 void DocumentFormController::startAutosave()
 {
     m_autosave.stop();
-    if (!m_documentId)
+    // Only a new document keeps a draft: an edit is on the server already, and a copy would overwrite the pending
+    // draft of its type (a document the user started and has not saved yet).
+    if (modeKind() == Mode::Create)
         m_autosave.start();
 }
 
@@ -797,7 +1092,7 @@ void DocumentFormController::autosaveTick()
 
 void DocumentFormController::flushDraft()
 {
-    if (!m_dirty || m_documentId || m_loading || !m_prefs || (m_locked && m_documentId))
+    if (!m_dirty || modeKind() != Mode::Create || m_loading || m_error || !m_prefs)
         return;
     m_dirty = false;
     DocumentDraftStore::saveDraft(*m_prefs, m_type.slug(), toDraft());
@@ -819,15 +1114,23 @@ void DocumentFormController::startSave()
     [](DocumentFormController* controller) -> QCoro::Task<> { co_await controller->save(); }(this);
 }
 
-void DocumentFormController::applyFieldErrors(const QJsonObject& body)
+void DocumentFormController::applyFieldErrors(const QJsonObject& body, const QList<int>& sentUids)
 {
     m_fieldErrors.clear();
+    static const QRegularExpression lineKey(u"^lines\\.(\\d+)\\.(\\w+)$"_s);
     const QJsonObject errors = body.value(u"errors"_s).toObject();
     for (auto it = errors.begin(); it != errors.end(); ++it) {
         const QJsonValue value = it.value();
         const QString message = value.isArray() ? asText(value.toArray().first()) : asText(value);
-        const QString field = formFieldOf(it.key());
-        if (!message.isEmpty() && !m_fieldErrors.contains(field))
+        if (message.isEmpty())
+            continue;
+        QString field = formFieldOf(it.key());
+        // The backend counts the lines it was sent; the form names them by uid.
+        if (const QRegularExpressionMatch match = lineKey.match(field); match.hasMatch()) {
+            const int index = match.captured(1).toInt();
+            field = index < sentUids.size() ? u"lines.%1.%2"_s.arg(sentUids.at(index)).arg(match.captured(2)) : u"lines"_s;
+        }
+        if (!m_fieldErrors.contains(field))
             m_fieldErrors.insert(field, message);
     }
     Q_EMIT changed();
@@ -852,27 +1155,27 @@ QCoro::Task<std::optional<qint64>> DocumentFormController::save()
     setSaving(true);
     m_fieldErrors.clear();
     const std::optional<qint64> editId = m_documentId;
-    const QString slug = m_type.slug();
     Repositories& repositories = *m_repositories;
+    QList<int> sentUids;
+    for (const LineDraft* line : m_lines->filledProductLines())
+        sentUids.append(line->uid());
     try {
         const QJsonObject body = payload();
         const ApiAck ack = editId ? co_await repositories.documents.update(*editId, body) : co_await repositories.documents.create(body);
         if (!self || m_disposed)
             co_return std::nullopt;
         if (!ack.success) {
-            applyFieldErrors(ack.raw);
+            applyFieldErrors(ack.raw, sentUids);
             fail(asText(ack.raw.value(u"code"_s)), ack.message.isEmpty() ? zvTr(u"Erreur lors de l'enregistrement"_s) : ack.message);
             co_return std::nullopt;
         }
         m_lastErrorCode.clear();
         m_lastErrorMessage.clear();
         const std::optional<qint64> id = ack.id() ? ack.id() : editId;
-        // The draft belongs to new documents: only a create or a duplicate's save closes it.
-        m_autosave.stop();
-        if (!editId && m_prefs) {
-            DocumentDraftStore::clearDraft(*m_prefs, slug);
-            m_dirty = false;
-        }
+        co_await persistLineDescriptions(ack);
+        if (!self || m_disposed)
+            co_return id;
+        afterSaved();
         setSaving(false);
         if (id)
             Q_EMIT saved(*id);
@@ -880,15 +1183,104 @@ QCoro::Task<std::optional<qint64>> DocumentFormController::save()
     } catch (const ApiException& failure) {
         if (!self || m_disposed)
             co_return std::nullopt;
-        applyFieldErrors(failure.body());
+        applyFieldErrors(failure.body(), sentUids);
         fail(failure.code().value_or(QString::number(failure.statusCode())), failure.message());
         if (failure.statusCode() == 401 && m_session)
             m_session->expire();
-    } catch (const std::exception& failure) {
+    } catch (const std::exception&) {
         if (self && !m_disposed)
             fail(u"network"_s, zvTr(u"Une erreur est survenue. Veuillez réessayer."_s));
     }
     co_return std::nullopt;
+}
+
+QCoro::Task<> DocumentFormController::persistLineDescriptions(ApiAck ack)
+{
+    QPointer<DocumentFormController> self(this);
+    if (!m_repositories)
+        co_return;
+    Repositories& repositories = *m_repositories;
+    const bool editing = m_documentId.has_value();
+    const QList<LineDraft*> filled = m_lines->filledProductLines();
+    const QJsonObject data = ack.raw.value(u"data"_s).toObject();
+    QList<QJsonObject> answerLines;
+    for (const QJsonValue& candidate :
+        { data.value(u"document_lines"_s), data.value(u"documentLines"_s), ack.raw.value(u"lines"_s), data.value(u"lines"_s), data.value(u"items"_s) }) {
+        if (candidate.isArray()) {
+            answerLines = asMapList(candidate);
+            break;
+        }
+    }
+    struct AnswerLine {
+        qint64 id;
+        QString title;
+        bool taken;
+    };
+    QList<AnswerLine> answer;
+    for (const QJsonObject& line : std::as_const(answerLines)) {
+        const QJsonValue idValue = line.value(u"id"_s);
+        std::optional<qint64> id;
+        if (idValue.isDouble())
+            id = qint64(idValue.toDouble());
+        else if (idValue.isString())
+            id = asIntOrNull(QJsonValue(idValue.toString().trimmed()));
+        if (!id)
+            continue;
+        const QString title = asText(line.contains(u"product_name"_s) ? line.value(u"product_name"_s) : line.value(u"description"_s)).trimmed();
+        answer.append({ *id, title, false });
+    }
+    // Lines that already had an id keep it; each new line takes the first unclaimed answer line of the same title, so
+    // a backend that reorders or drops lines never gets a description on the wrong line.
+    QSet<qint64> carried;
+    for (const LineDraft* line : filled) {
+        if (line->lineId())
+            carried.insert(*line->lineId());
+    }
+    for (AnswerLine& line : answer)
+        line.taken = carried.contains(line.id);
+    QList<QPointer<LineDraft>> targets;
+    for (LineDraft* line : filled) {
+        if (!line->lineId()) {
+            for (AnswerLine& candidate : answer) {
+                if (!candidate.taken && candidate.title == line->titleText()) {
+                    candidate.taken = true;
+                    line->setLineId(candidate.id);
+                    break;
+                }
+            }
+        }
+        if (line->lineId())
+            targets.append(line);
+    }
+    for (const QPointer<LineDraft>& line : std::as_const(targets)) {
+        if (!self || m_disposed || !line)
+            co_return;
+        const QString html = line->descriptionHtml();
+        if (html.isEmpty() && !editing)
+            continue;
+        try {
+            (void)co_await repositories.documents.updateLine(*line->lineId(), QJsonObject { { u"description"_s, html } });
+        } catch (...) {
+            // One line's failure leaves the others to be sent.
+        }
+    }
+}
+
+void DocumentFormController::afterSaved()
+{
+    m_autosave.stop();
+    // The draft belongs to the new document: saving an existing one or a copy leaves the pending draft of its type alone.
+    if (!m_prefs)
+        return;
+    if (modeKind() == Mode::Create) {
+        DocumentDraftStore::clearDraft(*m_prefs, m_type.slug());
+        m_dirty = false;
+    }
+    QStringList codes;
+    for (const LineDraft* line : m_lines->lines())
+        codes.append(line->accountingCode().trimmed());
+    DocumentDraftStore::rememberAccountingCodes(*m_prefs, codes);
+    m_recentCodes = DocumentDraftStore::recentAccountingCodes(*m_prefs);
 }
 
 void DocumentFormController::dispose()

@@ -2,7 +2,9 @@
 
 #include "app/services/service_holders.h"
 #include "core/app_session.h"
+#include "data/models/api_ack.h"
 #include "features/documents/document_form_refs.h"
+#include "features/documents/document_lines_model.h"
 #include "features/documents/documents_type_meta.h"
 
 #include <QDate>
@@ -77,8 +79,16 @@ class DocumentFormController : public QObject {
     Q_PROPERTY(QString internalNote READ internalNote WRITE setInternalNote NOTIFY changed)
     Q_PROPERTY(QString conditions READ conditions WRITE setConditions NOTIFY changed)
 
-    /** The problems of the last validation ({ field, message, lineIndex }) and the backend's field errors of the last save
-     *  (field key → first message; line fields as "lines.<index>.<field>"). */
+    /** The ordered lines (the model owns them) and their totals. */
+    Q_PROPERTY(DocumentLinesModel* lines READ lines CONSTANT)
+    Q_PROPERTY(FormTotals totals READ totals NOTIFY changed)
+    Q_PROPERTY(bool zeroVatRegime READ zeroVatRegime NOTIFY changed)
+    Q_PROPERTY(double defaultTaxRate READ defaultTaxRateNumber NOTIFY changed)
+    Q_PROPERTY(QString globalDiscount READ globalDiscount WRITE setGlobalDiscount NOTIFY changed)
+    Q_PROPERTY(bool globalDiscountIsAmount READ globalDiscountIsAmount WRITE setGlobalDiscountIsAmount NOTIFY changed)
+
+    /** The problems of the last validation ({ field, message, lineUid }) and the backend's field errors of the last save
+     *  (field key → first message; a line's fields as "lines.<uid>.<field>"). */
     Q_PROPERTY(QVariantList issues READ issuesValue NOTIFY changed)
     Q_PROPERTY(bool showIssues READ showIssues NOTIFY changed)
     Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY changed)
@@ -93,7 +103,7 @@ public:
     struct Issue {
         QString field;
         QString message;
-        std::optional<int> lineIndex;
+        std::optional<int> lineUid;
         friend bool operator==(const Issue&, const Issue&) = default;
     };
 
@@ -172,6 +182,15 @@ public:
     [[nodiscard]] QString conditions() const { return m_conditions; }
     void setConditions(const QString& text);
 
+    [[nodiscard]] DocumentLinesModel* lines() const { return m_lines; }
+    [[nodiscard]] FormTotals totals() const { return m_lines->totals(); }
+    /** 0 in a zero-VAT regime, else the reference lists' default rate. */
+    [[nodiscard]] Decimal defaultTaxRate() const;
+    [[nodiscard]] QString globalDiscount() const { return m_globalDiscount; }
+    void setGlobalDiscount(const QString& text);
+    [[nodiscard]] bool globalDiscountIsAmount() const { return m_globalDiscountIsAmount; }
+    void setGlobalDiscountIsAmount(bool amount);
+
     [[nodiscard]] const QList<Issue>& issues() const { return m_issues; }
     [[nodiscard]] bool showIssues() const { return m_showIssues; }
     [[nodiscard]] QVariantMap fieldErrors() const { return m_fieldErrors; }
@@ -202,7 +221,22 @@ public:
 
     Q_INVOKABLE QVariantList validate();
     [[nodiscard]] QList<Issue> validateIssues();
-    Q_INVOKABLE QString issueFor(const QString& field, const QVariant& lineIndex = {}) const;
+    Q_INVOKABLE QString issueFor(const QString& field, const QVariant& lineUid = {}) const;
+    /** The warning toast's text of the last validation: the first three messages without repeats, then the count of the others. */
+    [[nodiscard]] Q_INVOKABLE QString issuesToastText() const;
+
+    /** A new line of the kind (a LineDraft::LineKind), inserted at `at` when that is within the list, else appended. */
+    Q_INVOKABLE LineDraft* addLine(int kind, const QVariant& at = {});
+    /** A catalogue product (a Product) for the line, or none with a free title. */
+    Q_INVOKABLE void pickProduct(LineDraft* line, const QVariant& product, const QString& freeText = {});
+    void pickProductFor(LineDraft* line, const std::optional<Product>& product, const QString& freeText = {});
+    Q_INVOKABLE void moveLine(int from, int to);
+    Q_INVOKABLE void removeLine(LineDraft* line);
+    Q_INVOKABLE void duplicateLine(LineDraft* line);
+    Q_INVOKABLE void toggleAdvanced(LineDraft* line);
+    Q_INVOKABLE void applyGlobalDiscount();
+    /** Sends each saved line's rich-text description, pairing the form's lines with the answer's lines by id. */
+    QCoro::Task<> persistLineDescriptions(ApiAck ack);
     /** The create or update body. */
     [[nodiscard]] Q_INVOKABLE QJsonObject payload() const;
     /** The local draft of the form. */
@@ -218,7 +252,7 @@ public:
     Q_INVOKABLE void startSave();
     Q_INVOKABLE void setSaving(bool on);
     /** Reads the backend's 422 answer ("errors": field → messages) into `fieldErrors`. */
-    void applyFieldErrors(const QJsonObject& body);
+    void applyFieldErrors(const QJsonObject& body, const QList<int>& sentUids = {});
     /** The editor closes: the draft of a new document is written, timers stop, pending answers are dropped. */
     Q_INVOKABLE void dispose();
 
@@ -252,6 +286,10 @@ private:
     [[nodiscard]] QVariant vatReasonIdValue() const;
     [[nodiscard]] QVariant vatExemptionArticleIdValue() const;
     [[nodiscard]] QVariantList issuesValue() const;
+    [[nodiscard]] double defaultTaxRateNumber() const { return defaultTaxRate().toDouble(); }
+    [[nodiscard]] LineDraft* newProductLine() const;
+    void linesEdited();
+    void afterSaved();
 
     void resetForm();
     void applyDefaults();
@@ -313,6 +351,9 @@ private:
     QString m_internalNote;
     QString m_conditions;
 
+    DocumentLinesModel* m_lines = nullptr;
+    QString m_globalDiscount;
+    bool m_globalDiscountIsAmount = false;
     QList<Issue> m_issues;
     bool m_showIssues = false;
     QVariantMap m_fieldErrors;

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /** Awaits a reference request; any failure gives the empty value of its kind. */
-template<typename T> QCoro::Task<T> refsOrEmpty(QCoro::Task<T> task)
+template <typename T> QCoro::Task<T> refsOrEmpty(QCoro::Task<T> task)
 {
     try {
         co_return co_await std::move(task);

@@ -17,7 +17,7 @@ std::optional<QString> partyRawText(const QJsonObject& raw, const QString& key)
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
-template<typename... Rest> std::optional<QString> partyFirstNonEmpty(std::optional<QString> first, Rest... rest)
+template <typename... Rest> std::optional<QString> partyFirstNonEmpty(std::optional<QString> first, Rest... rest)
 {
     if (first && !first->isEmpty())
         return first;
@@ -47,8 +47,8 @@ PartyOption PartyOption::fromCustomer(const Customer& customer)
     option.vatReasonId = customer.vatReasonId;
     option.vatExemptionArticleId = customer.vatExemptionArticleId;
     option.vatExemptionMention = customer.vatExemptionMention;
-    option.avatarUrl = partyFirstNonEmpty(customer.avatarUrl, partyRawText(customer.raw, u"display_icon"_s), customer.resolvedLogo, partyRawText(customer.raw, u"display_logo"_s),
-        partyRawText(customer.raw, u"profile_image"_s));
+    option.avatarUrl = partyFirstNonEmpty(customer.avatarUrl, partyRawText(customer.raw, u"display_icon"_s), customer.resolvedLogo,
+        partyRawText(customer.raw, u"display_logo"_s), partyRawText(customer.raw, u"profile_image"_s));
     option.shopId = customer.shopId;
     option.languageId = customer.languageId;
     return option;

@@ -14,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -31,8 +32,7 @@ struct Fixture {
     Repositories repositories { client, prefs };
     std::unique_ptr<DocumentFormController> form = std::make_unique<DocumentFormController>();
 
-    Fixture(StandInBackend& backend, const QString& prefsPath, const QString& type, std::optional<qint64> documentId = {},
-        std::optional<qint64> sourceId = {})
+    Fixture(StandInBackend& backend, const QString& prefsPath, const QString& type, std::optional<qint64> documentId = {}, std::optional<qint64> sourceId = {})
         : client(&network, backend.apiBaseUrl())
         , prefs(prefsPath)
     {
@@ -148,7 +148,10 @@ private Q_SLOTS:
         QCOMPARE(f.form->date(), QDate::currentDate());
         QCOMPARE(f.form->dueDate(), std::optional<QDate>(QDate::currentDate().addDays(30)));
         QVERIFY(f.form->communication().isEmpty());
-        QVERIFY(f.form->autosaveRunning());
+        QVERIFY(!f.form->autosaveRunning()); // a copy never overwrites the pending draft of its type
+        QVERIFY(!f.form->lines()->empty());
+        for (const LineDraft* line : f.form->lines()->lines())
+            QVERIFY(!line->lineId());
         if (typeFirst)
             f.form->setNumber(u"FAC-MANUEL"_s);
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/next-number/2"_s).size(), 1);
@@ -180,6 +183,7 @@ private Q_SLOTS:
     {
         Fixture f(m_backend, prefsPath(), u"purchases"_s);
         f.load();
+        f.form->lines()->lineAt(0)->setTitle(u"Gasoil"_s);
         f.form->setDueDateValue(f.form->date().addDays(-1));
         const QList<DocumentFormController::Issue> issues = f.form->validateIssues();
         QCOMPARE(issues.size(), 2);
@@ -206,7 +210,9 @@ private Q_SLOTS:
         QVERIFY(!body.contains(u"document_number"_s)); // an update never sends the number
         QCOMPARE(body.value(u"object"_s).toString(), u"Pose"_s);
         QCOMPARE(body.value(u"date"_s).toString(), f.form->date().toString(Qt::ISODate));
-        QVERIFY(body.value(u"lines"_s).isArray());
+        const QJsonArray lines = body.value(u"lines"_s).toArray();
+        QCOMPARE(lines.size(), f.form->lines()->filledCount());
+        QVERIFY(lines.first().toObject().contains(u"id"_s)); // an edit sends its lines with their ids
     }
 
     // The backend's 422 answer lands on the fields it names; nothing counts as saved.
@@ -229,18 +235,22 @@ private Q_SLOTS:
     void fieldErrorKeysMapToTheForm()
     {
         DocumentFormController form;
+        // The backend counts the lines it was sent (uids 31 and 32); the form names them by uid.
         form.applyFieldErrors(QJsonObject { { u"errors"_s,
-            QJsonObject {
-                { u"supplier_id"_s, QJsonArray { u"Le fournisseur est obligatoire."_s } },
-                { u"lines.1.sale_price"_s, QJsonArray { u"Le prix de la ligne 2 n'est pas un nombre."_s, u"second"_s } },
-                { u"lines.0.product_name"_s, QJsonArray { u"La ligne 1 n'a ni produit ni description."_s } },
-                { u"due_date"_s, u"L'échéance n'est pas une date valide."_s },
-            } } });
+                                  QJsonObject {
+                                      { u"supplier_id"_s, QJsonArray { u"Le fournisseur est obligatoire."_s } },
+                                      { u"lines.1.sale_price"_s, QJsonArray { u"Le prix de la ligne 2 n'est pas un nombre."_s, u"second"_s } },
+                                      { u"lines.0.product_name"_s, QJsonArray { u"La ligne 1 n'a ni produit ni description."_s } },
+                                      { u"due_date"_s, u"L'échéance n'est pas une date valide."_s },
+                                      { u"lines.5.quantity"_s, QJsonArray { u"La quantité de la ligne 6 n'est pas un nombre."_s } },
+                                  } } },
+            { 31, 32 });
         QCOMPARE(form.issueFor(u"party"_s), u"Le fournisseur est obligatoire."_s);
-        QCOMPARE(form.issueFor(u"price"_s, 1), u"Le prix de la ligne 2 n'est pas un nombre."_s);
-        QCOMPARE(form.issueFor(u"title"_s, 0), u"La ligne 1 n'a ni produit ni description."_s);
+        QCOMPARE(form.issueFor(u"price"_s, 32), u"Le prix de la ligne 2 n'est pas un nombre."_s);
+        QCOMPARE(form.issueFor(u"title"_s, 31), u"La ligne 1 n'a ni produit ni description."_s);
         QCOMPARE(form.issueFor(u"due_date"_s), u"L'échéance n'est pas une date valide."_s);
-        QCOMPARE(form.issueFor(u"price"_s, 0), QString());
+        QCOMPARE(form.issueFor(u"price"_s, 31), QString());
+        QCOMPARE(form.issueFor(u"lines"_s), u"La quantité de la ligne 6 n'est pas un nombre."_s); // no such line sent
     }
 
     void anExpiredSessionSignsOut()
@@ -348,6 +358,248 @@ private Q_SLOTS:
         QCOMPARE(f.form->partyId(), std::optional<qint64>(4242));
         f.form->addParty(created);
         QCOMPARE(f.form->refs().parties.count(created), 1);
+    }
+
+    // Only filled product lines are checked; each problem names its line by uid.
+    void lineValidation_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("complete") << u"Pose"_s << u"1"_s << u"10"_s << u""_s << QStringList {};
+        QTest::newRow("half a unit") << u"Pose"_s << u"0,5"_s << u"10"_s << u""_s << QStringList { u"quantity"_s };
+        QTest::newRow("unreadable quantity") << u"Pose"_s << u"deux"_s << u"10"_s << u""_s << QStringList { u"quantity"_s };
+        QTest::newRow("negative price") << u"Pose"_s << u"1"_s << u"-1"_s << u""_s << QStringList { u"price"_s };
+        QTest::newRow("price without title") << u"  "_s << u"1"_s << u"10"_s << u""_s << QStringList { u"title"_s };
+        QTest::newRow("code trimmed") << u"Pose"_s << u"1"_s << u"10"_s << u" 6040 "_s << QStringList {};
+        QTest::newRow("three digits") << u"Pose"_s << u"1"_s << u"10"_s << u"604"_s << QStringList { u"accounting"_s };
+        QTest::newRow("digits and a letter") << u"Pose"_s << u"1"_s << u"10"_s << u"604a"_s << QStringList { u"accounting"_s };
+        QTest::newRow("nine digits") << u"Pose"_s << u"1"_s << u"10"_s << u"604000000"_s << QStringList { u"accounting"_s };
+    }
+    void lineValidation()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, quantity);
+        QFETCH(QString, price);
+        QFETCH(QString, code);
+        QFETCH(QStringList, fields);
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        f.load();
+        f.form->setPartyId(f.form->refs().parties.first().id);
+        LineDraft* line = f.form->lines()->lineAt(0);
+        line->setTitle(title);
+        line->setQuantityText(quantity);
+        line->setUnitPriceText(price);
+        line->setAccountingCode(code);
+        QStringList found;
+        for (const DocumentFormController::Issue& issue : f.form->validateIssues()) {
+            QCOMPARE(issue.lineUid, std::optional<int>(line->uid()));
+            found.append(issue.field);
+        }
+        QCOMPARE(found, fields);
+    }
+
+    void blankLinesAndSectionsDoNotCount()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        f.load();
+        LineDraft* section = f.form->addLine(LineDraft::Section);
+        section->setTitle(u"Gros œuvre"_s);
+        const QList<DocumentFormController::Issue> issues = f.form->validateIssues();
+        QCOMPARE(issues.size(), 2);
+        QCOMPARE(issues.at(1).field, u"lines"_s);
+        QCOMPARE(issues.at(1).message, u"Ajoutez au moins une ligne de produit ou de service."_s);
+        QCOMPARE(f.form->payload().value(u"lines"_s).toArray().size(), 0);
+    }
+
+    void issuesToast()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        f.load();
+        for (int i = 0; i < 2; ++i) {
+            LineDraft* line = i == 0 ? f.form->lines()->lineAt(0) : f.form->addLine(LineDraft::Product);
+            line->setUnitPriceText(u"5"_s);
+        }
+        f.form->setDueDateValue(f.form->date().addDays(-3));
+        f.form->lines()->lineAt(1)->setQuantityText(u"0"_s);
+        QCOMPARE(f.form->validateIssues().size(), 5); // party, two titles, a quantity, the due date
+        QCOMPARE(f.form->issuesToastText(), u"Choisissez un client.\nIntitulé manquant.\nQuantité ≥ 1 requise par l'API.\n… et 2 autre(s)"_s);
+    }
+
+    // A zero-VAT regime keeps each line's rate aside and gives it back when the regime ends.
+    void vatRegimeReachesTheLines()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        f.load();
+        LineDraft* first = f.form->lines()->lineAt(0);
+        first->setTaxRate(Decimal(6));
+        const VatReason zero
+            = *std::find_if(f.form->refs().vatReasons.cbegin(), f.form->refs().vatReasons.cend(), [](const VatReason& reason) { return !reason.taxIncluded; });
+        f.form->setVatReason(zero.id);
+        QVERIFY(f.form->zeroVatRegime());
+        QCOMPARE(first->taxRate(), Decimal(0));
+        QCOMPARE(first->vatReasonId(), std::optional<qint64>(zero.id));
+        LineDraft* added = f.form->addLine(LineDraft::Product);
+        QCOMPARE(added->taxRate(), Decimal(0));
+        f.form->setExemptionArticle(QVariant());
+        f.form->setExemptionMention(u"Article 39 bis"_s);
+        QJsonObject body = f.form->payload();
+        QVERIFY(!body.contains(u"vat_exemption_article_id"_s));
+        QCOMPARE(body.value(u"vat_exemption_mention"_s).toString(), u"Article 39 bis"_s);
+        f.form->setVatReason(f.form->refs().normalVatReason()->id);
+        QCOMPARE(first->taxRate(), Decimal(6));
+        QCOMPARE(added->taxRate(), Decimal(21)); // added while zero: the default rate
+        QVERIFY(!first->vatReasonId());
+        body = f.form->payload();
+        QVERIFY(!body.contains(u"vat_exemption_mention"_s));
+    }
+
+    void lineOperations()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        f.load();
+        LineDraft* only = f.form->lines()->lineAt(0);
+        only->setTitle(u"Pose"_s);
+        only->setUnitPriceText(u"100"_s);
+        only->setQuantityText(u"2"_s);
+        f.form->duplicateLine(only);
+        QCOMPARE(f.form->lines()->count(), 2);
+        QCOMPARE(f.form->lines()->lineAt(1)->title(), u"Pose"_s);
+        f.form->setGlobalDiscountIsAmount(true);
+        f.form->setGlobalDiscount(u"100"_s);
+        f.form->applyGlobalDiscount(); // 100 on a gross of 400
+        QCOMPARE(only->discountText(), u"25"_s);
+        f.form->setGlobalDiscountIsAmount(false);
+        f.form->setGlobalDiscount(u"150"_s);
+        f.form->applyGlobalDiscount();
+        QCOMPARE(only->discountText(), u"100"_s);
+        f.form->removeLine(f.form->lines()->lineAt(1));
+        f.form->removeLine(only);
+        QCOMPARE(f.form->lines()->count(), 1); // never without a line
+        QVERIFY(f.form->lines()->lineAt(0)->isBlank());
+        QVERIFY(f.form->dirty());
+    }
+
+    void pickingAProduct()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        f.load();
+        QVERIFY(!f.form->refs().products.isEmpty());
+        const Product product = f.form->refs().products.first();
+        LineDraft* line = f.form->lines()->lineAt(0);
+        f.form->pickProductFor(line, product);
+        QCOMPARE(line->productId(), std::optional<qint64>(product.id));
+        QCOMPARE(line->title(), product.name);
+        QCOMPARE(line->price(), Decimal::fromDouble(product.salePrice).value());
+        f.form->pickProductFor(line, std::nullopt, u"Ligne libre"_s);
+        QVERIFY(!line->productId());
+        QCOMPARE(line->title(), u"Ligne libre"_s);
+    }
+
+    // A new invoice end to end: created with its lines, the descriptions sent once the lines have ids, the draft closed.
+    void createSavesLinesDescriptionsAndClosesTheDraft()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        f.load();
+        f.form->setPartyId(f.form->refs().parties.first().id);
+        f.form->setObject(u"Toiture"_s);
+        LineDraft* first = f.form->lines()->lineAt(0);
+        first->setTitle(u"Tuiles"_s);
+        first->setUnitPriceText(u"12,5"_s);
+        first->setQuantityText(u"4"_s);
+        first->setDescriptionHtml(u"<p>Terre cuite</p>"_s);
+        first->setAccountingCode(u"7000"_s);
+        LineDraft* second = f.form->addLine(LineDraft::Product);
+        second->setTitle(u"Pose"_s);
+        second->setUnitPriceText(u"300"_s);
+        f.form->flushDraft();
+        QVERIFY(DocumentDraftStore::loadDraft(f.prefs, u"invoices"_s));
+        QSignalSpy saved(f.form.get(), &DocumentFormController::saved);
+        const std::optional<qint64> id = await(f.form->save());
+        QVERIFY2(id.has_value(), qPrintable(f.form->lastErrorMessage()));
+        QCOMPARE(saved.size(), 1);
+        QVERIFY(first->lineId().has_value());
+        QVERIFY(second->lineId().has_value());
+        QVERIFY(*first->lineId() != *second->lineId());
+        const QList<RecordedRequest> puts = m_backend.requestsTo(u"PUT"_s, u"/api/mobile/document-lines/%1"_s.arg(*first->lineId()));
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(puts.first().json().value(u"description"_s).toString(), u"<p>Terre cuite</p>"_s);
+        QCOMPARE(m_backend.requestsTo(u"PUT"_s, u"/api/mobile/document-lines/%1"_s.arg(*second->lineId())).size(), 0); // nothing to send
+        QVERIFY(!DocumentDraftStore::loadDraft(f.prefs, u"invoices"_s));
+        QCOMPARE(DocumentDraftStore::recentAccountingCodes(f.prefs).value(0), u"7000"_s);
+        QVERIFY(!f.form->saving());
+    }
+
+    // The answer's lines are paired with the form's by id, then by title: a reordered answer still gets each
+    // description onto its own line.
+    void descriptionsArePairedById()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        f.load();
+        f.form->setPartyId(f.form->refs().parties.first().id);
+        LineDraft* a = f.form->lines()->lineAt(0);
+        a->setTitle(u"A"_s);
+        a->setUnitPriceText(u"1"_s);
+        a->setDescriptionHtml(u"<p>a</p>"_s);
+        LineDraft* b = f.form->addLine(LineDraft::Product);
+        b->setTitle(u"B"_s);
+        b->setUnitPriceText(u"1"_s);
+        b->setDescriptionHtml(u"<p>b</p>"_s);
+        const QJsonArray answerLines { QJsonObject { { u"id"_s, 902 }, { u"product_name"_s, u"B"_s } },
+            QJsonObject { { u"id"_s, u" 901 "_s }, { u"product_name"_s, u"A"_s } } };
+        m_backend.setFault(u"POST"_s, u"/api/mobile/documents"_s,
+            Fault::json(201, QJsonObject { { u"success"_s, true }, { u"data"_s, QJsonObject { { u"id"_s, 900 }, { u"document_lines"_s, answerLines } } } }));
+        QCOMPARE(await(f.form->save()), std::optional<qint64>(900));
+        QCOMPARE(a->lineId(), std::optional<qint64>(901));
+        QCOMPARE(b->lineId(), std::optional<qint64>(902));
+        const QList<RecordedRequest> toA = m_backend.requestsTo(u"PUT"_s, u"/api/mobile/document-lines/901"_s);
+        QCOMPARE(toA.size(), 1);
+        QCOMPARE(toA.first().json().value(u"description"_s).toString(), u"<p>a</p>"_s);
+    }
+
+    // Saving an existing document or a copy leaves the pending draft of a new one of that type alone.
+    void savingAnExistingDocumentKeepsThePendingDraft_data()
+    {
+        QTest::addColumn<bool>("duplicate");
+        QTest::newRow("edit") << false;
+        QTest::newRow("duplicate") << true;
+    }
+    void savingAnExistingDocumentKeepsThePendingDraft()
+    {
+        QFETCH(bool, duplicate);
+        Fixture f(
+            m_backend, prefsPath(), u"invoices"_s, duplicate ? std::nullopt : std::optional<qint64>(10), duplicate ? std::optional<qint64>(10) : std::nullopt);
+        const QJsonObject pending { { u"object"_s, u"En cours"_s }, { u"saved_at"_s, QDateTime::currentDateTime().toString(Qt::ISODate) } };
+        DocumentDraftStore::saveDraft(f.prefs, u"invoices"_s, pending);
+        f.load();
+        f.form->setObject(u"Modifié"_s);
+        const std::optional<qint64> id = await(f.form->save());
+        QVERIFY2(id.has_value(), qPrintable(f.form->lastErrorMessage()));
+        f.form->dispose();
+        QCOMPARE(DocumentDraftStore::loadDraft(f.prefs, u"invoices"_s), std::optional<QJsonObject>(pending));
+    }
+
+    void aDraftBringsItsLinesBack()
+    {
+        const QString path = prefsPath();
+        {
+            Fixture first(m_backend, path, u"invoices"_s);
+            first.load();
+            first.form->lines()->lineAt(0)->setTitle(u"Audit"_s);
+            first.form->lines()->lineAt(0)->setUnitPriceText(u"450"_s);
+            first.form->addLine(LineDraft::Section)->setTitle(u"Suivi"_s);
+            first.form->dispose();
+        }
+        Fixture second(m_backend, path, u"invoices"_s);
+        second.load();
+        QVERIFY(second.form->draftRestored());
+        QCOMPARE(second.form->lines()->count(), 2);
+        QCOMPARE(second.form->lines()->lineAt(0)->title(), u"Audit"_s);
+        QCOMPARE(second.form->lines()->lineAt(1)->kind(), LineDraft::Section);
+        QVERIFY(second.form->advancedMode()); // a section line needs the advanced mode
+        QVERIFY(!second.form->dirty());
     }
 };
 
