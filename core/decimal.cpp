@@ -62,7 +62,10 @@ Decimal::Decimal(Mantissa mantissa, int scale)
 {
 }
 
-Decimal Decimal::fromInt(qint64 value) { return Decimal(Mantissa(value), 0); }
+Decimal Decimal::fromInt(qint64 value)
+{
+    return Decimal(Mantissa(value), 0);
+}
 
 Decimal Decimal::fromScaled(qint64 mantissa, int scale)
 {
@@ -170,9 +173,15 @@ std::optional<Decimal> Decimal::parse(QStringView text)
     return Decimal(m, scale).normalized();
 }
 
-Decimal Decimal::parseOr(QStringView text, Decimal fallback) { return parse(text).value_or(fallback); }
+Decimal Decimal::parseOr(QStringView text, Decimal fallback)
+{
+    return parse(text).value_or(fallback);
+}
 
-Decimal Decimal::parseOr(QStringView text) { return parse(text).value_or(Decimal()); }
+Decimal Decimal::parseOr(QStringView text)
+{
+    return parse(text).value_or(Decimal());
+}
 
 std::optional<Decimal> Decimal::fromDouble(double value)
 {
@@ -195,7 +204,10 @@ std::optional<Decimal> Decimal::fromJson(const QJsonValue& value)
     return std::nullopt;
 }
 
-Decimal Decimal::fromJsonOr(const QJsonValue& value, Decimal fallback) { return fromJson(value).value_or(fallback); }
+Decimal Decimal::fromJsonOr(const QJsonValue& value, Decimal fallback)
+{
+    return fromJson(value).value_or(fallback);
+}
 
 QJsonValue Decimal::toJson() const
 {
@@ -205,7 +217,10 @@ QJsonValue Decimal::toJson() const
     return QJsonValue(toDouble());
 }
 
-double Decimal::toDouble() const { return toString().toDouble(); }
+double Decimal::toDouble() const
+{
+    return toString().toDouble();
+}
 
 QString Decimal::toString() const
 {
@@ -286,21 +301,50 @@ Decimal Decimal::clamped(const Decimal& lo, const Decimal& hi) const
     return *this;
 }
 
-Decimal Decimal::abs() const { return m_mantissa < 0 ? -*this : *this; }
+Decimal Decimal::abs() const
+{
+    return m_mantissa < 0 ? -*this : *this;
+}
 
-bool Decimal::isWhole() const { return normalized().m_scale == 0; }
+bool Decimal::isWhole() const
+{
+    return normalized().m_scale == 0;
+}
 
-int Decimal::scale() const { return normalized().m_scale; }
+int Decimal::scale() const
+{
+    return normalized().m_scale;
+}
 
-Decimal Decimal::operator-() const { return Decimal(-m_mantissa, m_scale); }
+Decimal Decimal::operator-() const
+{
+    return Decimal(-m_mantissa, m_scale);
+}
 
 Decimal operator+(const Decimal& a, const Decimal& b)
 {
-    const int scale = std::max(a.m_scale, b.m_scale);
-    return Decimal(a.m_mantissa * pow10(scale - a.m_scale) + b.m_mantissa * pow10(scale - b.m_scale), scale).normalized();
+    Decimal x = a.normalized();
+    Decimal y = b.normalized();
+    for (;;) {
+        const int scale = std::max(x.m_scale, y.m_scale);
+        Mantissa mx = 0;
+        Mantissa my = 0;
+        Mantissa sum = 0;
+        if (!__builtin_mul_overflow(x.m_mantissa, pow10(scale - x.m_scale), &mx) && !__builtin_mul_overflow(y.m_mantissa, pow10(scale - y.m_scale), &my)
+            && !__builtin_add_overflow(mx, my, &sum))
+            return Decimal(sum, scale).normalized();
+        if (scale == 0)
+            return Decimal(mx, 0); // beyond any amount: keep the larger operand's order of magnitude
+        // Far beyond any amount of a document: give up a decimal of the finer operand.
+        Decimal& finer = x.m_scale >= y.m_scale ? x : y;
+        finer = finer.rounded(finer.m_scale - 1);
+    }
 }
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }
+Decimal operator-(const Decimal& a, const Decimal& b)
+{
+    return a + (-b);
+}
 
 Decimal operator*(const Decimal& a, const Decimal& b)
 {
@@ -322,10 +366,15 @@ Decimal operator*(const Decimal& a, const Decimal& b)
 
 int Decimal::compare(const Decimal& a, const Decimal& b)
 {
+    // Whole parts first, then the fractions on a common scale: no scaling of a large mantissa can overflow.
+    const Mantissa wa = a.m_mantissa / pow10(a.m_scale);
+    const Mantissa wb = b.m_mantissa / pow10(b.m_scale);
+    if (wa != wb)
+        return wa < wb ? -1 : 1;
     const int scale = std::max(a.m_scale, b.m_scale);
-    const Mantissa x = a.m_mantissa * pow10(scale - a.m_scale);
-    const Mantissa y = b.m_mantissa * pow10(scale - b.m_scale);
-    return x < y ? -1 : (x > y ? 1 : 0);
+    const Mantissa fa = (a.m_mantissa % pow10(a.m_scale)) * pow10(scale - a.m_scale);
+    const Mantissa fb = (b.m_mantissa % pow10(b.m_scale)) * pow10(scale - b.m_scale);
+    return fa < fb ? -1 : (fa > fb ? 1 : 0);
 }
 
 Decimal Decimal::normalized() const

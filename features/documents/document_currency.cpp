@@ -48,7 +48,10 @@ void DocumentFxData::applyPreview(const QString& code, const QJsonObject& answer
         rateDate = date;
 }
 
-bool DocumentFxData::offersDetected() const { return detectedCode && !detectedCode->isEmpty() && *detectedCode != currency; }
+bool DocumentFxData::offersDetected() const
+{
+    return detectedCode && !detectedCode->isEmpty() && *detectedCode != currency;
+}
 
 QVariantList DocumentFxData::currencyItems() const
 {

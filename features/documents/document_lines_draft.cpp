@@ -17,11 +17,23 @@ namespace {
 std::atomic_int lineDraftCounter { 0 };
 
 // Texts of the number fields: 0 shown as an empty field for the price and the discount.
-QString emptyWhenZero(const Decimal& value) { return value.isZero() ? QString() : value.toFieldText(); }
+QString emptyWhenZero(const Decimal& value)
+{
+    return value.isZero() ? QString() : value.toFieldText();
+}
 
-QJsonValue optionalInt(const std::optional<qint64>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
-QJsonValue optionalText(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
-QVariant optionalVariant(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(); }
+QJsonValue optionalInt(const std::optional<qint64>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
+QJsonValue optionalText(const std::optional<QString>& v)
+{
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
+QVariant optionalVariant(const std::optional<qint64>& v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
 
 std::optional<qint64> idOfVariant(const QVariant& v)
 {
@@ -218,7 +230,10 @@ LineDraft::LineKind LineDraft::kindOfName(const QString& name)
     return Product;
 }
 
-QString LineDraft::key() const { return u"line-"_s + QString::number(m_uid); }
+QString LineDraft::key() const
+{
+    return u"line-"_s + QString::number(m_uid);
+}
 
 void LineDraft::setLineId(std::optional<qint64> id)
 {
@@ -246,15 +261,42 @@ void LineDraft::setText(QString& field, const QString& text)
     Q_EMIT changed();
 }
 
-void LineDraft::setTitle(const QString& text) { setText(m_title, text); }
-void LineDraft::setDescriptionHtml(const QString& html) { setText(m_descriptionHtml, html); }
-void LineDraft::setTextHtml(const QString& html) { setText(m_textHtml, html); }
-void LineDraft::setQuantityText(const QString& text) { setText(m_quantityText, text); }
-void LineDraft::setUnitPriceText(const QString& text) { setText(m_unitPriceText, text); }
-void LineDraft::setDiscountText(const QString& text) { setText(m_discountText, text); }
-void LineDraft::setAccountingCode(const QString& text) { setText(m_accountingCode, text); }
-void LineDraft::setCostPriceText(const QString& text) { setText(m_costPriceText, text); }
-void LineDraft::setNote(const QString& text) { setText(m_note, text); }
+void LineDraft::setTitle(const QString& text)
+{
+    setText(m_title, text);
+}
+void LineDraft::setDescriptionHtml(const QString& html)
+{
+    setText(m_descriptionHtml, html);
+}
+void LineDraft::setTextHtml(const QString& html)
+{
+    setText(m_textHtml, html);
+}
+void LineDraft::setQuantityText(const QString& text)
+{
+    setText(m_quantityText, text);
+}
+void LineDraft::setUnitPriceText(const QString& text)
+{
+    setText(m_unitPriceText, text);
+}
+void LineDraft::setDiscountText(const QString& text)
+{
+    setText(m_discountText, text);
+}
+void LineDraft::setAccountingCode(const QString& text)
+{
+    setText(m_accountingCode, text);
+}
+void LineDraft::setCostPriceText(const QString& text)
+{
+    setText(m_costPriceText, text);
+}
+void LineDraft::setNote(const QString& text)
+{
+    setText(m_note, text);
+}
 
 QString LineDraft::descriptionPlainText() const
 {
@@ -277,7 +319,10 @@ void LineDraft::setTaxRateNumber(double rate)
         setTaxRate(*d);
 }
 
-QString LineDraft::taxRateLabel() const { return m_taxRate.toFieldText() + u" %"_s; }
+QString LineDraft::taxRateLabel() const
+{
+    return m_taxRate.toFieldText() + u" %"_s;
+}
 
 void LineDraft::setAttributeId(std::optional<qint64> id)
 {
@@ -321,9 +366,18 @@ void LineDraft::setAdvancedOpen(bool open)
     Q_EMIT changed();
 }
 
-Decimal LineDraft::qty() const { return Decimal::parseOr(m_quantityText); }
-Decimal LineDraft::price() const { return Decimal::parseOr(m_unitPriceText); }
-Decimal LineDraft::disc() const { return Decimal::parseOr(m_discountText).clamped(0, 100); }
+Decimal LineDraft::qty() const
+{
+    return Decimal::parseOr(m_quantityText);
+}
+Decimal LineDraft::price() const
+{
+    return Decimal::parseOr(m_unitPriceText);
+}
+Decimal LineDraft::disc() const
+{
+    return Decimal::parseOr(m_discountText).clamped(0, 100);
+}
 
 Decimal LineDraft::grossHt() const
 {
@@ -347,7 +401,10 @@ Decimal LineDraft::totalVat() const
     return (totalHt() * m_taxRate * Decimal::fromScaled(1, 2)).roundedMoney();
 }
 
-Decimal LineDraft::totalTtc() const { return (totalHt() + totalVat()).roundedMoney(); }
+Decimal LineDraft::totalTtc() const
+{
+    return (totalHt() + totalVat()).roundedMoney();
+}
 
 std::optional<Decimal> LineDraft::cost() const
 {
@@ -383,16 +440,46 @@ bool LineDraft::hasAdvancedData() const
         || !m_note.trimmed().isEmpty() || m_hideOnPdf || m_purchaseCategoryId.has_value();
 }
 
-QVariant LineDraft::lineIdValue() const { return optionalVariant(m_lineId); }
-QVariant LineDraft::productIdValue() const { return optionalVariant(m_productId); }
-QVariant LineDraft::attributeIdValue() const { return optionalVariant(m_attributeId); }
-void LineDraft::setAttributeIdValue(const QVariant& id) { setAttributeId(idOfVariant(id)); }
-QVariant LineDraft::purchaseCategoryIdValue() const { return optionalVariant(m_purchaseCategoryId); }
-void LineDraft::setPurchaseCategoryIdValue(const QVariant& id) { setPurchaseCategoryId(idOfVariant(id)); }
-QVariant LineDraft::vatReasonIdValue() const { return optionalVariant(m_vatReasonId); }
-QVariant LineDraft::vatExemptionArticleIdValue() const { return optionalVariant(m_vatExemptionArticleId); }
-QString LineDraft::totalHtText() const { return DocumentsCommon::fmtMoney(totalHt().toDouble()); }
-QString LineDraft::totalTtcText() const { return DocumentsCommon::fmtMoney(totalTtc().toDouble()); }
+QVariant LineDraft::lineIdValue() const
+{
+    return optionalVariant(m_lineId);
+}
+QVariant LineDraft::productIdValue() const
+{
+    return optionalVariant(m_productId);
+}
+QVariant LineDraft::attributeIdValue() const
+{
+    return optionalVariant(m_attributeId);
+}
+void LineDraft::setAttributeIdValue(const QVariant& id)
+{
+    setAttributeId(idOfVariant(id));
+}
+QVariant LineDraft::purchaseCategoryIdValue() const
+{
+    return optionalVariant(m_purchaseCategoryId);
+}
+void LineDraft::setPurchaseCategoryIdValue(const QVariant& id)
+{
+    setPurchaseCategoryId(idOfVariant(id));
+}
+QVariant LineDraft::vatReasonIdValue() const
+{
+    return optionalVariant(m_vatReasonId);
+}
+QVariant LineDraft::vatExemptionArticleIdValue() const
+{
+    return optionalVariant(m_vatExemptionArticleId);
+}
+QString LineDraft::totalHtText() const
+{
+    return DocumentsCommon::fmtMoney(totalHt().toDouble());
+}
+QString LineDraft::totalTtcText() const
+{
+    return DocumentsCommon::fmtMoney(totalTtc().toDouble());
+}
 
 QVariant LineDraft::marginValue() const
 {

@@ -208,6 +208,8 @@ public:
     /** A product line that is not blank: the only lines validated and sent. */
     [[nodiscard]] bool isFilledProduct() const { return m_kind == Product && !isBlank(); }
     [[nodiscard]] bool hasAdvancedData() const;
+    /** The purchase price field's help text, translated. */
+    [[nodiscard]] QString marginHelp() const;
 
 Q_SIGNALS:
     /** Any value of the line changed. */
@@ -238,7 +240,6 @@ private:
     [[nodiscard]] QString totalTtcText() const;
     [[nodiscard]] QVariant marginValue() const;
     [[nodiscard]] QVariant marginPercentValue() const;
-    [[nodiscard]] QString marginHelp() const;
     void setText(QString& field, const QString& text);
 
     int m_uid = 0;

@@ -24,7 +24,10 @@ DocumentLinesModel::~DocumentLinesModel()
         disconnect(line, nullptr, this, nullptr);
 }
 
-int DocumentLinesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_lines.size()); }
+int DocumentLinesModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_lines.size());
+}
 
 QVariant DocumentLinesModel::data(const QModelIndex& index, int role) const
 {
@@ -122,7 +125,10 @@ QHash<int, QByteArray> DocumentLinesModel::roleNames() const
     };
 }
 
-FormTotals DocumentLinesModel::totals() const { return FormTotals::of(m_lines); }
+FormTotals DocumentLinesModel::totals() const
+{
+    return FormTotals::of(m_lines);
+}
 
 int DocumentLinesModel::filledCount() const
 {
@@ -138,9 +144,15 @@ QList<LineDraft*> DocumentLinesModel::filledProductLines() const
     return filled;
 }
 
-LineDraft* DocumentLinesModel::lineAt(int index) const { return index >= 0 && index < m_lines.size() ? m_lines.at(index) : nullptr; }
+LineDraft* DocumentLinesModel::lineAt(int index) const
+{
+    return index >= 0 && index < m_lines.size() ? m_lines.at(index) : nullptr;
+}
 
-int DocumentLinesModel::indexOf(LineDraft* line) const { return int(m_lines.indexOf(line)); }
+int DocumentLinesModel::indexOf(LineDraft* line) const
+{
+    return int(m_lines.indexOf(line));
+}
 
 LineDraft* DocumentLinesModel::lineByUid(int uid) const
 {
@@ -282,7 +294,10 @@ Decimal DocumentLinesModel::globalDiscountPercent(const QString& text, bool isAm
     return value.clamped(0, 100);
 }
 
-QString DocumentLinesModel::rateLabel(const Decimal& rate) { return rate.toFieldText() + u" %"_s; }
+QString DocumentLinesModel::rateLabel(const Decimal& rate)
+{
+    return rate.toFieldText() + u" %"_s;
+}
 
 QList<Decimal> DocumentLinesModel::taxChoices(const QList<Decimal>& shopRates, const Decimal& current)
 {

@@ -101,8 +101,8 @@ public:
      * as none); staying in it updates reason, article and mention; leaving it gives back the kept rate (or
      * `defaultRate`) and clears the regime; a regime with VAT before and after changes nothing.
      */
-    void applyVatRegime(bool wasZero, bool nowZero, std::optional<qint64> reasonId, std::optional<qint64> articleId, const QString& mention,
-        const Decimal& defaultRate);
+    void applyVatRegime(
+        bool wasZero, bool nowZero, std::optional<qint64> reasonId, std::optional<qint64> articleId, const QString& mention, const Decimal& defaultRate);
     /** In a zero-VAT regime: the article and the trimmed mention (none when empty) on every product line. */
     void applyExemption(std::optional<qint64> articleId, const QString& mention);
     /** The discount field of every product line (blank ones too): "" for 0, "25" when whole, "16,68" otherwise. */

@@ -65,9 +65,18 @@ QVariantList FormTotals::vatRows() const
     return rows;
 }
 
-QString FormTotals::inlineNetText() const { return zvTr(u"HT {netHt}"_s, { { u"netHt"_s, DocumentsCommon::fmtMoney(netHt.toDouble()) } }); }
-QString FormTotals::inlineVatText() const { return zvTr(u"TVA {vat}"_s, { { u"vat"_s, DocumentsCommon::fmtMoney(vat.toDouble()) } }); }
-QString FormTotals::inlineTtcText() const { return zvTr(u"TTC {ttc}"_s, { { u"ttc"_s, DocumentsCommon::fmtMoney(ttc.toDouble()) } }); }
+QString FormTotals::inlineNetText() const
+{
+    return zvTr(u"HT {netHt}"_s, { { u"netHt"_s, DocumentsCommon::fmtMoney(netHt.toDouble()) } });
+}
+QString FormTotals::inlineVatText() const
+{
+    return zvTr(u"TVA {vat}"_s, { { u"vat"_s, DocumentsCommon::fmtMoney(vat.toDouble()) } });
+}
+QString FormTotals::inlineTtcText() const
+{
+    return zvTr(u"TTC {ttc}"_s, { { u"ttc"_s, DocumentsCommon::fmtMoney(ttc.toDouble()) } });
+}
 
 DocumentSummaryFigures DocumentSummaryFigures::of(const QList<LineDraft*>& lines, const QJsonObject& raw)
 {
@@ -89,7 +98,10 @@ std::optional<Decimal> DocumentSummaryFigures::paidAmountOf(const QJsonObject& r
     return std::nullopt;
 }
 
-QString DocumentSummaryFigures::rateKey(const Decimal& rate) { return rate.toFieldText(); }
+QString DocumentSummaryFigures::rateKey(const Decimal& rate)
+{
+    return rate.toFieldText();
+}
 
 QString DocumentSummaryFigures::legalMention(
     const QString& exemptionMention, const std::optional<VatExemptionArticle>& article, const std::optional<VatReason>& reason)

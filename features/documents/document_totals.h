@@ -102,8 +102,8 @@ public:
      * The document's VAT legal mention: the trimmed mention text when not empty, else the selected
      * article's mention when it has one, else the selected reason's description, else "".
      */
-    [[nodiscard]] static QString legalMention(const QString& exemptionMention, const std::optional<VatExemptionArticle>& article,
-        const std::optional<VatReason>& reason);
+    [[nodiscard]] static QString legalMention(
+        const QString& exemptionMention, const std::optional<VatExemptionArticle>& article, const std::optional<VatReason>& reason);
 
     [[nodiscard]] QString subtitle() const;
     [[nodiscard]] bool hasPaid() const { return paid.has_value(); }

@@ -9,7 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace DocumentVatRegime {
 
-bool isZeroVat(const std::optional<VatReason>& reason) { return reason && !reason->taxIncluded; }
+bool isZeroVat(const std::optional<VatReason>& reason)
+{
+    return reason && !reason->taxIncluded;
+}
 
 QString vatCountry(QStringView vatText)
 {
@@ -34,7 +37,10 @@ bool isIntracomCountry(QStringView code)
     return std::any_of(codes.begin(), codes.end(), [&](const char16_t* c) { return upper == QStringView(c); });
 }
 
-bool isIntracomVatNumber(QStringView vatText) { return isIntracomCountry(vatCountry(vatText)); }
+bool isIntracomVatNumber(QStringView vatText)
+{
+    return isIntracomCountry(vatCountry(vatText));
+}
 
 QString inheritedHint(bool purchase)
 {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "data/models/vat_reason.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringView>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
-
-struct VatReason;
 
 /** The rules of the document's VAT regime: zero-VAT reasons, and which VAT numbers and countries are intra-community. */
 namespace DocumentVatRegime {

@@ -8,7 +8,10 @@
 using namespace Qt::StringLiterals;
 
 namespace tst_decimal {
-Decimal dec(const char* text) { return *Decimal::parse(QString::fromUtf8(text)); }
+Decimal dec(const char* text)
+{
+    return *Decimal::parse(QString::fromUtf8(text));
+}
 }
 using tst_decimal::dec;
 
