@@ -1,21 +1,28 @@
 #include "features/documents/document_form_refs.h"
 
+#include "core/api_exception.h"
+#include "core/i18n.h"
 #include "data/repositories/repositories.h"
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/** Awaits a reference request; any failure gives the empty value of its kind. */
-template <typename T> QCoro::Task<T> refsOrEmpty(QCoro::Task<T> task)
+/** Awaits a reference request; any failure gives the empty value of its kind. An expired session (401) is noted so
+ *  that the load reports it once every request has ended: the session then ends even where no document is read. */
+template <typename T> QCoro::Task<T> refsOrEmpty(QCoro::Task<T> task, std::shared_ptr<bool> unauthorized)
 {
     try {
         co_return co_await std::move(task);
+    } catch (const ApiException& failure) {
+        if (failure.statusCode() == 401)
+            *unauthorized = true;
     } catch (...) {
-        co_return T {};
     }
+    co_return T {};
 }
 
 QCoro::Task<QList<PaymentType>> refsNoPaymentTypes()
@@ -55,21 +62,22 @@ QCoro::Task<QList<PartyOption>> refsPartiesOf(Repositories& repositories, bool s
 QCoro::Task<DocumentFormRefs> DocumentFormRefs::load(Repositories& repositories, DocumentTypeMeta type)
 {
     const bool purchase = type.slug() == "purchases"_L1;
+    const auto unauthorized = std::make_shared<bool>(false);
     // Tasks start on creation: all fourteen are in flight before the first is awaited.
-    auto taxes = refsOrEmpty(repositories.reference.taxes());
-    auto reasons = refsOrEmpty(repositories.reference.vatReasons());
-    auto articles = refsOrEmpty(repositories.reference.vatExemptionArticles());
-    auto attributes = refsOrEmpty(repositories.documents.lineAttributes());
-    auto templates = refsOrEmpty(repositories.documents.templates());
-    auto settings = refsOrEmpty(refsSettingsOf(repositories));
-    auto accounts = refsOrEmpty(repositories.settings.bankAccounts());
-    auto languages = refsOrEmpty(repositories.reference.languages());
-    auto countries = refsOrEmpty(repositories.reference.countries());
-    auto paymentTypes = purchase ? refsOrEmpty(repositories.reference.paymentTypes()) : refsNoPaymentTypes();
-    auto categories = refsOrEmpty(repositories.products.purchaseCategoriesDropdown());
-    auto products = refsOrEmpty(refsFirstProducts(repositories));
-    auto parties = refsOrEmpty(refsPartiesOf(repositories, purchase, std::nullopt, kFirstPage));
-    auto types = refsOrEmpty(repositories.reference.documentTypes());
+    auto taxes = refsOrEmpty(repositories.reference.taxes(), unauthorized);
+    auto reasons = refsOrEmpty(repositories.reference.vatReasons(), unauthorized);
+    auto articles = refsOrEmpty(repositories.reference.vatExemptionArticles(), unauthorized);
+    auto attributes = refsOrEmpty(repositories.documents.lineAttributes(), unauthorized);
+    auto templates = refsOrEmpty(repositories.documents.templates(), unauthorized);
+    auto settings = refsOrEmpty(refsSettingsOf(repositories), unauthorized);
+    auto accounts = refsOrEmpty(repositories.settings.bankAccounts(), unauthorized);
+    auto languages = refsOrEmpty(repositories.reference.languages(), unauthorized);
+    auto countries = refsOrEmpty(repositories.reference.countries(), unauthorized);
+    auto paymentTypes = purchase ? refsOrEmpty(repositories.reference.paymentTypes(), unauthorized) : refsNoPaymentTypes();
+    auto categories = refsOrEmpty(repositories.products.purchaseCategoriesDropdown(), unauthorized);
+    auto products = refsOrEmpty(refsFirstProducts(repositories), unauthorized);
+    auto parties = refsOrEmpty(refsPartiesOf(repositories, purchase, std::nullopt, kFirstPage), unauthorized);
+    auto types = refsOrEmpty(repositories.reference.documentTypes(), unauthorized);
 
     DocumentFormRefs refs;
     refs.taxes = co_await std::move(taxes);
@@ -86,6 +94,8 @@ QCoro::Task<DocumentFormRefs> DocumentFormRefs::load(Repositories& repositories,
     refs.products = co_await std::move(products);
     refs.parties = co_await std::move(parties);
     refs.documentTypes = co_await std::move(types);
+    if (*unauthorized)
+        throw ApiException(401, zvTr(u"Votre session a expiré."_s));
     refs.normalise();
     co_return refs;
 }

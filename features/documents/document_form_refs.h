@@ -44,7 +44,8 @@ struct DocumentFormRefs {
     QList<PartyOption> parties; // the first 500 customers or suppliers, then those found by searching or added
     QList<DocumentType> documentTypes;
 
-    /** Fourteen requests at once; a failing one leaves its list empty and nothing else. Never throws. */
+    /** Fourteen requests at once; a failing one leaves its list empty and nothing else. Throws only when the session has
+     *  expired (a 401 answer), once every request has ended. */
     [[nodiscard]] static QCoro::Task<DocumentFormRefs> load(Repositories& repositories, DocumentTypeMeta type);
     /** Parties matching the text on the backend (beyond the first 500 the bundle holds). Throws what the request throws. */
     [[nodiscard]] static QCoro::Task<QList<PartyOption>> searchParties(Repositories& repositories, bool supplier, QString text);

@@ -601,6 +601,35 @@ private Q_SLOTS:
         QVERIFY(second.form->advancedMode()); // a section line needs the advanced mode
         QVERIFY(!second.form->dirty());
     }
+
+    // A new document's party brings its defaults; sending via Peppol needs a party that can receive it.
+    void partyDefaultsAndPeppol()
+    {
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        f.load();
+        f.form->setPartyId(102);
+        QCOMPARE(f.form->languageId(), std::optional<qint64>(2));
+        QVERIFY(f.form->partyHasPeppol());
+        f.form->setSendPeppol(true);
+        QVERIFY(f.form->sendPeppol());
+        f.form->setPartyId(104);
+        QVERIFY(!f.form->partyHasPeppol());
+        QVERIFY(!f.form->sendPeppol());
+        f.form->setSendPeppol(true);
+        QVERIFY(!f.form->sendPeppol());
+    }
+
+    // A new document reads no document, so an expired session shows in the reference lists: the load fails with it.
+    void anExpiredSessionWhileCreating()
+    {
+        m_backend.setFault(u"GET"_s, u"/api/mobile/taxes"_s, Fault::json(401, QJsonObject { { u"message"_s, u"Unauthenticated."_s } }));
+        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        QSignalSpy loaded(f.form.get(), &DocumentFormController::loaded);
+        f.form->start();
+        QVERIFY(loaded.wait(5000));
+        QVERIFY(f.form->hasError());
+        QTRY_VERIFY(f.session.state() != SessionState::signedIn);
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestDocumentForm)
