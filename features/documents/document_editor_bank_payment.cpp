@@ -251,11 +251,11 @@ QCoro::Task<> DocumentBankPaymentState::doLink(qint64 txId, std::optional<double
         setBusy(std::nullopt);
 }
 
-void DocumentBankPaymentState::unlink(qint64 linkId)
+void DocumentBankPaymentState::unlink(const QVariant& linkId)
 {
     if (!idle())
         return;
-    doUnlink(linkId);
+    doUnlink(linkId.toLongLong());
 }
 
 QCoro::Task<> DocumentBankPaymentState::doUnlink(qint64 linkId)

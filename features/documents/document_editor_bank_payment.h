@@ -26,7 +26,7 @@ class DocumentBankPaymentState : public QObject {
 
     Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
     Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
-    Q_PROPERTY(qint64 documentId READ documentId WRITE setDocumentId NOTIFY inputsChanged)
+    Q_PROPERTY(QVariant documentId READ documentIdValue WRITE setDocumentIdValue NOTIFY inputsChanged)
 
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
@@ -75,7 +75,7 @@ public:
     QCoro::Task<> doLoad();
     Q_INVOKABLE void link(const QVariant& txId, const QVariant& amount);
     QCoro::Task<> doLink(qint64 txId, std::optional<double> amount);
-    Q_INVOKABLE void unlink(qint64 linkId);
+    Q_INVOKABLE void unlink(const QVariant& linkId);
     QCoro::Task<> doUnlink(qint64 linkId);
     /** The manual payment: the page opens the payment modal between these two; true when a payment was recorded. */
     Q_INVOKABLE void beginManual();
@@ -88,6 +88,8 @@ Q_SIGNALS:
     void paymentChanged();
 
 private:
+    [[nodiscard]] QVariant documentIdValue() const { return QVariant(m_documentId); }
+    void setDocumentIdValue(const QVariant& value) { setDocumentId(value.toLongLong()); }
     [[nodiscard]] QVariant busyValue() const { return m_busy ? QVariant(*m_busy) : QVariant(); }
     [[nodiscard]] QList<QJsonObject> openSuggestions() const;
     [[nodiscard]] QList<QJsonObject> linkObjects() const;

@@ -889,6 +889,63 @@ void DocumentFormController::applyGlobalDiscount()
     touch();
 }
 
+QString DocumentFormController::legalMention() const
+{
+    return DocumentSummaryFigures::legalMention(m_exemptionMention, m_refs.article(m_vatExemptionArticleId), m_refs.vatReason(m_vatReasonId));
+}
+
+// ---- review hints ----
+
+void DocumentFormController::loadReviewHints()
+{
+    doLoadReviewHints();
+}
+
+QCoro::Task<> DocumentFormController::doLoadReviewHints()
+{
+    QPointer<DocumentFormController> self(this);
+    if (!m_repositories || !m_documentId)
+        co_return;
+    try {
+        const QJsonObject answer = co_await m_repositories->documents.reviewData(*m_documentId);
+        if (!self || m_disposed)
+            co_return;
+        applyReviewHints(answer);
+    } catch (...) {
+    }
+}
+
+void DocumentFormController::applyReviewHints(const QJsonObject& answer)
+{
+    const QJsonObject hints = answer.contains(u"lines"_s) || !answer.value(u"data"_s).isObject() ? answer : answer.value(u"data"_s).toObject();
+    const QList<LineDraft*>& lines = m_lines->lines();
+    for (const QJsonObject& entry : asMapList(hints.value(u"lines"_s))) {
+        QJsonObject hint = entry.value(u"accounting_code"_s).toObject();
+        if (!entry.value(u"accounting_code"_s).isObject()) {
+            if (!entry.value(u"accounting_suggestion"_s).isObject())
+                continue;
+            hint = entry.value(u"accounting_suggestion"_s).toObject();
+        }
+        const QString description = asText(entry.value(u"description"_s)).trimmed();
+        for (LineDraft* line : lines) {
+            if (line->accountingCode().trimmed().isEmpty() && line->titleText() == description) {
+                line->setAccountingCode(asText(hint.value(u"code"_s)));
+                break;
+            }
+        }
+    }
+    if (hints.value(u"supplier_default_code"_s).isObject()) {
+        const QString code = asText(hints.value(u"supplier_default_code"_s).toObject().value(u"code"_s));
+        for (LineDraft* line : lines) {
+            if (line->accountingCode().trimmed().isEmpty())
+                line->setAccountingCode(code);
+        }
+    }
+    if (!m_dueDate)
+        m_dueDate = m_date;
+    touch();
+}
+
 // ---- validation and body ----
 
 QList<DocumentFormController::Issue> DocumentFormController::validateIssues()

@@ -84,6 +84,9 @@ class DocumentFormController : public QObject {
     Q_PROPERTY(FormTotals totals READ totals NOTIFY changed)
     Q_PROPERTY(bool zeroVatRegime READ zeroVatRegime NOTIFY changed)
     Q_PROPERTY(double defaultTaxRate READ defaultTaxRateNumber NOTIFY changed)
+    /** The figures of the summary card and the document's VAT legal mention. */
+    Q_PROPERTY(DocumentSummaryFigures summary READ summary NOTIFY changed)
+    Q_PROPERTY(QString legalMention READ legalMention NOTIFY changed)
     Q_PROPERTY(QString globalDiscount READ globalDiscount WRITE setGlobalDiscount NOTIFY changed)
     Q_PROPERTY(bool globalDiscountIsAmount READ globalDiscountIsAmount WRITE setGlobalDiscountIsAmount NOTIFY changed)
 
@@ -184,6 +187,8 @@ public:
 
     [[nodiscard]] DocumentLinesModel* lines() const { return m_lines; }
     [[nodiscard]] FormTotals totals() const { return m_lines->totals(); }
+    [[nodiscard]] DocumentSummaryFigures summary() const { return DocumentSummaryFigures::of(m_lines->lines(), m_raw); }
+    [[nodiscard]] QString legalMention() const;
     /** 0 in a zero-VAT regime, else the reference lists' default rate. */
     [[nodiscard]] Decimal defaultTaxRate() const;
     [[nodiscard]] QString globalDiscount() const { return m_globalDiscount; }
@@ -235,6 +240,11 @@ public:
     Q_INVOKABLE void duplicateLine(LineDraft* line);
     Q_INVOKABLE void toggleAdvanced(LineDraft* line);
     Q_INVOKABLE void applyGlobalDiscount();
+    /** Review mode: fills the empty accounting codes from the backend's suggestions for an imported purchase, and the
+     *  missing due date with the issue date. Any failure ends silently; what was filled stays. */
+    Q_INVOKABLE void loadReviewHints();
+    QCoro::Task<> doLoadReviewHints();
+    void applyReviewHints(const QJsonObject& answer);
     /** Sends each saved line's rich-text description, pairing the form's lines with the answer's lines by id. */
     QCoro::Task<> persistLineDescriptions(ApiAck ack);
     /** The create or update body. */

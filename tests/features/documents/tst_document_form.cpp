@@ -630,6 +630,33 @@ private Q_SLOTS:
         QVERIFY(f.form->hasError());
         QTRY_VERIFY(f.session.state() != SessionState::signedIn);
     }
+
+    // The backend's code goes to the first line of that title still without a code; the supplier's code fills the rest.
+    void reviewHintsFillEmptyCodes()
+    {
+        Fixture f(m_backend, prefsPath(), u"purchases"_s);
+        f.load();
+        LineDraft* first = f.form->lines()->lineAt(0);
+        first->setTitle(u"Gasoil"_s);
+        LineDraft* second = f.form->addLine(LineDraft::Product);
+        second->setTitle(u" Gasoil "_s);
+        LineDraft* coded = f.form->addLine(LineDraft::Product);
+        coded->setTitle(u"Péage"_s);
+        coded->setAccountingCode(u"6130"_s);
+        f.form->setDueDateValue(std::nullopt);
+        f.form->applyReviewHints(QJsonObject { { u"data"_s,
+            QJsonObject {
+                { u"lines"_s,
+                    QJsonArray { QJsonObject { { u"description"_s, u"Gasoil "_s }, { u"accounting_code"_s, QJsonObject { { u"code"_s, u"6120"_s } } } },
+                        QJsonObject { { u"description"_s, u"Péage"_s }, { u"accounting_suggestion"_s, QJsonObject { { u"code"_s, u"6999"_s } } } },
+                        QJsonObject { { u"description"_s, u"Gasoil"_s } } } },
+                { u"supplier_default_code"_s, QJsonObject { { u"code"_s, u"6100"_s } } },
+            } } });
+        QCOMPARE(first->accountingCode(), u"6120"_s);
+        QCOMPARE(second->accountingCode(), u"6100"_s);
+        QCOMPARE(coded->accountingCode(), u"6130"_s);
+        QCOMPARE(f.form->dueDate(), std::optional<QDate>(f.form->date()));
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestDocumentForm)

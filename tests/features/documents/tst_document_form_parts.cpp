@@ -7,11 +7,13 @@
 #include "features/documents/document_editor_bank_payment.h"
 #include "features/documents/document_editor_product_picker.h"
 #include "features/documents/document_party_create.h"
+#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 
 #include <QJsonArray>
 #include <QNetworkAccessManager>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -389,6 +391,36 @@ private Q_SLOTS:
             QCOMPARE(option->email, std::optional<QString>(u"contact@atelier.be"_s));
         }
         QVERIFY(!state.saving());
+    }
+
+    // ---- QML ----
+
+    // The states are QML types of the documents module: a view binds to them without glue.
+    void statesBindInQml()
+    {
+        QmlScene scene;
+        QVERIFY2(scene.load("import QtQuick\n"
+                            "import Orvantis.Documents\n"
+                            "Item {\n"
+                            "    id: root\n"
+                            "    property DocumentFormController form: DocumentFormController { typeSlug: \"purchases\" }\n"
+                            "    property ProductPickerState picker: ProductPickerState { text: \"vis\" }\n"
+                            "    property DocumentBankPaymentState bank: DocumentBankPaymentState { documentId: 18 }\n"
+                            "    property DocumentPartyCreateState party: DocumentPartyCreateState { supplier: root.form.isPurchase; form: root.form }\n"
+                            "    property string mode: form.mode\n"
+                            "    property int lineCount: form.lines.count\n"
+                            "    property real ttc: form.totals.ttc\n"
+                            "    property bool loading: form.loading\n"
+                            "    property string vies: party.viesStatus\n"
+                            "}\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+        QCOMPARE(root->property("mode").toString(), u"create"_s);
+        QCOMPARE(root->property("lineCount").toInt(), 0);
+        QCOMPARE(root->property("ttc").toDouble(), 0.0);
+        QVERIFY(root->property("loading").toBool());
+        QCOMPARE(root->property("vies").toString(), u"idle"_s);
+        QVERIFY(root->property("party").value<DocumentPartyCreateState*>()->supplier());
     }
 };
 
