@@ -58,6 +58,15 @@ QString formFieldOf(const QString& key)
     return u"lines."_s + match.captured(1) + u'.' + field;
 }
 
+template <typename T> QVariantList formListOf(const QList<T>& items)
+{
+    QVariantList out;
+    out.reserve(items.size());
+    for (const T& item : items)
+        out.append(QVariant::fromValue(item));
+    return out;
+}
+
 } // namespace
 
 DocumentFormController::DocumentFormController(QObject* parent)
@@ -335,6 +344,60 @@ QVariantList DocumentFormController::issuesValue() const
             { u"field"_s, issue.field }, { u"message"_s, issue.message }, { u"lineUid"_s, issue.lineUid ? QVariant(*issue.lineUid) : QVariant() } });
     }
     return out;
+}
+
+QVariantList DocumentFormController::taxRates() const
+{
+    QVariantList out;
+    for (const Tax& tax : m_refs.taxes)
+        out.append(tax.rate);
+    return out;
+}
+QVariantList DocumentFormController::vatReasonsValue() const
+{
+    return formListOf(m_refs.vatReasons);
+}
+QVariantList DocumentFormController::articlesValue() const
+{
+    const std::optional<VatReason> reason = m_refs.vatReason(m_vatReasonId);
+    return formListOf(m_refs.articlesFor(reason ? std::optional<QString>(reason->code) : std::nullopt));
+}
+QVariantList DocumentFormController::lineAttributesValue() const
+{
+    return formListOf(m_refs.lineAttributes);
+}
+QVariantList DocumentFormController::templatesValue() const
+{
+    return formListOf(m_refs.templates);
+}
+QVariantList DocumentFormController::bankAccountsValue() const
+{
+    return formListOf(m_refs.bankAccounts);
+}
+QVariantList DocumentFormController::languagesValue() const
+{
+    return formListOf(m_refs.languages);
+}
+QVariantList DocumentFormController::countriesValue() const
+{
+    return formListOf(m_refs.countries);
+}
+QVariantList DocumentFormController::paymentTypesValue() const
+{
+    return formListOf(m_refs.paymentTypes);
+}
+QVariantList DocumentFormController::purchaseCategoriesValue() const
+{
+    return formListOf(m_refs.purchaseCategories);
+}
+QVariantList DocumentFormController::productsValue() const
+{
+    return formListOf(m_refs.products);
+}
+
+QVariantMap DocumentFormController::followUps(bool andSend) const
+{
+    return { { u"email"_s, andSend || m_sendEmail }, { u"peppol"_s, m_sendPeppol && partyHasPeppol() } };
 }
 
 // ---- loading ----

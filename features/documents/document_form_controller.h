@@ -55,6 +55,19 @@ class DocumentFormController : public QObject {
     Q_PROPERTY(bool advancedMode READ advancedMode NOTIFY changed)
     Q_PROPERTY(QStringList recentAccountingCodes READ recentAccountingCodes NOTIFY changed)
 
+    /** The reference lists for the cards' selects (lists of their records); `articles` are those of the selected regime. */
+    Q_PROPERTY(QVariantList taxRates READ taxRates NOTIFY changed)
+    Q_PROPERTY(QVariantList vatReasons READ vatReasonsValue NOTIFY changed)
+    Q_PROPERTY(QVariantList articles READ articlesValue NOTIFY changed)
+    Q_PROPERTY(QVariantList lineAttributes READ lineAttributesValue NOTIFY changed)
+    Q_PROPERTY(QVariantList templates READ templatesValue NOTIFY changed)
+    Q_PROPERTY(QVariantList bankAccounts READ bankAccountsValue NOTIFY changed)
+    Q_PROPERTY(QVariantList languages READ languagesValue NOTIFY changed)
+    Q_PROPERTY(QVariantList countries READ countriesValue NOTIFY changed)
+    Q_PROPERTY(QVariantList paymentTypes READ paymentTypesValue NOTIFY changed)
+    Q_PROPERTY(QVariantList purchaseCategories READ purchaseCategoriesValue NOTIFY changed)
+    Q_PROPERTY(QVariantList products READ productsValue NOTIFY changed)
+
     Q_PROPERTY(QVariant partyId READ partyIdValue NOTIFY changed)
     Q_PROPERTY(QVariant party READ partyValue NOTIFY changed)
     Q_PROPERTY(QVariantList parties READ partiesValue NOTIFY changed)
@@ -257,6 +270,9 @@ public:
     Q_INVOKABLE void discardDraft();
     /** Stores the draft now when the form changed since the last one (create and duplicate only). */
     Q_INVOKABLE void flushDraft();
+    /** What follows a successful save: { email, peppol } (e-mail when asked or switched on; Peppol when switched on and
+     *  the party can receive it). */
+    Q_INVOKABLE QVariantMap followUps(bool andSend = false) const;
     /** Validates, sends, and on success clears the draft (new documents only); answers the saved id or nothing. */
     QCoro::Task<std::optional<qint64>> save();
     Q_INVOKABLE void startSave();
@@ -296,6 +312,17 @@ private:
     [[nodiscard]] QVariant vatReasonIdValue() const;
     [[nodiscard]] QVariant vatExemptionArticleIdValue() const;
     [[nodiscard]] QVariantList issuesValue() const;
+    [[nodiscard]] QVariantList taxRates() const;
+    [[nodiscard]] QVariantList vatReasonsValue() const;
+    [[nodiscard]] QVariantList articlesValue() const;
+    [[nodiscard]] QVariantList lineAttributesValue() const;
+    [[nodiscard]] QVariantList templatesValue() const;
+    [[nodiscard]] QVariantList bankAccountsValue() const;
+    [[nodiscard]] QVariantList languagesValue() const;
+    [[nodiscard]] QVariantList countriesValue() const;
+    [[nodiscard]] QVariantList paymentTypesValue() const;
+    [[nodiscard]] QVariantList purchaseCategoriesValue() const;
+    [[nodiscard]] QVariantList productsValue() const;
     [[nodiscard]] double defaultTaxRateNumber() const { return defaultTaxRate().toDouble(); }
     [[nodiscard]] LineDraft* newProductLine() const;
     void linesEdited();

@@ -657,6 +657,27 @@ private Q_SLOTS:
         QCOMPARE(coded->accountingCode(), u"6130"_s);
         QCOMPARE(f.form->dueDate(), std::optional<QDate>(f.form->date()));
     }
+
+    void modeIsRememberedAndSendingFollowsTheSwitches()
+    {
+        const QString path = prefsPath();
+        {
+            Fixture first(m_backend, path, u"invoices"_s);
+            first.load();
+            QVERIFY(!first.form->advancedMode());
+            first.form->setAdvancedMode(true);
+            QVERIFY(!first.form->dirty()); // a display preference, not a change of the document
+            QCOMPARE(first.form->followUps(true).value(u"email"_s).toBool(), true);
+            QCOMPARE(first.form->followUps().value(u"email"_s).toBool(), false);
+            first.form->setPartyId(101);
+            first.form->setSendPeppol(true);
+            QCOMPARE(first.form->followUps().value(u"peppol"_s).toBool(), true);
+            QCOMPARE(first.form->property("products").toList().size(), first.form->refs().products.size());
+        }
+        Fixture second(m_backend, path, u"credit-notes"_s);
+        second.load();
+        QVERIFY(second.form->advancedMode());
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestDocumentForm)
