@@ -583,6 +583,14 @@ Reply showDocument(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"document"_s, detailJson(context, document) } });
 }
 
+/** The saved document as a create or update answers it: the detail, its lines also under "document_lines". */
+QJsonObject savedJson(const RouteContext& context, const QJsonObject& document)
+{
+    QJsonObject saved = detailJson(context, document);
+    saved.insert(u"document_lines"_s, saved.value(u"items"_s));
+    return saved;
+}
+
 /** Checks and applies an editor payload onto a document (a new one when `document` holds only its id and shop). */
 Reply applyPayload(RouteContext& context, QJsonObject document, bool creating)
 {
@@ -711,11 +719,11 @@ Reply applyPayload(RouteContext& context, QJsonObject document, bool creating)
         document.insert(u"files"_s,
             QJsonObject { { u"has_original"_s, false }, { u"original_url"_s, QJsonValue() }, { u"view_url"_s, u"/storage/documents/%1/view.pdf"_s.arg(id) } });
         context.data.update(kDocuments, id, document);
-        return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"message"_s, u"Document créé."_s }, { u"data"_s, detailJson(context, document) } });
+        return Reply::json(201, QJsonObject { { u"success"_s, true }, { u"message"_s, u"Document créé."_s }, { u"data"_s, savedJson(context, document) } });
     }
     document.insert(u"updated_at"_s, nowUtc());
     context.data.update(kDocuments, document.value(u"id"_s).toInteger(), document);
-    return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Document mis à jour."_s }, { u"data"_s, detailJson(context, document) } });
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Document mis à jour."_s }, { u"data"_s, savedJson(context, document) } });
 }
 
 Reply createDocument(RouteContext& context)

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/services/service_holders.h"
+#include "core/app_session.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <optional>
+
+class Repositories;
+
+/**
+ * The state of the review drawer's bank payment card: the bank transactions linked to a document, the backend's
+ * suggestions with their match score, and the link, unlink and manual-payment actions. One action runs at a time
+ * (`busy`); every change is told through `paymentChanged` and followed by a reload.
+ */
+class DocumentBankPaymentState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
+    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
+    Q_PROPERTY(QVariant documentId READ documentIdValue WRITE setDocumentIdValue NOTIFY inputsChanged)
+
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(bool hasAnswer READ hasAnswer NOTIFY changed)
+    /** { id, txId, title, subtitle, amount } per link. */
+    Q_PROPERTY(QVariantList links READ links NOTIFY changed)
+    /** { txId, scoreText, strong, title, subtitle, amount, suggestedAmount } per suggestion not linked yet. */
+    Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY changed)
+    Q_PROPERTY(double remaining READ remaining NOTIFY changed)
+    /** "Paiement détecté", "Partiellement payé", "Payé", or "" when nothing is paid. */
+    Q_PROPERTY(QString paidBadge READ paidBadge NOTIFY changed)
+    Q_PROPERTY(bool showManual READ showManual NOTIFY changed)
+    Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY changed)
+    /** The running action: a transaction id being linked, 0 for the manual payment, minus a link id being removed. */
+    Q_PROPERTY(QVariant busy READ busyValue NOTIFY changed)
+    Q_PROPERTY(bool idle READ idle NOTIFY changed)
+
+public:
+    explicit DocumentBankPaymentState(QObject* parent = nullptr);
+
+    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
+    void setRepositoriesHolder(RepositoriesHolder* holder);
+    void setRepositories(Repositories* repositories); // for tests
+    [[nodiscard]] AppSession* session() const { return m_session; }
+    void setSession(AppSession* session);
+    [[nodiscard]] qint64 documentId() const { return m_documentId; }
+    void setDocumentId(qint64 id);
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] bool hasAnswer() const { return m_answer.has_value(); }
+    [[nodiscard]] QVariantList links() const;
+    [[nodiscard]] QVariantList suggestions() const;
+    [[nodiscard]] double remaining() const;
+    [[nodiscard]] QString paidBadge() const;
+    [[nodiscard]] bool showManual() const;
+    [[nodiscard]] bool showEmpty() const;
+    [[nodiscard]] std::optional<qint64> busy() const { return m_busy; }
+    [[nodiscard]] bool idle() const { return !m_busy.has_value(); }
+
+    /** A score as the badge shows it ("60 %"), and whether it counts as a strong match (60 or more, before rounding). */
+    [[nodiscard]] static double scoreOf(const QJsonValue& value);
+    [[nodiscard]] static QString scoreText(double score);
+
+    Q_INVOKABLE void reload();
+    QCoro::Task<> doLoad();
+    Q_INVOKABLE void link(const QVariant& txId, const QVariant& amount);
+    QCoro::Task<> doLink(qint64 txId, std::optional<double> amount);
+    Q_INVOKABLE void unlink(const QVariant& linkId);
+    QCoro::Task<> doUnlink(qint64 linkId);
+    /** The manual payment: the page opens the payment modal between these two; true when a payment was recorded. */
+    Q_INVOKABLE void beginManual();
+    Q_INVOKABLE void endManual(bool recorded);
+
+Q_SIGNALS:
+    void inputsChanged();
+    void changed();
+    /** A link, an unlink or a manual payment changed the document. */
+    void paymentChanged();
+
+private:
+    [[nodiscard]] QVariant documentIdValue() const { return QVariant(m_documentId); }
+    void setDocumentIdValue(const QVariant& value) { setDocumentId(value.toLongLong()); }
+    [[nodiscard]] QVariant busyValue() const { return m_busy ? QVariant(*m_busy) : QVariant(); }
+    [[nodiscard]] QList<QJsonObject> openSuggestions() const;
+    [[nodiscard]] QList<QJsonObject> linkObjects() const;
+    void setBusy(std::optional<qint64> busy);
+
+    RepositoriesHolder* m_repositoriesHolder = nullptr;
+    Repositories* m_repositories = nullptr;
+    QPointer<AppSession> m_session;
+    qint64 m_documentId = 0;
+    bool m_loading = true;
+    std::optional<QString> m_error;
+    std::optional<QJsonObject> m_answer;
+    std::optional<qint64> m_busy;
+};
