@@ -32,6 +32,15 @@ Rectangle {
     color: ZvTheme.pageBg
 
     function runAction(name) {
+        // The large preview and the review drawer are opened here; the other actions go to the handler.
+        if (name === "preview") {
+            previewActions.preview(docState, previewFallback, { "sheet": docState.sheet }, () => root.runAction("download"));
+            return;
+        }
+        if (name === "review") {
+            previewActions.review(root.detail !== undefined ? root.detail.id : 0, docState.typeSlug);
+            return;
+        }
         if (typeof actionHandler !== "function")
             return;
         const result = actionHandler(name, root);
@@ -41,6 +50,17 @@ Rectangle {
             result.then(changed => { if (changed === true) docState.changed(); });
     }
     function back() { DocumentsNavigator.back("/documents/" + docState.typeSlug); }
+
+    DocumentPreviewActions {
+        id: previewActions
+        repositories: AppServices.repositories
+        session: AppServices.session
+        onDocumentChanged: docState.changed()
+    }
+    Component {
+        id: previewFallback
+        DocumentPageSheet { }
+    }
 
     DocumentPageState {
         id: docState
