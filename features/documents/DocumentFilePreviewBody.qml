@@ -124,7 +124,7 @@ Column {
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 460)
             visible: fileState.showFallback
-            icon: "fa-regular fa-file"
+            icon: ZvIcons.regular(0xF15B)
             title: qsTr("Aperçu indisponible")
             message: qsTr("Ce type de fichier ne peut pas être affiché ici. Téléchargez-le pour l'ouvrir.")
             action: Component {

@@ -143,7 +143,7 @@ Item {
                     objectName: "previewClose"
                     anchors.verticalCenter: parent.verticalCenter
                     size: 32
-                    icon: "fa-solid fa-xmark"
+                    icon: ZvIcons.solid(0xF00D)
                     tooltip: qsTr("Annuler")
                     enabled: !root.busy
                     action: () => root.modalState.cancel()
@@ -293,7 +293,7 @@ Item {
                 ZvButton {
                     objectName: "previewPrimary"
                     label: root.modalState ? qsTr(root.modalState.confirmLabel) : ""
-                    icon: root.modalState ? root.modalState.confirmIcon : null
+                    icon: root.modalState && root.modalState.confirmIcon.length > 0 ? root.modalState.confirmIcon : ZvIcons.solid(0xF35D)
                     loading: root.busy
                     enabled: !root.busy
                     action: () => root.modalState.primary()

@@ -70,14 +70,14 @@ Rectangle {
         Rectangle { width: 9; height: 32; color: "transparent"; Rectangle { x: 4; y: 6; width: 1; height: 20; color: ZvTheme.border } }
         BarButton {
             objectName: "zoomBarWidth"
-            icon: "fa-solid fa-left-right"
+            icon: "fa-solid fa-arrows-left-right"
             label: qsTr("Largeur")
             lit: bar.zoom.fitMode === PdfFitMode.Width
             action: () => bar.zoom.fit(PdfFitMode.Width)
         }
         BarButton {
             objectName: "zoomBarPage"
-            icon: "fa-solid fa-expand"
+            icon: ZvIcons.solid(0xF065)
             label: qsTr("Page entière")
             lit: bar.zoom.fitMode === PdfFitMode.Page
             action: () => bar.zoom.fit(PdfFitMode.Page)

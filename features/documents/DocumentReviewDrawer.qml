@@ -130,7 +130,7 @@ Item {
                     objectName: "reviewDrawerClose"
                     anchors.verticalCenter: parent.verticalCenter
                     size: 36
-                    icon: "fa-solid fa-xmark"
+                    icon: ZvIcons.solid(0xF00D)
                     tooltip: qsTr("Fermer")
                     action: () => root.close()
                 }
@@ -181,8 +181,8 @@ Item {
                         }
                         ZvIconButton { objectName: "reviewZoomIn"; size: 28; iconSize: 12; icon: "fa-solid fa-magnifying-glass-plus"; tooltip: qsTr("Zoom +"); enabled: root.zoom.zoomable; action: () => root.zoom.zoomBy(1) }
                         Item { width: 4; height: 1 }
-                        ZvIconButton { size: 28; iconSize: 12; icon: "fa-solid fa-left-right"; tooltip: qsTr("Largeur"); enabled: root.zoom.zoomable; action: () => root.zoom.fit(PdfFitMode.Width) }
-                        ZvIconButton { size: 28; iconSize: 12; icon: "fa-solid fa-expand"; tooltip: qsTr("Page entière"); enabled: root.zoom.zoomable; action: () => root.zoom.fit(PdfFitMode.Page) }
+                        ZvIconButton { size: 28; iconSize: 12; icon: "fa-solid fa-arrows-left-right"; tooltip: qsTr("Largeur"); enabled: root.zoom.zoomable; action: () => root.zoom.fit(PdfFitMode.Width) }
+                        ZvIconButton { size: 28; iconSize: 12; icon: ZvIcons.solid(0xF065); tooltip: qsTr("Page entière"); enabled: root.zoom.zoomable; action: () => root.zoom.fit(PdfFitMode.Page) }
                         ZvLabel {
                             objectName: "reviewPageCount"
                             visible: root.zoom.pageCount > 0

@@ -52,7 +52,8 @@ QString DocumentPreviewModalState::confirmIcon() const
 {
     if (m_options.confirmIcon && !m_options.confirmIcon->isEmpty())
         return *m_options.confirmIcon;
-    return confirmMode() ? u"fa-solid fa-paper-plane"_s : u"fa-solid fa-arrow-up-right-from-square"_s;
+    // Preview mode's arrow out of a box has no name in the icon table: the view draws it from its code point.
+    return confirmMode() ? u"fa-solid fa-paper-plane"_s : QString();
 }
 
 bool DocumentPreviewModalState::showFallback() const

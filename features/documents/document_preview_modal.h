@@ -87,6 +87,7 @@ public:
     [[nodiscard]] QString message() const { return m_options.message.value_or(QString()); }
     /** The given label, else "Ouvrir le PDF" / "Envoyer". */
     [[nodiscard]] QString confirmLabel() const;
+    /** The given icon, else the paper plane of confirmSend mode; empty in preview mode (the view's own arrow). */
     [[nodiscard]] QString confirmIcon() const;
     [[nodiscard]] bool hasPdf() const { return m_target.fileUrl && !m_target.fileUrl->trimmed().isEmpty(); }
     [[nodiscard]] QQmlComponent* fallback() const { return m_options.fallback; }
