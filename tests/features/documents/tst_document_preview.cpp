@@ -157,7 +157,8 @@ private Q_SLOTS:
 
         // A PDF: only "Télécharger" while it downloads, then its zoom and page count; one download.
         QmlScene pdf(896, 700);
-        QVERIFY2(pdf.load("import QtQuick\nimport Orvantis.Documents\nDocumentFilePreviewBody { width: 896; isPdf: true; url: \"" + pdfPath(1).toUtf8() + "\" }"),
+        QVERIFY2(
+            pdf.load("import QtQuick\nimport Orvantis.Documents\nDocumentFilePreviewBody { width: 896; isPdf: true; url: \"" + pdfPath(1).toUtf8() + "\" }"),
             qPrintable(pdf.errors().join(u'\n')));
         auto* state = qvariant_cast<DocumentFilePreviewState*>(pdf.root()->property("previewState"));
         QVERIFY(state && state->showPdf());
@@ -171,7 +172,8 @@ private Q_SLOTS:
         // A PDF that cannot be downloaded falls back.
         m_backend.setFault(u"GET"_s, pdfPath(2), Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
         QmlScene failed(896, 700);
-        QVERIFY(failed.load("import QtQuick\nimport Orvantis.Documents\nDocumentFilePreviewBody { width: 896; isPdf: true; url: \"" + pdfPath(2).toUtf8() + "\" }"));
+        QVERIFY(failed.load(
+            "import QtQuick\nimport Orvantis.Documents\nDocumentFilePreviewBody { width: 896; isPdf: true; url: \"" + pdfPath(2).toUtf8() + "\" }"));
         auto* failedState = qvariant_cast<DocumentFilePreviewState*>(failed.root()->property("previewState"));
         QTRY_VERIFY_WITH_TIMEOUT(failedState->showFallback(), 10000);
     }
@@ -408,7 +410,8 @@ private Q_SLOTS:
             if (fails)
                 throw ApiException(422, u"Adresse invalide"_s);
         };
-        auto task = DocumentActions::showDocumentPreviewModal(context(), &m_services->client(), targetWith(std::nullopt), DocumentPreviewMode::ConfirmSend, options);
+        auto task
+            = DocumentActions::showDocumentPreviewModal(context(), &m_services->client(), targetWith(std::nullopt), DocumentPreviewMode::ConfirmSend, options);
         DocumentPreviewModalState* state = openState(scene);
         QVERIFY(state);
         // Without a PDF: the notice, and the sending can still be confirmed.
