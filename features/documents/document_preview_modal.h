@@ -199,8 +199,8 @@ public:
      * The preview of the page's document; the fallback (with its properties) shows when its PDF cannot be displayed and
      * onDownload (a function) opens the PDF.
      */
-    Q_INVOKABLE void preview(DocumentPageState* page, QQmlComponent* fallback = nullptr, const QVariantMap& fallbackProperties = {},
-        const QJSValue& onDownload = QJSValue());
+    Q_INVOKABLE void preview(
+        DocumentPageState* page, QQmlComponent* fallback = nullptr, const QVariantMap& fallbackProperties = {}, const QJSValue& onDownload = QJSValue());
     /** The review drawer of a document of the given type. */
     Q_INVOKABLE void review(qint64 documentId, const QString& typeSlug);
 
