@@ -3,8 +3,8 @@ import Orvantis.Ui
 import Orvantis.Documents
 
 // The head of the document page: the number with its status and marks, the options menu, the
-// zoom toolbar with preview, print and download, and the viewer. The viewer shows the rendered
-// sheet of the document, with "Ouvrir le PDF" for its PDF, until the PDF pages view takes its place.
+// zoom toolbar with preview, print and download, and the viewer: the document's PDF pages, or its
+// rendered sheet with "Ouvrir le PDF" when there is no PDF or it cannot be shown.
 ZvCard {
     id: card
 
@@ -139,42 +139,18 @@ ZvCard {
             }
         }
 
-        // The viewer.
-        Rectangle {
+        // The viewer: the PDF at the page's zoom, or the document's sheet with "Ouvrir le PDF".
+        DocumentPdfPreview {
+            id: viewer
             objectName: "documentPreviewViewer"
             width: parent.width
             height: 600
-            color: ZvTheme.surfaceAlt
-            clip: true
-            Flickable {
-                id: viewerFlick
-                anchors.fill: parent
-                anchors.bottomMargin: 56
-                contentWidth: width
-                contentHeight: sheet.implicitHeight + 32
-                boundsBehavior: Flickable.StopAtBounds
-                Rectangle {
-                    x: 16
-                    y: 16
-                    width: viewerFlick.width - 32
-                    height: sheet.implicitHeight
-                    radius: 6
-                    color: ZvTheme.surface
-                    border.color: ZvTheme.border
-                    DocumentPageSheet { id: sheet; width: parent.width; sheet: card.pageState ? card.pageState.sheet : ({}) }
-                }
-            }
-            ZvButton {
-                objectName: "documentOpenPdf"
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 12
-                variant: ZvButtonVariant.Secondary
-                size: ZvButtonSize.Sm
-                icon: "fa-solid fa-file-pdf"
-                label: qsTr("Ouvrir le PDF")
-                enabled: card.hasPdf
-                action: () => card.page.runAction("download")
+            radius: 0
+            url: card.pageState ? card.pageState.pdfUrl : ""
+            zoom: card.pageState ? card.pageState.zoom : 100
+            openAction: () => card.page.runAction("download")
+            sheet: Component {
+                DocumentPageSheet { sheet: card.pageState ? card.pageState.sheet : ({}) }
             }
         }
     }

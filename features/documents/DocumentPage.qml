@@ -32,6 +32,15 @@ Rectangle {
     color: ZvTheme.pageBg
 
     function runAction(name) {
+        // The large preview and the review drawer are opened here; the other actions go to the handler.
+        if (name === "preview") {
+            previewActions.preview(docState, previewFallback, { "sheet": docState.sheet }, () => root.runAction("download"));
+            return;
+        }
+        if (name === "review") {
+            previewActions.review(root.detail !== undefined ? root.detail.id : 0, docState.typeSlug);
+            return;
+        }
         if (pageActions.runPage(name, docState))
             return;
         if (typeof actionHandler !== "function")
@@ -56,6 +65,16 @@ Rectangle {
         peppolLeading: Component { ZvPeppolIcon { size: 14; tint: "#4F46E5" } }
         peppolLeadingMuted: Component { ZvPeppolIcon { size: 14; tint: "#9CA3AF" } }
         onDocumentChanged: docState.changed()
+    }
+    DocumentPreviewActions {
+        id: previewActions
+        repositories: AppServices.repositories
+        session: AppServices.session
+        onDocumentChanged: docState.changed()
+    }
+    Component {
+        id: previewFallback
+        DocumentPageSheet { }
     }
 
     DocumentPageState {

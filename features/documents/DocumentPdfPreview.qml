@@ -12,7 +12,7 @@ Rectangle {
 
     property string url
     property int zoom: 100
-    property var onOpen: null
+    property var openAction: null
     property Component sheet: null
     readonly property alias previewState: previewState
 
@@ -46,6 +46,7 @@ Rectangle {
 
     Flickable {
         id: sheetScroll
+        objectName: "previewSheet"
         anchors.fill: parent
         anchors.margins: 20
         visible: previewState.showSheet
@@ -82,6 +83,7 @@ Rectangle {
         visible: previewState.showSheet
 
         ZvButton {
+            objectName: "previewRetry"
             visible: previewState.hasPdf && previewState.zoomState.isFailed
             label: qsTr("Réessayer")
             variant: ZvButtonVariant.Secondary
@@ -89,10 +91,11 @@ Rectangle {
             action: () => previewState.retry()
         }
         ZvButton {
+            objectName: "documentOpenPdf"
             label: qsTr("Ouvrir le PDF")
             icon: "fa-regular fa-file-pdf"
             enabled: previewState.hasPdf
-            action: () => { if (typeof root.onOpen === "function") root.onOpen(); }
+            action: () => { if (typeof root.openAction === "function") root.openAction(); }
         }
     }
 }

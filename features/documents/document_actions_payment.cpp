@@ -360,3 +360,8 @@ QCoro::Task<> DocumentPaymentState::saveTask(bool keepOpen)
         DocumentsCommon::reportError(m_session, this, error);
     }
 }
+
+QString DocumentPayment::modalTitle(const QString& number, double remaining)
+{
+    return number + QStringLiteral(" - ") + (remaining > 0.009 ? QStringLiteral("Ajouter un paiement") : QStringLiteral("Paiements"));
+}

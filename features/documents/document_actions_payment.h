@@ -152,3 +152,8 @@ private:
     double m_remaining = 0.0;
     bool m_saved = false;
 };
+
+namespace DocumentPayment {
+/** The payment modal's title: the number, " - ", and "Ajouter un paiement" while more than 0.009 remains, else "Paiements". */
+[[nodiscard]] QString modalTitle(const QString& number, double remaining);
+} // namespace DocumentPayment

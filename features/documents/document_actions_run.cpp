@@ -2,6 +2,7 @@
 
 #include "core/i18n.h"
 #include "data/repositories/documents_repository.h"
+#include "document_actions_payment.h"
 #include "document_actions_reminder.h"
 #include "document_row_view.h"
 #include "ui/components/overlays/zv_overlays.h"
@@ -19,9 +20,11 @@ QCoro::Task<bool> addPayment(DocumentActionsContext context, DocumentActionTarge
 {
     ZvModalOptions modal;
     modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentPaymentModal.qml"_s);
-    modal.title = u"Paiements"_s;
-    modal.subtitle = target.number;
+    // The title's words stay as they are, untranslated.
+    modal.title = DocumentPayment::modalTitle(target.number, target.remaining);
+    modal.icon = u"fa-solid fa-money-bill-wave"_s;
     modal.size = ZvModalSize::Xl;
+    modal.padding = QMarginsF(24, 16, 24, 24);
     modal.properties = {
         { u"documentId"_s, target.id },
         { u"total"_s, target.total },

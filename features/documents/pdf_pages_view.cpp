@@ -178,7 +178,9 @@ QCoro::Task<> PdfPagesView::open()
         Q_EMIT layoutChanged();
         startRenderPass();
     } catch (const std::exception& error) {
-        qCWarning(lcPdfView).noquote() << "PdfPagesView: preview failed: "_L1 + errorText(error);
+        // A view that went away meanwhile has nobody to tell.
+        if (self && generation == m_openGeneration)
+            qCWarning(lcPdfView).noquote() << "PdfPagesView: preview failed: "_L1 + errorText(error);
         if (self && generation == m_openGeneration && zoom) {
             closeDocument();
             zoom->update(std::nullopt, true, false);

@@ -38,6 +38,12 @@ Item {
         }
     }
     Component {
+        id: wholeLayer
+        ZvLayer {
+            anchors.fill: parent
+        }
+    }
+    Component {
         id: popoverLayer
         ZvPopoverLayer {
             anchors.fill: parent
@@ -63,6 +69,8 @@ Item {
                 component = sheetLayer;
             else if (request.kind === ZvOverlayRequest.Popover)
                 component = popoverLayer;
+            else if (request.kind === ZvOverlayRequest.Layer)
+                component = wholeLayer;
             if (!component.createObject(layers, { "overlayRequest": request }))
                 request.dismiss();
         }

@@ -9,6 +9,7 @@ orvantis_module_files(ui components/overlays
     components/overlays/ZvDropdownMenu.qml
     components/overlays/ZvHeroFeature.qml
     components/overlays/ZvHeroModal.qml
+    components/overlays/ZvLayer.qml
     components/overlays/ZvMenuPanel.qml
     components/overlays/ZvMenuRow.qml
     components/overlays/ZvModalLayer.qml

@@ -287,6 +287,8 @@ bool ZvOverlays::escape()
     ZvOverlayRequest* top = open.last();
     if (top->dismissible())
         top->dismiss();
+    else
+        Q_EMIT top->escapePressed();
     return true;
 }
 
@@ -368,6 +370,17 @@ ZvModalRequest* ZvOverlays::openBottomSheet(const ZvBottomSheetOptions& options)
 {
     auto* request = new ZvModalRequest(ZvOverlayRequest::BottomSheet, options.dismissible, this);
     request->setParts(partsOf(options, request));
+    return open(request);
+}
+
+ZvModalRequest* ZvOverlays::openLayer(const ZvPanelOptions& options)
+{
+    releaseHovers();
+    auto* request = new ZvModalRequest(ZvOverlayRequest::Layer, options.dismissible, this);
+    ZvModalRequest::Parts parts;
+    parts.content = componentFor(options.content, request);
+    parts.properties = options.properties;
+    request->setParts(std::move(parts));
     return open(request);
 }
 
@@ -578,6 +591,11 @@ QCoro::Task<QVariant> showZvModal(ZvModalOptions options)
 QCoro::Task<QVariant> showZvBottomSheet(ZvBottomSheetOptions options)
 {
     co_return co_await awaitZvOverlay(ZvOverlays::instance()->openBottomSheet(options));
+}
+
+QCoro::Task<QVariant> showZvLayer(ZvPanelOptions options)
+{
+    co_return co_await awaitZvOverlay(ZvOverlays::instance()->openLayer(options));
 }
 
 QCoro::Task<QVariant> showZvPopover(QQuickItem* anchor, ZvPopoverOptions options)

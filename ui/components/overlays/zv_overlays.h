@@ -127,7 +127,8 @@ class ZvOverlayRequest : public QObject {
     Q_PROPERTY(QVariant result READ result NOTIFY completed)
 
 public:
-    enum Kind { Confirm, Modal, BottomSheet, Popover };
+    /** Layer: a content that draws the whole window above the pages itself (a drawer, a full-window preview). */
+    enum Kind { Confirm, Modal, BottomSheet, Popover, Layer };
     Q_ENUM(Kind)
 
     ZvOverlayRequest(Kind kind, bool dismissible, QObject* parent);
@@ -147,6 +148,8 @@ public:
 
 Q_SIGNALS:
     void completed(const QVariant& result);
+    /** Escape on a request that is not dismissible: its content decides what the key does. */
+    void escapePressed();
 
 private:
     Kind m_kind;
@@ -352,6 +355,8 @@ public:
     /** A centred panel, or a bottom sheet with the same parts when the host is mobile-wide and no dialog is forced. */
     ZvModalRequest* openModal(const ZvModalOptions& options);
     ZvModalRequest* openBottomSheet(const ZvBottomSheetOptions& options);
+    /** A layer over the whole window whose content draws everything itself (only content, properties and dismissible are read). */
+    ZvModalRequest* openLayer(const ZvPanelOptions& options);
     /** The anchor's box is read now; a null or not yet laid out anchor counts as an empty box at the origin. */
     ZvPopoverRequest* openPopover(QQuickItem* anchor, const ZvPopoverOptions& options);
 
@@ -401,6 +406,8 @@ QCoro::Task<std::optional<bool>> showZvConfirm(ZvConfirmOptions options);
 /** Opens a modal (a bottom sheet on mobile widths): the value it was closed with, invalid when dismissed. */
 QCoro::Task<QVariant> showZvModal(ZvModalOptions options);
 QCoro::Task<QVariant> showZvBottomSheet(ZvBottomSheetOptions options);
+/** Opens a whole-window layer: the value its content closed it with, invalid when dismissed. */
+QCoro::Task<QVariant> showZvLayer(ZvPanelOptions options);
 /** Opens a popover next to the anchor: the value its content closed it with, invalid when closed by a tap outside. */
 QCoro::Task<QVariant> showZvPopover(QQuickItem* anchor, ZvPopoverOptions options);
 /** Awaits the end of an open request (already ended: at once). */

@@ -1,0 +1,508 @@
+#include "app/app_services.h"
+#include "await.h"
+#include "core/api_client.h"
+#include "core/api_exception.h"
+#include "core/platform/prefs.h"
+#include "data/repositories/repositories.h"
+#include "features/documents/document_actions_payment.h"
+#include "features/documents/document_file_preview.h"
+#include "features/documents/document_preview_modal.h"
+#include "features/documents/document_review_drawer.h"
+#include "qml_scene.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_services.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <qcorotimer.h>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+DocumentActionTarget targetWith(std::optional<QString> fileUrl)
+{
+    DocumentActionTarget target;
+    target.id = 1;
+    target.number = u"INV-2024-001"_s;
+    target.fileUrl = std::move(fileUrl);
+    return target;
+}
+
+QString pdfPath(qint64 id)
+{
+    return u"/storage/documents/%1/view.pdf"_s.arg(id);
+}
+
+/** The result of an overlay's task, waiting at most 10 s for it to end. */
+template <class T> std::optional<T> finish(QCoro::Task<std::optional<T>>& task)
+{
+    if (!QTest::qWaitFor([&task] { return task.isReady(); }, 10000))
+        throw std::runtime_error("the overlay did not close");
+    return await(std::move(task));
+}
+
+const char* const kOverlayScene = "import QtQuick\nimport Orvantis.Ui\nItem { ZvOverlayHost { anchors.fill: parent } }";
+
+} // namespace
+
+/** The large document preview, the file preview, the payment modal's title and the review drawer. */
+class TestDocumentPreview : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppServices> m_services;
+    QObject m_page;
+
+    [[nodiscard]] DocumentActionsContext context()
+    {
+        DocumentActionsContext context;
+        context.documents = &m_services->repositories().documents;
+        context.session = &m_services->session();
+        context.page = &m_page;
+        return context;
+    }
+    [[nodiscard]] static DocumentPreviewModalState* openState(QmlScene& scene)
+    {
+        QQuickItem* modal = nullptr;
+        (void)QTest::qWaitFor([&] { return (modal = findItem(scene.root(), u"documentPreviewModal"_s)) != nullptr; }, 5000);
+        return modal ? qvariant_cast<DocumentPreviewModalState*>(modal->property("modalState")) : nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken()));
+        m_services->start();
+        QTRY_COMPARE_WITH_TIMEOUT(m_services->session().state(), SessionState::signedIn, 10000);
+        // The signed-in user's pending terms open their sheet on the first host; these tests set it aside.
+        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [](ZvOverlayRequest* request) {
+            if (request->kind() != ZvOverlayRequest::Layer)
+                request->dismiss();
+        });
+    }
+    void init()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+    }
+
+    // ---- the file preview ----
+
+    void fileKind_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("mime");
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<bool>("image");
+        QTest::newRow("upper-case PDF with a query") << u"https://files.test/scan.PDF?sig=a.png"_s << QString() << true << false;
+        QTest::newRow("image mime, any link") << u"https://files.test/download/42"_s << u"image/jpeg"_s << false << true;
+        QTest::newRow(".jpeg") << u"https://files.test/photo.jpeg"_s << QString() << false << true;
+        QTest::newRow(".jpegx is no image") << u"https://files.test/photo.jpegx"_s << QString() << false << false;
+        QTest::newRow("both") << u"https://files.test/invoice.pdf.png"_s << QString() << true << true;
+        QTest::newRow("other") << u"https://files.test/notes.docx"_s << QString() << false << false;
+    }
+    void fileKind()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, mime);
+        QFETCH(bool, pdf);
+        QFETCH(bool, image);
+        const FilePreview::Kind kind = FilePreview::kindOf(link, mime);
+        QCOMPARE(kind.isPdf, pdf);
+        QCOMPARE(kind.isImage, image);
+    }
+
+    void fileBodyHeight_data()
+    {
+        QTest::addColumn<double>("window");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("500") << 500.0 << 390.0;
+        QTest::newRow("300") << 300.0 << 320.0;
+        QTest::newRow("1600") << 1600.0 << 1000.0;
+    }
+    void fileBodyHeight()
+    {
+        QFETCH(double, window);
+        QFETCH(double, expected);
+        QCOMPARE(FilePreview::bodyHeight(window), expected);
+    }
+
+    void fileBodyShowsPdfImageOrFallback()
+    {
+        // Anything else: the fallback at once, and no download.
+        QmlScene other(896, 700);
+        QVERIFY2(other.load("import QtQuick\nimport Orvantis.Documents\nDocumentFilePreviewBody { width: 896; url: \"" + m_backend.apiBaseUrl().toUtf8()
+                     + "/files/notes.docx\" }"),
+            qPrintable(other.errors().join(u'\n')));
+        auto* otherState = qvariant_cast<DocumentFilePreviewState*>(other.root()->property("previewState"));
+        QVERIFY(otherState && otherState->showFallback());
+        QVERIFY(findVisibleItem(other.root(), u"filePreviewFallback"_s));
+        QTest::qWait(100);
+        QCOMPARE(otherState->downloadCount(), 0);
+
+        // A PDF: only "Télécharger" while it downloads, then its zoom and page count; one download.
+        QmlScene pdf(896, 700);
+        QVERIFY2(
+            pdf.load("import QtQuick\nimport Orvantis.Documents\nDocumentFilePreviewBody { width: 896; isPdf: true; url: \"" + pdfPath(1).toUtf8() + "\" }"),
+            qPrintable(pdf.errors().join(u'\n')));
+        auto* state = qvariant_cast<DocumentFilePreviewState*>(pdf.root()->property("previewState"));
+        QVERIFY(state && state->showPdf());
+        QVERIFY(!findVisibleItem(pdf.root(), u"filePreviewZoom"_s));
+        QVERIFY(findVisibleItem(pdf.root(), u"fileDownload"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(state->showZoomTools(), 10000);
+        QVERIFY(findVisibleItem(pdf.root(), u"filePreviewZoom"_s));
+        QCOMPARE(state->downloadCount(), 1);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, pdfPath(1)).size(), 1);
+
+        // A PDF that cannot be downloaded falls back.
+        m_backend.setFault(u"GET"_s, pdfPath(2), Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
+        QmlScene failed(896, 700);
+        QVERIFY(failed.load(
+            "import QtQuick\nimport Orvantis.Documents\nDocumentFilePreviewBody { width: 896; isPdf: true; url: \"" + pdfPath(2).toUtf8() + "\" }"));
+        auto* failedState = qvariant_cast<DocumentFilePreviewState*>(failed.root()->property("previewState"));
+        QTRY_VERIFY_WITH_TIMEOUT(failedState->showFallback(), 10000);
+    }
+
+    // ---- the payment modal's title ----
+
+    void paymentTitle_data()
+    {
+        QTest::addColumn<double>("remaining");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0.005") << 0.005 << u"F-12 - Paiements"_s;
+        QTest::newRow("0.01") << 0.01 << u"F-12 - Ajouter un paiement"_s;
+        QTest::newRow("paid") << 0.0 << u"F-12 - Paiements"_s;
+    }
+    void paymentTitle()
+    {
+        QFETCH(double, remaining);
+        QFETCH(QString, expected);
+        QCOMPARE(DocumentPayment::modalTitle(u"F-12"_s, remaining), expected);
+    }
+
+    // ---- the preview modal's state ----
+
+    void modalTexts()
+    {
+        const DocumentPreviewModalState preview(targetWith(pdfPath(1)), DocumentPreviewMode::Preview, {}, {});
+        QCOMPARE(preview.title(), u"Aperçu"_s);
+        QCOMPARE(preview.confirmLabel(), u"Ouvrir le PDF"_s);
+        const DocumentPreviewModalState send(targetWith(pdfPath(1)), DocumentPreviewMode::ConfirmSend, {}, {});
+        QCOMPARE(send.title(), u"Confirmer l'envoi"_s);
+        QCOMPARE(send.confirmLabel(), u"Envoyer"_s);
+        DocumentPreviewOptions options;
+        options.title = u"Confirmer l'envoi via Peppol"_s;
+        options.confirmLabel = u"Transmettre"_s;
+        const DocumentPreviewModalState given(targetWith(pdfPath(1)), DocumentPreviewMode::ConfirmSend, options, {});
+        QCOMPARE(given.title(), u"Confirmer l'envoi via Peppol"_s);
+        QCOMPARE(given.confirmLabel(), u"Transmettre"_s);
+
+        QCOMPARE(DocumentPreviewModalState::percentText(66.5), u"67 %"_s);
+        QCOMPARE(DocumentPreviewModalState::percentText(99.6), u"100 %"_s);
+        QCOMPARE(DocumentPreviewModalState::pageCountText(1), u"1 page"_s);
+        QCOMPARE(DocumentPreviewModalState::pageCountText(3), u"3 pages"_s);
+        QCOMPARE(DocumentPreviewModalState::leftInset(1024), 282);
+        QCOMPARE(DocumentPreviewModalState::leftInset(800), 106);
+        QCOMPARE(DocumentPreviewModalState::leftInset(390), 16);
+        QVERIFY(!DocumentPreviewModalState::zoomBarShown(767, true));
+        QVERIFY(DocumentPreviewModalState::zoomBarShown(768, true));
+        QVERIFY(!DocumentPreviewModalState::zoomBarShown(1280, false));
+    }
+
+    void modalKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("zoomable");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("fitMode");
+        // From a width fit of 96.8 %.
+        QTest::newRow("keypad +") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << true << true << 100.0 << int(PdfFitMode::Custom);
+        QTest::newRow("=") << int(Qt::Key_Equal) << 0 << true << true << 100.0 << int(PdfFitMode::Custom);
+        QTest::newRow("-") << int(Qt::Key_Minus) << 0 << true << true << 90.0 << int(PdfFitMode::Custom);
+        QTest::newRow("0") << int(Qt::Key_0) << 0 << true << true << 96.8 << int(PdfFitMode::Width);
+        QTest::newRow("other key") << int(Qt::Key_A) << 0 << true << false << 96.8 << int(PdfFitMode::Page);
+        QTest::newRow("+ while not zoomable") << int(Qt::Key_Plus) << 0 << false << false << 96.8 << int(PdfFitMode::Page);
+    }
+    void modalKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, zoomable);
+        QFETCH(bool, handled);
+        QFETCH(double, zoom);
+        QFETCH(int, fitMode);
+        DocumentPreviewModalState state(targetWith(pdfPath(1)), DocumentPreviewMode::Preview, {}, {});
+        state.zoomState()->setFitZoom(96.8);
+        if (!zoomable)
+            state.zoomState()->update(std::nullopt, true, false);
+        QCOMPARE(state.handleKey(key, modifiers), handled);
+        QCOMPARE(state.zoomState()->effectiveZoom(), zoom);
+        QCOMPARE(int(state.zoomState()->fitMode()), fitMode);
+        QVERIFY(!state.handleKey(Qt::Key_Plus, 0, true)); // a repeat is ignored
+    }
+
+    void modalWheelAndPinch()
+    {
+        DocumentPreviewModalState state(targetWith(pdfPath(1)), DocumentPreviewMode::Preview, {}, {});
+        QVERIFY(!state.handleWheel(-120, Qt::NoModifier));
+        state.zoomState()->setZoom(25);
+        QVERIFY(state.handleWheel(120, Qt::ControlModifier)); // towards the user at 25 %
+        QCOMPARE(state.zoomState()->effectiveZoom(), 25.0);
+        state.zoomState()->setZoom(300);
+        QVERIFY(state.handleWheel(-120, Qt::MetaModifier)); // away at 300 %
+        QCOMPARE(state.zoomState()->effectiveZoom(), 300.0);
+        state.zoomState()->setZoom(100);
+        QVERIFY(state.handleWheel(-120, Qt::ControlModifier));
+        QCOMPARE(state.zoomState()->effectiveZoom(), 110.0);
+
+        state.zoomState()->setZoom(100);
+        state.pinchStarted();
+        state.pinchUpdated(1.5, 1); // one finger: ignored
+        QCOMPARE(state.zoomState()->effectiveZoom(), 100.0);
+        state.pinchUpdated(5, 2);
+        QCOMPARE(state.zoomState()->effectiveZoom(), 300.0);
+        QCOMPARE(state.zoomState()->fitMode(), PdfFitMode::Custom);
+    }
+
+    void modalLayers_data()
+    {
+        QTest::addColumn<bool>("hasPdf");
+        QTest::addColumn<bool>("withFallback");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<bool>("viewer");
+        QTest::addColumn<bool>("fallback");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("loading") << true << true << false << true << false << false;
+        QTest::newRow("failed with a fallback") << true << true << true << false << true << false;
+        QTest::newRow("failed without a fallback") << true << false << true << false << false << true;
+        QTest::newRow("no address, with a fallback") << false << true << false << false << false << true;
+    }
+    void modalLayers()
+    {
+        QFETCH(bool, hasPdf);
+        QFETCH(bool, withFallback);
+        QFETCH(bool, failed);
+        QFETCH(bool, viewer);
+        QFETCH(bool, fallback);
+        QFETCH(bool, notice);
+        QQmlEngine engine;
+        QQmlComponent sheet(&engine);
+        sheet.setData("import QtQuick\nItem {}", QUrl());
+        DocumentPreviewOptions options;
+        if (withFallback)
+            options.fallback = &sheet;
+        DocumentPreviewModalState state(targetWith(hasPdf ? std::optional(pdfPath(1)) : std::nullopt), DocumentPreviewMode::Preview, options, {});
+        if (failed)
+            state.zoomState()->update(std::nullopt, true, false);
+        QCOMPARE(state.showViewer(), viewer);
+        QCOMPARE(state.showFallback(), fallback);
+        QCOMPARE(state.showNotice(), notice);
+        QCOMPARE(state.showLoading(), hasPdf && !failed);
+    }
+
+    void modalLoaderFetchesOnceOrFailsWithoutAddress()
+    {
+        DocumentPreviewModalState none(targetWith(std::nullopt), DocumentPreviewMode::Preview, {}, DocumentActions::fetchFileBytes(&m_services->client()));
+        try {
+            await(none.loader()->load());
+            QFAIL("a preview without a PDF loaded something");
+        } catch (const ApiException& error) {
+            QCOMPARE(error.statusCode(), 404);
+            QCOMPARE(error.message(), u"Aucun PDF"_s);
+        }
+        DocumentPreviewModalState state(targetWith(pdfPath(3)), DocumentPreviewMode::Preview, {}, DocumentActions::fetchFileBytes(&m_services->client()));
+        const QByteArray first = await(state.loader()->load());
+        const QByteArray second = await(state.loader()->load());
+        QVERIFY(first.startsWith("%PDF"));
+        QCOMPARE(first, second);
+        QCOMPARE(state.downloadCount(), 1);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, pdfPath(3)).size(), 1);
+    }
+
+    // ---- the preview modal on screen ----
+
+    void modalClosesWithFalseFromEachControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Escape") << u"escape"_s;
+        QTest::newRow("close button") << u"previewClose"_s;
+        QTest::newRow("Annuler") << u"previewCancel"_s;
+        QTest::newRow("beside the panel") << u"previewBarrier"_s;
+    }
+    void modalClosesWithFalseFromEachControl()
+    {
+        QFETCH(QString, control);
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load(kOverlayScene), qPrintable(scene.errors().join(u'\n')));
+        auto task = DocumentActions::showDocumentPreviewModal(context(), &m_services->client(), targetWith(pdfPath(1)), DocumentPreviewMode::Preview);
+        DocumentPreviewModalState* state = openState(scene);
+        QVERIFY(state);
+        QTRY_VERIFY_WITH_TIMEOUT(state->zoomState()->loaded(), 10000);
+        QVERIFY(findVisibleItem(scene.root(), u"previewZoomBar"_s));
+        if (control == u"escape"_s)
+            QTest::keyClick(&scene.window(), Qt::Key_Escape);
+        else if (control == u"previewBarrier"_s)
+            QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, QPoint(100, 450));
+        else
+            QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(findVisibleItem(scene.root(), control)));
+        const std::optional<bool> result = finish(task);
+        QCOMPARE(result, std::optional<bool>(false));
+    }
+
+    void modalKeysZoomOnScreen()
+    {
+        QmlScene scene(700, 800);
+        QVERIFY(scene.load(kOverlayScene));
+        auto task = DocumentActions::showDocumentPreviewModal(context(), &m_services->client(), targetWith(pdfPath(1)), DocumentPreviewMode::Preview);
+        DocumentPreviewModalState* state = openState(scene);
+        QVERIFY(state);
+        QTRY_VERIFY_WITH_TIMEOUT(state->zoomState()->pageCount() > 0, 10000);
+        // Narrower than 768: no zoom bar, but the keys still zoom.
+        QVERIFY(!findVisibleItem(scene.root(), u"previewZoomBar"_s));
+        state->zoomState()->setZoom(100);
+        QTest::keyClick(&scene.window(), Qt::Key_Plus);
+        QCOMPARE(state->zoomState()->effectiveZoom(), 110.0);
+        QTest::keyClick(&scene.window(), Qt::Key_Minus);
+        QTest::keyClick(&scene.window(), Qt::Key_Minus);
+        QCOMPARE(state->zoomState()->effectiveZoom(), 90.0);
+        QTest::keyClick(&scene.window(), Qt::Key_0);
+        QCOMPARE(state->zoomState()->fitMode(), PdfFitMode::Width);
+        QTest::keyClick(&scene.window(), Qt::Key_Escape);
+        QCOMPARE(finish(task), std::optional<bool>(false));
+    }
+
+    void confirmSendEndsWithTrueAlsoWhenTheSendingFails_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("sent") << false;
+        QTest::newRow("failed") << true;
+    }
+    void confirmSendEndsWithTrueAlsoWhenTheSendingFails()
+    {
+        QFETCH(bool, fails);
+        QmlScene scene(1280, 900);
+        QVERIFY(scene.load(kOverlayScene));
+        bool release = false;
+        bool ran = false;
+        DocumentPreviewOptions options;
+        options.message = u"Vérifiez le document avant l'envoi."_s;
+        options.onConfirm = [&release, &ran, fails]() -> QCoro::Task<> {
+            while (!release)
+                co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+            ran = true;
+            if (fails)
+                throw ApiException(422, u"Adresse invalide"_s);
+        };
+        auto task
+            = DocumentActions::showDocumentPreviewModal(context(), &m_services->client(), targetWith(std::nullopt), DocumentPreviewMode::ConfirmSend, options);
+        DocumentPreviewModalState* state = openState(scene);
+        QVERIFY(state);
+        // Without a PDF: the notice, and the sending can still be confirmed.
+        QVERIFY(findVisibleItem(scene.root(), u"previewNotice"_s));
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(findVisibleItem(scene.root(), u"previewPrimary"_s)));
+        QTRY_VERIFY(state->busy());
+        // While it runs, Escape and "Annuler" close nothing.
+        QTest::keyClick(&scene.window(), Qt::Key_Escape);
+        state->cancel();
+        QTest::qWait(50);
+        QVERIFY(findItem(scene.root(), u"documentPreviewModal"_s));
+        release = true;
+        QCOMPARE(finish(task), std::optional<bool>(true));
+        QVERIFY(ran);
+    }
+
+    // ---- the review drawer ----
+
+    void reviewDrawerGeometry_data()
+    {
+        QTest::addColumn<double>("window");
+        QTest::addColumn<double>("drawer");
+        QTest::addColumn<bool>("stacked");
+        QTest::addColumn<double>("editor");
+        QTest::newRow("1600") << 1600.0 << 1320.0 << false << 600.0;
+        QTest::newRow("1000") << 1000.0 << 1000.0 << false << 480.0;
+        QTest::newRow("900") << 900.0 << 900.0 << true << 432.0;
+    }
+    void reviewDrawerGeometry()
+    {
+        QFETCH(double, window);
+        QFETCH(double, drawer);
+        QFETCH(bool, stacked);
+        QFETCH(double, editor);
+        QCOMPARE(DocumentReviewDrawerLayout::drawerWidth(window), drawer);
+        QCOMPARE(DocumentReviewDrawerLayout::stacked(window), stacked);
+        QCOMPARE(DocumentReviewDrawerLayout::editorWidth(window), editor);
+        QCOMPARE(DocumentReviewDrawerLayout::sourceHeight(1000), 400.0);
+        QCOMPARE(DocumentReviewDrawerLayout::pageCountText(1), u"1 page"_s);
+        QCOMPARE(DocumentReviewDrawerLayout::pageCountText(2), u"2 pages"_s);
+    }
+
+    void reviewDrawerResults_data()
+    {
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("closed without saving") << u"close"_s << false;
+        QTest::newRow("saved, then closed") << u"save-close"_s << true;
+        QTest::newRow("validated") << u"validate"_s << true;
+    }
+    void reviewDrawerResults()
+    {
+        QFETCH(QString, flow);
+        QFETCH(bool, expected);
+        QmlScene scene(1000, 800);
+        QVERIFY(scene.load(kOverlayScene));
+        auto task = DocumentActions::showDocumentReviewDrawer(context(), 1, DocumentTypeMeta::of(u"purchases"_s));
+        QQuickItem* drawer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((drawer = findItem(scene.root(), u"documentReviewDrawer"_s)), 5000);
+        auto* state = qobject_cast<DocumentReviewDrawerState*>(drawer->findChild<QObject*>(u"reviewDrawerState"_s));
+        QVERIFY(state);
+        QTRY_VERIFY_WITH_TIMEOUT(!state->loading(), 10000);
+        QVERIFY(!state->sourceUrl().isEmpty());
+        QTRY_COMPARE(drawer->property("progress").toReal(), 1.0);
+        // 1000 wide: side by side, the editor at 48 %.
+        QCOMPARE(findItem(drawer, u"reviewEditorPanel"_s)->width(), 480.0);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(drawer, u"reviewPageCount"_s), 10000);
+        if (flow != u"close"_s)
+            QMetaObject::invokeMethod(drawer, "saved", Q_ARG(QVariant, flow == u"validate"_s));
+        if (flow == u"close"_s)
+            QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(findVisibleItem(drawer, u"reviewDrawerClose"_s)));
+        else if (flow == u"save-close"_s)
+            QTest::keyClick(&scene.window(), Qt::Key_Escape);
+        QCOMPARE(finish(task), std::optional<bool>(expected));
+    }
+
+    void reviewDrawerWithoutItsDocument()
+    {
+        m_backend.setFault(u"GET"_s, u"/api/mobile/documents/1"_s, Fault::json(404, QJsonObject { { u"message"_s, u"Document introuvable."_s } }));
+        QmlScene scene(900, 800);
+        QVERIFY(scene.load(kOverlayScene));
+        auto task = DocumentActions::showDocumentReviewDrawer(context(), 1, DocumentTypeMeta::of(u"purchases"_s));
+        QQuickItem* drawer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((drawer = findItem(scene.root(), u"documentReviewDrawer"_s)), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(drawer, u"reviewNoSource"_s), 10000);
+        // Narrower than 980: the source panel above, 40 % of the height.
+        QCOMPARE(findItem(drawer, u"reviewSourcePanel"_s)->height(), 320.0);
+        QTest::keyClick(&scene.window(), Qt::Key_Escape);
+        QCOMPARE(finish(task), std::optional<bool>(false));
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestDocumentPreview)
+#include "tst_document_preview.moc"
