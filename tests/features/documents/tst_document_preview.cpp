@@ -8,6 +8,7 @@
 #include "features/documents/document_file_preview.h"
 #include "features/documents/document_preview_modal.h"
 #include "features/documents/document_review_drawer.h"
+#include "features/documents/pdf_preview_state.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
