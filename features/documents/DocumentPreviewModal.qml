@@ -128,6 +128,7 @@ Item {
                     objectName: "previewZoomBar"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.zoom !== null && DocumentPreviewLayout.zoomBarShown(root.width, root.zoomable)
+                    compact: root.width < 1024
                     zoom: root.zoom
                 }
                 ZvButton {

@@ -3,11 +3,13 @@ import Orvantis.Ui
 import Orvantis.Documents
 
 // The zoom bar of the document preview: zoom out, the percentage (a tap fits the width), zoom in,
-// then "Largeur" and "Page entière" (lit while their fit mode is on) and the page count.
+// then "Largeur" and "Page entière" (lit while their fit mode is on) and the page count. A compact
+// bar shows the two fit modes by their icons alone, so the modal's title keeps its room.
 Rectangle {
     id: bar
 
     required property PdfZoomState zoom
+    property bool compact: false
 
     implicitWidth: row.implicitWidth + 4
     implicitHeight: row.implicitHeight + 4
@@ -71,14 +73,18 @@ Rectangle {
         BarButton {
             objectName: "zoomBarWidth"
             icon: "fa-solid fa-arrows-left-right"
-            label: qsTr("Largeur")
+            label: bar.compact ? "" : qsTr("Largeur")
+            fixedWidth: bar.compact ? 32 : 0
+            tooltip: qsTr("Largeur")
             lit: bar.zoom.fitMode === PdfFitMode.Width
             action: () => bar.zoom.fit(PdfFitMode.Width)
         }
         BarButton {
             objectName: "zoomBarPage"
             icon: ZvIcons.solid(0xF065)
-            label: qsTr("Page entière")
+            label: bar.compact ? "" : qsTr("Page entière")
+            fixedWidth: bar.compact ? 32 : 0
+            tooltip: qsTr("Page entière")
             lit: bar.zoom.fitMode === PdfFitMode.Page
             action: () => bar.zoom.fit(PdfFitMode.Page)
         }

@@ -4,6 +4,7 @@
 #include "data/repositories/documents_repository.h"
 #include "document_actions_payment.h"
 #include "document_actions_reminder.h"
+#include "document_preview_modal.h"
 #include "document_row_view.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -11,6 +12,8 @@
 #include <QJSValue>
 #include <QPointer>
 #include <QUrl>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -121,24 +124,23 @@ bool isPurchaseTarget(const DocumentActionTarget& target)
     return target.type.typeId == 7;
 }
 
-/** Opens the sending confirmation; the send runs inside it. False when it closes without a sending. */
+/**
+ * Opens the preview modal in its confirm-send mode; pressing "Envoyer" runs the sending inside it and the modal then
+ * closes. The result is the sending's own: false when the user closed the modal without confirming or the send failed.
+ */
 QCoro::Task<bool> confirmSend(DocumentActionsContext context, DocumentActionTarget target, bool peppol, QString title, QString message)
 {
-    ZvModalOptions modal;
-    modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentSendConfirm.qml"_s);
-    modal.title = title;
-    modal.subtitle = target.number;
-    modal.size = ZvModalSize::Lg;
-    auto* state = new DocumentSendState();
-    state->setRequest(context, target, peppol);
-    modal.properties = {
-        { u"message"_s, message },
-        { u"fileUrl"_s, target.fileUrl.value_or(QString()) },
-        { u"sendState"_s, QVariant::fromValue(static_cast<QObject*>(state)) },
+    auto sent = std::make_shared<bool>(false);
+    DocumentPreviewOptions options;
+    options.title = title;
+    options.message = message;
+    options.confirmLabel = u"Envoyer"_s;
+    options.onConfirm = [sent, context, target, peppol]() -> QCoro::Task<> {
+        *sent = peppol ? co_await DocumentActions::sendPeppolNow(context, target) : co_await DocumentActions::sendEmailNow(context, target);
     };
-    const QVariant answer = co_await showZvModal(modal);
-    state->deleteLater();
-    co_return context.alive() && answer.toBool();
+    ApiClient* client = context.documents ? &context.documents->client() : nullptr;
+    co_await DocumentActions::showDocumentPreviewModal(context, client, std::move(target), DocumentPreviewMode::ConfirmSend, std::move(options));
+    co_return context.alive() && *sent;
 }
 
 } // namespace
@@ -253,27 +255,3 @@ QCoro::Task<bool> sendPeppolNow(DocumentActionsContext context, DocumentActionTa
 }
 
 } // namespace DocumentActions
-
-void DocumentSendState::setRequest(DocumentActionsContext context, DocumentActionTarget target, bool peppol)
-{
-    m_context = std::move(context);
-    m_target = std::move(target);
-    m_peppol = peppol;
-}
-
-void DocumentSendState::confirm()
-{
-    if (m_busy || !m_context.documents)
-        return;
-    m_busy = true;
-    Q_EMIT busyChanged();
-    QPointer<DocumentSendState> self(this);
-    [](QPointer<DocumentSendState> self, DocumentActionsContext context, DocumentActionTarget target, bool peppol) -> QCoro::Task<> {
-        const bool sent = peppol ? co_await DocumentActions::sendPeppolNow(context, target) : co_await DocumentActions::sendEmailNow(context, target);
-        if (!self)
-            co_return;
-        self->m_busy = false;
-        Q_EMIT self->busyChanged();
-        Q_EMIT self->closeRequested(sent);
-    }(self, m_context, m_target, m_peppol);
-}

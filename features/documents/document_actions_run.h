@@ -73,30 +73,3 @@ private:
     QPointer<AppSession> m_session;
     QPointer<RepositoriesHolder> m_holder;
 };
-
-/**
- * The confirmation of a sending, the body of its modal: "Envoyer" runs the request while the modal stays open, then
- * closes it with whether the document went out.
- */
-class DocumentSendState : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-
-public:
-    using QObject::QObject;
-
-    void setRequest(DocumentActionsContext context, DocumentActionTarget target, bool peppol);
-    [[nodiscard]] bool busy() const { return m_busy; }
-    Q_INVOKABLE void confirm();
-
-Q_SIGNALS:
-    void busyChanged();
-    void closeRequested(bool sent);
-
-private:
-    DocumentActionsContext m_context;
-    DocumentActionTarget m_target;
-    bool m_peppol = false;
-    bool m_busy = false;
-};

@@ -44,9 +44,9 @@ bool QmlScene::place(QObject* created)
     return QTest::qWaitForWindowExposed(m_window.get());
 }
 
-bool QmlScene::create(QQmlComponent& component)
+bool QmlScene::create(QQmlComponent& component, const QVariantMap& initial)
 {
-    QObject* created = component.create();
+    QObject* created = initial.isEmpty() ? component.create() : component.createWithInitialProperties(initial);
     if (!created) {
         for (const QQmlError& error : component.errors())
             m_errors.append(error.toString());
@@ -62,10 +62,10 @@ bool QmlScene::load(const QByteArray& qml)
     return create(component);
 }
 
-bool QmlScene::loadFile(const QString& path)
+bool QmlScene::loadFile(const QString& path, const QVariantMap& initial)
 {
     QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(path));
-    return create(component);
+    return create(component, initial);
 }
 
 QObject* QmlScene::find(const QString& objectName) const

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -32,7 +33,8 @@ public:
 
     /** Loads QML text (which imports what it needs); false with errors() on failure. */
     bool load(const QByteArray& qml);
-    bool loadFile(const QString& path);
+    /** Loads a scene file; `initial` sets root properties before its bindings first run. */
+    bool loadFile(const QString& path, const QVariantMap& initial = {});
 
     [[nodiscard]] QQuickItem* root() const { return m_root; }
     [[nodiscard]] QQuickWindow& window() const { return *m_window; }
@@ -44,7 +46,7 @@ public:
     [[nodiscard]] QImage grab();
 
 private:
-    bool create(QQmlComponent& component);
+    bool create(QQmlComponent& component, const QVariantMap& initial = {});
     bool place(QObject* created);
 
     std::unique_ptr<QQmlEngine> m_engine;

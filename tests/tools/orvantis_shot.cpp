@@ -39,6 +39,7 @@ int main(int argc, char* argv[])
     parser.addOption({ u"signed-in"_s, u"start with the demo user's session"_s });
     parser.addOption({ u"terms-pending"_s, u"with --signed-in: the user has not accepted the current terms (the acceptance sheet shows)"_s });
     parser.addOption({ u"failing-opener"_s, u"the system cannot open any address (no browser)"_s });
+    parser.addOption({ u"set"_s, u"a property of the scene's root, as name=value (repeatable)"_s, u"name=value"_s });
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -72,7 +73,14 @@ int main(int argc, char* argv[])
     services.themeController().setMode(parser.value(u"theme"_s) == "dark"_L1 ? ZvThemeController::Mode::dark : ZvThemeController::Mode::light);
 
     QmlScene scene(parser.value(u"width"_s).toInt(), parser.value(u"height"_s).toInt());
-    if (!scene.loadFile(parser.positionalArguments().first())) {
+    QVariantMap initial;
+    for (const QString& assignment : parser.values(u"set"_s)) {
+        const qsizetype equals = assignment.indexOf(u'=');
+        if (equals <= 0)
+            parser.showHelp(2);
+        initial.insert(assignment.left(equals), assignment.mid(equals + 1));
+    }
+    if (!scene.loadFile(parser.positionalArguments().first(), initial)) {
         QTextStream(stderr) << scene.errors().join(u'\n') << '\n';
         return 1;
     }

@@ -124,15 +124,15 @@ private Q_SLOTS:
     {
         openPage();
         run(u"sendEmail"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"sendConfirm"_s), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"previewPrimary"_s), 5000);
         auto* state = qobject_cast<DocumentPageState*>(m_scene->find(u"documentPageState"_s));
         const QString token = DocumentActionTarget::fromDetail(*state->detail(), state->type()).token.value_or(QString());
         QVERIFY(!token.isEmpty());
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents/invoices/send-email/1/"_s + token,
             Fault::json(422, QJsonObject { { u"message"_s, u"Adresse e-mail du client invalide."_s } }));
-        press(findVisibleItem(m_scene->root(), u"sendConfirm"_s));
+        press(findVisibleItem(m_scene->root(), u"previewPrimary"_s));
         QTRY_COMPARE_WITH_TIMEOUT(lastToast(), u"Adresse e-mail du client invalide."_s, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!findVisibleItem(m_scene->root(), u"sendConfirm"_s), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!findVisibleItem(m_scene->root(), u"previewPrimary"_s), 5000);
     }
 };
 
