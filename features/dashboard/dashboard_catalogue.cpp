@@ -215,6 +215,11 @@ int DashboardCatalogQml::step(const QString& id, int span, int delta)
     return DashboardGridMath::step(id, span, delta);
 }
 
+int DashboardCatalogQml::resizedSpan(const QString& id, int startSpan, qreal dx, qreal gridWidth)
+{
+    return DashboardGridMath::resizedSpan(id, startSpan, dx, gridWidth);
+}
+
 qreal DashboardCatalogQml::tileWidth(qreal gridWidth, int span, qreal gap)
 {
     const qreal column = (gridWidth - 11 * gap) / 12;

@@ -87,6 +87,7 @@ public:
     Q_INVOKABLE static QString spanLabel(int span);
     Q_INVOKABLE static QList<int> menuWidths(const QString& id);
     Q_INVOKABLE static int step(const QString& id, int span, int delta);
+    Q_INVOKABLE static int resizedSpan(const QString& id, int startSpan, qreal dx, qreal gridWidth);
     /** The width of a tile of the span in a 12-column grid of the given width and gap. */
     Q_INVOKABLE static qreal tileWidth(qreal gridWidth, int span, qreal gap = 20);
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -122,6 +123,16 @@ int step(const QString& id, int span, int delta)
     }
     const int index = std::clamp(position + delta, 0, int(ladder.size()) - 1);
     return std::clamp(ladder.at(index), DashboardCatalog::minSpan(id), 12);
+}
+
+int resizedSpan(const QString& id, int startSpan, qreal dx, qreal gridWidth)
+{
+    const qreal pitch = (gridWidth + 20) / 12;
+    if (pitch <= 0)
+        return std::clamp(startSpan, DashboardCatalog::minSpan(id), 12);
+    const qreal columns = std::clamp(dx / pitch, -24.0, 24.0);
+    const int steps = int(columns < 0 ? -std::floor(-columns + 0.5) : std::floor(columns + 0.5));
+    return std::clamp(startSpan + steps, DashboardCatalog::minSpan(id), 12);
 }
 
 } // namespace DashboardGridMath

@@ -22,4 +22,10 @@ namespace DashboardGridMath {
 [[nodiscard]] QList<int> menuWidths(const QString& id);
 /** One step on the ladder 3, 4, 6, 8, 12 (delta +1 or −1), kept within the tile's minimum and 12. */
 [[nodiscard]] int step(const QString& id, int span, int delta);
+/**
+ * The span of a tile while its right edge is dragged dx pixels from where the drag started: one
+ * column per pitch ((grid width + 20) / 12), rounded to the nearest (halves away from zero), kept
+ * within the tile's minimum and 12.
+ */
+[[nodiscard]] int resizedSpan(const QString& id, int startSpan, qreal dx, qreal gridWidth);
 } // namespace DashboardGridMath

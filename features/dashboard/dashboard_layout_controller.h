@@ -79,8 +79,8 @@ public:
     /** C++ forms of the two tests (an empty function: every tile available, none empty). */
     void setAvailability(Test test);
     void setEmptiness(Test test);
-    [[nodiscard]] bool isTileAvailable(const QString& id) const;
-    [[nodiscard]] bool isTileEmpty(const QString& id) const;
+    Q_INVOKABLE bool isTileAvailable(const QString& id) const;
+    Q_INVOKABLE bool isTileEmpty(const QString& id) const;
 
     // State.
     [[nodiscard]] const DashboardLayout& layout() const { return m_layout; }
@@ -122,6 +122,8 @@ public:
     /** The grid's tile of the id registers itself here so that the page can scroll to it. */
     Q_INVOKABLE void attachTile(const QString& id, QQuickItem* item);
     Q_INVOKABLE void detachTile(const QString& id, QQuickItem* item);
+    /** Asks the grid to bring the tile into view (it does nothing when the tile is not mounted). */
+    Q_INVOKABLE void scrollTo(const QString& id) { Q_EMIT scrollRequested(id); }
     /** The mounted tile of the id, or null. */
     Q_INVOKABLE QQuickItem* tileItem(const QString& id) const;
 
@@ -168,6 +170,7 @@ Q_SIGNALS:
     void savedTickChanged();
     void dirtyChanged();
     void changed();
+    void scrollRequested(const QString& id);
     /** A write reached the store (whatever its answer), for tests. */
     void saveAttempted(bool ok);
 

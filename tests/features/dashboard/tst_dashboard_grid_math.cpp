@@ -80,7 +80,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("id");
         QTest::addColumn<int>("requested");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("neighbours give one each") << QStringList { u"a:4"_s, u"b:4"_s, u"c:4"_s } << u"b"_s << 8 << QStringList { u"c:3"_s, u"a:3"_s, u"b:6"_s };
+        QTest::newRow("neighbours give one each") << QStringList { u"a:4"_s, u"b:4"_s, u"c:4"_s } << u"b"_s << 8
+                                                  << QStringList { u"c:3"_s, u"a:3"_s, u"b:6"_s };
         QTest::newRow("free columns") << QStringList { u"a:4"_s, u"b:4"_s } << u"b"_s << 8 << QStringList { u"b:8"_s };
         QTest::newRow("last shrinks, left gains") << QStringList { u"a:6"_s, u"b:6"_s } << u"b"_s << 4 << QStringList { u"a:8"_s, u"b:4"_s };
         QTest::newRow("first shrinks, right gains") << QStringList { u"a:6"_s, u"b:6"_s } << u"a"_s << 4 << QStringList { u"b:8"_s, u"a:4"_s };
@@ -179,6 +180,29 @@ private Q_SLOTS:
         QFETCH(int, delta);
         QFETCH(int, expected);
         QCOMPARE(DashboardGridMath::step(id, span, delta), expected);
+    }
+
+    void resizedSpan_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<qreal>("pitches");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("1.4 pitches") << u"best-seller"_s << 4 << 1.4 << 5;
+        QTest::newRow("1.5 pitches") << u"best-seller"_s << 4 << 1.5 << 6;
+        QTest::newRow("-1.5 pitches") << u"best-seller"_s << 8 << -1.5 << 6;
+        QTest::newRow("-0.4 pitches") << u"best-seller"_s << 8 << -0.4 << 8;
+        QTest::newRow("far left") << u"charts"_s << 12 << -40.0 << 6;
+        QTest::newRow("far right") << u"best-seller"_s << 4 << 40.0 << 12;
+    }
+    void resizedSpan()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, start);
+        QFETCH(qreal, pitches);
+        QFETCH(int, expected);
+        const qreal gridWidth = 1160;
+        QCOMPARE(DashboardGridMath::resizedSpan(id, start, pitches * (gridWidth + 20) / 12, gridWidth), expected);
     }
 
     void tileWidth()
