@@ -1,0 +1,25 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Dashboard
+
+// A section of the tile dialog: a small icon and the title in capitals, then its control.
+Column {
+    id: section
+
+    property var icon
+    property string title
+    default property alias control: holder.data
+
+    spacing: 8
+
+    Row {
+        spacing: 6
+        ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: section.icon; size: 11; color: "#818CF8" }
+        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: section.title.toUpperCase(); textStyle: ZvText.sans(ZvTheme.textMuted, 10, 700, 0, 0.6) }
+    }
+    Item {
+        id: holder
+        width: childrenRect.width
+        height: childrenRect.height
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Dashboard
+
+// The small round options button of a tile; a tap calls the action with the button itself as anchor.
+Item {
+    id: button
+
+    property var action: null
+    readonly property bool hovered: hover.hovered
+
+    objectName: "dashboardTileOptions"
+    width: 28
+    height: 28
+
+    ZvBoxShadow {
+        anchors.fill: circle
+        anchors.margins: -extent
+        radius: 14
+        color: button.hovered ? Qt.rgba(0x8B / 255, 0x5C / 255, 0xF6 / 255, 0.12) : Qt.rgba(0, 0, 0, 0.12)
+        blur: button.hovered ? 14 : 8
+        offsetY: 3
+    }
+    Rectangle {
+        id: circle
+        anchors.fill: parent
+        radius: 14
+        color: ZvTheme.surface
+        border.color: button.hovered ? "#A78BFA" : ZvTheme.border
+        border.width: 1
+    }
+    ZvIcon {
+        anchors.centerIn: parent
+        icon: ZvIcons.solid(0xF142)
+        size: 12
+        color: button.hovered ? ZvTheme.accent : ZvTheme.textMuted
+    }
+    HoverHandler {
+        id: hover
+        cursorShape: Qt.PointingHandCursor
+    }
+    TapHandler {
+        onTapped: {
+            if (typeof button.action === "function")
+                button.action(button);
+        }
+    }
+}

@@ -1,0 +1,280 @@
+#include "core/platform/prefs.h"
+#include "features/dashboard/dashboard_layout_controller.h"
+#include "qml_scene.h"
+#include "test_env.h"
+#include "ui/components/overlays/zv_overlays.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace tst_dashboard_layout_views {
+
+// A grid in a scroll view with one plain card per tile (120 high, 200 for "charts") and the drawer beside it.
+QByteArray sceneOf(int gridWidth)
+{
+    return "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Dashboard\nItem {\n"
+           "    property alias controller: grid.controller\n"
+           "    Flickable { objectName: \"scroll\"; width: "
+        + QByteArray::number(gridWidth)
+        + "; height: 1600; contentHeight: grid.implicitHeight\n"
+          "        DashboardGrid { id: grid; objectName: \"grid\"; width: parent.width; multiColumn: width >= 1024\n"
+          "            cardFor: id => id === \"charts\" ? tall : plain }\n"
+          "    }\n"
+          "    Component { id: plain; Rectangle { implicitHeight: 120; color: \"#E0E7FF\" } }\n"
+          "    Component { id: tall; Rectangle { implicitHeight: 200; color: \"#FCE7F3\" } }\n"
+          "    DashboardCustomiseDrawer { objectName: \"drawer\"; x: parent.width - 320; width: 320; height: 900; visible: grid.controller && "
+          "grid.controller.editing; controller: grid.controller }\n"
+          "    ZvOverlayHost { anchors.fill: parent }\n}\n";
+}
+
+QQuickItem* tileOf(QQuickItem* root, const QString& id)
+{
+    return findItem(root, u"dash-"_s + id);
+}
+
+} // namespace tst_dashboard_layout_views
+
+namespace lv = tst_dashboard_layout_views;
+
+/** The dashboard grid, its tiles in edit mode and the customise drawer, driven as the user does. */
+class TestDashboardLayoutViews : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_files = 0;
+    std::unique_ptr<Prefs> m_prefs;
+    std::unique_ptr<DashboardLayoutController> m_controller;
+    std::unique_ptr<QmlScene> m_scene;
+
+    void open(int width)
+    {
+        m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"p%1.ini"_s.arg(++m_files)));
+        m_controller = std::make_unique<DashboardLayoutController>(DashboardLayoutStore(m_prefs.get(), 1, 1));
+        m_controller->load();
+        m_scene = std::make_unique<QmlScene>(width + 340, 1600);
+        QVERIFY2(m_scene->load(lv::sceneOf(width)), qPrintable(m_scene->errors().join(u'\n')));
+        m_scene->root()->setProperty("controller", QVariant::fromValue(m_controller.get()));
+        QTRY_VERIFY(lv::tileOf(m_scene->root(), u"charts"_s));
+        QTRY_VERIFY(lv::tileOf(m_scene->root(), u"charts"_s)->width() > 0);
+        // Positioners lay out when the window polishes.
+        QTRY_COMPARE(lv::tileOf(m_scene->root(), u"charts"_s)->height(), 200.0);
+    }
+    void drag(QQuickItem* from, QQuickItem* to, qreal fx, qreal fy)
+    {
+        QQuickWindow* window = &m_scene->window();
+        // Wait for the positioners of the last change.
+        QTest::qWait(150);
+        const QPoint start = windowPoint(from, 0.5, 0.7);
+        const QPoint end = windowPoint(to, fx, fy);
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        for (int i = 1; i <= 10; ++i) {
+            QTest::mouseMove(window, start + (end - start) * i / 10);
+            QTest::qWait(10);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+        QTest::qWait(150);
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        m_scene.reset();
+        m_controller.reset();
+    }
+
+    void wideGridRows()
+    {
+        open(1240);
+        QQuickItem* root = m_scene->root();
+        const qreal W = 1240;
+        QCOMPARE(lv::tileOf(root, u"today-tasks"_s)->width(), W);
+        // The four stat cards share a row of spans 3.
+        QQuickItem* ca = lv::tileOf(root, u"stat-ca"_s);
+        QQuickItem* profit = lv::tileOf(root, u"stat-profit"_s);
+        QCOMPARE(ca->width(), (W - 220) / 12 * 3 + 40);
+        QCOMPARE(ca->y(), profit->y());
+        QCOMPARE(profit->x(), 3 * ((W - 220) / 12 * 3 + 40 + 20));
+        QVERIFY(ca->property("fillHeight").toBool());
+        // Three tiles of span 4 side by side.
+        QQuickItem* best = lv::tileOf(root, u"best-seller"_s);
+        QCOMPARE(best->width(), (W - 220) / 12 * 4 + 60);
+        QCOMPARE(lv::tileOf(root, u"top-customers"_s)->y(), best->y());
+        QVERIFY(!best->property("fillHeight").toBool());
+        QVERIFY(!lv::tileOf(root, u"stats-overview"_s)->isVisible());
+        // The charts card (200) sets its own height, the row below starts 20 lower.
+        QQuickItem* charts = lv::tileOf(root, u"charts"_s);
+        QCOMPARE(best->y(), charts->y() + 200 + 20);
+    }
+
+    void narrowGridStacks()
+    {
+        open(700);
+        QQuickItem* root = m_scene->root();
+        QCOMPARE(lv::tileOf(root, u"stat-ca"_s)->width(), 700.0);
+        QVERIFY(lv::tileOf(root, u"stat-vat"_s)->y() > lv::tileOf(root, u"stat-ca"_s)->y());
+        m_controller->setEditing(true);
+        QTRY_VERIFY(findVisibleItem(lv::tileOf(root, u"stat-ca"_s), u"dashboardToolbar"_s));
+        QVERIFY(!findVisibleItem(lv::tileOf(root, u"stat-ca"_s), u"dashboardShrink"_s));
+        QVERIFY(findVisibleItem(lv::tileOf(root, u"stat-ca"_s), u"dashboardToolbarHide"_s));
+        QVERIFY(!findVisibleItem(lv::tileOf(root, u"stat-ca"_s), u"dashboardTileResize"_s));
+    }
+
+    void editModeChrome()
+    {
+        open(1240);
+        m_controller->setEmptiness([](const QString& id) { return id == u"credits"_s; });
+        QQuickItem* root = m_scene->root();
+        QTRY_VERIFY(!lv::tileOf(root, u"credits"_s)->isVisible());
+        m_controller->setEditing(true);
+        QTRY_VERIFY(lv::tileOf(root, u"credits"_s)->isVisible());
+        QVERIFY(findVisibleItem(lv::tileOf(root, u"credits"_s), u"dashboardTileEmpty"_s));
+        QVERIFY(!findVisibleItem(lv::tileOf(root, u"credits"_s), u"dashboardTileOptions"_s));
+        // At span 12 no growing; at the minimum no shrinking.
+        QQuickItem* charts = lv::tileOf(root, u"charts"_s);
+        QVERIFY(!findItem(charts, u"dashboardGrow"_s)->isEnabled());
+        QVERIFY(findItem(charts, u"dashboardShrink"_s)->isEnabled());
+        QCOMPARE(findItem(charts, u"dashboardSpanLabel"_s)->property("text").toString(), u"1/1"_s);
+        QVERIFY(!findItem(lv::tileOf(root, u"stat-ca"_s), u"dashboardShrink"_s)->isEnabled());
+        // Escape inside the grid ends edit mode.
+        auto* grid = qobject_cast<QQuickItem*>(m_scene->find(u"grid"_s));
+        grid->forceActiveFocus();
+        QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
+        QVERIFY(!m_controller->isEditing());
+    }
+
+    void optionsButtonNearTheCorner()
+    {
+        open(1240);
+        QQuickItem* tile = lv::tileOf(m_scene->root(), u"charts"_s);
+        QQuickWindow* window = &m_scene->window();
+        const auto at = [&](qreal fromRight, qreal fromTop) {
+            const QPointF p = tile->mapToScene(QPointF(tile->width() - fromRight, fromTop));
+            QTest::mouseMove(window, p.toPoint());
+            QTest::qWait(20);
+            return tile->property("optionsVisible").toBool();
+        };
+        QVERIFY(at(100, 60));
+        QVERIFY(!at(120, 60));
+        QVERIFY(!at(100, 80));
+        QVERIFY(at(100, 60));
+        QTest::mouseMove(window, QPoint(5, int(tile->mapToScene(QPointF(0, 0)).y()) - 25));
+        QTRY_VERIFY(!tile->property("optionsVisible").toBool());
+    }
+
+    void dragTileOntoTileAndDrawer()
+    {
+        open(1240);
+        m_controller->setEditing(true);
+        QQuickItem* root = m_scene->root();
+        QTest::qWait(100);
+        // Charts dropped on the right half of "best-seller" (span 4): right after it.
+        drag(lv::tileOf(root, u"charts"_s), lv::tileOf(root, u"best-seller"_s), 0.8, 0.5);
+        QStringList ids = m_controller->visibleIds();
+        QCOMPARE(ids.indexOf(u"charts"_s), ids.indexOf(u"best-seller"_s) + 1);
+        // A grid tile dropped on the drawer is hidden.
+        drag(lv::tileOf(root, u"bank-link"_s), qobject_cast<QQuickItem*>(m_scene->find(u"drawer"_s)), 0.5, 0.5);
+        QVERIFY(m_controller->layout().entry(u"bank-link"_s)->hidden);
+        QTRY_VERIFY(findVisibleItem(root, u"dashboardHiddenItem-bank-link"_s));
+        // A mini-map block dropped on the drawer is refused.
+        QQuickItem* block = findVisibleItem(root, u"dashboardMiniBlock-balance"_s);
+        QVERIFY(block);
+        drag(block, qobject_cast<QQuickItem*>(m_scene->find(u"drawer"_s)), 0.5, 0.9);
+        QVERIFY(!m_controller->layout().entry(u"balance"_s)->hidden);
+    }
+
+    void resizeHandleSavesOnce()
+    {
+        open(1240);
+        m_controller->setEditing(true);
+        QSignalSpy saves(m_controller.get(), &DashboardLayoutController::saveAttempted);
+        QQuickItem* tile = lv::tileOf(m_scene->root(), u"top-customers"_s);
+        QQuickItem* handle = findItem(tile, u"dashboardTileResize"_s);
+        QQuickWindow* window = &m_scene->window();
+        const qreal pitch = (1240.0 + 20) / 12;
+        const QPoint start = windowPoint(handle);
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        for (int i = 1; i <= 8; ++i) {
+            QTest::mouseMove(window, start - QPoint(int(i * pitch / 4), 0));
+            QTest::qWait(10);
+        }
+        QCOMPARE(m_controller->layout().entry(u"top-customers"_s)->span, 3);
+        QVERIFY(!m_controller->isDirty());
+        QTest::mouseRelease(window, Qt::LeftButton, {}, start - QPoint(int(2 * pitch), 0));
+        QVERIFY(m_controller->isDirty());
+        m_controller->setEditing(false);
+        QCOMPARE(saves.count(), 1);
+    }
+
+    void tileMenuEntries_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("stat card, wide") << u"stat-ca"_s << 1240 << 6;
+        QTest::newRow("stat card, narrow") << u"stat-ca"_s << 700 << 5;
+        QTest::newRow("bank link") << u"bank-link"_s << 1240 << 6;
+        QTest::newRow("charts") << u"charts"_s << 1240 << 5;
+    }
+    void tileMenuEntries()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, width);
+        QFETCH(int, entries);
+        open(width);
+        QObject* grid = m_scene->find(u"grid"_s);
+        QQuickItem* tile = lv::tileOf(m_scene->root(), id);
+        QVariant request;
+        QVERIFY(QMetaObject::invokeMethod(grid, "openMenu", Q_RETURN_ARG(QVariant, request), Q_ARG(QVariant, QVariant::fromValue(tile)), Q_ARG(QVariant, id)));
+        auto* popover = qobject_cast<ZvPopoverRequest*>(request.value<QObject*>());
+        QVERIFY(popover);
+        QCOMPARE(popover->properties().value(u"entries"_s).toList().size(), entries);
+        popover->dismiss();
+    }
+
+    void dialogPositionButtons()
+    {
+        open(1240);
+        QObject* grid = m_scene->find(u"grid"_s);
+        const QStringList visible = m_controller->visibleIds();
+        const QString secondLast = visible.at(visible.size() - 2);
+        QVariant request;
+        QVERIFY(QMetaObject::invokeMethod(grid, "openDialog", Q_RETURN_ARG(QVariant, request), Q_ARG(QVariant, secondLast)));
+        QQuickItem* dialog = nullptr;
+        QTRY_VERIFY((dialog = findVisibleItem(m_scene->root(), u"dashboardTileDialog"_s)));
+        QCOMPARE(findItem(dialog, u"dashboardDialogCounter"_s)->property("text").toString(), u"%1 / %2"_s.arg(visible.size() - 1).arg(visible.size()));
+        m_controller->hide(u"additional"_s);
+        m_controller->show(u"additional"_s);
+        QJSValue down = findItem(dialog, u"dashboardDialogDown"_s)->property("action").value<QJSValue>();
+        down.call();
+        QCOMPARE(m_controller->visibleIds().last(), secondLast);
+        QCOMPARE(m_controller->layout().widgets.last().id, secondLast);
+        QVERIFY(!findItem(dialog, u"dashboardDialogDown"_s)->isEnabled());
+        request.value<ZvOverlayRequest*>()->dismiss();
+    }
+
+    void savedChipLastsAfterTheLatestSave()
+    {
+        QmlScene scene(300, 100);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Dashboard\nDashboardSavedChip { property int tick: 0; savedTick: tick }\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        QObject* chip = scene.root();
+        chip->setProperty("tick", 1);
+        QVERIFY(chip->property("shown").toBool());
+        QTest::qWait(1000);
+        chip->setProperty("tick", 2);
+        QTest::qWait(1000);
+        QVERIFY(chip->property("shown").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!chip->property("shown").toBool(), 1500);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestDashboardLayoutViews)
+#include "tst_dashboard_layout_views.moc"
