@@ -86,11 +86,13 @@ ZvCard {
 
             ZvDemoTarget {
                 targetId: "dashboard.period"
-                width: periodButton.implicitWidth
+                // The button's card sizes its texts to the width it is given.
+                width: 250
                 height: 58
                 ZvDateRangeButton {
                     id: periodButton
                     objectName: "dashboardPeriodButton"
+                    anchors.fill: parent
                     label: qsTr("Période")
                     range: root.controller ? root.controller.range : ZvDates.noRange()
                     presets: [0, 1, 2, 3, 4, 6, 7]

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Orvantis.Ui
 import Orvantis.Dashboard
 
@@ -13,23 +12,24 @@ ZvCard {
     objectName: "dashboardSalesChartCard"
     padding: 0
     radius: 20
-    layer.enabled: true
 
     Column {
         id: column
         width: parent.width
 
-        RowLayout {
+        // The tabs and the switch on one row, the switch under the tabs on a narrow card.
+        Flow {
             width: parent.width - 32
             x: 16
-            height: 56
+            topPadding: 12
+            bottomPadding: 12
             spacing: 12
 
             ZvTabs {
                 objectName: "dashboardChartTabs"
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignVCenter
-                size: ZvTabsSize.Md
+                width: parent.width < 520 ? parent.width : implicitWidth
+                fullWidth: parent.width < 520
+                size: parent.width < 520 ? ZvTabsSize.Sm : ZvTabsSize.Md
                 tabs: [
                     { label: qsTr("Évolution des ventes"), icon: ZvIcons.solid(0xE0E3) },
                     { label: qsTr("Répartition des ventes"), icon: ZvIcons.regular(0xF080) }
@@ -42,7 +42,6 @@ ZvCard {
             Rectangle {
                 objectName: "dashboardChartTypeToggle"
                 visible: root.tab === 0
-                Layout.alignment: Qt.AlignVCenter
                 implicitWidth: typeRow.implicitWidth + 6
                 implicitHeight: 32
                 radius: 16
@@ -88,7 +87,6 @@ ZvCard {
             Rectangle {
                 objectName: "dashboardDistributionSwitch"
                 visible: root.tab !== 0
-                Layout.alignment: Qt.AlignVCenter
                 implicitWidth: distributionRow.implicitWidth + 4
                 implicitHeight: 32
                 radius: 8

@@ -281,15 +281,28 @@ void ChartEvolutionItem::paint(QPainter* painter)
     const int n = int(m_labels.size());
     const int labelStep = ChartAxis::labelStep(n);
     painter->setPen(m_textColor);
+    // On a narrow plot a label that would overlap the one before it is left out (the last one always stays).
+    QList<QRectF> boxes;
+    QList<int> indexes;
     for (int i = 0; i < n; ++i) {
         if (!ChartAxis::showsLabel(i, n, labelStep))
             continue;
-        const QString& text = m_labels.at(i);
-        const qreal w = metrics.horizontalAdvance(text) + 2;
-        qreal left = xOf(i) - w / 2;
-        left = std::clamp(left, 0.0, std::max<qreal>(0.0, width() - w));
-        painter->drawText(QRectF(left, area.bottom() + 6, w, bottomReserve - 6), Qt::AlignHCenter | Qt::AlignTop, text);
+        const qreal w = metrics.horizontalAdvance(m_labels.at(i)) + 2;
+        const qreal left = std::clamp(xOf(i) - w / 2, 0.0, std::max<qreal>(0.0, width() - w));
+        const QRectF box(left, area.bottom() + 6, w, bottomReserve - 6);
+        while (!boxes.isEmpty() && boxes.last().right() + 4 > box.left()) {
+            if (i != n - 1)
+                break;
+            boxes.removeLast();
+            indexes.removeLast();
+        }
+        if (!boxes.isEmpty() && boxes.last().right() + 4 > box.left())
+            continue;
+        boxes.append(box);
+        indexes.append(i);
     }
+    for (qsizetype k = 0; k < boxes.size(); ++k)
+        painter->drawText(boxes.at(k), Qt::AlignHCenter | Qt::AlignTop, m_labels.at(indexes.at(k)));
 
     if (n == 0)
         return;
