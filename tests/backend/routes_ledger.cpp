@@ -392,7 +392,7 @@ QJsonObject statsOf(const RouteContext& context, const Range& range)
     };
 }
 
-/** The series of a range, by day up to 62 days, else by month: sales excl. VAT, money received, sales less purchases. */
+/** The series of a range, by day up to 62 days, else by month: sales incl. VAT, purchases incl. VAT, sales less purchases excl. VAT. */
 QJsonObject chartsOf(const RouteContext& context, const Range& range, QString groupBy)
 {
     if (groupBy != "day"_L1 && groupBy != "month"_L1)
@@ -409,18 +409,14 @@ QJsonObject chartsOf(const RouteContext& context, const Range& range, QString gr
         if (!counts(document) || !inRange(date, range.start, range.end))
             continue;
         const QString type = typeOf(document);
-        const double ht = documentAmounts(document).totalHt;
+        const DocumentAmounts amounts = documentAmounts(document);
         if (type == "invoices"_L1 || type == "receipts"_L1) {
-            sales[bucketOf(date)] += ht;
-            benefit[bucketOf(date)] += ht;
+            sales[bucketOf(date)] += amounts.total;
+            benefit[bucketOf(date)] += amounts.totalHt;
         } else if (type == "purchases"_L1) {
-            benefit[bucketOf(date)] -= ht;
+            entries[bucketOf(date)] += amounts.total;
+            benefit[bucketOf(date)] -= amounts.totalHt;
         }
-    }
-    for (const QJsonObject& transaction : transactionsOf(context)) {
-        const QDate date = dayOf(transaction.value(u"date"_s));
-        if (inRange(date, range.start, range.end) && !isOutgoing(transaction))
-            entries[bucketOf(date)] += numberOf(transaction.value(u"amount_paid"_s)).value_or(0.0);
     }
     QJsonArray ca, in, profit;
     for (const QString& label : labels) {

@@ -105,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(summary.recentTransactions.first().id, 5105);
         QCOMPARE(summary.charts.groupBy, std::optional<QString>(u"month"_s));
         QCOMPARE(summary.charts.xAxis, QStringList({ u"10/2026"_s, u"11/2026"_s, u"12/2026"_s }));
-        QCOMPARE(summary.charts.ca.last(), 1650.0);
+        QCOMPARE(summary.charts.ca.last(), 1996.5); // the sales of December, VAT included
     }
 
     void monthByDefault()
@@ -123,8 +123,9 @@ private Q_SLOTS:
         const FinancialsReport report = await(repository().financials(day(2026, 12, 1), day(2026, 12, 31), u"day"_s));
         QCOMPARE(report.days, 31);
         QCOMPARE(report.charts.xAxis.size(), 31);
-        QCOMPARE(report.charts.ca.at(8), 1470.0); // FAC-2026-010 of 9 December
-        QCOMPARE(report.charts.entries.at(11), 45.0); // the counter sale of 12 December
+        QCOMPARE(report.charts.ca.at(8), 1778.7); // FAC-2026-010 of 9 December, VAT included
+        // The purchases series adds up to the period's purchases, VAT included.
+        QCOMPARE(std::accumulate(report.charts.entries.cbegin(), report.charts.entries.cend(), 0.0), report.stats.totalPurchasesTtc);
         QCOMPARE(report.stats.totalSalesHt, 1650.0);
         QCOMPARE(report.stats.totalPurchasesHt, 144.0);
         QCOMPARE(report.stats.profitRatio, 91.27);

@@ -1,0 +1,61 @@
+#include "app/app_services.h"
+#include "await.h"
+#include "core/app_session.h"
+#include "demo_data.h"
+#include "features/dashboard/dashboard_data_controller.h"
+#include "qml_scene.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_services.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+/**
+ * The dashboard's first frame after sign-in against the stand-in: from the sign-in answer to the first frame drawn with
+ * the dashboard's grid (its tiles) on screen. The aim is under one second; the figure is reported, not asserted.
+ */
+class BenchDashboardFirstFrame : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppServices> m_services;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+    }
+    void cleanupTestCase() { m_services.reset(); }
+
+    void firstFrameAfterSignIn()
+    {
+        DashboardController::clearCaches();
+        const AuthResult answer = await(m_services->repositories().auth.loginWithCode(DemoData::userEmail(), DemoData::userPassword(), std::nullopt, false));
+        QVERIFY(answer.token);
+        QElapsedTimer clock;
+        clock.start();
+        await(m_services->session().adoptToken(*answer.token, answer.user ? std::optional<QJsonObject>(answer.user->raw) : std::nullopt));
+
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Dashboard\nDashboardPage { width: 1280; height: 900 }"), qPrintable(scene.errors().join(u'\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(scene.root(), u"dashboardGrid"_s) && findVisibleItem(scene.root(), u"dashboardSalesChartCard"_s), 10000);
+        QSignalSpy frames(&scene.window(), &QQuickWindow::frameSwapped);
+        scene.window().update();
+        QVERIFY(frames.wait(5000));
+        const qint64 elapsed = clock.elapsed();
+        qInfo("dashboard first frame: %lld ms after the sign-in answer (aim: under 1000 ms)", elapsed);
+        QTest::setBenchmarkResult(double(elapsed), QTest::WalltimeMilliseconds);
+    }
+};
+
+ORVANTIS_TEST_MAIN(BenchDashboardFirstFrame)
+#include "bench_dashboard_first_frame.moc"
