@@ -115,10 +115,11 @@ FocusScope {
         scroll.restart();
     }
 
+    // Escape is the grid's only while it is being edited; otherwise it goes on to the shell.
     Keys.onEscapePressed: event => {
-        if (controller)
+        event.accepted = controller !== null && controller.editing;
+        if (event.accepted)
             controller.editing = false;
-        event.accepted = true;
     }
 
     Connections {
@@ -162,7 +163,8 @@ FocusScope {
     }
 
     TapHandler {
-        // A press inside the grid gives it the keyboard focus, so that Escape reaches it.
+        // While editing, a press inside the grid gives it the keyboard focus, so that Escape reaches it.
+        enabled: grid.controller !== null && grid.controller.editing
         onTapped: grid.forceActiveFocus()
     }
 

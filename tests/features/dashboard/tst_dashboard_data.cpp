@@ -20,7 +20,7 @@ namespace dashboard_data_test {
 const QString kApi = u"/api/mobile"_s;
 
 /** A data controller on the stand-in, signed in as the first demo user. */
-struct Fixture {
+struct DataFixture {
     QNetworkAccessManager network;
     ApiClient client;
     FakeCredentialStore credentials;
@@ -30,7 +30,7 @@ struct Fixture {
     Repositories repositories { client, prefs };
     std::unique_ptr<DashboardController> controller = std::make_unique<DashboardController>();
 
-    Fixture(StandInBackend& backend, const QString& prefsPath)
+    DataFixture(StandInBackend& backend, const QString& prefsPath)
         : client(&network, backend.apiBaseUrl())
         , prefs(prefsPath)
     {
@@ -136,7 +136,7 @@ private Q_SLOTS:
 
     void loadsEveryBlock()
     {
-        dashboard_data_test::Fixture f(m_backend, prefsPath());
+        dashboard_data_test::DataFixture f(m_backend, prefsPath());
         QVERIFY(f.controller->loading());
         QVERIFY(f.start());
         DashboardController& c = *f.controller;
@@ -187,7 +187,7 @@ private Q_SLOTS:
 
     void forbiddenBlocks()
     {
-        dashboard_data_test::Fixture f(m_backend, prefsPath());
+        dashboard_data_test::DataFixture f(m_backend, prefsPath());
         const QString agenda = dashboard_data_test::kApi + u"/agenda/events"_s;
         m_backend.setFault(u"GET"_s, agenda, Fault::json(403, QJsonObject { { u"message"_s, u"Accès refusé"_s } }));
         QVERIFY(f.start());
@@ -206,7 +206,7 @@ private Q_SLOTS:
 
     void failedSummary()
     {
-        dashboard_data_test::Fixture f(m_backend, prefsPath());
+        dashboard_data_test::DataFixture f(m_backend, prefsPath());
         const QString path = dashboard_data_test::kApi + u"/dashboard"_s;
         m_backend.setFault(u"GET"_s, path, Fault::json(500, QJsonObject { { u"message"_s, u"Le serveur est indisponible."_s } }));
         QVERIFY(f.start());
@@ -230,7 +230,7 @@ private Q_SLOTS:
 
     void newerPeriodWins()
     {
-        dashboard_data_test::Fixture f(m_backend, prefsPath());
+        dashboard_data_test::DataFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         const QDate today = QDate::currentDate();
         // The first change's summary answers late; the second change's answers first.
@@ -254,7 +254,7 @@ private Q_SLOTS:
 
     void unauthorizedExpiresSession()
     {
-        dashboard_data_test::Fixture f(m_backend, prefsPath());
+        dashboard_data_test::DataFixture f(m_backend, prefsPath());
         QVERIFY(f.session.property("signedIn").toBool());
         m_backend.setFault(u"GET"_s, dashboard_data_test::kApi + u"/bank-sync/status"_s, Fault::unauthorized());
         QVERIFY(f.start());
@@ -263,7 +263,7 @@ private Q_SLOTS:
 
     void shopSwitchReloads()
     {
-        dashboard_data_test::Fixture f(m_backend, prefsPath());
+        dashboard_data_test::DataFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         QVERIFY(f.controller->hasSummary());
         m_backend.clearRequests();
@@ -284,7 +284,7 @@ private Q_SLOTS:
 
     void actions()
     {
-        dashboard_data_test::Fixture f(m_backend, prefsPath());
+        dashboard_data_test::DataFixture f(m_backend, prefsPath());
         // Without a loaded feed a completed task only notifies.
         QSignalSpy changes(f.controller.get(), &DashboardController::changed);
         QVERIFY(f.start());
@@ -317,14 +317,14 @@ private Q_SLOTS:
     {
         const QString path = prefsPath();
         {
-            dashboard_data_test::Fixture f(m_backend, path);
+            dashboard_data_test::DataFixture f(m_backend, path);
             QVERIFY(f.start());
             QCOMPARE(f.controller->chartType(), u"bar"_s);
             f.controller->setChartType(u"area"_s);
             f.controller->setChartTab(1);
             f.controller->setDistributionType(u"products"_s);
         }
-        dashboard_data_test::Fixture again(m_backend, path);
+        dashboard_data_test::DataFixture again(m_backend, path);
         QVERIFY(again.start());
         QCOMPARE(again.controller->chartType(), u"area"_s);
         QCOMPARE(again.controller->chartTab(), 0);

@@ -26,8 +26,8 @@ QStringList idsOf(const QList<DashboardLayoutEntry>& entries)
 }
 
 // A controller over its own preference file.
-struct Fixture {
-    explicit Fixture(const QString& path, std::optional<qint64> user = 1, std::optional<qint64> shop = 1)
+struct LayoutFixture {
+    explicit LayoutFixture(const QString& path, std::optional<qint64> user = 1, std::optional<qint64> shop = 1)
         : prefs(path)
         , controller(DashboardLayoutStore(&prefs, user, shop))
         , saves(&controller, &DashboardLayoutController::saveAttempted)
@@ -53,9 +53,9 @@ class TestDashboardLayoutController : public QObject {
     int m_files = 0;
 
     [[nodiscard]] QString file() { return m_dir.filePath(u"prefs-%1.ini"_s.arg(++m_files)); }
-    [[nodiscard]] std::unique_ptr<lc::Fixture> loaded()
+    [[nodiscard]] std::unique_ptr<lc::LayoutFixture> loaded()
     {
-        auto f = std::make_unique<lc::Fixture>(file());
+        auto f = std::make_unique<lc::LayoutFixture>(file());
         f->controller.load();
         return f;
     }
@@ -63,7 +63,7 @@ class TestDashboardLayoutController : public QObject {
 private Q_SLOTS:
     void beforeAndAfterLoad()
     {
-        lc::Fixture f(file());
+        lc::LayoutFixture f(file());
         DashboardLayout hero = DashboardLayout::builtin();
         hero.statsMode = DashboardStatsMode::hero;
         QVERIFY(f.controller.store()->save(hero));
@@ -142,7 +142,7 @@ private Q_SLOTS:
             // Destroyed with a pending change: written on release.
             const QString path = file();
             {
-                lc::Fixture f(path);
+                lc::LayoutFixture f(path);
                 f.controller.load();
                 f.controller.hide(u"unpaid"_s);
             }

@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 namespace {
 
 /** A form controller on the stand-in, signed in as the first demo user on their first shop. */
-struct Fixture {
+struct FormFixture {
     QNetworkAccessManager network;
     ApiClient client;
     FakeCredentialStore credentials;
@@ -32,7 +32,7 @@ struct Fixture {
     Repositories repositories { client, prefs };
     std::unique_ptr<DocumentFormController> form = std::make_unique<DocumentFormController>();
 
-    Fixture(StandInBackend& backend, const QString& prefsPath, const QString& type, std::optional<qint64> documentId = {}, std::optional<qint64> sourceId = {})
+    FormFixture(StandInBackend& backend, const QString& prefsPath, const QString& type, std::optional<qint64> documentId = {}, std::optional<qint64> sourceId = {})
         : client(&network, backend.apiBaseUrl())
         , prefs(prefsPath)
     {
@@ -70,7 +70,7 @@ private Q_SLOTS:
 
     void createLoadsReferencesNumberAndDefaults()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         QVERIFY(f.form->loading());
         f.load();
         QVERIFY(!f.form->loading());
@@ -91,7 +91,7 @@ private Q_SLOTS:
     void aFailingReferenceListStaysEmpty()
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/shop/bank-accounts"_s, Fault::json(500, QJsonObject { { u"message"_s, u"boom"_s } }));
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
         QVERIFY(!f.form->hasError());
         QVERIFY(f.form->refs().bankAccounts.isEmpty());
@@ -110,7 +110,7 @@ private Q_SLOTS:
     {
         QFETCH(qint64, id);
         QFETCH(bool, locked);
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, id);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s, id);
         f.load();
         QVERIFY2(!f.form->hasError(), qPrintable(f.form->error()));
         QCOMPARE(f.form->mode(), u"edit"_s);
@@ -125,7 +125,7 @@ private Q_SLOTS:
 
     void loadFailureIsRecorded()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, 999999);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s, 999999);
         QVERIFY_THROWS_EXCEPTION(ApiException, f.load());
         QVERIFY(!f.form->loading());
         QVERIFY(f.form->hasError());
@@ -142,7 +142,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, typeFirst);
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents/next-number/2"_s, Fault::delay(300));
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, std::nullopt, 10);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s, std::nullopt, 10);
         f.load();
         QCOMPARE(f.form->mode(), u"duplicate"_s);
         QCOMPARE(f.form->date(), QDate::currentDate());
@@ -164,7 +164,7 @@ private Q_SLOTS:
 
     void datesFollowTheTerm()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
         f.form->setDate(QDate(2026, 3, 10));
         QCOMPARE(f.form->dueDate(), std::optional<QDate>(QDate(2026, 4, 9))); // 30 calendar days over the clock change
@@ -181,7 +181,7 @@ private Q_SLOTS:
 
     void validationFindsHeaderIssues()
     {
-        Fixture f(m_backend, prefsPath(), u"purchases"_s);
+        FormFixture f(m_backend, prefsPath(), u"purchases"_s);
         f.load();
         f.form->lines()->lineAt(0)->setTitle(u"Gasoil"_s);
         f.form->setDueDateValue(f.form->date().addDays(-1));
@@ -199,7 +199,7 @@ private Q_SLOTS:
 
     void payloadCarriesTheHeader()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, 10);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s, 10);
         f.load();
         f.form->setNumber(u"AUTRE"_s);
         f.form->setObject(u"  Pose  "_s);
@@ -218,7 +218,7 @@ private Q_SLOTS:
     // The backend's 422 answer lands on the fields it names; nothing counts as saved.
     void fieldErrorsFromTheBackend()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, 10);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s, 10);
         f.load();
         f.form->setPartyId(999999);
         QSignalSpy failed(f.form.get(), &DocumentFormController::saveFailed);
@@ -255,7 +255,7 @@ private Q_SLOTS:
 
     void anExpiredSessionSignsOut()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, 10);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s, 10);
         f.load();
         m_backend.setFault(u"PUT"_s, u"/api/mobile/documents/10"_s, Fault::json(401, QJsonObject { { u"message"_s, u"Unauthenticated."_s } }));
         QCOMPARE(await(f.form->save()), std::optional<qint64>());
@@ -275,7 +275,7 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, documentId);
         QFETCH(bool, stored);
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, documentId.isValid() ? std::optional<qint64>(documentId.toLongLong()) : std::nullopt);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s, documentId.isValid() ? std::optional<qint64>(documentId.toLongLong()) : std::nullopt);
         f.load();
         f.form->setObject(u"Travaux de toiture"_s);
         f.form->dispose();
@@ -289,7 +289,7 @@ private Q_SLOTS:
     {
         const QString path = prefsPath();
         {
-            Fixture first(m_backend, path, u"invoices"_s);
+            FormFixture first(m_backend, path, u"invoices"_s);
             first.load();
             first.form->setObject(u"Rénovation"_s);
             first.form->setPartyId(first.form->refs().parties.first().id);
@@ -297,7 +297,7 @@ private Q_SLOTS:
             first.form->flushDraft();
             QVERIFY(!first.form->dirty());
         }
-        Fixture second(m_backend, path, u"invoices"_s);
+        FormFixture second(m_backend, path, u"invoices"_s);
         second.load();
         QVERIFY(second.form->draftRestored());
         QCOMPARE(second.form->object(), u"Rénovation"_s);
@@ -308,7 +308,7 @@ private Q_SLOTS:
         QVERIFY(!second.form->draftRestored());
         QVERIFY(DocumentDraftStore::loadDraft(second.prefs, u"invoices"_s));
 
-        Fixture credit(m_backend, path, u"credit-notes"_s);
+        FormFixture credit(m_backend, path, u"credit-notes"_s);
         credit.load();
         QVERIFY(!credit.form->draftRestored());
 
@@ -318,7 +318,7 @@ private Q_SLOTS:
 
     void aDraftNamingAVanishedPartyKeepsTheRest()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         DocumentDraftStore::saveDraft(f.prefs, u"invoices"_s,
             QJsonObject { { u"party_id"_s, 999999 }, { u"object"_s, u"Audit"_s }, { u"currency"_s, u"USD"_s },
                 { u"saved_at"_s, QDateTime::currentDateTime().addDays(-2).toString(Qt::ISODate) } });
@@ -332,7 +332,7 @@ private Q_SLOTS:
     // Parties beyond the first page are found on the backend and listed once.
     void partiesAreSearchedOnTheBackend()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
         const PartyOption first = f.form->refs().parties.first();
         const qsizetype before = f.form->refs().parties.size();
@@ -348,7 +348,7 @@ private Q_SLOTS:
 
     void addPartySelectsTheCreatedOne()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
         PartyOption created;
         created.id = 4242;
@@ -385,7 +385,7 @@ private Q_SLOTS:
         QFETCH(QString, price);
         QFETCH(QString, code);
         QFETCH(QStringList, fields);
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
         f.form->setPartyId(f.form->refs().parties.first().id);
         LineDraft* line = f.form->lines()->lineAt(0);
@@ -403,7 +403,7 @@ private Q_SLOTS:
 
     void blankLinesAndSectionsDoNotCount()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
         LineDraft* section = f.form->addLine(LineDraft::Section);
         section->setTitle(u"Gros œuvre"_s);
@@ -416,7 +416,7 @@ private Q_SLOTS:
 
     void issuesToast()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
         for (int i = 0; i < 2; ++i) {
             LineDraft* line = i == 0 ? f.form->lines()->lineAt(0) : f.form->addLine(LineDraft::Product);
@@ -431,7 +431,7 @@ private Q_SLOTS:
     // A zero-VAT regime keeps each line's rate aside and gives it back when the regime ends.
     void vatRegimeReachesTheLines()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
         LineDraft* first = f.form->lines()->lineAt(0);
         first->setTaxRate(Decimal(6));
@@ -458,7 +458,7 @@ private Q_SLOTS:
 
     void lineOperations()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
         LineDraft* only = f.form->lines()->lineAt(0);
         only->setTitle(u"Pose"_s);
@@ -484,7 +484,7 @@ private Q_SLOTS:
 
     void pickingAProduct()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
         QVERIFY(!f.form->refs().products.isEmpty());
         const Product product = f.form->refs().products.first();
@@ -501,7 +501,7 @@ private Q_SLOTS:
     // A new invoice end to end: created with its lines, the descriptions sent once the lines have ids, the draft closed.
     void createSavesLinesDescriptionsAndClosesTheDraft()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
         f.form->setPartyId(f.form->refs().parties.first().id);
         f.form->setObject(u"Toiture"_s);
@@ -536,7 +536,7 @@ private Q_SLOTS:
     // description onto its own line.
     void descriptionsArePairedById()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
         f.form->setPartyId(f.form->refs().parties.first().id);
         LineDraft* a = f.form->lines()->lineAt(0);
@@ -569,7 +569,7 @@ private Q_SLOTS:
     void savingAnExistingDocumentKeepsThePendingDraft()
     {
         QFETCH(bool, duplicate);
-        Fixture f(
+        FormFixture f(
             m_backend, prefsPath(), u"invoices"_s, duplicate ? std::nullopt : std::optional<qint64>(10), duplicate ? std::optional<qint64>(10) : std::nullopt);
         const QJsonObject pending { { u"object"_s, u"En cours"_s }, { u"saved_at"_s, QDateTime::currentDateTime().toString(Qt::ISODate) } };
         DocumentDraftStore::saveDraft(f.prefs, u"invoices"_s, pending);
@@ -585,14 +585,14 @@ private Q_SLOTS:
     {
         const QString path = prefsPath();
         {
-            Fixture first(m_backend, path, u"invoices"_s);
+            FormFixture first(m_backend, path, u"invoices"_s);
             first.load();
             first.form->lines()->lineAt(0)->setTitle(u"Audit"_s);
             first.form->lines()->lineAt(0)->setUnitPriceText(u"450"_s);
             first.form->addLine(LineDraft::Section)->setTitle(u"Suivi"_s);
             first.form->dispose();
         }
-        Fixture second(m_backend, path, u"invoices"_s);
+        FormFixture second(m_backend, path, u"invoices"_s);
         second.load();
         QVERIFY(second.form->draftRestored());
         QCOMPARE(second.form->lines()->count(), 2);
@@ -605,7 +605,7 @@ private Q_SLOTS:
     // A new document's party brings its defaults; sending via Peppol needs a party that can receive it.
     void partyDefaultsAndPeppol()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
         f.form->setPartyId(102);
         QCOMPARE(f.form->languageId(), std::optional<qint64>(2));
@@ -623,7 +623,7 @@ private Q_SLOTS:
     void anExpiredSessionWhileCreating()
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/taxes"_s, Fault::json(401, QJsonObject { { u"message"_s, u"Unauthenticated."_s } }));
-        Fixture f(m_backend, prefsPath(), u"invoices"_s);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         QSignalSpy loaded(f.form.get(), &DocumentFormController::loaded);
         f.form->start();
         QVERIFY(loaded.wait(5000));
@@ -634,7 +634,7 @@ private Q_SLOTS:
     // The backend's code goes to the first line of that title still without a code; the supplier's code fills the rest.
     void reviewHintsFillEmptyCodes()
     {
-        Fixture f(m_backend, prefsPath(), u"purchases"_s);
+        FormFixture f(m_backend, prefsPath(), u"purchases"_s);
         f.load();
         LineDraft* first = f.form->lines()->lineAt(0);
         first->setTitle(u"Gasoil"_s);
@@ -662,7 +662,7 @@ private Q_SLOTS:
     {
         const QString path = prefsPath();
         {
-            Fixture first(m_backend, path, u"invoices"_s);
+            FormFixture first(m_backend, path, u"invoices"_s);
             first.load();
             QVERIFY(!first.form->advancedMode());
             first.form->setAdvancedMode(true);
@@ -674,7 +674,7 @@ private Q_SLOTS:
             QCOMPARE(first.form->followUps().value(u"peppol"_s).toBool(), true);
             QCOMPARE(first.form->property("products").toList().size(), first.form->refs().products.size());
         }
-        Fixture second(m_backend, path, u"credit-notes"_s);
+        FormFixture second(m_backend, path, u"credit-notes"_s);
         second.load();
         QVERIFY(second.form->advancedMode());
     }

@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 namespace {
 
 /** The document page's state on the stand-in, signed in as the first demo user on their first shop. */
-struct Fixture {
+struct PageFixture {
     QNetworkAccessManager network;
     ApiClient client;
     FakeCredentialStore credentials;
@@ -29,7 +29,7 @@ struct Fixture {
     Repositories repositories { client, prefs };
     std::unique_ptr<DocumentPageState> state = std::make_unique<DocumentPageState>();
 
-    Fixture(StandInBackend& backend, const QString& prefsPath, const QString& type, const QString& id, QJsonObject user = {})
+    PageFixture(StandInBackend& backend, const QString& prefsPath, const QString& type, const QString& id, QJsonObject user = {})
         : client(&network, backend.apiBaseUrl())
         , prefs(prefsPath)
     {
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QFETCH(QString, id);
         QFETCH(qint64, expected);
-        Fixture f(m_backend, prefsPath(), type, id);
+        PageFixture f(m_backend, prefsPath(), type, id);
         QVERIFY(f.state->loading());
         QVERIFY(!f.state->hasDetail());
         QVERIFY(f.open());
@@ -119,7 +119,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, id);
         QFETCH(QString, message);
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, id);
+        PageFixture f(m_backend, prefsPath(), u"invoices"_s, id);
         QVERIFY(f.open());
         QVERIFY(!f.state->loading());
         QVERIFY(f.state->hasError());
@@ -132,7 +132,7 @@ private Q_SLOTS:
     void unreadableAnswerIsAnError()
     {
         m_backend.setFault(u"GET"_s, documentPath(3), Fault::raw(200, "<html>oops</html>", "text/html"));
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
         QVERIFY(f.open());
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->hasDetail());
@@ -141,7 +141,7 @@ private Q_SLOTS:
     void unauthorizedExpiresTheSession()
     {
         m_backend.setFault(u"GET"_s, documentPath(3), Fault::unauthorized());
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
         QVERIFY(f.open());
         QVERIFY(f.state->hasError());
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
@@ -154,7 +154,7 @@ private Q_SLOTS:
         slow.delayMs = 700;
         slow.times = 1;
         m_backend.setFault(u"GET"_s, documentPath(3), slow);
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
         QSignalSpy loaded(f.state.get(), &DocumentPageState::loaded);
         f.state->start();
         QTest::qWait(100);
@@ -169,7 +169,7 @@ private Q_SLOTS:
     // A silent reload keeps the document on screen; when it fails the error replaces it, a later success brings it back.
     void silentReload()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
         QVERIFY(f.open());
         QSignalSpy loaded(f.state.get(), &DocumentPageState::loaded);
         m_backend.setFault(u"GET"_s, documentPath(3), Fault::json(500, QJsonObject { { u"message"_s, u"Serveur indisponible"_s } }));
@@ -188,7 +188,7 @@ private Q_SLOTS:
     // Another id in the location loads again (not silently); the zoom stays.
     void anotherIdReloadsKeepingTheZoom()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
         QVERIFY(f.open());
         f.state->zoomIn();
         QSignalSpy loaded(f.state.get(), &DocumentPageState::loaded);
@@ -220,21 +220,21 @@ private Q_SLOTS:
     // The position counts from the end of the backend's order; the first row has no next, the last no previous.
     void navigationBar()
     {
-        Fixture probe(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        PageFixture probe(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
         QVERIFY(probe.open());
         const QList<DocumentSummary> rows = probe.state->siblings();
         QVERIFY(rows.size() >= 3);
         const qint64 firstId = rows.first().id;
         const qint64 lastId = rows.last().id;
 
-        Fixture first(m_backend, prefsPath(), u"invoices"_s, QString::number(firstId));
+        PageFixture first(m_backend, prefsPath(), u"invoices"_s, QString::number(firstId));
         QVERIFY(first.open());
         QCOMPARE(first.state->positionText(), QString::number(rows.size()));
         QVERIFY(first.state->nextPath().isEmpty());
         QCOMPARE(first.state->previousPath(), u"/documents/invoices/"_s + QString::number(rows.at(1).id));
         QCOMPARE(first.state->previousNumber(), rows.at(1).documentNumber);
 
-        Fixture last(m_backend, prefsPath(), u"invoices"_s, QString::number(lastId));
+        PageFixture last(m_backend, prefsPath(), u"invoices"_s, QString::number(lastId));
         QVERIFY(last.open());
         QCOMPARE(last.state->positionText(), u"1"_s);
         QVERIFY(last.state->previousPath().isEmpty());
@@ -245,7 +245,7 @@ private Q_SLOTS:
     void shopIdAndFailingList()
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s, QJsonObject { { u"id"_s, 1 }, { u"shop_id"_s, u"7"_s } });
+        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s, QJsonObject { { u"id"_s, 1 }, { u"shop_id"_s, u"7"_s } });
         QVERIFY(f.open());
         QVERIFY(!f.state->hasError());
         QCOMPARE(f.state->siblingCount(), 0);
@@ -259,7 +259,7 @@ private Q_SLOTS:
     void failingPartyRecord()
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/suppliers/201"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
-        Fixture f(m_backend, prefsPath(), u"purchases"_s, u"18"_s);
+        PageFixture f(m_backend, prefsPath(), u"purchases"_s, u"18"_s);
         QVERIFY(f.open());
         QVERIFY(!f.state->supplier().has_value());
         const QVariantMap party = f.state->party();
@@ -298,7 +298,7 @@ private Q_SLOTS:
                 { u"brisquel"_s, QJsonObject { { u"locked"_s, 1 } } }, { u"sends"_s, sends },
                 { u"bank"_s, QJsonObject { { u"transactions"_s, 2 }, { u"paid"_s, 10.5 }, { u"remaining"_s, 4 }, { u"is_paid"_s, u"yes"_s } } } });
         m_backend.data().insert(u"documents"_s, document);
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, u"60001"_s);
+        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"60001"_s);
         QVERIFY(f.open());
         QVERIFY(!f.state->hasError());
 
@@ -335,7 +335,7 @@ private Q_SLOTS:
 
     void accountingWithoutBlock()
     {
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
         QVERIFY(f.open());
         const QVariantMap accounting = f.state->accounting();
         QVERIFY(!accounting.value(u"verified"_s).toBool());
@@ -363,7 +363,7 @@ private Q_SLOTS:
             m_backend.data().insert(u"documents"_s, copy);
         }
         // The stand-in lists in its own order; take a token that is not on the first page.
-        Fixture probe(m_backend, prefsPath(), u"credit-notes"_s, u"14"_s);
+        PageFixture probe(m_backend, prefsPath(), u"credit-notes"_s, u"14"_s);
         QVERIFY(probe.open());
         QCOMPARE(probe.state->siblingCount(), 1000);
         QSet<QString> firstPage;
@@ -383,7 +383,7 @@ private Q_SLOTS:
         }
         QVERIFY(!token.isEmpty());
         m_backend.clearRequests();
-        Fixture f(m_backend, prefsPath(), u"credit-notes"_s, token);
+        PageFixture f(m_backend, prefsPath(), u"credit-notes"_s, token);
         QVERIFY(f.open());
         QVERIFY2(!f.state->hasError(), qPrintable(f.state->error()));
         QCOMPARE(f.state->detail()->id, expected);

@@ -24,7 +24,7 @@ namespace {
 const QString kList = u"/api/mobile/documents"_s;
 
 /** The list page's state on the stand-in, signed in as the first demo user on their first shop. */
-struct Fixture {
+struct ListFixture {
     QNetworkAccessManager network;
     ApiClient client;
     FakeCredentialStore credentials;
@@ -34,7 +34,7 @@ struct Fixture {
     Repositories repositories { client, prefs };
     std::unique_ptr<DocumentsListPageState> state = std::make_unique<DocumentsListPageState>();
 
-    Fixture(StandInBackend& backend, const QString& prefsPath, const QString& type = u"invoices"_s, const QString& base = {})
+    ListFixture(StandInBackend& backend, const QString& prefsPath, const QString& type = u"invoices"_s, const QString& base = {})
         : client(&network, base.isEmpty() ? backend.apiBaseUrl() : base)
         , prefs(prefsPath)
     {
@@ -101,7 +101,7 @@ private Q_SLOTS:
     void loadsEachType()
     {
         QFETCH(QString, type);
-        Fixture f(m_backend, prefsPath(), type);
+        ListFixture f(m_backend, prefsPath(), type);
         QAbstractItemModelTester tester(f.state->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.state->loading());
         QVERIFY(f.start());
@@ -123,7 +123,7 @@ private Q_SLOTS:
 
     void searchReloadsSilently()
     {
-        Fixture f(m_backend, prefsPath());
+        ListFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         f.state->setPage(2);
         QSignalSpy loadingChanges(f.state.get(), &DocumentsListPageState::loadStateChanged);
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QFETCH(bool, reloads);
         QFETCH(QString, key);
         QFETCH(QString, value);
-        Fixture f(m_backend, prefsPath());
+        ListFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         f.state->setPage(3);
         QCOMPARE(f.state->page(), 3);
@@ -188,7 +188,7 @@ private Q_SLOTS:
 
     void tagFilterSendsIds()
     {
-        Fixture f(m_backend, prefsPath());
+        ListFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         QVERIFY(f.settle([&] { f.state->setTagIds({ 8, 3 }); }));
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kList).last().queryValue(u"tag_ids"), u"3,8"_s);
@@ -207,7 +207,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, key);
         QFETCH(bool, ascending);
-        Fixture f(m_backend, prefsPath());
+        ListFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         f.state->setPage(2);
         f.state->setSort(key, ascending);
@@ -247,7 +247,7 @@ private Q_SLOTS:
 
     void pagingEdges()
     {
-        Fixture f(m_backend, prefsPath());
+        ListFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         const int total = f.state->total();
         const int last = (total + 24) / 25;
@@ -292,7 +292,7 @@ private Q_SLOTS:
 
     void selectionAcrossPages()
     {
-        Fixture f(m_backend, prefsPath());
+        ListFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         f.state->selectPage(true);
         QCOMPARE(f.state->selectionCount(), 25);
@@ -317,7 +317,7 @@ private Q_SLOTS:
 
     void trashOfTheType()
     {
-        Fixture f(m_backend, prefsPath(), u"estimates"_s);
+        ListFixture f(m_backend, prefsPath(), u"estimates"_s);
         QVERIFY(f.start());
         QTRY_VERIFY(f.state->trashCount() > 0);
         QVERIFY(f.settle([&] { f.state->setTrash(true); }));
@@ -331,7 +331,7 @@ private Q_SLOTS:
 
     void staleAnswerIsDropped()
     {
-        Fixture f(m_backend, prefsPath());
+        ListFixture f(m_backend, prefsPath());
         Fault slow = Fault::delay(600);
         slow.times = 1;
         m_backend.setFault(u"GET"_s, kList, slow);
@@ -345,7 +345,7 @@ private Q_SLOTS:
 
     void answerAfterThePageWentChangesNothing()
     {
-        Fixture f(m_backend, prefsPath());
+        ListFixture f(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, kList, Fault::delay(300));
         f.state->start();
         f.state.reset();
@@ -355,7 +355,7 @@ private Q_SLOTS:
 
     void unauthorizedExpiresTheSession()
     {
-        Fixture f(m_backend, prefsPath());
+        ListFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         const int shown = f.state->total();
         m_backend.setFault(u"GET"_s, kList, Fault::unauthorized());
@@ -375,7 +375,7 @@ private Q_SLOTS:
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
-        Fixture f(m_backend, prefsPath(), u"invoices"_s, kind == 1 ? u"http://127.0.0.1:9/api/mobile"_s : QString());
+        ListFixture f(m_backend, prefsPath(), u"invoices"_s, kind == 1 ? u"http://127.0.0.1:9/api/mobile"_s : QString());
         int shown = 0;
         if (kind == 0) {
             QVERIFY(f.start());
@@ -396,7 +396,7 @@ private Q_SLOTS:
     // The VAT figure comes from the rows shown: known once every amount excluding VAT of them is, never from a yearly total.
     void kpiFigures()
     {
-        Fixture f(m_backend, prefsPath(), u"orders"_s);
+        ListFixture f(m_backend, prefsPath(), u"orders"_s);
         QVERIFY(f.start());
         double ttc = 0;
         int overdue = 0;
@@ -431,7 +431,7 @@ private Q_SLOTS:
 
     void amountsCacheEviction()
     {
-        Fixture f(m_backend, prefsPath(), u"orders"_s);
+        ListFixture f(m_backend, prefsPath(), u"orders"_s);
         QVERIFY(f.start());
         QVERIFY(f.settle([&] { f.state->setSearch(u"BC-2025-10"_s); }));
         QTRY_VERIFY(f.state->htSum().has_value());
@@ -449,7 +449,7 @@ private Q_SLOTS:
 
     void typeChangeResets()
     {
-        Fixture f(m_backend, prefsPath());
+        ListFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         f.state->setPerPage(50);
         f.state->setSort(u"amount"_s, true);
