@@ -32,7 +32,8 @@ struct FormFixture {
     Repositories repositories { client, prefs };
     std::unique_ptr<DocumentFormController> form = std::make_unique<DocumentFormController>();
 
-    FormFixture(StandInBackend& backend, const QString& prefsPath, const QString& type, std::optional<qint64> documentId = {}, std::optional<qint64> sourceId = {})
+    FormFixture(
+        StandInBackend& backend, const QString& prefsPath, const QString& type, std::optional<qint64> documentId = {}, std::optional<qint64> sourceId = {})
         : client(&network, backend.apiBaseUrl())
         , prefs(prefsPath)
     {
