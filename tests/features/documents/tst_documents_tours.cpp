@@ -448,7 +448,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!demo().running(), 10000);
         const auto deleted = [this, id] {
             const QList<RecordedRequest> all = m_backend.requests();
-            return std::any_of(all.begin(), all.end(), [id](const RecordedRequest& r) { return r.method == u"DELETE" && r.path.endsWith(u'/' + QString::number(id)); });
+            return std::any_of(
+                all.begin(), all.end(), [id](const RecordedRequest& r) { return r.method == u"DELETE" && r.path.endsWith(u'/' + QString::number(id)); });
         };
         QTRY_VERIFY_WITH_TIMEOUT(deleted(), 10000);
         patient.targetAfterEnter = 300ms;
