@@ -11,7 +11,8 @@ import Orvantis.Documents
 // form; the page state runs the save and the tours' face of the editor.
 //
 // Slots: linesCard, currencyCard, bankCard and partyCreator are components the area's cards
-// fill; each receives the page as `page` when it has such a property.
+// fill; each receives the page as `page` when it has such a property. The currency and bank cards
+// (review mode) call page.cardChanged(reloadForm) after a change.
 Rectangle {
     id: root
 
@@ -41,6 +42,12 @@ Rectangle {
     color: ZvTheme.pageBg
 
     function save() { pageState.requestSave(false, false); }
+    // The foreign-currency and bank payment cards report their changes here; the currency reloads the form.
+    function cardChanged(reloadForm) {
+        root.saved(false);
+        if (reloadForm)
+            form.start();
+    }
     function createParty() {
         if (!partyCreator)
             return;
@@ -74,6 +81,15 @@ Rectangle {
         session: AppServices.session
         reviewMode: root.reviewMode
         onReviewSaved: validated => root.saved(validated)
+    }
+
+    // In review mode the backend's suggestions fill the empty accounting codes once the form is there.
+    Connections {
+        target: form
+        function onLoaded() {
+            if (root.reviewMode && root.hasDocument)
+                form.loadReviewHints();
+        }
     }
 
     Component.onCompleted: form.start()
