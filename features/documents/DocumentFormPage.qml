@@ -35,6 +35,9 @@ Rectangle {
     readonly property bool twoColumns: usableWidth >= 1640
     readonly property bool locked: form.locked
     readonly property bool hasDocument: form.documentId !== undefined && form.documentId !== null
+    // An edit location whose id is no number names no document: it must not open a new one.
+    readonly property bool unreadableId: documentIdText.length > 0 && !/^[0-9]+$/.test(documentIdText)
+    readonly property bool failed: form.hasError || unreadableId
 
     signal saved(bool validated)
 
@@ -92,12 +95,12 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: form.start()
+    Component.onCompleted: if (!unreadableId) form.start()
     Component.onDestruction: form.dispose()
 
     Shortcut {
         sequences: [StandardKey.Save]
-        enabled: root.visible && !form.loading && !form.hasError
+        enabled: root.visible && !form.loading && !root.failed
         onActivated: root.save()
     }
 
@@ -108,14 +111,14 @@ Rectangle {
         contentHeight: body.implicitHeight + 2 * root.padding
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        interactive: !root.twoColumns || form.loading || form.hasError
+        interactive: !root.twoColumns || form.loading || root.failed
 
         Item {
             id: body
             x: root.padding
             y: root.padding
             width: root.usableWidth
-            implicitHeight: form.hasError ? errorCard.implicitHeight
+            implicitHeight: root.failed ? errorCard.implicitHeight
                           : form.loading ? skeleton.implicitHeight
                           : root.twoColumns ? flick.height - 2 * root.padding : oneColumn.implicitHeight + 72
 
@@ -124,7 +127,7 @@ Rectangle {
                 objectName: "documentFormSkeleton"
                 width: parent.width
                 spacing: 16
-                visible: form.loading && !form.hasError
+                visible: form.loading && !root.failed
                 ZvCard { width: parent.width; ZvSkeletonLines { width: parent.width; lines: 2 } }
                 ZvCard { width: parent.width; ZvSkeletonLines { width: parent.width; lines: 6 } }
                 ZvCard { width: parent.width; ZvSkeletonLines { width: parent.width; lines: 4 } }
@@ -134,21 +137,23 @@ Rectangle {
                 id: errorCard
                 objectName: "documentFormError"
                 width: parent.width
-                visible: form.hasError
+                visible: root.failed
                 ZvEmptyState {
                     width: parent.width
                     icon: "fa-solid fa-triangle-exclamation"
                     title: qsTr("Formulaire indisponible")
-                    message: form.error
-                    action: Component {
-                        ZvButton {
-                            objectName: "documentFormRetry"
-                            label: qsTr("Réessayer")
-                            variant: ZvButtonVariant.Secondary
-                            icon: "fa-solid fa-rotate-right"
-                            action: () => pageState.reload()
-                        }
-                    }
+                    message: root.unreadableId ? qsTr("Document introuvable.") : form.error
+                    action: root.unreadableId ? null : retryAction
+                }
+            }
+            Component {
+                id: retryAction
+                ZvButton {
+                    objectName: "documentFormRetry"
+                    label: qsTr("Réessayer")
+                    variant: ZvButtonVariant.Secondary
+                    icon: "fa-solid fa-rotate-right"
+                    action: () => pageState.reload()
                 }
             }
 
@@ -157,7 +162,7 @@ Rectangle {
                 id: oneColumn
                 width: parent.width
                 implicitHeight: mainBlocks.height + 24 + summaryBlock.height
-                visible: !form.loading && !form.hasError && !root.twoColumns
+                visible: !form.loading && !root.failed && !root.twoColumns
             }
 
             Row {
@@ -165,7 +170,7 @@ Rectangle {
                 width: parent.width
                 height: parent.height
                 spacing: 24
-                visible: !form.loading && !form.hasError && root.twoColumns
+                visible: !form.loading && !root.failed && root.twoColumns
                 Flickable {
                     id: mainFlick
                     width: parent.width - 340 - parent.spacing
@@ -196,7 +201,7 @@ Rectangle {
         parent: root.twoColumns ? mainFlick.contentItem : oneColumn
         width: parent ? parent.width : 0
         spacing: 16
-        visible: !form.loading && !form.hasError
+        visible: !form.loading && !root.failed
 
         ZvReveal {
             width: parent.width
@@ -346,7 +351,7 @@ Rectangle {
         parent: root.twoColumns ? summaryFlick.contentItem : oneColumn
         width: parent ? parent.width : 0
         y: root.twoColumns ? 0 : mainBlocks.height + 24
-        visible: !form.loading && !form.hasError
+        visible: !form.loading && !root.failed
         duration: 260
         delay: ZvReveal.stagger(4)
         ZvDemoTarget {
