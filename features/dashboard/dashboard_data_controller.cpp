@@ -1,0 +1,814 @@
+#include "dashboard_data_controller.h"
+
+#include "app/formats/zv_formats.h"
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "core/platform/prefs.h"
+#include "core/zv_i18n.h"
+#include "data/models/record_lists.h"
+#include "data/repositories/repositories.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcDashboard, "orvantis.dashboard", QtWarningMsg)
+
+namespace {
+
+/** What one application run keeps between dashboards: analytics by period, lines, customers and products, all of one
+ *  shop (they are forgotten when the shop changes, so a shop never sees another one's figures). */
+struct DashboardCaches {
+    QString scope;
+    QHash<QString, std::pair<QDateTime, SalesAnalytics>> analytics;
+    QHash<qint64, QList<DocumentLine>> lines;
+    std::optional<QHash<qint64, Customer>> customers;
+    std::optional<QHash<qint64, Product>> products;
+};
+
+DashboardCaches& sharedCaches()
+{
+    static DashboardCaches caches;
+    return caches;
+}
+
+DashboardCaches& cachesFor(const QString& scope)
+{
+    DashboardCaches& caches = sharedCaches();
+    if (caches.scope != scope) {
+        caches = DashboardCaches {};
+        caches.scope = scope;
+    }
+    return caches;
+}
+
+QDateTime midnight(QDate date)
+{
+    return QDateTime(date, QTime(0, 0));
+}
+
+QString rangeKey(QDate start, QDate end)
+{
+    return midnight(start).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s) + u'_' + midnight(end).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
+}
+
+bool isStatus(const std::exception& error, int status)
+{
+    const auto* api = dynamic_cast<const ApiException*>(&error);
+    return api && api->statusCode() == status;
+}
+
+/** The line fetching of one analytics run: the queue the four workers share and what they fetched. */
+struct LinesRun {
+    QList<qint64> queue;
+    QHash<qint64, QList<DocumentLine>> result;
+};
+
+QCoro::Task<> fetchLinesWorker(QPointer<DashboardController> self, Repositories* repositories, std::shared_ptr<LinesRun> run, int generation, QString scope)
+{
+    while (!run->queue.isEmpty() && self && self->generation() == generation && !self->isDisposed()) {
+        const qint64 id = run->queue.takeFirst();
+        DashboardCaches& caches = cachesFor(scope);
+        if (const auto cached = caches.lines.constFind(id); cached != caches.lines.constEnd()) {
+            run->result.insert(id, *cached);
+            continue;
+        }
+        try {
+            QList<DocumentLine> lines = co_await repositories->documents.lines(id);
+            cachesFor(scope).lines.insert(id, lines);
+            run->result.insert(id, std::move(lines));
+        } catch (const std::exception& error) {
+            qCDebug(lcDashboard).noquote() << u"dashboard lines %1: %2"_s.arg(id).arg(QString::fromUtf8(error.what()));
+            if (self && isStatus(error, 401) && self->session())
+                (void)self->session()->expire();
+        }
+    }
+}
+
+QCoro::Task<QHash<qint64, Customer>> customersOf(Repositories* repositories, QString scope)
+{
+    if (const auto& cached = cachesFor(scope).customers)
+        co_return *cached;
+    try {
+        CustomerListOptions options;
+        options.perPage = 500;
+        const Paginated<Customer> page = co_await repositories->customers.list(options);
+        QHash<qint64, Customer> map;
+        for (const Customer& customer : page.items)
+            map.insert(customer.id, customer);
+        cachesFor(scope).customers = map;
+        co_return map;
+    } catch (const std::exception& error) {
+        qCDebug(lcDashboard).noquote() << u"dashboard customers: "_s + QString::fromUtf8(error.what());
+        co_return {};
+    }
+}
+
+QCoro::Task<QHash<qint64, Product>> productsOf(Repositories* repositories, QString scope)
+{
+    if (const auto& cached = cachesFor(scope).products)
+        co_return *cached;
+    try {
+        ProductListOptions options;
+        options.perPage = 500;
+        const Paginated<Product> page = co_await repositories->products.list(options);
+        QHash<qint64, Product> map;
+        for (const Product& product : page.items)
+            map.insert(product.id, product);
+        cachesFor(scope).products = map;
+        co_return map;
+    } catch (const std::exception& error) {
+        qCDebug(lcDashboard).noquote() << u"dashboard products: "_s + QString::fromUtf8(error.what());
+        co_return {};
+    }
+}
+
+} // namespace
+
+double dashboardSignedAmount(const Transaction& transaction)
+{
+    const double magnitude = std::abs(transaction.amountPaid);
+    const bool out = transaction.isExpense || transaction.cashDirection.value_or(QString()) == "out"_L1;
+    return out ? -magnitude : magnitude;
+}
+
+DashboardController::DashboardController(QObject* parent)
+    : QObject(parent)
+{
+    m_end = QDate::currentDate();
+    m_start = m_end.addDays(-29);
+    if (ZvI18n* i18n = ZvI18n::instance())
+        connect(i18n, &ZvI18n::changed, this, &DashboardController::notify);
+}
+
+DashboardController::~DashboardController()
+{
+    m_disposed = true;
+}
+
+// ---- inputs ----
+
+void DashboardController::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_repositoriesHolder)
+        return;
+    m_repositoriesHolder = holder;
+    m_repositories = holder ? &holder->repositories() : nullptr;
+    Q_EMIT inputsChanged();
+}
+
+void DashboardController::setRepositories(Repositories* repositories)
+{
+    m_repositories = repositories;
+}
+
+void DashboardController::setSession(AppSession* session)
+{
+    if (session == m_session)
+        return;
+    m_session = session;
+    Q_EMIT inputsChanged();
+}
+
+void DashboardController::setPrefsHolder(PrefsHolder* holder)
+{
+    if (holder == m_prefsHolder)
+        return;
+    m_prefsHolder = holder;
+    m_prefs = holder ? &holder->prefs() : nullptr;
+    Q_EMIT inputsChanged();
+}
+
+void DashboardController::setPrefs(Prefs* prefs)
+{
+    m_prefs = prefs;
+}
+
+void DashboardController::setShopKey(const QVariant& key)
+{
+    if (key == m_shopKey)
+        return;
+    m_shopKey = key;
+    Q_EMIT inputsChanged();
+    if (!m_started)
+        return;
+    // Another shop: nothing of the previous one stays on screen, and everything loads again.
+    resetBlocks();
+    load();
+}
+
+Repositories* DashboardController::repos() const
+{
+    return m_repositories;
+}
+
+Prefs* DashboardController::prefs() const
+{
+    return m_prefs;
+}
+
+QString DashboardController::scope() const
+{
+    return m_shopKey.isNull() ? u"-"_s : m_shopKey.toString();
+}
+
+void DashboardController::componentComplete()
+{
+    init();
+}
+
+void DashboardController::resetBlocks()
+{
+    m_summary.reset();
+    m_financials.reset();
+    m_previousFinancials.reset();
+    m_todaySales.reset();
+    m_bankStatus.reset();
+    m_transactionsMeta.reset();
+    m_recentTransactions.clear();
+    m_unpaidInvoices.clear();
+    m_transactionsTotal = 0.0;
+    m_invoiceCount = 0;
+    m_analytics = {};
+    m_analyticsLoading = true;
+    m_todoFeed.reset();
+    m_agendaFeed.reset();
+    m_vatFeed.reset();
+    m_creditsFeed.reset();
+    m_paymentPlansFeed.reset();
+    m_fixedChargesFeed.reset();
+    m_forbidden.clear();
+    m_error.reset();
+}
+
+void DashboardController::notify()
+{
+    if (!m_disposed)
+        Q_EMIT changed();
+}
+
+// ---- the period ----
+
+QString DashboardController::periodText() const
+{
+    return ZvFormats::dateDash(m_start) + u" - "_s + ZvFormats::dateDash(m_end);
+}
+
+ZvDateRange DashboardController::previousRangeOf(QDate start, QDate end)
+{
+    const qint64 days = start.daysTo(end);
+    const QDate last = start.addDays(-1);
+    return { last.addDays(-days), last };
+}
+
+QString DashboardController::groupByOf(QDate start, QDate end)
+{
+    return start.daysTo(end) < 60 ? u"day"_s : u"month"_s;
+}
+
+ZvDateRange DashboardController::effectiveRange(const ZvDateRange& range, QDate today)
+{
+    if (range.isValid())
+        return range;
+    return { QDate(2020, 1, 1), today };
+}
+
+// ---- readers ----
+
+QStringList DashboardController::forbiddenList() const
+{
+    QStringList keys(m_forbidden.cbegin(), m_forbidden.cend());
+    keys.sort();
+    return keys;
+}
+
+ChartSeries DashboardController::chartSeries() const
+{
+    DashboardCharts charts;
+    if (m_financials)
+        charts = m_financials->charts;
+    else if (m_summary)
+        charts = m_summary->charts;
+    const QString groupBy = m_financials && m_financials->charts.groupBy ? *m_financials->charts.groupBy : chartGroupBy();
+    const QString locale = ZvI18n::instance() ? ZvI18n::instance()->intlLocale() : u"fr_BE"_s;
+    return ChartSeries::build(charts, groupBy, m_start, m_end, locale);
+}
+
+double DashboardController::treasuryTotal() const
+{
+    double bank = 0.0;
+    if (m_bankStatus && m_bankStatus->balanceTotal)
+        bank = *m_bankStatus->balanceTotal;
+    else if (m_transactionsMeta && m_transactionsMeta->bankBalanceTotal)
+        bank = *m_transactionsMeta->bankBalanceTotal;
+    else if (m_summary)
+        bank = m_summary->treasury.bank;
+    double cash = 0.0;
+    if (m_transactionsMeta)
+        cash = m_transactionsMeta->cashBalance;
+    else if (m_summary)
+        cash = m_summary->treasury.cash;
+    return bank + cash;
+}
+
+bool DashboardController::bankLinked() const
+{
+    return m_bankStatus && m_bankStatus->linked && !m_bankStatus->accounts.isEmpty();
+}
+
+bool DashboardController::bankExpired() const
+{
+    return m_bankStatus && !m_bankStatus->expiredBanks.isEmpty();
+}
+
+QVariant DashboardController::summaryValue() const
+{
+    return m_summary ? QVariant::fromValue(*m_summary) : QVariant();
+}
+
+QVariant DashboardController::financialsValue() const
+{
+    return m_financials ? QVariant::fromValue(*m_financials) : QVariant();
+}
+
+QVariant DashboardController::previousFinancialsValue() const
+{
+    return m_previousFinancials ? QVariant::fromValue(*m_previousFinancials) : QVariant();
+}
+
+QVariant DashboardController::todaySalesValue() const
+{
+    return m_todaySales ? QVariant(*m_todaySales) : QVariant();
+}
+
+QVariant DashboardController::bankStatusValue() const
+{
+    return m_bankStatus ? QVariant::fromValue(*m_bankStatus) : QVariant();
+}
+
+QVariant DashboardController::transactionsMetaValue() const
+{
+    return m_transactionsMeta ? QVariant::fromValue(*m_transactionsMeta) : QVariant();
+}
+
+QVariantList DashboardController::recentTransactionsValue() const
+{
+    return RecordLists::variants(m_recentTransactions);
+}
+
+QVariantList DashboardController::unpaidInvoicesValue() const
+{
+    return RecordLists::variants(m_unpaidInvoices);
+}
+
+QVariant DashboardController::todoFeedValue() const
+{
+    return m_todoFeed ? QVariant::fromValue(*m_todoFeed) : QVariant();
+}
+
+QVariant DashboardController::agendaFeedValue() const
+{
+    return m_agendaFeed ? QVariant::fromValue(*m_agendaFeed) : QVariant();
+}
+
+QVariant DashboardController::vatFeedValue() const
+{
+    return m_vatFeed ? QVariant::fromValue(*m_vatFeed) : QVariant();
+}
+
+QVariantList DashboardController::creditsValue() const
+{
+    return m_creditsFeed ? RecordLists::variants(m_creditsFeed->credits) : QVariantList();
+}
+
+QVariant DashboardController::creditStatsValue() const
+{
+    return m_creditsFeed ? QVariant::fromValue(m_creditsFeed->stats) : QVariant();
+}
+
+QVariantList DashboardController::paymentPlansValue() const
+{
+    return m_paymentPlansFeed ? RecordLists::variants(m_paymentPlansFeed->plans) : QVariantList();
+}
+
+QVariant DashboardController::paymentPlanStatsValue() const
+{
+    return m_paymentPlansFeed ? QVariant::fromValue(m_paymentPlansFeed->stats) : QVariant();
+}
+
+QVariantList DashboardController::fixedChargesValue() const
+{
+    return m_fixedChargesFeed ? RecordLists::variants(m_fixedChargesFeed->charges) : QVariantList();
+}
+
+QVariant DashboardController::fixedChargeStatsValue() const
+{
+    return m_fixedChargesFeed ? QVariant::fromValue(m_fixedChargesFeed->stats) : QVariant();
+}
+
+// ---- loading ----
+
+QCoro::Task<> DashboardController::init()
+{
+    m_started = true;
+    QPointer<DashboardController> self(this);
+    if (Prefs* store = prefs(); store && store->isReadable()) {
+        const QString stored = store->getString(chartTypeKey).value_or(QString());
+        if (!stored.isEmpty())
+            m_chartType = stored;
+    }
+    co_await load();
+}
+
+void DashboardController::handleFailure(const std::exception* error, int generation, const RunOptions& options)
+{
+    const auto* api = dynamic_cast<const ApiException*>(error);
+    if (api && api->statusCode() == 401) {
+        if (!m_expired && m_session) {
+            m_expired = true;
+            (void)m_session->expire();
+        }
+    }
+    if (generation != m_generation)
+        return;
+    if (api) {
+        if (!options.forbiddenKey.isEmpty() && api->statusCode() == 403)
+            m_forbidden.insert(options.forbiddenKey);
+        if (options.fatal)
+            m_error = api->message();
+        qCDebug(lcDashboard).noquote() << u"dashboard: "_s + api->message();
+        return;
+    }
+    if (options.fatal)
+        m_error = zvTr(u"Impossible de charger le tableau de bord."_s);
+    qCDebug(lcDashboard).noquote() << u"dashboard: "_s + QString::fromUtf8(error->what());
+}
+
+template <class Job> QCoro::Task<> DashboardController::run(int generation, RunOptions options, Job job)
+{
+    QPointer<DashboardController> self(this);
+    try {
+        co_await job(self, generation);
+        if (self && generation == self->m_generation && !options.forbiddenKey.isEmpty())
+            self->m_forbidden.remove(options.forbiddenKey);
+    } catch (const std::exception& error) {
+        if (self)
+            self->handleFailure(&error, generation, options);
+    }
+}
+
+QCoro::Task<std::optional<qint64>> DashboardController::invoiceTypeId()
+{
+    Repositories* repositories = repos();
+    const QList<DocumentType> types = co_await repositories->reference.documentTypes();
+    for (const DocumentType& type : types) {
+        if (type.slug == "invoices"_L1)
+            co_return type.id;
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> DashboardController::load()
+{
+    Repositories* r = repos();
+    if (!r) {
+        qCWarning(lcDashboard) << "the dashboard has no repositories";
+        co_return;
+    }
+    QPointer<DashboardController> self(this);
+    const int g = ++m_generation;
+    m_loading = true;
+    m_error.reset();
+    m_expired = false;
+    notify();
+
+    const QString groupBy = chartGroupBy();
+    const QDate today = QDate::currentDate();
+    const ZvDateRange previous = previousRange();
+    const QDateTime from = midnight(m_start);
+    const QDateTime to = midnight(m_end);
+    using Self = QPointer<DashboardController>;
+    // Each job stores its answer only while its load is the newest one.
+    const auto current = [](const Self& s, int generation) { return s && s->m_generation == generation; };
+
+    loadAnalytics(g);
+
+    std::vector<QCoro::Task<>> jobs;
+    jobs.push_back(run(g, { true, {} }, [r, from, to, current](Self s, int gen) -> QCoro::Task<> {
+        DashboardSummary summary = co_await r->dashboard.summary(from, to, u"custom"_s);
+        if (current(s, gen))
+            s->m_summary = std::move(summary);
+    }));
+    jobs.push_back(run(g, {}, [r, from, to, groupBy, current](Self s, int gen) -> QCoro::Task<> {
+        FinancialsReport report = co_await r->dashboard.financials(from, to, groupBy);
+        if (current(s, gen))
+            s->m_financials = std::move(report);
+    }));
+    jobs.push_back(run(g, {}, [r, previous, current](Self s, int gen) -> QCoro::Task<> {
+        FinancialsReport report = co_await r->dashboard.financials(midnight(previous.first), midnight(previous.last), u"month"_s);
+        if (current(s, gen))
+            s->m_previousFinancials = std::move(report);
+    }));
+    jobs.push_back(run(g, {}, [r, today, current](Self s, int gen) -> QCoro::Task<> {
+        const FinancialsReport report = co_await r->dashboard.financials(midnight(today), midnight(today), u"day"_s);
+        if (current(s, gen))
+            s->m_todaySales = report.stats.totalSalesTtc;
+    }));
+    jobs.push_back(run(g, {}, [r, current](Self s, int gen) -> QCoro::Task<> {
+        BankSyncStatus status = co_await r->bank.status();
+        if (current(s, gen))
+            s->m_bankStatus = std::move(status);
+    }));
+    jobs.push_back(run(g, {}, [r, current](Self s, int gen) -> QCoro::Task<> {
+        TransactionsMeta meta = co_await r->transactions.meta();
+        if (current(s, gen))
+            s->m_transactionsMeta = std::move(meta);
+    }));
+    jobs.push_back(run(g, {}, [r, from, to, current](Self s, int gen) -> QCoro::Task<> {
+        TransactionListOptions options;
+        options.perPage = 100;
+        options.from = from;
+        options.to = to;
+        const Paginated<Transaction> page = co_await r->transactions.list(options);
+        if (!current(s, gen))
+            co_return;
+        double total = 0.0;
+        for (const Transaction& transaction : page.items)
+            total += dashboardSignedAmount(transaction);
+        s->m_recentTransactions = page.items.mid(0, 10);
+        s->m_transactionsTotal = total;
+    }));
+    jobs.push_back(run(g, {}, [r, current](Self s, int gen) -> QCoro::Task<> {
+        QList<UnpaidDocument> unpaid = co_await r->dashboard.unpaidInvoices();
+        if (current(s, gen))
+            s->m_unpaidInvoices = std::move(unpaid);
+    }));
+    jobs.push_back(run(g, { false, u"todo"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
+        TodoFeed feed = co_await r->todo.list();
+        if (current(s, gen))
+            s->m_todoFeed = std::move(feed);
+    }));
+    jobs.push_back(run(g, { false, u"agenda"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
+        AgendaFeed feed = co_await r->agenda.events();
+        if (current(s, gen))
+            s->m_agendaFeed = std::move(feed);
+    }));
+    jobs.push_back(run(g, { false, u"vat"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
+        VatDeclarationsFeed feed = co_await r->vatDeclarations.list();
+        if (current(s, gen))
+            s->m_vatFeed = std::move(feed);
+    }));
+    jobs.push_back(run(g, { false, u"credits"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
+        CreditsFeed feed = co_await r->credits.feed(u"active"_s);
+        if (current(s, gen))
+            s->m_creditsFeed = std::move(feed);
+    }));
+    jobs.push_back(run(g, { false, u"payment-plans"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
+        PaymentPlansFeed feed = co_await r->paymentPlans.feed(u"active"_s);
+        if (current(s, gen))
+            s->m_paymentPlansFeed = std::move(feed);
+    }));
+    jobs.push_back(run(g, {}, [r, current](Self s, int gen) -> QCoro::Task<> {
+        FixedChargesFeed feed = co_await r->fixedCharges.feed(100, u"active"_s);
+        if (current(s, gen))
+            s->m_fixedChargesFeed = std::move(feed);
+    }));
+    jobs.push_back(run(g, {}, [r, from, to, current](Self s, int gen) -> QCoro::Task<> {
+        if (!s)
+            co_return;
+        const std::optional<qint64> typeId = co_await s->invoiceTypeId();
+        if (!typeId)
+            co_return;
+        DocumentListOptions options;
+        options.documentTypeId = *typeId;
+        options.from = from;
+        options.to = to;
+        options.limit = 1;
+        const Paginated<DocumentSummary> page = co_await r->documents.list(options);
+        if (current(s, gen))
+            s->m_invoiceCount = int(page.total);
+    }));
+
+    for (auto& job : jobs)
+        co_await job;
+
+    if (!self)
+        co_return;
+    if (m_generation == g) {
+        m_loading = false;
+        notify();
+    }
+    Q_EMIT loadFinished(g);
+}
+
+QCoro::Task<> DashboardController::loadAnalytics(int g)
+{
+    QPointer<DashboardController> self(this);
+    Repositories* r = repos();
+    const QString cacheScope = scope();
+    const QString key = rangeKey(m_start, m_end);
+    const QDate start = m_start;
+    const QDate end = m_end;
+    const auto current = [&self, g] { return self && self->m_generation == g && !self->m_disposed; };
+
+    {
+        DashboardCaches& caches = cachesFor(cacheScope);
+        const auto cached = caches.analytics.constFind(key);
+        if (cached != caches.analytics.constEnd() && cached->first.secsTo(QDateTime::currentDateTime()) < 300) {
+            m_analytics = cached->second;
+            m_analyticsLoading = false;
+            notify();
+            Q_EMIT analyticsFinished(g);
+            co_return;
+        }
+    }
+    m_analyticsLoading = true;
+    notify();
+
+    try {
+        const qint64 typeId = (co_await invoiceTypeId()).value_or(2);
+        DocumentListOptions options;
+        options.documentTypeId = typeId;
+        options.from = midnight(start);
+        options.to = midnight(end);
+        options.limit = 200;
+        auto documentsTask = r->documents.list(options);
+        auto customersTask = customersOf(r, cacheScope);
+        auto productsTask = productsOf(r, cacheScope);
+        Paginated<DocumentSummary> page = co_await documentsTask;
+        const QHash<qint64, Customer> customers = co_await customersTask;
+        const QHash<qint64, Product> products = co_await productsTask;
+        if (current()) {
+            QList<DocumentSummary> documents;
+            const QDateTime lower = midnight(start);
+            const QDateTime upper = midnight(end).addDays(1);
+            for (DocumentSummary& document : page.items) {
+                if (!document.date || (*document.date >= lower && *document.date < upper))
+                    documents.append(std::move(document));
+            }
+            std::stable_sort(documents.begin(), documents.end(), [](const DocumentSummary& a, const DocumentSummary& b) {
+                if (a.date && b.date && *a.date != *b.date)
+                    return *a.date > *b.date;
+                return a.id > b.id;
+            });
+
+            auto linesRun = std::make_shared<LinesRun>();
+            for (qsizetype i = 0; i < std::min<qsizetype>(60, documents.size()); ++i)
+                linesRun->queue.append(documents.at(i).id);
+            std::vector<QCoro::Task<>> workers;
+            for (int w = 0; w < 4; ++w)
+                workers.push_back(fetchLinesWorker(self, r, linesRun, g, cacheScope));
+            for (auto& worker : workers)
+                co_await worker;
+
+            if (current()) {
+                SalesAnalytics result = SalesAnalytics::compute(customers, documents, linesRun->result, products);
+                cachesFor(cacheScope).analytics.insert(key, { QDateTime::currentDateTime(), result });
+                self->m_analytics = std::move(result);
+            }
+        }
+    } catch (const std::exception& error) {
+        qCDebug(lcDashboard).noquote() << u"dashboard analytics: "_s + QString::fromUtf8(error.what());
+        if (self && isStatus(error, 401) && !self->m_expired && self->m_session) {
+            self->m_expired = true;
+            (void)self->m_session->expire();
+        }
+        if (self && self->m_generation == g)
+            self->m_analytics = {};
+    }
+    if (self && self->m_generation == g) {
+        self->m_analyticsLoading = false;
+        self->notify();
+        Q_EMIT self->analyticsFinished(g);
+    }
+}
+
+QCoro::Task<> DashboardController::setRange(ZvDateRange range, int preset)
+{
+    Q_UNUSED(preset)
+    const ZvDateRange chosen = effectiveRange(range, QDate::currentDate());
+    m_start = chosen.first;
+    m_end = chosen.last;
+    co_await load();
+}
+
+QCoro::Task<bool> DashboardController::completeTask(qint64 taskId)
+{
+    QPointer<DashboardController> self(this);
+    Repositories* r = repos();
+    try {
+        co_await r->todo.toggle(taskId);
+    } catch (const std::exception& error) {
+        qCDebug(lcDashboard).noquote() << u"dashboard todo toggle: "_s + QString::fromUtf8(error.what());
+        if (self && isStatus(error, 401) && self->m_session)
+            (void)self->m_session->expire();
+        co_return false;
+    }
+    if (!self)
+        co_return true;
+    if (m_todoFeed) {
+        TodoFeed feed = *m_todoFeed;
+        feed.tasks.removeIf([taskId](const TodoTask& task) { return task.id == taskId; });
+        feed.pending = std::max<qint64>(0, feed.pending - 1);
+        feed.completed += 1;
+        m_todoFeed = std::move(feed);
+    }
+    notify();
+    co_return true;
+}
+
+QCoro::Task<bool> DashboardController::deleteEvent(qint64 eventId)
+{
+    QPointer<DashboardController> self(this);
+    Repositories* r = repos();
+    try {
+        co_await r->agenda.remove(eventId);
+    } catch (const std::exception& error) {
+        qCDebug(lcDashboard).noquote() << u"dashboard agenda delete: "_s + QString::fromUtf8(error.what());
+        if (self && isStatus(error, 401) && self->m_session)
+            (void)self->m_session->expire();
+        co_return false;
+    }
+    if (!self)
+        co_return true;
+    if (m_agendaFeed) {
+        AgendaFeed feed = *m_agendaFeed;
+        const auto same = [eventId](const AgendaEvent& event) { return event.id == eventId; };
+        feed.events.removeIf(same);
+        feed.today.removeIf(same);
+        feed.upcoming.removeIf(same);
+        feed.total = std::max<qint64>(0, feed.total - 1);
+        m_agendaFeed = std::move(feed);
+    }
+    notify();
+    co_return true;
+}
+
+void DashboardController::dispose()
+{
+    m_disposed = true;
+}
+
+void DashboardController::reload()
+{
+    load();
+}
+
+void DashboardController::applyRange(const ZvDateRange& range, int preset)
+{
+    setRange(range, preset);
+}
+
+void DashboardController::requestCompleteTask(qint64 taskId)
+{
+    [](QPointer<DashboardController> self, qint64 id) -> QCoro::Task<> {
+        const bool ok = co_await self->completeTask(id);
+        if (self)
+            Q_EMIT self->taskCompleted(id, ok);
+    }(this, taskId);
+}
+
+void DashboardController::requestDeleteEvent(qint64 eventId)
+{
+    [](QPointer<DashboardController> self, qint64 id) -> QCoro::Task<> {
+        const bool ok = co_await self->deleteEvent(id);
+        if (self)
+            Q_EMIT self->eventDeleted(id, ok);
+    }(this, eventId);
+}
+
+void DashboardController::setChartTab(int tab)
+{
+    m_chartTab = tab;
+    notify();
+}
+
+void DashboardController::setDistributionType(const QString& type)
+{
+    m_distributionType = type;
+    notify();
+}
+
+void DashboardController::setChartType(const QString& type)
+{
+    m_chartType = type;
+    notify();
+    if (Prefs* store = prefs())
+        (void)store->setString(chartTypeKey, type);
+}
+
+QString DashboardController::money(double value)
+{
+    return ZvFormats::money(value);
+}
+
+void DashboardController::clearCaches()
+{
+    sharedCaches() = DashboardCaches {};
+}

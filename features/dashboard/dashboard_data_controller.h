@@ -1,0 +1,311 @@
+#pragma once
+
+#include "app/services/service_holders.h"
+#include "chart_series.h"
+#include "core/app_session.h"
+#include "dashboard_analytics.h"
+#include "data/models/agenda_event.h"
+#include "data/models/bank_sync_status.h"
+#include "data/models/dashboard_summary.h"
+#include "data/models/financials_report.h"
+#include "data/models/todo_task.h"
+#include "data/models/transaction.h"
+#include "data/models/transactions_meta.h"
+#include "data/models/unpaid_document.h"
+#include "data/models/vat_declaration.h"
+#include "data/repositories/credits_repository.h"
+#include "data/repositories/fixed_charges_repository.h"
+#include "data/repositories/payment_plans_repository.h"
+#include "ui/components/dates/zv_dates.h"
+
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <optional>
+
+class Repositories;
+class Prefs;
+
+/**
+ * The data source of the dashboard: the selected period, every block of the page loaded in one burst of parallel requests,
+ * the blocks the backend refused (403), the sales analytics of the period, and the card actions (complete a task, delete an
+ * event). Every data property notifies through `changed`; the cards rebind on it.
+ *
+ * A load carries a generation: an answer of an older load is dropped, so a quick second change of period (or of shop) is
+ * never overwritten by the first one's late answers. A 401 on any request expires the session. A change of `shopKey`
+ * forgets everything loaded for the previous shop and loads again.
+ */
+class DashboardController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+
+    // Inputs.
+    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
+    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
+    Q_PROPERTY(PrefsHolder* prefs READ prefsHolder WRITE setPrefsHolder NOTIFY inputsChanged)
+    /** The current shop's id (null without one); a change reloads everything. */
+    Q_PROPERTY(QVariant shopKey READ shopKey WRITE setShopKey NOTIFY inputsChanged)
+
+    // The period and the load state.
+    Q_PROPERTY(ZvDateRange range READ range NOTIFY changed)
+    Q_PROPERTY(QDate rangeStart READ rangeStart NOTIFY changed)
+    Q_PROPERTY(QDate rangeEnd READ rangeEnd NOTIFY changed)
+    /** The period as "dd-MM-yyyy - dd-MM-yyyy". */
+    Q_PROPERTY(QString periodText READ periodText NOTIFY changed)
+    Q_PROPERTY(ZvDateRange previousRange READ previousRange NOTIFY changed)
+    Q_PROPERTY(QString chartGroupBy READ chartGroupBy NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(int generation READ generation NOTIFY changed)
+
+    // The blocks; a null QVariant means not loaded yet.
+    Q_PROPERTY(QVariant summary READ summaryValue NOTIFY changed)
+    Q_PROPERTY(bool hasSummary READ hasSummary NOTIFY changed)
+    Q_PROPERTY(QVariant financials READ financialsValue NOTIFY changed)
+    Q_PROPERTY(QVariant previousFinancials READ previousFinancialsValue NOTIFY changed)
+    Q_PROPERTY(QVariant todaySales READ todaySalesValue NOTIFY changed)
+    Q_PROPERTY(QVariant bankStatus READ bankStatusValue NOTIFY changed)
+    Q_PROPERTY(QVariant transactionsMeta READ transactionsMetaValue NOTIFY changed)
+    Q_PROPERTY(QVariantList recentTransactions READ recentTransactionsValue NOTIFY changed)
+    Q_PROPERTY(QVariantList unpaidInvoices READ unpaidInvoicesValue NOTIFY changed)
+    Q_PROPERTY(double transactionsTotal READ transactionsTotal NOTIFY changed)
+    Q_PROPERTY(int invoiceCount READ invoiceCount NOTIFY changed)
+    Q_PROPERTY(QVariant todoFeed READ todoFeedValue NOTIFY changed)
+    Q_PROPERTY(QVariant agendaFeed READ agendaFeedValue NOTIFY changed)
+    Q_PROPERTY(QVariant vatFeed READ vatFeedValue NOTIFY changed)
+    Q_PROPERTY(bool creditsLoaded READ creditsLoaded NOTIFY changed)
+    Q_PROPERTY(QVariantList credits READ creditsValue NOTIFY changed)
+    Q_PROPERTY(QVariant creditStats READ creditStatsValue NOTIFY changed)
+    Q_PROPERTY(bool paymentPlansLoaded READ paymentPlansLoaded NOTIFY changed)
+    Q_PROPERTY(QVariantList paymentPlans READ paymentPlansValue NOTIFY changed)
+    Q_PROPERTY(QVariant paymentPlanStats READ paymentPlanStatsValue NOTIFY changed)
+    Q_PROPERTY(bool fixedChargesLoaded READ fixedChargesLoaded NOTIFY changed)
+    Q_PROPERTY(QVariantList fixedCharges READ fixedChargesValue NOTIFY changed)
+    Q_PROPERTY(QVariant fixedChargeStats READ fixedChargeStatsValue NOTIFY changed)
+    /** Block keys whose last request answered 403: "todo", "agenda", "vat", "credits", "payment-plans". */
+    Q_PROPERTY(QStringList forbidden READ forbiddenList NOTIFY changed)
+
+    // Analytics and the sales chart card's choices.
+    Q_PROPERTY(SalesAnalytics analytics READ analytics NOTIFY changed)
+    Q_PROPERTY(bool analyticsLoading READ analyticsLoading NOTIFY changed)
+    Q_PROPERTY(ChartSeries chartSeries READ chartSeries NOTIFY changed)
+    Q_PROPERTY(QString chartType READ chartType NOTIFY changed)
+    Q_PROPERTY(int chartTab READ chartTab NOTIFY changed)
+    Q_PROPERTY(QString distributionType READ distributionType NOTIFY changed)
+
+    // Readers for the bank and key-figure cards.
+    Q_PROPERTY(double treasuryTotal READ treasuryTotal NOTIFY changed)
+    Q_PROPERTY(bool bankLinked READ bankLinked NOTIFY changed)
+    Q_PROPERTY(bool bankExpired READ bankExpired NOTIFY changed)
+
+public:
+    /** The preference that keeps the sales chart's type. */
+    static inline const QString chartTypeKey = QStringLiteral("dashboard_sales_chart_type");
+
+    explicit DashboardController(QObject* parent = nullptr);
+    ~DashboardController() override;
+
+    // ---- inputs ----
+    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
+    void setRepositoriesHolder(RepositoriesHolder* holder);
+    /** For tests and C++ owners: the repositories without a holder. */
+    void setRepositories(Repositories* repositories);
+    [[nodiscard]] AppSession* session() const { return m_session; }
+    void setSession(AppSession* session);
+    [[nodiscard]] PrefsHolder* prefsHolder() const { return m_prefsHolder; }
+    void setPrefsHolder(PrefsHolder* holder);
+    void setPrefs(Prefs* prefs);
+    [[nodiscard]] QVariant shopKey() const { return m_shopKey; }
+    void setShopKey(const QVariant& key);
+
+    void classBegin() override { }
+    /** Starts `init` once QML has set the inputs. */
+    void componentComplete() override;
+
+    // ---- the period ----
+    [[nodiscard]] ZvDateRange range() const { return { m_start, m_end }; }
+    [[nodiscard]] QDate rangeStart() const { return m_start; }
+    [[nodiscard]] QDate rangeEnd() const { return m_end; }
+    [[nodiscard]] QString periodText() const;
+    [[nodiscard]] ZvDateRange previousRange() const { return previousRangeOf(m_start, m_end); }
+    [[nodiscard]] QString chartGroupBy() const { return groupByOf(m_start, m_end); }
+    /** The period before [start, end]: as many whole days, ending the day before `start`. */
+    [[nodiscard]] static ZvDateRange previousRangeOf(QDate start, QDate end);
+    /** "day" below 60 whole days from start to end, else "month". */
+    [[nodiscard]] static QString groupByOf(QDate start, QDate end);
+    /** The period of a range choice: an invalid range (the preset "Tout") gives 1 January 2020 to `today`. */
+    [[nodiscard]] static ZvDateRange effectiveRange(const ZvDateRange& range, QDate today);
+
+    // ---- load state and blocks ----
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] int generation() const { return m_generation; }
+    [[nodiscard]] bool isDisposed() const { return m_disposed; }
+
+    [[nodiscard]] const std::optional<DashboardSummary>& summary() const { return m_summary; }
+    [[nodiscard]] bool hasSummary() const { return m_summary.has_value(); }
+    [[nodiscard]] const std::optional<FinancialsReport>& financials() const { return m_financials; }
+    [[nodiscard]] const std::optional<FinancialsReport>& previousFinancials() const { return m_previousFinancials; }
+    [[nodiscard]] std::optional<double> todaySales() const { return m_todaySales; }
+    [[nodiscard]] const std::optional<BankSyncStatus>& bankStatus() const { return m_bankStatus; }
+    [[nodiscard]] const std::optional<TransactionsMeta>& transactionsMeta() const { return m_transactionsMeta; }
+    [[nodiscard]] const QList<Transaction>& recentTransactions() const { return m_recentTransactions; }
+    [[nodiscard]] const QList<UnpaidDocument>& unpaidInvoices() const { return m_unpaidInvoices; }
+    [[nodiscard]] double transactionsTotal() const { return m_transactionsTotal; }
+    [[nodiscard]] int invoiceCount() const { return m_invoiceCount; }
+    [[nodiscard]] const std::optional<TodoFeed>& todoFeed() const { return m_todoFeed; }
+    [[nodiscard]] const std::optional<AgendaFeed>& agendaFeed() const { return m_agendaFeed; }
+    [[nodiscard]] const std::optional<VatDeclarationsFeed>& vatFeed() const { return m_vatFeed; }
+    [[nodiscard]] const std::optional<CreditsFeed>& creditsFeed() const { return m_creditsFeed; }
+    [[nodiscard]] const std::optional<PaymentPlansFeed>& paymentPlansFeed() const { return m_paymentPlansFeed; }
+    [[nodiscard]] const std::optional<FixedChargesFeed>& fixedChargesFeed() const { return m_fixedChargesFeed; }
+    [[nodiscard]] bool creditsLoaded() const { return m_creditsFeed.has_value(); }
+    [[nodiscard]] bool paymentPlansLoaded() const { return m_paymentPlansFeed.has_value(); }
+    [[nodiscard]] bool fixedChargesLoaded() const { return m_fixedChargesFeed.has_value(); }
+    [[nodiscard]] const QSet<QString>& forbidden() const { return m_forbidden; }
+    [[nodiscard]] QStringList forbiddenList() const;
+    /** Whether the block of that key answered 403 last time. */
+    [[nodiscard]] Q_INVOKABLE bool isForbidden(const QString& key) const { return m_forbidden.contains(key); }
+
+    [[nodiscard]] const SalesAnalytics& analytics() const { return m_analytics; }
+    [[nodiscard]] bool analyticsLoading() const { return m_analyticsLoading; }
+    /** The chart of the period: the financials' chart block, else the summary's, bucketed by its group-by (else
+     *  `chartGroupBy`) over the period, labelled in the interface's date locale. Computed at each read. */
+    [[nodiscard]] ChartSeries chartSeries() const;
+    [[nodiscard]] const QString& chartType() const { return m_chartType; }
+    [[nodiscard]] int chartTab() const { return m_chartTab; }
+    [[nodiscard]] const QString& distributionType() const { return m_distributionType; }
+
+    /** Bank part (status "balance_total", else meta "bank_balance_total", else summary treasury "bank") plus cash (meta
+     *  "cash_balance", else summary treasury "cash"). */
+    [[nodiscard]] double treasuryTotal() const;
+    [[nodiscard]] bool bankLinked() const;
+    [[nodiscard]] bool bankExpired() const;
+
+    // QML forms of the blocks.
+    [[nodiscard]] QVariant summaryValue() const;
+    [[nodiscard]] QVariant financialsValue() const;
+    [[nodiscard]] QVariant previousFinancialsValue() const;
+    [[nodiscard]] QVariant todaySalesValue() const;
+    [[nodiscard]] QVariant bankStatusValue() const;
+    [[nodiscard]] QVariant transactionsMetaValue() const;
+    [[nodiscard]] QVariantList recentTransactionsValue() const;
+    [[nodiscard]] QVariantList unpaidInvoicesValue() const;
+    [[nodiscard]] QVariant todoFeedValue() const;
+    [[nodiscard]] QVariant agendaFeedValue() const;
+    [[nodiscard]] QVariant vatFeedValue() const;
+    [[nodiscard]] QVariantList creditsValue() const;
+    [[nodiscard]] QVariant creditStatsValue() const;
+    [[nodiscard]] QVariantList paymentPlansValue() const;
+    [[nodiscard]] QVariant paymentPlanStatsValue() const;
+    [[nodiscard]] QVariantList fixedChargesValue() const;
+    [[nodiscard]] QVariant fixedChargeStatsValue() const;
+
+    // ---- operations ----
+    /** Reads the chart type preference, then loads. */
+    QCoro::Task<> init();
+    /** Reloads every block for the current period. */
+    QCoro::Task<> load();
+    /** Sets the period (an invalid range: 1 January 2020 to today) and reloads. */
+    QCoro::Task<> setRange(ZvDateRange range, int preset);
+    /** Toggles the task on the backend and takes it out of the to-do feed; false when the backend refused. */
+    QCoro::Task<bool> completeTask(qint64 taskId);
+    /** Deletes the event on the backend and takes it out of the agenda feed's lists; false when the backend refused. */
+    QCoro::Task<bool> deleteEvent(qint64 eventId);
+    /** From now on nothing notifies and the analytics stop. */
+    Q_INVOKABLE void dispose();
+
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void applyRange(const ZvDateRange& range, int preset);
+    /** Starts completeTask; `taskCompleted` tells the outcome. */
+    Q_INVOKABLE void requestCompleteTask(qint64 taskId);
+    /** Starts deleteEvent; `eventDeleted` tells the outcome. */
+    Q_INVOKABLE void requestDeleteEvent(qint64 eventId);
+    Q_INVOKABLE void setChartTab(int tab);
+    Q_INVOKABLE void setDistributionType(const QString& type);
+    /** Sets the chart type and keeps it in the preferences (a failure of the store is ignored). */
+    Q_INVOKABLE void setChartType(const QString& type);
+
+    /** An amount as the dashboard writes it: "1 234,50 €". */
+    [[nodiscard]] Q_INVOKABLE static QString money(double value);
+
+    /** For tests: forgets the process-wide analytics, lines, customers and products caches. */
+    static void clearCaches();
+
+Q_SIGNALS:
+    void inputsChanged();
+    void changed();
+    /** The end of a load (every request answered), whatever its generation. */
+    void loadFinished(int generation);
+    void analyticsFinished(int generation);
+    void taskCompleted(qint64 taskId, bool ok);
+    void eventDeleted(qint64 eventId, bool ok);
+
+private:
+    struct RunOptions {
+        bool fatal = false;
+        QString forbiddenKey;
+    };
+    [[nodiscard]] Repositories* repos() const;
+    [[nodiscard]] Prefs* prefs() const;
+    [[nodiscard]] QString scope() const;
+    void notify();
+    void resetBlocks();
+    void handleFailure(const std::exception* error, int generation, const RunOptions& options);
+    template <class Job> QCoro::Task<> run(int generation, RunOptions options, Job job);
+    QCoro::Task<> loadAnalytics(int generation);
+    QCoro::Task<std::optional<qint64>> invoiceTypeId();
+
+    Repositories* m_repositories = nullptr;
+    QPointer<RepositoriesHolder> m_repositoriesHolder;
+    QPointer<AppSession> m_session;
+    Prefs* m_prefs = nullptr;
+    QPointer<PrefsHolder> m_prefsHolder;
+    QVariant m_shopKey;
+    bool m_started = false;
+
+    QDate m_start;
+    QDate m_end;
+    bool m_loading = true;
+    std::optional<QString> m_error;
+    int m_generation = 0;
+    bool m_disposed = false;
+    bool m_expired = false; // the session was expired by one of this load's answers
+
+    std::optional<DashboardSummary> m_summary;
+    std::optional<FinancialsReport> m_financials;
+    std::optional<FinancialsReport> m_previousFinancials;
+    std::optional<double> m_todaySales;
+    std::optional<BankSyncStatus> m_bankStatus;
+    std::optional<TransactionsMeta> m_transactionsMeta;
+    QList<Transaction> m_recentTransactions;
+    QList<UnpaidDocument> m_unpaidInvoices;
+    double m_transactionsTotal = 0.0;
+    int m_invoiceCount = 0;
+    SalesAnalytics m_analytics;
+    bool m_analyticsLoading = true;
+    QString m_chartType = QStringLiteral("bar");
+    int m_chartTab = 0;
+    QString m_distributionType = QStringLiteral("categories");
+    std::optional<TodoFeed> m_todoFeed;
+    std::optional<AgendaFeed> m_agendaFeed;
+    std::optional<VatDeclarationsFeed> m_vatFeed;
+    std::optional<CreditsFeed> m_creditsFeed;
+    std::optional<PaymentPlansFeed> m_paymentPlansFeed;
+    std::optional<FixedChargesFeed> m_fixedChargesFeed;
+    QSet<QString> m_forbidden;
+};
+
+/** The signed amount a transaction adds to the dashboard's total: −|amount| for an expense or money out, else +|amount|. */
+[[nodiscard]] double dashboardSignedAmount(const Transaction& transaction);
