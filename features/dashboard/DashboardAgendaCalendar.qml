@@ -12,7 +12,8 @@ Column {
     property date month
     signal shift(int delta)
 
-    readonly property var cells: feeds ? feeds.monthCells(month) : []
+    // Read again whenever the feeds change (the dots follow the agenda feed).
+    readonly property var cells: feeds ? (feeds.agendaEvents, feeds.monthCells(month)) : []
     readonly property real cellWidth: (width - 6) / 7
 
     objectName: "agendaCalendar"

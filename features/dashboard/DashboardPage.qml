@@ -58,6 +58,9 @@ Rectangle {
         switch (id) {
         case "charts":
             return salesChartTile;
+        case "today-tasks":
+        case "agenda-events":
+            return cardTile;
         case "":
             return emptyTile;
         default:
@@ -226,6 +229,10 @@ Rectangle {
             height: chartCard.implicitHeight
             DashboardSalesChartCard { id: chartCard; width: parent.width; controller: dataController }
         }
+    }
+    Component {
+        id: cardTile
+        DashboardCardTile { controller: dataController }
     }
     Component {
         id: emptyTile

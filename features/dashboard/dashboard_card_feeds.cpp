@@ -16,6 +16,58 @@ DashboardCardFeeds::DashboardCardFeeds(QObject* parent)
 {
 }
 
+namespace {
+
+// Coroutines of their own, so that nothing they use lives in a handler that may be replaced meanwhile.
+QCoro::Task<bool> completeVia(QPointer<DashboardController> controller, qint64 id)
+{
+    if (!controller)
+        co_return false;
+    co_return co_await controller->completeTask(id);
+}
+
+QCoro::Task<bool> deleteVia(QPointer<DashboardController> controller, qint64 id)
+{
+    if (!controller)
+        co_return false;
+    co_return co_await controller->deleteEvent(id);
+}
+
+} // namespace
+
+void DashboardCardFeeds::setController(DashboardController* controller)
+{
+    if (m_controller == controller)
+        return;
+    disconnect(m_controllerChanged);
+    m_controller = controller;
+    if (controller) {
+        m_controllerChanged = connect(controller, &DashboardController::changed, this, &DashboardCardFeeds::pull);
+        QPointer<DashboardController> guard(controller);
+        m_completeTask = [guard](qint64 id) { return completeVia(guard, id); };
+        m_deleteEvent = [guard](qint64 id) { return deleteVia(guard, id); };
+        pull();
+    } else {
+        m_completeTask = {};
+        m_deleteEvent = {};
+    }
+    Q_EMIT controllerChanged();
+}
+
+void DashboardCardFeeds::pull()
+{
+    if (!m_controller)
+        return;
+    m_todo = m_controller->todoFeed();
+    m_agenda = m_controller->agendaFeed();
+    m_vat = m_controller->vatFeed();
+    m_credits = m_controller->creditsFeed();
+    m_plans = m_controller->paymentPlansFeed();
+    m_fixed = m_controller->fixedChargesFeed();
+    setLoading(m_controller->loading());
+    Q_EMIT changed();
+}
+
 void DashboardCardFeeds::setTodoFeed(std::optional<TodoFeed> feed)
 {
     m_todo = std::move(feed);

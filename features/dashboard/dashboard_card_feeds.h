@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/dashboard/dashboard_card_data.h"
+#include "features/dashboard/dashboard_data_controller.h"
 
 #include <QDate>
 #include <QObject>
@@ -23,6 +24,8 @@
 class DashboardCardFeeds : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    /** The data controller whose feeds the cards read (followed on each of its changes), or none. */
+    Q_PROPERTY(DashboardController* controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(bool loading READ loading WRITE setLoading NOTIFY loadingChanged)
     Q_PROPERTY(bool agendaLoaded READ agendaLoaded NOTIFY changed)
     Q_PROPERTY(QVariantList todayTasks READ todayTasks NOTIFY changed)
@@ -37,6 +40,9 @@ public:
     using IdAction = std::function<QCoro::Task<bool>(qint64)>;
 
     explicit DashboardCardFeeds(QObject* parent = nullptr);
+
+    [[nodiscard]] DashboardController* controller() const { return m_controller; }
+    void setController(DashboardController* controller);
 
     void setTodoFeed(std::optional<TodoFeed> feed);
     void setAgendaFeed(std::optional<AgendaFeed> feed);
@@ -93,6 +99,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void controllerChanged();
     void loadingChanged();
     void selectedDayChanged();
     void taskCompleted(qint64 id, bool ok);
@@ -102,6 +109,10 @@ private:
     QCoro::Task<> doCompleteTask(qint64 id);
     QCoro::Task<> doDeleteEvent(qint64 id);
     [[nodiscard]] QDateTime todayMidnight() const;
+    void pull();
+
+    QPointer<DashboardController> m_controller;
+    QMetaObject::Connection m_controllerChanged;
 
     std::optional<TodoFeed> m_todo;
     std::optional<AgendaFeed> m_agenda;

@@ -1,0 +1,26 @@
+import QtQuick
+import Orvantis.App
+import Orvantis.Ui
+import Orvantis.Dashboard
+
+// The today and agenda cards over the data controller, against the stand-in (signed in).
+Rectangle {
+    implicitHeight: width < 768 ? 1500 : 1000
+    color: ZvTheme.pageBg
+
+    DashboardController {
+        id: controller
+        repositories: AppServices.repositories
+        session: AppServices.session
+        prefs: AppServices.prefs
+    }
+
+    Column {
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 20
+        DashboardCardTile { width: parent.width; tileId: "today-tasks"; controller: controller }
+        DashboardCardTile { width: parent.width; tileId: "agenda-events"; controller: controller }
+    }
+}
