@@ -3,8 +3,8 @@
 #include "app/formats/zv_formats.h"
 #include "core/i18n.h"
 
-#include <QJsonArray>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonValue>
 
 #include <algorithm>
@@ -128,8 +128,8 @@ std::optional<TodayVatItem> TodayTasksData::vatItem(const VatDeclaration& declar
     return item;
 }
 
-TodayTasksData TodayTasksData::of(const std::optional<TodoFeed>& todo, const std::optional<AgendaFeed>& agenda,
-    const std::optional<VatDeclarationsFeed>& vat, const QDateTime& today)
+TodayTasksData TodayTasksData::of(
+    const std::optional<TodoFeed>& todo, const std::optional<AgendaFeed>& agenda, const std::optional<VatDeclarationsFeed>& vat, const QDateTime& today)
 {
     TodayTasksData data;
     const QDate day = today.date();
@@ -267,17 +267,17 @@ QString dashboardMonthName(int month, const QString& language)
 {
     static const QHash<QString, QStringList> names {
         { u"fr"_s,
-            { u"Janvier"_s, u"Février"_s, u"Mars"_s, u"Avril"_s, u"Mai"_s, u"Juin"_s, u"Juillet"_s, u"Août"_s, u"Septembre"_s, u"Octobre"_s,
-                u"Novembre"_s, u"Décembre"_s } },
+            { u"Janvier"_s, u"Février"_s, u"Mars"_s, u"Avril"_s, u"Mai"_s, u"Juin"_s, u"Juillet"_s, u"Août"_s, u"Septembre"_s, u"Octobre"_s, u"Novembre"_s,
+                u"Décembre"_s } },
         { u"nl"_s,
-            { u"Januari"_s, u"Februari"_s, u"Maart"_s, u"April"_s, u"Mei"_s, u"Juni"_s, u"Juli"_s, u"Augustus"_s, u"September"_s, u"Oktober"_s,
-                u"November"_s, u"December"_s } },
+            { u"Januari"_s, u"Februari"_s, u"Maart"_s, u"April"_s, u"Mei"_s, u"Juni"_s, u"Juli"_s, u"Augustus"_s, u"September"_s, u"Oktober"_s, u"November"_s,
+                u"December"_s } },
         { u"en"_s,
-            { u"January"_s, u"February"_s, u"March"_s, u"April"_s, u"May"_s, u"June"_s, u"July"_s, u"August"_s, u"September"_s, u"October"_s,
-                u"November"_s, u"December"_s } },
+            { u"January"_s, u"February"_s, u"March"_s, u"April"_s, u"May"_s, u"June"_s, u"July"_s, u"August"_s, u"September"_s, u"October"_s, u"November"_s,
+                u"December"_s } },
         { u"de"_s,
-            { u"Januar"_s, u"Februar"_s, u"März"_s, u"April"_s, u"Mai"_s, u"Juni"_s, u"Juli"_s, u"August"_s, u"September"_s, u"Oktober"_s,
-                u"November"_s, u"Dezember"_s } },
+            { u"Januar"_s, u"Februar"_s, u"März"_s, u"April"_s, u"Mai"_s, u"Juni"_s, u"Juli"_s, u"August"_s, u"September"_s, u"Oktober"_s, u"November"_s,
+                u"Dezember"_s } },
     };
     const QStringList& list = names.contains(language) ? names[language] : names[u"fr"_s];
     return month >= 1 && month <= 12 ? list.at(month - 1) : QString();

@@ -66,8 +66,8 @@ struct TodayTasksData {
     [[nodiscard]] qsizetype count() const { return tasks.size() + events.size() + vatItems.size(); }
 
     /** The lists from the loaded feeds (an absent feed gives an empty list); `today` is a local midnight. */
-    [[nodiscard]] static TodayTasksData of(const std::optional<TodoFeed>& todo, const std::optional<AgendaFeed>& agenda,
-        const std::optional<VatDeclarationsFeed>& vat, const QDateTime& today);
+    [[nodiscard]] static TodayTasksData of(
+        const std::optional<TodoFeed>& todo, const std::optional<AgendaFeed>& agenda, const std::optional<VatDeclarationsFeed>& vat, const QDateTime& today);
     /** The item of one declaration, or none when it is not due within 15 days or is settled. */
     [[nodiscard]] static std::optional<TodayVatItem> vatItem(const VatDeclaration& declaration);
     /** Columns of the today card's blocks for a body width: 1, 2 from 640 with two blocks, 2 from 600 and 3 from 1000 with three. */

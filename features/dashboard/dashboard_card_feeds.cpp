@@ -149,8 +149,7 @@ MonthlyExpensesData DashboardCardFeeds::monthlyExpenses() const
 
 namespace {
 
-template <typename T>
-QVariantList gadgets(const QList<T>& list)
+template <typename T> QVariantList gadgets(const QList<T>& list)
 {
     QVariantList out;
     out.reserve(list.size());
@@ -167,8 +166,7 @@ QVariantList DashboardCardFeeds::todayTasks() const
     QVariantList out;
     for (const TodoTask& task : today().tasks) {
         QVariantMap row { { u"id"_s, task.id }, { u"title"_s, task.title }, { u"overdue"_s, task.isOverdue(day) },
-            { u"color"_s, task.color ? QVariant(*task.color) : QVariant() },
-            { u"dueDate"_s, task.dueDate ? QVariant(task.dueDate->date()) : QVariant() } };
+            { u"color"_s, task.color ? QVariant(*task.color) : QVariant() }, { u"dueDate"_s, task.dueDate ? QVariant(task.dueDate->date()) : QVariant() } };
         out.append(row);
     }
     return out;

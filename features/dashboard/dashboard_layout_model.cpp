@@ -115,7 +115,8 @@ DashboardLayout DashboardLayout::normalize(const QJsonObject& map)
             if (id.isString() && id.toString() == u"stats"_s) {
                 // The combined key-figures block of an earlier version: the tiles that replaced it.
                 const bool hidden = object.value(u"hidden"_s).isBool() && object.value(u"hidden"_s).toBool();
-                for (const QString& expanded : { u"stat-ca"_s, u"stat-vat"_s, u"stat-tx"_s, u"stat-profit"_s, u"stats-overview"_s, u"bank-link"_s, u"balance"_s })
+                for (const QString& expanded :
+                    { u"stat-ca"_s, u"stat-vat"_s, u"stat-tx"_s, u"stat-profit"_s, u"stats-overview"_s, u"bank-link"_s, u"balance"_s })
                     candidates.append({ { u"id"_s, expanded }, { u"span"_s, catalogue.value(expanded).span }, { u"hidden"_s, hidden } });
                 continue;
             }

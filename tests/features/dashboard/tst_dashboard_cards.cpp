@@ -71,7 +71,6 @@ Q_DECLARE_METATYPE(QList<qint64>)
 
 namespace dct = DashboardCardsTest;
 
-
 /** What the dashboard's cards compute from the controller's feeds: today's lists, VAT rows, monthly expenses, agenda lists. */
 class TestDashboardCards : public QObject {
     Q_OBJECT
@@ -107,9 +106,7 @@ private Q_SLOTS:
         TodoFeed feed;
         feed.tasks = {
             dct::task(1, QDate(2026, 3, 11)), // tomorrow: not listed
-            dct::task(2, dct::today.date(), 3),
-            dct::task(3, std::nullopt),
-            dct::task(4, QDate(2026, 3, 9)), // overdue
+            dct::task(2, dct::today.date(), 3), dct::task(3, std::nullopt), dct::task(4, QDate(2026, 3, 9)), // overdue
             dct::task(5, dct::today.date()), // no sort order counts as 0
             dct::task(6, QDate(2026, 3, 1), std::nullopt, true), // completed
         };
@@ -153,16 +150,15 @@ private Q_SLOTS:
         QTest::newRow("no days") << QByteArray("{\"token\":\"t\",\"net_amount\":10}") << QString() << QString() << QString();
         QTest::newRow("paid") << QByteArray("{\"token\":\"t\",\"days_until_deadline\":2,\"paid\":true,\"net_amount\":10}") << QString() << QString()
                               << QString();
-        QTest::newRow("submitted, nothing due") << QByteArray("{\"token\":\"t\",\"days_until_deadline\":2,\"submitted\":true,\"net_amount\":0}")
-                                                << QString() << QString() << QString();
-        QTest::newRow("unsubmitted, zero")
-            << QByteArray("{\"token\":\"t\",\"days_until_deadline\":4,\"net_amount\":0,\"deadline_date\":\"2026-03-14\"}") << u"upcoming"_s
-            << u"Soumission de 0,00 € à effectuer pour le 14/03/2026"_s << u"Dans 4 jours"_s;
-        QTest::newRow("three days late")
-            << QByteArray("{\"token\":\"t\",\"days_until_deadline\":-3,\"net_amount\":-1250.5,\"deadline_date\":\"2026-03-07\"}") << u"overdue"_s
-            << u"Soumission en retard de 3 jours · 1 250,50 € dû depuis le 07/03/2026"_s << u"Soumission en retard"_s;
-        QTest::newRow("last day, submitted") << QByteArray("{\"token\":\"t\",\"days_until_deadline\":0,\"submitted\":true,\"net_amount\":80}")
-                                             << u"today"_s << u"Dernier jour · Paiement de 80,00 € aujourd'hui"_s << u"À payer aujourd'hui"_s;
+        QTest::newRow("submitted, nothing due") << QByteArray("{\"token\":\"t\",\"days_until_deadline\":2,\"submitted\":true,\"net_amount\":0}") << QString()
+                                                << QString() << QString();
+        QTest::newRow("unsubmitted, zero") << QByteArray("{\"token\":\"t\",\"days_until_deadline\":4,\"net_amount\":0,\"deadline_date\":\"2026-03-14\"}")
+                                           << u"upcoming"_s << u"Soumission de 0,00 € à effectuer pour le 14/03/2026"_s << u"Dans 4 jours"_s;
+        QTest::newRow("three days late") << QByteArray("{\"token\":\"t\",\"days_until_deadline\":-3,\"net_amount\":-1250.5,\"deadline_date\":\"2026-03-07\"}")
+                                         << u"overdue"_s << u"Soumission en retard de 3 jours · 1 250,50 € dû depuis le 07/03/2026"_s
+                                         << u"Soumission en retard"_s;
+        QTest::newRow("last day, submitted") << QByteArray("{\"token\":\"t\",\"days_until_deadline\":0,\"submitted\":true,\"net_amount\":80}") << u"today"_s
+                                             << u"Dernier jour · Paiement de 80,00 € aujourd'hui"_s << u"À payer aujourd'hui"_s;
     }
     void vatItem()
     {
@@ -207,9 +203,9 @@ private Q_SLOTS:
         QTest::newRow("text") << QByteArray("{\"token\":\"tk\",\"unremitted_count\":\"2\"}") << 2 << 0 << u"/vat/tk"_s;
         QTest::newRow("text with decimals") << QByteArray("{\"token\":\"tk\",\"unremitted_count\":\"2.0\"}") << 0 << 0 << u"/vat/tk"_s;
         QTest::newRow("fraction") << QByteArray("{\"token\":\"tk\",\"unremitted_count\":3.5}") << 0 << 0 << u"/vat/tk"_s;
-        QTest::newRow("docs, non-maps skipped")
-            << QByteArray("{\"token\":\"tk\",\"unremitted_count\":3,\"unremitted_docs\":[{\"number\":\"F-1\",\"type\":\"Facture\",\"date\":\"\"},7,\"x\",{\"number\":\"F-2\"}]}")
-            << 3 << 2 << u"/vat/tk"_s;
+        QTest::newRow("docs, non-maps skipped") << QByteArray("{\"token\":\"tk\",\"unremitted_count\":3,\"unremitted_docs\":[{\"number\":\"F-1\",\"type\":"
+                                                              "\"Facture\",\"date\":\"\"},7,\"x\",{\"number\":\"F-2\"}]}")
+                                                << 3 << 2 << u"/vat/tk"_s;
         QTest::newRow("docs not a list") << QByteArray("{\"token\":\"tk\",\"unremitted_docs\":{\"number\":\"F-1\"}}") << 0 << 0 << u"/vat/tk"_s;
     }
     void unremitted()
@@ -249,7 +245,8 @@ private Q_SLOTS:
     {
         PaymentPlansFeed plans;
         plans.plans = {
-            PaymentPlan::fromJson(dct::json("{\"id\":1,\"frequency\":\"monthly\",\"installment_amount\":\"150\",\"total_amount\":1000,\"installments_count\":4}")),
+            PaymentPlan::fromJson(
+                dct::json("{\"id\":1,\"frequency\":\"monthly\",\"installment_amount\":\"150\",\"total_amount\":1000,\"installments_count\":4}")),
             PaymentPlan::fromJson(dct::json("{\"id\":2,\"frequency\":\"monthly\",\"total_amount\":600,\"installments_count\":0}")),
             PaymentPlan::fromJson(dct::json("{\"id\":3,\"frequency\":\"monthly\",\"total_amount\":600,\"installments_count\":3}")),
             PaymentPlan::fromJson(dct::json("{\"id\":4,\"frequency\":\"quarterly\",\"installment_amount\":999}")),
@@ -289,7 +286,8 @@ private Q_SLOTS:
     {
         QFETCH(QDate, selected);
         QFETCH(QList<qint64>, ids);
-        const QList<AgendaEvent> events { dct::makeEvent(2, dct::at(11, 9)), dct::makeEvent(1, dct::at(10, 9), dct::at(12, 18)), dct::makeEvent(3, dct::at(9, 8), dct::at(9, 9)), dct::makeEvent(4, std::nullopt) };
+        const QList<AgendaEvent> events { dct::makeEvent(2, dct::at(11, 9)), dct::makeEvent(1, dct::at(10, 9), dct::at(12, 18)),
+            dct::makeEvent(3, dct::at(9, 8), dct::at(9, 9)), dct::makeEvent(4, std::nullopt) };
         auto listed = dct::eventIds(dashboardAgendaEvents(events, dct::today.date(), selected));
         if (!selected.isValid())
             QCOMPARE(listed, ids);

@@ -80,7 +80,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("id");
         QTest::addColumn<int>("requested");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("neighbours give one each") << QStringList { u"a:4"_s, u"b:4"_s, u"c:4"_s } << u"b"_s << 8 << QStringList { u"c:3"_s, u"a:3"_s, u"b:6"_s };
+        QTest::newRow("neighbours give one each") << QStringList { u"a:4"_s, u"b:4"_s, u"c:4"_s } << u"b"_s << 8
+                                                  << QStringList { u"c:3"_s, u"a:3"_s, u"b:6"_s };
         QTest::newRow("free columns") << QStringList { u"a:4"_s, u"b:4"_s } << u"b"_s << 8 << QStringList { u"b:8"_s };
         QTest::newRow("last shrinks, left gains") << QStringList { u"a:6"_s, u"b:6"_s } << u"b"_s << 4 << QStringList { u"a:8"_s, u"b:4"_s };
         QTest::newRow("first shrinks, right gains") << QStringList { u"a:6"_s, u"b:6"_s } << u"a"_s << 4 << QStringList { u"b:8"_s, u"a:4"_s };

@@ -412,7 +412,8 @@ private Q_SLOTS:
         f->controller.hide(u"charts"_s);
         bool answer = false;
         auto connection = connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [&answer](ZvOverlayRequest* request) {
-            QMetaObject::invokeMethod(request, [request, answer] { request->close(answer); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                request, [request, answer] { request->close(answer); }, Qt::QueuedConnection);
         });
         answer = false;
         f->controller.confirmReset();

@@ -103,8 +103,8 @@ private Q_SLOTS:
     void entriesCleaned()
     {
         const DashboardLayout layout = DashboardLayout::normalize(lm::parse("{\"widgets\":[{\"id\":\"unpaid\",\"span\":6,\"hidden\":true},"
-                                                                        "{\"id\":\"unpaid\",\"span\":12},{\"id\":\"ghost\"},{\"id\":5},\"credits\",7,"
-                                                                        "{\"id\":\"credits\",\"span\":8}]}"));
+                                                                            "{\"id\":\"unpaid\",\"span\":12},{\"id\":\"ghost\"},{\"id\":5},\"credits\",7,"
+                                                                            "{\"id\":\"credits\",\"span\":8}]}"));
         QCOMPARE(layout.widgets.size(), 19);
         QCOMPARE(layout.widgets.at(0), (DashboardLayoutEntry { u"unpaid"_s, 6, true }));
         QCOMPARE(layout.widgets.at(1), (DashboardLayoutEntry { u"credits"_s, 8, false }));
@@ -117,8 +117,9 @@ private Q_SLOTS:
 
     void olderStatsBlock()
     {
-        const DashboardLayout layout = DashboardLayout::normalize(lm::parse("{\"widgets\":[{\"id\":\"today-tasks\"},{\"id\":\"charts\"},{\"id\":\"unpaid\"},"
-                                                                        "{\"id\":\"stats\",\"hidden\":true},{\"id\":\"stat-ca\",\"hidden\":false,\"span\":12}]}"));
+        const DashboardLayout layout
+            = DashboardLayout::normalize(lm::parse("{\"widgets\":[{\"id\":\"today-tasks\"},{\"id\":\"charts\"},{\"id\":\"unpaid\"},"
+                                                   "{\"id\":\"stats\",\"hidden\":true},{\"id\":\"stat-ca\",\"hidden\":false,\"span\":12}]}"));
         QCOMPARE(lm::ids(layout).mid(3, 7), lm::statsExpansion);
         for (int i = 3; i < 10; ++i)
             QVERIFY2(layout.widgets.at(i).hidden, qPrintable(layout.widgets.at(i).id));
