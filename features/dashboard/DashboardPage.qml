@@ -42,6 +42,12 @@ Rectangle {
     }
     Component.onDestruction: dataController.dispose()
 
+    // The tours' way to open and close the customise panel (edit mode).
+    DashboardLayoutDemoHandle {
+        layoutController: root.layoutController
+        controller: AppServices.demo
+    }
+
     // Whether a tile is offered at all: the backend refused its feed (403) for the agenda, credits and payment plans.
     function isTileAvailable(id) {
         if (id === "credits")
