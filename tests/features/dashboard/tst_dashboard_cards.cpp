@@ -1,5 +1,6 @@
 #include "features/dashboard/dashboard_card_data.h"
 #include "features/dashboard/dashboard_card_feeds.h"
+#include "features/dashboard/dashboard_card_financing.h"
 #include "test_env.h"
 
 #include <QJsonArray>
@@ -377,6 +378,95 @@ private Q_SLOTS:
     {
         QCOMPARE(DashboardCardFeeds::hm(QDateTime(QDate(2026, 3, 10), QTime(9, 5))), u"09:05"_s);
         QCOMPARE(DashboardCardFeeds::hm(QDateTime(QDate(2026, 3, 10), QTime(23, 59))), u"23:59"_s);
+    }
+
+    void creditRow_data()
+    {
+        QTest::addColumn<QByteArray>("credit");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<uint>("icon");
+        QTest::addColumn<QString>("progressText");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<bool>("hasDue");
+        QTest::newRow("house") << QByteArray("{\"id\":1,\"lender_name\":\"Banque\",\"credit_type\":\"immobilier\",\"reference\":\"R-1\"}")
+                               << u"Immobilier · R-1"_s << 0xf015u << u"0"_s << u"#14B8A6"_s << false << false;
+        QTest::newRow("own label") << QByteArray("{\"id\":1,\"credit_type\":\"immobilier\",\"credit_type_label\":\"Maison\"}") << u"Maison"_s << 0xf015u
+                                   << u"0"_s << u"#14B8A6"_s << false << false;
+        QTest::newRow("capital letter falls back") << QByteArray("{\"id\":1,\"credit_type\":\"Immobilier\"}") << u"Autre"_s << 0xf15cu << u"0"_s << u"#14B8A6"_s
+                                                   << false << false;
+        QTest::newRow("paid count as text") << QByteArray("{\"id\":1,\"paid_installments_count\":\"7\",\"installments_count\":20}") << u"Autre"_s << 0xf15cu
+                                            << u"35"_s << u"#14B8A6"_s << false << false;
+        QTest::newRow("over 100, overdue") << QByteArray("{\"id\":1,\"progress_percent\":120,\"overdue_count\":1}") << u"Autre"_s << 0xf15cu << u"120"_s
+                                           << u"#EF4444"_s << false << false;
+        QTest::newRow("over 100") << QByteArray("{\"id\":1,\"progress_percent\":120}") << u"Autre"_s << 0xf15cu << u"120"_s << u"#10B981"_s << false << false;
+        QTest::newRow("unpaid instalment yesterday") << QByteArray(
+            "{\"id\":1,\"installments\":[{\"id\":1,\"due_date\":\"2026-04-09\",\"amount\":50},{\"id\":2,\"due_date\":\"2026-03-09\",\"amount\":40},"
+            "{\"id\":3,\"due_date\":\"2026-01-09\",\"amount\":40,\"paid\":true}]}")
+                                                     << u"Autre"_s << 0xf15cu << u"33.3333"_s << u"#14B8A6"_s << true << true;
+    }
+    void creditRow()
+    {
+        QFETCH(QByteArray, credit);
+        QFETCH(QString, subtitle);
+        QFETCH(uint, icon);
+        QFETCH(QString, progressText);
+        QFETCH(QString, bar);
+        QFETCH(bool, late);
+        QFETCH(bool, hasDue);
+        const QVariantMap row = DashboardFinancing::creditRow(Credit::fromJson(dct::json(credit.constData())), dct::today.date());
+        QCOMPARE(row.value(u"subtitle"_s).toString(), subtitle);
+        QCOMPARE(row.value(u"icon"_s).toUInt(), icon);
+        QCOMPARE(QString::number(row.value(u"progress"_s).toDouble(), 'g', 6), progressText);
+        QCOMPARE(row.value(u"bar"_s).toString(), bar);
+        QCOMPARE(row.value(u"late"_s).toBool(), late);
+        QCOMPARE(row.value(u"dueDate"_s).isValid(), hasDue);
+        if (late)
+            QCOMPARE(row.value(u"amount"_s).toDouble(), 40.0);
+    }
+
+    void plansSummary()
+    {
+        PaymentPlansFeed feed;
+        feed.plans = {
+            PaymentPlan::fromJson(dct::json("{\"id\":1,\"type\":\"supplier\",\"remaining\":300,\"installment_amount\":100,\"frequency\":\"monthly\"}")),
+            PaymentPlan::fromJson(dct::json("{\"id\":2,\"type\":\"customer\",\"remaining\":50,\"installment_amount\":\"200\"}")),
+            PaymentPlan::fromJson(dct::json("{\"id\":3,\"remaining\":25,\"installment_amount\":0,\"frequency\":\"monthly\"}")),
+        };
+        feed.stats.overdueCount = 4;
+        const auto summary = DashboardFinancing::plansSummary(feed);
+        QCOMPARE(summary.payCount, 1);
+        QCOMPARE(summary.receiveCount, 2);
+        QCOMPARE(summary.toPay, 300.0);
+        QCOMPARE(summary.toReceive, 75.0);
+        QCOMPARE(summary.monthly, 100.0);
+        QCOMPARE(summary.average, 100.0);
+        QCOMPARE(summary.overdue, qint64(4));
+        // A decimal comma does not read: the plan counts its total over its instalments.
+        const auto comma = PaymentPlan::fromJson(dct::json("{\"id\":4,\"installment_amount\":\"150,5\",\"total_amount\":600,\"installments_count\":4}"));
+        QCOMPARE(MonthlyExpensesData::monthlyInstalment(comma), 150.0);
+        QCOMPARE(DashboardFinancing::planRow(comma, dct::today.date()).value(u"title"_s).toString(), u"-"_s);
+    }
+
+    void shares()
+    {
+        MonthlyExpensesData data;
+        data.showCredits = data.showPlans = data.showFixed = true;
+        data.creditsMonthly = 300;
+        data.fixedMonthly = 100;
+        auto segments = DashboardFinancing::shares(data);
+        QCOMPARE(segments.size(), 2);
+        QCOMPARE(segments.at(0).weight, 750);
+        QCOMPARE(segments.at(0).percent, 75);
+        QCOMPARE(segments.at(1).key, u"fixed"_s);
+        QCOMPARE(segments.at(1).weight, 250);
+        data.plansMonthly = 0.0001;
+        segments = DashboardFinancing::shares(data);
+        QCOMPARE(segments.size(), 3);
+        QCOMPARE(segments.at(1).weight, 1);
+        MonthlyExpensesData none;
+        none.showFixed = true;
+        QVERIFY(DashboardFinancing::shares(none).isEmpty());
     }
 
     void selectedDayToggles()
