@@ -3,14 +3,21 @@ import Orvantis.Ui
 import Orvantis.Dashboard
 
 // The card of one tile id built over the page's data controller: the today card and the agenda
-// card so far; `available` is false for an id without a card here.
+// card, the financing cards; `available` is false for an id without a card here.
 Item {
     id: root
 
     property string tileId
     property DashboardController controller: null
 
-    readonly property bool available: tileId === "today-tasks" || tileId === "agenda-events"
+    readonly property var cards: ({
+        "today-tasks": today,
+        "agenda-events": agenda,
+        "credits": credits,
+        "payment-plans": plans,
+        "monthly-expenses": monthly
+    })
+    readonly property bool available: cards[tileId] !== undefined
 
     implicitHeight: card.item ? card.item.implicitHeight : 0
 
@@ -22,7 +29,7 @@ Item {
     Loader {
         id: card
         width: root.width
-        sourceComponent: root.tileId === "today-tasks" ? today : root.tileId === "agenda-events" ? agenda : null
+        sourceComponent: root.cards[root.tileId] ?? null
     }
 
     Component {
@@ -32,5 +39,17 @@ Item {
     Component {
         id: agenda
         DashboardAgendaCard { feeds: tileFeeds }
+    }
+    Component {
+        id: credits
+        DashboardFinancingCredits { feeds: tileFeeds }
+    }
+    Component {
+        id: plans
+        DashboardFinancingPlans { feeds: tileFeeds }
+    }
+    Component {
+        id: monthly
+        DashboardFinancingMonthly { feeds: tileFeeds }
     }
 }

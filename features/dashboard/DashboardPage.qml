@@ -66,6 +66,9 @@ Rectangle {
             return salesChartTile;
         case "today-tasks":
         case "agenda-events":
+        case "credits":
+        case "payment-plans":
+        case "monthly-expenses":
             return cardTile;
         case "":
             return emptyTile;

@@ -1,5 +1,7 @@
 #include "features/dashboard/dashboard_card_feeds.h"
 
+#include "features/dashboard/dashboard_card_financing.h"
+
 #include "app/formats/zv_formats.h"
 #include "core/zv_i18n.h"
 #include "ui/components/format/ops.h"
@@ -192,6 +194,60 @@ QVariantList DashboardCardFeeds::agendaEvents() const
         QVariantMap row { { u"event"_s, QVariant::fromValue(event) }, { u"isToday"_s, event.start()->date() == day } };
         out.append(row);
     }
+    return out;
+}
+
+QVariantMap DashboardCardFeeds::creditsFigures() const
+{
+    if (!m_credits)
+        return { { u"active"_s, 0 }, { u"remaining"_s, 0.0 }, { u"monthly"_s, 0.0 }, { u"overdue"_s, 0 } };
+    const CreditStats& stats = m_credits->stats;
+    return { { u"active"_s, stats.active }, { u"remaining"_s, stats.totalRemaining }, { u"monthly"_s, stats.monthlyTotal },
+        { u"overdue"_s, stats.overdueCount } };
+}
+
+QVariantList DashboardCardFeeds::creditsRows() const
+{
+    QVariantList out;
+    if (!m_credits)
+        return out;
+    const QDate day = todayMidnight().date();
+    for (const Credit& credit : DashboardFinancing::sortedCredits(m_credits->credits))
+        out.append(DashboardFinancing::creditRow(credit, day));
+    return out;
+}
+
+QVariantMap DashboardCardFeeds::plansFigures() const
+{
+    const auto summary = DashboardFinancing::plansSummary(m_plans);
+    return { { u"toPay"_s, summary.toPay }, { u"toReceive"_s, summary.toReceive }, { u"payCount"_s, summary.payCount },
+        { u"receiveCount"_s, summary.receiveCount }, { u"monthly"_s, summary.monthly }, { u"average"_s, summary.average }, { u"overdue"_s, summary.overdue } };
+}
+
+QVariantList DashboardCardFeeds::plansRows() const
+{
+    QVariantList out;
+    if (!m_plans)
+        return out;
+    const QDate day = todayMidnight().date();
+    for (const PaymentPlan& plan : DashboardFinancing::sortedPlans(m_plans->plans))
+        out.append(DashboardFinancing::planRow(plan, day));
+    return out;
+}
+
+QVariantMap DashboardCardFeeds::monthlyFigures() const
+{
+    const MonthlyExpensesData data = monthlyExpenses();
+    return { { u"showCredits"_s, data.showCredits }, { u"credits"_s, data.creditsMonthly }, { u"creditsCount"_s, data.creditsCount },
+        { u"showPlans"_s, data.showPlans }, { u"plans"_s, data.plansMonthly }, { u"plansCount"_s, data.plansCount }, { u"showFixed"_s, data.showFixed },
+        { u"fixed"_s, data.fixedMonthly }, { u"fixedCount"_s, data.fixedCount }, { u"total"_s, data.total() }, { u"empty"_s, data.isEmpty() } };
+}
+
+QVariantList DashboardCardFeeds::monthlyShares() const
+{
+    QVariantList out;
+    for (const auto& share : DashboardFinancing::shares(monthlyExpenses()))
+        out.append(QVariantMap { { u"key"_s, share.key }, { u"weight"_s, share.weight }, { u"percent"_s, share.percent } });
     return out;
 }
 

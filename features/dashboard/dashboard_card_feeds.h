@@ -34,6 +34,18 @@ class DashboardCardFeeds : public QObject {
     Q_PROPERTY(int todayCount READ todayCount NOTIFY changed)
     Q_PROPERTY(bool todayEmpty READ todayEmpty NOTIFY changed)
     Q_PROPERTY(QVariantList agendaEvents READ agendaEvents NOTIFY changed)
+    Q_PROPERTY(bool creditsLoaded READ creditsLoaded NOTIFY changed)
+    /** Credits card: {active, remaining, monthly, overdue} and its rows, next due date first. */
+    Q_PROPERTY(QVariantMap creditsFigures READ creditsFigures NOTIFY changed)
+    Q_PROPERTY(QVariantList creditsRows READ creditsRows NOTIFY changed)
+    Q_PROPERTY(bool plansLoaded READ plansLoaded NOTIFY changed)
+    /** Payment plans card: {toPay, toReceive, payCount, receiveCount, monthly, average, overdue} and its rows. */
+    Q_PROPERTY(QVariantMap plansFigures READ plansFigures NOTIFY changed)
+    Q_PROPERTY(QVariantList plansRows READ plansRows NOTIFY changed)
+    /** Monthly card: {showCredits, credits, creditsCount, showPlans, plans, plansCount, showFixed, fixed, fixedCount, total, empty}. */
+    Q_PROPERTY(QVariantMap monthlyFigures READ monthlyFigures NOTIFY changed)
+    /** The monthly card's share bar: {key, weight, percent} per segment. */
+    Q_PROPERTY(QVariantList monthlyShares READ monthlyShares NOTIFY changed)
     Q_PROPERTY(QDate selectedDay READ selectedDay WRITE setSelectedDay NOTIFY selectedDayChanged)
 
 public:
@@ -72,6 +84,14 @@ public:
     [[nodiscard]] int todayCount() const { return int(today().count()); }
     [[nodiscard]] bool todayEmpty() const { return today().isEmpty(); }
     [[nodiscard]] QVariantList agendaEvents() const;
+    [[nodiscard]] bool creditsLoaded() const { return m_credits.has_value(); }
+    [[nodiscard]] QVariantMap creditsFigures() const;
+    [[nodiscard]] QVariantList creditsRows() const;
+    [[nodiscard]] bool plansLoaded() const { return m_plans.has_value(); }
+    [[nodiscard]] QVariantMap plansFigures() const;
+    [[nodiscard]] QVariantList plansRows() const;
+    [[nodiscard]] QVariantMap monthlyFigures() const;
+    [[nodiscard]] QVariantList monthlyShares() const;
 
     /** Columns of the today card's blocks at a body width. */
     Q_INVOKABLE static int todayColumns(int blocks, qreal width) { return TodayTasksData::columns(blocks, width); }

@@ -1,5 +1,7 @@
 #include "features/dashboard/dashboard_card_financing.h"
 
+#include "core/i18n.h"
+
 #include <QJsonValue>
 
 #include <algorithm>
@@ -92,7 +94,7 @@ QVariantMap creditRow(const Credit& credit, const QDate& today)
     const double percent = progress(credit.progressPercent, paid, credit.installmentsCount);
     const std::optional<QDateTime> due = next ? next->dueDate : credit.nextDueDate;
     const std::optional<double> amount = next ? std::optional<double>(next->amount) : credit.installmentAmount;
-    const QString typeLabel = credit.creditTypeLabel.value_or(QString()).isEmpty() ? type.label : *credit.creditTypeLabel;
+    const QString typeLabel = credit.creditTypeLabel.value_or(QString()).isEmpty() ? zvTr(type.label) : *credit.creditTypeLabel;
     return {
         { u"title"_s, credit.lenderName.value_or(QString()).isEmpty() ? credit.name : *credit.lenderName },
         { u"subtitle"_s, joinReference(typeLabel, credit.reference) },

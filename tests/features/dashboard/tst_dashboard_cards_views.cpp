@@ -27,6 +27,8 @@ const QByteArray scene = "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Da
                          "    Column { width: parent.width; spacing: 20\n"
                          "        DashboardTodayCard { objectName: \"today\"; width: parent.width; feeds: feeds }\n"
                          "        DashboardAgendaCard { objectName: \"agenda\"; width: parent.width; feeds: feeds }\n"
+                         "        DashboardFinancingCredits { width: parent.width; feeds: feeds }\n"
+                         "        DashboardFinancingMonthly { width: parent.width; feeds: feeds }\n"
                          "    }\n"
                          "    ZvOverlayHost { anchors.fill: parent }\n}\n";
 
@@ -176,6 +178,48 @@ private Q_SLOTS:
         m_open.takeFirst()->close(true);
         QTRY_COMPARE(lastToast(), u"Événement supprimé"_s);
         QCOMPARE(visibleCount(m_scene->root(), u"agendaRow"_s), int(feeds()->agendaEvents().size()));
+    }
+
+    // The credits card counts what the backend counts: no tiles while it says none is active, whatever the list holds.
+    void creditsCardFollowsTheActiveCount()
+    {
+        open();
+        if (QTest::currentTestFailed())
+            return;
+        CreditsFeed credits = QCoro::waitFor(m_services->repositories().credits.feed(u"active"_s));
+        QVERIFY(!credits.credits.isEmpty());
+        credits.stats.active = 0;
+        feeds()->setCreditsFeed(credits);
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), u"financingEmpty"_s));
+        QVERIFY(!findVisibleItem(m_scene->root(), u"financingList"_s));
+        credits.stats.active = 2;
+        credits.stats.overdueCount = 1;
+        feeds()->setCreditsFeed(credits);
+        QTRY_COMPARE(visibleCount(m_scene->root(), u"financingRow"_s), int(credits.credits.size()));
+        QVERIFY(findVisibleItem(m_scene->root(), u"overduePill"_s));
+        credits.credits.clear();
+        feeds()->setCreditsFeed(credits);
+        QTRY_VERIFY(!findVisibleItem(m_scene->root(), u"financingList"_s));
+        QVERIFY(!findVisibleItem(m_scene->root(), u"financingEmpty"_s));
+    }
+
+    // The monthly card shows a tile per loaded category and the total; the share bar only with amounts.
+    void monthlyCardShowsLoadedCategories()
+    {
+        open();
+        if (QTest::currentTestFailed())
+            return;
+        FixedChargesFeed fixed;
+        fixed.stats.activeCount = 2;
+        feeds()->setFixedChargesFeed(fixed);
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), u"monthlyTotal"_s));
+        QVERIFY(!findVisibleItem(m_scene->root(), u"monthlyShares"_s));
+        fixed.stats.monthlyTotal = 250;
+        feeds()->setFixedChargesFeed(fixed);
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), u"monthlyShares"_s));
+        QQuickItem* legend = findVisibleItem(m_scene->root(), u"shareLegend"_s);
+        QVERIFY(legend);
+        QCOMPARE(legend->property("text").toString(), u"Charges fixes (100%)"_s);
     }
 
     void failedDeleteShowsError()

@@ -3,9 +3,9 @@ import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Dashboard
 
-// The today and agenda cards over the data controller, against the stand-in (signed in).
+// The today, agenda and financing cards over the data controller, against the stand-in (signed in).
 Rectangle {
-    implicitHeight: width < 768 ? 1500 : 1000
+    implicitHeight: width < 768 ? 3600 : 2200
     color: ZvTheme.pageBg
 
     DashboardController {
@@ -22,5 +22,8 @@ Rectangle {
         spacing: 20
         DashboardCardTile { width: parent.width; tileId: "today-tasks"; controller: controller }
         DashboardCardTile { width: parent.width; tileId: "agenda-events"; controller: controller }
+        DashboardCardTile { width: parent.width; tileId: "credits"; controller: controller }
+        DashboardCardTile { width: parent.width; tileId: "payment-plans"; controller: controller }
+        DashboardCardTile { width: parent.width; tileId: "monthly-expenses"; controller: controller }
     }
 }
