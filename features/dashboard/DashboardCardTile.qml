@@ -15,7 +15,8 @@ Item {
         "agenda-events": agenda,
         "credits": credits,
         "payment-plans": plans,
-        "monthly-expenses": monthly
+        "monthly-expenses": monthly,
+        "additional": quickAccess
     })
     readonly property bool available: cards[tileId] !== undefined
 
@@ -47,6 +48,10 @@ Item {
     Component {
         id: plans
         DashboardFinancingPlans { feeds: tileFeeds }
+    }
+    Component {
+        id: quickAccess
+        DashboardListQuickAccess {}
     }
     Component {
         id: monthly

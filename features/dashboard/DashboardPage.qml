@@ -69,6 +69,7 @@ Rectangle {
         case "credits":
         case "payment-plans":
         case "monthly-expenses":
+        case "additional":
             return cardTile;
         case "":
             return emptyTile;

@@ -5,7 +5,7 @@ import Orvantis.Dashboard
 
 // The today, agenda and financing cards over the data controller, against the stand-in (signed in).
 Rectangle {
-    implicitHeight: width < 768 ? 3600 : 2200
+    implicitHeight: width < 768 ? 4000 : 2500
     color: ZvTheme.pageBg
 
     DashboardController {
@@ -25,5 +25,6 @@ Rectangle {
         DashboardCardTile { width: parent.width; tileId: "credits"; controller: controller }
         DashboardCardTile { width: parent.width; tileId: "payment-plans"; controller: controller }
         DashboardCardTile { width: parent.width; tileId: "monthly-expenses"; controller: controller }
+        DashboardCardTile { width: parent.width; tileId: "additional"; controller: controller }
     }
 }
