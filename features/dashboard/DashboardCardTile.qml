@@ -16,7 +16,9 @@ Item {
         "credits": credits,
         "payment-plans": plans,
         "monthly-expenses": monthly,
-        "additional": quickAccess
+        "additional": quickAccess,
+        "top-customers": topCustomers,
+        "top-postal-codes": topZones
     })
     readonly property bool available: cards[tileId] !== undefined
 
@@ -48,6 +50,14 @@ Item {
     Component {
         id: plans
         DashboardFinancingPlans { feeds: tileFeeds }
+    }
+    Component {
+        id: topCustomers
+        DashboardListTopCustomers { controller: root.controller }
+    }
+    Component {
+        id: topZones
+        DashboardListTopZones { controller: root.controller }
     }
     Component {
         id: quickAccess

@@ -70,6 +70,8 @@ Rectangle {
         case "payment-plans":
         case "monthly-expenses":
         case "additional":
+        case "top-customers":
+        case "top-postal-codes":
             return cardTile;
         case "":
             return emptyTile;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/formats/zv_formats.h"
 #include "features/dashboard/dashboard_card_feeds.h"
 
 #include <QColor>
@@ -23,5 +24,7 @@ public:
     Q_INVOKABLE static QString dateShort(const QVariant& dateTime) { return DashboardCardFeeds::dateShort(dateTime); }
     Q_INVOKABLE static QString monthTitle(const QDate& month) { return DashboardCardFeeds::monthTitle(month); }
     Q_INVOKABLE static QStringList weekdayLetters() { return DashboardCardFeeds::weekdayLetters(); }
+    /** Whole euros: "1 235 €". */
+    Q_INVOKABLE static QString moneyInt(double value) { return ZvFormats::moneyInt(value); }
     Q_INVOKABLE static void openDirections(const QString& location) { DashboardCardFeeds::openDirections(location); }
 };

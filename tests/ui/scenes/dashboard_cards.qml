@@ -5,7 +5,7 @@ import Orvantis.Dashboard
 
 // The today, agenda and financing cards over the data controller, against the stand-in (signed in).
 Rectangle {
-    implicitHeight: width < 768 ? 4000 : 2500
+    implicitHeight: width < 768 ? 5000 : 3300
     color: ZvTheme.pageBg
 
     DashboardController {
@@ -26,5 +26,7 @@ Rectangle {
         DashboardCardTile { width: parent.width; tileId: "payment-plans"; controller: controller }
         DashboardCardTile { width: parent.width; tileId: "monthly-expenses"; controller: controller }
         DashboardCardTile { width: parent.width; tileId: "additional"; controller: controller }
+        DashboardCardTile { width: parent.width; tileId: "top-customers"; controller: controller }
+        DashboardCardTile { width: parent.width; tileId: "top-postal-codes"; controller: controller }
     }
 }
