@@ -42,6 +42,12 @@ Rectangle {
     }
     Component.onDestruction: dataController.dispose()
 
+    // The tours' way to open and close the customise panel (edit mode).
+    DashboardLayoutDemoHandle {
+        layoutController: root.layoutController
+        controller: AppServices.demo
+    }
+
     // Whether a tile is offered at all: the backend refused its feed (403) for the agenda, credits and payment plans.
     function isTileAvailable(id) {
         if (id === "credits")
@@ -58,6 +64,15 @@ Rectangle {
         switch (id) {
         case "charts":
             return salesChartTile;
+        case "today-tasks":
+        case "agenda-events":
+        case "credits":
+        case "payment-plans":
+        case "monthly-expenses":
+        case "additional":
+        case "top-customers":
+        case "top-postal-codes":
+            return cardTile;
         case "":
             return emptyTile;
         default:
@@ -226,6 +241,10 @@ Rectangle {
             height: chartCard.implicitHeight
             DashboardSalesChartCard { id: chartCard; width: parent.width; controller: dataController }
         }
+    }
+    Component {
+        id: cardTile
+        DashboardCardTile { controller: dataController }
     }
     Component {
         id: emptyTile

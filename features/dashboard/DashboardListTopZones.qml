@@ -1,0 +1,49 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Dashboard
+
+// The "Top zones géographiques" card: the period's postal-code zones by sales (a skeleton while the
+// analytics are computed and none is known yet). Rows have no tap.
+Loader {
+    id: root
+
+    property DashboardController controller: null
+    readonly property var entries: controller ? controller.analytics.topZones : []
+    readonly property bool computing: !!controller && controller.analyticsLoading && entries.length === 0
+
+    objectName: "topZonesCard"
+    sourceComponent: computing ? skeleton : card
+
+    Component {
+        id: skeleton
+        ZvListCardSkeleton { rows: 3 }
+    }
+    Component {
+        id: card
+        ZvListCard {
+            icon: ZvIcons.solid(0xf3c5)
+            title: "Top zones géographiques"
+            model: root.entries
+            delegate: ZvTopZoneRow {
+                required property int index
+                required property var modelData
+                width: parent ? parent.width : 0
+                zone: modelData.postalCode
+                region: modelData.city ?? ""
+                countryCode: modelData.countryCode ?? ""
+                customersCount: modelData.customersCount
+                docsCount: modelData.docsCount
+                amount: modelData.total
+                format: v => DashboardCards.moneyInt(v)
+            }
+            empty: Component {
+                ZvListEmpty {
+                    icon: ZvIcons.solid(0xf3c5)
+                    message: qsTr("Aucune donnée géographique")
+                    iconColor: "#F43F5E"
+                    background: "#FEF2F2"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,3 @@
+#include "features/dashboard/dashboard_card_helpers.h"
+
+#include "moc_dashboard_card_helpers.cpp"

@@ -1,0 +1,191 @@
+// The dashboard tours over the real shell on the demo account against the stand-in: the page tour points at
+// the page's parts, the customise tour opens the panel through the page's handle and always closes it again.
+
+#include "app/app_services.h"
+#include "app/demo/demo_controller.h"
+#include "app/demo/spotlight_targets.h"
+#include "app/demo/tour_registry.h"
+#include "app/router/app_router.h"
+#include "await.h"
+#include "core/app_session.h"
+#include "features/dashboard/dashboard_layout_controller.h"
+#include "features/dashboard/dashboard_tours.h"
+#include "qml_scene.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_services.h"
+
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace dashboard_tours_cases {
+
+const QByteArray appScene = "import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n";
+
+} // namespace dashboard_tours_cases
+
+class TestDashboardTours : public QObject {
+    Q_OBJECT
+
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<QmlScene> m_scene;
+    // The page's edit mode, as the tours reach it through the handle.
+    std::unique_ptr<DashboardLayoutController> m_layout;
+    std::unique_ptr<DashboardLayoutDemoHandle> m_handle;
+
+    [[nodiscard]] DemoController& demo() const { return m_services->demo(); }
+    [[nodiscard]] QString path() const { return QUrl(m_services->router().location()).path(); }
+
+    void next(int expectedIndex)
+    {
+        demo().next();
+        QTRY_VERIFY_WITH_TIMEOUT(demo().stepIndex() == expectedIndex && !demo().busy(), 5000);
+    }
+    void startCustomize()
+    {
+        demo().startTourAsync(DashboardTours::dashboardCustomizeTour());
+        QTRY_VERIFY_WITH_TIMEOUT(demo().running() && !demo().busy(), 10000);
+        QCOMPARE(path(), u"/dashboard"_s);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        DemoTargetRegistry::setPollInterval(10ms);
+        QVERIFY(m_backend.start() > 0);
+        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+        m_services->start();
+        QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
+        DemoTimings quick;
+        quick.targetAfterRoute = 1500ms;
+        quick.targetAfterEnter = 200ms;
+        quick.settle = 10ms;
+        quick.handle = 1000ms;
+        quick.handlePoll = 10ms;
+        demo().setTimings(quick);
+        DashboardTours::setPanelWait(200ms);
+        m_scene = std::make_unique<QmlScene>(1280, 800);
+        QVERIFY2(m_scene->load(dashboard_tours_cases::appScene), qPrintable(m_scene->errors().join(u'\n')));
+        QVERIFY(await(demo().enterDemoAsync()));
+        QVERIFY(demo().isDemoAccountSignedIn());
+        m_services->router().go(u"/dashboard"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"dashboardPage"_s), 10000);
+        m_layout = std::make_unique<DashboardLayoutController>();
+        m_handle = std::make_unique<DashboardLayoutDemoHandle>();
+        m_handle->setLayoutController(m_layout.get());
+        m_handle->setController(&demo());
+    }
+    void cleanup()
+    {
+        await(demo().stopTourAsync());
+        m_layout->setEditing(false);
+    }
+    void cleanupTestCase()
+    {
+        m_handle.reset();
+        m_layout.reset();
+        m_scene.reset();
+        m_services.reset();
+    }
+
+    // Both tours are offered, the page tour first, and only the customise tour has a clean-up.
+    void toursAreOffered()
+    {
+        QStringList ids;
+        for (const DemoTour& tour : DemoTourRegistry::available())
+            ids.append(tour.id);
+        const qsizetype at = ids.indexOf(u"dashboard"_s);
+        QVERIFY(at >= 0);
+        QCOMPARE(ids.value(at + 1), u"dashboard-customize"_s);
+        QVERIFY(!DashboardTours::dashboardTour().writes);
+        QVERIFY(!DashboardTours::dashboardTour().cleanup);
+        QVERIFY(DashboardTours::dashboardCustomizeTour().cleanup);
+        QCOMPARE(DashboardTours::dashboardTour().steps.last().nextLabel, std::optional<QString>(u"Terminer"_s));
+    }
+
+    // The page tour runs to its end on the page; each step it shows spotlights one of its own targets (the engine
+    // passes over a step none of whose targets is on the page).
+    void pageTourWalksThePage()
+    {
+        const DemoTour& tour = DashboardTours::dashboardTour();
+        demo().startTourAsync(tour);
+        QTRY_VERIFY_WITH_TIMEOUT(demo().running() && !demo().busy(), 10000);
+        QCOMPARE(path(), u"/dashboard"_s);
+        QStringList shown { demo().targetId() };
+        while (demo().running() && !demo().isLastStep()) {
+            const int before = demo().stepIndex();
+            demo().next();
+            QTRY_VERIFY_WITH_TIMEOUT(!demo().running() || (demo().stepIndex() > before && !demo().busy()), 10000);
+            if (!demo().running())
+                break;
+            // The last step stays, centred, when the page has none of its targets.
+            QVERIFY2(demo().targetId().isEmpty() || tour.steps.at(demo().stepIndex()).targetIds().contains(demo().targetId()), qPrintable(demo().targetId()));
+            shown.append(demo().targetId());
+        }
+        QCOMPARE(shown.mid(0, 3), (QStringList { u"dashboard.header"_s, u"dashboard.period"_s, u"dashboard.customize"_s }));
+        QVERIFY(shown.contains(u"dashboard.chart"_s));
+        QCOMPARE(m_layout->isEditing(), false);
+        if (demo().running()) {
+            QCOMPARE(demo().stepNextLabel(), u"Terminer"_s);
+            demo().next();
+        }
+        QTRY_VERIFY(!demo().running());
+        QVERIFY(demo().isSeen(u"dashboard"_s));
+    }
+
+    // Next on the first step opens the panel; the last step closes it again.
+    void customizeTourOpensAndCloses()
+    {
+        startCustomize();
+        QVERIFY(!m_layout->isEditing());
+        next(1);
+        QVERIFY(m_layout->isEditing());
+        next(2);
+        next(3);
+        next(4);
+        QVERIFY(m_layout->isEditing());
+        next(5);
+        QVERIFY(!m_layout->isEditing());
+        demo().next();
+        QTRY_VERIFY(!demo().running());
+        QVERIFY(!m_layout->isEditing());
+    }
+
+    // Started with the panel open, the first Next does not open it again, and the tour still ends with it closed.
+    void customizeTourWithThePanelOpen()
+    {
+        m_layout->setEditing(true);
+        QSignalSpy toggles(m_layout.get(), &DashboardLayoutController::editingChanged);
+        startCustomize();
+        next(1);
+        QVERIFY(m_layout->isEditing());
+        QCOMPARE(toggles.count(), 0);
+        for (int i = 2; i <= 5; ++i)
+            next(i);
+        demo().next();
+        QTRY_VERIFY(!demo().running());
+        QVERIFY(!m_layout->isEditing());
+    }
+
+    // Stopped in the middle, the clean-up closes the panel.
+    void stoppedTourClosesThePanel()
+    {
+        startCustomize();
+        next(1);
+        next(2);
+        QVERIFY(m_layout->isEditing());
+        await(demo().stopTourAsync());
+        QVERIFY(!demo().running());
+        QVERIFY(!m_layout->isEditing());
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestDashboardTours)
+#include "tst_dashboard_tours.moc"
