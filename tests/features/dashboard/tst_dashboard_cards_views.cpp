@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace DashboardCardsViewsTest {
 
 // The today and agenda cards side by side over one feeds object, with the overlay host of their confirmations.
-const QByteArray scene = "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Dashboard\nItem {\n"
+const QByteArray cardsScene = "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Dashboard\nItem {\n"
                          "    DashboardCardFeeds { id: feeds; objectName: \"feeds\" }\n"
                          "    Column { width: parent.width; spacing: 20\n"
                          "        DashboardTodayCard { objectName: \"today\"; width: parent.width; feeds: feeds }\n"
@@ -44,7 +44,7 @@ int visibleCount(QQuickItem* root, const QString& name)
 
 } // namespace DashboardCardsViewsTest
 
-using DashboardCardsViewsTest::scene;
+using DashboardCardsViewsTest::cardsScene;
 using DashboardCardsViewsTest::visibleCount;
 
 /** The today and agenda cards over feeds loaded from the stand-in: loading, empty and data states, completing and deleting. */
@@ -63,7 +63,7 @@ private:
     void open()
     {
         m_scene = std::make_unique<QmlScene>(1280, 1400);
-        QVERIFY2(m_scene->load(scene), qPrintable(m_scene->errors().join(u'\n')));
+        QVERIFY2(m_scene->load(cardsScene), qPrintable(m_scene->errors().join(u'\n')));
         ZvToasts::instance()->attachHost(m_scene->root());
         QVERIFY(feeds());
         QTest::qWait(100);

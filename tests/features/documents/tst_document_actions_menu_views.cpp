@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The page of an overdue invoice of the stand-in with the overlay host its actions open their modals in.
-const QByteArray scene = "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Documents\nItem {\n"
+const QByteArray menuScene = "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Documents\nItem {\n"
                          "    DocumentPage { objectName: \"page\"; anchors.fill: parent; typeSlug: \"invoices\"; documentId: \"5\" }\n"
                          "    ZvOverlayHost { anchors.fill: parent }\n}\n";
 
@@ -65,7 +65,7 @@ private:
     void openPage()
     {
         m_scene = std::make_unique<QmlScene>(1280, 1000);
-        QVERIFY2(m_scene->load(scene), qPrintable(m_scene->errors().join(u'\n')));
+        QVERIFY2(m_scene->load(menuScene), qPrintable(m_scene->errors().join(u'\n')));
         ZvToasts::instance()->attachHost(m_scene->root());
         auto* state = qobject_cast<DocumentPageState*>(m_scene->find(u"documentPageState"_s));
         QVERIFY(state);
