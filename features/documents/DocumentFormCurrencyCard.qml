@@ -1,0 +1,94 @@
+import QtQuick
+import Orvantis.App
+import Orvantis.Ui
+import Orvantis.Documents
+
+// "Devise du document": the currency of a document under review, the exchange rate of its date as
+// the backend gives it, and the conversion of its amounts to euros (or back). The page reloads the
+// editor when `applied` is raised.
+ZvCard {
+    id: card
+
+    property var documentId: 0
+    readonly property alias fxState: fx
+    readonly property var data: fx.data
+
+    signal applied()
+
+    objectName: "documentFormCurrencyCard"
+    title: qsTr("Devise du document")
+    icon: "fa-solid fa-coins"
+
+    DocumentFxCardState {
+        id: fx
+        objectName: "documentFxState"
+        repositories: AppServices.repositories
+        session: AppServices.session
+        documentId: card.documentId
+        onApplied: card.applied()
+    }
+    Component.onCompleted: Qt.callLater(fx.load)
+
+    ZvSkeletonLines {
+        objectName: "fxSkeleton"
+        visible: fx.loading
+        width: parent.width
+        lines: 2
+    }
+
+    Column {
+        visible: !fx.loading
+        width: parent.width
+        spacing: 12
+
+        Flow {
+            width: parent.width
+            spacing: 12
+            ZvSelect {
+                objectName: "fxCurrencySelect"
+                width: 200
+                label: qsTr("Devise")
+                searchable: true
+                items: card.data.currencyItems
+                value: fx.selectedCode === undefined ? null : fx.selectedCode
+                onChanged: (value) => { if (value !== null) fx.preview(value) }
+            }
+            ZvLabel {
+                objectName: "fxRateText"
+                width: Math.min(implicitWidth, parent.width)
+                height: 66
+                verticalAlignment: Text.AlignBottom
+                bottomPadding: 12
+                wrapMode: Text.Wrap
+                text: card.data.rateText
+                textStyle: ZvText.sm(ZvTheme.textSecondary)
+            }
+        }
+
+        ZvButton {
+            objectName: "fxDetectedButton"
+            visible: card.data.offersDetected
+            variant: ZvButtonVariant.Ghost
+            size: ZvButtonSize.Sm
+            icon: "fa-solid fa-magnifying-glass"
+            label: card.data.detectedLabel
+            action: fx.busy ? null : () => fx.preview(card.data.detectedCode)
+        }
+
+        ZvLabel {
+            objectName: "fxOriginalTotal"
+            visible: text.length > 0
+            text: card.data.originalTotalText
+            textStyle: ZvText.sm(ZvTheme.textPrimary, 600)
+        }
+
+        ZvButton {
+            objectName: "fxApplyButton"
+            size: ZvButtonSize.Sm
+            icon: "fa-solid fa-rotate"
+            label: card.data.applyLabel
+            loading: fx.busy
+            action: card.data.canApply ? () => fx.apply() : null
+        }
+    }
+}
