@@ -55,10 +55,12 @@ ZvCard {
             }
             ZvLabel {
                 objectName: "fxRateText"
-                width: Math.min(implicitWidth, parent.width)
-                height: 66
+                // Beside the select (level with its box) when it fits, else under it.
+                readonly property bool beside: parent.width - 212 >= implicitWidth
+                width: beside ? implicitWidth : parent.width
+                height: beside ? 66 : implicitHeight
                 verticalAlignment: Text.AlignBottom
-                bottomPadding: 12
+                bottomPadding: beside ? 12 : 0
                 wrapMode: Text.Wrap
                 text: card.data.rateText
                 textStyle: ZvText.sm(ZvTheme.textSecondary)

@@ -355,30 +355,40 @@ Column {
 
     Item { width: 1; height: 8 }
 
-    Row {
+    // The footer: the note beside the buttons, or above them on a narrow screen.
+    Flow {
         width: root.width
         spacing: 10
+        readonly property bool stacked: root.width < 520
         ZvLabel {
-            width: root.width - cancelButton.width - createButton.width - 20
-            anchors.verticalCenter: parent.verticalCenter
+            width: parent.stacked ? root.width : root.width - footerButtons.width - 10
+            height: parent.stacked ? implicitHeight : footerButtons.height
+            verticalAlignment: Text.AlignVCenter
             text: root.supplier ? qsTr("Enregistré dans vos fournisseurs.") : qsTr("Enregistré dans vos clients.")
             textStyle: ZvText.xs(ZvTheme.textMuted)
             wrapMode: Text.Wrap
         }
-        ZvButton {
-            id: cancelButton
-            objectName: "partyCancel"
-            variant: ZvButtonVariant.Secondary
-            label: qsTr("Annuler")
-            action: party.saving ? null : () => ZvOverlay.close(undefined)
-        }
-        ZvButton {
-            id: createButton
-            objectName: "partyCreate"
-            icon: "fa-solid fa-check"
-            label: root.supplier ? qsTr("Créer le fournisseur") : qsTr("Créer le client")
-            loading: party.saving
-            action: () => party.save()
+        Item {
+            width: parent.stacked ? root.width : footerButtons.width
+            height: footerButtons.height
+            Row {
+                id: footerButtons
+                anchors.right: parent.right
+                spacing: 10
+                ZvButton {
+                    objectName: "partyCancel"
+                    variant: ZvButtonVariant.Secondary
+                    label: qsTr("Annuler")
+                    action: party.saving ? null : () => ZvOverlay.close(undefined)
+                }
+                ZvButton {
+                    objectName: "partyCreate"
+                    icon: "fa-solid fa-check"
+                    label: root.supplier ? qsTr("Créer le fournisseur") : qsTr("Créer le client")
+                    loading: party.saving
+                    action: () => party.save()
+                }
+            }
         }
     }
 }
