@@ -5,12 +5,13 @@ import Orvantis.Documents
 
 // "Paiement bancaire": the bank transactions linked to a document under review, the backend's
 // suggestions with their match score, and the manual payment. One action at a time; `paymentChanged`
-// tells the page after a link, an unlink or a recorded payment.
+// is raised after a link, an unlink or a recorded payment (and told to the editor's `page`).
 ZvCard {
     id: card
 
-    property var documentId: 0
-    property string typeSlug
+    property Item page: null
+    property var documentId: page && page.controller ? page.controller.documentId : 0
+    property string typeSlug: page ? page.typeSlug : ""
     readonly property alias bankState: bank
 
     signal paymentChanged()
@@ -54,7 +55,11 @@ ZvCard {
         repositories: AppServices.repositories
         session: AppServices.session
         documentId: card.documentId
-        onPaymentChanged: card.paymentChanged()
+        onPaymentChanged: {
+            card.paymentChanged();
+            if (card.page)
+                card.page.saved(false);
+        }
     }
     Component.onCompleted: Qt.callLater(bank.reload)
 

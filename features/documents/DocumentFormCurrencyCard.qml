@@ -4,12 +4,14 @@ import Orvantis.Ui
 import Orvantis.Documents
 
 // "Devise du document": the currency of a document under review, the exchange rate of its date as
-// the backend gives it, and the conversion of its amounts to euros (or back). The page reloads the
-// editor when `applied` is raised.
+// the backend gives it, and the conversion of its amounts to euros (or back). Placed in the editor
+// (`page`), it reviews the editor's document and, after a conversion, tells the page and reloads
+// the editor; `applied` is raised either way.
 ZvCard {
     id: card
 
-    property var documentId: 0
+    property Item page: null
+    property var documentId: page && page.controller ? page.controller.documentId : 0
     readonly property alias fxState: fx
     readonly property var data: fx.data
 
@@ -25,7 +27,13 @@ ZvCard {
         repositories: AppServices.repositories
         session: AppServices.session
         documentId: card.documentId
-        onApplied: card.applied()
+        onApplied: {
+            card.applied();
+            if (card.page) {
+                card.page.saved(false);
+                card.page.controller.start();
+            }
+        }
     }
     Component.onCompleted: Qt.callLater(fx.load)
 
