@@ -35,12 +35,15 @@ QByteArray fvCardScene(const QByteArray& card)
         + " { objectName: \"card\"; width: 640; documentId: 18 }\n    ZvOverlayHost { anchors.fill: parent }\n}\n";
 }
 
-// An invoice being created, with the launcher its general card opens the party modal with.
+// An invoice being created, with a page that opens the party modal as the editor's general card does.
 const QByteArray kFvPartyScene = "import QtQuick\nimport Orvantis.App\nimport Orvantis.Ui\nimport Orvantis.Documents\nItem {\n    id: scene\n"
                                  "    property string typeSlug: \"invoices\"\n"
                                  "    DocumentFormController { id: form; objectName: \"form\"; repositories: AppServices.repositories;"
                                  " session: AppServices.session; prefs: AppServices.prefs; typeSlug: scene.typeSlug }\n"
-                                 "    DocumentPartyCreateLauncher { objectName: \"launcher\"; form: form }\n"
+                                 "    Item { id: page; property var controller: form; signal saved(bool validated) }\n"
+                                 "    Component { id: openerComponent; DocumentPartyCreateOpener {} }\n"
+                                 "    function openParty() { const opener = openerComponent.createObject(scene, { page: page });"
+                                 " opener.objectName = \"opener\"; opener.open(); }\n"
                                  "    ZvOverlayHost { anchors.fill: parent }\n}\n";
 
 void fvPress(QQuickItem* button)
@@ -129,7 +132,7 @@ private:
         QVERIFY(!form->hasError());
         QTest::qWait(100);
         dismissOpen();
-        QVERIFY(QMetaObject::invokeMethod(m_scene->find(u"launcher"_s), "start", Q_ARG(bool, supplier)));
+        QVERIFY(QMetaObject::invokeMethod(m_scene->root(), "openParty"));
         QTRY_VERIFY_WITH_TIMEOUT(item(u"partyCreate"_s), 5000);
     }
     DocumentPartyCreateState* partyState() { return qobject_cast<DocumentPartyCreateState*>(m_scene->find(u"partyCreateState"_s)); }
@@ -475,7 +478,7 @@ private Q_SLOTS:
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/customers"_s).size(), 0);
         QCOMPARE(form()->property("partyId"), before);
         QCOMPARE(form()->refs().parties.size(), listed);
-        QVERIFY(!m_scene->find(u"launcher"_s)->property("open").toBool());
+        QTRY_VERIFY(!m_scene->find(u"opener"_s)); // the opener goes away with its modal
     }
 };
 
