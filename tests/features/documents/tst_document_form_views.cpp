@@ -1,8 +1,11 @@
 #include "app/app_services.h"
 #include "core/app_session.h"
+#include "core/decimal.h"
 #include "features/documents/document_editor_bank_payment.h"
 #include "features/documents/document_editor_fx.h"
 #include "features/documents/document_form_controller.h"
+#include "features/documents/document_lines_draft.h"
+#include "features/documents/document_lines_model.h"
 #include "features/documents/document_party_create.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
@@ -372,6 +375,37 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(bankState()->idle(), 5000);
         QCOMPARE(changed.size(), 0);
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kFvSuggestions).size(), 1);
+    }
+
+    // In the editor of a document under review, a conversion reloads the editor with the converted amounts and tells the
+    // page; the bank card reviews the same document.
+    void reviewCardsInTheEditor()
+    {
+        openScene("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Documents\nItem {\n"
+                  "    DocumentFormPage { objectName: \"page\"; anchors.fill: parent; typeSlug: \"purchases\"; documentIdText: \"24\"; reviewMode: true }\n"
+                  "    ZvOverlayHost { anchors.fill: parent }\n}\n",
+            1280);
+        auto* editor = m_scene->find(u"page"_s)->findChild<DocumentFormController*>(u"documentFormController"_s);
+        QVERIFY(editor);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->loading() && editor->lines()->count() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(fxState() && !fxState()->loading() && bankState() && !bankState()->loading(), 5000);
+        QCOMPARE(fxState()->documentId(), 24);
+        QCOMPARE(bankState()->documentId(), 24);
+        // The first line's price as the editor holds it now (the lines are built again by a reload).
+        const auto firstPrice = [editor] {
+            const LineDraft* line = editor->lines()->count() > 0 ? editor->lines()->lineAt(0) : nullptr;
+            return line ? line->price().toFixed(2) : QString();
+        };
+        QCOMPARE(firstPrice(), u"144.00"_s);
+        QSignalSpy saved(m_scene->find(u"page"_s), SIGNAL(saved(bool)));
+        fxState()->preview(u"USD"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!fxState()->busy(), 5000);
+        fvPress(item(u"fxApplyButton"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 5000);
+        QCOMPARE(saved.first().first().toBool(), false);
+        // 144 USD at 0,92 € for one dollar.
+        QTRY_COMPARE_WITH_TIMEOUT(firstPrice(), u"132.48"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fxState()->data().currency, u"EUR"_s, 5000);
     }
 
     // ---- party creation modal ----
