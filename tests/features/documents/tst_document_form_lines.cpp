@@ -248,7 +248,8 @@ private Q_SLOTS:
         QVERIFY(shown(s->root(), u"linesAddMenuButton"_s));
         // Four cells in the simple wide row: quantity, price, VAT, total.
         int cells = 0;
-        for (const QString& name : { u"lineCellQuantity"_s, u"lineCellUnit"_s, u"lineCellPrice"_s, u"lineCellVat"_s, u"lineCellDiscount"_s, u"lineCellTotal"_s })
+        for (const QString& name :
+            { u"lineCellQuantity"_s, u"lineCellUnit"_s, u"lineCellPrice"_s, u"lineCellVat"_s, u"lineCellDiscount"_s, u"lineCellTotal"_s })
             cells += shown(findVisibleItem(s->root(), u"lineProductRow"_s), name) ? 1 : 0;
         QCOMPARE(cells, 4);
     }
@@ -348,8 +349,7 @@ private Q_SLOTS:
         bad->setUnitPriceText(u"5"_s);
         form->validate();
         QTRY_COMPARE(errorIn(badRow, u"linePriceField"_s), QString());
-        form->applyFieldErrors(QJsonObject { { u"errors"_s,
-                                   QJsonObject { { u"lines.0.quantity"_s, QJsonArray { u"La quantité est trop grande."_s } } } } },
+        form->applyFieldErrors(QJsonObject { { u"errors"_s, QJsonObject { { u"lines.0.quantity"_s, QJsonArray { u"La quantité est trop grande."_s } } } } },
             { good->uid(), bad->uid() });
         QTRY_COMPARE(errorIn(goodRow, u"lineQuantityField"_s), u"La quantité est trop grande."_s);
         QCOMPARE(errorIn(badRow, u"lineQuantityField"_s), QString());
@@ -386,8 +386,7 @@ private Q_SLOTS:
         LineDraft* afterSection = form->lines()->lineAt(1);
         QCOMPARE(afterSection->kind(), LineDraft::Product);
         QVERIFY(afterSection != first && afterSection != added);
-        QTRY_VERIFY(rowOf(s->root(), afterSection->uid())
-            && editorIn(rowOf(s->root(), afterSection->uid()), u"productPickerField"_s)->hasActiveFocus());
+        QTRY_VERIFY(rowOf(s->root(), afterSection->uid()) && editorIn(rowOf(s->root(), afterSection->uid()), u"productPickerField"_s)->hasActiveFocus());
     }
 
     // Ctrl+Enter in a field of a row runs the page's save action.
