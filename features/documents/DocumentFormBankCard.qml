@@ -58,7 +58,7 @@ ZvCard {
         onPaymentChanged: {
             card.paymentChanged();
             if (card.page)
-                card.page.saved(false);
+                card.page.cardChanged(false);
         }
     }
     Component.onCompleted: Qt.callLater(bank.reload)

@@ -29,10 +29,8 @@ ZvCard {
         documentId: card.documentId
         onApplied: {
             card.applied();
-            if (card.page) {
-                card.page.saved(false);
-                card.page.controller.start();
-            }
+            if (card.page)
+                card.page.cardChanged(true);
         }
     }
     Component.onCompleted: Qt.callLater(fx.load)
