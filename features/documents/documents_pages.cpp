@@ -9,8 +9,10 @@ void registerPages_documents(PageRegistry& registry)
     using namespace PageArguments;
     registry.addPage(u"/documents/:type"_s, u"Documents"_s, { text(u"type"_s, u"invoices"_s) },
         [](const QVariantMap& arguments) { return DocumentsPages::list(arguments.value(u"type"_s).toString()); });
-    registry.addPage(u"/documents/:type/create"_s, u"Nouveau document"_s, { text(u"type"_s, u"invoices"_s) });
-    registry.addPage(u"/documents/:type/:id/edit"_s, u"Modifier le document"_s, { text(u"type"_s, u"invoices"_s), text(u"id"_s, QString()) });
+    registry.addPage(u"/documents/:type/create"_s, u"Nouveau document"_s, { text(u"type"_s, u"invoices"_s), text(u"source"_s, QString()) },
+        [](const QVariantMap& arguments) { return DocumentsPages::create(arguments.value(u"type"_s).toString(), arguments.value(u"source"_s).toString()); });
+    registry.addPage(u"/documents/:type/:id/edit"_s, u"Modifier le document"_s, { text(u"type"_s, u"invoices"_s), text(u"id"_s, QString()) },
+        [](const QVariantMap& arguments) { return DocumentsPages::edit(arguments.value(u"type"_s).toString(), arguments.value(u"id"_s).toString()); });
     registry.addPage(u"/documents/:type/:id"_s, u"Document"_s, { text(u"type"_s, u"invoices"_s), text(u"id"_s, QString()) },
         [](const QVariantMap& arguments) { return DocumentsPages::show(arguments.value(u"type"_s).toString(), arguments.value(u"id"_s).toString()); });
 }
@@ -32,6 +34,18 @@ PageSpec show(const QString& typeText, const QString& idText)
 {
     const DocumentTypeMeta& type = DocumentTypeMeta::of(typeText);
     return { QUrl(u"qrc:/Orvantis/Documents/DocumentPage.qml"_s), { { u"typeSlug"_s, type.slug() }, { u"documentId"_s, idText } }, {} };
+}
+
+PageSpec create(const QString& typeText, const QString& sourceText)
+{
+    const DocumentTypeMeta& type = DocumentTypeMeta::of(typeText);
+    return { QUrl(u"qrc:/Orvantis/Documents/DocumentFormPage.qml"_s), { { u"typeSlug"_s, type.slug() }, { u"sourceText"_s, sourceText.trimmed() } }, {} };
+}
+
+PageSpec edit(const QString& typeText, const QString& idText)
+{
+    const DocumentTypeMeta& type = DocumentTypeMeta::of(typeText);
+    return { QUrl(u"qrc:/Orvantis/Documents/DocumentFormPage.qml"_s), { { u"typeSlug"_s, type.slug() }, { u"documentIdText"_s, idText.trimmed() } }, {} };
 }
 
 } // namespace DocumentsPages

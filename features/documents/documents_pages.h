@@ -15,4 +15,9 @@ namespace DocumentsPages {
 /** The page of one document of the type, by its id or its token. */
 [[nodiscard]] PageSpec show(const QString& typeText, const QString& idText);
 
+/** The editor creating a document of the type, copied from the source document when its id is given. */
+[[nodiscard]] PageSpec create(const QString& typeText, const QString& sourceText);
+/** The editor of one document of the type. */
+[[nodiscard]] PageSpec edit(const QString& typeText, const QString& idText);
+
 } // namespace DocumentsPages

@@ -112,6 +112,11 @@ QString failureOf(const DemoAction& action, const DemoStepContext& context)
     return {};
 }
 
+bool hasFilledProduct(const QList<DocumentFormDemoLine>& lines)
+{
+    return std::any_of(lines.begin(), lines.end(), [](const DocumentFormDemoLine& line) { return line.kind == u"product" && !line.blank; });
+}
+
 const DemoStep& stepOf(const DemoTour& tour, int number)
 {
     return tour.steps.at(number - 1);
@@ -141,7 +146,8 @@ class TestDocumentsTours : public QObject {
     void next(int expectedIndex)
     {
         demo().next();
-        QTRY_VERIFY_WITH_TIMEOUT(demo().stepIndex() == expectedIndex && !demo().busy(), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(demo().stepIndex() == expectedIndex && !demo().busy(),
+            qPrintable(u"step %1 (expected %2), busy %3, %4"_s.arg(demo().stepIndex()).arg(expectedIndex).arg(demo().busy()).arg(path())), 5000);
     }
     [[nodiscard]] static const ZvToastModel::Entry* lastToast()
     {
@@ -400,6 +406,54 @@ private Q_SLOTS:
             QCOMPARE(demo().createdCount(), before);
         }
         demo().unregisterHandle(u"documents.form"_s, &editor);
+    }
+
+    // The create-invoice tour on the real editor: Next alone goes from the sidebar to a saved invoice and its page, then
+    // the cleanup deletes it.
+    void createInvoiceTourRunsThroughTheEditor()
+    {
+        // The saved invoice's page loads its preview: give the step the time the real tour has.
+        DemoTimings patient;
+        patient.targetAfterRoute = 3000ms;
+        patient.targetAfterEnter = 3000ms;
+        patient.settle = 10ms;
+        patient.handle = 2000ms;
+        patient.handlePoll = 10ms;
+        demo().setTimings(patient);
+        m_backend.clearRequests();
+        demo().startTourAsync(DocumentsTours::createInvoiceTour());
+        QTRY_VERIFY_WITH_TIMEOUT(demo().running() && !demo().busy(), 5000);
+        next(1);
+        QCOMPARE(path(), u"/documents/invoices"_s);
+        next(2);
+        QCOMPARE(path(), u"/documents/invoices/create"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"documentFormGeneralCard"_s), 5000);
+        next(3);
+        const auto* form = demo().handleAs<DocumentFormDemoHandle>(u"documents.form"_s);
+        QVERIFY(form);
+        QVERIFY(form->partyId().has_value());
+        next(4);
+        QVERIFY(hasFilledProduct(form->lines()));
+        next(5);
+        next(6);
+        QTRY_VERIFY_WITH_TIMEOUT(path().startsWith(u"/documents/invoices/"_s) && !path().endsWith(u"/create"_s), 5000);
+        const QList<RecordedRequest> created = m_backend.requestsTo(u"POST"_s, u"/api/mobile/documents"_s);
+        QCOMPARE(created.size(), 1);
+        QVERIFY(demo().createdCount() >= 1);
+        const qint64 id = demo().created().last().id;
+        QCOMPARE(path(), u"/documents/invoices/"_s + QString::number(id));
+        while (demo().stepIndex() < 8)
+            next(demo().stepIndex() + 1);
+        demo().next();
+        QTRY_VERIFY_WITH_TIMEOUT(!demo().running(), 10000);
+        const auto deleted = [this, id] {
+            const QList<RecordedRequest> all = m_backend.requests();
+            return std::any_of(
+                all.begin(), all.end(), [id](const RecordedRequest& r) { return r.method == u"DELETE" && r.path.endsWith(u'/' + QString::number(id)); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(deleted(), 10000);
+        patient.targetAfterEnter = 300ms;
+        demo().setTimings(patient);
     }
 
     // The reading tour drives the assistant: opened through its launcher, a type chosen among those offered (also

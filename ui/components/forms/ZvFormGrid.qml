@@ -36,6 +36,9 @@ Item {
         return kids;
     }
     function rowHeight(r) {
+        // A cell's binding from an earlier layout may ask for a row that no longer exists.
+        if (r >= rows.length)
+            return 0;
         const kids = _children();
         let h = 0;
         for (const cell of rows[r])
