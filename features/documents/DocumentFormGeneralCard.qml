@@ -267,7 +267,7 @@ ZvCard {
             }
         }
 
-        ZvDivider { width: parent.width }
+        Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
 
         Flow {
             objectName: "documentFormSendSwitches"

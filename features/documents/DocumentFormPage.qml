@@ -11,7 +11,8 @@ import Orvantis.Documents
 // form; the page state runs the save and the tours' face of the editor.
 //
 // Slots: linesCard, currencyCard, bankCard and partyCreator are components the area's cards
-// fill; each receives the page as `page` when it has such a property.
+// fill; each receives the page as `page` when it has such a property. The currency and bank cards
+// (review mode) call page.cardChanged(reloadForm) after a change.
 Rectangle {
     id: root
 
@@ -34,6 +35,9 @@ Rectangle {
     readonly property bool twoColumns: usableWidth >= 1640
     readonly property bool locked: form.locked
     readonly property bool hasDocument: form.documentId !== undefined && form.documentId !== null
+    // An edit location whose id is no number names no document: it must not open a new one.
+    readonly property bool unreadableId: documentIdText.length > 0 && !/^[0-9]+$/.test(documentIdText)
+    readonly property bool failed: form.hasError || unreadableId
 
     signal saved(bool validated)
 
@@ -41,6 +45,12 @@ Rectangle {
     color: ZvTheme.pageBg
 
     function save() { pageState.requestSave(false, false); }
+    // The foreign-currency and bank payment cards report their changes here; the currency reloads the form.
+    function cardChanged(reloadForm) {
+        root.saved(false);
+        if (reloadForm)
+            form.start();
+    }
     function createParty() {
         if (!partyCreator)
             return;
@@ -76,12 +86,21 @@ Rectangle {
         onReviewSaved: validated => root.saved(validated)
     }
 
-    Component.onCompleted: form.start()
+    // In review mode the backend's suggestions fill the empty accounting codes once the form is there.
+    Connections {
+        target: form
+        function onLoaded() {
+            if (root.reviewMode && root.hasDocument)
+                form.loadReviewHints();
+        }
+    }
+
+    Component.onCompleted: if (!unreadableId) form.start()
     Component.onDestruction: form.dispose()
 
     Shortcut {
         sequences: [StandardKey.Save]
-        enabled: root.visible && !form.loading && !form.hasError
+        enabled: root.visible && !form.loading && !root.failed
         onActivated: root.save()
     }
 
@@ -92,14 +111,14 @@ Rectangle {
         contentHeight: body.implicitHeight + 2 * root.padding
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        interactive: !root.twoColumns || form.loading || form.hasError
+        interactive: !root.twoColumns || form.loading || root.failed
 
         Item {
             id: body
             x: root.padding
             y: root.padding
             width: root.usableWidth
-            implicitHeight: form.hasError ? errorCard.implicitHeight
+            implicitHeight: root.failed ? errorCard.implicitHeight
                           : form.loading ? skeleton.implicitHeight
                           : root.twoColumns ? flick.height - 2 * root.padding : oneColumn.implicitHeight + 72
 
@@ -108,7 +127,7 @@ Rectangle {
                 objectName: "documentFormSkeleton"
                 width: parent.width
                 spacing: 16
-                visible: form.loading && !form.hasError
+                visible: form.loading && !root.failed
                 ZvCard { width: parent.width; ZvSkeletonLines { width: parent.width; lines: 2 } }
                 ZvCard { width: parent.width; ZvSkeletonLines { width: parent.width; lines: 6 } }
                 ZvCard { width: parent.width; ZvSkeletonLines { width: parent.width; lines: 4 } }
@@ -118,21 +137,23 @@ Rectangle {
                 id: errorCard
                 objectName: "documentFormError"
                 width: parent.width
-                visible: form.hasError
+                visible: root.failed
                 ZvEmptyState {
                     width: parent.width
                     icon: "fa-solid fa-triangle-exclamation"
                     title: qsTr("Formulaire indisponible")
-                    message: form.error
-                    action: Component {
-                        ZvButton {
-                            objectName: "documentFormRetry"
-                            label: qsTr("Réessayer")
-                            variant: ZvButtonVariant.Secondary
-                            icon: "fa-solid fa-rotate-right"
-                            action: () => pageState.reload()
-                        }
-                    }
+                    message: root.unreadableId ? qsTr("Document introuvable.") : form.error
+                    action: root.unreadableId ? null : retryAction
+                }
+            }
+            Component {
+                id: retryAction
+                ZvButton {
+                    objectName: "documentFormRetry"
+                    label: qsTr("Réessayer")
+                    variant: ZvButtonVariant.Secondary
+                    icon: "fa-solid fa-rotate-right"
+                    action: () => pageState.reload()
                 }
             }
 
@@ -141,7 +162,7 @@ Rectangle {
                 id: oneColumn
                 width: parent.width
                 implicitHeight: mainBlocks.height + 24 + summaryBlock.height
-                visible: !form.loading && !form.hasError && !root.twoColumns
+                visible: !form.loading && !root.failed && !root.twoColumns
             }
 
             Row {
@@ -149,7 +170,7 @@ Rectangle {
                 width: parent.width
                 height: parent.height
                 spacing: 24
-                visible: !form.loading && !form.hasError && root.twoColumns
+                visible: !form.loading && !root.failed && root.twoColumns
                 Flickable {
                     id: mainFlick
                     width: parent.width - 340 - parent.spacing
@@ -180,7 +201,7 @@ Rectangle {
         parent: root.twoColumns ? mainFlick.contentItem : oneColumn
         width: parent ? parent.width : 0
         spacing: 16
-        visible: !form.loading && !form.hasError
+        visible: !form.loading && !root.failed
 
         ZvReveal {
             width: parent.width
@@ -330,7 +351,7 @@ Rectangle {
         parent: root.twoColumns ? summaryFlick.contentItem : oneColumn
         width: parent ? parent.width : 0
         y: root.twoColumns ? 0 : mainBlocks.height + 24
-        visible: !form.loading && !form.hasError
+        visible: !form.loading && !root.failed
         duration: 260
         delay: ZvReveal.stagger(4)
         ZvDemoTarget {

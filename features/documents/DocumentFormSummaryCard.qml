@@ -60,7 +60,7 @@ ZvCard {
             }
         }
 
-        ZvDivider { width: parent.width }
+        Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
 
         Repeater {
             model: root.totals ? root.totals.vatRows : []

@@ -133,9 +133,6 @@ private Q_SLOTS:
         QTest::newRow("flag absent") << u"/credits"_s << QVariantMap { { u"create"_s, false } };
         QTest::newRow("path wins over query") << u"/vat/2024-q1?slug=x"_s << QVariantMap { { u"slug"_s, u"2024-q1"_s } };
         QTest::newRow("alias of vat") << u"/vat-declarations/2024-q2"_s << QVariantMap { { u"slug"_s, u"2024-q2"_s } };
-        QTest::newRow("type from the path") << u"/documents/quotes/create"_s << QVariantMap { { u"type"_s, u"quotes"_s } };
-        QTest::newRow("decoded path parameter") << u"/documents/invoices/a%20b/edit"_s << QVariantMap { { u"id"_s, u"a b"_s }, { u"type"_s, u"invoices"_s } };
-        QTest::newRow("type and id as text") << u"/documents/invoices/42/edit"_s << QVariantMap { { u"type"_s, u"invoices"_s }, { u"id"_s, u"42"_s } };
         QTest::newRow("text absent") << u"/customer-groups"_s << QVariantMap {};
         QTest::newRow("text from the query") << u"/customer-groups?search=abc"_s << QVariantMap { { u"search"_s, u"abc"_s } };
         QTest::newRow("bank sync") << u"/integrations/bank-sync?connect=1&account=9"_s << QVariantMap { { u"account"_s, u"9"_s }, { u"connect"_s, true } };
@@ -157,6 +154,31 @@ private Q_SLOTS:
         QVERIFY(match.shellRoute);
         QVERIFY(match.page.component.isEmpty()); // none of these pages is built yet
         QCOMPARE(match.page.properties, arguments);
+    }
+
+    // The document editor's locations: the type resolved leniently, the source of a copy and the edited id as text.
+    void documentEditorRoutes_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QVariantMap>("properties");
+        QTest::newRow("type from the path, by its alias")
+            << u"/documents/quotes/create"_s << QVariantMap { { u"typeSlug"_s, u"estimates"_s }, { u"sourceText"_s, QString() } };
+        QTest::newRow("copy of a document") << u"/documents/invoices/create?source=12"_s
+                                            << QVariantMap { { u"typeSlug"_s, u"invoices"_s }, { u"sourceText"_s, u"12"_s } };
+        QTest::newRow("unknown type") << u"/documents/nothing/create"_s << QVariantMap { { u"typeSlug"_s, u"invoices"_s }, { u"sourceText"_s, QString() } };
+        QTest::newRow("decoded path parameter") << u"/documents/invoices/a%20b/edit"_s
+                                                << QVariantMap { { u"typeSlug"_s, u"invoices"_s }, { u"documentIdText"_s, u"a b"_s } };
+        QTest::newRow("type and id as text") << u"/documents/purchases/42/edit"_s
+                                             << QVariantMap { { u"typeSlug"_s, u"purchases"_s }, { u"documentIdText"_s, u"42"_s } };
+    }
+    void documentEditorRoutes()
+    {
+        QFETCH(QString, location);
+        QFETCH(QVariantMap, properties);
+        const RouteMatch match = AppRoutes::resolve(location);
+        QVERIFY(match.shellRoute);
+        QCOMPARE(match.page.component, QUrl(u"qrc:/Orvantis/Documents/DocumentFormPage.qml"_s));
+        QCOMPARE(match.page.properties, properties);
     }
 
     // The signed-out screens come from their own builders, outside the shell.

@@ -141,6 +141,21 @@ private Q_SLOTS:
         QVERIFY(!shown(u"documentFormError"_s));
     }
 
+    // An edit location whose id is no number opens no new document: the error card says the document is not found.
+    void unreadableIdNamesNoDocument()
+    {
+        m_services->router().go(u"/dashboard"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!page(), 5000);
+        m_backend.clearRequests();
+        m_services->router().go(u"/documents/invoices/abc/edit"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(u"documentFormError"_s), 5000);
+        QVERIFY(!shown(u"documentFormGeneralCard"_s));
+        QVERIFY(!shown(u"documentFormRetry"_s));
+        QVERIFY(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/create"_s).isEmpty());
+        pageState()->requestSave(false, false);
+        QVERIFY(m_backend.requestsTo(u"POST"_s, u"/api/mobile/documents"_s).isEmpty());
+    }
+
     // A locked invoice: the banner with its two actions, the disabled header button, a summary without buttons.
     void lockedInvoice()
     {
@@ -228,6 +243,52 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!form()->loading() && !form()->draftRestored(), 10000);
         QVERIFY(form()->object().isEmpty());
         QVERIFY(!shown(u"documentFormDraftBanner"_s));
+    }
+
+    // A zero-VAT reason turns the regime block amber with its article and mention, and the summary shows the mention;
+    // a reason with VAT hides them again.
+    void zeroVatRegimeShowsItsMention()
+    {
+        open(u"/documents/invoices/10/edit"_s);
+        form()->setAdvancedMode(true);
+        std::optional<qint64> zero;
+        std::optional<qint64> normal;
+        for (const VatReason& reason : form()->refs().vatReasons)
+            (reason.taxIncluded ? normal : zero) = reason.id;
+        QVERIFY(zero && normal);
+        form()->setVatReason(*zero);
+        QTRY_VERIFY(shown(u"documentFormVatArticle"_s));
+        QTRY_VERIFY(shown(u"documentFormVatMention"_s));
+        QVERIFY(!form()->legalMention().isEmpty());
+        QTRY_VERIFY(shown(u"documentFormLegalMention"_s));
+        QCOMPARE(shown(u"documentFormVatBlock"_s)->property("zero").toBool(), true);
+        form()->setVatReason(*normal);
+        QTRY_VERIFY(!shown(u"documentFormVatArticle"_s));
+        QTRY_VERIFY(!shown(u"documentFormVatMention"_s));
+        QTRY_VERIFY(!shown(u"documentFormLegalMention"_s));
+    }
+
+    // In review mode the header has no "Retour", the badge reads "À revoir" and the summary offers validation and "Fermer".
+    void reviewModeHeaderAndActions()
+    {
+        QmlScene scene(1280, 1400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Documents\nItem {\n    DocumentFormPage {\n        anchors.fill: parent\n"
+                            "        typeSlug: \"purchases\"\n        documentIdText: \"21\"\n        reviewMode: true\n    }\n}\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        auto* controller = qobject_cast<DocumentFormController*>(scene.find(u"documentFormController"_s));
+        QVERIFY(controller);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->loading(), 10000);
+        QVERIFY2(!controller->hasError(), qPrintable(controller->error()));
+        auto* state = qobject_cast<DocumentFormPageState*>(scene.find(u"documentFormPageState"_s));
+        QCOMPARE(state->badge(), controller->locked() ? u"locked"_s : u"review"_s);
+        QCOMPARE(state->subtitle(), u"Corrigez le fournisseur, les montants et la TVA, puis validez."_s);
+        QVERIFY(!findVisibleItem(scene.root(), u"documentFormBack"_s));
+        if (controller->locked())
+            QSKIP("the stand-in's purchase 21 is locked");
+        QVERIFY(!findVisibleItem(scene.root(), u"documentFormSaveAndSend"_s)); // a purchase
+        QVERIFY(findVisibleItem(scene.root(), u"documentFormValidateReview"_s));
+        QCOMPARE(findVisibleItem(scene.root(), u"documentFormSaveOutline"_s)->property("label").toString(), u"Enregistrer les modifications"_s);
+        QCOMPARE(findVisibleItem(scene.root(), u"documentFormCancel"_s)->property("label").toString(), u"Fermer"_s);
     }
 
     // From 1640 of usable width the summary sits beside the main column, below it otherwise.
