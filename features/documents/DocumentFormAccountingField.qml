@@ -18,7 +18,7 @@ ZvTextField {
 
     objectName: "accountingCodeField"
     label: qsTr("Code comptable (PCMN)")
-    labelTrailing: Component { DocumentFormLinesApiNotice {} }
+    labelTrailing: Component { DocumentFormNoticeApi {} }
     placeholder: "700000"
     prefixIcon: "fa-solid fa-book"
     inputMethodHints: Qt.ImhDigitsOnly

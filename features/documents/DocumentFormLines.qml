@@ -12,8 +12,10 @@ ZvCard {
 
     property DocumentFormController controller: null
     property var repositories: AppServices.repositories
+    // The form page that places the card (its save runs on Ctrl+Enter unless saveAction is given).
+    property Item page: null
     // Run by Ctrl+Enter in a row: the page's save.
-    property var saveAction: null
+    property var saveAction: page && typeof page.save === "function" ? () => page.save() : null
 
     readonly property string widthClass: DocumentFormLinesView.widthClass(width)
     readonly property bool narrow: widthClass === "narrow"

@@ -25,18 +25,26 @@ Item {
         easing.type: Easing.OutCubic
     }
 
-    Rectangle {
+    // Raised while dragged: a shadow of elevation 6 under the row's own surface.
+    Item {
         objectName: "linesRowRaised"
         anchors.fill: holder
-        anchors.margins: -2
-        y: holder.y
         visible: opacity > 0
         opacity: root.raised ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
-        radius: ZvRadius.rMd
-        color: ZvTheme.surface
-        border.width: 1
-        border.color: "#42000000"
+        ZvBoxShadow {
+            anchors.fill: parent
+            anchors.margins: -extent
+            color: "#42000000"
+            offsetY: 3
+            blur: 12
+            radius: ZvRadius.rMd
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: ZvRadius.rMd
+            color: ZvTheme.surface
+        }
     }
     Item {
         id: holder

@@ -50,7 +50,7 @@ Item {
                         text: qsTr("Champs avancés")
                         textStyle: ZvText.s13(ZvTheme.textPrimary, 700)
                     }
-                    DocumentFormLinesApiNotice {
+                    DocumentFormNoticeApi {
                         id: notice
                         anchors.verticalCenter: parent.verticalCenter
                         message: qsTr("Description, code PCMN, prix d'achat, catégorie, note et masquage : conservés dans le brouillon local, pas encore persistés par l'API mobile (sauf la description, envoyée après l'enregistrement).")

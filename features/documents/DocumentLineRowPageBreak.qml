@@ -24,23 +24,23 @@ Item {
         width: root.width - x
         height: parent.height
         spacing: 8
-        DocumentFormLinesDashedRule {
+        DocumentFormNoticeDashedRule {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, (parent.width - badge.width - notice.width - remove.width - 4 * parent.spacing) / 2)
         }
-        DocumentFormLinesKindBadge {
+        DocumentFormNoticeKindBadge {
             id: badge
             anchors.verticalCenter: parent.verticalCenter
             label: qsTr("Saut de page")
-            textColor: "#FFB45309"
-            backgroundColor: "#FFFFFBEB"
+            textColor: ZvTheme.isDark ? "#FFFCD34D" : "#FFB45309"
+            backgroundColor: ZvTheme.isDark ? "#26F59E0B" : "#FFFFFBEB"
             icon: "fa-solid fa-scissors"
         }
-        DocumentFormLinesDashedRule {
+        DocumentFormNoticeDashedRule {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, (parent.width - badge.width - notice.width - remove.width - 4 * parent.spacing) / 2)
         }
-        DocumentFormLinesApiNotice {
+        DocumentFormNoticeApi {
             id: notice
             anchors.verticalCenter: parent.verticalCenter
         }

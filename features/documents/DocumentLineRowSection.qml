@@ -26,11 +26,11 @@ Item {
             id: handle
             space: root.dragSpace
         }
-        DocumentFormLinesKindBadge {
+        DocumentFormNoticeKindBadge {
             anchors.verticalCenter: parent.verticalCenter
             label: qsTr("Titre")
-            textColor: "#FF4F46E5"
-            backgroundColor: "#FFEEF2FF"
+            textColor: ZvTheme.isDark ? "#FFA5B4FC" : "#FF4F46E5"
+            backgroundColor: ZvTheme.isDark ? "#334F46E5" : "#FFEEF2FF"
             icon: ZvIcons.solid(0xF1DC)
         }
     }
@@ -50,7 +50,7 @@ Item {
         id: tail
         x: root.width - width
         spacing: 8
-        DocumentFormLinesApiNotice { anchors.verticalCenter: parent.verticalCenter }
+        DocumentFormNoticeApi { anchors.verticalCenter: parent.verticalCenter }
         DocumentLineRowActions {
             controller: root.controller
             line: root.line

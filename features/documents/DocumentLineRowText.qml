@@ -29,12 +29,12 @@ Item {
         Row {
             width: parent.width
             spacing: 8
-            DocumentFormLinesKindBadge {
+            DocumentFormNoticeKindBadge {
                 id: badge
                 anchors.verticalCenter: parent.verticalCenter
                 label: qsTr("Texte")
-                textColor: "#FF7C3AED"
-                backgroundColor: "#FFF5F3FF"
+                textColor: ZvTheme.isDark ? "#FFC4B5FD" : "#FF7C3AED"
+                backgroundColor: ZvTheme.isDark ? "#337C3AED" : "#FFF5F3FF"
                 icon: ZvIcons.solid(0xF1DD)
             }
             ZvLabel {
@@ -44,7 +44,7 @@ Item {
                 text: qsTr("Paragraphe libre imprimé entre les lignes")
                 textStyle: ZvText.xs11(ZvTheme.textMuted)
             }
-            DocumentFormLinesApiNotice {
+            DocumentFormNoticeApi {
                 id: notice
                 anchors.verticalCenter: parent.verticalCenter
             }

@@ -389,6 +389,31 @@ private Q_SLOTS:
         QTRY_VERIFY(rowOf(s->root(), afterSection->uid()) && editorIn(rowOf(s->root(), afterSection->uid()), u"productPickerField"_s)->hasActiveFocus());
     }
 
+    // In a zero-VAT regime the VAT select is disabled and says why; the line then shows no TTC under its total.
+    void zeroVatRegime()
+    {
+        auto s = open();
+        QTRY_VERIFY_WITH_TIMEOUT(ready(*s), 10000);
+        DocumentFormController* form = formOf(*s);
+        LineDraft* line = form->lines()->lineAt(0);
+        line->setUnitPriceText(u"100"_s);
+        QQuickItem* row = rowOf(s->root(), line->uid());
+        QQuickItem* select = findVisibleItem(row, u"lineVatSelect"_s);
+        QVERIFY(select->isEnabled());
+        QCOMPARE(findVisibleItem(row, u"lineVatTooltip"_s)->property("text").toString(), QString());
+        QTRY_VERIFY(shown(row, u"lineTotalTtc"_s));
+        std::optional<qint64> zero;
+        for (const VatReason& reason : form->refs().vatReasons)
+            if (!reason.taxIncluded)
+                zero = reason.id;
+        QVERIFY(zero);
+        form->setVatReason(QVariant::fromValue(*zero));
+        QTRY_VERIFY(!select->isEnabled());
+        QCOMPARE(findVisibleItem(row, u"lineVatTooltip"_s)->property("text").toString(), u"Régime sans TVA : taux forcé à 0 %"_s);
+        QCOMPARE(line->taxRate(), Decimal(0));
+        QTRY_VERIFY(!shown(row, u"lineTotalTtc"_s));
+    }
+
     // Ctrl+Enter in a field of a row runs the page's save action.
     void ctrlEnterSaves()
     {
@@ -436,6 +461,54 @@ private Q_SLOTS:
         QVERIFY(!picker->property("panelOpen").toBool());
         QTest::keyClick(&s->window(), Qt::Key_Return);
         QTRY_COMPARE(form->lines()->count(), 2);
+    }
+
+    // The panel is at least 360 wide, stays 8 inside the window's right edge, and opens above the field when 300 or
+    // less remain below it.
+    void pickerPanelPlacement_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("panelWidth");
+        QTest::addColumn<int>("panelX");
+        QTest::addColumn<bool>("above");
+        QTest::addColumn<int>("fieldX");
+        QTest::newRow("wide, top") << 20 << 20 << 500 << 478 << 42 << false << 42;
+        QTest::newRow("narrow field") << 20 << 20 << 200 << 360 << 42 << false << 42;
+        QTest::newRow("near the right edge") << 600 << 20 << 150 << 360 << 432 << false << 622;
+        QTest::newRow("near the bottom") << 20 << 520 << 500 << 478 << 42 << true << 42;
+    }
+    void pickerPanelPlacement()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, width);
+        QFETCH(int, panelWidth);
+        QFETCH(int, panelX);
+        QFETCH(bool, above);
+        QFETCH(int, fieldX);
+        QmlScene s(800, 600);
+        QVERIFY2(s.load("import QtQuick\nimport Orvantis.Documents\nItem {\n    DocumentProductPicker {\n        objectName: \"picker\"\n        x: "
+                     + QByteArray::number(x) + "\n        y: " + QByteArray::number(y) + "\n        width: " + QByteArray::number(width) + "\n    }\n}\n"),
+            qPrintable(s.errors().join(u'\n')));
+        auto* picker = qobject_cast<QQuickItem*>(s.find(u"picker"_s));
+        QQuickItem* field = findItem(picker, u"productPickerField"_s);
+        QCOMPARE(qRound(field->mapToScene({ 0, 0 }).x()), fieldX);
+        QQuickItem* title = findItem(picker, u"textFieldEditor"_s);
+        title->forceActiveFocus();
+        typeKeys(&s.window(), u"x"_s);
+        QTRY_VERIFY(picker->property("panelOpen").toBool());
+        QQuickItem* panel = findVisibleItem(s.window().contentItem(), u"productPickerPanel"_s);
+        QVERIFY(panel);
+        const QRectF box = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+        QCOMPARE(qRound(box.width()), panelWidth);
+        QCOMPARE(qRound(box.x()), panelX);
+        const qreal fieldTop = field->mapToScene({ 0, 0 }).y();
+        QCOMPARE(box.bottom() <= fieldTop, above);
+        QTest::keyClick(&s.window(), Qt::Key_Escape);
+        QVERIFY(!picker->property("panelOpen").toBool());
+        QCOMPARE(findItem(picker, u"textFieldEditor"_s)->property("text").toString(), u"x"_s);
     }
 
     // The accounting code field keeps digits only and names the account; the badge under the title follows.
