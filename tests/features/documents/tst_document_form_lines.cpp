@@ -461,6 +461,14 @@ private Q_SLOTS:
         QVERIFY(!picker->property("panelOpen").toBool());
         QTest::keyClick(&s->window(), Qt::Key_Return);
         QTRY_COMPARE(form->lines()->count(), 2);
+
+        // Leaving the field with Tab closes its panel.
+        title->forceActiveFocus();
+        QTest::keyClick(&s->window(), Qt::Key_Down);
+        QTRY_VERIFY(picker->property("panelOpen").toBool());
+        QTest::keyClick(&s->window(), Qt::Key_Tab);
+        QVERIFY(!title->hasActiveFocus());
+        QTRY_VERIFY(!picker->property("panelOpen").toBool());
     }
 
     // The panel is at least 360 wide, stays 8 inside the window's right edge, and opens above the field when 300 or
