@@ -285,15 +285,12 @@ ZvCard {
             visible: root.narrow
             width: parent.width
             height: visible ? totalsRow.height + 24 : 0
-            Row {
+            DocumentFormSummaryInline {
                 id: totalsRow
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 y: 12
-                spacing: 12
-                ZvLabel { text: root.controller ? root.controller.totals.inlineNetText() : ""; textStyle: ZvText.s13(ZvTheme.textSecondary) }
-                ZvLabel { text: root.controller ? root.controller.totals.inlineVatText() : ""; textStyle: ZvText.s13(ZvTheme.textSecondary) }
-                ZvLabel { objectName: "linesInlineTtc"; text: root.controller ? root.controller.totals.inlineTtcText() : ""; textStyle: ZvText.s13(ZvTheme.textPrimary, 700) }
+                totals: root.controller ? root.controller.totals : null
             }
         }
     }

@@ -272,6 +272,10 @@ private Q_SLOTS:
         QTRY_VERIFY(editorIn(row, u"productPickerField"_s) && editorIn(row, u"productPickerField"_s)->hasActiveFocus());
 
         typeKeys(&s->window(), u"Audit"_s);
+        // The new row grows in once; editing its line does not play it again.
+        QQuickItem* entrance = row->parentItem() ? row->parentItem()->parentItem() : nullptr;
+        QVERIFY(entrance && entrance->objectName() == u"linesAnimatedRow"_s);
+        QTRY_COMPARE(entrance->property("progress").toDouble(), 1.0);
         QCOMPARE(line->title(), u"Audit"_s);
         typeInto(*s, editorIn(row, u"lineQuantityField"_s), u"2,5"_s);
         typeInto(*s, editorIn(row, u"linePriceField"_s), u"100"_s);
@@ -280,6 +284,8 @@ private Q_SLOTS:
         QTRY_COMPARE(findItem(row, u"lineTotalHt"_s)->property("text").toString(), line->property("totalHtText").toString());
         QCOMPARE(form->totals().netHt, Decimal(250)); // the first line is blank
         QVERIFY(form->dirty());
+        QCOMPARE(entrance->property("progress").toDouble(), 1.0);
+        QCOMPARE(rowOf(s->root(), line->uid()), row);
 
         QQuickItem* remove = findVisibleItem(row, u"lineDeleteButton"_s);
         QTest::mouseClick(&s->window(), Qt::LeftButton, {}, windowPoint(remove));
@@ -461,6 +467,14 @@ private Q_SLOTS:
         QVERIFY(!picker->property("panelOpen").toBool());
         QTest::keyClick(&s->window(), Qt::Key_Return);
         QTRY_COMPARE(form->lines()->count(), 2);
+
+        // Leaving the field with Tab closes its panel.
+        title->forceActiveFocus();
+        QTest::keyClick(&s->window(), Qt::Key_Down);
+        QTRY_VERIFY(picker->property("panelOpen").toBool());
+        QTest::keyClick(&s->window(), Qt::Key_Tab);
+        QVERIFY(!title->hasActiveFocus());
+        QTRY_VERIFY(!picker->property("panelOpen").toBool());
     }
 
     // The panel is at least 360 wide, stays 8 inside the window's right edge, and opens above the field when 300 or
