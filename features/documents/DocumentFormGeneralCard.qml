@@ -97,6 +97,8 @@ ZvCard {
                         items: root.partyItems()
                         value: root.form ? root.form.partyId : null
                         errorText: root.partyError
+                        // Parties past the first 500 loaded are looked up on the backend.
+                        onSearchEdited: t => { if (root.form && t.trim().length >= 2) root.form.searchParties(t.trim()); }
                         onChanged: v => {
                             if (v === -1)
                                 root.createParty();

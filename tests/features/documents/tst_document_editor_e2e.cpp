@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace editor_e2e {
@@ -250,6 +252,22 @@ private Q_SLOTS:
         QVERIFY(form()->draftRestored());
         QCOMPARE(form()->object(), u"Devis cuisine en cours"_s);
         form()->discardDraft();
+    }
+
+    // The party select's search box asks the backend for parties past the first ones loaded, once the user paused.
+    void partySearchAsksTheBackend()
+    {
+        openFreshInvoice();
+        m_backend.clearRequests();
+        QVERIFY(QMetaObject::invokeMethod(shown(u"documentFormParty"_s), "openMenu"));
+        QTRY_VERIFY(shown(u"selectSearch"_s));
+        typeInto(editor_e2e::editorOf(m_scene->root(), u"selectSearch"_s), u"Lemaire"_s);
+        const auto searched = [this] {
+            const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, u"/api/mobile/customers"_s);
+            return std::any_of(sent.cbegin(), sent.cend(), [](const RecordedRequest& request) { return request.queryValue(u"search") == "Lemaire"_L1; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(searched(), 3000);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
     }
 
     // The backend's 422 answer: the party's message under the party select and a line's message under that line's

@@ -36,6 +36,9 @@ Item {
     property ZvOverlayRequest request: null
 
     signal changed(var value)
+    // The search box's text, 300 ms after the user stopped typing: a select whose items come from a
+    // backend looks further items up and sets them; an open menu follows its select's items.
+    signal searchEdited(string text)
 
     objectName: "select"
     implicitWidth: 280
@@ -52,6 +55,7 @@ Item {
             "minWidth": menuMinWidth > 0 ? menuMinWidth : (searchable ? 320 : 0),
             "maxHeight": menuMaxHeight + (searchable ? 56 : 0),
             "properties": {
+                "owner": root,
                 "items": items,
                 "value": value,
                 "searchable": searchable,

@@ -9,6 +9,9 @@ ZvPopoverPanel {
     id: menu
 
     property var items: []
+    // The select that opened the menu, while it exists: its items replace the ones given at opening
+    // when they change, and it is told what the user searches.
+    property var owner: null
     property var value: null
     property bool searchable: false
     property string searchPlaceholder: "Rechercher..."
@@ -23,8 +26,14 @@ ZvPopoverPanel {
 
     ZvSelectModel {
         id: filtered
-        items: menu.items
+        items: menu.owner ? menu.owner.items : menu.items
         value: menu.value
+    }
+
+    Timer {
+        id: searchPause
+        interval: 300
+        onTriggered: if (menu.owner) menu.owner.searchEdited(filtered.query)
     }
 
     Column {
@@ -45,7 +54,10 @@ ZvPopoverPanel {
                 prefixIcon: "search"
                 dense: true
                 autofocus: menu.searchable
-                onChanged: t => filtered.query = t
+                onChanged: t => {
+                    filtered.query = t;
+                    searchPause.restart();
+                }
             }
         }
 
