@@ -3,6 +3,7 @@ orvantis_module_files(app demo
   SOURCES
     demo/demo_cleanup.cpp demo/demo_cleanup.h
     demo/demo_controller.cpp demo/demo_controller.h
+    demo/demo_handle_registration.cpp demo/demo_handle_registration.h
     demo/demo_spotlight.cpp demo/demo_spotlight.h
     demo/demo_step_context.cpp demo/demo_step_context.h
     demo/peppol_demo_data.cpp demo/peppol_demo_data.h

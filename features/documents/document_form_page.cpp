@@ -22,7 +22,7 @@ DocumentFormPageState::DocumentFormPageState(QObject* parent)
 
 DocumentFormPageState::~DocumentFormPageState()
 {
-    unregister();
+    m_registration.clear();
 }
 
 void DocumentFormPageState::setController(DocumentFormController* controller)
@@ -93,22 +93,9 @@ void DocumentFormPageState::componentComplete()
     reregister();
 }
 
-void DocumentFormPageState::unregister()
-{
-    if (m_registeredWith)
-        m_registeredWith->unregisterHandle(QString(handleId), this);
-    m_registeredWith = nullptr;
-}
-
 void DocumentFormPageState::reregister()
 {
-    if (m_registeredWith && m_registeredWith == m_demo && m_controller)
-        return;
-    unregister();
-    if (m_complete && m_demo && m_controller) {
-        m_demo->registerHandle(QString(handleId), this);
-        m_registeredWith = m_demo;
-    }
+    m_registration.update(this, m_demo, m_complete && m_controller != nullptr);
 }
 
 // ---- header ----

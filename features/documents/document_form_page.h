@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/demo/demo_handle_registration.h"
+
 #include "app/services/service_holders.h"
 #include "core/app_session.h"
 // The tours' handles header keeps a QPointer to the list state, which needs the complete type.
@@ -102,11 +104,10 @@ private:
     [[nodiscard]] Repositories* repositories() const;
     QCoro::Task<> sendFollowUps(qint64 id, bool email, bool peppol);
     void reregister();
-    void unregister();
 
     QPointer<DocumentFormController> m_controller;
     QPointer<DemoController> m_demo;
-    QPointer<DemoController> m_registeredWith;
+    DemoHandleRegistration m_registration { handleId };
     RepositoriesHolder* m_repositoriesHolder = nullptr;
     Repositories* m_repositories = nullptr;
     QPointer<AppSession> m_session;

@@ -12,7 +12,7 @@ DocumentsListDemoHandle::DocumentsListDemoHandle(QObject* parent)
 
 DocumentsListDemoHandle::~DocumentsListDemoHandle()
 {
-    unregister();
+    m_registration.clear();
 }
 
 void DocumentsListDemoHandle::setPageState(DocumentsListPageState* state)
@@ -44,22 +44,9 @@ void DocumentsListDemoHandle::componentComplete()
     reregister();
 }
 
-void DocumentsListDemoHandle::unregister()
-{
-    if (m_registeredWith)
-        m_registeredWith->unregisterHandle(QString(handleId), this);
-    m_registeredWith = nullptr;
-}
-
 void DocumentsListDemoHandle::reregister()
 {
-    if (m_registeredWith && m_registeredWith == m_controller && m_pageState)
-        return;
-    unregister();
-    if (m_controller && m_pageState) {
-        m_controller->registerHandle(QString(handleId), this);
-        m_registeredWith = m_controller;
-    }
+    m_registration.update(this, m_controller, m_pageState != nullptr);
 }
 
 int DocumentsListDemoHandle::selectFirst(int n)

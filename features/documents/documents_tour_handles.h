@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/demo/demo_handle_registration.h"
+
 #include "data/models/product.h"
 
 #include <QByteArray>
@@ -58,11 +60,10 @@ Q_SIGNALS:
 
 private:
     void reregister();
-    void unregister();
 
     QPointer<DocumentsListPageState> m_pageState;
     QPointer<DemoController> m_controller;
-    QPointer<DemoController> m_registeredWith;
+    DemoHandleRegistration m_registration { handleId };
 };
 
 /** One line of the document editor as the create-invoice tour reads it. */

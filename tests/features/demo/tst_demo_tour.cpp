@@ -125,7 +125,14 @@ private Q_SLOTS:
         QCOMPARE(findVisibleItem(s->root(), u"tourStepTitle"_s)->property("text").toString(), u"Le mode démo"_s);
 
         // A non-interactive step: a click on the page under the scrim does nothing.
-        const QString before = m_services->router().location();
+        // The demo account's start-up may still be moving the router: the location is read once it held for 300 ms.
+        QString before;
+        const auto settled = [&] {
+            before = m_services->router().location();
+            QTest::qWait(300);
+            return m_services->router().location() == before;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
         QQuickItem* dashboardRow = nullptr;
         QTRY_VERIFY((dashboardRow = findVisibleItem(s->root(), u"sidebar.dashboard"_s)) != nullptr);
         QTest::mouseClick(&s->window(), Qt::LeftButton, {}, windowPoint(dashboardRow));
