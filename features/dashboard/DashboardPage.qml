@@ -6,28 +6,36 @@ import Orvantis.Dashboard
 
 // The home page after sign-in ("/dashboard"): the header with the period, then the tiles' grid, or the placeholder
 // during the first load, or the error panel when the first summary failed. A reload with data on screen keeps the
-// grid and shows the "Chargement..." pill. The data controller lives as long as the page.
+// grid and shows the "Chargement..." pill. In edit mode the customise panel sits beside the grid on a wide window
+// and over the page's right edge on a tablet; a phone leaves edit mode at once and edits in a bottom-sheet list.
+// The data controller and the layout controller (on the store of the signed-in user and shop, chosen once) live
+// as long as the page.
 Rectangle {
     id: root
 
     readonly property alias controller: dataController
-    // The layout controller of the grid (editing, visible tiles); none until the grid provides one.
-    property var layoutController: null
-    readonly property bool layoutLoaded: layoutController ? layoutController.loaded !== false : true
-    readonly property bool editing: layoutController ? layoutController.editing === true : false
+    readonly property alias layoutController: layout
+    readonly property bool layoutLoaded: layout.loaded
+    readonly property bool editing: layout.editing
 
     readonly property real windowWidth: Window.width > 0 ? Window.width : width
     readonly property bool mobile: windowWidth < 768
     readonly property bool wide: windowWidth >= 1024
     readonly property real margin: mobile ? 16 : 24
     readonly property bool drawerDocked: editing && wide
+    readonly property bool drawerOverlay: editing && !wide && !mobile
+    readonly property bool isAdmin: ShellController.shop ? ShellController.shop.isAdmin === true : false
     readonly property bool showError: dataController.hasError && !dataController.hasSummary
     readonly property bool showPlaceholder: !showError && ((dataController.loading && !dataController.hasSummary) || !layoutLoaded)
 
-    // The tiles of the grid in their default order (the layout controller's visible tiles once it is there).
-    readonly property var tileIds: layoutController && layoutController.visibleIds ? layoutController.visibleIds
-        : ["today-tasks", "stats-overview", "charts", "balance", "bank-link", "transactions", "unpaid", "agenda-events", "best-seller",
-           "top-customers"]
+    // The tour targets of the tiles that have one.
+    readonly property var tileTargets: ({
+        "stat-ca": "dashboard.stats",
+        "stats-overview": "dashboard.stats",
+        "balance": "dashboard.balance",
+        "transactions": "dashboard.transactions",
+        "unpaid": "dashboard.unpaid"
+    })
 
     objectName: "dashboardPage"
     color: ZvTheme.pageBg
@@ -40,11 +48,50 @@ Rectangle {
         prefs: AppServices.prefs
         shopKey: ShellController.shop ? ShellController.shop.currentShopId : null
     }
-    Component.onDestruction: dataController.dispose()
+
+    DashboardLayoutController {
+        id: layout
+        objectName: "dashboardLayoutController"
+        prefs: AppServices.prefs
+        availabilityTest: id => root.isTileAvailable(id)
+        emptinessTest: id => root.isTileEmpty(id)
+    }
+
+    // The today and monthly expenses figures over the data controller, for the emptiness of their tiles.
+    DashboardCardFeeds {
+        id: pageFeeds
+        controller: dataController
+    }
+
+    Component.onCompleted: {
+        // The store, and so the saved layout, is chosen once for the life of the page.
+        const user = AppServices.session ? AppServices.session.user : null;
+        layout.userId = user && user.id !== undefined ? user.id : null;
+        layout.shopId = ShellController.shop ? ShellController.shop.currentShopId : null;
+        layout.load();
+    }
+    Component.onDestruction: {
+        dataController.dispose();
+        layout.dispose();
+    }
+
+    // What the availability and emptiness tests read changes with every load.
+    Connections {
+        target: dataController
+        function onChanged() {
+            layout.refresh();
+        }
+    }
+    Connections {
+        target: pageFeeds
+        function onChanged() {
+            layout.refresh();
+        }
+    }
 
     // The tours' way to open and close the customise panel (edit mode).
     DashboardLayoutDemoHandle {
-        layoutController: root.layoutController
+        layoutController: layout
         controller: AppServices.demo
     }
 
@@ -59,25 +106,53 @@ Rectangle {
         return true;
     }
 
-    // The card of a tile id; an id without a card gets an empty box.
-    function tileComponent(id) {
+    // Whether a tile has nothing to show: outside edit mode the grid leaves it out.
+    function isTileEmpty(id) {
         switch (id) {
-        case "charts":
-            return salesChartTile;
         case "today-tasks":
-        case "agenda-events":
-        case "credits":
-        case "payment-plans":
+            return pageFeeds.todayEmpty;
         case "monthly-expenses":
-        case "additional":
+            return pageFeeds.monthlyFigures.empty === true;
+        case "best-seller":
+            return !dataController.analyticsLoading && dataController.analytics.bestSellers.length === 0;
         case "top-customers":
+            return !dataController.analyticsLoading && dataController.analytics.topCustomers.length === 0;
         case "top-postal-codes":
-            return cardTile;
-        case "":
-            return emptyTile;
+            return !dataController.analyticsLoading && dataController.analytics.topZones.length === 0;
+        case "bank-link":
+            return dataController.bankStatus === undefined || dataController.bankStatus === null;
+        case "credits":
+            return !dataController.creditsLoaded;
+        case "payment-plans":
+            return !dataController.paymentPlansLoaded;
         default:
-            return genericTile;
+            return false;
         }
+    }
+
+    // The short text under a tile that is not offered (French, translated where it is shown).
+    function reasonFor(id) {
+        if (id === "bank-link")
+            return "Liaison bancaire non activée";
+        return "Accès non autorisé";
+    }
+
+    // The card of a tile id: the sales chart, or the card tile (an id without a card there gives an empty box).
+    function tileComponent(id) {
+        if (id === "charts")
+            return salesChartTile;
+        return root.tileTargets[id] !== undefined ? targetCardTile : cardTile;
+    }
+
+    // The narrow-screen layout editor: a bottom sheet with the display modes and the list of tiles.
+    function showListEditor() {
+        return ZvOverlays.bottomSheet(listEditor, {
+            "title": qsTr("Personnaliser"),
+            "subtitle": qsTr("Glissez, redimensionnez, masquez : la disposition est enregistrée pour ce dossier."),
+            "icon": ZvIcons.solid(0xF009),
+            "actions": [listEditorReset, listEditorDone],
+            "properties": { "controller": layout, "reasonFor": root.reasonFor }
+        });
     }
 
     // While a tile is dragged near the top or bottom edge of the view, the page scrolls by 14.
@@ -92,12 +167,12 @@ Rectangle {
             scroll.contentY = Math.min(maxY, scroll.contentY + 14);
     }
 
+    // A phone has no edit mode: it is left again right after the frame that switched it on.
     Connections {
-        target: root.layoutController
-        ignoreUnknownSignals: true
+        target: layout
         function onEditingChanged() {
-            if (root.mobile && root.editing)
-                Qt.callLater(() => root.layoutController.setEditing(false));
+            if (root.mobile && layout.editing)
+                Qt.callLater(() => layout.setEditing(false));
         }
     }
 
@@ -107,7 +182,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: parent.width - (root.drawerDocked ? 320 : 0)
+        width: parent.width - dock.width
         contentWidth: width
         contentHeight: content.height + root.margin * 2 + 40
         clip: true
@@ -128,8 +203,9 @@ Rectangle {
                     id: header
                     width: parent.width
                     controller: dataController
-                    layoutController: root.layoutController
+                    layoutController: layout
                     compact: root.mobile
+                    onListEditorRequested: root.showListEditor()
                 }
             }
 
@@ -142,6 +218,37 @@ Rectangle {
         }
     }
 
+    // The docked panel beside the grid on a wide window; its width follows edit mode over 280 ms.
+    Item {
+        id: dock
+        objectName: "dashboardDrawerDock"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: root.drawerDocked ? 320 : 0
+        clip: true
+        Behavior on width { NumberAnimation { duration: 280; easing.type: Easing.OutCubic } }
+
+        Loader {
+            active: root.drawerDocked || dock.width > 0
+            width: 320
+            height: parent.height
+            sourceComponent: drawer
+        }
+    }
+
+    // On a tablet the panel lies over the page's right edge, full height.
+    Loader {
+        objectName: "dashboardDrawerOverlay"
+        active: root.drawerOverlay
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 320
+        z: 2
+        sourceComponent: drawer
+    }
+
     // The reload pill over a dashboard that already shows data.
     Rectangle {
         objectName: "dashboardLoadingPill"
@@ -150,6 +257,7 @@ Rectangle {
         anchors.topMargin: root.margin + 76
         anchors.right: parent.right
         anchors.rightMargin: root.margin + 8 + (root.drawerDocked ? 320 : 0)
+        z: 3
         width: pillRow.implicitWidth + 20
         height: 30
         radius: 15
@@ -167,6 +275,14 @@ Rectangle {
                 font.pixelSize: 12
             }
         }
+    }
+
+    // "Disposition enregistrée" after each save, centred over the area left of the docked panel.
+    DashboardSavedChip {
+        savedTick: layout.savedTick
+        x: (root.width - (root.drawerDocked ? 320 : 0) - width) / 2
+        y: root.height - 22 - height
+        z: 3
     }
 
     Component {
@@ -213,32 +329,33 @@ Rectangle {
         }
     }
 
-    // A plain grid: every tile at full width on a phone, two columns otherwise (the wide chart across both).
     Component {
         id: grid
-        Flow {
-            id: flow
-            objectName: "dashboardGrid"
-            spacing: 20
-            readonly property real half: root.mobile ? width : (width - spacing) / 2
-            Repeater {
-                model: root.tileIds.filter(id => root.isTileAvailable(id))
-                delegate: Loader {
-                    required property string modelData
-                    objectName: "tile-" + modelData
-                    width: modelData === "charts" || modelData === "stats-overview" || modelData === "today-tasks" ? flow.width : flow.half
-                    sourceComponent: root.tileComponent(modelData)
-                    onLoaded: if (item && item.tileId !== undefined) item.tileId = modelData
-                }
-            }
+        DashboardGrid {
+            controller: layout
+            cardFor: root.tileComponent
+            multiColumn: root.wide
+            gap: 20
+            onDragMoved: p => root.dragUpdate(p)
+        }
+    }
+
+    Component {
+        id: drawer
+        DashboardCustomiseDrawer {
+            controller: layout
+            isAdmin: root.isAdmin
+            reasonFor: root.reasonFor
+            onDragMoved: p => root.dragUpdate(p)
         }
     }
 
     Component {
         id: salesChartTile
         ZvDemoTarget {
+            property string tileId
             targetId: "dashboard.chart"
-            height: chartCard.implicitHeight
+            implicitHeight: chartCard.implicitHeight
             DashboardSalesChartCard { id: chartCard; width: parent.width; controller: dataController }
         }
     }
@@ -247,15 +364,41 @@ Rectangle {
         DashboardCardTile { controller: dataController }
     }
     Component {
-        id: emptyTile
-        Item { width: 0; height: 0 }
+        id: targetCardTile
+        ZvDemoTarget {
+            id: target
+            property string tileId
+            targetId: root.tileTargets[tileId] ?? ""
+            implicitHeight: targetCard.implicitHeight
+            DashboardCardTile { id: targetCard; width: parent.width; tileId: target.tileId; controller: dataController }
+        }
+    }
+
+    Component {
+        id: listEditor
+        DashboardListEditor {}
     }
     Component {
-        id: genericTile
-        ZvCard {
-            property string tileId
-            title: tileId
-            Item { width: 1; height: 60 }
+        id: listEditorReset
+        ZvButton {
+            objectName: "dashboardListEditorReset"
+            label: qsTr("Réinitialiser")
+            variant: ZvButtonVariant.Ghost
+            size: ZvButtonSize.Md
+            fullWidth: true
+            icon: ZvIcons.solid(0xF2EA)
+            action: () => layout.confirmReset()
+        }
+    }
+    Component {
+        id: listEditorDone
+        ZvButton {
+            objectName: "dashboardListEditorDone"
+            label: qsTr("Terminer")
+            size: ZvButtonSize.Md
+            fullWidth: true
+            icon: ZvIcons.solid(0xF00C)
+            action: () => ZvOverlay.close(true)
         }
     }
 }

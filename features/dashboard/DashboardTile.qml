@@ -72,6 +72,7 @@ Item {
             controller: tile.controller
             entry: tile.entry
             multiColumn: tile.multiColumn
+            maxWidth: column.width
             onDragMoved: p => tile.dragMoved(p)
         }
 
@@ -88,6 +89,8 @@ Item {
                 height: parent.height
                 enabled: !tile.editing
                 sourceComponent: tile.editing && tile.empty ? placeholder : tile.content
+                // A card that serves several ids learns which one it shows.
+                onLoaded: if (item && item.tileId !== undefined) item.tileId = Qt.binding(() => tile.tileId)
             }
 
             // In edit mode the card's own controls do not react; the whole body drags the tile.

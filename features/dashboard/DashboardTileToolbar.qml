@@ -13,6 +13,16 @@ Item {
     readonly property var spec: entry ? DashboardCatalog.spec(entry.id) : null
     readonly property bool canShrink: entry !== undefined && entry !== null && DashboardCatalog.minSpan(entry.id) < entry.span
     readonly property bool canGrow: entry !== undefined && entry !== null && entry.span <= 11
+    // The bar never runs wider than its tile (four key figures side by side leave little room): the title gives way.
+    property real maxWidth: Infinity
+    // Below the full bar's width the title gives way first, then the width label, then the two width steps (the
+    // right edge still resizes); the sum is of the parts' own widths.
+    readonly property real fullChrome: 12 + 12 + grip.width + 6 + hideDivider.width + hideButton.width
+        + (multiColumn ? stepDivider.width + shrinkButton.width + spanLabel.width + growButton.width : 0)
+    readonly property bool showSpanLabel: multiColumn && maxWidth >= fullChrome
+    readonly property bool showSteps: multiColumn && maxWidth >= fullChrome - spanLabel.width
+    readonly property real chrome: fullChrome - (multiColumn && !showSpanLabel ? spanLabel.width : 0)
+        - (multiColumn && !showSteps ? stepDivider.width + shrinkButton.width + growButton.width : 0)
 
     signal dragMoved(point globalPosition)
 
@@ -47,17 +57,20 @@ Item {
         Item {
             id: handle
             objectName: "dashboardToolbarHandle"
-            width: handleRow.implicitWidth + 12
+            width: 12 + grip.width + (title.visible ? 6 + title.width : 0)
             height: 26
             Row {
                 id: handleRow
                 x: 6
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
-                ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF0B2); size: 11; color: ZvTheme.accent }
+                ZvIcon { id: grip; anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF0B2); size: 11; color: ZvTheme.accent }
                 ZvLabel {
+                    id: title
+                    objectName: "dashboardToolbarTitle"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, 170)
+                    width: Math.max(0, Math.min(implicitWidth, 170, bar.maxWidth - bar.chrome))
+                    visible: width >= 12
                     text: bar.spec ? qsTr(bar.spec.sourceTitle) : ""
                     textStyle: ZvText.xs(ZvTheme.textPrimary, 600)
                     elide: Text.ElideRight
@@ -72,14 +85,16 @@ Item {
         }
 
         Item {
-            visible: bar.multiColumn
+            id: stepDivider
+            visible: bar.showSteps
             width: 9
             height: 26
             Rectangle { anchors.centerIn: parent; width: 1; height: 16; color: ZvTheme.border }
         }
         ZvIconButton {
+            id: shrinkButton
             objectName: "dashboardShrink"
-            visible: bar.multiColumn
+            visible: bar.showSteps
             anchors.verticalCenter: parent.verticalCenter
             size: 26
             iconSize: 11
@@ -89,8 +104,9 @@ Item {
             action: () => bar.controller.stepSpan(bar.entry.id, -1)
         }
         ZvLabel {
+            id: spanLabel
             objectName: "dashboardSpanLabel"
-            visible: bar.multiColumn
+            visible: bar.showSpanLabel
             anchors.verticalCenter: parent.verticalCenter
             width: 30
             horizontalAlignment: Text.AlignHCenter
@@ -98,8 +114,9 @@ Item {
             textStyle: ZvText.sans(ZvTheme.textPrimary, 11, 700)
         }
         ZvIconButton {
+            id: growButton
             objectName: "dashboardGrow"
-            visible: bar.multiColumn
+            visible: bar.showSteps
             anchors.verticalCenter: parent.verticalCenter
             size: 26
             iconSize: 11
@@ -109,11 +126,13 @@ Item {
             action: () => bar.controller.stepSpan(bar.entry.id, 1)
         }
         Item {
+            id: hideDivider
             width: 9
             height: 26
             Rectangle { anchors.centerIn: parent; width: 1; height: 16; color: ZvTheme.border }
         }
         ZvIconButton {
+            id: hideButton
             objectName: "dashboardToolbarHide"
             anchors.verticalCenter: parent.verticalCenter
             size: 26

@@ -143,7 +143,7 @@ public:
     void setStatsMode(DashboardStatsMode mode);
     Q_INVOKABLE void setBankMode(const QString& mode);
     void setBankMode(DashboardBankMode mode);
-    void setEditing(bool on);
+    Q_INVOKABLE void setEditing(bool on);
     Q_INVOKABLE void focus(const QString& id);
     /** Moves the tile just before another one (an empty id or one not in the layout: to the end). */
     Q_INVOKABLE void move(const QString& id, const QString& beforeId);

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 /**
  * The dashboard's first frame after sign-in against the stand-in: from the sign-in answer to the first frame drawn with
- * the dashboard's grid (its tiles) on screen. The aim is under one second; the figure is reported, not asserted.
+ * the dashboard's layout grid (its tiles, placed from the stored layout) on screen. The aim is under one second; the figure is reported, not asserted.
  */
 class BenchDashboardFirstFrame : public QObject {
     Q_OBJECT
@@ -47,7 +47,14 @@ private Q_SLOTS:
 
         QmlScene scene(1280, 900);
         QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Dashboard\nDashboardPage { width: 1280; height: 900 }"), qPrintable(scene.errors().join(u'\n')));
-        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(scene.root(), u"dashboardGrid"_s) && findVisibleItem(scene.root(), u"dashboardSalesChartCard"_s), 10000);
+        // The layout grid is on screen (layout read, first summary in) with its tiles placed, the sales chart among them.
+        const auto gridDrawn = [&scene] {
+            QQuickItem* grid = findVisibleItem(scene.root(), u"dashboardGrid"_s);
+            QQuickItem* page = findItem(scene.root(), u"dashboardPage"_s);
+            return grid && page && !page->property("showPlaceholder").toBool() && grid->implicitHeight() > 0 && findVisibleItem(grid, u"dash-charts"_s)
+                && findVisibleItem(grid, u"dashboardSalesChartCard"_s);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(gridDrawn(), 10000);
         QSignalSpy frames(&scene.window(), &QQuickWindow::frameSwapped);
         scene.window().update();
         QVERIFY(frames.wait(5000));

@@ -36,9 +36,18 @@ class TestDashboardTours : public QObject {
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<QmlScene> m_scene;
-    // The page's edit mode, as the tours reach it through the handle.
-    std::unique_ptr<DashboardLayoutController> m_layout;
-    std::unique_ptr<DashboardLayoutDemoHandle> m_handle;
+    // The page's edit mode, which the tours reach through the handle the page registers.
+    [[nodiscard]] DashboardLayoutController* layout() const
+    {
+        QQuickItem* page = findVisibleItem(m_scene->root(), u"dashboardPage"_s);
+        return page ? page->property("layoutController").value<DashboardLayoutController*>() : nullptr;
+    }
+    // Whether the page is in edit mode (false once a finished tour has left the page).
+    [[nodiscard]] bool editing() const
+    {
+        DashboardLayoutController* controller = layout();
+        return controller && controller->isEditing();
+    }
 
     [[nodiscard]] DemoController& demo() const { return m_services->demo(); }
     [[nodiscard]] QString path() const { return QUrl(m_services->router().location()).path(); }
@@ -53,6 +62,7 @@ class TestDashboardTours : public QObject {
         demo().startTourAsync(DashboardTours::dashboardCustomizeTour());
         QTRY_VERIFY_WITH_TIMEOUT(demo().running() && !demo().busy(), 10000);
         QCOMPARE(path(), u"/dashboard"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(layout() && layout()->isLoaded(), 10000);
     }
 
 private Q_SLOTS:
@@ -77,20 +87,16 @@ private Q_SLOTS:
         QVERIFY(demo().isDemoAccountSignedIn());
         m_services->router().go(u"/dashboard"_s);
         QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"dashboardPage"_s), 10000);
-        m_layout = std::make_unique<DashboardLayoutController>();
-        m_handle = std::make_unique<DashboardLayoutDemoHandle>();
-        m_handle->setLayoutController(m_layout.get());
-        m_handle->setController(&demo());
+        QTRY_VERIFY_WITH_TIMEOUT(layout() && layout()->isLoaded(), 10000);
     }
     void cleanup()
     {
         await(demo().stopTourAsync());
-        m_layout->setEditing(false);
+        if (DashboardLayoutController* controller = layout())
+            controller->setEditing(false);
     }
     void cleanupTestCase()
     {
-        m_handle.reset();
-        m_layout.reset();
         m_scene.reset();
         m_services.reset();
     }
@@ -131,7 +137,7 @@ private Q_SLOTS:
         }
         QCOMPARE(shown.mid(0, 3), (QStringList { u"dashboard.header"_s, u"dashboard.period"_s, u"dashboard.customize"_s }));
         QVERIFY(shown.contains(u"dashboard.chart"_s));
-        QCOMPARE(m_layout->isEditing(), false);
+        QCOMPARE(editing(), false);
         if (demo().running()) {
             QCOMPARE(demo().stepNextLabel(), u"Terminer"_s);
             demo().next();
@@ -144,34 +150,37 @@ private Q_SLOTS:
     void customizeTourOpensAndCloses()
     {
         startCustomize();
-        QVERIFY(!m_layout->isEditing());
+        QVERIFY(!editing());
         next(1);
-        QVERIFY(m_layout->isEditing());
+        QVERIFY(editing());
         next(2);
         next(3);
         next(4);
-        QVERIFY(m_layout->isEditing());
+        QVERIFY(editing());
         next(5);
-        QVERIFY(!m_layout->isEditing());
+        QVERIFY(!editing());
         demo().next();
         QTRY_VERIFY(!demo().running());
-        QVERIFY(!m_layout->isEditing());
+        QVERIFY(!editing());
     }
 
     // Started with the panel open, the first Next does not open it again, and the tour still ends with it closed.
     void customizeTourWithThePanelOpen()
     {
-        m_layout->setEditing(true);
-        QSignalSpy toggles(m_layout.get(), &DashboardLayoutController::editingChanged);
+        m_services->router().go(u"/dashboard"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(layout() && layout()->isLoaded(), 10000);
+        layout()->setEditing(true);
+        QSignalSpy toggles(layout(), &DashboardLayoutController::editingChanged);
         startCustomize();
         next(1);
-        QVERIFY(m_layout->isEditing());
+        QVERIFY(editing());
         QCOMPARE(toggles.count(), 0);
         for (int i = 2; i <= 5; ++i)
             next(i);
+        QVERIFY(!editing());
         demo().next();
         QTRY_VERIFY(!demo().running());
-        QVERIFY(!m_layout->isEditing());
+        QVERIFY(!editing());
     }
 
     // Stopped in the middle, the clean-up closes the panel.
@@ -180,10 +189,10 @@ private Q_SLOTS:
         startCustomize();
         next(1);
         next(2);
-        QVERIFY(m_layout->isEditing());
+        QVERIFY(editing());
         await(demo().stopTourAsync());
         QVERIFY(!demo().running());
-        QVERIFY(!m_layout->isEditing());
+        QVERIFY(!editing());
     }
 };
 

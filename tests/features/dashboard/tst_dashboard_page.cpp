@@ -1,0 +1,222 @@
+// The dashboard page signed in against the stand-in: the real grid with the layout of the user and shop, the
+// customise panel docked or over the page by window width, the phone's list editor and the edit toolbars of
+// the four key-figure tiles.
+
+#include "app/app_services.h"
+#include "await.h"
+#include "core/app_session.h"
+#include "demo_data.h"
+#include "features/dashboard/dashboard_data_controller.h"
+#include "features/dashboard/dashboard_layout_controller.h"
+#include "qml_scene.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_services.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace tst_dashboard_page {
+
+QByteArray pageSceneOf(int width, int height)
+{
+    const QByteArray w = QByteArray::number(width);
+    const QByteArray h = QByteArray::number(height);
+    return "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Dashboard\nItem {\n    width: " + w + "; height: " + h
+        + "\n    DashboardPage { anchors.fill: parent }\n    ZvOverlayHost { anchors.fill: parent }\n}\n";
+}
+
+QStringList idsOf(const QVariantList& entries)
+{
+    QStringList ids;
+    for (const QVariant& entry : entries)
+        ids.append(entry.value<DashboardLayoutEntry>().id);
+    return ids;
+}
+
+} // namespace tst_dashboard_page
+
+namespace dp = tst_dashboard_page;
+
+class TestDashboardPage : public QObject {
+    Q_OBJECT
+
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<QmlScene> m_scene;
+
+    [[nodiscard]] QQuickItem* page() const { return findItem(m_scene->root(), u"dashboardPage"_s); }
+    [[nodiscard]] DashboardLayoutController* layout() const
+    {
+        return page() ? page()->property("layoutController").value<DashboardLayoutController*>() : nullptr;
+    }
+
+    // The page at a window size, its first load done and its grid on screen.
+    void open(int width, int height = 900)
+    {
+        m_scene.reset();
+        m_scene = std::make_unique<QmlScene>(width, height);
+        QVERIFY2(m_scene->load(dp::pageSceneOf(width, height)), qPrintable(m_scene->errors().join(u'\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(layout() && layout()->isLoaded(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"dashboardGrid"_s), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page()->property("controller").value<DashboardController*>()->loading(), 10000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+        const AuthResult answer = await(m_services->repositories().auth.loginWithCode(DemoData::userEmail(), DemoData::userPassword(), std::nullopt, false));
+        QVERIFY(answer.token);
+        await(m_services->session().adoptToken(*answer.token, answer.user ? std::optional<QJsonObject>(answer.user->raw) : std::nullopt));
+    }
+    void cleanup() { m_scene.reset(); }
+    void cleanupTestCase() { m_services.reset(); }
+
+    // The page shows the layout controller's tiles in the real grid, on the store of the signed-in user; a change is
+    // written to that user's key and read back by the next page.
+    void gridFollowsTheStoredLayout()
+    {
+        open(1280);
+        DashboardLayoutController* controller = layout();
+        QVERIFY(controller->store().has_value());
+        const qint64 userId = qint64(m_services->session().user().value(u"id"_s).toDouble());
+        QVERIFY(userId > 0);
+        QCOMPARE(controller->store()->userId(), std::optional<qint64>(userId));
+        QVERIFY(findVisibleItem(m_scene->root(), u"dash-charts"_s));
+        QVERIFY(findVisibleItem(m_scene->root(), u"dashboardSalesChartCard"_s));
+        QVERIFY(!findVisibleItem(m_scene->root(), u"dashboardPlaceholder"_s));
+
+        controller->setEditing(true);
+        controller->setSpan(u"charts"_s, 6);
+        controller->setEditing(false);
+        QTRY_VERIFY(!controller->isDirty());
+        open(1280);
+        QVERIFY(layout()->layout().entry(u"charts"_s).has_value());
+        QCOMPARE(layout()->layout().entry(u"charts"_s)->span, 6);
+        layout()->reset();
+    }
+
+    // Edit mode's panel: docked beside the grid from 1024 (the pill and the chip move 320 left), over the page's
+    // right edge below it, and none on a phone, which leaves edit mode right after the frame.
+    void drawerPlacement_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("docked");
+        QTest::addColumn<bool>("overlay");
+        QTest::addColumn<bool>("staysEditing");
+        QTest::newRow("desktop 1280") << 1280 << true << false << true;
+        QTest::newRow("1024") << 1024 << true << false << true;
+        QTest::newRow("1023") << 1023 << false << true << true;
+        QTest::newRow("tablet 800") << 800 << false << true << true;
+        QTest::newRow("768") << 768 << false << true << true;
+        QTest::newRow("phone 767") << 767 << false << false << false;
+    }
+    void drawerPlacement()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, docked);
+        QFETCH(bool, overlay);
+        QFETCH(bool, staysEditing);
+        open(width);
+        QQuickItem* dock = findItem(m_scene->root(), u"dashboardDrawerDock"_s);
+        QQuickItem* chip = findItem(m_scene->root(), u"dashboardSavedChip"_s);
+        const qreal chipCentreBefore = chip->x() + chip->width() / 2;
+        layout()->setEditing(true);
+        if (!staysEditing) {
+            QTRY_VERIFY(!layout()->isEditing());
+            QCOMPARE(dock->width(), 0.0);
+            QVERIFY(!findVisibleItem(m_scene->root(), u"dashboardCustomiseDrawer"_s));
+            return;
+        }
+        QTRY_COMPARE(dock->width(), docked ? 320.0 : 0.0);
+        QTest::qWait(50);
+        QVERIFY(layout()->isEditing());
+        QQuickItem* drawer = findVisibleItem(m_scene->root(), u"dashboardCustomiseDrawer"_s);
+        QVERIFY(drawer);
+        const QRectF box = drawer->mapRectToScene(QRectF(0, 0, drawer->width(), drawer->height()));
+        QCOMPARE(box.right(), qreal(width));
+        QCOMPARE(box.height(), 900.0);
+        QQuickItem* scroll = findItem(m_scene->root(), u"dashboardScroll"_s);
+        QCOMPARE(scroll->width(), qreal(width) - (docked ? 320 : 0));
+        QCOMPARE(chip->x() + chip->width() / 2, chipCentreBefore - (docked ? 160 : 0));
+        QCOMPARE(findItem(m_scene->root(), u"dashboardDrawerOverlay"_s)->property("active").toBool(), overlay);
+        layout()->setEditing(false);
+        QTRY_COMPARE(dock->width(), 0.0);
+    }
+
+    // Four key figures side by side (span 3 each) in edit mode: every toolbar stays inside its own tile.
+    void statToolbarsStayInTheirTiles_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1024") << 1024;
+        QTest::newRow("1280") << 1280;
+        QTest::newRow("1600") << 1600;
+    }
+    void statToolbarsStayInTheirTiles()
+    {
+        QFETCH(int, width);
+        open(width);
+        layout()->setStatsMode(u"cards"_s);
+        layout()->setEditing(true);
+        QTRY_COMPARE(findItem(m_scene->root(), u"dashboardDrawerDock"_s)->width(), 320.0);
+        for (const QString id : { u"stat-ca"_s, u"stat-vat"_s, u"stat-tx"_s, u"stat-profit"_s }) {
+            QQuickItem* tile = findVisibleItem(m_scene->root(), u"dash-"_s + id);
+            QVERIFY2(tile, qPrintable(id));
+            QQuickItem* bar = findVisibleItem(tile, u"dashboardToolbar"_s);
+            QVERIFY(bar);
+            const auto right = [](QQuickItem* item, qreal width) { return item->mapToScene(QPointF(width, 0)).x(); };
+            QTRY_VERIFY2(right(bar, bar->implicitWidth()) <= right(tile, tile->width()),
+                qPrintable(u"%1: %2 > %3"_s.arg(id).arg(right(bar, bar->implicitWidth())).arg(right(tile, tile->width()))));
+            QVERIFY(findVisibleItem(bar, u"dashboardToolbarHide"_s));
+        }
+        layout()->setEditing(false);
+        layout()->reset();
+    }
+
+    // On a phone "Personnaliser" opens the list editor: a row dragged to a drop position reorders the layout (the
+    // tiles it does not list go to the end), and a switch hides its tile at once while the row stays.
+    void phoneListEditor()
+    {
+        open(390, 844);
+        // The compact header's "Personnaliser" asks for the list editor.
+        QQuickItem* header = findVisibleItem(m_scene->root(), u"dashboardHeader"_s);
+        QVERIFY(header && header->property("compact").toBool());
+        QVERIFY(QMetaObject::invokeMethod(header, "listEditorRequested"));
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), u"dashboardListEditor"_s));
+        QVERIFY(!layout()->isEditing());
+        QQuickItem* editor = findVisibleItem(m_scene->root(), u"dashboardListEditor"_s);
+
+        const QStringList before = dp::idsOf(layout()->editableValue());
+        QVERIFY(before.size() >= 5);
+        QVERIFY(!before.contains(u"stats-overview"_s) || !before.contains(u"stat-ca"_s));
+        QVERIFY(QMetaObject::invokeMethod(editor, "moveRow", Q_ARG(QVariant, 0), Q_ARG(QVariant, 4)));
+        QStringList expected = before;
+        expected.move(0, 3);
+        QCOMPARE(dp::idsOf(layout()->editableValue()), expected);
+        // Entries not listed there (the other statistics mode) follow the listed ones.
+        const QStringList all = dp::idsOf(layout()->entriesValue());
+        QCOMPARE(all.mid(0, expected.size()), expected);
+
+        const QString first = expected.first();
+        QTRY_VERIFY(findVisibleItem(editor, u"ed-"_s + first));
+        QQuickItem* row = findVisibleItem(editor, u"ed-"_s + first);
+        QQuickItem* toggle = findItem(row, u"dashboardListEditorSwitch"_s);
+        QVERIFY(QMetaObject::invokeMethod(toggle, "changed", Q_ARG(bool, false)));
+        QVERIFY(!layout()->visibleIds().contains(first));
+        QCOMPARE(dp::idsOf(layout()->editableValue()), expected);
+        QTRY_VERIFY(!findVisibleItem(m_scene->root(), u"dash-"_s + first));
+        layout()->reset();
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestDashboardPage)
+#include "tst_dashboard_page.moc"
