@@ -14,7 +14,7 @@ DashboardLayoutDemoHandle::DashboardLayoutDemoHandle(QObject* parent)
 
 DashboardLayoutDemoHandle::~DashboardLayoutDemoHandle()
 {
-    unregister();
+    m_registration.clear();
 }
 
 void DashboardLayoutDemoHandle::setLayoutController(DashboardLayoutController* layout)
@@ -46,22 +46,9 @@ void DashboardLayoutDemoHandle::componentComplete()
     reregister();
 }
 
-void DashboardLayoutDemoHandle::unregister()
-{
-    if (m_registeredWith)
-        m_registeredWith->unregisterHandle(QString(handleId), this);
-    m_registeredWith = nullptr;
-}
-
 void DashboardLayoutDemoHandle::reregister()
 {
-    if (m_registeredWith && m_registeredWith == m_controller && m_layout)
-        return;
-    unregister();
-    if (m_controller && m_layout) {
-        m_controller->registerHandle(QString(handleId), this);
-        m_registeredWith = m_controller;
-    }
+    m_registration.update(this, m_controller, m_layout != nullptr);
 }
 
 void DashboardLayoutDemoHandle::open()

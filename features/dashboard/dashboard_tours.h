@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/demo/demo_handle_registration.h"
+
 #include "app/demo/tour_model.h"
 
 #include <QList>
@@ -48,11 +50,10 @@ Q_SIGNALS:
 
 private:
     void reregister();
-    void unregister();
 
     QPointer<DashboardLayoutController> m_layout;
     QPointer<DemoController> m_controller;
-    QPointer<DemoController> m_registeredWith;
+    DemoHandleRegistration m_registration { handleId };
 };
 
 /** The dashboard's guided tours: the page, and the customise panel opened and closed again. */
