@@ -58,7 +58,6 @@ ZvListCard {
             rowKey: row => row.id
             rowHeight: 52
             headerHeight: 36
-            minTableWidth: 690
             actionsAlwaysVisible: true
             actionsWidth: 160
             actionsLabel: qsTr("Actions")
@@ -71,6 +70,7 @@ ZvListCard {
                 ZvColumn {
                     label: qsTr("Client")
                     flex: 3
+                    minWidth: 180
                     cell: Component {
                         Row {
                             spacing: 8

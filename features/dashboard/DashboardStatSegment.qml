@@ -15,7 +15,8 @@ Rectangle {
     implicitWidth: 280
     implicitHeight: 56
     radius: 12
-    color: ZvTheme.surfaceAlt
+    color: ZvTheme.isDark ? ZvTheme.surfaceAlt : "#F3F4F6"
+    border.color: ZvTheme.border
 
     Row {
         anchors.fill: parent
