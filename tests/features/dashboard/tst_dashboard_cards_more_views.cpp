@@ -230,6 +230,40 @@ private Q_SLOTS:
         QTRY_VERIFY2(findVisibleItem(root(), shown), qPrintable(shown));
     }
 
+    // The VAT card's forms from the summary the backend sends: franchise gauge and notes, recoverable balance, deadline.
+    void vatCardForms_data()
+    {
+        QTest::addColumn<QJsonObject>("vat");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("text");
+        const auto franchise = [](double threshold, double year) {
+            return QJsonObject { { u"franchise"_s, true }, { u"franchise_threshold"_s, threshold }, { u"franchise_year_ht"_s, year } };
+        };
+        QTest::newRow("franchise, room left") << franchise(25000, 18000) << u"franchiseNote"_s
+                                              << u"Encore %1 avant le seuil."_s.arg(DashboardController::money(7000));
+        QTest::newRow("franchise at 90") << franchise(25000, 22500) << u"franchiseNote"_s << u"Vous approchez du seuil : au-delà, la franchise est perdue."_s;
+        QTest::newRow("franchise without threshold") << franchise(0, 5000) << u"franchiseNote"_s << u"Aucune TVA à collecter ni à déduire."_s;
+        QTest::newRow("franchise title") << franchise(25000, 100) << u"statCardTitle"_s << u"FRANCHISE DE TVA"_s;
+        QTest::newRow("recoverable") << QJsonObject { { u"remaining_due"_s, 0.004 }, { u"due"_s, -120 } } << u"kpiLabel"_s << u"TVA à récupérer"_s;
+        QTest::newRow("recoverable amount") << QJsonObject { { u"remaining_due"_s, 0.004 }, { u"due"_s, -120 } } << u"kpiValue"_s
+                                            << DashboardController::money(120);
+        QTest::newRow("late") << QJsonObject { { u"days_left"_s, -3 }, { u"end_date"_s, u"2026-04-20"_s } } << u"vatDeadlineStatus"_s
+                              << u"En retard de 3 jours"_s;
+    }
+    void vatCardForms()
+    {
+        QFETCH(QJsonObject, vat);
+        QFETCH(QString, item);
+        QFETCH(QString, text);
+        m_backend.setFault(u"GET"_s, u"/api/mobile/dashboard"_s, Fault::json(200, QJsonObject { { u"stats"_s, QJsonObject {} }, { u"vat"_s, vat } }));
+        open();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(m_data->start());
+        QVERIFY(m_data->controller.hasSummary());
+        QTRY_COMPARE(dcmv::cardsMoreText(root(), u"statVatCard"_s, item), text);
+    }
+
     // The bank presentations: chips and the total, or one card per account, the cash and the total.
     void bankModes()
     {
