@@ -21,11 +21,11 @@ Rectangle {
     property string sourceText
     property bool reviewMode: false
 
-    property Component linesCard: linesPlaceholder
-    property Component currencyCard: null
-    property Component bankCard: null
+    property Component linesCard: linesComponent
+    property Component currencyCard: currencyComponent
+    property Component bankCard: bankComponent
     // Opens the party creation; given the page, it calls controller.addParty with what it creates.
-    property Component partyCreator: null
+    property Component partyCreator: partyCreatorComponent
 
     readonly property alias controller: form
     readonly property alias pageState: pageState
@@ -59,10 +59,10 @@ Rectangle {
             opener.open();
     }
 
-    Component {
-        id: linesPlaceholder
-        ZvCard { objectName: "documentFormLinesPlaceholder"; ZvSkeletonLines { width: parent.width; lines: 3 } }
-    }
+    Component { id: linesComponent; DocumentFormLines {} }
+    Component { id: currencyComponent; DocumentFormCurrencyCard {} }
+    Component { id: bankComponent; DocumentFormBankCard {} }
+    Component { id: partyCreatorComponent; DocumentPartyCreateOpener {} }
 
     DocumentFormController {
         id: form

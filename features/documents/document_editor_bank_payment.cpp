@@ -4,6 +4,7 @@
 #include "core/json_values.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
+#include "features/documents/document_actions_run.h"
 #include "features/documents/documents_common.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -163,6 +164,13 @@ double DocumentBankPaymentState::remaining() const
     return m_answer ? asDoubleOrNull(m_answer->value(u"remaining_raw"_s)).value_or(0.0) : 0.0;
 }
 
+QString DocumentBankPaymentState::remainingText() const
+{
+    if (!m_answer)
+        return {};
+    return zvTr(u"Reste {amount}"_s, { { u"amount"_s, DocumentsCommon::fmtMoney(remaining()) } });
+}
+
 QString DocumentBankPaymentState::paidBadge() const
 {
     const bool anyLink = !linkObjects().isEmpty();
@@ -293,4 +301,44 @@ void DocumentBankPaymentState::endManual(bool recorded)
         return;
     Q_EMIT paymentChanged();
     reload();
+}
+
+void DocumentBankPaymentState::manual(const QString& typeSlug)
+{
+    if (idle())
+        doManual(typeSlug);
+}
+
+QCoro::Task<> DocumentBankPaymentState::doManual(QString typeSlug)
+{
+    QPointer<DocumentBankPaymentState> self(this);
+    if (!m_repositories)
+        co_return;
+    setBusy(0);
+    try {
+        const DocumentDetail detail = co_await m_repositories->documents.show(m_documentId);
+        if (!self)
+            co_return;
+        std::optional<qint64> shopId;
+        if (m_session) {
+            const QJsonObject user = m_session->user();
+            shopId = asIntOrNull(user.value(u"shop_id"_s));
+            if (!shopId)
+                shopId = asIntOrNull(user.value(u"default_shop_id"_s));
+        }
+        DocumentActionsContext context;
+        context.documents = &m_repositories->documents;
+        context.session = m_session;
+        context.page = this;
+        const bool recorded = co_await DocumentActions::addPayment(context, DocumentActionTarget::fromDetail(detail, DocumentTypeMeta::of(typeSlug), shopId));
+        if (!self)
+            co_return;
+        endManual(recorded);
+        co_return;
+    } catch (const std::exception& failure) {
+        if (self)
+            DocumentsCommon::reportError(m_session, this, failure);
+    }
+    if (self)
+        setBusy(std::nullopt);
 }

@@ -36,6 +36,8 @@ class DocumentBankPaymentState : public QObject {
     /** { txId, scoreText, strong, title, subtitle, amount, suggestedAmount } per suggestion not linked yet. */
     Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY changed)
     Q_PROPERTY(double remaining READ remaining NOTIFY changed)
+    /** "Reste {amount}" once an answer is there; empty before. */
+    Q_PROPERTY(QString remainingText READ remainingText NOTIFY changed)
     /** "Paiement détecté", "Partiellement payé", "Payé", or "" when nothing is paid. */
     Q_PROPERTY(QString paidBadge READ paidBadge NOTIFY changed)
     Q_PROPERTY(bool showManual READ showManual NOTIFY changed)
@@ -61,6 +63,7 @@ public:
     [[nodiscard]] QVariantList links() const;
     [[nodiscard]] QVariantList suggestions() const;
     [[nodiscard]] double remaining() const;
+    [[nodiscard]] QString remainingText() const;
     [[nodiscard]] QString paidBadge() const;
     [[nodiscard]] bool showManual() const;
     [[nodiscard]] bool showEmpty() const;
@@ -80,6 +83,9 @@ public:
     /** The manual payment: the page opens the payment modal between these two; true when a payment was recorded. */
     Q_INVOKABLE void beginManual();
     Q_INVOKABLE void endManual(bool recorded);
+    /** The "Paiement manuel" button: reads the document, opens its payment modal and reloads once a payment was recorded. */
+    Q_INVOKABLE void manual(const QString& typeSlug);
+    QCoro::Task<> doManual(QString typeSlug);
 
 Q_SIGNALS:
     void inputsChanged();

@@ -578,18 +578,34 @@ Reply documentSuggestions(RouteContext& context)
             continue;
         const double amount = line.value(u"amount"_s).toDouble();
         const bool proposed = line.value(u"suggested_document_id"_s).toInteger() == id;
-        if (proposed || (fitsLine(document, amount) && remaining > 0.005 && std::abs(std::abs(amount) - remaining) < 0.005))
-            suggestions.append(lineJson(line));
+        if (proposed || (fitsLine(document, amount) && remaining > 0.005 && std::abs(std::abs(amount) - remaining) < 0.005)) {
+            // The editor's bank card reads a suggestion by these keys: its score, the reasons and the amount to link.
+            QJsonObject suggestion = lineJson(line);
+            const bool exact = std::abs(std::abs(amount) - remaining) < 0.005;
+            QJsonArray reasons;
+            if (exact)
+                reasons.append(u"Montant identique"_s);
+            if (proposed)
+                reasons.append(u"Communication reconnue"_s);
+            suggestion.insert(u"tx_id"_s, line.value(u"id"_s));
+            suggestion.insert(u"score"_s, exact && proposed ? 96 : (exact ? 78 : 55));
+            suggestion.insert(u"counterpart"_s, line.value(u"counterparty"_s));
+            suggestion.insert(u"bank"_s, line.value(u"bank_name"_s));
+            suggestion.insert(u"reasons"_s, reasons);
+            suggestion.insert(u"suggested_raw"_s, std::min(std::abs(amount), remaining));
+            suggestions.append(suggestion);
+        }
     }
     for (const QJsonObject& link : context.shopRecords(kLinks)) {
         if (link.value(u"document_id"_s).toInteger() != id)
             continue;
         const QJsonObject line = context.data.record(kLines, link.value(u"tx_id"_s).toInteger());
         links.append(QJsonObject { { u"id"_s, link.value(u"id"_s) }, { u"tx_id"_s, link.value(u"tx_id"_s) }, { u"amount"_s, link.value(u"amount"_s) },
-            { u"date"_s, line.value(u"date"_s) }, { u"counterparty"_s, line.value(u"counterparty"_s) }, { u"bank_name"_s, line.value(u"bank_name"_s) } });
+            { u"date"_s, line.value(u"date"_s) }, { u"counterparty"_s, line.value(u"counterparty"_s) }, { u"bank_name"_s, line.value(u"bank_name"_s) },
+            { u"counterpart"_s, line.value(u"counterparty"_s) }, { u"communication"_s, line.value(u"communication"_s) } });
     }
-    return Reply::json(
-        QJsonObject { { u"success"_s, true }, { u"document"_s, documentBrief(context, document) }, { u"suggestions"_s, suggestions }, { u"links"_s, links } });
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"document"_s, documentBrief(context, document) }, { u"suggestions"_s, suggestions },
+        { u"links"_s, links }, { u"remaining_raw"_s, remaining }, { u"payment_detected"_s, !links.isEmpty() } });
 }
 
 Reply documentBankLink(RouteContext& context)

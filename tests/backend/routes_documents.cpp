@@ -852,6 +852,8 @@ Reply editData(RouteContext& context)
             } } });
 }
 
+double euroRate(const QString& currency);
+
 Reply reviewData(RouteContext& context)
 {
     const QJsonObject document = findDocument(context, context.argId(0));
@@ -870,7 +872,15 @@ Reply reviewData(RouteContext& context)
         if (!original.isEmpty())
             duplicate = summaryJson(context, original);
     }
-    return Reply::json(QJsonObject { { u"success"_s, true },
+    // The currency data of the review's foreign-currency card: the document's currency, the rate of its date (units for one
+    // euro), the currencies offered and the total in the document's currency.
+    const QString currency = document.value(u"currency"_s).toString().isEmpty() ? u"EUR"_s : document.value(u"currency"_s).toString().toUpper();
+    QJsonObject fx { { u"currency"_s, currency }, { u"rate_date"_s, document.value(u"date"_s) },
+        { u"currencies"_s, QJsonObject { { u"EUR"_s, u"€"_s }, { u"USD"_s, u"$"_s }, { u"GBP"_s, u"£"_s }, { u"CHF"_s, u"CHF"_s } } },
+        { u"original_total"_s, amounts.total } };
+    if (currency != "EUR"_L1 && euroRate(currency) > 0.0)
+        fx.insert(u"rate"_s, std::round(10000.0 / euroRate(currency)) / 10000.0);
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"fx"_s, fx },
         { u"data"_s,
             QJsonObject { { u"document"_s, detailJson(context, document) }, { u"is_pending_review"_s, document.value(u"is_pending_review"_s) },
                 { u"checks"_s, checks }, { u"duplicate_of"_s, duplicate }, { u"currency"_s, document.value(u"currency"_s) },
@@ -1641,8 +1651,10 @@ Reply reviewFx(RouteContext& context)
     converted.insert(u"items"_s, lines);
     const DocumentAmounts after = documentAmounts(converted);
     if (!body.value(u"apply"_s).toBool(false)) {
-        return Reply::json(QJsonObject { { u"success"_s, true }, { u"currency"_s, currency }, { u"rate"_s, rate }, { u"original_total"_s, before.total },
-            { u"converted_total"_s, after.total }, { u"lines"_s, preview } });
+        // The rate as the review card shows it: units of the currency for one euro.
+        return Reply::json(QJsonObject { { u"success"_s, true }, { u"currency"_s, currency }, { u"rate"_s, std::round(10000.0 / rate) / 10000.0 },
+            { u"rate_date"_s, document.value(u"date"_s) }, { u"original_total"_s, before.total }, { u"converted_total"_s, after.total },
+            { u"lines"_s, preview } });
     }
     converted.insert(u"currency"_s, u"EUR"_s);
     converted.insert(u"original_currency"_s, currency);

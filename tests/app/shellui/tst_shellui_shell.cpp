@@ -319,7 +319,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!shellItem->property("drawerOpen").toBool());
         QTRY_VERIFY(!visibleItem(root(), u"shellDrawerPanel"_s));
 
-        // Escape closes it too.
+        // Escape closes it too (after the same pause as below: a tap right after the slide-out can be
+        // lost on a loaded machine).
+        QTest::qWait(1500);
         click(visibleItem(root(), u"shellMenuFab"_s));
         QTRY_VERIFY(shellItem->property("drawerOpen").toBool());
         QTest::keyClick(&window(), Qt::Key_Escape);

@@ -23,14 +23,14 @@ namespace DashboardCardsViewsTest {
 
 // The today and agenda cards side by side over one feeds object, with the overlay host of their confirmations.
 const QByteArray cardsScene = "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Dashboard\nItem {\n"
-                         "    DashboardCardFeeds { id: feeds; objectName: \"feeds\" }\n"
-                         "    Column { width: parent.width; spacing: 20\n"
-                         "        DashboardTodayCard { objectName: \"today\"; width: parent.width; feeds: feeds }\n"
-                         "        DashboardAgendaCard { objectName: \"agenda\"; width: parent.width; feeds: feeds }\n"
-                         "        DashboardFinancingCredits { width: parent.width; feeds: feeds }\n"
-                         "        DashboardFinancingMonthly { width: parent.width; feeds: feeds }\n"
-                         "    }\n"
-                         "    ZvOverlayHost { anchors.fill: parent }\n}\n";
+                              "    DashboardCardFeeds { id: feeds; objectName: \"feeds\" }\n"
+                              "    Column { width: parent.width; spacing: 20\n"
+                              "        DashboardTodayCard { objectName: \"today\"; width: parent.width; feeds: feeds }\n"
+                              "        DashboardAgendaCard { objectName: \"agenda\"; width: parent.width; feeds: feeds }\n"
+                              "        DashboardFinancingCredits { width: parent.width; feeds: feeds }\n"
+                              "        DashboardFinancingMonthly { width: parent.width; feeds: feeds }\n"
+                              "    }\n"
+                              "    ZvOverlayHost { anchors.fill: parent }\n}\n";
 
 int visibleCount(QQuickItem* root, const QString& name)
 {

@@ -23,8 +23,8 @@ namespace {
 
 // The page of an overdue invoice of the stand-in with the overlay host its actions open their modals in.
 const QByteArray menuScene = "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Documents\nItem {\n"
-                         "    DocumentPage { objectName: \"page\"; anchors.fill: parent; typeSlug: \"invoices\"; documentId: \"5\" }\n"
-                         "    ZvOverlayHost { anchors.fill: parent }\n}\n";
+                             "    DocumentPage { objectName: \"page\"; anchors.fill: parent; typeSlug: \"invoices\"; documentId: \"5\" }\n"
+                             "    ZvOverlayHost { anchors.fill: parent }\n}\n";
 
 void press(QQuickItem* button)
 {

@@ -46,6 +46,8 @@ Item {
     property bool multiline: lines > 1
     // The password button's state: hidden until pressed.
     property bool obscured: true
+    // A stop of the Tab order: Tab and Shift+Tab move the focus on instead of typing.
+    property bool tabStop: false
 
     readonly property bool secretInput: password || obscure
     readonly property Item editor: secretInput ? secret : plain
@@ -69,6 +71,8 @@ Item {
     signal changed(string text)
     signal submitted(string text)
     signal tapped
+    // Every key pressed in the input, before the input uses it; a handler that accepts the event keeps it from the input.
+    signal keyPressed(var event)
 
     objectName: "textField"
     implicitWidth: 280
@@ -95,6 +99,14 @@ Item {
         if (secret.text !== value)
             secret.text = value;
         _seeding = false;
+    }
+    function _tab(event, forward) {
+        event.accepted = root.tabStop;
+        if (!root.tabStop)
+            return;
+        const next = root.editor.nextItemInFocusChain(forward);
+        if (next)
+            next.forceActiveFocus(Qt.TabFocusReason);
     }
     function _hints() {
         let hints = root.inputMethodHints;
@@ -276,6 +288,10 @@ Item {
                     selectByMouse: true
                     textFormat: TextEdit.PlainText
                     inputMethodHints: root._hints()
+                    activeFocusOnTab: root.tabStop && visible
+                    Keys.onPressed: event => root.keyPressed(event)
+                    Keys.onTabPressed: event => root._tab(event, true)
+                    Keys.onBacktabPressed: event => root._tab(event, false)
                     Keys.onReturnPressed: event => {
                         event.accepted = !root.multiline;
                         if (event.accepted)
@@ -314,6 +330,8 @@ Item {
                     selectByMouse: !(root.readOnly && root.textHidden)
                     persistentSelection: false
                     inputMethodHints: root._hints()
+                    activeFocusOnTab: root.tabStop && visible
+                    Keys.onPressed: event => root.keyPressed(event)
                     onAccepted: root.submitted(text)
                     onTextChanged: if (visible) root._edited(secret)
                     onReadOnlyChanged: if (readOnly && root.textHidden) deselect()
