@@ -73,6 +73,7 @@ ZvListCard {
                     minWidth: 180
                     cell: Component {
                         Row {
+                            width: parent ? parent.width : 160
                             spacing: 8
                             ZvAvatar {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -82,7 +83,7 @@ ZvListCard {
                             }
                             ZvLabel {
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: Math.max(0, (parent.parent ? parent.parent.width : 160) - 36)
+                                width: Math.max(0, parent.width - 36)
                                 text: row.party
                                 textStyle: ZvText.sans(ZvTheme.textPrimary, 13, 500)
                                 maximumLineCount: 1
