@@ -2,13 +2,17 @@ import QtQuick
 import Orvantis.Ui
 import Orvantis.Dashboard
 
-// The card of one tile id built over the page's data controller: the today card and the agenda
-// card, the financing cards; `available` is false for an id without a card here.
+// The card of one tile id built over the page's data controller: the today and agenda cards, the
+// financing cards, the key figures (cards or overview), the balance and bank cards, the list
+// cards; `available` is false for an id without a card here.
 Item {
     id: root
 
     property string tileId
     property DashboardController controller: null
+    // The layout's display modes: the overview tile as the wide block, the bank accounts as cards.
+    property bool statsHero: false
+    property bool bankCards: false
 
     readonly property var cards: ({
         "today-tasks": today,
@@ -18,7 +22,17 @@ Item {
         "monthly-expenses": monthly,
         "additional": quickAccess,
         "top-customers": topCustomers,
-        "top-postal-codes": topZones
+        "top-postal-codes": topZones,
+        "stat-ca": statCa,
+        "stat-vat": statVat,
+        "stat-tx": statTx,
+        "stat-profit": statProfit,
+        "stats-overview": statsOverview,
+        "balance": balance,
+        "bank-link": bankLink,
+        "transactions": transactions,
+        "best-seller": bestSellers,
+        "unpaid": unpaid
     })
     readonly property bool available: cards[tileId] !== undefined
 
@@ -66,5 +80,51 @@ Item {
     Component {
         id: monthly
         DashboardFinancingMonthly { feeds: tileFeeds }
+    }
+    Component {
+        id: statCa
+        DashboardStatCa { controller: root.controller }
+    }
+    Component {
+        id: statVat
+        DashboardStatVat { controller: root.controller }
+    }
+    Component {
+        id: statTx
+        DashboardStatTx { controller: root.controller }
+    }
+    Component {
+        id: statProfit
+        DashboardStatProfit { controller: root.controller }
+    }
+    Component {
+        id: statsOverview
+        DashboardStatsOverview {
+            controller: root.controller
+            hero: root.statsHero
+        }
+    }
+    Component {
+        id: balance
+        DashboardStatBalance { controller: root.controller }
+    }
+    Component {
+        id: bankLink
+        DashboardBankLinkCard {
+            controller: root.controller
+            cardsMode: root.bankCards
+        }
+    }
+    Component {
+        id: transactions
+        DashboardListTransactions { controller: root.controller }
+    }
+    Component {
+        id: bestSellers
+        DashboardListBestSellers { controller: root.controller }
+    }
+    Component {
+        id: unpaid
+        DashboardListUnpaid { controller: root.controller }
     }
 }

@@ -361,7 +361,7 @@ Rectangle {
     }
     Component {
         id: cardTile
-        DashboardCardTile { controller: dataController }
+        DashboardCardTile { controller: dataController; statsHero: layout.statsMode === "hero"; bankCards: layout.bankMode === "cards" }
     }
     Component {
         id: targetCardTile
@@ -370,7 +370,14 @@ Rectangle {
             property string tileId
             targetId: root.tileTargets[tileId] ?? ""
             implicitHeight: targetCard.implicitHeight
-            DashboardCardTile { id: targetCard; width: parent.width; tileId: target.tileId; controller: dataController }
+            DashboardCardTile {
+                id: targetCard
+                width: parent.width
+                tileId: target.tileId
+                controller: dataController
+                statsHero: layout.statsMode === "hero"
+                bankCards: layout.bankMode === "cards"
+            }
         }
     }
 

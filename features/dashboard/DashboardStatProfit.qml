@@ -1,0 +1,66 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Dashboard
+
+// The "Bénéfice" key-figure card: profit excluding VAT, its margin, its growth against the
+// previous period (with that period under it), the number of invoices.
+DashboardStatCardFrame {
+    id: root
+
+    property DashboardController controller: null
+    readonly property var profit: figures.profit
+    readonly property var sales: figures.sales
+
+    objectName: "statProfitCard"
+    colors: ["#8B5CF6", "#9333EA", "#4338CA"]
+    headerIcon: ZvIcons.solid(0xf4b9)
+    cornerIcon: ZvIcons.solid(0xf201)
+    title: qsTr("Bénéfice")
+
+    DashboardStatFigures {
+        id: figures
+        controller: root.controller
+    }
+
+    DashboardStatKpiRow {
+        width: parent.width
+        label: qsTr("Bénéfice HT")
+        big: true
+        countedValue: root.profit.profit
+        formatter: v => DashboardFigureText.money(v)
+    }
+    DashboardStatKpiRow {
+        width: parent.width
+        label: qsTr("Marge")
+        strong: true
+        valueColor: Qt.rgba(1, 1, 1, 0.9)
+        countedValue: root.profit.ratio
+        formatter: v => DashboardFigureText.percent(v)
+    }
+    DashboardStatKpiRow {
+        objectName: "profitGrowthRow"
+        width: parent.width
+        label: qsTr("Évolution")
+        strong: true
+        valueText: root.profit.growthText ?? ""
+        valueColor: !root.profit.hasGrowth ? Qt.rgba(1, 1, 1, 0.54) : (root.profit.growth >= 0 ? "#6EE7B7" : "#FCA5A5")
+    }
+    ZvLabel {
+        objectName: "profitFootnote"
+        width: parent.width
+        horizontalAlignment: Text.AlignRight
+        textStyle: ZvText.sans(Qt.rgba(1, 1, 1, 0.45), 9)
+        maximumLineCount: 1
+        elide: Text.ElideRight
+        text: qsTr("comparé à {start} - {end}").replace("{start}", root.profit.previousStart ?? "").replace("{end}", root.profit.previousEnd ?? "")
+              + (root.profit.hasPreviousProfit ? " · " + DashboardFigureText.money(root.profit.previousProfit) : "")
+    }
+    DashboardStatDivider {}
+    DashboardStatKpiRow {
+        width: parent.width
+        label: qsTr("Ventes totales")
+        strong: true
+        countedValue: root.sales.invoiceCount
+        formatter: v => String(Math.round(v))
+    }
+}

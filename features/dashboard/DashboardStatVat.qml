@@ -1,0 +1,165 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Dashboard
+
+// The VAT key-figure card: the balance to pay or to recover, collected and deductible VAT, the
+// unsettled declarations and advances, the deadline; under the franchise scheme, the turnover
+// against the threshold with its gauge instead.
+DashboardStatCardFrame {
+    id: root
+
+    property DashboardController controller: null
+    readonly property var vat: figures.vat
+    readonly property bool franchise: vat.franchise === true
+    readonly property var toneColors: ({ "none": "white", "recoverable": "#6EE7B7", "due": "#FCD34D" })
+    readonly property var franchiseColors: ({
+        "red": ["#F43F5E", "#E11D48", "#B91C1C"],
+        "amber": ["#FBBF24", "#F59E0B", "#EA580C"],
+        "green": ["#34D399", "#10B981", "#0D9488"]
+    })
+    readonly property var deadlineColors: ({ "late": "#FECACA", "today": "#FDE68A", "ahead": "#A7F3D0" })
+    readonly property real declarations: vat.declarationsBalance ?? 0
+
+    function money(v) { return DashboardFigureText.money(v) }
+
+    objectName: "statVatCard"
+    colors: franchise ? franchiseColors[vat.franchiseTone] : ["#3B82F6", "#4F46E5", "#6D28D9"]
+    headerIcon: franchise ? ZvIcons.solid(0xf3ed) : ZvIcons.solid(0xf1ec)
+    cornerIcon: ZvIcons.solid(0x25)
+    title: franchise ? qsTr("Franchise de TVA") : qsTr("TVA")
+
+    DashboardStatFigures {
+        id: figures
+        controller: root.controller
+    }
+
+    // The regular form.
+    DashboardStatKpiRow {
+        objectName: "vatBalanceRow"
+        visible: !root.franchise
+        width: parent.width
+        label: root.vat.balanceLabel ?? ""
+        big: true
+        valueColor: root.toneColors[root.vat.balanceTone] ?? "white"
+        countedValue: root.vat.balance
+        formatter: v => root.money(v)
+    }
+    DashboardStatKpiRow {
+        visible: !root.franchise
+        width: parent.width
+        label: qsTr("TVA collectée")
+        countedValue: root.vat.collected
+        formatter: v => root.money(v)
+    }
+    DashboardStatKpiRow {
+        visible: !root.franchise
+        width: parent.width
+        label: qsTr("TVA déductible")
+        countedValue: root.vat.deductible
+        formatter: v => root.money(v)
+    }
+    DashboardStatDivider { visible: !root.franchise && Math.abs(root.declarations) > 0.005 }
+    DashboardStatKpiRow {
+        objectName: "vatDeclarationsRow"
+        visible: !root.franchise && Math.abs(root.declarations) > 0.005
+        width: parent.width
+        label: qsTr("Solde restant non réglé")
+        labelColor: Qt.rgba(1, 1, 1, 0.7)
+        valueText: root.money(Math.abs(root.declarations))
+        valueColor: root.declarations > 0 ? "#FCD34D" : "#6EE7B7"
+    }
+    DashboardStatKpiRow {
+        objectName: "vatAdvanceRow"
+        visible: !root.franchise && root.vat.advance > 0.005
+        width: parent.width
+        label: qsTr("Acomptes versés")
+        labelColor: "#A7F3D0"
+        valueColor: "#A7F3D0"
+        valueText: "-" + root.money(root.vat.advance)
+    }
+    DashboardStatDivider { visible: !root.franchise && root.vat.hasDeadline === true }
+    Item {
+        objectName: "vatDeadline"
+        visible: !root.franchise && root.vat.hasDeadline === true
+        width: parent.width
+        height: 16
+        readonly property color tone: root.deadlineColors[root.vat.deadlineTone] ?? "white"
+        Row {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - payBefore.implicitWidth - 8
+            spacing: 4
+            ZvIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                icon: ZvIcons.regular(0xf017)
+                size: 9
+                color: parent.parent.tone
+            }
+            ZvLabel {
+                objectName: "vatDeadlineStatus"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 13
+                text: root.vat.deadlineStatus ?? ""
+                textStyle: ZvText.sans(parent.parent.tone, 10, 600)
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+        }
+        ZvLabel {
+            id: payBefore
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("à payer avant le") + " " + (root.vat.deadline ?? "")
+            textStyle: ZvText.sans(Qt.rgba(1, 1, 1, 0.6), 10)
+        }
+    }
+
+    // The franchise form.
+    DashboardStatKpiRow {
+        visible: root.franchise
+        width: parent.width
+        label: qsTr("Chiffre d'affaires de l'année")
+        big: true
+        countedValue: root.vat.yearHt
+        formatter: v => root.money(v)
+    }
+    ZvStatBar {
+        id: gauge
+        objectName: "franchiseGauge"
+        visible: root.franchise && root.vat.threshold > 0
+        width: parent.width
+        height: 14
+        value: Math.max(0, Math.min(1, (root.vat.franchisePercent ?? 0) / 100))
+        delegate: Item {
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                height: 6
+                radius: 3
+                color: Qt.rgba(1, 1, 1, 0.25)
+                Rectangle {
+                    width: parent.width * gauge.fraction
+                    height: 6
+                    radius: 3
+                    color: Qt.rgba(1, 1, 1, 0.9)
+                }
+            }
+        }
+    }
+    DashboardStatKpiRow {
+        visible: root.franchise && root.vat.threshold > 0
+        width: parent.width
+        label: qsTr("Seuil du régime")
+        valueText: DashboardFigureText.moneyInt(root.vat.threshold)
+    }
+    ZvLabel {
+        objectName: "franchiseNote"
+        visible: root.franchise
+        width: parent.width
+        wrapMode: Text.WordWrap
+        textStyle: ZvText.sans(Qt.rgba(1, 1, 1, 0.8), 10)
+        text: !(root.vat.threshold > 0) ? qsTr("Aucune TVA à collecter ni à déduire.")
+            : (root.vat.franchisePercent >= 90 ? qsTr("Vous approchez du seuil : au-delà, la franchise est perdue.")
+                : qsTr("Encore {left} avant le seuil.").replace("{left}", root.money(root.vat.franchiseLeft)))
+    }
+}
