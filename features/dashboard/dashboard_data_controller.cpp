@@ -23,7 +23,7 @@ Q_LOGGING_CATEGORY(lcDashboard, "orvantis.dashboard", QtWarningMsg)
 namespace {
 
 /** What one application run keeps between dashboards: analytics by period, lines, customers and products, all of one
- *  shop (they are forgotten when the shop changes, so a shop never sees another one's figures). */
+ *  backend, user and shop (forgotten when any changes, so a shop never sees another one's figures). */
 struct DashboardCaches {
     QString scope;
     QHash<QString, std::pair<QDateTime, SalesAnalytics>> analytics;
@@ -215,7 +215,10 @@ Prefs* DashboardController::prefs() const
 
 QString DashboardController::scope() const
 {
-    return m_shopKey.isNull() ? u"-"_s : m_shopKey.toString();
+    // The caches belong to one backend, one user and one shop: another account or backend never reads them.
+    const QString backend = m_repositories ? m_repositories->client.baseUrl() : QString();
+    const QString user = m_session ? QString::number(m_session->user().value(u"id"_s).toInteger()) : QString();
+    return backend + u'|' + user + u'|' + (m_shopKey.isNull() ? u"-"_s : m_shopKey.toString());
 }
 
 void DashboardController::componentComplete()

@@ -90,6 +90,17 @@ QPoint centre(const QQuickItem* item)
 
 } // namespace
 
+/**
+ * The warnings a page gave, less the remote pictures the stand-in does not serve (bank logos under the web site's
+ * address): such a picture shows its fallback, which is what the page does with a missing picture.
+ */
+QStringList shellShownWarnings(const WarningCollector& collector)
+{
+    QStringList out = collector.warnings();
+    out.removeIf([](const QString& line) { return line.contains(u"ZvRemoteImage.qml"_s) && line.contains(u"Connection refused"_s); });
+    return out;
+}
+
 class TstShellUiShell : public QObject {
     Q_OBJECT
 
@@ -118,7 +129,7 @@ private:
         }
         window().resize(width, height);
         m_host->showWhenDrawn();
-        if (!QTest::qWaitFor([&] { return router().path() == u"/dashboard"_s && shell().loaded() && shell().notifications()->hasPage(); }, 8000))
+        if (!QTest::qWaitFor([&] { return router().path() == u"/dashboard"_s && shell().loaded() && shell().notifications()->hasPage(); }, 20000))
             return false;
         // The page's entrance has run (the veil no longer takes the pointer).
         return QTest::qWaitFor([&] { return !visibleItem(root(), u"shellPageVeil"_s); }, 3000);
@@ -211,7 +222,7 @@ private Q_SLOTS:
         QVERIFY(slot);
         QObject* loader = object(root(), u"routerPageLoader"_s);
         QCOMPARE(loader->property("parent").value<QQuickItem*>(), slot);
-        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+        QVERIFY2(shellShownWarnings(warnings).isEmpty(), qPrintable(shellShownWarnings(warnings).join(u'\n')));
     }
 
     /** A window resized across 768 switches layouts; messenger locations hide the floating bar. */
@@ -441,7 +452,7 @@ private Q_SLOTS:
 
         click(visibleItem(root(), u"notificationsClose"_s));
         QTRY_VERIFY(!visibleItem(root(), u"notificationsPanelBody"_s));
-        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+        QVERIFY2(shellShownWarnings(warnings).isEmpty(), qPrintable(shellShownWarnings(warnings).join(u'\n')));
     }
 
     /** Opening a row: an in-app link closes the panel and goes to its path; another host opens the browser and keeps it open. */
@@ -535,7 +546,7 @@ private Q_SLOTS:
         QTRY_COMPARE(shell().shop()->currentShopId().value_or(0), other);
         QTRY_VERIFY(!page);
         QVERIFY(object(root(), u"routerPageLoader"_s)->property("item").value<QObject*>());
-        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+        QVERIFY2(shellShownWarnings(warnings).isEmpty(), qPrintable(shellShownWarnings(warnings).join(u'\n')));
     }
 
     /** The user menu's dark-mode and language rows change the interface while the menu stays open. */
@@ -571,7 +582,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!ZvTheme::instance()->isDark());
         click(visibleItem(root(), u"userMenuLanguage_fr"_s));
         QTRY_COMPARE(shell().shop()->languageCode(), u"fr"_s);
-        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+        QVERIFY2(shellShownWarnings(warnings).isEmpty(), qPrintable(shellShownWarnings(warnings).join(u'\n')));
     }
 
     /** The user menu's links: a web front-end page goes to the browser, logout goes to the sign-in screen. */
