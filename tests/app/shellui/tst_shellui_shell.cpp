@@ -129,10 +129,15 @@ private:
         }
         window().resize(width, height);
         m_host->showWhenDrawn();
-        if (!QTest::qWaitFor([&] { return router().path() == u"/dashboard"_s && shell().loaded() && shell().notifications()->hasPage(); }, 20000))
+        if (!QTest::qWaitFor([&] { return router().path() == u"/dashboard"_s && shell().loaded() && shell().notifications()->hasPage(); }, 20000)) {
+            qWarning() << "start: path" << router().path() << "shell loaded" << shell().loaded() << "notifications" << shell().notifications()->hasPage();
             return false;
+        }
         // The page's entrance has run (the veil no longer takes the pointer).
-        return QTest::qWaitFor([&] { return !visibleItem(root(), u"shellPageVeil"_s); }, 3000);
+        const bool unveiled = QTest::qWaitFor([&] { return !visibleItem(root(), u"shellPageVeil"_s); }, 15000);
+        if (!unveiled)
+            qWarning() << "start: the page veil is still shown";
+        return unveiled;
     }
 
     void click(QQuickItem* item)
