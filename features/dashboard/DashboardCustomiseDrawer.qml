@@ -208,18 +208,18 @@ Rectangle {
                             model: drawer.controller ? drawer.controller.unavailable : []
                             delegate: Item {
                                 required property var modelData
-                                readonly property var spec: DashboardCatalog.spec(modelData.id)
+                                readonly property var tileInfo: DashboardCatalog.tileInfo(modelData.id)
                                 objectName: "dashboardUnavailable-" + modelData.id
                                 width: hiddenColumn.width
                                 height: unavailableColumn.implicitHeight + 8
                                 opacity: 0.55
-                                ZvIcon { x: 6; anchors.verticalCenter: parent.verticalCenter; icon: parent.spec ? parent.spec.icon : null; size: 12; color: ZvTheme.textFaint }
+                                ZvIcon { x: 6; anchors.verticalCenter: parent.verticalCenter; icon: parent.tileInfo ? parent.tileInfo.icon : null; size: 12; color: ZvTheme.textFaint }
                                 Column {
                                     id: unavailableColumn
                                     x: 28
                                     y: 4
                                     width: parent.width - 28 - 24
-                                    ZvLabel { width: parent.width; text: parent.parent.spec ? qsTr(parent.parent.spec.sourceTitle) : ""; textStyle: ZvText.sans(ZvTheme.textSecondary, 12, 500, 16); elide: Text.ElideRight }
+                                    ZvLabel { width: parent.width; text: parent.parent.tileInfo ? qsTr(parent.parent.tileInfo.sourceTitle) : ""; textStyle: ZvText.sans(ZvTheme.textSecondary, 12, 500, 16); elide: Text.ElideRight }
                                     ZvLabel {
                                         width: parent.width
                                         text: typeof drawer.reasonFor === "function" ? qsTr(drawer.reasonFor(parent.parent.modelData.id) || "") : ""

@@ -9,7 +9,7 @@ Rectangle {
 
     property DashboardLayoutController controller
     property var entry
-    readonly property var spec: entry ? DashboardCatalog.spec(entry.id) : null
+    readonly property var tileInfo: entry ? DashboardCatalog.tileInfo(entry.id) : null
 
     signal dragMoved(point globalPosition)
 
@@ -28,11 +28,11 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF58E); size: 10; color: ZvTheme.textFaint }
-        ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: item.spec ? item.spec.icon : null; size: 12; color: ZvTheme.accent }
+        ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: item.tileInfo ? item.tileInfo.icon : null; size: 12; color: ZvTheme.accent }
         ZvLabel {
             anchors.verticalCenter: parent.verticalCenter
             width: item.width - 10 - 6 - 26 - 10 - 12 - 24
-            text: item.spec ? qsTr(item.spec.sourceTitle) : ""
+            text: item.tileInfo ? qsTr(item.tileInfo.sourceTitle) : ""
             textStyle: ZvText.xs(ZvTheme.textPrimary, 500)
             elide: Text.ElideRight
         }
@@ -54,8 +54,8 @@ Rectangle {
                     x: 10
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
-                    ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: item.spec ? item.spec.icon : null; size: 12; color: ZvTheme.accent }
-                    ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: item.spec ? qsTr(item.spec.sourceTitle) : ""; textStyle: ZvText.xs(ZvTheme.textPrimary, 500) }
+                    ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: item.tileInfo ? item.tileInfo.icon : null; size: 12; color: ZvTheme.accent }
+                    ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: item.tileInfo ? qsTr(item.tileInfo.sourceTitle) : ""; textStyle: ZvText.xs(ZvTheme.textPrimary, 500) }
                 }
             }
         }

@@ -80,7 +80,7 @@ Column {
                     id: row
                     required property var modelData
                     required property int index
-                    readonly property var spec: DashboardCatalog.spec(modelData.id)
+                    readonly property var tileInfo: DashboardCatalog.tileInfo(modelData.id)
 
                     objectName: "ed-" + modelData.id
                     width: rowsColumn.width
@@ -135,7 +135,7 @@ Column {
                             id: rowIcon
                             anchors.left: handle.right
                             anchors.verticalCenter: parent.verticalCenter
-                            icon: row.spec ? row.spec.icon : ""
+                            icon: row.tileInfo ? row.tileInfo.icon : ""
                             size: 12
                             color: ZvTheme.accent
                         }
@@ -145,7 +145,7 @@ Column {
                             anchors.right: rowSwitch.left
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
-                            text: row.spec ? qsTr(row.spec.sourceTitle) : row.modelData.id
+                            text: row.tileInfo ? qsTr(row.tileInfo.sourceTitle) : row.modelData.id
                             textStyle: ZvText.sans(row.modelData.hidden ? ZvTheme.textFaint : ZvTheme.textPrimary, 14, 500, 20 / 14)
                             elide: Text.ElideRight
                         }
@@ -192,7 +192,7 @@ Column {
         delegate: Item {
             id: locked
             required property var modelData
-            readonly property var spec: DashboardCatalog.spec(modelData.id)
+            readonly property var tileInfo: DashboardCatalog.tileInfo(modelData.id)
             objectName: "dashboardListEditorLocked"
             width: editor.width
             height: 32
@@ -211,7 +211,7 @@ Column {
                 anchors.right: reason.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: locked.spec ? qsTr(locked.spec.sourceTitle) : locked.modelData.id
+                text: locked.tileInfo ? qsTr(locked.tileInfo.sourceTitle) : locked.modelData.id
                 textStyle: ZvText.sans(ZvTheme.textMuted, 14, 400, 20 / 14)
                 elide: Text.ElideRight
             }

@@ -12,8 +12,8 @@ Item {
     property var entry
 
     readonly property string tileId: entry ? entry.id : ""
-    readonly property var spec: DashboardCatalog.spec(tileId)
-    readonly property bool statKind: spec ? spec.statKind : false
+    readonly property var tileInfo: DashboardCatalog.tileInfo(tileId)
+    readonly property bool statKind: tileInfo ? tileInfo.statKind : false
     readonly property bool focused: controller ? controller.focusedId === tileId : false
     property int dropSide: -1
 
@@ -25,17 +25,17 @@ Item {
 
     Component {
         id: faceComponent
-        DashboardMiniMapFace { spec: block.spec; span: block.entry ? block.entry.span : 12; focused: false }
+        DashboardMiniMapFace { tileInfo: block.tileInfo; span: block.entry ? block.entry.span : 12; focused: false }
     }
     DashboardMiniMapFace {
         anchors.fill: parent
-        spec: block.spec
+        tileInfo: block.tileInfo
         span: block.entry ? block.entry.span : 12
         focused: block.focused
     }
 
     ZvTooltip {
-        text: block.spec ? qsTr(block.spec.sourceTitle) : ""
+        text: block.tileInfo ? qsTr(block.tileInfo.sourceTitle) : ""
     }
     TapHandler {
         onTapped: {
@@ -49,7 +49,7 @@ Item {
         fromMiniMap: true
         feedbackOpacity: 0.9
         hotSpot: Qt.point(20, 15)
-        feedback: Component { DashboardMiniMapFace { width: 140; height: 30; spec: block.spec; span: 12; focused: false } }
+        feedback: Component { DashboardMiniMapFace { width: 140; height: 30; tileInfo: block.tileInfo; span: 12; focused: false } }
         onDragMoved: p => block.dragMoved(p)
     }
     DropArea {

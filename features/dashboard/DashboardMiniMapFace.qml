@@ -7,10 +7,10 @@ import Orvantis.Dashboard
 Item {
     id: face
 
-    property var spec
+    property var tileInfo
     property int span: 12
     property bool focused: false
-    readonly property bool statKind: spec ? spec.statKind : false
+    readonly property bool statKind: tileInfo ? tileInfo.statKind : false
 
     implicitWidth: 140
     implicitHeight: 30
@@ -35,7 +35,7 @@ Item {
         spacing: 4
         ZvIcon {
             anchors.verticalCenter: parent.verticalCenter
-            icon: face.spec ? face.spec.icon : null
+            icon: face.tileInfo ? face.tileInfo.icon : null
             size: 10
             color: face.statKind ? "white" : ZvTheme.accent
         }
@@ -43,7 +43,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: face.span > 2
             width: parent.width - 14
-            text: face.spec ? qsTr(face.spec.sourceTitle) : ""
+            text: face.tileInfo ? qsTr(face.tileInfo.sourceTitle) : ""
             textStyle: ZvText.xxs(face.statKind ? "white" : ZvTheme.textPrimary, 600)
             elide: Text.ElideRight
         }

@@ -22,7 +22,7 @@ Item {
     property var openDialog: null
 
     readonly property string tileId: entry ? entry.id : ""
-    readonly property var spec: DashboardCatalog.spec(tileId)
+    readonly property var tileInfo: DashboardCatalog.tileInfo(tileId)
     readonly property bool editing: controller ? controller.editing : false
     readonly property bool focused: controller ? controller.focusedId === tileId && tileId.length > 0 : false
     readonly property bool empty: controller ? (controller.revision, controller.isTileEmpty(tileId)) : false
@@ -99,7 +99,7 @@ Item {
                 objectName: "dashboardTileBlocker"
                 tileId: tile.tileId
                 enabled: tile.editing
-                feedback: Component { DashboardTileDragFeedback { spec: tile.spec } }
+                feedback: Component { DashboardTileDragFeedback { tileInfo: tile.tileInfo } }
                 onDragMoved: p => tile.dragMoved(p)
             }
         }

@@ -13,7 +13,7 @@ Item {
     property bool multiColumn: true
 
     readonly property int revision: controller ? controller.revision : 0
-    readonly property var spec: DashboardCatalog.spec(tileId)
+    readonly property var tileInfo: DashboardCatalog.tileInfo(tileId)
     readonly property var entry: (revision, controller ? controller.entry(tileId) : null)
     readonly property var visibleIds: (revision, controller ? controller.visibleIds : [])
     readonly property int index: visibleIds.indexOf(tileId)
@@ -41,7 +41,7 @@ Item {
                 id: iconBox
                 size: 40
                 radius: 12
-                icon: dialog.spec ? dialog.spec.icon : null
+                icon: dialog.tileInfo ? dialog.tileInfo.icon : null
                 gradient: ZvGradients.linear(["#6366F1", "#8B5CF6"], [], Qt.point(-1, -1), Qt.point(1, 1))
                 iconColor: "white"
             }
@@ -54,7 +54,7 @@ Item {
                 ZvLabel {
                     objectName: "dashboardDialogTitle"
                     width: parent.width
-                    text: dialog.spec ? qsTr(dialog.spec.sourceTitle) : ""
+                    text: dialog.tileInfo ? qsTr(dialog.tileInfo.sourceTitle) : ""
                     textStyle: ZvText.base(ZvTheme.textPrimary, 700)
                     elide: Text.ElideRight
                 }
@@ -83,7 +83,7 @@ Item {
         }
         DashboardTileDialogSection {
             objectName: "dashboardDialogStats"
-            visible: dialog.spec ? dialog.spec.statKind : false
+            visible: dialog.tileInfo ? dialog.tileInfo.statKind : false
             icon: ZvIcons.solid(0xF009)
             title: qsTr("Affichage")
             ZvChipGroup {

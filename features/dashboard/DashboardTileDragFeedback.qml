@@ -6,7 +6,7 @@ import Orvantis.Dashboard
 Item {
     id: root
 
-    property var spec
+    property var tileInfo
 
     implicitWidth: row.implicitWidth + 28
     implicitHeight: row.implicitHeight + 20
@@ -31,7 +31,7 @@ Item {
         id: row
         anchors.centerIn: parent
         spacing: 8
-        ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: root.spec ? root.spec.icon : null; size: 13; color: ZvTheme.accent }
-        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: root.spec ? qsTr(root.spec.sourceTitle) : ""; textStyle: ZvText.sm(ZvTheme.textPrimary, 600) }
+        ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: root.tileInfo ? root.tileInfo.icon : null; size: 13; color: ZvTheme.accent }
+        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: root.tileInfo ? qsTr(root.tileInfo.sourceTitle) : ""; textStyle: ZvText.sm(ZvTheme.textPrimary, 600) }
     }
 }

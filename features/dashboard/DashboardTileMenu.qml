@@ -12,11 +12,11 @@ QtObject {
     property string tileId
     property bool multiColumn: true
 
-    readonly property var spec: DashboardCatalog.spec(tileId)
-    readonly property bool statKind: spec ? spec.statKind : false
+    readonly property var tileInfo: DashboardCatalog.tileInfo(tileId)
+    readonly property bool statKind: tileInfo ? tileInfo.statKind : false
     readonly property bool hasEntry: controller ? (controller.revision, controller.entry(tileId) !== undefined && controller.entry(tileId) !== null) : false
 
-    property ZvMenuSection title: ZvMenuSection { label: menu.spec ? menu.spec.sourceTitle : "" }
+    property ZvMenuSection title: ZvMenuSection { label: menu.tileInfo ? menu.tileInfo.sourceTitle : "" }
     property ZvMenuItem arrange: ZvMenuItem {
         objectName: "dashboardMenuArrange"
         label: "Déplacer / réorganiser"

@@ -10,7 +10,7 @@ Item {
     property DashboardLayoutController controller
     property var entry
     property bool multiColumn: true
-    readonly property var spec: entry ? DashboardCatalog.spec(entry.id) : null
+    readonly property var tileInfo: entry ? DashboardCatalog.tileInfo(entry.id) : null
     readonly property bool canShrink: entry !== undefined && entry !== null && DashboardCatalog.minSpan(entry.id) < entry.span
     readonly property bool canGrow: entry !== undefined && entry !== null && entry.span <= 11
     // The bar never runs wider than its tile (four key figures side by side leave little room): the title gives way.
@@ -71,7 +71,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.max(0, Math.min(implicitWidth, 170, bar.maxWidth - bar.chrome))
                     visible: width >= 12
-                    text: bar.spec ? qsTr(bar.spec.sourceTitle) : ""
+                    text: bar.tileInfo ? qsTr(bar.tileInfo.sourceTitle) : ""
                     textStyle: ZvText.xs(ZvTheme.textPrimary, 600)
                     elide: Text.ElideRight
                 }
@@ -79,7 +79,7 @@ Item {
             ZvTooltip { text: qsTr("Déplacer") }
             DashboardTileDragSource {
                 tileId: bar.entry ? bar.entry.id : ""
-                feedback: Component { DashboardTileDragFeedback { spec: bar.spec } }
+                feedback: Component { DashboardTileDragFeedback { tileInfo: bar.tileInfo } }
                 onDragMoved: p => bar.dragMoved(p)
             }
         }

@@ -77,15 +77,15 @@ namespace {
 
 DashboardWidgetSpec entry(QString id, QString french, ZvGlyph icon, int span, int minSpan, DashboardWidgetKind kind = DashboardWidgetKind::normal)
 {
-    DashboardWidgetSpec spec;
-    spec.id = std::move(id);
-    spec.title = zvTr(french);
-    spec.sourceTitle = std::move(french);
-    spec.icon = icon;
-    spec.span = span;
-    spec.minSpan = minSpan;
-    spec.kind = kind;
-    return spec;
+    DashboardWidgetSpec tileInfo;
+    tileInfo.id = std::move(id);
+    tileInfo.title = zvTr(french);
+    tileInfo.sourceTitle = std::move(french);
+    tileInfo.icon = icon;
+    tileInfo.span = span;
+    tileInfo.minSpan = minSpan;
+    tileInfo.kind = kind;
+    return tileInfo;
 }
 
 ZvGlyph solid(char32_t codepoint)
@@ -153,30 +153,30 @@ QList<DashboardWidgetSpec> widgets()
 QHash<QString, DashboardWidgetSpec> byId()
 {
     QHash<QString, DashboardWidgetSpec> map;
-    for (DashboardWidgetSpec& spec : widgets())
-        map.insert(spec.id, std::move(spec));
+    for (DashboardWidgetSpec& tileInfo : widgets())
+        map.insert(tileInfo.id, std::move(tileInfo));
     return map;
 }
 
 std::optional<DashboardWidgetSpec> of(const QString& id)
 {
-    for (DashboardWidgetSpec& spec : widgets()) {
-        if (spec.id == id)
-            return std::move(spec);
+    for (DashboardWidgetSpec& tileInfo : widgets()) {
+        if (tileInfo.id == id)
+            return std::move(tileInfo);
     }
     return std::nullopt;
 }
 
 int minSpan(const QString& id)
 {
-    const auto spec = of(id);
-    return spec ? spec->minSpan : 3;
+    const auto tileInfo = of(id);
+    return tileInfo ? tileInfo->minSpan : 3;
 }
 
 DashboardWidgetKind kindOf(const QString& id)
 {
-    const auto spec = of(id);
-    return spec ? spec->kind : DashboardWidgetKind::normal;
+    const auto tileInfo = of(id);
+    return tileInfo ? tileInfo->kind : DashboardWidgetKind::normal;
 }
 
 } // namespace DashboardCatalog
@@ -184,15 +184,15 @@ DashboardWidgetKind kindOf(const QString& id)
 QVariantList DashboardCatalogQml::widgets()
 {
     QVariantList list;
-    for (const DashboardWidgetSpec& spec : DashboardCatalog::widgets())
-        list.append(QVariant::fromValue(spec));
+    for (const DashboardWidgetSpec& tileInfo : DashboardCatalog::widgets())
+        list.append(QVariant::fromValue(tileInfo));
     return list;
 }
 
-QVariant DashboardCatalogQml::spec(const QString& id)
+QVariant DashboardCatalogQml::tileInfo(const QString& id)
 {
-    const auto spec = DashboardCatalog::of(id);
-    return spec ? QVariant::fromValue(*spec) : QVariant();
+    const auto tileInfo = DashboardCatalog::of(id);
+    return tileInfo ? QVariant::fromValue(*tileInfo) : QVariant();
 }
 
 int DashboardCatalogQml::minSpan(const QString& id)

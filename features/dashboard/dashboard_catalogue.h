@@ -82,7 +82,7 @@ public:
     /** Every catalogue entry, as DashboardWidgetSpec values. */
     Q_INVOKABLE static QVariantList widgets();
     /** The entry of the id, or null for an id outside the catalogue. */
-    Q_INVOKABLE static QVariant spec(const QString& id);
+    Q_INVOKABLE static QVariant tileInfo(const QString& id);
     Q_INVOKABLE static int minSpan(const QString& id);
     Q_INVOKABLE static QString spanLabel(int span);
     Q_INVOKABLE static QList<int> menuWidths(const QString& id);

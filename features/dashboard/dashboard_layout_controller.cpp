@@ -438,7 +438,7 @@ void DashboardLayoutController::show(const QString& id)
 
 void DashboardLayoutController::hideWithUndo(const QString& id)
 {
-    const auto spec = DashboardCatalog::of(id);
+    const auto tileInfo = DashboardCatalog::of(id);
     hide(id);
     ZvToastOptions options;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF070));
@@ -447,7 +447,7 @@ void DashboardLayoutController::hideWithUndo(const QString& id)
         if (guard && !guard->m_disposed)
             guard->show(id);
     };
-    const QString title = spec ? spec->title : id;
+    const QString title = tileInfo ? tileInfo->title : id;
     ZvToasts::instance()->show(title + u" · "_s + zvTr(u"masqué"_s) + u" · "_s + zvTr(u"Annuler"_s), ZvToasts::Info, options);
 }
 

@@ -65,8 +65,8 @@ int DashboardLayout::indexOf(const QString& id) const
 DashboardLayout DashboardLayout::builtin()
 {
     DashboardLayout layout;
-    for (const DashboardWidgetSpec& spec : DashboardCatalog::widgets())
-        layout.widgets.append({ spec.id, spec.span, false });
+    for (const DashboardWidgetSpec& tileInfo : DashboardCatalog::widgets())
+        layout.widgets.append({ tileInfo.id, tileInfo.span, false });
     return layout;
 }
 
@@ -131,16 +131,16 @@ DashboardLayout DashboardLayout::normalize(const QJsonObject& map)
         if (!idValue.isString())
             continue;
         const QString id = idValue.toString();
-        const auto spec = catalogue.constFind(id);
-        if (spec == catalogue.constEnd() || taken.contains(id))
+        const auto tileInfo = catalogue.constFind(id);
+        if (tileInfo == catalogue.constEnd() || taken.contains(id))
             continue;
         taken.insert(id);
-        const int span = std::clamp(spanOf(candidate.value(u"span"_s), spec->span), spec->minSpan, 12);
+        const int span = std::clamp(spanOf(candidate.value(u"span"_s), tileInfo->span), tileInfo->minSpan, 12);
         layout.widgets.append({ id, span, hiddenOf(candidate.value(u"hidden"_s)) });
     }
-    for (const DashboardWidgetSpec& spec : DashboardCatalog::widgets()) {
-        if (!taken.contains(spec.id))
-            layout.widgets.append({ spec.id, spec.span, false });
+    for (const DashboardWidgetSpec& tileInfo : DashboardCatalog::widgets()) {
+        if (!taken.contains(tileInfo.id))
+            layout.widgets.append({ tileInfo.id, tileInfo.span, false });
     }
 
     const QJsonValue modesValue = map.value(u"modes"_s);

@@ -19,38 +19,38 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Kind = DocumentMenuSpec::Kind;
+using Kind = DocumentMenuEntryInfo::Kind;
 
-DocumentMenuSpec menuItem(const QString& label, char32_t icon, bool regular, const QString& action)
+DocumentMenuEntryInfo menuItem(const QString& label, char32_t icon, bool regular, const QString& action)
 {
-    DocumentMenuSpec spec;
-    spec.label = label;
-    spec.icon = icon;
-    spec.regular = regular;
-    spec.action = action;
-    return spec;
+    DocumentMenuEntryInfo entryInfo;
+    entryInfo.label = label;
+    entryInfo.icon = icon;
+    entryInfo.regular = regular;
+    entryInfo.action = action;
+    return entryInfo;
 }
 
-DocumentMenuSpec menuDisabled(const QString& label, char32_t icon, bool regular = false)
+DocumentMenuEntryInfo menuDisabled(const QString& label, char32_t icon, bool regular = false)
 {
-    DocumentMenuSpec spec = menuItem(label, icon, regular, QString());
-    spec.enabled = false;
-    return spec;
+    DocumentMenuEntryInfo entryInfo = menuItem(label, icon, regular, QString());
+    entryInfo.enabled = false;
+    return entryInfo;
 }
 
-DocumentMenuSpec menuSection(const QString& label)
+DocumentMenuEntryInfo menuSection(const QString& label)
 {
-    DocumentMenuSpec spec;
-    spec.kind = Kind::section;
-    spec.label = label;
-    return spec;
+    DocumentMenuEntryInfo entryInfo;
+    entryInfo.kind = Kind::section;
+    entryInfo.label = label;
+    return entryInfo;
 }
 
-DocumentMenuSpec menuDivider()
+DocumentMenuEntryInfo menuDivider()
 {
-    DocumentMenuSpec spec;
-    spec.kind = Kind::divider;
-    return spec;
+    DocumentMenuEntryInfo entryInfo;
+    entryInfo.kind = Kind::divider;
+    return entryInfo;
 }
 
 // Entries found by their marker so that a menu built again for the same owner replaces the earlier one.
@@ -125,13 +125,13 @@ DocumentActionsContext DocumentActionsMenu::context()
     return { m_documents, m_session, m_saveDialog, m_urlOpener, QPointer<QObject>(this) };
 }
 
-QList<DocumentMenuSpec> DocumentActionsMenu::specs(const DocumentActionTarget& target, bool includeView)
+QList<DocumentMenuEntryInfo> DocumentActionsMenu::specs(const DocumentActionTarget& target, bool includeView)
 {
-    QList<DocumentMenuSpec> out;
+    QList<DocumentMenuEntryInfo> out;
     if (target.trashed) {
-        DocumentMenuSpec restore = menuItem(zvTr(u"Restaurer"_s), 0xF2EA, false, u"restore"_s);
+        DocumentMenuEntryInfo restore = menuItem(zvTr(u"Restaurer"_s), 0xF2EA, false, u"restore"_s);
         restore.success = true;
-        DocumentMenuSpec purge = menuItem(zvTr(u"Supprimer définitivement"_s), 0xF2ED, true, u"forceDelete"_s);
+        DocumentMenuEntryInfo purge = menuItem(zvTr(u"Supprimer définitivement"_s), 0xF2ED, true, u"forceDelete"_s);
         purge.danger = true;
         return { restore, purge };
     }
@@ -140,12 +140,12 @@ QList<DocumentMenuSpec> DocumentActionsMenu::specs(const DocumentActionTarget& t
 
     if (target.pendingDuplicateReview && target.isStripe()) {
         out.append(menuSection(zvTr(u"Doublon Stripe"_s)));
-        DocumentMenuSpec approve = menuItem(zvTr(u"Approuver (garder)"_s), 0xF00C, false, u"duplicateApprove"_s);
+        DocumentMenuEntryInfo approve = menuItem(zvTr(u"Approuver (garder)"_s), 0xF00C, false, u"duplicateApprove"_s);
         approve.success = true;
         out.append(approve);
         if (target.duplicateOfId)
             out.append(menuItem(zvTr(u"Fusionner avec existant"_s), 0xF387, false, u"duplicateMerge"_s));
-        DocumentMenuSpec reject = menuItem(zvTr(u"Rejeter (supprimer)"_s), 0xF00D, false, u"duplicateReject"_s);
+        DocumentMenuEntryInfo reject = menuItem(zvTr(u"Rejeter (supprimer)"_s), 0xF00D, false, u"duplicateReject"_s);
         reject.danger = true;
         out.append(reject);
         out.append(menuDivider());
@@ -180,7 +180,7 @@ QList<DocumentMenuSpec> DocumentActionsMenu::specs(const DocumentActionTarget& t
     out.append(menuItem(zvTr(u"Dupliquer"_s), 0xF0C5, true, u"duplicate"_s));
     out.append(menuDivider());
 
-    DocumentMenuSpec email = menuItem(zvTr(u"Envoyer par e-mail"_s), 0xF0E0, true, u"sendEmail"_s);
+    DocumentMenuEntryInfo email = menuItem(zvTr(u"Envoyer par e-mail"_s), 0xF0E0, true, u"sendEmail"_s);
     if (!target.hasParty) {
         email.enabled = false;
         email.action.clear();
@@ -189,7 +189,7 @@ QList<DocumentMenuSpec> DocumentActionsMenu::specs(const DocumentActionTarget& t
     out.append(email);
     if (typeId == 6 || typeId == 4) {
         if (target.isSigned) {
-            DocumentMenuSpec certificate = menuItem(zvTr(u"Certificat de signature"_s), 0xF5AD, false, u"signatureCertificate"_s);
+            DocumentMenuEntryInfo certificate = menuItem(zvTr(u"Certificat de signature"_s), 0xF5AD, false, u"signatureCertificate"_s);
             certificate.tintGreen = true;
             out.append(certificate);
         } else {
@@ -202,7 +202,7 @@ QList<DocumentMenuSpec> DocumentActionsMenu::specs(const DocumentActionTarget& t
     if (!conversions.isEmpty() && target.canEdit) {
         out.append(menuSection(zvTr(u"Convertir en"_s)));
         for (const DocumentActionTarget::Conversion& conversion : conversions) {
-            DocumentMenuSpec entry = menuItem(conversion.label, conversion.icon, conversion.regular, u"convert"_s);
+            DocumentMenuEntryInfo entry = menuItem(conversion.label, conversion.icon, conversion.regular, u"convert"_s);
             entry.conversionTypeId = conversion.typeId;
             out.append(entry);
         }
@@ -212,7 +212,7 @@ QList<DocumentMenuSpec> DocumentActionsMenu::specs(const DocumentActionTarget& t
             menuItem(target.total >= 0 ? zvTr(u"Lier des notes de crédit"_s) : zvTr(u"Lier à des factures d'achat"_s), 0xF362, false, u"linkPurchase"_s));
     if (typeId != 7) {
         const DocumentPeppolUi peppol = DocumentPeppolUi::of(target);
-        DocumentMenuSpec entry
+        DocumentMenuEntryInfo entry
             = menuItem(peppol.kind == DocumentPeppolKind::sent ? zvTr(u"Envoyé via Peppol"_s) : zvTr(u"Envoyer via Peppol"_s), 0, false, u"sendPeppol"_s);
         entry.peppol = true;
         if (peppol.kind != DocumentPeppolKind::sendable) {
@@ -223,11 +223,11 @@ QList<DocumentMenuSpec> DocumentActionsMenu::specs(const DocumentActionTarget& t
         out.append(entry);
     }
     if (target.canDelete) {
-        DocumentMenuSpec remove = menuItem(zvTr(u"Supprimer"_s), 0xF2ED, true, u"delete"_s);
+        DocumentMenuEntryInfo remove = menuItem(zvTr(u"Supprimer"_s), 0xF2ED, true, u"delete"_s);
         remove.danger = true;
         out.append(remove);
     } else {
-        DocumentMenuSpec locked = menuDisabled(zvTr(u"Suppression verrouillée"_s), 0xF023);
+        DocumentMenuEntryInfo locked = menuDisabled(zvTr(u"Suppression verrouillée"_s), 0xF023);
         const QString reason = target.deleteLockReason.value_or(QString());
         locked.hint = reason.isEmpty() ? zvTr(u"Document payé, envoyé ou transmis via Peppol : suppression impossible."_s) : reason;
         out.append(locked);
@@ -235,10 +235,10 @@ QList<DocumentMenuSpec> DocumentActionsMenu::specs(const DocumentActionTarget& t
     return out;
 }
 
-QCoro::Task<bool> DocumentActionsMenu::runEntry(DocumentMenuSpec spec, DocumentActionTarget target)
+QCoro::Task<bool> DocumentActionsMenu::runEntry(DocumentMenuEntryInfo entryInfo, DocumentActionTarget target)
 {
     const DocumentActionsContext ctx = context();
-    const QString& action = spec.action;
+    const QString& action = entryInfo.action;
     const QString number = target.number;
     if (action == "restore"_L1)
         co_return co_await DocumentActions::restore(ctx, target);
@@ -294,10 +294,10 @@ QCoro::Task<bool> DocumentActionsMenu::runEntry(DocumentMenuSpec spec, DocumentA
         co_return false;
     }
     if (action == "convert"_L1) {
-        const std::optional<DocumentTypeMeta> into = DocumentTypeMeta::byId(spec.conversionTypeId);
-        const QJsonObject payload { { u"target"_s, into ? QJsonValue(into->slug()) : QJsonValue() }, { u"target_type_id"_s, spec.conversionTypeId } };
+        const std::optional<DocumentTypeMeta> into = DocumentTypeMeta::byId(entryInfo.conversionTypeId);
+        const QJsonObject payload { { u"target"_s, into ? QJsonValue(into->slug()) : QJsonValue() }, { u"target_type_id"_s, entryInfo.conversionTypeId } };
         co_return co_await DocumentListActions::runById(ctx, target.id, u"convert"_s, zvTr(u"Convertir"_s),
-            zvTr(u"Convertir {number} en {target} ? Un nouveau document sera créé."_s, { { u"number"_s, number }, { u"target"_s, spec.label } }),
+            zvTr(u"Convertir {number} en {target} ? Un nouveau document sera créé."_s, { { u"number"_s, number }, { u"target"_s, entryInfo.label } }),
             zvTr(u"Convertir le document"_s), false, payload);
     }
     if (action == "linkPurchase"_L1)
@@ -330,33 +330,33 @@ QList<ZvMenuEntry*> DocumentActionsMenu::build(const DocumentActionTarget& targe
             entry->deleteLater();
     }
     QList<ZvMenuEntry*> out;
-    for (const DocumentMenuSpec& spec : specs(target, includeView)) {
+    for (const DocumentMenuEntryInfo& entryInfo : specs(target, includeView)) {
         ZvMenuEntry* entry = nullptr;
-        if (spec.kind == Kind::divider) {
+        if (entryInfo.kind == Kind::divider) {
             entry = new ZvMenuDivider(parent);
-        } else if (spec.kind == Kind::section) {
+        } else if (entryInfo.kind == Kind::section) {
             auto* heading = new ZvMenuSection(parent);
-            heading->setLabel(spec.label);
+            heading->setLabel(entryInfo.label);
             entry = heading;
         } else {
             auto* row = new ZvMenuItem(parent);
-            row->setLabel(spec.label);
-            if (spec.peppol) {
-                row->setLeading(spec.enabled ? m_peppolLeading : m_peppolLeadingMuted);
-            } else if (spec.icon) {
-                row->setIcon(QVariant::fromValue(ZvGlyph::fa(spec.regular ? ZvGlyph::FaRegular : ZvGlyph::FaSolid, spec.icon)));
+            row->setLabel(entryInfo.label);
+            if (entryInfo.peppol) {
+                row->setLeading(entryInfo.enabled ? m_peppolLeading : m_peppolLeadingMuted);
+            } else if (entryInfo.icon) {
+                row->setIcon(QVariant::fromValue(ZvGlyph::fa(entryInfo.regular ? ZvGlyph::FaRegular : ZvGlyph::FaSolid, entryInfo.icon)));
             }
-            if (spec.tintGreen)
+            if (entryInfo.tintGreen)
                 row->setIconColor(QColor(u"#10B981"_s));
-            row->setDescription(spec.hint);
-            row->setDanger(spec.danger);
-            row->setSuccess(spec.success);
-            row->setEnabled(spec.enabled);
-            if (spec.enabled && !spec.action.isEmpty()) {
+            row->setDescription(entryInfo.hint);
+            row->setDanger(entryInfo.danger);
+            row->setSuccess(entryInfo.success);
+            row->setEnabled(entryInfo.enabled);
+            if (entryInfo.enabled && !entryInfo.action.isEmpty()) {
                 QPointer<DocumentActionsMenu> self(this);
-                connect(row, &ZvMenuItem::triggered, this, [self, spec, target] {
+                connect(row, &ZvMenuItem::triggered, this, [self, entryInfo, target] {
                     if (self)
-                        self->run(target.id, self->runEntry(spec, target));
+                        self->run(target.id, self->runEntry(entryInfo, target));
                 });
             }
             entry = row;
@@ -408,9 +408,9 @@ bool DocumentActionsMenu::runRow(const QString& name, const QVariant& row)
     if (found == actions.constEnd())
         return false;
     const DocumentActionTarget target = rowTarget(row);
-    DocumentMenuSpec spec;
-    spec.action = *found;
-    run(target.id, runEntry(spec, target));
+    DocumentMenuEntryInfo entryInfo;
+    entryInfo.action = *found;
+    run(target.id, runEntry(entryInfo, target));
     return true;
 }
 
@@ -421,8 +421,8 @@ bool DocumentActionsMenu::runPage(const QString& name, QObject* pageState)
     if (!actions.contains(name) || !page || !page->detail())
         return false;
     const DocumentActionTarget target = DocumentActionTarget::fromDetail(*page->detail(), page->type(), page->shopId());
-    DocumentMenuSpec spec;
-    spec.action = name;
-    run(target.id, runEntry(spec, target));
+    DocumentMenuEntryInfo entryInfo;
+    entryInfo.action = name;
+    run(target.id, runEntry(entryInfo, target));
     return true;
 }

@@ -20,7 +20,7 @@ class QNetworkAccessManager;
 class SaveFileDialog;
 
 /** One entry of a document's actions menu as the menu is decided, before it is drawn. */
-struct DocumentMenuSpec {
+struct DocumentMenuEntryInfo {
     enum class Kind { item, section, divider };
     Kind kind = Kind::item;
     QString label; // French; translated when drawn
@@ -67,7 +67,7 @@ public:
     void setServices(DocumentsRepository* documents, AppSession* session, SaveFileDialog* saveDialog, UrlOpener* urlOpener, QNetworkAccessManager* network);
 
     /** The entries of a document's menu, in order, each only when its condition holds. */
-    [[nodiscard]] static QList<DocumentMenuSpec> specs(const DocumentActionTarget& target, bool includeView = true);
+    [[nodiscard]] static QList<DocumentMenuEntryInfo> specs(const DocumentActionTarget& target, bool includeView = true);
 
     /** The menu of a list row (the list model's row, a DocumentSummary or its JSON); the entries belong to `owner`. */
     Q_INVOKABLE QList<ZvMenuEntry*> rowEntries(const QVariant& row, QObject* owner);
@@ -80,7 +80,7 @@ public:
     Q_INVOKABLE bool runPage(const QString& name, QObject* pageState);
 
     /** What choosing an entry runs; true when the document changed. */
-    QCoro::Task<bool> runEntry(DocumentMenuSpec spec, DocumentActionTarget target);
+    QCoro::Task<bool> runEntry(DocumentMenuEntryInfo entryInfo, DocumentActionTarget target);
     [[nodiscard]] DocumentActionsContext context();
     /** The target of a list row (the list model's row, a DocumentSummary or its JSON object) of this menu's type. */
     [[nodiscard]] DocumentActionTarget rowTarget(const QVariant& row) const;

@@ -12,8 +12,8 @@ namespace tst_dashboard_grid_math {
 QList<DashboardLayoutEntry> entriesOf(const QStringList& specs)
 {
     QList<DashboardLayoutEntry> list;
-    for (const QString& spec : specs)
-        list.append({ spec.section(u':', 0, 0), spec.section(u':', 1).toInt(), false });
+    for (const QString& tileInfo : specs)
+        list.append({ tileInfo.section(u':', 0, 0), tileInfo.section(u':', 1).toInt(), false });
     return list;
 }
 

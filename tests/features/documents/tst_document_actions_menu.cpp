@@ -40,21 +40,21 @@ DocumentActionTarget target(const QString& type, const QString& status = u"creat
     return DocumentActionTarget::fromSummary(row, DocumentTypeMeta::of(type));
 }
 
-QStringList labels(const QList<DocumentMenuSpec>& specs)
+QStringList labels(const QList<DocumentMenuEntryInfo>& specs)
 {
     QStringList out;
-    for (const DocumentMenuSpec& spec : specs) {
-        if (spec.kind != DocumentMenuSpec::Kind::divider)
-            out.append(spec.label);
+    for (const DocumentMenuEntryInfo& entryInfo : specs) {
+        if (entryInfo.kind != DocumentMenuEntryInfo::Kind::divider)
+            out.append(entryInfo.label);
     }
     return out;
 }
 
-const DocumentMenuSpec* find(const QList<DocumentMenuSpec>& specs, const QString& label)
+const DocumentMenuEntryInfo* find(const QList<DocumentMenuEntryInfo>& specs, const QString& label)
 {
-    for (const DocumentMenuSpec& spec : specs) {
-        if (spec.label == label)
-            return &spec;
+    for (const DocumentMenuEntryInfo& entryInfo : specs) {
+        if (entryInfo.label == label)
+            return &entryInfo;
     }
     return nullptr;
 }
@@ -191,14 +191,14 @@ private Q_SLOTS:
         document.hasParty = false;
         document.partyName.reset();
         document.canDelete = false;
-        const QList<DocumentMenuSpec> specs = DocumentActionsMenu::specs(document);
-        const DocumentMenuSpec* email = find(specs, u"Envoyer par e-mail"_s);
+        const QList<DocumentMenuEntryInfo> specs = DocumentActionsMenu::specs(document);
+        const DocumentMenuEntryInfo* email = find(specs, u"Envoyer par e-mail"_s);
         QVERIFY(email);
         QVERIFY(!email->enabled);
         QCOMPARE(email->hint, u"Aucun destinataire"_s);
-        const DocumentMenuSpec* final = find(specs, u"Statut final : une note de crédit est nécessaire pour modifier."_s);
+        const DocumentMenuEntryInfo* final = find(specs, u"Statut final : une note de crédit est nécessaire pour modifier."_s);
         QVERIFY(final && !final->enabled && final->action.isEmpty());
-        const DocumentMenuSpec* locked = find(specs, u"Suppression verrouillée"_s);
+        const DocumentMenuEntryInfo* locked = find(specs, u"Suppression verrouillée"_s);
         QVERIFY(locked && !locked->enabled);
         QCOMPARE(locked->hint, u"Document payé, envoyé ou transmis via Peppol : suppression impossible."_s);
         document.deleteLockReason = u"Transmis au comptable"_s;
@@ -211,7 +211,7 @@ private Q_SLOTS:
         TrashedDocument row;
         row.id = 9;
         row.documentNumber = u"X-9"_s;
-        const QList<DocumentMenuSpec> specs = DocumentActionsMenu::specs(DocumentActionTarget::fromTrashed(row, DocumentTypeMeta::of(u"invoices"_s)));
+        const QList<DocumentMenuEntryInfo> specs = DocumentActionsMenu::specs(DocumentActionTarget::fromTrashed(row, DocumentTypeMeta::of(u"invoices"_s)));
         QCOMPARE(labels(specs), (QStringList { u"Restaurer"_s, u"Supprimer définitivement"_s }));
         QVERIFY(specs.at(0).success);
         QVERIFY(specs.at(1).danger);
@@ -283,8 +283,8 @@ private Q_SLOTS:
         m_answer = true;
         DocumentActionTarget quote = target(u"quotes"_s);
         quote.id = 13;
-        const DocumentMenuSpec* invoice = nullptr;
-        const QList<DocumentMenuSpec> specs = DocumentActionsMenu::specs(quote);
+        const DocumentMenuEntryInfo* invoice = nullptr;
+        const QList<DocumentMenuEntryInfo> specs = DocumentActionsMenu::specs(quote);
         invoice = find(specs, u"Facture"_s);
         QVERIFY(invoice);
         QVERIFY(await(menu.runEntry(*invoice, quote)));

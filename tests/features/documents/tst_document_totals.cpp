@@ -15,12 +15,12 @@ using namespace Qt::StringLiterals;
 namespace tst_document_totals {
 
 // One line per entry: "kind qty|price|discount|rate" with kind one of product, section, text, pageBreak.
-std::vector<std::unique_ptr<LineDraft>> buildLines(const QStringList& specs)
+std::vector<std::unique_ptr<LineDraft>> buildLines(const QStringList& lineTexts)
 {
     std::vector<std::unique_ptr<LineDraft>> lines;
-    for (const QString& spec : specs) {
-        const QString kind = spec.section(u' ', 0, 0);
-        const QStringList f = spec.section(u' ', 1).split(u'|');
+    for (const QString& entryInfo : lineTexts) {
+        const QString kind = entryInfo.section(u' ', 0, 0);
+        const QStringList f = entryInfo.section(u' ', 1).split(u'|');
         LineDraftInit init;
         init.kind = LineDraft::kindOfName(kind);
         auto line = std::make_unique<LineDraft>(Decimal::parseOr(f.value(3)), init);
