@@ -119,14 +119,13 @@ Rectangle {
                 DashboardCustomiseSectionTitle { icon: ZvIcons.solid(0xE473); title: qsTr("Indicateurs clés") }
                 ZvDemoTarget {
                     targetId: "dashboard.customize.statsMode"
-                    width: statsChips.implicitWidth
+                    width: parent.width
                     height: statsChips.implicitHeight
-                    ZvChipGroup {
+                    DashboardStatsModeSegment {
                         id: statsChips
+                        width: parent.width
                         objectName: "dashboardDrawerStats"
-                        options: [{ "value": "cards", "label": "4 cartes" }, { "value": "summary", "label": "Récapitulatif" }, { "value": "hero", "label": "Bloc" }]
-                        selected: drawer.controller ? drawer.controller.statsMode : ""
-                        onChanged: value => drawer.controller.setStatsMode(value)
+                        controller: drawer.controller
                     }
                 }
             }
@@ -134,11 +133,10 @@ Rectangle {
                 width: parent.width
                 spacing: 8
                 DashboardCustomiseSectionTitle { icon: ZvIcons.solid(0xF19C); title: qsTr("Liaison bancaire") }
-                ZvChipGroup {
+                DashboardBankModeSegment {
                     objectName: "dashboardDrawerBank"
-                    options: [{ "value": "compact", "label": "Simplifié" }, { "value": "cards", "label": "Cartes" }]
-                    selected: drawer.controller ? drawer.controller.bankMode : ""
-                    onChanged: value => drawer.controller.setBankMode(value)
+                    width: parent.width
+                    controller: drawer.controller
                 }
             }
             Column {

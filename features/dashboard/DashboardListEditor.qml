@@ -43,21 +43,19 @@ Column {
 
     DashboardCustomiseSectionTitle { icon: ZvIcons.solid(0xE473); title: qsTr("Indicateurs clés") }
     Item { width: 1; height: 8 }
-    ZvChipGroup {
+    DashboardStatsModeSegment {
         objectName: "dashboardListEditorStats"
-        options: [{ "value": "cards", "label": "4 cartes" }, { "value": "summary", "label": "Récapitulatif" }, { "value": "hero", "label": "Bloc" }]
-        selected: editor.controller ? editor.controller.statsMode : ""
-        onChanged: value => editor.controller.setStatsMode(value)
+        width: editor.width
+        controller: editor.controller
     }
     Item { width: 1; height: 16 }
 
     DashboardCustomiseSectionTitle { icon: ZvIcons.solid(0xF19C); title: qsTr("Liaison bancaire") }
     Item { width: 1; height: 8 }
-    ZvChipGroup {
+    DashboardBankModeSegment {
         objectName: "dashboardListEditorBank"
-        options: [{ "value": "compact", "label": "Simplifié" }, { "value": "cards", "label": "Cartes" }]
-        selected: editor.controller ? editor.controller.bankMode : ""
-        onChanged: value => editor.controller.setBankMode(value)
+        width: editor.width
+        controller: editor.controller
     }
     Item { width: 1; height: 16 }
 

@@ -44,22 +44,33 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         await(m_services->session().adoptToken(*answer.token, answer.user ? std::optional<QJsonObject>(answer.user->raw) : std::nullopt));
+        const qint64 sessionReady = clock.elapsed();
 
         QmlScene scene(1280, 900);
         QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Dashboard\nDashboardPage { width: 1280; height: 900 }"), qPrintable(scene.errors().join(u'\n')));
+        const qint64 pageCreated = clock.elapsed();
+        qint64 contentShown = -1;
         // The layout grid is on screen (layout read, first summary in) with its tiles placed, the sales chart among them.
-        const auto gridDrawn = [&scene] {
+        const auto gridDrawn = [&] {
             QQuickItem* grid = findVisibleItem(scene.root(), u"dashboardGrid"_s);
             QQuickItem* page = findItem(scene.root(), u"dashboardPage"_s);
+            if (contentShown < 0 && page && !page->property("showPlaceholder").toBool())
+                contentShown = clock.elapsed();
             return grid && page && !page->property("showPlaceholder").toBool() && grid->implicitHeight() > 0 && findVisibleItem(grid, u"dash-charts"_s)
                 && findVisibleItem(grid, u"dashboardSalesChartCard"_s);
         };
-        QTRY_VERIFY_WITH_TIMEOUT(gridDrawn(), 10000);
+        // Polled finely: the figure should not carry a coarse polling step.
+        while (!gridDrawn() && clock.elapsed() < 10000)
+            QTest::qWait(5);
+        QVERIFY(gridDrawn());
+        const qint64 gridReady = clock.elapsed();
         QSignalSpy frames(&scene.window(), &QQuickWindow::frameSwapped);
         scene.window().update();
         QVERIFY(frames.wait(5000));
         const qint64 elapsed = clock.elapsed();
         qInfo("dashboard first frame: %lld ms after the sign-in answer (aim: under 1000 ms)", elapsed);
+        qInfo("  session ready %lld ms, page created %lld ms, first figures %lld ms, grid with its tiles %lld ms", sessionReady, pageCreated, contentShown,
+            gridReady);
         QTest::setBenchmarkResult(double(elapsed), QTest::WalltimeMilliseconds);
     }
 };

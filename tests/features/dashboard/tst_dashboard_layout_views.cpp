@@ -179,8 +179,8 @@ private Q_SLOTS:
         drag(lv::tileOf(root, u"charts"_s), lv::tileOf(root, u"best-seller"_s), 0.8, 0.5);
         QStringList ids = m_controller->visibleIds();
         QCOMPARE(ids.indexOf(u"charts"_s), ids.indexOf(u"best-seller"_s) + 1);
-        // A grid tile dropped on the drawer is hidden.
-        drag(lv::tileOf(root, u"bank-link"_s), qobject_cast<QQuickItem*>(m_scene->find(u"drawer"_s)), 0.5, 0.5);
+        // A grid tile dropped on the drawer (its heading, away from the mini-map's blocks) is hidden.
+        drag(lv::tileOf(root, u"bank-link"_s), qobject_cast<QQuickItem*>(m_scene->find(u"drawer"_s)), 0.5, 0.03);
         QVERIFY(m_controller->layout().entry(u"bank-link"_s)->hidden);
         QTRY_VERIFY(findVisibleItem(root, u"dashboardHiddenItem-bank-link"_s));
         // A mini-map block dropped on the drawer is refused.

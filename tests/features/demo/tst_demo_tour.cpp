@@ -125,12 +125,13 @@ private Q_SLOTS:
         QCOMPARE(findVisibleItem(s->root(), u"tourStepTitle"_s)->property("text").toString(), u"Le mode démo"_s);
 
         // A non-interactive step: a click on the page under the scrim does nothing.
-        // The demo account's start-up may still be moving the router: the location is read once it held for 300 ms.
+        // The demo account's start-up may still be moving the router: the location is read once it is past the splash
+        // and held for 300 ms.
         QString before;
         const auto settled = [&] {
             before = m_services->router().location();
             QTest::qWait(300);
-            return m_services->router().location() == before;
+            return before != u"/splash"_s && m_services->router().location() == before;
         };
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
         QQuickItem* dashboardRow = nullptr;

@@ -1,5 +1,7 @@
 #include "zv_paint.h"
 
+#include <QCache>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -271,18 +273,110 @@ void ZvBoxShadow::paint(QPainter* painter)
     if (box.width() <= 0 || box.height() <= 0)
         return;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    QImage image(QSize(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr))), QImage::Format_ARGB32_Premultiplied);
+    const QRectF shape = box.adjusted(-m_spread, -m_spread, m_spread, m_spread).translated(m_offsetX, m_offsetY);
+    ZvPaint::paintBoxShadow(*painter, shape, m_radius + m_spread, m_color, m_blur, dpr);
+}
+
+namespace {
+
+// The shape filled into an image of `size` device pixels at `shape` (device pixels), then blurred.
+QImage blurredShape(QSize size, const QRectF& shape, qreal radius, const QColor& color, qreal sigma)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(dpr, dpr);
-        const QRectF shape = box.adjusted(-m_spread, -m_spread, m_spread, m_spread).translated(m_offsetX, m_offsetY);
-        p.fillPath(ZvPaint::roundedRect(shape, m_radius + m_spread), m_color);
+        p.fillPath(ZvPaint::roundedRect(shape, radius), color);
     }
-    if (m_blur > 0)
-        ZvPaint::blur(image, (m_blur * 0.57735 + 0.5) * dpr);
-    painter->drawImage(QRectF(0, 0, width(), height()), image);
+    ZvPaint::blur(image, sigma);
+    return image;
+}
+
+// Blurred tiles shared by every shadow of the same colour, blur and corner radius: a shadow only
+// differs from another of its kind by how far its straight middle is stretched.
+QMutex& shadowTilesLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QCache<QString, QImage>& shadowTiles()
+{
+    // Cost in bytes: a few hundred tiles of the usual sizes.
+    static QCache<QString, QImage> cache(16 * 1024 * 1024);
+    return cache;
+}
+
+} // namespace
+
+void ZvPaint::paintBoxShadow(QPainter& painter, const QRectF& shape, qreal radius, const QColor& color, qreal blurRadius, qreal dpr)
+{
+    if (!color.isValid() || color.alpha() == 0 || shape.isEmpty() || dpr <= 0)
+        return;
+    const qreal sigma = blurRadius > 0 ? (blurRadius * 0.57735 + 0.5) * dpr : 0;
+    // How far past the shape the three box passes carry colour, in device pixels (each pass reaches
+    // a little more than sigma).
+    const int reach = int(std::ceil(3 * sigma)) + 3;
+    const qreal r = std::clamp(radius, 0.0, std::min(shape.width(), shape.height()) / 2) * dpr;
+    // Half the tile's shape: a rounded corner plus the blur's reach, so that the tile's middle row and
+    // column lie where the blurred shadow no longer changes along them.
+    const int k = int(std::ceil(r)) + reach;
+    const int corner = reach + k;
+    const QRectF area = shape.adjusted(-reach / dpr, -reach / dpr, reach / dpr, reach / dpr);
+
+    // Along each axis long enough, the tile holds only the two ends and one middle line that is
+    // stretched; along a shorter axis it holds the whole shadow.
+    struct Axis {
+        bool stretched;
+        int tileLength;
+        qreal shapeLength;
+    };
+    const auto axis = [&](qreal deviceLength) {
+        if (deviceLength >= 2 * k + 1)
+            return Axis { true, 2 * corner + 1, qreal(2 * k + 1) };
+        return Axis { false, int(std::ceil(deviceLength)) + 2 * reach, deviceLength };
+    };
+    const Axis across = axis(shape.width() * dpr);
+    const Axis down = axis(shape.height() * dpr);
+
+    const QString key
+        = QString::asprintf("%08x|%.4f|%.4f|%d|%.4f|%d|%.4f", color.rgba(), sigma, r, across.tileLength, across.shapeLength, down.tileLength, down.shapeLength);
+    QImage tile;
+    {
+        QMutexLocker locker(&shadowTilesLock());
+        if (const QImage* cached = shadowTiles().object(key))
+            tile = *cached;
+    }
+    if (tile.isNull()) {
+        tile = blurredShape(QSize(across.tileLength, down.tileLength), QRectF(reach, reach, across.shapeLength, down.shapeLength), r, color, sigma);
+        QMutexLocker locker(&shadowTilesLock());
+        shadowTiles().insert(key, new QImage(tile), int(std::min<qsizetype>(tile.sizeInBytes(), 16 * 1024 * 1024)));
+    }
+
+    // Up to nine pieces: the corners as they are, the edges and the middle stretched from the
+    // tile's middle row and column.
+    struct Cut {
+        int count;
+        qreal target[4];
+        int source[4];
+    };
+    const auto cut = [&](const Axis& a, qreal from, qreal to) {
+        if (!a.stretched)
+            return Cut { 1, { from, from + a.tileLength / dpr }, { 0, a.tileLength } };
+        const qreal c = corner / dpr;
+        return Cut { 3, { from, from + c, to - c, to }, { 0, corner, corner + 1, a.tileLength } };
+    };
+    const Cut xs = cut(across, area.left(), area.right());
+    const Cut ys = cut(down, area.top(), area.bottom());
+    for (int row = 0; row < ys.count; ++row) {
+        for (int column = 0; column < xs.count; ++column) {
+            const QRectF target(QPointF(xs.target[column], ys.target[row]), QPointF(xs.target[column + 1], ys.target[row + 1]));
+            const QRectF source(QPointF(xs.source[column], ys.source[row]), QPointF(xs.source[column + 1], ys.source[row + 1]));
+            if (target.width() > 0 && target.height() > 0)
+                painter.drawImage(target, tile, source);
+        }
+    }
 }
 
 #include "moc_zv_paint.cpp"

@@ -147,4 +147,10 @@ namespace ZvPaint {
 [[nodiscard]] QPainterPath roundedRect(const QRectF& rect, qreal radius);
 /** Blurs an ARGB32 premultiplied image in place with three box passes per axis (about a Gaussian of sigma). */
 void blur(QImage& image, qreal sigma);
+/**
+ * Paints the blurred shadow of a rounded box (`shape` in the painter's coordinates, `blurRadius` as
+ * in box shadows, `dpr` device pixels per unit). A shadow large enough is drawn in nine pieces from
+ * a small blurred tile kept for its colour, blur and radius, so its cost does not grow with its size.
+ */
+void paintBoxShadow(QPainter& painter, const QRectF& shape, qreal radius, const QColor& color, qreal blurRadius, qreal dpr);
 }
