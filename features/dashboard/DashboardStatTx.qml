@@ -64,18 +64,22 @@ DashboardStatCardFrame {
         Rectangle {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            width: tag.implicitWidth + 12
+            // Shortened rather than run under the amount on a narrow tile.
+            width: Math.min(tag.implicitWidth + 12, Math.max(24, parent.width - unpaidAmount.implicitWidth - 8))
             height: 18
             radius: 9
             color: Qt.rgba(1, 1, 1, 0.15)
             ZvLabel {
                 id: tag
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 12)
+                elide: Text.ElideRight
                 text: qsTr("Factures impayées")
                 textStyle: ZvText.sans("white", 10, 600)
             }
         }
         ZvCountUp {
+            id: unpaidAmount
             objectName: "txUnpaid"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
