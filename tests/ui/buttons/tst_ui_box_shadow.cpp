@@ -44,8 +44,8 @@ int boxShadowLargestDifference(const QImage& a, const QImage& b)
         const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            worst = std::max({ worst, std::abs(qAlpha(pa[x]) - qAlpha(pb[x])), std::abs(qRed(pa[x]) - qRed(pb[x])),
-                               std::abs(qGreen(pa[x]) - qGreen(pb[x])), std::abs(qBlue(pa[x]) - qBlue(pb[x])) });
+            worst = std::max({ worst, std::abs(qAlpha(pa[x]) - qAlpha(pb[x])), std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                std::abs(qBlue(pa[x]) - qBlue(pb[x])) });
         }
     }
     return worst;
@@ -85,7 +85,8 @@ private Q_SLOTS:
         const QImage reference = boxShadowReference(size, shape, radius, color, blur, dpr);
         const QImage painted = boxShadowPainted(size, shape, radius, color, blur, dpr);
         QCOMPARE(painted.size(), reference.size());
-        QVERIFY2(boxShadowLargestDifference(painted, reference) <= 2, qPrintable(u"largest difference %1"_s.arg(boxShadowLargestDifference(painted, reference))));
+        QVERIFY2(
+            boxShadowLargestDifference(painted, reference) <= 2, qPrintable(u"largest difference %1"_s.arg(boxShadowLargestDifference(painted, reference))));
     }
 
     // Two shadows of one kind but different sizes share a tile, and a second colour does not
