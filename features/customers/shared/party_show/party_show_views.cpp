@@ -1,0 +1,158 @@
+#include "party_show_views.h"
+#include "app/services/service_holders.h"
+#include "core/i18n.h"
+#include "core/platform/url_opener.h"
+#include "party_show_formats.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+bool PartyShowViews::twoColumnSideBySide(qreal width, qreal breakpoint)
+{
+    return width >= breakpoint;
+}
+
+qreal PartyShowViews::twoColumnRightWidth(qreal width, qreal gap, qreal fraction)
+{
+    return std::max<qreal>(0, (width - gap) * fraction);
+}
+
+int PartyShowViews::statsCardsPerLine(qreal width)
+{
+    if (width >= 1100)
+        return 4;
+    if (width >= 640)
+        return 2;
+    return 1;
+}
+
+qreal PartyShowViews::statsCardWidth(qreal width)
+{
+    const int perLine = statsCardsPerLine(width);
+    return std::max<qreal>(0, (width - 16 * (perLine - 1)) / perLine);
+}
+
+qreal PartyShowViews::seriesBarHeight(double value, double maximum)
+{
+    if (!(maximum > 0))
+        return 4;
+    return 4 + value / maximum * 120;
+}
+
+QVariantList PartyShowViews::seriesBars(const QVariantMap& series)
+{
+    // QVariantMap keeps its keys in ascending text order, which is the months' order for "yyyy-MM" keys.
+    double maximum = 0.0;
+    for (auto it = series.cbegin(); it != series.cend(); ++it)
+        maximum = std::max(maximum, it.value().toDouble());
+    QVariantList out;
+    out.reserve(series.size());
+    for (auto it = series.cbegin(); it != series.cend(); ++it) {
+        const double value = it.value().toDouble();
+        const QString label = PartyShowFormats::monthKey(it.key());
+        out.append(QVariantMap {
+            { u"key"_s, it.key() },
+            { u"label"_s, label },
+            { u"value"_s, value },
+            { u"height"_s, seriesBarHeight(value, maximum) },
+            { u"tooltip"_s, QString(label + u" : "_s + PartyShowFormats::money(value)) },
+        });
+    }
+    return out;
+}
+
+QVariantList PartyShowViews::seriesLines(const QVariantMap& series)
+{
+    QVariantList out;
+    out.reserve(series.size());
+    for (auto it = series.cend(); it != series.cbegin();) {
+        --it;
+        out.append(QVariantMap {
+            { u"key"_s, it.key() },
+            { u"label"_s, PartyShowFormats::monthKey(it.key()) },
+            { u"amount"_s, PartyShowFormats::money(it.value().toDouble()) },
+        });
+    }
+    return out;
+}
+
+QString PartyShowViews::documentTypeLabel(const QVariant& typeName)
+{
+    if (typeName.isNull() || !typeName.isValid())
+        return {};
+    const QString name = typeName.toString();
+    const QString key = name.toLower();
+    if (key == "invoice"_L1)
+        return zvTr(u"Facture"_s);
+    if (key == "quote"_L1 || key == "estimate"_L1)
+        return zvTr(u"Devis"_s);
+    if (key == "credit note"_L1 || key == "credit_note"_L1)
+        return zvTr(u"Note de crédit"_s);
+    if (key == "purchase"_L1)
+        return zvTr(u"Achat"_s);
+    if (key == "order"_L1)
+        return zvTr(u"Commande"_s);
+    return name;
+}
+
+bool PartyShowViews::dueDateAlert(double remaining, const QString& status)
+{
+    return remaining > 0 && status == "overdue"_L1;
+}
+
+QString PartyShowViews::transactionDate(const QVariant& formattedDate, const QVariant& date)
+{
+    if (formattedDate.isValid() && !formattedDate.isNull()) {
+        const QString text = formattedDate.toString();
+        if (!text.isEmpty())
+            return text;
+    }
+    if (!date.isValid() || date.isNull())
+        return {};
+    return PartyShowFormats::date(date.toDateTime());
+}
+
+QString PartyShowViews::orDash(const QVariant& value)
+{
+    const QString text = value.isValid() && !value.isNull() ? value.toString() : QString();
+    return text.trimmed().isEmpty() ? u"-"_s : text;
+}
+
+QUrl PartyShowViews::mailtoUrl(const QString& email)
+{
+    const QString address = email.trimmed();
+    if (address.isEmpty())
+        return {};
+    // Every character but those of a plain address is escaped, so "?", "&" or "#" in the text cannot add headers.
+    return QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(address, "@.+-_"), QUrl::StrictMode);
+}
+
+QUrl PartyShowViews::telUrl(const QString& phone)
+{
+    const QString number = phone.trimmed();
+    if (number.isEmpty())
+        return {};
+    return QUrl::fromEncoded("tel:" + QUrl::toPercentEncoding(number, "+-.()"), QUrl::StrictMode);
+}
+
+bool PartyShowViews::openMail(UrlOpenerHolder* opener, const QString& email)
+{
+    const QUrl url = mailtoUrl(email);
+    return opener && url.isValid() && opener->opener().openAddress(url);
+}
+
+bool PartyShowViews::openPhone(UrlOpenerHolder* opener, const QString& phone)
+{
+    const QUrl url = telUrl(phone);
+    return opener && url.isValid() && opener->opener().openAddress(url);
+}
+
+bool PartyShowViews::openWeb(UrlOpenerHolder* opener, const QString& address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    return opener && url.isValid() && opener->opener().openExternal(url);
+}
