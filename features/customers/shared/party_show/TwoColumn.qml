@@ -1,20 +1,20 @@
 import QtQuick
 import Orvantis.Customers
 
-// Two columns of stacked parts that stand side by side when the width the parent gives is at
+// Two columns of stacked parts (leftParts, rightParts: Item already owns "left" and "right") that stand side by side when the width the parent gives is at
 // least `breakpoint`, the right one taking (width - gap) × rightFraction; narrower, the left column
 // comes first and the right one below it, both at the full width. 24 px between stacked parts.
 //
 //   TwoColumn {
 //       width: parent.width
-//       left: [ contactCard, companyCard ]
-//       right: [ tagsCard, peppolCard ]
+//       leftParts: [ contactCard, companyCard ]
+//       rightParts: [ tagsCard, peppolCard ]
 //   }
 Item {
     id: root
 
-    property list<Item> left
-    property list<Item> right
+    property list<Item> leftParts
+    property list<Item> rightParts
     property real breakpoint: 1024
     property real rightFraction: 1 / 3
     property real gap: 24
@@ -32,7 +32,7 @@ Item {
         objectName: "twoColumnLeft"
         width: root.leftWidth
         spacing: root.spacing
-        children: root.left
+        children: root.leftParts
         onChildrenChanged: root.stretch(leftColumn)
         onWidthChanged: root.stretch(leftColumn)
     }
@@ -43,7 +43,7 @@ Item {
         y: root.sideBySide ? 0 : leftColumn.implicitHeight + (leftColumn.implicitHeight > 0 ? root.spacing : 0)
         width: root.rightWidth
         spacing: root.spacing
-        children: root.right
+        children: root.rightParts
         onChildrenChanged: root.stretch(rightColumn)
         onWidthChanged: root.stretch(rightColumn)
     }

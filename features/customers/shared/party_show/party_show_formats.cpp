@@ -24,4 +24,10 @@ QString monthKey(const QString& key)
     return key;
 }
 
+QString phoneCountry(const QString& phone, const QString& fallback)
+{
+    Q_UNUSED(phone);
+    return fallback.isEmpty() ? u"be"_s : fallback.toLower();
+}
+
 } // namespace PartyShowFormats

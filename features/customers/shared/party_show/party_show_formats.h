@@ -10,4 +10,6 @@ namespace PartyShowFormats {
 [[nodiscard]] QString money(double amount);
 [[nodiscard]] QString date(const std::optional<QDateTime>& moment);
 [[nodiscard]] QString monthKey(const QString& key);
+/** The lower-case country of a phone number by its dial prefix, else the fallback's, else "be". */
+[[nodiscard]] QString phoneCountry(const QString& phone, const QString& fallback);
 } // namespace PartyShowFormats

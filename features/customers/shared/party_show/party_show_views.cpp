@@ -2,6 +2,7 @@
 #include "app/services/service_holders.h"
 #include "core/i18n.h"
 #include "core/platform/url_opener.h"
+#include "data/models/party_records.h"
 #include "party_show_formats.h"
 
 #include <QDateTime>
@@ -34,6 +35,23 @@ qreal PartyShowViews::statsCardWidth(qreal width)
 {
     const int perLine = statsCardsPerLine(width);
     return std::max<qreal>(0, (width - 16 * (perLine - 1)) / perLine);
+}
+
+QVariantList PartyShowViews::statsCards(const QVariant& statsValue, int documentCount, const QString& turnoverLabel)
+{
+    const PartyStats stats = statsValue.canConvert<PartyStats>() ? statsValue.value<PartyStats>() : PartyStats {};
+    const QString lastPurchase = PartyShowFormats::date(stats.lastPurchaseDate);
+    return {
+        QVariantMap { { u"icon"_s, 0xF201 }, { u"label"_s, turnoverLabel }, { u"value"_s, PartyShowFormats::money(stats.totalSpent) },
+            { u"subtitle"_s, zvTr(u"Total TTC"_s) } },
+        QVariantMap { { u"icon"_s, 0xF071 }, { u"label"_s, zvTr(u"Impayés"_s) }, { u"value"_s, PartyShowFormats::money(stats.totalUnpaid) },
+            { u"subtitle"_s, zvTr(u"Montant restant dû"_s) } },
+        QVariantMap { { u"icon"_s, 0xF15C }, { u"label"_s, zvTr(u"Documents"_s) }, { u"value"_s, QString::number(documentCount) },
+            { u"subtitle"_s, zvTr(u"{purchasesCount} achat(s)"_s, { { u"purchasesCount"_s, QString::number(stats.purchasesCount) } }) } },
+        QVariantMap { { u"icon"_s, 0xF07A }, { u"label"_s, zvTr(u"Panier moyen"_s) }, { u"value"_s, PartyShowFormats::money(stats.averageBasket) },
+            { u"subtitle"_s,
+                lastPurchase.isEmpty() ? zvTr(u"Aucun achat"_s) : zvTr(u"Dernier achat {lastPurchaseDate}"_s, { { u"lastPurchaseDate"_s, lastPurchase } }) } },
+    };
 }
 
 qreal PartyShowViews::seriesBarHeight(double value, double maximum)
@@ -114,6 +132,18 @@ QString PartyShowViews::transactionDate(const QVariant& formattedDate, const QVa
     if (!date.isValid() || date.isNull())
         return {};
     return PartyShowFormats::date(date.toDateTime());
+}
+
+QString PartyShowViews::money(double amount)
+{
+    return PartyShowFormats::money(amount);
+}
+
+QString PartyShowViews::date(const QVariant& moment)
+{
+    if (!moment.isValid() || moment.isNull())
+        return {};
+    return PartyShowFormats::date(moment.toDateTime());
 }
 
 QString PartyShowViews::orDash(const QVariant& value)

@@ -34,6 +34,12 @@ public:
     /** Each card's width: (width - 16 × (cards a line - 1)) / cards a line. */
     Q_INVOKABLE static qreal statsCardWidth(qreal width);
 
+    /**
+     * The four cards of the statistics row, { icon, label, value, subtitle }: turnover (the caller's translated
+     * label), unpaid, documents and average basket. `stats` is a PartyStats; anything else counts as zero.
+     */
+    Q_INVOKABLE static QVariantList statsCards(const QVariant& stats, int documentCount, const QString& turnoverLabel);
+
     /** The height of a bar of the monthly chart: 4 + value / maximum × 120, or 4 when the maximum is not above 0. */
     [[nodiscard]] static qreal seriesBarHeight(double value, double maximum);
     /**
@@ -50,6 +56,9 @@ public:
     Q_INVOKABLE static bool dueDateAlert(double remaining, const QString& status);
     /** A transaction's date: the backend's formatted date when given, else the date in the Belgian form. */
     Q_INVOKABLE static QString transactionDate(const QVariant& formattedDate, const QVariant& date);
+    /** An amount in the Belgian currency form; a date (or date-time) as dd-MM-yyyy, "" when absent. */
+    Q_INVOKABLE static QString money(double amount);
+    Q_INVOKABLE static QString date(const QVariant& moment);
     /** A text, or "-" when it is absent or empty. */
     Q_INVOKABLE static QString orDash(const QVariant& value);
 
