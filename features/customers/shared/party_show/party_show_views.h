@@ -10,8 +10,6 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-
-
 /**
  * The arithmetic and texts behind the detail pages' components (header, two columns, statistics row, monthly chart,
  * documents and transactions tables): they show what they are given, and what they compute comes from here.
