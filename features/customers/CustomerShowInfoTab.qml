@@ -162,7 +162,7 @@ TwoColumn {
             label: root.info.email
             fontSize: 13
             bold: false
-            action: () => PartyShowViews.openMail(AppServices.urlOpener, root.info.email)
+            action: () => PartyShowViews.openMail(root.info.email)
         }
     }
     Component {
@@ -174,7 +174,7 @@ TwoColumn {
                 label: root.info.phone
                 fontSize: 13
                 bold: false
-                action: () => PartyShowViews.openPhone(AppServices.urlOpener, root.info.phone)
+                action: () => PartyShowViews.openPhone(root.info.phone)
             }
         }
     }

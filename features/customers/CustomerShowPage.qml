@@ -16,8 +16,8 @@ Rectangle {
     readonly property real windowWidth: Window.width > 0 ? Window.width : width
     readonly property real inset: windowWidth >= 1024 ? 24 : windowWidth >= 768 ? 16 : 8
 
-    function go(path) { Ops.go(path); }
-    function back() { Ops.go("/customers"); }
+    function go(path) { ContactsNav.go(path); }
+    function back() { ContactsNav.back("/customers"); }
 
     objectName: "customerShowPage"
     color: ZvTheme.pageBg

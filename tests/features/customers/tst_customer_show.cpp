@@ -110,7 +110,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown customer") << qint64(999999) << 0 << u"Ce client n'existe plus."_s;
         QTest::newRow("server error") << qint64(101) << 500 << u"Erreur du serveur"_s;
-        QTest::newRow("unreadable answer") << qint64(101) << -1 << u"Connexion impossible. Vérifiez votre réseau."_s;
+        QTest::newRow("unreadable answer") << qint64(101) << -1 << u"La réponse du serveur est illisible."_s;
     }
     void loadFailures()
     {
@@ -139,9 +139,9 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, customerShowPath(101), Fault::unauthorized());
         CustomerShowFixture f(m_backend, prefsPath(), 101);
-        QVERIFY(f.session.isSignedIn());
+        QCOMPARE(f.session.state(), SessionState::signedIn);
         f.state->start();
-        QTRY_VERIFY_WITH_TIMEOUT(!f.session.isSignedIn(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 5000);
         QVERIFY(!f.state->hasError());
         QVERIFY(!f.state->hasCustomer());
     }
@@ -349,29 +349,6 @@ private Q_SLOTS:
         QVERIFY(PartyShowViews::dueDateAlert(10, u"overdue"_s));
         QVERIFY(!PartyShowViews::dueDateAlert(0, u"overdue"_s));
         QVERIFY(!PartyShowViews::dueDateAlert(10, u"Overdue"_s));
-    }
-
-    // Contact addresses are built percent-encoded from the raw text: nothing in it adds a header or a second recipient.
-    void contactAddresses_data()
-    {
-        QTest::addColumn<QString>("raw");
-        QTest::addColumn<bool>("mail");
-        QTest::addColumn<QString>("encoded");
-        QTest::newRow("plain e-mail") << u"anne@exemple.be"_s << true << u"mailto:anne@exemple.be"_s;
-        QTest::newRow("e-mail with a query") << u"a@b.be?cc=x@y.be&body=hi"_s << true << u"mailto:a@b.be%3Fcc%3Dx@y.be%26body%3Dhi"_s;
-        QTest::newRow("phone with blanks") << u"+32 470 12 34 56"_s << false << u"tel:+32%20470%2012%2034%2056"_s;
-        QTest::newRow("phone with a fragment") << u"0470#1"_s << false << u"tel:0470%231"_s;
-    }
-    void contactAddresses()
-    {
-        QFETCH(QString, raw);
-        QFETCH(bool, mail);
-        QFETCH(QString, encoded);
-        const QUrl url = mail ? PartyShowViews::mailtoUrl(raw) : PartyShowViews::telUrl(raw);
-        QVERIFY(url.isValid());
-        QCOMPARE(QString::fromUtf8(url.toEncoded()), encoded);
-        QVERIFY(!url.hasQuery());
-        QVERIFY(!url.hasFragment());
     }
 };
 

@@ -10,7 +10,6 @@ ZvDataTable {
     id: table
 
     property var documents: []
-    property var urlOpener: AppServices.urlOpener
 
     signal openRequested(string path)
 
@@ -91,7 +90,7 @@ ZvDataTable {
                 icon: ZvIcons.solid(0xF1C1)
                 tooltip: qsTr("PDF")
                 iconColor: ZvTheme.textFaint
-                action: () => PartyShowViews.openWeb(table.urlOpener, String(row.shareUrl))
+                action: () => PartyShowViews.openWeb(String(row.shareUrl))
             }
         }
     }

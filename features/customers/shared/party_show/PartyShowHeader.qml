@@ -21,7 +21,6 @@ ZvCard {
     property string phone
     property string vatNumber
     property list<Item> actions
-    property var urlOpener: AppServices.urlOpener
 
     signal back()
 
@@ -151,7 +150,7 @@ ZvCard {
                         icon: ZvIcons.solid(0xF0E0)
                         fontSize: 12
                         bold: false
-                        action: () => PartyShowViews.openMail(root.urlOpener, root.email)
+                        action: () => PartyShowViews.openMail(root.email)
                     }
                     ZvLink {
                         objectName: "partyShowPhone"
@@ -160,7 +159,7 @@ ZvCard {
                         icon: ZvIcons.solid(0xF095)
                         fontSize: 12
                         bold: false
-                        action: () => PartyShowViews.openPhone(root.urlOpener, root.phone)
+                        action: () => PartyShowViews.openPhone(root.phone)
                     }
                 }
             }

@@ -1,33 +1,28 @@
 #include "party_show_formats.h"
-
-#include <QLocale>
-
-using namespace Qt::StringLiterals;
+#include "contacts_format.h"
 
 namespace PartyShowFormats {
 
 QString money(double amount)
 {
-    static const QLocale locale(u"fr_BE"_s);
-    return locale.toCurrencyString(amount, u"€"_s, 2);
+    return formatMoneyBe(amount);
 }
 
 QString date(const std::optional<QDateTime>& moment)
 {
     if (!moment || !moment->isValid())
         return {};
-    return moment->date().toString(u"dd-MM-yyyy"_s);
+    return formatDateBe(moment->date());
 }
 
 QString monthKey(const QString& key)
 {
-    return key;
+    return formatMonthKey(key);
 }
 
 QString phoneCountry(const QString& phone, const QString& fallback)
 {
-    Q_UNUSED(phone);
-    return fallback.isEmpty() ? u"be"_s : fallback.toLower();
+    return ::phoneCountry(phone, fallback.isEmpty() ? std::nullopt : std::optional<QString>(fallback));
 }
 
 } // namespace PartyShowFormats

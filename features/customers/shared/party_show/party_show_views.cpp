@@ -1,7 +1,6 @@
 #include "party_show_views.h"
-#include "app/services/service_holders.h"
 #include "core/i18n.h"
-#include "core/platform/url_opener.h"
+#include "contacts_nav.h"
 #include "data/models/party_records.h"
 #include "party_show_formats.h"
 
@@ -154,35 +153,25 @@ QString PartyShowViews::orDash(const QVariant& value)
 
 QUrl PartyShowViews::mailtoUrl(const QString& email)
 {
-    const QString address = email.trimmed();
-    if (address.isEmpty())
-        return {};
-    // Every character but those of a plain address is escaped, so "?", "&" or "#" in the text cannot add headers.
-    return QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(address, "@.+-_"), QUrl::StrictMode);
+    return ContactsNav::mailtoUrl(email);
 }
 
 QUrl PartyShowViews::telUrl(const QString& phone)
 {
-    const QString number = phone.trimmed();
-    if (number.isEmpty())
-        return {};
-    return QUrl::fromEncoded("tel:" + QUrl::toPercentEncoding(number, "+-.()"), QUrl::StrictMode);
+    return ContactsNav::telUrl(phone);
 }
 
-bool PartyShowViews::openMail(UrlOpenerHolder* opener, const QString& email)
+void PartyShowViews::openMail(const QString& email)
 {
-    const QUrl url = mailtoUrl(email);
-    return opener && url.isValid() && opener->opener().openAddress(url);
+    ContactsNav::openMail(email);
 }
 
-bool PartyShowViews::openPhone(UrlOpenerHolder* opener, const QString& phone)
+void PartyShowViews::openPhone(const QString& phone)
 {
-    const QUrl url = telUrl(phone);
-    return opener && url.isValid() && opener->opener().openAddress(url);
+    ContactsNav::openPhone(phone);
 }
 
-bool PartyShowViews::openWeb(UrlOpenerHolder* opener, const QString& address)
+void PartyShowViews::openWeb(const QString& address)
 {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    return opener && url.isValid() && opener->opener().openExternal(url);
+    ContactsNav::openAddress(address);
 }

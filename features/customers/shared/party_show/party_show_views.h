@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -64,7 +62,7 @@ public:
     [[nodiscard]] static QUrl mailtoUrl(const QString& email);
     [[nodiscard]] static QUrl telUrl(const QString& phone);
     /** Open an e-mail, a phone number or a web address with the system (only http(s), mailto and tel are handed on). */
-    Q_INVOKABLE static bool openMail(UrlOpenerHolder* opener, const QString& email);
-    Q_INVOKABLE static bool openPhone(UrlOpenerHolder* opener, const QString& phone);
-    Q_INVOKABLE static bool openWeb(UrlOpenerHolder* opener, const QString& address);
+    Q_INVOKABLE static void openMail(const QString& email);
+    Q_INVOKABLE static void openPhone(const QString& phone);
+    Q_INVOKABLE static void openWeb(const QString& address);
 };
