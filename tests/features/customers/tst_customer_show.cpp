@@ -225,7 +225,8 @@ private Q_SLOTS:
         QTest::newRow("address: all parts") << QJsonObject { { u"address"_s, u"Rue 1"_s }, { u"postal_code"_s, u"5000"_s }, { u"city"_s, u"Namur"_s } }
                                             << u"address"_s << QVariant(u"Rue 1, 5000 Namur"_s);
         QTest::newRow("address: nothing") << QJsonObject {} << u"address"_s << QVariant(u"-"_s);
-        QTest::newRow("mobile equal to phone") << QJsonObject { { u"phone"_s, u"+32470"_s }, { u"mobile"_s, u"+32470"_s } } << u"showMobile"_s << QVariant(false);
+        QTest::newRow("mobile equal to phone") << QJsonObject { { u"phone"_s, u"+32470"_s }, { u"mobile"_s, u"+32470"_s } } << u"showMobile"_s
+                                               << QVariant(false);
         QTest::newRow("mobile of its own") << QJsonObject { { u"phone"_s, u"+32470"_s }, { u"mobile"_s, u"+32471"_s } } << u"showMobile"_s << QVariant(true);
         QTest::newRow("notify 1") << QJsonObject { { u"notify_email"_s, 1 } } << u"notifyEmail"_s << QVariant(u"Activées"_s);
         QTest::newRow("notify true") << QJsonObject { { u"notify_sms"_s, true } } << u"notifySms"_s << QVariant(u"Activées"_s);
@@ -261,7 +262,8 @@ private Q_SLOTS:
         QCOMPARE(m_backend.requestsTo(u"POST"_s, customerShowPath(101, u"/peppol/verify"_s)).size(), 1);
         QVERIFY(!f.state->currentPeppolIdentity().isEmpty());
 
-        m_backend.setFault(u"POST"_s, customerShowPath(101, u"/peppol/verify"_s), Fault::json(500, QJsonObject { { u"message"_s, u"Annuaire indisponible"_s } }));
+        m_backend.setFault(
+            u"POST"_s, customerShowPath(101, u"/peppol/verify"_s), Fault::json(500, QJsonObject { { u"message"_s, u"Annuaire indisponible"_s } }));
         f.state->verifyPeppol();
         QVERIFY(verified.wait(5000));
         QVERIFY(!f.state->verifying());

@@ -57,6 +57,7 @@ ZvCard {
                             id: bar
                             objectName: "partySeriesBar"
                             readonly property real barHeight: Math.max(0, slot.modelData.height)
+                            readonly property real r: Math.min(6, width / 2, height)
                             x: 6
                             width: parent.width - 12
                             height: barHeight
@@ -68,12 +69,11 @@ ZvCard {
                                     GradientStop { position: 0; color: "#FF6366F1" }
                                     GradientStop { position: 1; color: "#FF8B5CF6" }
                                 }
-                                readonly property real r: Math.min(6, bar.width / 2, bar.height)
                                 startX: 0; startY: bar.height
-                                PathLine { x: 0; y: r }
-                                PathArc { x: r; y: 0; radiusX: r; radiusY: r }
-                                PathLine { x: bar.width - r; y: 0 }
-                                PathArc { x: bar.width; y: r; radiusX: r; radiusY: r }
+                                PathLine { x: 0; y: bar.r }
+                                PathArc { x: bar.r; y: 0; radiusX: bar.r; radiusY: bar.r }
+                                PathLine { x: bar.width - bar.r; y: 0 }
+                                PathArc { x: bar.width; y: bar.r; radiusX: bar.r; radiusY: bar.r }
                                 PathLine { x: bar.width; y: bar.height }
                                 PathLine { x: 0; y: bar.height }
                             }

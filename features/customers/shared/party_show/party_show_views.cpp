@@ -1,6 +1,6 @@
 #include "party_show_views.h"
-#include "core/i18n.h"
 #include "contacts_nav.h"
+#include "core/i18n.h"
 #include "data/models/party_records.h"
 #include "party_show_formats.h"
 
