@@ -114,7 +114,7 @@ QString stylesText(const QString& accent)
     for (const char16_t* colour : { u"FF9CA3AF", u"FF059669", u"FF6B7280" })
         s += u"<font><sz val=\"11\"/><color rgb=\""_s + QString::fromUtf16(colour) + u"\"/><name val=\"Calibri\"/></font>"_s;
     s += u"</fonts>"_s;
-    const auto solid = [](const QString& argb) {
+    const auto solid = [](const QString& argb) -> QString {
         return u"<fill><patternFill patternType=\"solid\"><fgColor rgb=\""_s + argb + u"\"/><bgColor indexed=\"64\"/></patternFill></fill>"_s;
     };
     s += u"<fills count=\"4\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill>"_s
