@@ -57,7 +57,9 @@ private:
         const qsizetype before = listRequests();
         QSignalSpy loaded(page, &DocumentsListPageState::loaded);
         action();
-        QTest::qWait(120);
+        // A reload may start after a short delay; on a loaded machine give it up to 500 ms to show.
+        for (int waited = 0; waited < 500 && listRequests() == before; waited += 20)
+            QTest::qWait(20);
         if (listRequests() == before)
             return false;
         [&] { QTRY_VERIFY(loaded.size() >= 1); }();
