@@ -9,7 +9,7 @@ Column {
 
     // A GlobalSearchGroup value: type (the kind's API name), count and items.
     property var group: null
-    readonly property var look: TaggedItems.lookOf(root.group ? root.group.type : "")
+    readonly property var look: TaggedItems.kindOf(root.group ? root.group.type : "")
 
     objectName: "globalSearchGroup"
     spacing: 2

@@ -25,7 +25,7 @@ Column {
             field.text = text
             field.input.cursorPosition = text.length
         }
-        onTagItemsRequested: tag => TaggedItems.open(tag)
+        onTagItemsRequested: tag => TaggedItems.showModal(tag)
         onCloseRequested: root.ZvOverlay.dismiss()
     }
 
