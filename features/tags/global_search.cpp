@@ -109,16 +109,16 @@ TaggedItem itemOf(const DocumentSummary& document)
 bool hits(const Customer& customer, const QString& text)
 {
     const QString needle = text.toLower();
-    return anyContains({ customer.displayName, customer.company, customer.defaultEmail, customer.defaultPhone, customer.mobile,
-                           customer.companyIdentification, customer.city, customer.postalCode, customer.customerCode },
+    return anyContains({ customer.displayName, customer.company, customer.defaultEmail, customer.defaultPhone, customer.mobile, customer.companyIdentification,
+                           customer.city, customer.postalCode, customer.customerCode },
         needle);
 }
 
 bool hits(const Supplier& supplier, const QString& text)
 {
     const QString needle = text.toLower();
-    return anyContains({ supplier.displayName, supplier.company, supplier.contactPersonne, supplier.email, supplier.phone, supplier.vatNumber,
-                           supplier.city, supplier.postalCode },
+    return anyContains({ supplier.displayName, supplier.company, supplier.contactPersonne, supplier.email, supplier.phone, supplier.vatNumber, supplier.city,
+                           supplier.postalCode },
         needle);
 }
 

@@ -54,8 +54,7 @@ void dropTextFocus()
         window->contentItem()->forceActiveFocus();
 }
 
-DemoStep step(QString title, QString body, QString target, QStringList fallbacks, std::optional<QString> route, DemoPlacement::Value placement,
-    bool clickable)
+DemoStep step(QString title, QString body, QString target, QStringList fallbacks, std::optional<QString> route, DemoPlacement::Value placement, bool clickable)
 {
     DemoStep s;
     s.title = std::move(title);
@@ -81,8 +80,7 @@ DemoTour build()
     DemoTour tour;
     tour.id = u"tags_search"_s;
     tour.title = u"Tags et recherche globale"_s;
-    tour.description
-        = u"Classez vos éléments avec des tags colorés, puis retrouvez un client, un document ou un tag depuis la recherche globale."_s;
+    tour.description = u"Classez vos éléments avec des tags colorés, puis retrouvez un client, un document ou un tag depuis la recherche globale."_s;
     tour.icon = u"fa-solid fa-tag"_s;
     tour.durationMinutes = 2;
     tour.group = u"Gestion"_s;
@@ -100,9 +98,8 @@ DemoTour build()
         u"Cherchez un tag par son nom, gardez seulement les tags utilisés ou non utilisés, triez la liste ou filtrez par couleur."_s, u"tags.filters"_s,
         { u"tags.create"_s }, u"/tags"_s, DemoPlacement::Auto, true);
 
-    DemoStep create = step(u"Créer un tag"_s,
-        u"Le bouton « Créer un tag » ouvre le formulaire. Suivant l'ouvre pour vous, avec un exemple déjà rempli."_s, u"tags.create"_s,
-        { u"tags.filters"_s }, u"/tags"_s, DemoPlacement::Auto, false);
+    DemoStep create = step(u"Créer un tag"_s, u"Le bouton « Créer un tag » ouvre le formulaire. Suivant l'ouvre pour vous, avec un exemple déjà rempli."_s,
+        u"tags.create"_s, { u"tags.filters"_s }, u"/tags"_s, DemoPlacement::Auto, false);
     create.onNext = TagsTours::openForm;
 
     DemoStep form = step(u"Un nom et une couleur"_s,
@@ -111,9 +108,9 @@ DemoTour build()
     form.onEnter = TagsTours::openForm;
     form.onNext = TagsTours::closeForm;
 
-    DemoStep search = step(u"La recherche globale"_s,
-        u"La loupe ouvre la « Recherche globale », accessible depuis n'importe quelle page. Suivant l'ouvre pour vous."_s, u"shell.globalSearch"_s,
-        { u"tags.filters"_s }, std::nullopt, DemoPlacement::Auto, false);
+    DemoStep search
+        = step(u"La recherche globale"_s, u"La loupe ouvre la « Recherche globale », accessible depuis n'importe quelle page. Suivant l'ouvre pour vous."_s,
+            u"shell.globalSearch"_s, { u"tags.filters"_s }, std::nullopt, DemoPlacement::Auto, false);
     search.onEnter = TagsTours::closeForm;
     search.onNext = [](DemoStepContext context) -> QCoro::Task<> { (void)co_await TagsTours::openSearch(context); };
 

@@ -266,8 +266,8 @@ private Q_SLOTS:
     }
     void supplierHitTest()
     {
-        const Supplier supplier = Supplier::fromJson(QJsonObject { { u"id"_s, 1 }, { u"company"_s, u"Hayoit"_s }, { u"contact_person"_s, u"Marie Dubois"_s },
-            { u"address"_s, u"Rue du Moulin"_s } });
+        const Supplier supplier = Supplier::fromJson(
+            QJsonObject { { u"id"_s, 1 }, { u"company"_s, u"Hayoit"_s }, { u"contact_person"_s, u"Marie Dubois"_s }, { u"address"_s, u"Rue du Moulin"_s } });
         QVERIFY(GlobalSearch::hits(supplier, u"dubois"_s));
         QVERIFY(GlobalSearch::hits(supplier, u"hay"_s));
         QVERIFY(!GlobalSearch::hits(supplier, u"moulin"_s));
@@ -434,10 +434,10 @@ private Q_SLOTS:
                                                 << QJsonObject { { u"id"_s, 1 }, { u"name"_s, u"Logo"_s }, { u"reference"_s, u"ID-1"_s },
                                                        { u"product_code"_s, u"P1"_s } }
                                                 << u"Logo"_s << u"ID-1"_s << QString();
-        QTest::newRow("product with a code only")
-            << u"product"_s << QJsonObject { { u"id"_s, 1 }, { u"name"_s, u"Logo"_s }, { u"product_code"_s, u"P1"_s } } << u"Logo"_s << u"P1"_s << QString();
-        QTest::newRow("product without either")
-            << u"product"_s << QJsonObject { { u"id"_s, 1 }, { u"name"_s, u"Logo"_s } } << u"Logo"_s << u"Sans référence"_s << QString();
+        QTest::newRow("product with a code only") << u"product"_s << QJsonObject { { u"id"_s, 1 }, { u"name"_s, u"Logo"_s }, { u"product_code"_s, u"P1"_s } }
+                                                  << u"Logo"_s << u"P1"_s << QString();
+        QTest::newRow("product without either") << u"product"_s << QJsonObject { { u"id"_s, 1 }, { u"name"_s, u"Logo"_s } } << u"Logo"_s << u"Sans référence"_s
+                                                << QString();
         QTest::newRow("customer: phone when no e-mail")
             << u"customer"_s << QJsonObject { { u"id"_s, 1 }, { u"display_name"_s, u"Julie"_s }, { u"phone"_s, u"081"_s }, { u"city"_s, u"Namur"_s } }
             << u"Julie"_s << u"081"_s << QString();
