@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 
 namespace global_search_cases {
 
-const QString kApi = u"/api/mobile"_s;
+const QString kGlobalSearchApi = u"/api/mobile"_s;
 
 /** The panel's state on the stand-in, signed in as the first demo user on their first shop. */
 struct GlobalSearchFixture {
@@ -100,15 +100,15 @@ class TestGlobalSearch : public QObject {
     {
         int count = 0;
         for (const QString& path : { u"/products"_s, u"/customers"_s, u"/suppliers"_s, u"/documents"_s })
-            count += int(m_backend.requestsTo(u"GET"_s, kApi + path).size());
+            count += int(m_backend.requestsTo(u"GET"_s, kGlobalSearchApi + path).size());
         return count;
     }
     [[nodiscard]] QStringList tagItemPathsSent() const
     {
         QStringList paths;
         for (const RecordedRequest& request : m_backend.requests()) {
-            if (request.path.startsWith(kApi + u"/tags/"_s) && request.path.endsWith(u"/items"_s))
-                paths.append(request.path.mid(kApi.size()) + u"?limit="_s + request.queryValue(u"limit"));
+            if (request.path.startsWith(kGlobalSearchApi + u"/tags/"_s) && request.path.endsWith(u"/items"_s))
+                paths.append(request.path.mid(kGlobalSearchApi.size()) + u"?limit="_s + request.queryValue(u"limit"));
         }
         return paths;
     }
@@ -174,12 +174,12 @@ private Q_SLOTS:
         QVERIFY(f.search(u"re"_s)); // "Facture", "Horeca", "Impression", "Prioritaire", "Récurrent"
         QVERIFY(!f.state->tagMode());
         for (const QString& path : { u"/products"_s, u"/customers"_s, u"/suppliers"_s }) {
-            const auto sent = m_backend.requestsTo(u"GET"_s, kApi + path);
+            const auto sent = m_backend.requestsTo(u"GET"_s, kGlobalSearchApi + path);
             QCOMPARE(sent.size(), 1);
             QCOMPARE(sent.first().queryValue(u"search"), u"re"_s);
             QCOMPARE(sent.first().queryValue(u"per_page"), u"5"_s);
         }
-        const auto documents = m_backend.requestsTo(u"GET"_s, kApi + u"/documents"_s);
+        const auto documents = m_backend.requestsTo(u"GET"_s, kGlobalSearchApi + u"/documents"_s);
         QCOMPARE(documents.size(), 1);
         QCOMPARE(documents.first().queryValue(u"search"), u"re"_s);
         QCOMPARE(documents.first().queryValue(u"limit"), u"5"_s);
@@ -238,7 +238,7 @@ private Q_SLOTS:
         rows.append(customerRow(901, u"Sans rapport"_s, u"x@example.com"_s));
         for (int i = 0; i < 6; ++i)
             rows.append(customerRow(910 + i, u"Client %1"_s.arg(i), u"zorglub%1@example.com"_s.arg(i)));
-        m_backend.setFault(u"GET"_s, kApi + u"/customers"_s, Fault::json(200, QJsonObject { { u"data"_s, rows } }));
+        m_backend.setFault(u"GET"_s, kGlobalSearchApi + u"/customers"_s, Fault::json(200, QJsonObject { { u"data"_s, rows } }));
         GlobalSearchFixture f(m_backend, prefsPath());
         QVERIFY(f.search(u"ZORGLUB"_s));
         QCOMPARE(f.idsOf(TaggableType::customer), (QList<qint64> { 910, 911, 912, 913, 914 }));
@@ -300,7 +300,7 @@ private Q_SLOTS:
         QCOMPARE(customers.first().id, 101);
         QCOMPARE(customers.first().tags.size(), 1);
         QCOMPARE(customers.first().tags.first().name, u"Horeca"_s);
-        const auto maps = m_backend.requestsTo(u"GET"_s, kApi + u"/tags/map"_s);
+        const auto maps = m_backend.requestsTo(u"GET"_s, kGlobalSearchApi + u"/tags/map"_s);
         QVERIFY(!maps.isEmpty());
         for (const RecordedRequest& request : maps)
             QVERIFY(!request.queryValue(u"ids").isEmpty());
@@ -312,7 +312,7 @@ private Q_SLOTS:
         GlobalSearchFixture f(m_backend, prefsPath());
         Fault slow = Fault::delay(500);
         slow.times = 1;
-        m_backend.setFault(u"GET"_s, kApi + u"/products"_s, slow);
+        m_backend.setFault(u"GET"_s, kGlobalSearchApi + u"/products"_s, slow);
         f.state->changeQuery(u"logo"_s);
         QVERIFY(f.search(u"charte"_s));
         QCOMPARE(f.idsOf(TaggableType::product), (QList<qint64> { 502 }));
@@ -321,7 +321,7 @@ private Q_SLOTS:
         QCOMPARE(f.idsOf(TaggableType::product), (QList<qint64> { 502 }));
         QVERIFY(!f.state->loading());
 
-        m_backend.setFault(u"GET"_s, kApi + u"/products"_s, slow);
+        m_backend.setFault(u"GET"_s, kGlobalSearchApi + u"/products"_s, slow);
         f.state->changeQuery(u"logo"_s);
         QVERIFY(f.state->loading());
         f.state->changeQuery(u"l"_s);
@@ -336,9 +336,9 @@ private Q_SLOTS:
     void answersAfterTheCloseAreDropped()
     {
         GlobalSearchFixture f(m_backend, prefsPath());
-        m_backend.setFault(u"GET"_s, kApi + u"/customers"_s, Fault::delay(300));
+        m_backend.setFault(u"GET"_s, kGlobalSearchApi + u"/customers"_s, Fault::delay(300));
         f.state->changeQuery(u"Namur"_s);
-        QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kApi + u"/customers"_s).size(), 1);
+        QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kGlobalSearchApi + u"/customers"_s).size(), 1);
         f.state.reset();
         QTest::qWait(500);
     }
@@ -347,7 +347,7 @@ private Q_SLOTS:
     void failuresContributeNothing()
     {
         for (const QString& path : { u"/products"_s, u"/customers"_s, u"/suppliers"_s, u"/documents"_s })
-            m_backend.setFault(u"GET"_s, kApi + path, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
+            m_backend.setFault(u"GET"_s, kGlobalSearchApi + path, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
         GlobalSearchFixture f(m_backend, prefsPath());
         QVERIFY(f.search(u"zz"_s));
         QVERIFY(!f.state->hasResults());
@@ -355,12 +355,12 @@ private Q_SLOTS:
         QVERIFY((f.session.state() == SessionState::signedIn));
 
         m_backend.clearFaults();
-        m_backend.setFault(u"GET"_s, kApi + u"/suppliers"_s, Fault::raw(200, "{not json"));
+        m_backend.setFault(u"GET"_s, kGlobalSearchApi + u"/suppliers"_s, Fault::raw(200, "{not json"));
         QVERIFY(f.search(u"Namur"_s));
         QVERIFY(!f.idsOf(TaggableType::customer).isEmpty());
         QVERIFY(f.idsOf(TaggableType::supplier).isEmpty());
 
-        m_backend.setFault(u"GET"_s, kApi + u"/documents"_s, Fault::json(401, QJsonObject { { u"message"_s, u"Unauthenticated."_s } }));
+        m_backend.setFault(u"GET"_s, kGlobalSearchApi + u"/documents"_s, Fault::json(401, QJsonObject { { u"message"_s, u"Unauthenticated."_s } }));
         QVERIFY(f.search(u"Namur"_s));
         QTRY_VERIFY(!(f.session.state() == SessionState::signedIn));
     }
@@ -368,7 +368,7 @@ private Q_SLOTS:
     // Without the tags API a tag query announces the tag search as coming, and no tag items are asked.
     void tagSearchWithoutTheTagsApi()
     {
-        m_backend.setFault(u"GET"_s, kApi + u"/tags"_s, Fault::json(405, QJsonObject { { u"message"_s, u"Method not allowed"_s } }));
+        m_backend.setFault(u"GET"_s, kGlobalSearchApi + u"/tags"_s, Fault::json(405, QJsonObject { { u"message"_s, u"Method not allowed"_s } }));
         GlobalSearchFixture f(m_backend, prefsPath());
         QSignalSpy availability(f.state.get(), &GlobalSearchPanelState::tagsAvailabilityChanged);
         QTRY_VERIFY(f.state->tagsUnavailable());
