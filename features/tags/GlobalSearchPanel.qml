@@ -53,7 +53,7 @@ Column {
 
         ZvIcon {
             anchors.verticalCenter: parent.verticalCenter
-            icon: "fa-solid fa-hashtag"
+            icon: ZvIcons.solid(0xF292)
             size: 10
             color: ZvTheme.textFaint
         }
@@ -124,7 +124,7 @@ Column {
         width: root.width
         visible: !searchState.loading && !searchState.hasResults
         compact: true
-        icon: searchState.tagMode ? "fa-solid fa-hashtag" : "fa-solid fa-magnifying-glass"
+        icon: searchState.tagMode ? ZvIcons.solid(0xF292) : ZvIcons.solid(0xF002)
         title: searchState.emptyKind === "start" ? qsTr("Commencez à taper pour rechercher")
              : searchState.emptyKind === "unavailable" ? qsTr("Disponible prochainement")
              : qsTr("Aucun résultat")

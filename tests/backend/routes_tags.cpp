@@ -39,7 +39,7 @@ const QList<Kind>& kinds()
 {
     static const QList<Kind> list {
         { u"document"_s, u"documents"_s, u"documents"_s },
-        { u"product"_s, u"products"_s, u"products"_s },
+        { u"product"_s, u"products"_s, u"catalog_products"_s },
         { u"customer"_s, u"customers"_s, u"customers"_s },
         { u"supplier"_s, u"suppliers"_s, u"suppliers"_s },
         { u"cloud_file"_s, u"cloud_files"_s, QString() },

@@ -23,8 +23,7 @@ namespace global_search_views_cases {
 const QString kGlobalSearchViewsApi = u"/api/mobile"_s;
 
 // The overlay host over an empty page; the modal is opened by the test.
-const QByteArray globalSearchViewsScene
-    = "import QtQuick\nimport Orvantis.Ui\nItem {\n    ZvOverlayHost { anchors.fill: parent }\n}\n";
+const QByteArray globalSearchViewsScene = "import QtQuick\nimport Orvantis.Ui\nItem {\n    ZvOverlayHost { anchors.fill: parent }\n}\n";
 
 QStringList globalSearchVisibleTexts(QQuickItem* root)
 {
@@ -126,9 +125,14 @@ private Q_SLOTS:
         QVERIFY(openSearch());
         QQuickItem* field = shown(u"globalSearchField"_s);
         QVERIFY(field);
-        field->setProperty("text", u"ch"_s);
+        auto* input = field->property("input").value<QQuickItem*>();
+        QVERIFY(input);
+        input->forceActiveFocus();
+        for (const char c : QByteArray("ch"))
+            QTest::keyClick(&m_scene->window(), c);
         QTest::qWait(100);
-        field->setProperty("text", u"charte"_s);
+        for (const char c : QByteArray("arte"))
+            QTest::keyClick(&m_scene->window(), c);
         QTest::qWait(150);
         QCOMPARE(productSearches(), 0);
         QVERIFY(panelState()->query().isEmpty());
