@@ -1,5 +1,8 @@
 #include "tags_page_state.h"
 
+#include "tag_form.h"
+#include "tagged_items.h"
+
 #include "app/demo/demo_controller.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
@@ -77,7 +80,13 @@ void showToast(const QString& message, ZvToasts::Type type)
 
 TagsPageOpeners& TagsPageOpeners::defaults()
 {
-    static TagsPageOpeners openers;
+    static TagsPageOpeners openers {
+        [](std::optional<Tag> tag, QString initialName) {
+            return showTagFormModal(std::move(tag), initialName.isEmpty() ? std::nullopt : std::optional<QString>(initialName));
+        },
+        [](Tag tag) { (void)showTagItemsModal(std::move(tag)); },
+        {},
+    };
     return openers;
 }
 
