@@ -1,5 +1,8 @@
 #include "tags_page_state.h"
 
+#include "tag_form.h"
+#include "tagged_items.h"
+
 #include "app/demo/demo_controller.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
@@ -22,53 +25,53 @@ Q_LOGGING_CATEGORY(lcTagsPage, "orvantis.tags.page", QtWarningMsg)
 // The helpers of the tags page (the area builds in unity batches).
 namespace TagsPageHelpers {
 
-    const QString kSoon = u"Disponible prochainement"_s;
+const QString kSoon = u"Disponible prochainement"_s;
 
-    /** The plural label of a kind, as the page names it (French). */
-    QString kindLabel(TaggableType type)
-    {
-        switch (type) {
-        case TaggableType::document:
-            return u"Documents"_s;
-        case TaggableType::product:
-            return u"Produits"_s;
-        case TaggableType::customer:
-            return u"Clients"_s;
-        case TaggableType::supplier:
-            return u"Fournisseurs"_s;
-        case TaggableType::cloudFile:
-            return u"Fichiers importés"_s;
-        }
-        return QString();
+/** The plural label of a kind, as the page names it (French). */
+QString kindLabel(TaggableType type)
+{
+    switch (type) {
+    case TaggableType::document:
+        return u"Documents"_s;
+    case TaggableType::product:
+        return u"Produits"_s;
+    case TaggableType::customer:
+        return u"Clients"_s;
+    case TaggableType::supplier:
+        return u"Fournisseurs"_s;
+    case TaggableType::cloudFile:
+        return u"Fichiers importés"_s;
     }
+    return QString();
+}
 
-    QString kindIcon(TaggableType type)
-    {
-        switch (type) {
-        case TaggableType::document:
-            return u"fa-solid fa-file-lines"_s;
-        case TaggableType::product:
-            return u"fa-solid fa-bag-shopping"_s;
-        case TaggableType::customer:
-            return u"fa-solid fa-user"_s;
-        case TaggableType::supplier:
-            return u"fa-solid fa-truck"_s;
-        case TaggableType::cloudFile:
-            return u"fa-solid fa-cloud-arrow-up"_s;
-        }
-        return QString();
+QString kindIcon(TaggableType type)
+{
+    switch (type) {
+    case TaggableType::document:
+        return u"fa-solid fa-file-lines"_s;
+    case TaggableType::product:
+        return u"fa-solid fa-bag-shopping"_s;
+    case TaggableType::customer:
+        return u"fa-solid fa-user"_s;
+    case TaggableType::supplier:
+        return u"fa-solid fa-truck"_s;
+    case TaggableType::cloudFile:
+        return u"fa-solid fa-cloud-arrow-up"_s;
     }
+    return QString();
+}
 
-    /** A creation date as milliseconds; a tag without one sorts before every dated tag (as the year 0 would). */
-    qint64 createdKey(const Tag& tag)
-    {
-        return tag.createdAt && tag.createdAt->isValid() ? tag.createdAt->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-    }
+/** A creation date as milliseconds; a tag without one sorts before every dated tag (as the year 0 would). */
+qint64 createdKey(const Tag& tag)
+{
+    return tag.createdAt && tag.createdAt->isValid() ? tag.createdAt->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
 
-    void showToast(const QString& message, ZvToasts::Type type)
-    {
-        ZvToasts::instance()->show(message, type);
-    }
+void showToast(const QString& message, ZvToasts::Type type)
+{
+    ZvToasts::instance()->show(message, type);
+}
 
 } // namespace TagsPageHelpers
 } // namespace
@@ -77,7 +80,13 @@ namespace TagsPageHelpers {
 
 TagsPageOpeners& TagsPageOpeners::defaults()
 {
-    static TagsPageOpeners openers;
+    static TagsPageOpeners openers {
+        [](std::optional<Tag> tag, QString initialName) {
+            return showTagFormModal(std::move(tag), initialName.isEmpty() ? std::nullopt : std::optional<QString>(initialName));
+        },
+        [](Tag tag) { (void)showTagItemsModal(std::move(tag)); },
+        {},
+    };
     return openers;
 }
 
@@ -398,6 +407,18 @@ void TagsPageState::setSelected(qint64 id, bool on)
     else if (!on)
         ids.removeAll(id);
     setSelection(ids);
+}
+
+void TagsPageState::setSelectedIds(const QVariantList& ids)
+{
+    QList<qint64> out;
+    for (const QVariant& id : ids) {
+        bool ok = false;
+        const qint64 value = id.toLongLong(&ok);
+        if (ok && !out.contains(value))
+            out.append(value);
+    }
+    setSelection(out);
 }
 
 void TagsPageState::selectPage(bool on)

@@ -176,6 +176,8 @@ public:
     Q_INVOKABLE void clearColor();
     Q_INVOKABLE bool isSelected(qint64 id) const { return m_selected.contains(id); }
     Q_INVOKABLE void setSelected(qint64 id, bool on);
+    /** The table's new set (its row and header boxes): it replaces the selection. */
+    Q_INVOKABLE void setSelectedIds(const QVariantList& ids);
     /** The table header's box: the selection becomes the current page's ids, or empty. */
     Q_INVOKABLE void selectPage(bool on);
     /** "Tout sélectionner": every filtered tag, on all pages. */

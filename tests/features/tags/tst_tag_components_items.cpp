@@ -1,4 +1,5 @@
 #include "app/app_services.h"
+#include "app/router/app_router.h"
 #include "await.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"

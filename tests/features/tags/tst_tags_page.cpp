@@ -25,8 +25,8 @@ const QString kTagsPageList = u"/api/mobile/tags"_s;
 const QString kTagsPageBulk = u"/api/mobile/tags/bulk-delete"_s;
 
 /** One tag of a canned list answer: id, name, colour, counts per kind, creation date ("" for none), description. */
-QJsonObject tagsPageTag(qint64 id, const QString& name, const QString& color, const QJsonObject& counts = {}, const QString& created = {},
-    const QString& description = {})
+QJsonObject tagsPageTag(
+    qint64 id, const QString& name, const QString& color, const QJsonObject& counts = {}, const QString& created = {}, const QString& description = {})
 {
     QJsonObject tag { { u"id"_s, id }, { u"name"_s, name }, { u"color"_s, color }, { u"counts"_s, counts } };
     tag.insert(u"created_at"_s, created.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(created));
