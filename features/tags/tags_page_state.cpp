@@ -1,5 +1,6 @@
 #include "tags_page_state.h"
 
+#include "global_search.h"
 #include "tag_form.h"
 #include "tagged_items.h"
 
@@ -85,7 +86,7 @@ TagsPageOpeners& TagsPageOpeners::defaults()
             return showTagFormModal(std::move(tag), initialName.isEmpty() ? std::nullopt : std::optional<QString>(initialName));
         },
         [](Tag tag) { (void)showTagItemsModal(std::move(tag)); },
-        {},
+        [] { (void)showGlobalSearch(); },
     };
     return openers;
 }

@@ -49,9 +49,16 @@ QCoro::Task<QObject*> tagsPage(DemoStepContext context)
 /** Takes the keyboard focus off the field that holds it, so that the tour's keys do not type into it. */
 void dropTextFocus()
 {
-    auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow());
-    if (window && window->activeFocusItem())
-        window->contentItem()->forceActiveFocus();
+    // Every window, not only the focused one: an inactive window keeps the focus item it will give back.
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        QQuickItem* focused = quick ? quick->activeFocusItem() : nullptr;
+        if (!focused || focused == quick->contentItem())
+            continue;
+        // Cleared in its focus scope too, so that the modal's scope does not give it back when it takes the focus again.
+        focused->setFocus(false);
+        quick->contentItem()->forceActiveFocus();
+    }
 }
 
 DemoStep step(QString title, QString body, QString target, QStringList fallbacks, std::optional<QString> route, DemoPlacement::Value placement, bool clickable)

@@ -5,6 +5,7 @@
 #include "app/demo/demo_controller.h"
 #include "app/shell/shell_ui.h"
 #include "core/app_session.h"
+#include "data/repositories/repositories.h"
 #include "features/tags/global_search.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"

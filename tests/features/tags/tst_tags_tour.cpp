@@ -41,18 +41,14 @@ QString tagsTourFailureOf(const DemoAction& action, const DemoStepContext& conte
     return {};
 }
 
-/** Whether a visible text input below the item holds the text. */
-QQuickItem* tagsTourInputWith(QQuickItem* root, const QString& text)
+/** Whether the item is the focus item or holds it. */
+bool tagsTourHoldsFocus(QQuickItem* item, QQuickItem* focused)
 {
-    if (!root->isVisible())
-        return nullptr;
-    if (root->inherits("QQuickTextInput") && root->property("text").toString() == text)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = tagsTourInputWith(child, text))
-            return found;
+    for (QQuickItem* at = focused; at; at = at->parentItem()) {
+        if (at == item)
+            return true;
     }
-    return nullptr;
+    return false;
 }
 
 } // namespace tags_tour_cases
@@ -165,9 +161,10 @@ private Q_SLOTS:
         next(3);
         QVERIFY(demo().handle(u"tags.form"_s));
         QCOMPARE(demo().targetId(), u"tags.form.name"_s);
-        QQuickItem* name = tagsTourInputWith(m_scene->root(), QString(TagsTours::sampleTagName));
+        QQuickItem* name = findVisibleItem(m_scene->root(), u"tagFormName"_s);
         QVERIFY(name);
-        QVERIFY(!name->hasActiveFocus());
+        QCOMPARE(name->property("text").toString(), QString(TagsTours::sampleTagName));
+        QVERIFY(!tagsTourHoldsFocus(name, m_scene->window().activeFocusItem()));
 
         // Next on step 4 closes it; nothing was saved.
         next(4);
