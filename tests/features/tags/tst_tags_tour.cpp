@@ -214,6 +214,18 @@ private Q_SLOTS:
         QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
     }
 
+    // The shell's search button opens the global search on any page.
+    void shellSearchButtonOpensTheSearch()
+    {
+        QQuickItem* bar = findVisibleItem(m_scene->root(), u"floatingActionsBar"_s);
+        QVERIFY(bar);
+        QMetaObject::invokeMethod(bar, "searchRequested");
+        QTRY_VERIFY(demo().handle(u"tags.globalSearch"_s));
+        QVERIFY(findVisibleItem(m_scene->root(), u"globalSearchField"_s));
+        QCOMPARE(tagsTourFailureOf(TagsTours::closeSearch, context()), QString());
+        QTRY_VERIFY(!demo().handle(u"tags.globalSearch"_s));
+    }
+
     // Away from the tags page the opening actions fail with the tour's message; the closing ones have nothing to do.
     void actionsAwayFromTheTagsPage()
     {
