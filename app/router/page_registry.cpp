@@ -118,6 +118,12 @@ void PageRegistry::addShellHook(ShellLocationHook hook)
         m_shellHooks.append(std::move(hook));
 }
 
+void PageRegistry::addShellAction(QString name, ShellAction action)
+{
+    if (action)
+        m_shellActions.insert(std::move(name), std::move(action));
+}
+
 void PageRegistry::addEntry(QString path, QString title, QString builderKey, QList<PageArgument> arguments)
 {
     noteIfTaken(path);

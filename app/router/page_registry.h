@@ -22,6 +22,9 @@ using ShellPageBuilder = std::function<PageSpec(const QVariantMap& arguments)>;
 /** Told each location the signed-in shell shows, after the redirect has settled (a feature's prompt over the shell). */
 using ShellLocationHook = std::function<void(const QString& location)>;
 
+/** Something a feature offers the shell's own controls (the floating bar's search button). */
+using ShellAction = std::function<void()>;
+
 /** Builds a route outside the shell from the route's parameters and the navigation's extra data. */
 using TopRouteBuilder = std::function<PageSpec(const RouteParams& params, const QVariant& extra)>;
 
@@ -86,6 +89,10 @@ public:
     /** A hook the application's router calls with every location it shows inside the shell. */
     void addShellHook(ShellLocationHook hook);
     [[nodiscard]] const QList<ShellLocationHook>& shellHooks() const { return m_shellHooks; }
+    /** An action the shell runs by name ("globalSearch"); a second one under the same name replaces the first. */
+    void addShellAction(QString name, ShellAction action);
+    /** The action under the name; empty when no area offers it. */
+    [[nodiscard]] ShellAction shellAction(const QString& name) const { return m_shellActions.value(name); }
 
     /** The page table in registration order. */
     [[nodiscard]] const QList<AppPage>& pages() const { return m_pages; }
@@ -108,6 +115,7 @@ private:
     QList<AppPage> m_pages;
     QList<TopRoute> m_routes;
     QList<ShellLocationHook> m_shellHooks;
+    QMap<QString, ShellAction> m_shellActions;
     QStringList m_aliasTargets;
     QStringList m_duplicates;
     std::shared_ptr<QMap<QString, ShellPageBuilder>> m_builders;

@@ -180,6 +180,7 @@ Rectangle {
             router: shell.router
             controller: shell.controller
             onNotificationsRequested: shell.showNotificationsPanel()
+            onSearchRequested: ShellUi.runShellAction("globalSearch")
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/demo/demo_controller.h"
+#include "app/router/page_registry.h"
 #include "core/platform/url_opener.h"
 #include "data/models/shop.h"
 #include "shell_links.h"
@@ -69,6 +70,15 @@ QString ShellUi::followNotificationLink(const QString& actionUrl)
 bool ShellUi::openWebPage(const QString& path, const QString& query)
 {
     return m_services.urlOpener && m_services.urlOpener->openExternal(ShellLinks::webPageUrl(ShellLinks::webBaseUrl(), path, query));
+}
+
+bool ShellUi::runShellAction(const QString& name)
+{
+    const ShellAction action = PageRegistry::application().shellAction(name);
+    if (!action)
+        return false;
+    action();
+    return true;
 }
 
 QUrl ShellUi::storageUrl(const QVariant& path) const

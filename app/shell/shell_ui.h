@@ -56,6 +56,9 @@ public:
     /** A shop's image on the web front end: its icon path, else its logo path; an empty URL for none. */
     Q_INVOKABLE QUrl shopImageUrl(const QVariant& shop) const;
 
+    /** Runs the action a feature area offers the shell under the name ("globalSearch"); false when none does. */
+    Q_INVOKABLE static bool runShellAction(const QString& name);
+
     /** The mobile drawer's width: min(window × 0.86, 310) + 24. */
     Q_INVOKABLE static qreal drawerWidth(qreal windowWidth);
     /** The key of the page transition: the location's path, "#", the shop counter. */

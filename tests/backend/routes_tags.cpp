@@ -39,7 +39,7 @@ const QList<Kind>& kinds()
 {
     static const QList<Kind> list {
         { u"document"_s, u"documents"_s, u"documents"_s },
-        { u"product"_s, u"products"_s, u"products"_s },
+        { u"product"_s, u"products"_s, u"catalog_products"_s },
         { u"customer"_s, u"customers"_s, u"customers"_s },
         { u"supplier"_s, u"suppliers"_s, u"suppliers"_s },
         { u"cloud_file"_s, u"cloud_files"_s, QString() },
@@ -341,12 +341,22 @@ Reply bulkDeleteTags(RouteContext& context)
             QJsonObject { { u"message"_s, u"Aucune étiquette sélectionnée."_s },
                 { u"errors"_s, QJsonObject { { u"ids"_s, QJsonArray { u"Aucune étiquette sélectionnée."_s } } } } });
     qint64 deleted = 0;
+    qint64 kept = 0;
     for (qint64 id : idsOf(ids)) {
-        if (shopTag(context, id).isEmpty())
+        const QJsonObject tag = shopTag(context, id);
+        if (tag.isEmpty())
             continue;
+        // A tag a test marked "protected" stays: the others go, and the answer is a refusal that says so.
+        if (tag.value(u"protected"_s).toBool()) {
+            ++kept;
+            continue;
+        }
         forgetTag(context, id);
         ++deleted;
     }
+    if (kept > 0)
+        return Reply::json(422,
+            QJsonObject { { u"message"_s, u"%1 étiquette(s) n'ont pas pu être supprimée(s)."_s.arg(kept) }, { u"deleted"_s, deleted }, { u"kept"_s, kept } });
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"%1 étiquette(s) supprimée(s)."_s.arg(deleted) }, { u"deleted"_s, deleted } });
 }
 

@@ -187,7 +187,7 @@ private Q_SLOTS:
         QVERIFY(f->router.page().value(u"component"_s).toUrl().isEmpty());
         f->router.go(u"/tags?create=1"_s);
         QCOMPARE(f->router.title(), u"Tags"_s);
-        QCOMPARE(f->router.page().value(u"properties"_s).toMap(), (QVariantMap { { u"create"_s, true } }));
+        QCOMPARE(f->router.page().value(u"properties"_s).toMap(), (QVariantMap { { u"openCreate"_s, true } }));
     }
 
     void extraDataStaysInMemoryForOneRoute()

@@ -128,8 +128,8 @@ private Q_SLOTS:
         QTest::newRow("negative id") << u"/products/-3/edit"_s << QVariantMap { { u"id"_s, QVariant::fromValue<qlonglong>(-3) } };
         QTest::newRow("id too large") << u"/suppliers/99999999999999999999"_s << QVariantMap { { u"id"_s, zero } };
         QTest::newRow("list takes no flag") << u"/customers?create=1"_s << QVariantMap {};
-        QTest::newRow("flag on") << u"/tags?create=1"_s << QVariantMap { { u"create"_s, true } };
-        QTest::newRow("flag only for 1") << u"/tags?create=true"_s << QVariantMap { { u"create"_s, false } };
+        QTest::newRow("flag on") << u"/credits?create=1"_s << QVariantMap { { u"create"_s, true } };
+        QTest::newRow("flag only for 1") << u"/credits?create=true"_s << QVariantMap { { u"create"_s, false } };
         QTest::newRow("flag absent") << u"/credits"_s << QVariantMap { { u"create"_s, false } };
         QTest::newRow("path wins over query") << u"/vat/2024-q1?slug=x"_s << QVariantMap { { u"slug"_s, u"2024-q1"_s } };
         QTest::newRow("alias of vat") << u"/vat-declarations/2024-q2"_s << QVariantMap { { u"slug"_s, u"2024-q2"_s } };

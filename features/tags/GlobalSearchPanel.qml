@@ -1,0 +1,135 @@
+import QtQuick
+import Orvantis.App
+import Orvantis.Ui
+import Orvantis.Tags
+
+// The global search: the field, the tag hint, the suggested tags, then the found items grouped by
+// kind, the loading lines or the empty block. The state decides what is searched and what is shown;
+// this view forwards the typing (after the field's pause) and the taps.
+Column {
+    id: root
+
+    readonly property alias panelState: searchState
+
+    objectName: "globalSearchPanel"
+    width: parent ? parent.width : 640
+    spacing: 14
+
+    GlobalSearchPanelState {
+        id: searchState
+        objectName: "globalSearchState"
+        repositories: AppServices.repositories
+        session: AppServices.session
+        controller: AppServices.demo
+        onFieldTextRequested: text => {
+            field.text = text
+            field.input.cursorPosition = text.length
+        }
+        onTagItemsRequested: tag => TaggedItems.showModal(tag)
+        onCloseRequested: root.ZvOverlay.dismiss()
+    }
+
+    ZvDemoTarget {
+        targetId: "globalSearch.field"
+        width: root.width
+        height: 46
+
+        ZvSearchBar {
+            id: field
+            objectName: "globalSearchField"
+            width: parent.width
+            height: 46
+            placeholder: qsTr("Rechercher un produit, un client, un document...")
+            debounce: 300
+            autofocus: true
+            onChanged: text => searchState.changeQuery(text)
+        }
+    }
+
+    Row {
+        objectName: "globalSearchHint"
+        width: root.width
+        spacing: 6
+
+        ZvIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            icon: ZvIcons.solid(0xF292)
+            size: 10
+            color: ZvTheme.textFaint
+        }
+        ZvLabel {
+            id: hintText
+            width: parent.width - 16
+            text: searchState.tagsUnavailable ? qsTr("Recherche par tag (#nom) : disponible prochainement")
+                                              : qsTr("Astuce : tapez « #nom du tag » pour retrouver les éléments d'un tag")
+            textStyle: ZvText.xs(ZvTheme.textMuted)
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    Column {
+        objectName: "globalSearchTags"
+        width: root.width
+        spacing: 8
+        visible: searchState.tagSuggestions.length > 0
+
+        Row {
+            spacing: 6
+            ZvIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "fa-solid fa-tag"
+                size: 11
+                color: ZvTheme.textMuted
+            }
+            ZvUpperText {
+                anchors.verticalCenter: parent.verticalCenter
+                caption: qsTr("Tags")
+                fontSize: 10
+            }
+        }
+        TagChips {
+            objectName: "globalSearchTagChips"
+            width: root.width
+            tags: searchState.tagSuggestions
+            tappable: true
+            onTagTapped: tag => searchState.tapTag(tag.id)
+        }
+    }
+
+    ZvSkeletonLines {
+        objectName: "globalSearchLoading"
+        width: root.width
+        visible: searchState.loading
+        lines: 4
+    }
+
+    Column {
+        objectName: "globalSearchResults"
+        width: root.width
+        spacing: 8
+        visible: !searchState.loading && searchState.hasResults
+
+        Repeater {
+            model: searchState.loading ? [] : searchState.groups
+            delegate: GlobalSearchGroup {
+                required property var modelData
+                width: root.width
+                group: modelData
+            }
+        }
+    }
+
+    ZvEmptyState {
+        objectName: "globalSearchEmpty"
+        width: root.width
+        visible: !searchState.loading && !searchState.hasResults
+        compact: true
+        icon: searchState.tagMode ? ZvIcons.solid(0xF292) : ZvIcons.solid(0xF002)
+        title: searchState.emptyKind === "start" ? qsTr("Commencez à taper pour rechercher")
+             : searchState.emptyKind === "unavailable" ? qsTr("Disponible prochainement")
+             : qsTr("Aucun résultat")
+        message: searchState.emptyKind === "start" ? qsTr("Produits, clients, fournisseurs, documents, tags")
+               : searchState.emptyKind === "unavailable" ? qsTr("La recherche des éléments par tag sera disponible prochainement.")
+               : qsTr("Aucun élément ne correspond à « {query} ».").replace("{query}", searchState.query)
+    }
+}

@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Window
+import Orvantis.App
+import Orvantis.Ui
+import Orvantis.Tags
+
+// The tags page ("/tags"): the header with "Créer un tag" and the multiple-selection menu, the
+// announcement while the backend has no tags API, the filters with the colour bar, then the error
+// card, the colour groups, or the table (the compact rows on a phone) with its pagination bar.
+// The state holds the tags, filters, order, page and selection; this view binds to it.
+OpsPage {
+    id: root
+
+    property bool openCreate: false
+    readonly property alias pageState: tagsState
+    readonly property bool mobile: ZvBreakpoint.isMobile(root.windowWidth)
+
+    objectName: "tagsPage"
+
+    TagsPageState {
+        id: tagsState
+        objectName: "tagsPageState"
+        repositories: AppServices.repositories
+        session: AppServices.session
+    }
+
+    // What the guided tours drive on this page ("tags.page"), while it is shown.
+    TagsPageDemoHandle {
+        pageState: tagsState
+        controller: root.visible ? AppServices.demo : null
+    }
+
+    // "?create=1": the form once, after the first frame, as the API's availability then allows.
+    property bool createScheduled: false
+    Component.onCompleted: {
+        if (root.openCreate && !root.createScheduled) {
+            root.createScheduled = true;
+            Qt.callLater(() => tagsState.create());
+        }
+    }
+
+    TagsPageHeader {
+        width: parent.width
+        pageState: tagsState
+    }
+    Item { width: 1; height: 16 }
+
+    ZvBanner {
+        objectName: "tagsSoonBanner"
+        visible: tagsState.apiAbsent
+        width: parent.width
+        variant: ZvBannerVariant.Indigo
+        icon: ZvIcons.solid(0xF02C)
+        title: "Tags : disponible prochainement"
+        message: "La gestion des tags arrive dans l'application. Vous pourrez créer des tags colorés, les associer à vos documents, produits, clients, fournisseurs et fichiers importés (OCR), puis retrouver ces éléments depuis les filtres et la recherche globale."
+    }
+    Item { width: 1; height: tagsState.apiAbsent ? 16 : 0 }
+
+    ZvDemoTarget {
+        targetId: "tags.filters"
+        width: parent.width
+        height: filters.implicitHeight
+        TagsPageFilters {
+            id: filters
+            width: parent.width
+            pageState: tagsState
+            mobile: root.mobile
+        }
+    }
+    Item { width: 1; height: 16 }
+
+    ZvCard {
+        objectName: "tagsError"
+        visible: tagsState.hasError
+        width: parent.width
+        OpsErrorState {
+            message: tagsState.error
+            retry: () => tagsState.retry()
+        }
+    }
+
+    TagsColourGroups {
+        visible: !tagsState.hasError && tagsState.groupByColor
+        width: parent.width
+        pageState: tagsState
+    }
+
+    ZvDemoTarget {
+        targetId: "tags.list"
+        visible: !tagsState.hasError && !tagsState.groupByColor
+        width: parent.width
+        height: visible ? (root.mobile ? mobileList.implicitHeight : table.implicitHeight) : 0
+        TagsTable {
+            id: table
+            visible: !root.mobile
+            width: parent.width
+            pageState: tagsState
+        }
+        TagsMobileList {
+            id: mobileList
+            visible: root.mobile
+            width: parent.width
+            pageState: tagsState
+        }
+    }
+    Item { width: 1; height: root.mobile ? 96 : 24 }
+}

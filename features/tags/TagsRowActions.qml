@@ -1,0 +1,43 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Tags
+
+// The three actions of a tag's row: its linked records, the form, and the deletion (only while the
+// tags API is known to exist).
+Row {
+    id: root
+
+    property var pageState: null
+    property var tag: null
+
+    readonly property bool writable: pageState ? pageState.writable : false
+
+    objectName: "tagsRowActions"
+    spacing: 2
+
+    ZvIconButton {
+        objectName: "tagsRowItems"
+        size: 30
+        iconSize: 13
+        icon: ZvIcons.solid(0xF06E)
+        tooltip: qsTr("Éléments liés")
+        action: () => root.pageState.showItems(root.tag)
+    }
+    ZvIconButton {
+        objectName: "tagsRowEdit"
+        size: 30
+        iconSize: 13
+        icon: ZvIcons.solid(0xF304)
+        tooltip: qsTr("Modifier")
+        action: () => root.pageState.edit(root.tag)
+    }
+    ZvIconButton {
+        objectName: "tagsRowDelete"
+        size: 30
+        iconSize: 13
+        icon: ZvIcons.solid(0xF2ED)
+        hoverIconColor: "#DC2626"
+        tooltip: root.writable ? qsTr("Supprimer") : qsTr("Supprimer") + " : " + qsTr("Disponible prochainement")
+        action: root.writable ? () => root.pageState.deleteTag(root.tag) : null
+    }
+}

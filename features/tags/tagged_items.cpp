@@ -1,0 +1,222 @@
+#include "features/tags/tagged_items.h"
+
+#include "core/api_exception.h"
+#include "core/app_session.h"
+#include "core/i18n.h"
+#include "data/models/json_helpers.h"
+#include "data/repositories/repositories.h"
+#include "data/repositories/tags_repository.h"
+#include "features/tags/tag_colors.h"
+#include "ui/components/overlays/zv_overlays.h"
+
+#include <QJsonObject>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+TaggedKindLook taggedKindLook(TaggableType type)
+{
+    switch (type) {
+    case TaggableType::document:
+        return { u"Documents"_s, u"fa-regular fa-file-lines"_s, QColor(0xA855F7) };
+    case TaggableType::product:
+        return { u"Produits"_s, u"fa-solid fa-bag-shopping"_s, QColor(0x3B82F6) };
+    case TaggableType::customer:
+        return { u"Clients"_s, u"fa-regular fa-user"_s, QColor(0x22C55E) };
+    case TaggableType::supplier:
+        return { u"Fournisseurs"_s, u"fa-solid fa-truck"_s, QColor(0xF97316) };
+    case TaggableType::cloudFile:
+        return { u"Fichiers importés"_s, u"fa-solid fa-cloud-arrow-up"_s, QColor(0x06B6D4) };
+    }
+    return {};
+}
+
+std::optional<QString> taggedItemPath(const TaggedItem& item)
+{
+    const QString id = QString::number(item.id);
+    switch (item.type) {
+    case TaggableType::document:
+        return u"/documents/"_s + item.documentType.value_or(u"invoices"_s) + u'/' + id;
+    case TaggableType::product:
+        return u"/products/"_s + id + u"/edit"_s;
+    case TaggableType::customer:
+        return u"/customers/"_s + id;
+    case TaggableType::supplier:
+        return u"/suppliers/"_s + id;
+    case TaggableType::cloudFile: {
+        const QJsonValue documentId = item.raw.value("document_id"_L1);
+        // Only a whole number names the document (a text or a fraction does not).
+        if (!documentId.isDouble() || documentId.toDouble() != double(documentId.toInteger()))
+            return std::nullopt;
+        return u"/documents/"_s + item.documentType.value_or(u"purchases"_s) + u'/' + QString::number(documentId.toInteger());
+    }
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<> showTagItemsModal(Tag tag)
+{
+    ZvModalOptions modal;
+    modal.content = QUrl(u"qrc:/Orvantis/Tags/TaggedItemsModal.qml"_s);
+    modal.title = tag.name;
+    modal.subtitle = u"Éléments liés à ce tag"_s;
+    modal.icon = u"fa-solid fa-tag"_s;
+    modal.size = ZvModalSize::Lg;
+    modal.properties = { { u"tag"_s, QVariant::fromValue(tag) } };
+    co_await showZvModal(modal);
+}
+
+namespace {
+
+std::optional<TaggedItem> taggedItemFrom(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<TaggedItem>())
+        return value.value<TaggedItem>();
+    if (value.canConvert<QVariantMap>()) {
+        const QVariantMap map = value.toMap();
+        if (!map.isEmpty())
+            return TaggedItem::fromJson(QJsonObject::fromVariantMap(map));
+    }
+    return std::nullopt;
+}
+
+QVariantMap lookMap(TaggableType type)
+{
+    const TaggedKindLook look = taggedKindLook(type);
+    return { { u"label"_s, look.label }, { u"icon"_s, look.icon }, { u"color"_s, look.color } };
+}
+
+QVariantMap rowMap(const TaggedItem& item)
+{
+    QVariantMap row = lookMap(item.type);
+    row.remove(u"label"_s);
+    row.insert(u"title"_s, item.title);
+    row.insert(u"subtitle"_s, item.subtitle.value_or(QString()));
+    row.insert(u"tags"_s, tagsToVariant(item.tags));
+    row.insert(u"path"_s, taggedItemPath(item).value_or(QString()));
+    row.insert(u"type"_s, item.typeName());
+    row.insert(u"id"_s, item.id);
+    return row;
+}
+
+} // namespace
+
+QVariantMap TaggedItems::rowOf(const QVariant& item)
+{
+    const std::optional<TaggedItem> read = taggedItemFrom(item);
+    return read ? rowMap(*read) : QVariantMap();
+}
+
+QVariantMap TaggedItems::kindOf(const QString& typeName)
+{
+    return lookMap(taggableTypeFromApi(typeName).value_or(TaggableType::document));
+}
+
+void TaggedItems::showModal(const QVariant& tag)
+{
+    if (std::optional<Tag> read = tagFromVariant(tag))
+        showTagItemsModal(*read);
+}
+
+TaggedItemsState::TaggedItemsState(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void TaggedItemsState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (m_holder == holder)
+        return;
+    m_holder = holder;
+    m_repository = holder ? &holder->repositories().tags : nullptr;
+    Q_EMIT inputsChanged();
+}
+
+void TaggedItemsState::setRepository(TagsRepository* repository)
+{
+    m_repository = repository;
+}
+
+void TaggedItemsState::setSession(AppSession* session)
+{
+    if (m_session == session)
+        return;
+    m_session = session;
+    Q_EMIT inputsChanged();
+}
+
+void TaggedItemsState::setTagValue(const QVariant& tag)
+{
+    if (std::optional<Tag> read = tagFromVariant(tag))
+        setTag(*read);
+}
+
+void TaggedItemsState::setTag(const Tag& tag)
+{
+    m_tag = tag;
+    Q_EMIT inputsChanged();
+}
+
+QVariantList TaggedItemsState::groups() const
+{
+    QVariantList out;
+    if (!m_items)
+        return out;
+    for (TaggableType type : taggableTypes()) {
+        const QList<TaggedItem> list = m_items->items.value(type);
+        if (list.isEmpty())
+            continue;
+        QVariantMap group = lookMap(type);
+        group.insert(u"type"_s, taggableTypeApiName(type));
+        group.insert(u"count"_s, int(list.size()));
+        QVariantList rows;
+        for (const TaggedItem& item : list)
+            rows.append(QVariant::fromValue(item));
+        group.insert(u"items"_s, rows);
+        out.append(group);
+    }
+    return out;
+}
+
+void TaggedItemsState::start()
+{
+    load();
+}
+
+QCoro::Task<> TaggedItemsState::load()
+{
+    QPointer<TaggedItemsState> self(this);
+    QPointer<TagsRepository> repository = m_repository;
+    if (!repository || !repository->apiAvailable()) {
+        m_error = zvTr(u"Disponible prochainement"_s);
+        Q_EMIT stateChanged();
+        co_return;
+    }
+    try {
+        TagItems items = co_await repository->items(m_tag.id, itemsLimit);
+        if (!self)
+            co_return;
+        m_items = std::move(items);
+    } catch (const ApiException& error) {
+        if (!self)
+            co_return;
+        if (error.statusCode() == 401 && m_session) {
+            m_session->expire();
+            co_return;
+        }
+        m_error = error.message();
+    } catch (const ApiTransportError&) {
+        if (!self)
+            co_return;
+        m_error = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
+    } catch (const TagsUnavailableException& error) {
+        if (!self)
+            co_return;
+        m_error = error.message();
+    } catch (const std::exception& error) {
+        if (!self)
+            co_return;
+        m_error = QString::fromUtf8(error.what());
+    }
+    Q_EMIT stateChanged();
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "app/services/service_holders.h"
+#include "core/app_session.h"
+#include "data/models/tag.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <optional>
+
+class TagsRepository;
+
+/** How one kind of tagged record is shown: its group label (French), Font Awesome icon classes and colour. */
+struct TaggedKindLook {
+    QString label;
+    QString icon;
+    QColor color;
+};
+
+[[nodiscard]] TaggedKindLook taggedKindLook(TaggableType type);
+/**
+ * The application path a tagged record leads to: its document, product, customer or supplier page; for a stored file the
+ * document made from it ("document_id" of the record), none when it names none.
+ */
+[[nodiscard]] std::optional<QString> taggedItemPath(const TaggedItem& item);
+
+/** Opens the modal listing the records that carry the tag, grouped by kind; completes when it closes. */
+QCoro::Task<> showTagItemsModal(Tag tag);
+
+/**
+ * The tagged-record helpers as QML reads them: TaggedItems.rowOf(item) gives what a row draws, TaggedItems.showModal(tag)
+ * opens the tagged items modal.
+ */
+class TaggedItems : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /**
+     * A row's data from a TaggedItem value or an item object as the backend sends it: "title", "subtitle" (empty when none),
+     * "tags" (Tag values), "path" (empty when none), "type" (API name), "color", "icon".
+     */
+    Q_INVOKABLE static QVariantMap rowOf(const QVariant& item);
+    /** The look of a kind by its API name: "label", "icon", "color". */
+    Q_INVOKABLE static QVariantMap kindOf(const QString& typeName);
+    /** showTagItemsModal for a Tag value or a tag object; nothing for anything else. */
+    Q_INVOKABLE static void showModal(const QVariant& tag);
+};
+
+/**
+ * The body of the tagged items modal: loads once, on start, the records carrying the tag (at most 50) and shows them in
+ * groups by kind in the fixed kind order. Without the tags API it shows "Disponible prochainement" and asks nothing; a
+ * failure shows its message; a 401 expires the session.
+ */
+class TaggedItemsState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
+    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
+    /** The tag (a Tag value or a tag object). */
+    Q_PROPERTY(QVariant tag READ tagValue WRITE setTagValue NOTIFY inputsChanged)
+    /** Nothing loaded yet and no error: the placeholder lines. */
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    /** Empty while there is none. */
+    Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
+    /** Loaded, and no record carries the tag. */
+    Q_PROPERTY(bool empty READ empty NOTIFY stateChanged)
+    /** The non-empty groups in kind order: "type", "label", "icon", "color", "count", "items" (TaggedItem values, drawn through rowOf). */
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY stateChanged)
+
+public:
+    static constexpr qint64 itemsLimit = 50;
+
+    explicit TaggedItemsState(QObject* parent = nullptr);
+
+    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
+    void setRepositoriesHolder(RepositoriesHolder* holder);
+    /** For tests: the repository without a holder. */
+    void setRepository(TagsRepository* repository);
+    [[nodiscard]] AppSession* session() const { return m_session; }
+    void setSession(AppSession* session);
+    [[nodiscard]] QVariant tagValue() const { return QVariant::fromValue(m_tag); }
+    void setTagValue(const QVariant& tag);
+    void setTag(const Tag& tag);
+
+    [[nodiscard]] bool loading() const { return !m_items && m_error.isEmpty(); }
+    [[nodiscard]] QString errorText() const { return m_error; }
+    [[nodiscard]] bool empty() const { return m_items && m_items->total() == 0; }
+    [[nodiscard]] QVariantList groups() const;
+    [[nodiscard]] const std::optional<TagItems>& items() const { return m_items; }
+
+    /** The one load. */
+    Q_INVOKABLE void start();
+    QCoro::Task<> load();
+
+Q_SIGNALS:
+    void inputsChanged();
+    void stateChanged();
+
+private:
+    QPointer<RepositoriesHolder> m_holder;
+    QPointer<TagsRepository> m_repository;
+    QPointer<AppSession> m_session;
+    Tag m_tag;
+    std::optional<TagItems> m_items;
+    QString m_error;
+};

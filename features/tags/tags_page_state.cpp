@@ -1,0 +1,785 @@
+#include "tags_page_state.h"
+
+#include "global_search.h"
+#include "tag_form.h"
+#include "tagged_items.h"
+
+#include "app/demo/demo_controller.h"
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "data/repositories/tags_repository.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+Q_LOGGING_CATEGORY(lcTagsPage, "orvantis.tags.page", QtWarningMsg)
+
+// The helpers of the tags page (the area builds in unity batches).
+namespace TagsPageHelpers {
+
+const QString kSoon = u"Disponible prochainement"_s;
+
+/** The plural label of a kind, as the page names it (French). */
+QString kindLabel(TaggableType type)
+{
+    switch (type) {
+    case TaggableType::document:
+        return u"Documents"_s;
+    case TaggableType::product:
+        return u"Produits"_s;
+    case TaggableType::customer:
+        return u"Clients"_s;
+    case TaggableType::supplier:
+        return u"Fournisseurs"_s;
+    case TaggableType::cloudFile:
+        return u"Fichiers importés"_s;
+    }
+    return QString();
+}
+
+QString kindIcon(TaggableType type)
+{
+    switch (type) {
+    case TaggableType::document:
+        return u"fa-solid fa-file-lines"_s;
+    case TaggableType::product:
+        return u"fa-solid fa-bag-shopping"_s;
+    case TaggableType::customer:
+        return u"fa-solid fa-user"_s;
+    case TaggableType::supplier:
+        return u"fa-solid fa-truck"_s;
+    case TaggableType::cloudFile:
+        return u"fa-solid fa-cloud-arrow-up"_s;
+    }
+    return QString();
+}
+
+/** A creation date as milliseconds; a tag without one sorts before every dated tag (as the year 0 would). */
+qint64 createdKey(const Tag& tag)
+{
+    return tag.createdAt && tag.createdAt->isValid() ? tag.createdAt->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
+
+void showToast(const QString& message, ZvToasts::Type type)
+{
+    ZvToasts::instance()->show(message, type);
+}
+
+} // namespace TagsPageHelpers
+} // namespace
+
+// ---- openers ----
+
+TagsPageOpeners& TagsPageOpeners::defaults()
+{
+    static TagsPageOpeners openers {
+        [](std::optional<Tag> tag, QString initialName) {
+            return showTagFormModal(std::move(tag), initialName.isEmpty() ? std::nullopt : std::optional<QString>(initialName));
+        },
+        [](Tag tag) { (void)showTagItemsModal(std::move(tag)); },
+        [] { (void)showGlobalSearch(); },
+    };
+    return openers;
+}
+
+// ---- state ----
+
+TagsPageState::TagsPageState(QObject* parent)
+    : QObject(parent)
+    , m_openers(TagsPageOpeners::defaults())
+{
+}
+
+TagsPageState::~TagsPageState() = default;
+
+void TagsPageState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_repositoriesHolder)
+        return;
+    m_repositoriesHolder = holder;
+    m_repositories = holder ? &holder->repositories() : nullptr;
+    watchRepository();
+    Q_EMIT repositoriesChanged();
+}
+
+void TagsPageState::setRepositories(Repositories* repositories)
+{
+    m_repositoriesHolder = nullptr;
+    m_repositories = repositories;
+    watchRepository();
+    Q_EMIT repositoriesChanged();
+}
+
+void TagsPageState::watchRepository()
+{
+    if (m_watched)
+        disconnect(m_watched, nullptr, this, nullptr);
+    m_watched = tagsRepository();
+    if (m_watched)
+        connect(m_watched, &TagsRepository::availabilityChanged, this, &TagsPageState::availabilityChanged);
+    Q_EMIT availabilityChanged();
+}
+
+void TagsPageState::setSession(AppSession* session)
+{
+    if (session == m_session)
+        return;
+    m_session = session;
+    Q_EMIT sessionChanged();
+}
+
+TagsRepository* TagsPageState::tagsRepository() const
+{
+    return m_repositories ? &m_repositories->tags : nullptr;
+}
+
+bool TagsPageState::writable() const
+{
+    const TagsRepository* tags = tagsRepository();
+    return tags && tags->apiAvailable();
+}
+
+bool TagsPageState::apiAbsent() const
+{
+    const TagsRepository* tags = tagsRepository();
+    return tags && tags->availability() == TagsRepository::Availability::Unavailable;
+}
+
+// ---- filters ----
+
+void TagsPageState::setSearch(const QString& search)
+{
+    if (search == m_search)
+        return;
+    m_search = search;
+    Q_EMIT filtersChanged();
+    backToFirstPage();
+    Q_EMIT viewChanged();
+    Q_EMIT selectionChanged();
+}
+
+void TagsPageState::setUsageFilter(const QString& filter)
+{
+    if (filter == m_usageFilter)
+        return;
+    m_usageFilter = filter;
+    Q_EMIT filtersChanged();
+    backToFirstPage();
+    Q_EMIT viewChanged();
+    Q_EMIT selectionChanged();
+}
+
+void TagsPageState::setSortKey(const QString& key)
+{
+    const QString value = key.isEmpty() ? u"name_asc"_s : key;
+    if (value == m_sortKey)
+        return;
+    m_sortKey = value;
+    Q_EMIT filtersChanged();
+    Q_EMIT viewChanged();
+    Q_EMIT selectionChanged();
+}
+
+void TagsPageState::toggleColor(const QString& hex)
+{
+    m_colorFilter = m_colorFilter == hex ? QString() : hex;
+    Q_EMIT filtersChanged();
+    backToFirstPage();
+    Q_EMIT viewChanged();
+    Q_EMIT selectionChanged();
+}
+
+void TagsPageState::clearColor()
+{
+    if (m_colorFilter.isEmpty())
+        return;
+    m_colorFilter.clear();
+    Q_EMIT filtersChanged();
+    Q_EMIT viewChanged();
+    Q_EMIT selectionChanged();
+}
+
+void TagsPageState::setGroupByColor(bool on)
+{
+    if (on == m_groupByColor)
+        return;
+    m_groupByColor = on;
+    Q_EMIT filtersChanged();
+}
+
+bool TagsPageState::filtersActive() const
+{
+    return !m_search.isEmpty() || !m_usageFilter.isEmpty() || !m_colorFilter.isEmpty();
+}
+
+bool TagsPageState::matchesUsage(const Tag& tag, const QString& usage)
+{
+    if (usage == "with_items"_L1)
+        return tag.totalCount() != 0;
+    if (usage == "without_items"_L1)
+        return tag.totalCount() < 1;
+    if (usage.startsWith("type:"_L1)) {
+        const QString name = usage.mid(5);
+        for (TaggableType type : taggableTypes()) {
+            if (taggableTypeApiName(type) == name)
+                return tag.countFor(type) != 0;
+        }
+    }
+    return true;
+}
+
+bool TagsPageState::byColor(const Tag& a, const Tag& b)
+{
+    const int left = tagColorIndex(a.color);
+    const int right = tagColorIndex(b.color);
+    if (left != right)
+        return left < right;
+    return a.name.toLower() < b.name.toLower();
+}
+
+QList<Tag> TagsPageState::filtered() const
+{
+    using namespace TagsPageHelpers;
+    const QString query = m_search.trimmed().toLower();
+    QList<Tag> out;
+    for (const Tag& tag : m_tags) {
+        if (!matchesUsage(tag, m_usageFilter))
+            continue;
+        if (!m_colorFilter.isEmpty() && tag.colorInfo().hex != m_colorFilter)
+            continue;
+        if (!query.isEmpty() && !tag.name.toLower().contains(query) && !tag.description.value_or(QString()).toLower().contains(query))
+            continue;
+        out.append(tag);
+    }
+    const auto byName = [](const Tag& a, const Tag& b) { return a.name.toLower() < b.name.toLower(); };
+    if (m_sortKey == "name_desc"_L1)
+        std::stable_sort(out.begin(), out.end(), [&](const Tag& a, const Tag& b) { return byName(b, a); });
+    else if (m_sortKey == "usage_desc"_L1)
+        std::stable_sort(out.begin(), out.end(), [](const Tag& a, const Tag& b) { return a.totalCount() > b.totalCount(); });
+    else if (m_sortKey == "usage_asc"_L1)
+        std::stable_sort(out.begin(), out.end(), [](const Tag& a, const Tag& b) { return a.totalCount() < b.totalCount(); });
+    else if (m_sortKey == "created_at_desc"_L1)
+        std::stable_sort(out.begin(), out.end(), [](const Tag& a, const Tag& b) { return createdKey(a) > createdKey(b); });
+    else if (m_sortKey == "created_at_asc"_L1)
+        std::stable_sort(out.begin(), out.end(), [](const Tag& a, const Tag& b) { return createdKey(a) < createdKey(b); });
+    else if (m_sortKey == "color"_L1)
+        std::stable_sort(out.begin(), out.end(), &TagsPageState::byColor);
+    else
+        std::stable_sort(out.begin(), out.end(), byName);
+    return out;
+}
+
+// ---- pages ----
+
+void TagsPageState::setPage(int page)
+{
+    const int value = std::max(1, page);
+    if (value == m_page)
+        return;
+    m_page = value;
+    Q_EMIT pageChanged();
+    Q_EMIT viewChanged();
+    Q_EMIT selectionChanged();
+}
+
+void TagsPageState::setPerPage(int perPage)
+{
+    if (perPage <= 0 || perPage == m_perPage)
+        return;
+    m_perPage = perPage;
+    m_page = 1;
+    Q_EMIT pageChanged();
+    Q_EMIT viewChanged();
+    Q_EMIT selectionChanged();
+}
+
+QVariantList TagsPageState::perPageChoices()
+{
+    return { 25, 50, 100, 500 };
+}
+
+void TagsPageState::backToFirstPage()
+{
+    if (m_page == 1)
+        return;
+    m_page = 1;
+    Q_EMIT pageChanged();
+}
+
+void TagsPageState::clampPage()
+{
+    const int last = pageCount();
+    if (m_page > last) {
+        m_page = last;
+        Q_EMIT pageChanged();
+    }
+}
+
+int TagsPageState::pageCount() const
+{
+    const int count = filteredCount();
+    return std::max(1, (count + m_perPage - 1) / m_perPage);
+}
+
+QList<Tag> TagsPageState::pageRows() const
+{
+    const QList<Tag> all = filtered();
+    const qsizetype start = qsizetype(m_page - 1) * m_perPage;
+    if (start >= all.size())
+        return {};
+    return all.mid(start, m_perPage);
+}
+
+QVariantList TagsPageState::rowList() const
+{
+    QVariantList out;
+    for (const Tag& tag : pageRows())
+        out.append(QVariant::fromValue(tag));
+    return out;
+}
+
+QVariantList TagsPageState::groups() const
+{
+    const QList<Tag> all = filtered();
+    const QList<TagColor>& palette = tagPalette();
+    QList<QVariantList> members(palette.size());
+    QList<qint64> items(palette.size(), 0);
+    for (const Tag& tag : all) {
+        const int index = tagColorIndex(tag.color);
+        members[index].append(QVariant::fromValue(tag));
+        items[index] += tag.totalCount();
+    }
+    QVariantList out;
+    for (qsizetype i = 0; i < palette.size(); ++i) {
+        if (members.at(i).isEmpty())
+            continue;
+        out.append(QVariantMap { { u"hex"_s, palette.at(i).hex }, { u"label"_s, palette.at(i).label }, { u"tags"_s, members.at(i) },
+            { u"tagCount"_s, members.at(i).size() }, { u"itemCount"_s, items.at(i) } });
+    }
+    return out;
+}
+
+QVariantList TagsPageState::colorBar() const
+{
+    const QList<TagColor>& palette = tagPalette();
+    QList<int> counts(palette.size(), 0);
+    for (const Tag& tag : m_tags)
+        ++counts[tagColorIndex(tag.color)];
+    QVariantList out;
+    for (qsizetype i = 0; i < palette.size(); ++i) {
+        out.append(QVariantMap { { u"hex"_s, palette.at(i).hex }, { u"label"_s, palette.at(i).label }, { u"count"_s, counts.at(i) },
+            { u"chosen"_s, palette.at(i).hex == m_colorFilter } });
+    }
+    return out;
+}
+
+// ---- selection ----
+
+QVariantList TagsPageState::selectedIdList() const
+{
+    QVariantList out;
+    for (qint64 id : m_selected)
+        out.append(id);
+    return out;
+}
+
+void TagsPageState::setSelection(QList<qint64> ids)
+{
+    if (ids == m_selected)
+        return;
+    m_selected = std::move(ids);
+    Q_EMIT selectionChanged();
+}
+
+void TagsPageState::setSelected(qint64 id, bool on)
+{
+    QList<qint64> ids = m_selected;
+    if (on && !ids.contains(id))
+        ids.append(id);
+    else if (!on)
+        ids.removeAll(id);
+    setSelection(ids);
+}
+
+void TagsPageState::setSelectedIds(const QVariantList& ids)
+{
+    QList<qint64> out;
+    for (const QVariant& id : ids) {
+        bool ok = false;
+        const qint64 value = id.toLongLong(&ok);
+        if (ok && !out.contains(value))
+            out.append(value);
+    }
+    setSelection(out);
+}
+
+void TagsPageState::selectPage(bool on)
+{
+    QList<qint64> ids;
+    if (on) {
+        for (const Tag& tag : pageRows())
+            ids.append(tag.id);
+    }
+    setSelection(ids);
+}
+
+void TagsPageState::selectAllFiltered()
+{
+    QList<qint64> ids;
+    for (const Tag& tag : filtered())
+        ids.append(tag.id);
+    setSelection(ids);
+}
+
+void TagsPageState::clearSelection()
+{
+    setSelection({});
+}
+
+bool TagsPageState::pageAllSelected() const
+{
+    const QList<Tag> rows = pageRows();
+    if (rows.isEmpty())
+        return false;
+    return std::all_of(rows.cbegin(), rows.cend(), [this](const Tag& tag) { return m_selected.contains(tag.id); });
+}
+
+bool TagsPageState::pagePartlySelected() const
+{
+    const QList<Tag> rows = pageRows();
+    const bool any = std::any_of(rows.cbegin(), rows.cend(), [this](const Tag& tag) { return m_selected.contains(tag.id); });
+    return any && !pageAllSelected();
+}
+
+// ---- tables for the views ----
+
+QVariantList TagsPageState::usageParts(const Tag& tag)
+{
+    QVariantList out;
+    for (TaggableType type : taggableTypes()) {
+        const qint64 count = tag.countFor(type);
+        if (count > 0)
+            out.append(QVariantMap { { u"type"_s, taggableTypeApiName(type) }, { u"label"_s, TagsPageHelpers::kindLabel(type) }, { u"count"_s, count } });
+    }
+    return out;
+}
+
+qint64 TagsPageState::countFor(const Tag& tag, const QString& typeName)
+{
+    const std::optional<TaggableType> type = taggableTypeFromApi(typeName);
+    return type ? tag.countFor(*type) : 0;
+}
+
+QVariantList TagsPageState::taggableKinds()
+{
+    QVariantList out;
+    for (TaggableType type : taggableTypes()) {
+        out.append(QVariantMap {
+            { u"type"_s, taggableTypeApiName(type) }, { u"label"_s, TagsPageHelpers::kindLabel(type) }, { u"icon"_s, TagsPageHelpers::kindIcon(type) } });
+    }
+    return out;
+}
+
+QVariantList TagsPageState::usageOptions()
+{
+    QVariantList out {
+        QVariantMap { { u"value"_s, QString() }, { u"label"_s, u"Tous"_s } },
+        QVariantMap { { u"value"_s, u"with_items"_s }, { u"label"_s, u"Utilisés"_s } },
+        QVariantMap { { u"value"_s, u"without_items"_s }, { u"label"_s, u"Non utilisés"_s } },
+    };
+    for (TaggableType type : taggableTypes()) {
+        out.append(QVariantMap { { u"value"_s, QString(u"type:"_s + taggableTypeApiName(type)) }, { u"label"_s, TagsPageHelpers::kindLabel(type) },
+            { u"withPrefix"_s, true }, { u"icon"_s, TagsPageHelpers::kindIcon(type) } });
+    }
+    return out;
+}
+
+QVariantList TagsPageState::sortOptions()
+{
+    static const QList<std::pair<QString, QString>> options {
+        { u"name_asc"_s, u"Nom (A-Z)"_s },
+        { u"name_desc"_s, u"Nom (Z-A)"_s },
+        { u"usage_desc"_s, u"Utilisation (+ au -)"_s },
+        { u"usage_asc"_s, u"Utilisation (- au +)"_s },
+        { u"created_at_desc"_s, u"Plus récent"_s },
+        { u"created_at_asc"_s, u"Plus ancien"_s },
+        { u"color"_s, u"Couleur"_s },
+    };
+    QVariantList out;
+    for (const auto& [value, label] : options)
+        out.append(QVariantMap { { u"value"_s, value }, { u"label"_s, label } });
+    return out;
+}
+
+// ---- load ----
+
+void TagsPageState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    load(true);
+}
+
+void TagsPageState::load(bool initial)
+{
+    (void)doLoad(initial);
+}
+
+QCoro::Task<> TagsPageState::doLoad(bool initial)
+{
+    const int sequence = ++m_loadSequence;
+    const bool changes = m_error.has_value() || (initial && !m_loading);
+    m_error.reset();
+    if (initial)
+        m_loading = true;
+    if (changes)
+        Q_EMIT loadStateChanged();
+    TagsRepository* tags = tagsRepository();
+    if (!tags) {
+        qCWarning(lcTagsPage) << "the tags page has no repositories";
+        co_return;
+    }
+    QPointer<TagsPageState> self(this);
+    try {
+        QList<Tag> answer = co_await tags->all(true);
+        if (!self || sequence != m_loadSequence)
+            co_return;
+        m_tags = std::move(answer);
+        m_loading = false;
+        ++m_revealGeneration;
+        QList<qint64> kept;
+        for (qint64 id : std::as_const(m_selected)) {
+            if (std::any_of(m_tags.cbegin(), m_tags.cend(), [id](const Tag& tag) { return tag.id == id; }))
+                kept.append(id);
+        }
+        m_selected = kept;
+        clampPage();
+        Q_EMIT loadStateChanged();
+        Q_EMIT viewChanged();
+        Q_EMIT selectionChanged();
+        Q_EMIT loaded();
+    } catch (const std::exception& error) {
+        if (!self || sequence != m_loadSequence)
+            co_return;
+        if (const auto* api = dynamic_cast<const ApiException*>(&error); api && api->statusCode() == 401) {
+            expireSession();
+            Q_EMIT loaded();
+            co_return;
+        }
+        qCInfo(lcTagsPage) << "tags load failed:" << error.what();
+        m_loading = false;
+        m_error = zvTr(u"Impossible de charger les tags."_s);
+        Q_EMIT loadStateChanged();
+        Q_EMIT viewChanged();
+        Q_EMIT loaded();
+    }
+}
+
+void TagsPageState::expireSession()
+{
+    if (!m_session)
+        return;
+    try {
+        (void)m_session->expire();
+    } catch (...) {
+    }
+}
+
+void TagsPageState::reportError(std::exception_ptr error)
+{
+    opsReportError(error, std::nullopt, m_session.data());
+}
+
+// ---- the writes ----
+
+void TagsPageState::soon()
+{
+    TagsPageHelpers::showToast(zvTr(TagsPageHelpers::kSoon), ZvToasts::Info);
+}
+
+void TagsPageState::showItems(const Tag& tag)
+{
+    if (m_openers.items)
+        m_openers.items(tag);
+}
+
+void TagsPageState::openForm(const QString& initialName)
+{
+    if (m_openers.form)
+        (void)m_openers.form(std::nullopt, initialName);
+}
+
+void TagsPageState::openSearch()
+{
+    if (m_openers.search)
+        m_openers.search();
+}
+
+QCoro::Task<> TagsPageState::doCreate(QString initialName)
+{
+    if (!writable()) {
+        soon();
+        co_return;
+    }
+    if (!m_openers.form)
+        co_return;
+    QPointer<TagsPageState> self(this);
+    const std::optional<Tag> saved = co_await m_openers.form(std::nullopt, initialName);
+    if (saved && self)
+        load(false);
+}
+
+QCoro::Task<> TagsPageState::doEdit(Tag tag)
+{
+    if (!m_openers.form)
+        co_return;
+    QPointer<TagsPageState> self(this);
+    const std::optional<Tag> saved = co_await m_openers.form(tag, QString());
+    if (saved && self)
+        load(false);
+}
+
+QCoro::Task<> TagsPageState::doDelete(Tag tag)
+{
+    if (!writable()) {
+        soon();
+        co_return;
+    }
+    QPointer<TagsPageState> self(this);
+    ZvConfirmOptions confirm;
+    confirm.title = zvTr(u"Confirmer la suppression"_s);
+    QString question = zvTr(u"Êtes-vous sûr de vouloir supprimer le tag \":name\" ?"_s);
+    question.replace(u":name"_s, tag.name);
+    confirm.message = question + u'\n' + zvTr(u"La suppression de ce tag le retirera de tous les éléments associés. Cette action est irréversible."_s);
+    confirm.confirmLabel = zvTr(u"Supprimer"_s);
+    confirm.danger = true;
+    const std::optional<bool> answer = co_await showZvConfirm(confirm);
+    if (answer != true || !self)
+        co_return;
+    TagsRepository* tags = tagsRepository();
+    if (!tags)
+        co_return;
+    try {
+        co_await tags->remove(tag.id);
+        if (!self)
+            co_return;
+        TagsPageHelpers::showToast(zvTr(u"Tag supprimé avec succès"_s), ZvToasts::Success);
+        load(false);
+    } catch (...) {
+        if (self)
+            reportError(std::current_exception());
+    }
+}
+
+QCoro::Task<> TagsPageState::doBulkDelete()
+{
+    if (!writable()) {
+        soon();
+        co_return;
+    }
+    if (m_selected.isEmpty()) {
+        TagsPageHelpers::showToast(zvTr(u"Veuillez sélectionner au moins un tag"_s), ZvToasts::Warning);
+        co_return;
+    }
+    const QList<qint64> ids = m_selected;
+    const QString count = QString::number(ids.size());
+    QPointer<TagsPageState> self(this);
+    ZvConfirmOptions confirm;
+    confirm.title = zvTr(u"Confirmer la suppression"_s);
+    confirm.message = zvTr(u"Êtes-vous sûr de vouloir supprimer :count tag(s) ?"_s).replace(u":count"_s, count);
+    confirm.confirmLabel = zvTr(u"Supprimer"_s);
+    confirm.danger = true;
+    const std::optional<bool> answer = co_await showZvConfirm(confirm);
+    if (answer != true || !self)
+        co_return;
+    TagsRepository* tags = tagsRepository();
+    if (!tags)
+        co_return;
+    try {
+        co_await tags->bulkDelete(ids);
+        if (!self)
+            co_return;
+        TagsPageHelpers::showToast(zvTr(u":count tag(s) supprimé(s) avec succès"_s).replace(u":count"_s, count), ZvToasts::Success);
+        setSelection({});
+        load(false);
+    } catch (const std::exception& error) {
+        if (!self)
+            co_return;
+        const auto* api = dynamic_cast<const ApiException*>(&error);
+        reportError(std::current_exception());
+        // A refused bulk delete may have removed part of the tags: the list is read again so that it shows
+        // what is left, and the selection keeps the selected tags that still exist.
+        if (api && api->statusCode() != 401)
+            load(false);
+    }
+}
+
+// ---- tour handle ----
+
+TagsPageDemoHandle::TagsPageDemoHandle(QObject* parent)
+    : QObject(parent)
+{
+}
+
+TagsPageDemoHandle::~TagsPageDemoHandle()
+{
+    m_registration.clear();
+}
+
+void TagsPageDemoHandle::setPageState(TagsPageState* state)
+{
+    if (state == m_pageState)
+        return;
+    m_pageState = state;
+    reregister();
+    Q_EMIT inputsChanged();
+}
+
+QObject* TagsPageDemoHandle::controller() const
+{
+    return m_controller.data();
+}
+
+void TagsPageDemoHandle::setController(QObject* controller)
+{
+    auto* demo = qobject_cast<DemoController*>(controller);
+    if (demo == m_controller)
+        return;
+    m_controller = demo;
+    reregister();
+    Q_EMIT inputsChanged();
+}
+
+void TagsPageDemoHandle::componentComplete()
+{
+    reregister();
+}
+
+void TagsPageDemoHandle::reregister()
+{
+    m_registration.update(this, m_controller, m_pageState != nullptr);
+}
+
+void TagsPageDemoHandle::openForm(const QString& initialName)
+{
+    if (m_pageState)
+        m_pageState->openForm(initialName);
+}
+
+void TagsPageDemoHandle::openSearch()
+{
+    if (m_pageState)
+        m_pageState->openSearch();
+}
+
+#include "moc_tags_page_state.cpp"

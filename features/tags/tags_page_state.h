@@ -1,0 +1,313 @@
+#pragma once
+
+#include "app/demo/demo_handle_registration.h"
+#include "app/services/service_holders.h"
+#include "core/app_session.h"
+#include "data/models/tag.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+class DemoController;
+class Repositories;
+class TagsRepository;
+
+/**
+ * What the tags page opens outside itself: the tag form (create with an initial name, or edit), the
+ * records that carry a tag, and the global search. The application installs the real ones; tests put
+ * fakes in a page state of their own.
+ */
+struct TagsPageOpeners {
+    /** The form on a tag (none: create, prefilled with the name); the saved tag, none when closed without saving. */
+    std::function<QCoro::Task<std::optional<Tag>>(std::optional<Tag> tag, QString initialName)> form;
+    std::function<void(Tag tag)> items;
+    std::function<void()> search;
+
+    /** The openers new page states start with. */
+    [[nodiscard]] static TagsPageOpeners& defaults();
+};
+
+/**
+ * The state of the tags page: loads every tag of the shop, filters them by text, usage, kind and
+ * palette colour, sorts them by one of seven keys, pages them, groups them by colour, keeps the
+ * selection across pages and runs the page's writes (create, edit, delete, bulk delete). All of it
+ * works on the loaded list; only the load and the writes reach the backend.
+ */
+class TagsPageState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+
+    // ---- inputs ----
+    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
+    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
+
+    // ---- load ----
+    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY loadStateChanged)
+    Q_PROPERTY(QString error READ error NOTIFY loadStateChanged)
+    /** Raised by every successful load: keys the rows' entrance on phones. */
+    Q_PROPERTY(int revealGeneration READ revealGeneration NOTIFY loadStateChanged)
+    /** The tags API is known to exist (the write controls are enabled). */
+    Q_PROPERTY(bool writable READ writable NOTIFY availabilityChanged)
+    /** The tags API is known to be missing (the announcement banner shows); false while not known. */
+    Q_PROPERTY(bool apiAbsent READ apiAbsent NOTIFY availabilityChanged)
+
+    // ---- filters ----
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY filtersChanged)
+    /** "", "with_items", "without_items" or "type:" and a kind's backend name. */
+    Q_PROPERTY(QString usageFilter READ usageFilter WRITE setUsageFilter NOTIFY filtersChanged)
+    /** One of the seven sort keys; "name_asc" when set empty. */
+    Q_PROPERTY(QString sortKey READ sortKey WRITE setSortKey NOTIFY filtersChanged)
+    /** The palette hex of the chosen swatch; empty for none. */
+    Q_PROPERTY(QString colorFilter READ colorFilter NOTIFY filtersChanged)
+    Q_PROPERTY(bool groupByColor READ groupByColor WRITE setGroupByColor NOTIFY filtersChanged)
+    /** The search has text (spaces count), a usage filter or a colour is chosen. */
+    Q_PROPERTY(bool filtersActive READ filtersActive NOTIFY filtersChanged)
+
+    // ---- pages ----
+    /** 1-based; kept as set by the user, brought back to the last page after a reload leaves fewer rows. */
+    Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
+    /** 25, 50, 100 or 500; a change goes back to page 1. */
+    Q_PROPERTY(int perPage READ perPage WRITE setPerPage NOTIFY pageChanged)
+    Q_PROPERTY(QVariantList perPageChoices READ perPageChoices CONSTANT)
+
+    // ---- what the views show ----
+    /** The filtered and sorted tags of the current page (Tag values). */
+    Q_PROPERTY(QVariantList rows READ rowList NOTIFY viewChanged)
+    Q_PROPERTY(int filteredCount READ filteredCount NOTIFY viewChanged)
+    Q_PROPERTY(int loadedCount READ loadedCount NOTIFY viewChanged)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY viewChanged)
+    /** More than 25 filtered tags, whatever the page size. */
+    Q_PROPERTY(bool paginationVisible READ paginationVisible NOTIFY viewChanged)
+    /** The colour groups of the filtered tags in palette order: maps of hex, label (French), tags, tagCount, itemCount. */
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY viewChanged)
+    /** The twelve swatches: maps of hex, label (French), count (over all loaded tags), chosen. */
+    Q_PROPERTY(QVariantList colorBar READ colorBar NOTIFY viewChanged)
+
+    // ---- selection ----
+    Q_PROPERTY(QVariantList selectedIds READ selectedIdList NOTIFY selectionChanged)
+    Q_PROPERTY(int selectionCount READ selectionCount NOTIFY selectionChanged)
+    Q_PROPERTY(bool pageAllSelected READ pageAllSelected NOTIFY selectionChanged)
+    Q_PROPERTY(bool pagePartlySelected READ pagePartlySelected NOTIFY selectionChanged)
+
+public:
+    static constexpr int defaultPerPage = 25;
+    /** The pagination bar shows from this many filtered tags on. */
+    static constexpr int paginationThreshold = 25;
+
+    explicit TagsPageState(QObject* parent = nullptr);
+    ~TagsPageState() override;
+
+    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
+    void setRepositoriesHolder(RepositoriesHolder* holder);
+    /** For tests and C++ callers: the repositories without a holder. */
+    void setRepositories(Repositories* repositories);
+    [[nodiscard]] AppSession* session() const { return m_session; }
+    void setSession(AppSession* session);
+    /** Replaces the openers (tests); the defaults otherwise. */
+    void setOpeners(TagsPageOpeners openers) { m_openers = std::move(openers); }
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] int revealGeneration() const { return m_revealGeneration; }
+    [[nodiscard]] bool writable() const;
+    [[nodiscard]] bool apiAbsent() const;
+
+    [[nodiscard]] QString search() const { return m_search; }
+    void setSearch(const QString& search);
+    [[nodiscard]] QString usageFilter() const { return m_usageFilter; }
+    void setUsageFilter(const QString& filter);
+    [[nodiscard]] QString sortKey() const { return m_sortKey; }
+    void setSortKey(const QString& key);
+    [[nodiscard]] QString colorFilter() const { return m_colorFilter; }
+    [[nodiscard]] bool groupByColor() const { return m_groupByColor; }
+    void setGroupByColor(bool on);
+    [[nodiscard]] bool filtersActive() const;
+
+    [[nodiscard]] int page() const { return m_page; }
+    void setPage(int page);
+    [[nodiscard]] int perPage() const { return m_perPage; }
+    void setPerPage(int perPage);
+    [[nodiscard]] static QVariantList perPageChoices();
+
+    /** The tags of the last successful load, in the answer's order. */
+    [[nodiscard]] const QList<Tag>& tags() const { return m_tags; }
+    /** The loaded tags that pass the filters, sorted by the sort key. */
+    [[nodiscard]] QList<Tag> filtered() const;
+    /** The filtered tags of the current page. */
+    [[nodiscard]] QList<Tag> pageRows() const;
+    [[nodiscard]] int filteredCount() const { return int(filtered().size()); }
+    [[nodiscard]] int loadedCount() const { return int(m_tags.size()); }
+    [[nodiscard]] int pageCount() const;
+    [[nodiscard]] bool paginationVisible() const { return filteredCount() > paginationThreshold; }
+    [[nodiscard]] QVariantList groups() const;
+    [[nodiscard]] QVariantList colorBar() const;
+
+    /** The selection in the order the ids were selected. */
+    [[nodiscard]] const QList<qint64>& selected() const { return m_selected; }
+    [[nodiscard]] int selectionCount() const { return int(m_selected.size()); }
+    [[nodiscard]] bool pageAllSelected() const;
+    [[nodiscard]] bool pagePartlySelected() const;
+
+    /** The colour order: palette position, then lower-cased name. */
+    [[nodiscard]] static bool byColor(const Tag& a, const Tag& b);
+    /** Whether a tag passes a usage filter value. */
+    [[nodiscard]] static bool matchesUsage(const Tag& tag, const QString& usage);
+
+    // ---- user input ----
+    /** Loads the tags; `initial` shows the loading state meanwhile, otherwise the rows stay. */
+    Q_INVOKABLE void load(bool initial = false);
+    Q_INVOKABLE void retry() { load(true); }
+    /** A swatch: chooses its colour, or clears it when it was the chosen one; back to page 1. */
+    Q_INVOKABLE void toggleColor(const QString& hex);
+    /** "Toutes les couleurs": no colour, the page kept. */
+    Q_INVOKABLE void clearColor();
+    Q_INVOKABLE bool isSelected(qint64 id) const { return m_selected.contains(id); }
+    Q_INVOKABLE void setSelected(qint64 id, bool on);
+    /** The table's new set (its row and header boxes): it replaces the selection. */
+    Q_INVOKABLE void setSelectedIds(const QVariantList& ids);
+    /** The table header's box: the selection becomes the current page's ids, or empty. */
+    Q_INVOKABLE void selectPage(bool on);
+    /** "Tout sélectionner": every filtered tag, on all pages. */
+    Q_INVOKABLE void selectAllFiltered();
+    Q_INVOKABLE void clearSelection();
+    /** The usage counts a row shows: maps of type (backend name), label (French plural) and count, the kinds above 0 in order. */
+    Q_INVOKABLE static QVariantList usageParts(const Tag& tag);
+    Q_INVOKABLE static qint64 countFor(const Tag& tag, const QString& typeName);
+    /** The kinds in order: maps of type (backend name), label (French plural) and icon. */
+    Q_INVOKABLE static QVariantList taggableKinds();
+    /** The usage select's options: maps of value, label (French, "Avec" and the kind for kinds) and icon. */
+    Q_INVOKABLE static QVariantList usageOptions();
+    /** The sort select's options: maps of value and label (French). */
+    Q_INVOKABLE static QVariantList sortOptions();
+
+    // ---- the writes ----
+    /** "Créer un tag": the form in create mode, then a reload when a tag was saved. */
+    Q_INVOKABLE void create() { (void)doCreate(QString()); }
+    /** The form on a tag, then a reload when it was saved. */
+    Q_INVOKABLE void edit(const Tag& tag) { (void)doEdit(tag); }
+    /** The row's bin: a confirmation, then DELETE, a toast and a reload. */
+    Q_INVOKABLE void deleteTag(const Tag& tag) { (void)doDelete(tag); }
+    /** The menu's "Supprimer": a confirmation, then one bulk delete of the selection. */
+    Q_INVOKABLE void bulkDelete() { (void)doBulkDelete(); }
+    /** The linked records of a tag. */
+    Q_INVOKABLE void showItems(const Tag& tag);
+    /** The info toast of a write while the tags API is not known to exist. */
+    Q_INVOKABLE void soon();
+
+    // For the tours and tests: the same flows, awaited.
+    QCoro::Task<> doCreate(QString initialName);
+    QCoro::Task<> doEdit(Tag tag);
+    QCoro::Task<> doDelete(Tag tag);
+    QCoro::Task<> doBulkDelete();
+    /** The tours' "openForm": the form in create mode with the name, neither awaited nor followed by a reload. */
+    void openForm(const QString& initialName);
+    /** The global search (the tours' "openSearch"). */
+    void openSearch();
+
+    /** Starts the first load (the QML does it once the inputs are set). */
+    Q_INVOKABLE void start();
+    void classBegin() override { }
+    void componentComplete() override { start(); }
+
+Q_SIGNALS:
+    void repositoriesChanged();
+    void sessionChanged();
+    void loadStateChanged();
+    void availabilityChanged();
+    void filtersChanged();
+    void pageChanged();
+    void viewChanged();
+    void selectionChanged();
+    /** A load finished, with or without success (tests, tours). */
+    void loaded();
+
+private:
+    [[nodiscard]] TagsRepository* tagsRepository() const;
+    [[nodiscard]] QVariantList rowList() const;
+    [[nodiscard]] QVariantList selectedIdList() const;
+    void watchRepository();
+    QCoro::Task<> doLoad(bool initial);
+    void setSelection(QList<qint64> ids);
+    void backToFirstPage();
+    /** After a reload: the page no further than the last page of what is now shown. */
+    void clampPage();
+    void expireSession();
+    /** A failed write: a 401 ends the session; otherwise an error toast. */
+    void reportError(std::exception_ptr error);
+
+    QPointer<RepositoriesHolder> m_repositoriesHolder;
+    Repositories* m_repositories = nullptr;
+    QPointer<TagsRepository> m_watched;
+    QPointer<AppSession> m_session;
+    TagsPageOpeners m_openers;
+    bool m_started = false;
+
+    QList<Tag> m_tags;
+    bool m_loading = true;
+    std::optional<QString> m_error;
+    int m_revealGeneration = 0;
+    int m_loadSequence = 0;
+
+    QString m_search;
+    QString m_usageFilter;
+    QString m_sortKey = QStringLiteral("name_asc");
+    QString m_colorFilter;
+    bool m_groupByColor = false;
+    QList<qint64> m_selected;
+    int m_page = 1;
+    int m_perPage = defaultPerPage;
+};
+
+/**
+ * What the tags tours drive on the tags page, registered under "tags.page" while the page is shown:
+ * the form in create mode with a name, and the global search. Both do nothing once the page is gone.
+ */
+class TagsPageDemoHandle : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(TagsPageState* pageState READ pageState WRITE setPageState NOTIFY inputsChanged)
+    /** The demo controller (AppServices.demo); none: nothing is registered. */
+    Q_PROPERTY(QObject* controller READ controller WRITE setController NOTIFY inputsChanged)
+
+public:
+    static constexpr QLatin1StringView handleId { "tags.page" };
+
+    explicit TagsPageDemoHandle(QObject* parent = nullptr);
+    ~TagsPageDemoHandle() override;
+
+    [[nodiscard]] TagsPageState* pageState() const { return m_pageState; }
+    void setPageState(TagsPageState* state);
+    [[nodiscard]] QObject* controller() const;
+    void setController(QObject* controller);
+
+    /** Opens the form in create mode with the name filled in; does not wait for it, does not reload. */
+    Q_INVOKABLE void openForm(const QString& initialName);
+    Q_INVOKABLE void openSearch();
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void inputsChanged();
+
+private:
+    void reregister();
+
+    QPointer<TagsPageState> m_pageState;
+    QPointer<DemoController> m_controller;
+    DemoHandleRegistration m_registration { handleId };
+};
