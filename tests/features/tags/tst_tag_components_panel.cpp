@@ -343,7 +343,7 @@ private Q_SLOTS:
         QTRY_COMPARE(card->selection()->count(), 1);
         QCOMPARE(card->selection()->value().first().id, 9);
         QObject* view = m_scene->find(u"card"_s);
-        const qsizetype toastsBefore = ZvToasts::instance()->toasts()->entries().size();
+        QSignalSpy toastsShown(ZvToasts::instance()->toasts(), &QAbstractItemModel::rowsInserted);
 
         // Closed without a change: nothing sent, nothing shown.
         QVERIFY(QMetaObject::invokeMethod(view, "edit"));
@@ -351,7 +351,7 @@ private Q_SLOTS:
         closeAll();
         QTest::qWait(100);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/tags/attach"_s).size(), 0);
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().size(), toastsBefore);
+        QCOMPARE(toastsShown.size(), 0);
 
         // Refused: the error toast, and the choice stays for the next try.
         m_backend.setFault(u"POST"_s, u"/api/mobile/tags/attach"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
