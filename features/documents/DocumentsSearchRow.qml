@@ -56,7 +56,7 @@ Item {
         id: tagFilter
         objectName: "documentsTagFilter"
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        height: 46
         iconOnly: root.mobile
         selectedIds: root.pageState ? root.pageState.tagIds : []
         onChanged: (ids) => { if (root.pageState) root.pageState.tagIds = ids }
