@@ -3,11 +3,12 @@ import QtQuick.Window
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Documents
+import Orvantis.Tags
 
 // The editor of one document ("/documents/<slug>/create", "?source=<id>" for a copy, and
 // "/documents/<slug>/<id>/edit"): the header with the save button, the lock and draft banners,
-// the general information, lines and notes cards in the main column and the summary in the side
-// column (beside it from 1640 of usable width, below it otherwise). The controller holds the
+// the general information, lines, notes and tags cards in the main column and the summary in the
+// side column (beside it from 1640 of usable width, below it otherwise). The controller holds the
 // form; the page state runs the save and the tours' face of the editor.
 //
 // Slots: linesCard, currencyCard, bankCard and partyCreator are components the area's cards
@@ -342,6 +343,27 @@ Rectangle {
             opacity: form.locked ? 0.6 : 1
             enabled: !form.locked
             DocumentFormNotesCard { width: parent.width; controller: form }
+        }
+
+        ZvReveal {
+            width: parent.width
+            duration: 260
+            delay: ZvReveal.stagger(3)
+            opacity: form.locked ? 0.6 : 1
+            enabled: !form.locked
+            ZvCard {
+                objectName: "documentFormTagsCard"
+                width: parent.width
+                title: qsTr("Tags")
+                icon: ZvIcons.solid(0xF02C)
+                TagPicker {
+                    objectName: "documentFormTags"
+                    width: parent.width
+                    selection: form.tags
+                    label: qsTr("Tags du document")
+                    hint: qsTr("Retrouvez ce document par ses tags dans la liste et la recherche globale.")
+                }
+            }
         }
     }
 

@@ -3,10 +3,11 @@ import QtQuick.Window
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Documents
+import Orvantis.Tags
 
 // The page of one document ("/documents/<slug>/<id>"): the navigation bar, then the preview,
 // e-mail history and payments in the main column and the accounting, party, amounts, Peppol,
-// activity and linked files in the side column (one column under 1024). The state loads the
+// activity, linked files and tags in the side column (one column under 1024). The state loads the
 // document and everything around it; the cards bind to it.
 //
 // The per-document actions are reached through actionHandler, a function (name, page) that
@@ -186,6 +187,13 @@ Rectangle {
                             visible: root.detail !== undefined && root.detail.emailLogs.length > 0
                         }
                         DocumentCardFiles { width: parent.width; page: root }
+                        EntityTagsCard {
+                            objectName: "documentCardTags"
+                            width: parent.width
+                            taggableType: "document"
+                            recordId: root.detail !== undefined ? root.detail.id : 0
+                            initialTags: root.detail !== undefined ? root.detail.raw.tags : []
+                        }
                     }
                 }
             }

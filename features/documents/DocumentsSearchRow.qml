@@ -2,9 +2,10 @@ import QtQuick
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Documents
+import Orvantis.Tags
 
-// The search row of the list: the quick search (debounced, a silent reload) and the filter button
-// with the number of active filter groups, which opens the filter modal.
+// The search row of the list: the quick search (debounced, a silent reload), the filter button
+// with the number of active filter groups, which opens the filter modal, and the tags filter.
 Item {
     id: root
 
@@ -24,7 +25,7 @@ Item {
     ZvDemoTarget {
         targetId: "documents.search"
         x: 0
-        width: root.width - filters.width - 12
+        width: root.width - filters.width - tagFilter.width - 24
         height: 46
         ZvSearchBar {
             id: search
@@ -38,7 +39,8 @@ Item {
     ZvDemoTarget {
         id: filters
         targetId: "documents.filters"
-        anchors.right: parent.right
+        anchors.right: tagFilter.left
+        anchors.rightMargin: 12
         width: root.mobile ? filterButton.implicitWidth : 176
         height: 46
         ZvFilterButton {
@@ -49,5 +51,14 @@ Item {
             activeCount: chipsState.activeCount
             onTapped: chipsState.openFilters()
         }
+    }
+    TagFilterButton {
+        id: tagFilter
+        objectName: "documentsTagFilter"
+        anchors.right: parent.right
+        height: 46
+        iconOnly: root.mobile
+        selectedIds: root.pageState ? root.pageState.tagIds : []
+        onChanged: (ids) => { if (root.pageState) root.pageState.tagIds = ids }
     }
 }

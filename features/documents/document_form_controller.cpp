@@ -419,6 +419,7 @@ void DocumentFormController::resetForm()
 {
     m_autosave.stop();
     m_raw = {};
+    m_tagSelection.reset({});
     m_locked = false;
     m_lockReason.clear();
     m_partyId.reset();
@@ -633,6 +634,12 @@ void DocumentFormController::applyEdit(const QJsonObject& document, std::optiona
             m_lockReason = zvTr(u"Ce document a été payé : il ne peut plus être modifié."_s);
         else
             m_lockReason = zvTr(u"Ce document a été envoyé/validé : il ne peut plus être modifié."_s);
+        // The tags the document carries: those of its own record, else those the tags map knows.
+        const QList<Tag> ownTags = Tag::ofRaw(document);
+        if (!ownTags.isEmpty())
+            m_tagSelection.reset(ownTags);
+        else if (m_repositories)
+            m_tagSelection.loadFrom(&m_repositories->tags, TaggableType::document, m_documentId);
     }
     m_object = asText(document.value(u"object"_s));
     if (notes)
@@ -1295,6 +1302,12 @@ QCoro::Task<std::optional<qint64>> DocumentFormController::save()
         co_await persistLineDescriptions(ack);
         if (!self || m_disposed)
             co_return id;
+        // The tags go once the document exists; their failure does not fail the save.
+        if (id) {
+            co_await m_tagSelection.save(&repositories.tags, TaggableType::document, *id);
+            if (!self || m_disposed)
+                co_return id;
+        }
         afterSaved();
         setSaving(false);
         if (id)

@@ -6,6 +6,7 @@
 #include "features/documents/document_form_refs.h"
 #include "features/documents/document_lines_model.h"
 #include "features/documents/documents_type_meta.h"
+#include "features/tags/tag_selection.h"
 
 #include <QDate>
 #include <QJsonObject>
@@ -43,6 +44,8 @@ class DocumentFormController : public QObject {
     Q_PROPERTY(DocumentTypeMeta type READ type NOTIFY inputsChanged)
     Q_PROPERTY(bool isPurchase READ isPurchase NOTIFY inputsChanged)
     Q_PROPERTY(QString mode READ mode NOTIFY inputsChanged)
+    /** The document's tags: loaded with an existing document, saved after each successful save. */
+    Q_PROPERTY(TagSelection* tags READ tagSelection CONSTANT)
 
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
@@ -138,6 +141,7 @@ public:
     [[nodiscard]] QString typeSlug() const { return m_type.slug(); }
     void setTypeSlug(const QString& slug);
     [[nodiscard]] std::optional<qint64> documentId() const { return m_documentId; }
+    [[nodiscard]] TagSelection* tagSelection() { return &m_tagSelection; }
     void setDocumentId(std::optional<qint64> id);
     [[nodiscard]] std::optional<qint64> sourceId() const { return m_sourceId; }
     void setSourceId(std::optional<qint64> id);
@@ -342,6 +346,7 @@ private:
     RepositoriesHolder* m_repositoriesHolder = nullptr;
     PrefsHolder* m_prefsHolder = nullptr;
     Repositories* m_repositories = nullptr;
+    TagSelection m_tagSelection;
     Prefs* m_prefs = nullptr;
     QPointer<AppSession> m_session;
     DocumentTypeMeta m_type;

@@ -2,7 +2,9 @@
 
 #include "core/i18n.h"
 
+#include <QJSValue>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QSet>
 #include <QVariantMap>
 
@@ -40,10 +42,16 @@ std::optional<Tag> tagFromVariant(const QVariant& value)
 
 QList<Tag> tagsFromVariant(const QVariant& value)
 {
-    QList<Tag> tags;
     if (value.metaType() == QMetaType::fromType<QList<Tag>>())
         return value.value<QList<Tag>>();
-    for (const QVariant& entry : value.toList()) {
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return tagsFromVariant(value.value<QJSValue>().toVariant());
+    const QVariantList entries = value.toList();
+    const bool values = std::any_of(entries.cbegin(), entries.cend(), [](const QVariant& entry) { return entry.metaType() == QMetaType::fromType<Tag>(); });
+    if (!values) // a record's own "tags" as JSON: objects, and plain texts as local tags
+        return Tag::listFrom(QJsonValue::fromVariant(value));
+    QList<Tag> tags;
+    for (const QVariant& entry : entries) {
         if (std::optional<Tag> tag = tagFromVariant(entry))
             tags.append(*tag);
     }

@@ -17,7 +17,7 @@
 
 /** A tag handed over by QML: a Tag value, or an object with "id", "name", "color" (and the other JSON keys); none otherwise. */
 [[nodiscard]] std::optional<Tag> tagFromVariant(const QVariant& value);
-/** Tags handed over by QML (a list of tag values or objects); unreadable entries skipped. */
+/** Tags handed over by QML: a list of Tag values, or a record's "tags" as JSON (read as Tag::listFrom does). */
 [[nodiscard]] QList<Tag> tagsFromVariant(const QVariant& value);
 /** Tags as a QML list of Tag values. */
 [[nodiscard]] QVariantList tagsToVariant(const QList<Tag>& tags);

@@ -18,7 +18,7 @@
 
 class DemoController;
 class TagFormState;
-class TagsRepository;
+#include "data/repositories/tags_repository.h"
 
 /**
  * Opens the tag form in a modal (a bottom sheet on phone widths): creating a tag (prefilled with `initialName` when

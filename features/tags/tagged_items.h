@@ -16,7 +16,7 @@
 
 #include <optional>
 
-class TagsRepository;
+#include "data/repositories/tags_repository.h"
 
 /** How one kind of tagged record is shown: its group label (French), Font Awesome icon classes and colour. */
 struct TaggedKindLook {

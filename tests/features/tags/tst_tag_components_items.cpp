@@ -84,6 +84,7 @@ private Q_SLOTS:
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken()));
         m_services->start();
         QTRY_COMPARE_WITH_TIMEOUT(m_services->session().state(), SessionState::signedIn, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_services->router().location(), u"/dashboard"_s, 10000); // past the splash
         m_scene = std::make_unique<QmlScene>(1280, 900);
         QVERIFY2(m_scene->load(TagItemsTest::hostScene), qPrintable(m_scene->errors().join(u'\n')));
         QTest::qWait(200);
@@ -177,12 +178,15 @@ private Q_SLOTS:
         openModal(TagItemsTest::promo());
         QQuickItem* file = findItem(findVisibleItem(m_scene->root(), u"taggedItemsGroup_cloud_file"_s), u"taggedItemRow"_s);
         QVERIFY(!findItem(file, u"taggedItemChevron"_s)->isVisible());
+        const QString before = m_services->router().location();
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(file));
         QTest::qWait(100);
-        QCOMPARE(ZvOverlays::instance()->openCount(), 1); // a file without its document leads nowhere
+        // A file without its document leads nowhere: the modal stays.
+        QVERIFY(m_scene->find(u"taggedItemsState"_s));
+        QCOMPARE(m_services->router().location(), before);
         QQuickItem* customer = findItem(findVisibleItem(m_scene->root(), u"taggedItemsGroup_customer"_s), u"taggedItemRow"_s);
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(customer));
-        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_scene->find(u"taggedItemsState"_s), 5000);
         QTRY_COMPARE(m_services->router().location(), u"/customers/101"_s);
     }
 

@@ -1,0 +1,146 @@
+#include "features/tags/entity_tags_card.h"
+
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "data/repositories/tags_repository.h"
+#include "features/tags/tag_colors.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QCoro::Task<> probeQuietly(QPointer<TagsRepository> repository)
+{
+    if (!repository)
+        co_return;
+    co_await repository->probe();
+}
+
+}
+
+EntityTagsCardState::EntityTagsCardState(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void EntityTagsCardState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (m_holder == holder)
+        return;
+    m_holder = holder;
+    setRepository(holder ? &holder->repositories().tags : nullptr);
+    Q_EMIT inputsChanged();
+}
+
+void EntityTagsCardState::setRepository(TagsRepository* repository)
+{
+    if (m_repository == repository)
+        return;
+    disconnect(m_connection);
+    m_repository = repository;
+    if (repository)
+        m_connection = connect(repository, &TagsRepository::availabilityChanged, this, &EntityTagsCardState::availableChanged);
+    Q_EMIT availableChanged();
+}
+
+void EntityTagsCardState::setSession(AppSession* session)
+{
+    if (m_session == session)
+        return;
+    m_session = session;
+    Q_EMIT inputsChanged();
+}
+
+void EntityTagsCardState::setTaggableType(TaggableType type)
+{
+    if (m_type == type)
+        return;
+    m_type = type;
+    Q_EMIT inputsChanged();
+}
+
+void EntityTagsCardState::setTaggableTypeName(const QString& name)
+{
+    if (const std::optional<TaggableType> type = taggableTypeFromApi(name))
+        setTaggableType(*type);
+}
+
+void EntityTagsCardState::setRecordId(qint64 id)
+{
+    if (m_recordId == id)
+        return;
+    m_recordId = id;
+    Q_EMIT inputsChanged();
+    restart();
+}
+
+void EntityTagsCardState::setInitialTags(const QVariant& tags)
+{
+    const QList<Tag> read = tagsFromVariant(tags);
+    m_initialValue = tags;
+    const bool otherLength = read.size() != m_initial.size();
+    m_initial = read;
+    Q_EMIT inputsChanged();
+    if (otherLength || !m_started)
+        restart();
+}
+
+bool EntityTagsCardState::available() const
+{
+    return m_repository && m_repository->apiAvailable();
+}
+
+void EntityTagsCardState::componentComplete()
+{
+    start();
+}
+
+void EntityTagsCardState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_selection.reset(m_initial);
+    probeQuietly(m_repository);
+    loadIfNeeded();
+}
+
+void EntityTagsCardState::restart()
+{
+    if (!m_started)
+        return;
+    m_selection.reset(m_initial);
+    loadIfNeeded();
+}
+
+void EntityTagsCardState::loadIfNeeded()
+{
+    if (m_initial.isEmpty() && m_recordId > 0)
+        m_selection.loadFrom(m_repository, m_type, m_recordId);
+}
+
+void EntityTagsCardState::panelClosed()
+{
+    if (m_saving || !m_selection.dirty())
+        return;
+    save();
+}
+
+QCoro::Task<> EntityTagsCardState::save()
+{
+    QPointer<EntityTagsCardState> self(this);
+    m_saving = true;
+    Q_EMIT savingChanged();
+    const bool saved = co_await m_selection.save(m_repository, m_type, m_recordId);
+    if (!self)
+        co_return;
+    m_saving = false;
+    Q_EMIT savingChanged();
+    if (saved)
+        ZvToasts::instance()->show(zvTr(u"Tags mis à jour"_s), ZvToasts::Success);
+    else
+        ZvToasts::instance()->show(zvTr(u"Impossible de mettre à jour les tags."_s), ZvToasts::Error);
+}
