@@ -148,7 +148,7 @@ QCoro::Task<> openForm(DemoStepContext context)
         QPointer<QObject> page = co_await tagsPage(context);
         if (!page)
             fail(u"La page Tags n'est pas ouverte."_s);
-        QMetaObject::invokeMethod(page, "openForm", Q_ARG(QString, QString(sampleTagName)));
+        QMetaObject::invokeMethod(page, "openForm", Q_ARG(QString, sampleTagName.toString()));
     }
     co_await DemoTargetRegistry::waitFor(u"tags.form.name"_s, targetWait(context));
     dropTextFocus();

@@ -16,7 +16,7 @@ namespace TagsTours {
 [[nodiscard]] const DemoTour& tagsSearchTour();
 
 /** The sample name the tour puts in the tag form. */
-inline constexpr QLatin1StringView sampleTagName { "Client fidèle (démo)" };
+inline constexpr QStringView sampleTagName { u"Client fidèle (démo)" };
 
 // The tour's four actions, for its steps and for tests.
 /** Opens the tag form from the tags page with the sample name, waits for its name field and takes the focus off it. */

@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 #include "app/router/app_routes.h"
 #include "core/app_session.h"
+#include "data/repositories/repositories.h"
 #include "features/tags/tags_page_state.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"

@@ -163,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(demo().targetId(), u"tags.form.name"_s);
         QQuickItem* name = findVisibleItem(m_scene->root(), u"tagFormName"_s);
         QVERIFY(name);
-        QCOMPARE(name->property("text").toString(), QString(TagsTours::sampleTagName));
+        QCOMPARE(name->property("text").toString(), u"Client fidèle (démo)"_s);
         QVERIFY(!tagsTourHoldsFocus(name, m_scene->window().activeFocusItem()));
 
         // Next on step 4 closes it; nothing was saved.
