@@ -12,14 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QLocale& frBe()
+const QLocale& cfFrBe()
 {
     static const QLocale locale(QLocale::French, QLocale::Belgium);
     return locale;
 }
 
 // Prefix → country, built once by walking the table in order.
-const QHash<QString, QString>& dialPrefixes()
+const QHash<QString, QString>& cfDialIndex()
 {
     static const QHash<QString, QString> index = [] {
         QHash<QString, QString> map;
@@ -30,7 +30,7 @@ const QHash<QString, QString>& dialPrefixes()
     return index;
 }
 
-bool isSpaceInsideAmount(QChar c)
+bool cfIsSpaceInsideAmount(QChar c)
 {
     // Plain spaces, and the no-break and narrow no-break spaces the fr_BE format groups thousands with.
     return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009);
@@ -42,20 +42,99 @@ const QList<DialPrefixRow>& dialPrefixTable()
 {
     static const QList<DialPrefixRow> table = [] {
         static constexpr const char16_t* rows[][2] = {
-            { u"be", u"32" }, { u"fr", u"33" }, { u"nl", u"31" }, { u"lu", u"352" }, { u"de", u"49" }, { u"ad", u"376" }, { u"al", u"355" },
-            { u"at", u"43" }, { u"ba", u"387" }, { u"bg", u"359" }, { u"by", u"375" }, { u"ch", u"41" }, { u"cy", u"357" }, { u"cz", u"420" },
-            { u"dk", u"45" }, { u"ee", u"372" }, { u"es", u"34" }, { u"fi", u"358" }, { u"gb", u"44" }, { u"gr", u"30" }, { u"hr", u"385" },
-            { u"hu", u"36" }, { u"ie", u"353" }, { u"is", u"354" }, { u"it", u"39" }, { u"li", u"423" }, { u"lt", u"370" }, { u"lv", u"371" },
-            { u"mc", u"377" }, { u"md", u"373" }, { u"me", u"382" }, { u"mk", u"389" }, { u"mt", u"356" }, { u"no", u"47" }, { u"pl", u"48" },
-            { u"pt", u"351" }, { u"ro", u"40" }, { u"rs", u"381" }, { u"ru", u"7" }, { u"se", u"46" }, { u"si", u"386" }, { u"sk", u"421" },
-            { u"sm", u"378" }, { u"tr", u"90" }, { u"ua", u"380" }, { u"xk", u"383" }, { u"dz", u"213" }, { u"ma", u"212" }, { u"tn", u"216" },
-            { u"eg", u"20" }, { u"sn", u"221" }, { u"ci", u"225" }, { u"cm", u"237" }, { u"cd", u"243" }, { u"cg", u"242" }, { u"ml", u"223" },
-            { u"bf", u"226" }, { u"ne", u"227" }, { u"gn", u"224" }, { u"bj", u"229" }, { u"tg", u"228" }, { u"ga", u"241" }, { u"mg", u"261" },
-            { u"mu", u"230" }, { u"re", u"262" }, { u"rw", u"250" }, { u"bi", u"257" }, { u"za", u"27" }, { u"ng", u"234" }, { u"ke", u"254" },
-            { u"us", u"1" }, { u"br", u"55" }, { u"ar", u"54" }, { u"mx", u"52" }, { u"co", u"57" }, { u"cl", u"56" }, { u"pe", u"51" },
-            { u"ht", u"509" }, { u"il", u"972" }, { u"lb", u"961" }, { u"sa", u"966" }, { u"ae", u"971" }, { u"qa", u"974" }, { u"jo", u"962" },
-            { u"ir", u"98" }, { u"in", u"91" }, { u"cn", u"86" }, { u"jp", u"81" }, { u"kr", u"82" }, { u"th", u"66" }, { u"vn", u"84" },
-            { u"au", u"61" }, { u"nz", u"64" },
+            { u"be", u"32" },
+            { u"fr", u"33" },
+            { u"nl", u"31" },
+            { u"lu", u"352" },
+            { u"de", u"49" },
+            { u"ad", u"376" },
+            { u"al", u"355" },
+            { u"at", u"43" },
+            { u"ba", u"387" },
+            { u"bg", u"359" },
+            { u"by", u"375" },
+            { u"ch", u"41" },
+            { u"cy", u"357" },
+            { u"cz", u"420" },
+            { u"dk", u"45" },
+            { u"ee", u"372" },
+            { u"es", u"34" },
+            { u"fi", u"358" },
+            { u"gb", u"44" },
+            { u"gr", u"30" },
+            { u"hr", u"385" },
+            { u"hu", u"36" },
+            { u"ie", u"353" },
+            { u"is", u"354" },
+            { u"it", u"39" },
+            { u"li", u"423" },
+            { u"lt", u"370" },
+            { u"lv", u"371" },
+            { u"mc", u"377" },
+            { u"md", u"373" },
+            { u"me", u"382" },
+            { u"mk", u"389" },
+            { u"mt", u"356" },
+            { u"no", u"47" },
+            { u"pl", u"48" },
+            { u"pt", u"351" },
+            { u"ro", u"40" },
+            { u"rs", u"381" },
+            { u"ru", u"7" },
+            { u"se", u"46" },
+            { u"si", u"386" },
+            { u"sk", u"421" },
+            { u"sm", u"378" },
+            { u"tr", u"90" },
+            { u"ua", u"380" },
+            { u"xk", u"383" },
+            { u"dz", u"213" },
+            { u"ma", u"212" },
+            { u"tn", u"216" },
+            { u"eg", u"20" },
+            { u"sn", u"221" },
+            { u"ci", u"225" },
+            { u"cm", u"237" },
+            { u"cd", u"243" },
+            { u"cg", u"242" },
+            { u"ml", u"223" },
+            { u"bf", u"226" },
+            { u"ne", u"227" },
+            { u"gn", u"224" },
+            { u"bj", u"229" },
+            { u"tg", u"228" },
+            { u"ga", u"241" },
+            { u"mg", u"261" },
+            { u"mu", u"230" },
+            { u"re", u"262" },
+            { u"rw", u"250" },
+            { u"bi", u"257" },
+            { u"za", u"27" },
+            { u"ng", u"234" },
+            { u"ke", u"254" },
+            { u"us", u"1" },
+            { u"br", u"55" },
+            { u"ar", u"54" },
+            { u"mx", u"52" },
+            { u"co", u"57" },
+            { u"cl", u"56" },
+            { u"pe", u"51" },
+            { u"ht", u"509" },
+            { u"il", u"972" },
+            { u"lb", u"961" },
+            { u"sa", u"966" },
+            { u"ae", u"971" },
+            { u"qa", u"974" },
+            { u"jo", u"962" },
+            { u"ir", u"98" },
+            { u"in", u"91" },
+            { u"cn", u"86" },
+            { u"jp", u"81" },
+            { u"kr", u"82" },
+            { u"th", u"66" },
+            { u"vn", u"84" },
+            { u"au", u"61" },
+            { u"nz", u"64" },
         };
         QList<DialPrefixRow> list;
         list.reserve(std::size(rows));
@@ -68,17 +147,17 @@ const QList<DialPrefixRow>& dialPrefixTable()
 
 QString formatNumberBe(double value, int decimals)
 {
-    return frBe().toString(value, 'f', std::max(0, decimals));
+    return cfFrBe().toString(value, 'f', std::max(0, decimals));
 }
 
 QString formatMoneyBe(double amount)
 {
-    return frBe().toCurrencyString(amount, u"€"_s, 2);
+    return cfFrBe().toCurrencyString(amount, u"€"_s, 2);
 }
 
 QString formatIntBe(double value)
 {
-    return frBe().toString(static_cast<qlonglong>(std::round(value)));
+    return cfFrBe().toString(static_cast<qlonglong>(std::round(value)));
 }
 
 double parseAmount(const QString& text)
@@ -86,7 +165,7 @@ double parseAmount(const QString& text)
     QString cleaned = text.trimmed();
     if (cleaned.endsWith(u'€'))
         cleaned.chop(1);
-    cleaned.removeIf(isSpaceInsideAmount);
+    cleaned.removeIf(cfIsSpaceInsideAmount);
     cleaned.replace(u',', u'.');
     bool ok = false;
     const double value = cleaned.toDouble(&ok);
@@ -115,19 +194,44 @@ QString formatMonthKey(const QString& key)
     const int month = parts.at(1).toInt();
     QString label;
     switch (month) {
-    case 1: label = u"janv."_s; break;
-    case 2: label = zvTr(u"févr."_s); break;
-    case 3: label = u"mars"_s; break;
-    case 4: label = u"avr."_s; break;
-    case 5: label = u"mai"_s; break;
-    case 6: label = u"juin"_s; break;
-    case 7: label = u"juil."_s; break;
-    case 8: label = zvTr(u"août"_s); break;
-    case 9: label = u"sept."_s; break;
-    case 10: label = u"oct."_s; break;
-    case 11: label = u"nov."_s; break;
-    case 12: label = zvTr(u"déc."_s); break;
-    default: return key;
+    case 1:
+        label = u"janv."_s;
+        break;
+    case 2:
+        label = zvTr(u"févr."_s);
+        break;
+    case 3:
+        label = u"mars"_s;
+        break;
+    case 4:
+        label = u"avr."_s;
+        break;
+    case 5:
+        label = u"mai"_s;
+        break;
+    case 6:
+        label = u"juin"_s;
+        break;
+    case 7:
+        label = u"juil."_s;
+        break;
+    case 8:
+        label = zvTr(u"août"_s);
+        break;
+    case 9:
+        label = u"sept."_s;
+        break;
+    case 10:
+        label = u"oct."_s;
+        break;
+    case 11:
+        label = u"nov."_s;
+        break;
+    case 12:
+        label = zvTr(u"déc."_s);
+        break;
+    default:
+        return key;
     }
     return label + u' ' + parts.at(0);
 }
@@ -153,7 +257,7 @@ std::optional<std::pair<QString, QString>> detectPhonePrefix(const QString& phon
         text.remove(0, 2);
     else
         return std::nullopt;
-    const QHash<QString, QString>& index = dialPrefixes();
+    const QHash<QString, QString>& index = cfDialIndex();
     for (int length = 1; length <= 4; ++length) {
         if (text.size() < length)
             return std::nullopt;

@@ -39,7 +39,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("phone");
         QTest::addColumn<ContactsFormatPrefix>("expected");
-        const auto hit = [](const char16_t* country, const char16_t* rest) { return ContactsFormatPrefix(std::pair { QString::fromUtf16(country), QString::fromUtf16(rest) }); };
+        const auto hit = [](const char16_t* country, const char16_t* rest) {
+            return ContactsFormatPrefix(std::pair { QString::fromUtf16(country), QString::fromUtf16(rest) });
+        };
         QTest::newRow("plus and spaces") << u"+32 470 12 34 56"_s << hit(u"be", u"470123456");
         QTest::newRow("00, brackets and dots") << u"0032 (0)470.12.34.56"_s << hit(u"be", u"0470123456");
         QTest::newRow("three digits") << u"+352 621 000 000"_s << hit(u"lu", u"621000000");
