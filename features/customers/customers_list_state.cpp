@@ -3,6 +3,7 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
+#include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -138,8 +139,8 @@ QList<FilterSection> CustomersListPageState::constantSections()
             return created;
         }(),
         section(u"sort"_s, u"Trier par"_s, 0xF160, FilterSectionType::radio, { QColor(0xF1F5F9), QColor(0x334155), QColor(0xE2E8F0), QColor(0x64748B) },
-            { option(u"company_asc"_s, u"Entreprise (A-Z)"_s), option(u"company_desc"_s, u"Entreprise (Z-A)"_s), option(u"created_at_desc"_s, u"Plus récents"_s),
-                option(u"created_at_asc"_s, u"Plus anciens"_s) }),
+            { option(u"company_asc"_s, u"Entreprise (A-Z)"_s), option(u"company_desc"_s, u"Entreprise (Z-A)"_s),
+                option(u"created_at_desc"_s, u"Plus récents"_s), option(u"created_at_asc"_s, u"Plus anciens"_s) }),
     };
     return sections;
 }
@@ -482,6 +483,34 @@ void CustomersListPageState::selectActive()
 void CustomersListPageState::selectArchived()
 {
     selectWhereRow([](const Customer& row) { return row.isArchived; });
+}
+
+// ---- filters ----
+
+void CustomersListPageState::openFilters()
+{
+    openFiltersTask();
+}
+
+QCoro::Task<> CustomersListPageState::openFiltersTask()
+{
+    QPointer<CustomersListPageState> self(this);
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Customers/FilterDialogBody.qml"_s);
+    options.title = zvTr(u"Filtres avancés"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0B0));
+    options.size = ZvModalSize::Lg;
+    options.scrollable = false;
+    options.padding = QMarginsF();
+    options.properties = {
+        { u"sections"_s, dialogSections() },
+        { u"initialFilters"_s, ListFilters::toVariant(ListFilters::copyFilters(filters())) },
+        { u"defaultFilters"_s, ListFilters::toVariant(defaultFilters()) },
+    };
+    const QVariant result = co_await showZvModal(options);
+    if (!self || !result.isValid() || result.isNull())
+        co_return;
+    applyFilters(result.toMap());
 }
 
 // ---- deletion ----
