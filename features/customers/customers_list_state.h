@@ -133,5 +133,12 @@ private:
     // Per loaded row, in load order: the lower-cased search text and display name (the search and sort keys, made once).
     QList<QString> m_haystacks;
     QList<QString> m_sortNames;
+    struct SortKeys {
+        QString code;
+        QString email;
+        QString phone;
+        qint64 created = 0; // ms since the epoch; absent: 1 January 2000, local midnight
+    };
+    QList<SortKeys> m_sortKeys;
     mutable CreatedBounds m_created;
 };
