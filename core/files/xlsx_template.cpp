@@ -297,8 +297,9 @@ QString cellXml(const QString& ref, const QString& style, const QVariant& value)
     while (unsignedFrom < text.size() && (text[unsignedFrom] == u'+' || text[unsignedFrom] == u'-'))
         ++unsignedFrom;
     const QStringView digits = QStringView(text).sliced(unsignedFrom);
-    if (digits.size() >= 2 && digits[0] == u'0' && digits[1] != u'.')
-        return tplTextCell(ref, style, text); // a leading zero: a code, not a number
+    // A zero followed by a digit is a code ("007", "0471"), not a number; "0", "0.5" and "0e3" stay numbers.
+    if (digits.size() >= 2 && digits[0] == u'0' && tplIsDigit(digits[1]))
+        return tplTextCell(ref, style, text);
     const QString plain = text.startsWith(u'+') ? text.sliced(1) : text;
     if (const std::optional<qint64> integer = tplIntegerText(plain))
         return tplNumberCell(ref, style, QString::number(*integer));
