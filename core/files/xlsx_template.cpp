@@ -173,8 +173,8 @@ std::optional<qint64> tplIntegerText(const QString& text)
 qsizetype tplCalcPrPosition(QStringView workbook)
 {
     qsizetype best = -1;
-    for (const char16_t* name : { u"oleSize", u"customWorkbookViews", u"pivotCaches", u"smartTagPr", u"smartTagTypes", u"webPublishing",
-             u"fileRecoveryPr", u"webPublishObjects", u"extLst" }) {
+    for (const char16_t* name : { u"oleSize", u"customWorkbookViews", u"pivotCaches", u"smartTagPr", u"smartTagTypes", u"webPublishing", u"fileRecoveryPr",
+             u"webPublishObjects", u"extLst" }) {
         const tplStartTag tag = tplNextStartTag(workbook, QStringView(name), 0);
         if (tag.start >= 0 && (best < 0 || tag.start < best))
             best = tag.start;

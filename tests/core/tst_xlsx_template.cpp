@@ -227,9 +227,10 @@ private Q_SLOTS:
         QTest::newRow("cell inserted in column order")
             << two << qint64(2) << u"C2"_s << QVariant(4)
             << u"<sheetData><row r=\"2\"><c r=\"A2\"><v>1</v></c><c r=\"C2\"><v>4</v></c><c r=\"E2\" s=\"3\"><v>5</v></c></row><row r=\"9\"></row></sheetData>"_s;
-        QTest::newRow("cell appended at the end") << two << qint64(2) << u"AA2"_s << QVariant(4)
-                                                  << u"<sheetData><row r=\"2\"><c r=\"A2\"><v>1</v></c><c r=\"E2\" s=\"3\"><v>5</v></c><c r=\"AA2\"><v>4</v></c>"
-                                                     "</row><row r=\"9\"></row></sheetData>"_s;
+        QTest::newRow("cell appended at the end")
+            << two << qint64(2) << u"AA2"_s << QVariant(4)
+            << u"<sheetData><row r=\"2\"><c r=\"A2\"><v>1</v></c><c r=\"E2\" s=\"3\"><v>5</v></c><c r=\"AA2\"><v>4</v></c>"
+               "</row><row r=\"9\"></row></sheetData>"_s;
         QTest::newRow("row created before the next higher")
             << two << qint64(5) << u"B5"_s << QVariant(1)
             << u"<sheetData><row r=\"2\"><c r=\"A2\"><v>1</v></c><c r=\"E2\" s=\"3\"><v>5</v></c></row><row r=\"5\"><c r=\"B5\"><v>1</v></c></row>"
@@ -241,13 +242,14 @@ private Q_SLOTS:
         QTest::newRow("self-closing row opened") << u"<sheetData><row r=\"20\" spans=\"1:5\"/></sheetData>"_s << qint64(20) << u"A20"_s << QVariant(1)
                                                  << u"<sheetData><row r=\"20\" spans=\"1:5\"><c r=\"A20\"><v>1</v></c></row></sheetData>"_s;
         QTest::newRow("E1 is not E10") << u"<sheetData><row r=\"1\"><c r=\"E10\" s=\"4\"><v>9</v></c><c r=\"E1\" s=\"3\"/></row></sheetData>"_s << qint64(1)
-                                       << u"E1"_s << QVariant(2) << u"<sheetData><row r=\"1\"><c r=\"E10\" s=\"4\"><v>9</v></c><c r=\"E1\" s=\"3\"><v>2</v></c></row></sheetData>"_s;
+                                       << u"E1"_s << QVariant(2)
+                                       << u"<sheetData><row r=\"1\"><c r=\"E10\" s=\"4\"><v>9</v></c><c r=\"E1\" s=\"3\"><v>2</v></c></row></sheetData>"_s;
         QTest::newRow("row 1 is not row 10") << u"<sheetData><row r=\"10\"></row></sheetData>"_s << qint64(1) << u"A1"_s << QVariant(1)
                                              << u"<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"10\"></row></sheetData>"_s;
-        QTest::newRow("attribute order of the row") << u"<sheetData><row spans=\"1:2\" r=\"4\" ht=\"20\"><c r=\"B4\"/></row></sheetData>"_s << qint64(4)
-                                                    << u"B4"_s << QVariant(u"007"_s)
-                                                    << u"<sheetData><row spans=\"1:2\" r=\"4\" ht=\"20\"><c r=\"B4\" t=\"inlineStr\"><is><t xml:space=\"preserve\">007</t>"
-                                                       "</is></c></row></sheetData>"_s;
+        QTest::newRow("attribute order of the row")
+            << u"<sheetData><row spans=\"1:2\" r=\"4\" ht=\"20\"><c r=\"B4\"/></row></sheetData>"_s << qint64(4) << u"B4"_s << QVariant(u"007"_s)
+            << u"<sheetData><row spans=\"1:2\" r=\"4\" ht=\"20\"><c r=\"B4\" t=\"inlineStr\"><is><t xml:space=\"preserve\">007</t>"
+               "</is></c></row></sheetData>"_s;
     }
     void rowWrites()
     {
@@ -324,7 +326,10 @@ private Q_SLOTS:
         // The calculation chain is gone with its content type and relationship; the whitespace around stays.
         const QString types = QString::fromUtf8(tplTestPart(after, u"[Content_Types].xml"_s));
         QVERIFY(!types.contains(u"calcChain"_s));
-        QCOMPARE(types, QString(tplTestContentTypes).remove(u"<Override PartName=\"/xl/calcChain.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml\"/>"_s));
+        QCOMPARE(types,
+            QString(tplTestContentTypes)
+                .remove(
+                    u"<Override PartName=\"/xl/calcChain.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml\"/>"_s));
         QVERIFY(!QString::fromUtf8(tplTestPart(after, u"xl/_rels/workbook.xml.rels"_s)).contains(u"calcChain"_s));
         QVERIFY(QString::fromUtf8(tplTestPart(after, u"xl/workbook.xml"_s)).contains(u"<calcPr calcId=\"191029\" fullCalcOnLoad=\"1\"/>"_s));
 
@@ -354,8 +359,10 @@ private Q_SLOTS:
             << open + u"<definedNames/><calcPr fullCalcOnLoad=\"1\"/><fileRecoveryPr repairLoad=\"1\"/><extLst><ext uri=\"x\"/></extLst></workbook>"_s;
         QTest::newRow("attribute appended") << open + u"<calcPr calcId=\"191029\"/></workbook>"_s
                                             << open + u"<calcPr calcId=\"191029\" fullCalcOnLoad=\"1\"/></workbook>"_s;
-        QTest::newRow("open tag") << open + u"<calcPr calcId=\"1\"></calcPr></workbook>"_s << open + u"<calcPr calcId=\"1\" fullCalcOnLoad=\"1\"></calcPr></workbook>"_s;
-        QTest::newRow("already asked, even as 0") << open + u"<calcPr fullCalcOnLoad=\"0\"/></workbook>"_s << open + u"<calcPr fullCalcOnLoad=\"0\"/></workbook>"_s;
+        QTest::newRow("open tag") << open + u"<calcPr calcId=\"1\"></calcPr></workbook>"_s
+                                  << open + u"<calcPr calcId=\"1\" fullCalcOnLoad=\"1\"></calcPr></workbook>"_s;
+        QTest::newRow("already asked, even as 0") << open + u"<calcPr fullCalcOnLoad=\"0\"/></workbook>"_s
+                                                  << open + u"<calcPr fullCalcOnLoad=\"0\"/></workbook>"_s;
         QTest::newRow("calcPrX is another element") << open + u"<calcPrX/></workbook>"_s << open + u"<calcPrX/><calcPr fullCalcOnLoad=\"1\"/></workbook>"_s;
     }
     void recalculationOnOpening()

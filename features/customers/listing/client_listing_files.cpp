@@ -84,7 +84,8 @@ QList<XlsxWrite> listingTemplateWrites(bool intracom, const ListingIssuer& issue
     QList<CustomerListingRow> sorted = rows;
     // Texts compare by their UTF-16 code units (upper case before lower case), a missing value as the empty text.
     if (intracom)
-        stableSort(sorted, [](const CustomerListingRow& a, const CustomerListingRow& b) { return a.country.value_or(QString()) < b.country.value_or(QString()); });
+        stableSort(
+            sorted, [](const CustomerListingRow& a, const CustomerListingRow& b) { return a.country.value_or(QString()) < b.country.value_or(QString()); });
     else
         stableSort(sorted,
             [](const CustomerListingRow& a, const CustomerListingRow& b) { return a.customerCode.value_or(QString()) < b.customerCode.value_or(QString()); });

@@ -34,8 +34,7 @@ inline constexpr int listingFirstRow = 29;
 [[nodiscard]] QString listingTemplatePath(bool intracom);
 
 /** Sorts in place; elements that compare equal keep their order. */
-template<typename T, typename Less>
-void stableSort(QList<T>& list, Less less)
+template <typename T, typename Less> void stableSort(QList<T>& list, Less less)
 {
     QList<std::pair<T, qsizetype>> paired;
     paired.reserve(list.size());
