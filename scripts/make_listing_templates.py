@@ -105,7 +105,7 @@ def build(kind):
     for k, heading in enumerate(spec["headings"]):
         col = "ABCDE"[k]
         cells.setdefault(28, []).append((col, f'<c r="{col}28" s="5" t="s"><v>{sst(heading)}</v></c>'))
-    cells.setdefault(21, []).append(("F", f'<c r="F21" s="4"><f>{spec["control"]}</f><v>0</v></c>'))
+    cells.setdefault(21, []).append(("F", f'<c r="F21" s="4"><f>{spec["control"]}</f></c>'))
 
     rows = []
     for row in sorted(cells):
