@@ -265,13 +265,21 @@ Item {
                             }
                         }
                         Rectangle { width: table.width; height: 1; color: ZvTheme.divider }
-                        ZvEmptyState {
-                            objectName: "listingEmpty"
+                        Item {
+                            // Kept in the visible part of a table that scrolls sideways.
                             visible: listingState.rowCount === 0
-                            width: table.width
-                            compact: true
-                            icon: "fa-solid fa-magnifying-glass"
-                            title: listingState.emptyText
+                            x: tableScroll.contentX
+                            width: tableScroll.width
+                            height: visible ? emptyState.implicitHeight + 48 : 0
+                            ZvEmptyState {
+                                id: emptyState
+                                objectName: "listingEmpty"
+                                anchors.centerIn: parent
+                                width: Math.min(parent.width - 32, 480)
+                                compact: true
+                                icon: "fa-solid fa-magnifying-glass"
+                                title: listingState.emptyText
+                            }
                         }
                         Repeater {
                             model: listingState.rows
@@ -373,7 +381,7 @@ Item {
                                         Row {
                                             x: 16 + 24 + 16
                                             height: parent.height
-                                            readonly property real unit: (table.width - 16 - 24 - 16 - 16 - 32 - 24) / (root.intracom ? 7 : 9)
+                                            readonly property real unit: table.shareWidth
                                             Item {
                                                 width: 24
                                                 height: parent.height
@@ -391,6 +399,11 @@ Item {
                                                 width: 2 * parent.unit
                                                 text: docLine.modelData.date
                                                 textStyle: ZvText.xs(ZvTheme.textSecondary)
+                                            }
+                                            Item {
+                                                // Brings the amounts under the total columns, the download slot last.
+                                                width: Math.max(0, table.width - 16 - 24 - 16 - 24 - (root.intracom ? 7 : 9) * parent.unit - 32 - 16)
+                                                height: 1
                                             }
                                             ZvLabel {
                                                 anchors.verticalCenter: parent.verticalCenter
