@@ -371,8 +371,16 @@ QString expandBrokenSharedFormulas(QStringView sheet, const QSet<QString>& writt
     static const QString masterOpen = u"<f t=\"shared\" ref=\""_s;
     static const QString dependentOpen = u"<f t=\"shared\" si=\""_s;
     // The cell start tag at `at` and where its first child starts (after the whitespace); -1 when self-closing or unclosed.
-    const auto childAfterTag = [&sheet](qsizetype at, qsizetype* tagEnd) -> qsizetype {
-        const qsizetype close = sheet.indexOf(u'>', at);
+    // The next ">" is remembered: tags that never close cost one scan, not one per tag.
+    qsizetype nextClose = -1;
+    const auto childAfterTag = [&sheet, &nextClose](qsizetype at, qsizetype* tagEnd) -> qsizetype {
+        if (nextClose != -2 && nextClose < at)
+            nextClose = sheet.indexOf(u'>', at);
+        if (nextClose < 0) {
+            nextClose = -2; // none left
+            return -1;
+        }
+        const qsizetype close = nextClose;
         if (close < 0 || sheet[close - 1] == u'/')
             return -1;
         *tagEnd = close + 1;
@@ -412,6 +420,7 @@ QString expandBrokenSharedFormulas(QStringView sheet, const QSet<QString>& writt
     QString out;
     out.reserve(sheet.size() + 256);
     qsizetype copied = 0;
+    nextClose = -1;
     for (qsizetype at = sheet.indexOf(cellOpen); at >= 0; at = sheet.indexOf(cellOpen, at + 1)) {
         const QStringView ref = tplCellRefAt(sheet, at);
         qsizetype tagEnd = 0;
@@ -487,6 +496,7 @@ QString writeRow(QStringView sheet, qint64 row, const XlsxRowCells& cells)
         qsizetype found = -1;
         qsizetype foundEnd = -1;
         QStringView attributes;
+        qsizetype close = -1;
         for (qsizetype at = body.indexOf(open); at >= 0; at = body.indexOf(open, at + 1)) {
             const qsizetype after = at + open.size();
             if (after >= body.size())
@@ -494,7 +504,8 @@ QString writeRow(QStringView sheet, qint64 row, const XlsxRowCells& cells)
             const QChar next = body[after];
             if (!tplIsXmlSpace(next) && next != u'/' && next != u'>')
                 continue;
-            const qsizetype close = body.indexOf(u'>', after);
+            if (close < after)
+                close = body.indexOf(u'>', after); // remembered across candidates that share it
             if (close < 0)
                 tplBrokenSheet();
             const bool selfClosing = body[close - 1] == u'/';

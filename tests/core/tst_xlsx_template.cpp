@@ -276,6 +276,27 @@ private Q_SLOTS:
         QCOMPARE(tplTestFormatError([&sheet] { (void)writeRow(sheet, 3, { { u"A3"_s, 1 } }); }), message);
     }
 
+    void hostileSheetsAreScannedOnce()
+    {
+        // 200,000 cell tags that never close: scanning them again for each tag would take minutes.
+        QString unclosed = u"<sheetData><row r=\"1\">"_s;
+        for (int i = 0; i < 200000; ++i)
+            unclosed += u"<c r=\"A1\" "_s;
+        QCOMPARE(expandBrokenSharedFormulas(unclosed, { u"A1"_s }), unclosed);
+        QCOMPARE(tplTestFormatError([&unclosed] {
+            (void)writeRow(QString(unclosed + u"></row></sheetData>"_s), 1, { { u"A1"_s, 1 } });
+        }),
+            u"Feuille du modèle illisible"_s);
+        // As many self-closing cells: each write finds its own.
+        QString closed = u"<sheetData><row r=\"1\">"_s;
+        for (int i = 1; i <= 20000; ++i)
+            closed += u"<c r=\"%1\" s=\"1\"/>"_s.arg(colName(i) + u'1');
+        closed += u"</row></sheetData>"_s;
+        const QString written = writeRow(closed, 1, { { u"B1"_s, 2 }, { colName(20000) + u'1', 3 } });
+        QVERIFY(written.contains(u"<c r=\"B1\" s=\"1\"><v>2</v></c><c r=\"C1\" s=\"1\"/>"_s));
+        QVERIFY(written.endsWith(u"<c r=\""_s + colName(20000) + u"1\" s=\"1\"><v>3</v></c></row></sheetData>"_s));
+    }
+
     void sharedFormulaExpandedWhenItsMasterIsWritten()
     {
         const QString expanded = expandBrokenSharedFormulas(tplTestSheet, { u"B2"_s });
