@@ -373,6 +373,16 @@ private Q_SLOTS:
         QCOMPARE(body.value(u"year"_s).toInteger(), qint64(state->year()));
     }
 
+    void standInSendsTheListingToTheUser()
+    {
+        auto state = makeState();
+        loaded(*state);
+        state->sendByEmail();
+        QTRY_VERIFY_WITH_TIMEOUT(!state->busy(), 5000);
+        QVERIFY2(lastToast().startsWith(u"Listing CSV envoyé à "_s) && lastToast().contains(u'@'), qPrintable(lastToast()));
+        QCOMPARE(lastToastType(), int(ZvToasts::Success));
+    }
+
     void issuerFromTheShop_data()
     {
         QTest::addColumn<QJsonObject>("shop");
