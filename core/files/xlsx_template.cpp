@@ -580,9 +580,23 @@ QByteArray fillXlsxTemplate(QByteArrayView templateBytes, const QList<XlsxWrite>
     }
 
     QString sheet = expandBrokenSharedFormulas(tplStrictUtf8(parts[sheetIndex].second), written);
-    for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+    // Rows are written in ascending order into a sheet whose rows are in order: once row n is written,
+    // the text up to its end is final, and the next row is looked for in what follows it only. The
+    // result is the same as writing each row into the whole sheet, without copying the sheet per row.
+    QString done;
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
         sheet = writeRow(sheet, it.key(), it.value());
-    parts[sheetIndex].second = sheet.toUtf8();
+        const QString number = QString::number(it.key());
+        for (tplStartTag tag = tplNextStartTag(sheet, u"row", 0); tag.start >= 0; tag = tplNextStartTag(sheet, u"row", tag.end)) {
+            if (tplAttributeValue(tag.attributes, u"r") != number)
+                continue;
+            const qsizetype end = sheet.indexOf(u"</row>"_s, tag.end) + 6;
+            done += QStringView(sheet).first(end);
+            sheet.remove(0, end);
+            break;
+        }
+    }
+    parts[sheetIndex].second = QString(done + sheet).toUtf8();
 
     if (hadCalcChain) {
         parts.removeIf([](const auto& part) { return part.first == "xl/calcChain.xml"_L1; });

@@ -2,6 +2,7 @@
 #include "core/files/xlsx_template.h"
 #include "test_env.h"
 
+#include <QMap>
 #include <QTest>
 
 #include <cmath>
@@ -359,6 +360,26 @@ private Q_SLOTS:
         QCOMPARE(table.value(0).value(0), u"Titre"_s);
         QCOMPARE(table.value(0).value(4), u"y"_s);
         QCOMPARE(table.value(1).value(1), u"10"_s);
+    }
+
+    void fillMatchesRowByRowWrites()
+    {
+        // The fill writes rows in ascending order over the rest of the sheet only: the same text as
+        // writing every row into the whole sheet.
+        QList<XlsxWrite> writes;
+        for (int row = 40; row >= 1; row -= 3)
+            writes.append({ u"B"_s + QString::number(row), row * 1.5 });
+        writes.append({ u"A7"_s, u"fin"_s });
+        writes.append({ u"E1"_s, 3 });
+        const ZipMembers after = readZip(fillXlsxTemplate(tplTestZip(tplTestParts()), writes));
+
+        QString expected = expandBrokenSharedFormulas(tplTestSheet, {});
+        QMap<qint64, XlsxRowCells> rows;
+        for (const XlsxWrite& write : writes)
+            rows[rowOf(write.ref)].append({ write.ref, write.value });
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+            expected = writeRow(expected, it.key(), it.value());
+        QCOMPARE(QString::fromUtf8(tplTestPart(after, u"xl/worksheets/sheet1.xml"_s)), expected);
     }
 
     void withoutCalcChainTheLinksStayByteForByte()
