@@ -10,8 +10,8 @@ Item {
     id: root
 
     property bool intracom: false
-    /** Called by the type toggle; the host switches to the other listing. */
-    property var onToggleType: null
+    /** The type toggle was pressed: the host switches to the other listing (`onToggleType`). */
+    signal toggleType()
     readonly property alias viewState: listingState
     readonly property real tableMinWidth: 760
     readonly property var columns: intracom ? [
@@ -116,7 +116,7 @@ Item {
                             objectName: "listingToggleType"
                             icon: root.intracom ? "fa-solid fa-file-lines" : "fa-solid fa-globe"
                             label: root.intracom ? qsTr("National") : qsTr("Intracom")
-                            action: () => { if (typeof root.onToggleType === "function") root.onToggleType(); }
+                            action: () => root.toggleType()
                         }
                     }
                 }

@@ -64,8 +64,8 @@ QJsonObject listingViewAnswer(const QJsonArray& national, const QJsonArray& intr
 const QString listingViewPath = u"/api/mobile/customers/listing"_s;
 
 const QByteArray listingViewScene = "import QtQuick\nimport Orvantis.Customers\n"
-                                    "Item { width: 1280; height: 1000\n"
-                                    "  CustomerListingView { objectName: \"view\"; width: 1240; intracom: false }\n}\n";
+                                    "Item { width: 1280; height: 1000; property int toggles: 0\n"
+                                    "  CustomerListingView { objectName: \"view\"; width: 1240; intracom: false; onToggleType: parent.toggles += 1 }\n}\n";
 
 } // namespace
 
@@ -435,6 +435,11 @@ private Q_SLOTS:
         QVERIFY(findVisibleItem(scene.root(), u"listingExportXlsx"_s)->isEnabled());
         QCOMPARE(findVisibleItem(scene.root(), u"listingTotalRow"_s)->property("text").toString(), u"Total (1 client)"_s);
         QVERIFY(!findVisibleItem(scene.root(), u"listingEmpty"_s));
+        // The type toggle asks the host for the other listing.
+        QQuickItem* toggle = findVisibleItem(scene.root(), u"listingToggleType"_s);
+        QVERIFY(toggle);
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(toggle));
+        QTRY_COMPARE(scene.root()->property("toggles").toInt(), 1);
 
         auto* state = qobject_cast<CustomerListingViewState*>(scene.root()->findChild<QObject*>(u"view"_s)->property("viewState").value<QObject*>());
         QVERIFY(state);
