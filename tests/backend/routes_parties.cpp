@@ -442,7 +442,7 @@ Reply exportListingByEmail(RouteContext& context)
         return errors.reply();
     }
     const QString email = context.data.user(context.userId).value(u"email"_s).toString();
-    return Reply::json(ack(u"Le listing clients %1 a été envoyé à %2."_s.arg(year).arg(email)));
+    return Reply::json(ack(u"Le listing clients %1 a été envoyé à %2."_s.arg(year).arg(email), QJsonObject { { u"recipient"_s, email } }));
 }
 
 // ---- customer groups ----

@@ -1,0 +1,459 @@
+#include "customer_listing_view_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "core/platform/url_opener.h"
+#include "data/repositories/repositories.h"
+#include "listing_save_dialog.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QDate>
+#include <QJsonValue>
+#include <QLocale>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void listingToast(const QString& message, ZvToasts::Type type)
+{
+    if (ZvToasts* toasts = ZvToasts::instance())
+        toasts->show(message, type);
+}
+
+/** The first of the keys that holds a text, else the empty text. */
+QString listingShopText(const QJsonObject& raw, std::initializer_list<QLatin1StringView> keys)
+{
+    for (QLatin1StringView key : keys) {
+        const QJsonValue value = raw.value(key);
+        if (value.isString())
+            return value.toString();
+        if (value.isDouble())
+            return QLocale::c().toString(value.toDouble(), 'g', 17);
+    }
+    return {};
+}
+
+/** A JSON member as text: a text as it is, a number or a boolean in its text form, anything else empty. */
+QString listingValueText(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isBool())
+        return value.toBool() ? u"true"_s : u"false"_s;
+    if (value.isDouble())
+        return QLocale::c().toString(value.toDouble(), 'g', 17);
+    return {};
+}
+
+QString listingPlural(qsizetype count)
+{
+    return count >= 2 ? u"s"_s : QString();
+}
+
+} // namespace
+
+CustomerListingViewState::CustomerListingViewState(QObject* parent)
+    : QObject(parent)
+    , m_year(QDate::currentDate().year())
+{
+}
+
+CustomerListingViewState::~CustomerListingViewState() = default;
+
+void CustomerListingViewState::setServices(
+    CustomersRepository* customers, SettingsRepository* settings, ReferenceRepository* reference, SaveFileDialog* saveDialog, UrlOpener* urlOpener)
+{
+    m_customers = customers;
+    m_settings = settings;
+    m_reference = reference;
+    m_saveDialog = saveDialog;
+    m_urlOpener = urlOpener;
+    Q_EMIT servicesChanged();
+}
+
+void CustomerListingViewState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_holder)
+        return;
+    m_holder = holder;
+    m_customers = holder ? &holder->repositories().customers : nullptr;
+    m_settings = holder ? &holder->repositories().settings : nullptr;
+    m_reference = holder ? &holder->repositories().reference : nullptr;
+    Q_EMIT servicesChanged();
+}
+
+void CustomerListingViewState::setSession(AppSession* session)
+{
+    if (session == m_session)
+        return;
+    m_session = session;
+    Q_EMIT servicesChanged();
+}
+
+void CustomerListingViewState::setUrlOpenerHolder(UrlOpenerHolder* holder)
+{
+    if (holder == m_urlOpenerHolder)
+        return;
+    m_urlOpenerHolder = holder;
+    m_urlOpener = holder ? &holder->opener() : nullptr;
+    Q_EMIT servicesChanged();
+}
+
+void CustomerListingViewState::setIntracom(bool intracom)
+{
+    if (intracom == m_intracom)
+        return;
+    m_intracom = intracom;
+    Q_EMIT intracomChanged();
+    Q_EMIT listingChanged();
+    Q_EMIT rowsChanged();
+}
+
+QVariantList CustomerListingViewState::years() const
+{
+    QVariantList out;
+    const int current = QDate::currentDate().year();
+    for (int k = 0; k < 7; ++k)
+        out.append(current - k);
+    return out;
+}
+
+void CustomerListingViewState::setSearch(const QString& search)
+{
+    if (search == m_search)
+        return;
+    m_search = search;
+    Q_EMIT searchChanged();
+    Q_EMIT rowsChanged();
+}
+
+void CustomerListingViewState::setLoading(bool loading)
+{
+    if (loading == m_loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+}
+
+void CustomerListingViewState::setError(const QString& error)
+{
+    if (error == m_error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}
+
+void CustomerListingViewState::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}
+
+CustomerListingSection CustomerListingViewState::section() const
+{
+    if (!m_listing)
+        return {};
+    return m_intracom ? m_listing->intracom : m_listing->national;
+}
+
+QString CustomerListingViewState::searchText(const CustomerListingRow& row)
+{
+    const QStringList parts { row.customerCode.value_or(QString()), row.customerName, row.country.value_or(QString()), row.countryName.value_or(QString()),
+        row.vatNumber.value_or(QString()), listingValueText(row.raw.value("peppol"_L1)) };
+    return parts.join(u' ').toLower();
+}
+
+QList<CustomerListingRow> CustomerListingViewState::filteredRows() const
+{
+    const QList<CustomerListingRow> all = section().items;
+    const QString needle = m_search.trimmed().toLower();
+    if (needle.isEmpty())
+        return all;
+    QList<CustomerListingRow> out;
+    for (const CustomerListingRow& row : all) {
+        if (searchText(row).contains(needle))
+            out.append(row);
+    }
+    return out;
+}
+
+double CustomerListingViewState::documentAmount(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    if (!value.isString())
+        return 0.0;
+    bool ok = false;
+    const double read = QLocale::c().toDouble(value.toString().trimmed().replace(u',', u'.'), &ok);
+    return ok && std::isfinite(read) ? read : 0.0;
+}
+
+QVariantList CustomerListingViewState::rows() const
+{
+    QVariantList out;
+    for (const CustomerListingRow& row : filteredRows()) {
+        QVariantList documents;
+        for (const QJsonObject& document : row.documents) {
+            documents.append(QVariantMap {
+                { u"number"_s, listingValueText(document.value("document_number"_L1)) },
+                { u"date"_s, listingValueText(document.value("date"_L1)) },
+                { u"totalHt"_s, opsMoney(documentAmount(document.value("total_ht"_L1))) },
+                { u"totalTva"_s, opsMoney(documentAmount(document.value("total_tva"_L1))) },
+                { u"downloadUrl"_s, listingValueText(document.value("download_url"_L1)) },
+            });
+        }
+        const QString vat = row.vatNumber.value_or(QString());
+        out.append(QVariantMap {
+            { u"id"_s, row.customerId },
+            { u"code"_s, row.customerCode.value_or(QString()) },
+            { u"country"_s, row.country.value_or(QString()) },
+            { u"name"_s, row.customerName },
+            { u"docCount"_s, row.docCount },
+            { u"vat"_s, vat.isEmpty() ? u"-"_s : vat },
+            { u"peppol"_s, listingValueText(row.raw.value("peppol"_L1)) },
+            { u"totalHt"_s, opsMoney(row.totalHt) },
+            { u"totalTva"_s, opsMoney(row.totalTva) },
+            { u"expanded"_s, m_expanded.contains(row.customerId) },
+            { u"documents"_s, documents },
+        });
+    }
+    return out;
+}
+
+QString CustomerListingViewState::subtitle() const
+{
+    const qsizetype count = section().items.size();
+    return zvTr(u"{count} client{s} · {year}"_s, { { u"count"_s, count }, { u"s"_s, listingPlural(count) }, { u"year"_s, m_year } });
+}
+
+QString CustomerListingViewState::totalRowText() const
+{
+    const qsizetype count = section().items.size();
+    return zvTr(u"Total ({itemsCount} client{s})"_s, { { u"itemsCount"_s, count }, { u"s"_s, listingPlural(count) } });
+}
+
+QString CustomerListingViewState::emptyText() const
+{
+    return m_intracom ? zvTr(u"Aucun client intracommunautaire trouvé pour {year}."_s, { { u"year"_s, m_year } })
+                      : zvTr(u"Aucun client national trouvé pour {year}."_s, { { u"year"_s, m_year } });
+}
+
+QVariantList CustomerListingViewState::stats() const
+{
+    const CustomerListingSection s = section();
+    const QString count = QString::number(s.items.size());
+    const auto card = [](const QString& label, const QString& value, const QString& icon) {
+        return QVariantMap { { u"label"_s, label }, { u"value"_s, value }, { u"icon"_s, icon } };
+    };
+    if (m_intracom) {
+        return { card(zvTr(u"Clients"_s), count, u"fa-solid fa-user"_s), card(zvTr(u"CA HT"_s), opsMoney(s.totalHt), u"fa-solid fa-euro-sign"_s),
+            card(zvTr(u"Déclarable"_s), opsMoney(s.totalHt), u"fa-solid fa-file-invoice"_s),
+            card(zvTr(u"TVA (auto-liq.)"_s), opsMoney(0.0), u"fa-solid fa-percent"_s) };
+    }
+    return { card(zvTr(u"Clients"_s), count, u"fa-solid fa-user"_s), card(zvTr(u"CA HT"_s), opsMoney(s.totalHt), u"fa-solid fa-euro-sign"_s),
+        card(u"TVA"_s, opsMoney(s.totalTva), u"fa-solid fa-percent"_s), card(zvTr(u"Total HTVA"_s), opsMoney(s.totalHt), u"fa-solid fa-calculator"_s) };
+}
+
+void CustomerListingViewState::expireOn401(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiException& refused) {
+        if (refused.statusCode() == 401 && m_session)
+            m_session->expire();
+    } catch (...) {
+    }
+}
+
+void CustomerListingViewState::load()
+{
+    loadTask();
+}
+
+QCoro::Task<> CustomerListingViewState::loadTask()
+{
+    const quint64 generation = ++m_loadGeneration;
+    setLoading(true);
+    setError(QString());
+    if (!m_customers)
+        co_return;
+    QPointer<CustomerListingViewState> self(this);
+    std::exception_ptr failure;
+    try {
+        CustomerListing listing = co_await m_customers->listing(m_year);
+        // An answer for a year no longer shown (or after the page left) is dropped.
+        if (!self || generation != m_loadGeneration)
+            co_return;
+        m_listing = std::move(listing);
+        setLoading(false);
+        Q_EMIT listingChanged();
+        Q_EMIT rowsChanged();
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || generation != m_loadGeneration)
+        co_return;
+    setLoading(false);
+    setError(zvTr(u"Impossible de charger le listing."_s));
+    expireOn401(failure);
+}
+
+void CustomerListingViewState::chooseYear(int year)
+{
+    if (year == m_year)
+        return;
+    m_year = year;
+    m_expanded.clear();
+    Q_EMIT yearChanged();
+    Q_EMIT listingChanged();
+    Q_EMIT rowsChanged();
+    load();
+}
+
+void CustomerListingViewState::toggleRow(qint64 customerId)
+{
+    if (!m_expanded.remove(customerId))
+        m_expanded.insert(customerId);
+    Q_EMIT rowsChanged();
+}
+
+ListingIssuer CustomerListingViewState::issuerFrom(const Shop& shop, const QList<Country>& countries)
+{
+    const QJsonObject& raw = shop.raw;
+    ListingIssuer issuer;
+    issuer.shopName = listingShopText(raw, { "name"_L1, "company"_L1 });
+    if (issuer.shopName.isEmpty())
+        issuer.shopName = shop.name;
+    const QString company = listingShopText(raw, { "company"_L1 });
+    issuer.companyName = company.isEmpty() ? issuer.shopName : company;
+    issuer.vatNumber = listingShopText(raw, { "company_identification"_L1, "vat_number"_L1 });
+    issuer.street = listingShopText(raw, { "address"_L1, "shop_address"_L1 });
+    issuer.postcode = listingShopText(raw, { "postcode"_L1 });
+    issuer.city = listingShopText(raw, { "city"_L1 });
+    issuer.email = listingShopText(raw, { "email"_L1, "shop_email"_L1 });
+    issuer.phone = listingShopText(raw, { "phone"_L1, "shop_phone"_L1 });
+    issuer.countryCode = u"BE"_s;
+    if (shop.countryId) {
+        for (const Country& country : countries) {
+            if (country.id == *shop.countryId)
+                issuer.countryCode = country.code; // the last match wins
+        }
+    }
+    return issuer;
+}
+
+QCoro::Task<ListingIssuer> CustomerListingViewState::issuer()
+{
+    QPointer<CustomerListingViewState> self(this);
+    if (!m_shop) {
+        Shop shop = co_await m_settings->shop();
+        if (!self)
+            co_return ListingIssuer {};
+        m_shop = std::move(shop);
+    }
+    if (m_countries.isEmpty() && m_reference) {
+        try {
+            QList<Country> countries = co_await m_reference->countries();
+            if (!self)
+                co_return ListingIssuer {};
+            m_countries = std::move(countries);
+        } catch (...) {
+            // Without the countries the issuer's country is Belgium.
+        }
+    }
+    if (!self)
+        co_return ListingIssuer {};
+    co_return issuerFrom(*m_shop, m_countries);
+}
+
+SaveFileDialog& CustomerListingViewState::saveDialog()
+{
+    if (m_saveDialog)
+        return *m_saveDialog;
+    if (!m_ownDialog)
+        m_ownDialog = std::make_unique<ListingSaveDialog>();
+    return *m_ownDialog;
+}
+
+void CustomerListingViewState::exportListing(const QString& format)
+{
+    exportTask(format);
+}
+
+QCoro::Task<> CustomerListingViewState::exportTask(QString format)
+{
+    if (m_busy || !m_settings)
+        co_return;
+    setBusy(true);
+    QPointer<CustomerListingViewState> self(this);
+    bool failed = false;
+    try {
+        const ListingIssuer from = co_await issuer();
+        if (!self)
+            co_return;
+        const QList<CustomerListingRow> all = section().items;
+        const QString path = co_await saveListing(saveDialog(), format, m_intracom, from, all, m_year);
+        if (!self)
+            co_return;
+        if (!path.isEmpty())
+            listingToast(listingExportedMessage(all.size()), ZvToasts::Success);
+    } catch (...) {
+        failed = true;
+    }
+    if (!self)
+        co_return;
+    if (failed)
+        listingToast(zvTr(u"Export impossible."_s), ZvToasts::Error);
+    setBusy(false);
+}
+
+void CustomerListingViewState::sendByEmail()
+{
+    sendByEmailTask();
+}
+
+QCoro::Task<> CustomerListingViewState::sendByEmailTask()
+{
+    if (m_busy || !m_customers)
+        co_return;
+    setBusy(true);
+    QPointer<CustomerListingViewState> self(this);
+    std::exception_ptr failure;
+    QString failureMessage;
+    try {
+        const ApiAck ack = co_await m_customers->exportListingByEmail(m_intracom ? u"intracom"_s : u"national"_s, qint64(m_year));
+        if (!self)
+            co_return;
+        const QString recipient = listingValueText(ack.raw.value("recipient"_L1));
+        if (ack.success) {
+            const QString to = recipient.isEmpty() ? QString() : zvTr(u" à "_s) + recipient;
+            listingToast(zvTr(u"Listing CSV envoyé{to}."_s, { { u"to"_s, to } }), ZvToasts::Success);
+        } else {
+            listingToast(ack.message.isEmpty() ? zvTr(u"Envoi impossible."_s) : ack.message, ZvToasts::Error);
+        }
+    } catch (const ApiException& refused) {
+        failure = std::current_exception();
+        failureMessage = refused.message();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        listingToast(failureMessage.isEmpty() ? zvTr(u"Envoi impossible."_s) : failureMessage, ZvToasts::Error);
+        expireOn401(failure);
+    }
+    setBusy(false);
+}
+
+void CustomerListingViewState::openDocument(const QString& url)
+{
+    if (m_urlOpener && !url.isEmpty())
+        m_urlOpener->openExternal(QUrl(url));
+}
