@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/demo/demo_handle_registration.h"
+#include "app/services/service_holders.h"
 #include "customer_form_contacts.h"
 #include "data/models/customer.h"
 #include "shared/duplicate_guard/duplicate_check_controller.h"
@@ -21,7 +22,6 @@
 class AppSession;
 class DemoController;
 class Repositories;
-class RepositoriesHolder;
 
 /**
  * The state of the customer form ("/customers/create" and "/customers/<id>/edit"): the fields, the
