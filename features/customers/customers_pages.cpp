@@ -10,8 +10,12 @@ void registerPages_customers(PageRegistry& registry)
 {
     using namespace PageArguments;
     registry.addPage(u"/customers"_s, u"Clients"_s);
-    registry.addPage(u"/customers/create"_s, u"Nouveau client"_s);
-    registry.addPage(u"/customers/:id/edit"_s, u"Modifier le client"_s, { idNumber() });
+    registry.addPage(u"/customers/create"_s, u"Nouveau client"_s, {}, [](const QVariantMap&) {
+        return PageSpec { QUrl(u"qrc:/Orvantis/Customers/CustomerFormPage.qml"_s), { { u"customerId"_s, 0 } }, {} };
+    });
+    registry.addPage(u"/customers/:id/edit"_s, u"Modifier le client"_s, { idNumber() }, [](const QVariantMap& arguments) {
+        return PageSpec { QUrl(u"qrc:/Orvantis/Customers/CustomerFormPage.qml"_s), { { u"customerId"_s, arguments.value(u"id"_s) } }, {} };
+    });
     registry.addPage(u"/customers/:id"_s, u"Fiche client"_s, { idNumber() }, [](const QVariantMap& arguments) {
         return PageSpec { QUrl(u"qrc:/Orvantis/Customers/CustomerShowPage.qml"_s), { { u"customerId"_s, arguments.value(u"id"_s) } }, {} };
     });
