@@ -1,4 +1,4 @@
-// The customers area: its routes in the page table, with their titles. The pages are not built yet: the coming-soon page stands in.
+// The customers area: its routes in the page table, with their titles. Each route builds its page with the customer id it reads.
 #include "app/router/page_registry.h"
 #include "app/router/page_spec.h"
 
@@ -9,7 +9,9 @@ using namespace Qt::StringLiterals;
 void registerPages_customers(PageRegistry& registry)
 {
     using namespace PageArguments;
-    registry.addPage(u"/customers"_s, u"Clients"_s);
+    registry.addPage(u"/customers"_s, u"Clients"_s, {}, [](const QVariantMap&) {
+        return PageSpec { QUrl(u"qrc:/Orvantis/Customers/CustomersListPage.qml"_s), {}, {} };
+    });
     registry.addPage(u"/customers/create"_s, u"Nouveau client"_s, {}, [](const QVariantMap&) {
         return PageSpec { QUrl(u"qrc:/Orvantis/Customers/CustomerFormPage.qml"_s), { { u"customerId"_s, 0 } }, {} };
     });
