@@ -154,7 +154,7 @@ Column {
                         }
                     }
                 }
-                ZvDivider { width: parent.width }
+                Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
                 Item {
                     width: parent.width
                     height: peppolTitle.height

@@ -50,6 +50,7 @@ Rectangle {
 
             ZvDemoTarget {
                 targetId: "customers.form.header"
+                visible: form.loadError.length === 0
                 width: body.width
                 height: header.implicitHeight
                 FormHeaderCard {
@@ -71,13 +72,13 @@ Rectangle {
                 }
             }
 
-            PartyShowErrorPanel {
+            ListErrorState {
                 objectName: "customerFormError"
                 visible: form.loadError.length > 0
                 width: body.width
                 title: qsTr("Chargement impossible")
                 message: form.loadError
-                onRetry: form.load()
+                onRetryRequested: form.load()
             }
 
             ZvCard {

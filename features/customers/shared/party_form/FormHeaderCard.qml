@@ -52,7 +52,7 @@ ZvCard {
                 }
             }
         }
-        ZvDivider { width: parent.width }
+        Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
         Item {
             width: parent.width
             height: 56
