@@ -65,11 +65,21 @@ private Q_SLOTS:
     void filtersAndSorts()
     {
         const QList<std::function<void()>> filters {
-            [this] { m_state.applyFilterMap({ { u"sort"_s, { u"company_asc"_s } }, { u"status"_s, { u"active"_s } } }); },
-            [this] { m_state.applyFilterMap({ { u"sort"_s, { u"company_desc"_s } }, { u"vat"_s, { u"with"_s } }, { u"peppol"_s, { u"yes"_s } } }); },
-            [this] { m_state.applyFilterMap({ { u"sort"_s, { u"created_at_desc"_s } }, { u"country"_s, { u"22"_s, u"75"_s } } }); },
-            [this] { m_state.applyFilterMap({ { u"sort"_s, { u"company_asc"_s } }, { u"created"_s, { u"min:2024-01-01"_s, u"max:2025-06-30"_s } } }); },
-            [this] { m_state.applyFilterMap({ { u"sort"_s, { u"company_asc"_s } } }); },
+            [this] {
+                m_state.applyFilterMap({ { u"sort"_s, { u"company_asc"_s } }, { u"status"_s, { u"active"_s } } });
+            },
+            [this] {
+                m_state.applyFilterMap({ { u"sort"_s, { u"company_desc"_s } }, { u"vat"_s, { u"with"_s } }, { u"peppol"_s, { u"yes"_s } } });
+            },
+            [this] {
+                m_state.applyFilterMap({ { u"sort"_s, { u"created_at_desc"_s } }, { u"country"_s, { u"22"_s, u"75"_s } } });
+            },
+            [this] {
+                m_state.applyFilterMap({ { u"sort"_s, { u"company_asc"_s } }, { u"created"_s, { u"min:2024-01-01"_s, u"max:2025-06-30"_s } } });
+            },
+            [this] {
+                m_state.applyFilterMap({ { u"sort"_s, { u"company_asc"_s } } });
+            },
         };
         const double filterStep = measure(filters, 5);
         const QList<std::function<void()>> sorts {

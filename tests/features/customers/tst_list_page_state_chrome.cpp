@@ -132,8 +132,8 @@ private Q_SLOTS:
             five.append({ QString::number(i), u"Pays %1"_s.arg(i) });
         QList<std::pair<QString, QString>> six = five;
         six.append({ u"9"_s, u"Allemagne"_s });
-        dialog.setSections(ListFilters::sectionsToVariant(
-            { chromeSection(u"a"_s, FilterSectionType::checkbox, five), chromeSection(u"b"_s, FilterSectionType::checkbox, six), chromeSection(u"r"_s, FilterSectionType::range) }));
+        dialog.setSections(ListFilters::sectionsToVariant({ chromeSection(u"a"_s, FilterSectionType::checkbox, five),
+            chromeSection(u"b"_s, FilterSectionType::checkbox, six), chromeSection(u"r"_s, FilterSectionType::range) }));
         dialog.setInitialFilters({ { u"r"_s, QStringList { u"min:"_s, u"min:1:2"_s, u"max:4"_s } } });
         QCOMPARE(dialog.countOf(2), 1); // unreadable bounds are not counted
         QVERIFY(!dialog.searchable());
