@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/service_holders.h"
 #include "data/models/tag.h"
 
 #include <QColor>
