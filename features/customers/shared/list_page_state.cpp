@@ -4,7 +4,7 @@
 #include "core/files/csv_writer.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
-#include "csv_save_dialog.h"
+#include "ui/components/overlays/zv_save_dialog.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 using namespace Qt::StringLiterals;
@@ -330,7 +330,7 @@ QCoro::Task<> ListPageState::exportCsv(
     std::unique_ptr<SaveFileDialog> own;
     SaveFileDialog* dialog = m_saveDialog;
     if (!dialog) {
-        own = std::make_unique<CsvSaveDialog>();
+        own = std::make_unique<ZvSaveDialog>();
         dialog = own.get();
     }
     try {

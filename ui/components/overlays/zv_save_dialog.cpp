@@ -1,4 +1,4 @@
-#include "listing_save_dialog.h"
+#include "zv_save_dialog.h"
 
 #include <QFileDialog>
 #include <QPointer>
@@ -7,15 +7,17 @@
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<QString> ListingSaveDialog::chooseSavePath(QString suggestedName, SaveFileFilter filter)
+QCoro::Task<QString> ZvSaveDialog::chooseSavePath(QString suggestedName, SaveFileFilter filter)
 {
     QPointer<QFileDialog> dialog = new QFileDialog();
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
     dialog->selectFile(suggestedName);
-    dialog->setNameFilter(filter.label + u" (*."_s + filter.extension + u")"_s);
-    dialog->setDefaultSuffix(filter.extension);
+    if (!filter.extension.isEmpty()) {
+        dialog->setNameFilter(filter.label + u" (*."_s + filter.extension + u")"_s);
+        dialog->setDefaultSuffix(filter.extension);
+    }
     dialog->open();
     const int result = co_await qCoro(dialog.data(), &QFileDialog::finished);
     if (!dialog || result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
