@@ -8,9 +8,9 @@
 #include "document_page_state.h"
 #include "document_row_view.h"
 #include "documents_navigator.h"
-#include "ui/components/overlays/zv_save_dialog.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_menu.h"
+#include "ui/components/overlays/zv_save_dialog.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlEngine>

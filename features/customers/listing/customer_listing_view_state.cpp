@@ -4,8 +4,8 @@
 #include "core/i18n.h"
 #include "core/platform/url_opener.h"
 #include "data/repositories/repositories.h"
-#include "ui/components/overlays/zv_save_dialog.h"
 #include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_save_dialog.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QDate>
