@@ -18,6 +18,7 @@ packages=(
   qml6-module-qtcore
   qcoro-qt6-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
   clang-format fonts-inter fonts-material-design-icons-iconfont fontconfig
+  zip unzip libreoffice-calc-nogui
   xvfb xauth dbus
 )
 # Node and npm fetch the fonts Debian lacks; a machine may already carry its own.

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -65,11 +66,34 @@ private:
 /** The members of an archive, in central-directory order; a repeated name keeps its first place and its last bytes. */
 using ZipMembers = QList<std::pair<QString, QByteArray>>;
 
+/**
+ * Progress of a long read: bytes of input done out of the total. Called on the reading thread, so a
+ * caller running the read off the UI thread forwards it with a queued call.
+ */
+using ZipProgress = std::function<void(qint64 done, qint64 total)>;
+
+/** How much a read may unpack: each member and all members together (a "zip bomb" fails instead of filling memory). */
+struct ZipLimits {
+    qint64 maxMemberBytes = qint64(256) << 20;
+    qint64 maxTotalBytes = qint64(512) << 20;
+};
+
+/** The largest output inflate() gives when its caller names no limit. */
+inline constexpr qint64 inflateDefaultLimit = qint64(256) << 20;
+
 /** CRC-32 of ISO-HDLC (the CRC of ZIP and PNG). */
 [[nodiscard]] quint32 zipCrc32(QByteArrayView data);
-/** Reads an archive of stored and Deflate members; throws ZipFormatError or ZipRangeError, never a partial result. */
-[[nodiscard]] ZipMembers readZip(QByteArrayView archive);
-/** Inflates a raw Deflate stream (RFC 1951, no zlib or gzip wrapper); throws ZipFormatError. */
-[[nodiscard]] QByteArray inflate(QByteArrayView compressed);
+/**
+ * Reads an archive of stored and Deflate members (ZIP64 records included); throws ZipFormatError or
+ * ZipRangeError, never a partial result. Every member's size and CRC-32 must match its central
+ * directory entry, members may not overlap, and the unpacked sizes stay within the limits.
+ * Safe to call from any thread.
+ */
+[[nodiscard]] ZipMembers readZip(QByteArrayView archive, const ZipLimits& limits = {}, const ZipProgress& progress = {});
+/**
+ * Inflates a raw Deflate stream (RFC 1951, no zlib or gzip wrapper); throws ZipFormatError, also when
+ * the output would pass maxOutput bytes. expectedSize (when known) sizes the output buffer up front.
+ */
+[[nodiscard]] QByteArray inflate(QByteArrayView compressed, qint64 maxOutput = inflateDefaultLimit, qint64 expectedSize = -1, const ZipProgress& progress = {});
 /** At least five bytes, the first four being a local file header's signature. */
 [[nodiscard]] bool looksLikeZip(QByteArrayView bytes);

@@ -39,6 +39,7 @@ Item {
         case "submit": bulk.submitRows(rows); break;
         case "download": bulk.zipRows(rows, "pdf"); break;
         case "zipXml": bulk.zipRows(rows, "xml"); break;
+        case "exportXls": bulk.exportXlsRows(rows, root.pageState && root.pageState.type ? root.pageState.type.title : ""); break;
         case "sendEmail": bulk.sendEmailRows(rows); break;
         case "delete": bulk.deleteRows(rows); break;
         case "restore": bulk.restoreRows(rows); break;

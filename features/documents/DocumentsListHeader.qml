@@ -118,8 +118,7 @@ ZvPageHeader {
                     ZvMenuItem { label: qsTr("Envoyer au comptable"); onTriggered: root.bulkRequested("submit") },
                     ZvMenuItem { label: qsTr("Télécharger"); onTriggered: root.bulkRequested("download") },
                     ZvMenuItem { label: qsTr("Télécharger XML (ZIP)"); onTriggered: root.bulkRequested("zipXml") },
-                    // The spreadsheet writer comes with the listings; until then the entry says so.
-                    ZvMenuItem { label: qsTr("Exporter en Excel"); description: qsTr("Cette fonctionnalité sera bientôt disponible."); enabled: false; closeOnTap: false },
+                    ZvMenuItem { label: qsTr("Exporter en Excel"); onTriggered: root.bulkRequested("exportXls") },
                     ZvMenuItem { label: qsTr("Envoyer par e-mail"); onTriggered: root.bulkRequested("sendEmail") },
                     ZvMenuDivider {},
                     ZvMenuItem { label: qsTr("Supprimer"); danger: true; onTriggered: root.bulkRequested("delete") }

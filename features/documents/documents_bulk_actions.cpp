@@ -316,4 +316,37 @@ QCoro::Task<> downloadZip(DocumentActionsContext context, QList<qint64> ids, QSt
         context, [documents, ids, format]() { return documents->downloadZip(ids, format); }, name, u"application/zip"_s);
 }
 
+XlsxSheet xlsSheet(const QList<DocumentSummary>& rows, const QString& sheetName)
+{
+    XlsxSheet sheet;
+    sheet.name = sheetName.left(31);
+    sheet.headers = { zvTr(u"Numéro"_s), zvTr(u"Client / Fournisseur"_s), zvTr(u"N° d'entreprise"_s), zvTr(u"Date d'émission"_s), zvTr(u"Échéance"_s),
+        zvTr(u"Statut"_s), zvTr(u"Montant TTC"_s), zvTr(u"Reste à payer"_s) };
+    const auto day = [](const std::optional<QDateTime>& date) { return date ? date->date().toString(u"dd-MM-yyyy"_s) : QString(); };
+    double total = 0;
+    double remaining = 0;
+    for (const DocumentSummary& row : rows) {
+        const QString party = row.customerName.value_or(QString()).isEmpty() ? row.company.value_or(QString()) : *row.customerName;
+        sheet.rows.append({ row.documentNumber, party, row.companyIdentification.value_or(QString()), day(row.date), day(row.dueDate), row.status, row.total,
+            row.remaining });
+        total += row.total;
+        remaining += row.remaining;
+    }
+    sheet.rows.append({ u""_s, u""_s, u""_s, u""_s, u""_s, QVariant::fromValue(XlsxCell { u"Total"_s, XlsxStyle::Header }), total, remaining });
+    sheet.accent = u"10B981"_s;
+    sheet.striped = sheet.freezeHeader = sheet.autoFilter = true;
+    return sheet;
+}
+
+QCoro::Task<> exportXls(DocumentActionsContext context, QList<DocumentSummary> rows, QString sheetName, QString slug)
+{
+    if (rows.isEmpty())
+        co_return;
+    const XlsxSheet sheet = xlsSheet(rows, sheetName);
+    const QString name = safeFileName(slug + u'-' + stamp() + u".xlsx"_s, u"documents.xlsx"_s);
+    co_await save(
+        context, [sheet]() -> QCoro::Task<QByteArray> { co_return buildXlsx(sheet); }, name,
+        u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"_s);
+}
+
 } // namespace DocumentListActions

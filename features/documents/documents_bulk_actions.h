@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/xlsx_writer.h"
 #include "data/models/api_ack.h"
 #include "data/models/document_summary.h"
 #include "data/models/trashed_document.h"
@@ -87,5 +88,9 @@ QCoro::Task<bool> forceDelete(DocumentActionsContext context, QList<DocumentList
 QCoro::Task<bool> sendEmails(DocumentActionsContext context, QList<DocumentListTarget> targets);
 /** The ZIP of several documents' files, "pdf" or "xml". */
 QCoro::Task<> downloadZip(DocumentActionsContext context, QList<qint64> ids, QString format, QString slug);
+/** The list rows as a workbook sheet: the headings, one row per document, then the totals row. */
+[[nodiscard]] XlsxSheet xlsSheet(const QList<DocumentSummary>& rows, const QString& sheetName);
+/** The Excel export of list rows, saved as "<slug>-<date>.xlsx"; nothing without rows. */
+QCoro::Task<> exportXls(DocumentActionsContext context, QList<DocumentSummary> rows, QString sheetName, QString slug);
 
 } // namespace DocumentListActions

@@ -204,6 +204,15 @@ QCoro::Task<> DocumentsBulkState::bulkZip(QList<qint64> ids, QString format)
         setBusy(false);
 }
 
+QCoro::Task<> DocumentsBulkState::bulkExportXls(QList<DocumentSummary> rows, QString sheetName)
+{
+    QPointer<DocumentsBulkState> self(this);
+    setBusy(true);
+    co_await DocumentListActions::exportXls(context(), rows, sheetName, m_typeSlug);
+    if (self)
+        setBusy(false);
+}
+
 QCoro::Task<std::optional<QString>> DocumentsBulkState::showBulkSubmitModal(QJsonObject preflight)
 {
     const QJsonObject counts = preflight.value(u"counts"_s).toObject();
@@ -431,6 +440,11 @@ void DocumentsBulkState::zipRows(const QVariantList& rows, const QString& format
     for (const DocumentSummary& row : gadgets<DocumentSummary>(rows))
         ids.append(row.id);
     bulkZip(ids, format);
+}
+
+void DocumentsBulkState::exportXlsRows(const QVariantList& rows, const QString& sheetName)
+{
+    bulkExportXls(gadgets<DocumentSummary>(rows), sheetName);
 }
 
 void DocumentsBulkState::exportByPeriodFrom(const QVariant& from, const QVariant& to, const QString& accountEmail)

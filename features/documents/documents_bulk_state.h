@@ -63,6 +63,7 @@ public:
     QCoro::Task<> bulkDelete(QList<DocumentSummary> rows);
     QCoro::Task<> bulkSendEmail(QList<DocumentSummary> rows);
     QCoro::Task<> bulkZip(QList<qint64> ids, QString format);
+    QCoro::Task<> bulkExportXls(QList<DocumentSummary> rows, QString sheetName);
     QCoro::Task<> bulkSubmit(QList<DocumentSummary> rows);
     QCoro::Task<> bulkRestore(QList<TrashedDocument> rows);
     QCoro::Task<> bulkForceDelete(QList<TrashedDocument> rows);
@@ -75,6 +76,8 @@ public:
     Q_INVOKABLE void deleteRows(const QVariantList& rows);
     Q_INVOKABLE void sendEmailRows(const QVariantList& rows);
     Q_INVOKABLE void zipRows(const QVariantList& rows, const QString& format);
+    /** The rows as a workbook named after the list (the type's plural title). */
+    Q_INVOKABLE void exportXlsRows(const QVariantList& rows, const QString& sheetName);
     Q_INVOKABLE void submitRows(const QVariantList& rows);
     Q_INVOKABLE void restoreRows(const QVariantList& rows);
     Q_INVOKABLE void forceDeleteRows(const QVariantList& rows);

@@ -1,10 +1,14 @@
 #include "core/files/zip_codec.h"
 #include "test_env.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +38,89 @@ QByteArray withMethod(QByteArray archive, quint16 method)
     archive[central + 10] = char(method & 0xFF);
     archive[central + 11] = char(method >> 8);
     return archive;
+}
+
+/** A raw Deflate stream (no wrapper) made by zlib. */
+QByteArray zipTestDeflate(const QByteArray& data, int level = 9, int strategy = Z_DEFAULT_STRATEGY)
+{
+    z_stream stream {};
+    if (deflateInit2(&stream, level, Z_DEFLATED, -15, 9, strategy) != Z_OK)
+        qFatal("deflateInit2");
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))) + 64, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
+        qFatal("deflate");
+    out.truncate(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+/** One member of a hand-made archive: its name, its stored bytes, and what the headers say of it. */
+struct ZipTestMember {
+    QByteArray name;
+    QByteArray stored;
+    quint16 method = 8;
+    quint32 crc = 0;
+    quint32 size = 0;
+};
+
+ZipTestMember zipTestDeflated(const QByteArray& name, const QByteArray& data)
+{
+    return { name, zipTestDeflate(data), 8, quint32(crc32(0, reinterpret_cast<const Bytef*>(data.data()), uInt(data.size()))), quint32(data.size()) };
+}
+
+/** An archive of the members as they are, with a central directory entry per member. */
+QByteArray zipTestArchive(const QList<ZipTestMember>& members)
+{
+    QByteArray local;
+    QByteArray central;
+    for (const ZipTestMember& m : members) {
+        const quint32 offset = quint32(local.size());
+        ZipWriter::u32(local, 0x04034B50);
+        ZipWriter::u16(local, 20);
+        ZipWriter::u16(local, 0);
+        ZipWriter::u16(local, m.method);
+        ZipWriter::u32(local, 0);
+        ZipWriter::u32(local, m.crc);
+        ZipWriter::u32(local, quint32(m.stored.size()));
+        ZipWriter::u32(local, m.size);
+        ZipWriter::u16(local, quint32(m.name.size()));
+        ZipWriter::u16(local, 0);
+        local += m.name + m.stored;
+        ZipWriter::u32(central, 0x02014B50);
+        ZipWriter::u16(central, 20);
+        ZipWriter::u16(central, 20);
+        ZipWriter::u16(central, 0);
+        ZipWriter::u16(central, m.method);
+        ZipWriter::u32(central, 0);
+        ZipWriter::u32(central, m.crc);
+        ZipWriter::u32(central, quint32(m.stored.size()));
+        ZipWriter::u32(central, m.size);
+        ZipWriter::u16(central, quint32(m.name.size()));
+        central += QByteArray(12, 0);
+        ZipWriter::u32(central, offset);
+        central += m.name;
+    }
+    QByteArray out = local + central;
+    ZipWriter::u32(out, 0x06054B50);
+    ZipWriter::u32(out, 0);
+    ZipWriter::u16(out, quint32(members.size()));
+    ZipWriter::u16(out, quint32(members.size()));
+    ZipWriter::u32(out, quint32(central.size()));
+    ZipWriter::u32(out, quint32(local.size()));
+    ZipWriter::u16(out, 0);
+    return out;
+}
+
+QByteArray zipTestText(int lines)
+{
+    QByteArray text;
+    for (int i = 0; i < lines; ++i)
+        text += "<row r=\"" + QByteArray::number(i) + "\"><c r=\"A1\" t=\"s\"><v>" + QByteArray::number(i % 97) + "</v></c></row>\n";
+    return text;
 }
 
 } // namespace
@@ -252,6 +339,200 @@ private Q_SLOTS:
         QCOMPARE(got, error);
         if (error.isEmpty())
             QCOMPARE(out, expected);
+    }
+
+    void inflateMatchesZlib_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("strategy");
+        QRandomGenerator random(20260331);
+        QByteArray noise(300000, Qt::Uninitialized);
+        for (char& c : noise)
+            c = char(random.bounded(256));
+        QByteArray runs;
+        for (int i = 0; i < 4000; ++i)
+            runs += QByteArray(1 + i % 300, char('a' + i % 7)) + QByteArray::number(i);
+        QByteArray shortPeriods;
+        for (int period = 1; period < 12; ++period)
+            for (int i = 0; i < 5000; ++i)
+                shortPeriods += char('0' + (i % period));
+        const QByteArray text = zipTestText(30000);
+        const QList<std::pair<const char*, QByteArray>> inputs {
+            { "empty", QByteArray() },
+            { "one byte", QByteArray("x") },
+            { "sheet xml", text },
+            { "random", noise },
+            { "runs", runs },
+            { "short periods", shortPeriods },
+            { "zeros 2 MiB", QByteArray(2 << 20, '\0') },
+            { "text then noise", text.first(100000) + noise.first(50000) + text.first(100000) },
+        };
+        const QList<std::tuple<const char*, int, int>> settings {
+            { "level 9", 9, Z_DEFAULT_STRATEGY },
+            { "level 1", 1, Z_DEFAULT_STRATEGY },
+            { "level 0 (stored blocks)", 0, Z_DEFAULT_STRATEGY },
+            { "fixed codes", 6, Z_FIXED },
+            { "huffman only", 6, Z_HUFFMAN_ONLY },
+            { "rle", 6, Z_RLE },
+        };
+        for (const auto& [name, data] : inputs) {
+            for (const auto& [setting, level, strategy] : settings)
+                QTest::addRow("%s, %s", name, setting) << data << level << strategy;
+        }
+    }
+    void inflateMatchesZlib()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, level);
+        QFETCH(int, strategy);
+        const QByteArray compressed = zipTestDeflate(data, level, strategy);
+        QCOMPARE(inflate(compressed), data);
+        QCOMPARE(inflate(compressed, data.size(), data.size()), data); // an exact limit is enough
+        // Cut anywhere, the stream is a format error, never a crash or a short result.
+        if (compressed.size() > 2)
+            QVERIFY_THROWS_EXCEPTION(ZipFormatError, (void)inflate(QByteArrayView(compressed).first(compressed.size() / 2 + 1)));
+    }
+
+    void inflateProgressReachesTheEnd()
+    {
+        const QByteArray data = zipTestText(40000);
+        const QByteArray compressed = zipTestDeflate(data);
+        qint64 last = 0;
+        int calls = 0;
+        QCOMPARE(inflate(compressed, inflateDefaultLimit, -1,
+                     [&](qint64 done, qint64 total) {
+                         QVERIFY(done >= last && total == compressed.size());
+                         last = done;
+                         ++calls;
+                     }),
+            data);
+        QVERIFY(calls > 1);
+        QCOMPARE(last, compressed.size());
+    }
+
+    void readsArchivesOfPythonZipfile_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::newRow("stored") << u"stored.zip"_s;
+        QTest::newRow("deflated, level 9") << u"deflated.zip"_s;
+        QTest::newRow("deflated, level 1") << u"deflated-fast.zip"_s;
+        QTest::newRow("zip64 records and extra fields") << u"zip64.zip"_s;
+        QTest::newRow("streamed with data descriptors") << u"streamed.zip"_s;
+    }
+    void readsArchivesOfPythonZipfile()
+    {
+        QFETCH(QString, archive);
+        const QString python = QStandardPaths::findExecutable(u"python3"_s);
+        if (python.isEmpty())
+            QSKIP("python3 is not installed: scripts/setup.sh installs it");
+        static QTemporaryDir dir;
+        if (!QFile::exists(dir.filePath(u"stored.zip"_s))) {
+            QProcess make;
+            make.start(python, { testDataDir() + u"/zip/make_archives.py"_s, dir.path() });
+            QVERIFY(make.waitForFinished(60000));
+            QVERIFY2(make.exitCode() == 0, make.readAllStandardError().constData());
+        }
+        QFile file(dir.filePath(archive));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const ZipMembers members = readZip(file.readAll());
+        QStringList names;
+        for (const auto& [name, bytes] : members) {
+            names.append(name);
+            QFile expected(dir.filePath(u"expected/"_s + QString(name).replace(u'/', u'_')));
+            QVERIFY(expected.open(QIODevice::ReadOnly));
+            QVERIFY2(bytes == expected.readAll(), qPrintable(name));
+        }
+        QCOMPARE(names, QStringList({ u"xl/worksheets/sheet1.xml"_s, u"bruit.bin"_s, u"vide.txt"_s, u"dossier/été.txt"_s }));
+    }
+
+    void hostileArchives_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<qint64>("memberLimit");
+        QTest::addColumn<qint64>("totalLimit");
+        QTest::addColumn<QString>("error");
+        const ZipLimits defaults;
+        const QByteArray zeros(4 << 20, '\0');
+        const ZipTestMember bomb = zipTestDeflated("bombe.xml", zeros);
+        QTest::newRow("member larger than allowed") << zipTestArchive({ bomb }) << qint64(1 << 20) << defaults.maxTotalBytes
+                                                    << u"Archive ZIP trop volumineuse une fois décompressée"_s;
+        QTest::newRow("members larger than allowed together")
+            << zipTestArchive({ zipTestDeflated("a", zeros), zipTestDeflated("b", zeros) }) << defaults.maxMemberBytes << qint64(6 << 20)
+            << u"Archive ZIP trop volumineuse une fois décompressée"_s;
+        ZipTestMember lying = bomb;
+        lying.size = 1000; // says 1000 bytes, inflates to 4 MiB: stops at the 1001st byte
+        QTest::newRow("member unpacking past its size")
+            << zipTestArchive({ lying }) << defaults.maxMemberBytes << defaults.maxTotalBytes << u"Données décompressées trop volumineuses"_s;
+        QByteArray huge = zipTestArchive({ bomb });
+        const qsizetype central = huge.indexOf(hex("504b0102"));
+        huge[central + 27] = char(0xF0); // claims 4 GiB unpacked, with the default limits
+        QTest::newRow("member claiming 4 GiB") << huge << defaults.maxMemberBytes << defaults.maxTotalBytes
+                                               << u"Archive ZIP trop volumineuse une fois décompressée"_s;
+        ZipTestMember shortMember = zipTestDeflated("court.txt", "abc");
+        shortMember.size = 4;
+        QTest::newRow("member shorter than its size") << zipTestArchive({ shortMember }) << defaults.maxMemberBytes << defaults.maxTotalBytes
+                                                      << u"Archive ZIP invalide"_s;
+
+        // Two directory entries for one local member: the bytes would count twice.
+        QByteArray overlapping = zipTestArchive({ zipTestDeflated("a.xml", zipTestText(100)), zipTestDeflated("b.xml", zipTestText(100)) });
+        const qsizetype firstCentral = overlapping.indexOf(hex("504b0102"));
+        const qsizetype secondCentral = overlapping.indexOf(hex("504b0102"), firstCentral + 1);
+        for (int k = 0; k < 4; ++k)
+            overlapping[secondCentral + 42 + k] = 0;
+        QTest::newRow("overlapping members") << overlapping << defaults.maxMemberBytes << defaults.maxTotalBytes << u"Archive ZIP invalide"_s;
+
+        ZipWriter writer;
+        writer.addText(u"a.txt"_s, u"abcdef"_s);
+        QByteArray wrongCrc = writer.build();
+        wrongCrc[30 + 5 + 2] = 'X';
+        QTest::newRow("stored member with a wrong CRC")
+            << wrongCrc << defaults.maxMemberBytes << defaults.maxTotalBytes << u"Archive ZIP corrompue (somme de contrôle incorrecte)"_s;
+        ZipTestMember badCrc = zipTestDeflated("b.txt", zipTestText(50));
+        badCrc.crc ^= 1;
+        QTest::newRow("deflated member with a wrong CRC")
+            << zipTestArchive({ badCrc }) << defaults.maxMemberBytes << defaults.maxTotalBytes << u"Archive ZIP corrompue (somme de contrôle incorrecte)"_s;
+        QByteArray localSignature = writer.build();
+        localSignature[0] = 'X';
+        QTest::newRow("no local header where the directory points")
+            << localSignature << defaults.maxMemberBytes << defaults.maxTotalBytes << u"Archive ZIP invalide"_s;
+
+        const QByteArray whole = zipTestArchive({ zipTestDeflated("sheet.xml", zipTestText(2000)) });
+        QTest::newRow("truncated to half") << whole.first(whole.size() / 2) << defaults.maxMemberBytes << defaults.maxTotalBytes << u"Archive ZIP invalide"_s;
+        QTest::newRow("end record cut") << whole.first(whole.size() - 5) << defaults.maxMemberBytes << defaults.maxTotalBytes << u"Archive ZIP invalide"_s;
+        ZipTestMember cut = zipTestDeflated("sheet.xml", zipTestText(2000));
+        cut.stored.truncate(cut.stored.size() / 2);
+        QTest::newRow("member's stream cut") << zipTestArchive({ cut }) << defaults.maxMemberBytes << defaults.maxTotalBytes
+                                             << u"Données compressées tronquées"_s;
+    }
+    void hostileArchives()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(qint64, memberLimit);
+        QFETCH(qint64, totalLimit);
+        QFETCH(QString, error);
+        QCOMPARE(formatErrorOf([&] { (void)readZip(archive, ZipLimits { memberLimit, totalLimit }); }), error);
+    }
+
+    void inflateStopsAtItsLimit()
+    {
+        const QByteArray compressed = zipTestDeflate(QByteArray(8 << 20, 'z'));
+        QCOMPARE(formatErrorOf([&] { (void)inflate(compressed, 1 << 20); }), u"Données décompressées trop volumineuses"_s);
+        QCOMPARE(inflate(compressed, 8 << 20).size(), 8 << 20);
+    }
+
+    void readProgressCoversTheArchive()
+    {
+        const QByteArray archive = zipTestArchive({ zipTestDeflated("a.xml", zipTestText(20000)), zipTestDeflated("b.xml", zipTestText(30000)) });
+        qint64 last = -1;
+        qint64 seenTotal = 0;
+        (void)readZip(archive, {}, [&](qint64 done, qint64 total) {
+            QVERIFY(done >= last);
+            last = done;
+            seenTotal = total;
+        });
+        QVERIFY(seenTotal > 0);
+        QCOMPARE(last, seenTotal);
     }
 
     void looksLikeZipNeedsFiveBytes()

@@ -1,6 +1,7 @@
 #include "await.h"
 #include "core/api_client.h"
 #include "core/files/save_file.h"
+#include "core/files/spreadsheet_reader.h"
 #include "data/repositories/documents_repository.h"
 #include "features/documents/documents_bulk_actions.h"
 #include "features/documents/documents_bulk_state.h"
@@ -228,6 +229,46 @@ private Q_SLOTS:
         await(DocumentListActions::downloadZip(context(&page), QList<qint64>(51, 1), u"pdf"_s, u"invoices"_s));
         QCOMPARE(m_overlays, 0);
         QCOMPARE(m_backend.requests().size(), 0);
+    }
+
+    void excelExportWritesTheRows()
+    {
+        auto state = makeState();
+        DocumentSummary first = row(101, u"F-2026-001"_s);
+        first.customerName = u"Jean Dupont"_s;
+        first.company = u"Dupont SPRL"_s;
+        first.companyIdentification = u"BE0123456789"_s;
+        first.date = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
+        first.dueDate = QDateTime(QDate(2026, 4, 4), QTime(0, 0));
+        first.status = u"sent"_s;
+        first.total = 121.0;
+        first.remaining = 21.5;
+        DocumentSummary second = row(102, u"F-2026-002"_s);
+        second.customerName = u""_s;
+        second.company = u"Garage Delvaux"_s;
+        second.status = u"Payée"_s;
+        second.total = 242.25;
+        m_dialog.answer = m_dir.filePath(u"factures.xlsx"_s);
+        await(state->bulkExportXls({ first, second }, u"Factures de vente et notes de crédit"_s));
+        QCOMPARE(m_dialog.calls, 1);
+        QCOMPARE(lastToast().type, int(ZvToasts::Success));
+        QVERIFY(!state->busy());
+        QFile file(m_dialog.answer);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(parseSpreadsheet(file.fileName(), bytes),
+            SheetTable({ { u"Numéro"_s, u"Client / Fournisseur"_s, u"N° d'entreprise"_s, u"Date d'émission"_s, u"Échéance"_s, u"Statut"_s, u"Montant TTC"_s,
+                             u"Reste à payer"_s },
+                { u"F-2026-001"_s, u"Jean Dupont"_s, u"BE0123456789"_s, u"05-03-2026"_s, u"04-04-2026"_s, u"sent"_s, u"121"_s, u"21.5"_s },
+                { u"F-2026-002"_s, u"Garage Delvaux"_s, QString(), QString(), QString(), u"Payée"_s, u"242.25"_s, u"0"_s },
+                { QString(), QString(), QString(), QString(), QString(), u"Total"_s, u"363.25"_s, u"21.5"_s } }));
+        for (const auto& [name, part] : readZip(bytes)) {
+            if (name == u"xl/workbook.xml"_s)
+                QVERIFY(part.contains("<sheet name=\"Factures de vente et notes de c\""));
+        }
+
+        await(state->bulkExportXls({}, u"Factures"_s)); // no rows: nothing asked, nothing written
+        QCOMPARE(m_dialog.calls, 1);
     }
 
     void namesOfAConfirmation()

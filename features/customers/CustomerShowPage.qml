@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import QtQuick.Window
+import Orvantis.App
+import Orvantis.Ui
+import Orvantis.Customers
+
+// A customer's page ("/customers/<id>"): the header with its actions, then the tabs
+// "Informations", "Documents", "Transactions" and "Statistiques". The state loads the customer and
+// its detail; the parts bind to it.
+Rectangle {
+    id: root
+
+    property int customerId: 0
+    readonly property alias pageState: showState
+    readonly property real windowWidth: Window.width > 0 ? Window.width : width
+    readonly property real inset: windowWidth >= 1024 ? 24 : windowWidth >= 768 ? 16 : 8
+
+    function go(path) { ContactsNav.go(path); }
+    function back() { ContactsNav.back("/customers"); }
+
+    objectName: "customerShowPage"
+    color: ZvTheme.pageBg
+
+    CustomerShowPageState {
+        id: showState
+        repositories: AppServices.repositories
+        session: AppServices.session
+        customerId: root.customerId
+        onNavigateRequested: (path) => root.go(path)
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "customerShowScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: body.implicitHeight + root.inset + root.inset + 72
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Controls.ScrollBar.vertical: Controls.ScrollBar { }
+
+        Column {
+            id: body
+            x: root.inset
+            y: root.inset
+            width: scroller.width - 2 * root.inset
+            spacing: 16
+
+            // Error
+            Column {
+                objectName: "customerShowError"
+                visible: showState.hasError
+                width: parent.width
+                spacing: 12
+                PartyShowErrorPanel {
+                    width: parent.width
+                    message: showState.error
+                    onRetry: showState.load()
+                }
+                ZvButton {
+                    objectName: "customerShowBackToList"
+                    label: qsTr("Retour aux clients")
+                    variant: ZvButtonVariant.Secondary
+                    size: ZvButtonSize.Md
+                    icon: ZvIcons.solid(0xF060)
+                    action: () => root.back()
+                }
+            }
+
+            // Loading
+            Column {
+                objectName: "customerShowLoading"
+                visible: !showState.hasError && (showState.loading || !showState.hasCustomer)
+                width: parent.width
+                spacing: 24
+                ZvCard {
+                    width: parent.width
+                    Item {
+                        width: parent.width
+                        implicitHeight: 56
+                        ZvSkeleton { width: 56; height: 56; radius: 28 }
+                        ZvSkeletonLines { x: 72; width: parent.width - 72; lines: 2; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                }
+                ZvCard {
+                    width: parent.width
+                    ZvSkeletonLines { width: parent.width; lines: 6 }
+                }
+            }
+
+            // Loaded
+            Loader {
+                objectName: "customerShowLoaded"
+                active: !showState.hasError && !showState.loading && showState.hasCustomer
+                visible: active
+                width: parent.width
+                sourceComponent: CustomerShowContent {
+                    pageState: showState
+                    onNavigate: (path) => root.go(path)
+                    onBack: root.back()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,358 @@
+#include "await.h"
+#include "core/api_client.h"
+#include "core/app_session.h"
+#include "core/platform/prefs.h"
+#include "core/secure_store.h"
+#include "data/repositories/repositories.h"
+#include "features/customers/customer_show_state.h"
+#include "features/customers/shared/party_show/party_show_views.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "ui/components/overlays/zv_overlays.h"
+
+#include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+/** A customer's page state on the stand-in, signed in as the first demo user on their first shop. */
+struct CustomerShowFixture {
+    QNetworkAccessManager network;
+    ApiClient client;
+    FakeCredentialStore credentials;
+    SecureStore store { &credentials };
+    AppSession session { client, store };
+    Prefs prefs;
+    Repositories repositories { client, prefs };
+    std::unique_ptr<CustomerShowPageState> state = std::make_unique<CustomerShowPageState>();
+
+    CustomerShowFixture(StandInBackend& backend, const QString& prefsPath, qint64 id)
+        : client(&network, backend.apiBaseUrl())
+        , prefs(prefsPath)
+    {
+        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
+        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
+        state->setRepositories(&repositories);
+        state->setSession(&session);
+        state->setCustomerId(id);
+    }
+    bool open()
+    {
+        QSignalSpy loaded(state.get(), &CustomerShowPageState::loaded);
+        state->start();
+        return loaded.wait(5000);
+    }
+};
+
+QString customerShowPath(qint64 id, const QString& tail = {})
+{
+    return u"/api/mobile/customers/"_s + QString::number(id) + tail;
+}
+
+} // namespace
+
+/** The customer page's state against the stand-in: loading, failures, tabs, the Peppol check and the deletion. */
+class TestCustomerShow : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    int m_prefs = 0;
+    QQuickItem m_overlayHost;
+
+    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_backend.start() > 0); }
+    void init()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+    }
+
+    void loadsCustomerAndDetailTogether()
+    {
+        CustomerShowFixture f(m_backend, prefsPath(), 101);
+        QVERIFY(f.state->loading());
+        QVERIFY(f.open());
+        QVERIFY2(!f.state->hasError(), qPrintable(f.state->error()));
+        QVERIFY(!f.state->loading());
+        QCOMPARE(f.state->customer()->id, qint64(101));
+        QVERIFY(f.state->hasDetail());
+        QVERIFY(f.state->documentCount() > 0);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, customerShowPath(101)).size(), 1);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, customerShowPath(101, u"/detail"_s)).size(), 1);
+        const QVariantMap header = f.state->header();
+        QCOMPARE(header.value(u"name"_s).toString(), f.state->customer()->displayName);
+        QCOMPARE(header.value(u"peppolIdentity"_s).toString(), CustomerShowPageState::peppolIdentity(*f.state->customer()));
+        QCOMPARE(f.state->editPath(), u"/customers/101/edit"_s);
+        QCOMPARE(f.state->newInvoicePath(), u"/documents/invoices/create?customer_id=101"_s);
+        QCOMPARE(f.state->newQuotePath(), u"/documents/quotes/create?customer_id=101"_s);
+        // The language is looked up afterwards.
+        if (f.state->customer()->languageId) {
+            QSignalSpy language(f.state.get(), &CustomerShowPageState::languageLoaded);
+            QVERIFY(language.count() > 0 || language.wait(3000));
+            QVERIFY(f.state->language().has_value());
+        }
+    }
+
+    void loadFailures_data()
+    {
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown customer") << qint64(999999) << 0 << u"Ce client n'existe plus."_s;
+        QTest::newRow("server error") << qint64(101) << 500 << u"Erreur du serveur"_s;
+        QTest::newRow("unreadable answer") << qint64(101) << -1 << u"La réponse du serveur est illisible."_s;
+    }
+    void loadFailures()
+    {
+        QFETCH(qint64, id);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        if (status > 0)
+            m_backend.setFault(u"GET"_s, customerShowPath(id), Fault::json(status, QJsonObject { { u"message"_s, message } }));
+        else if (status < 0)
+            m_backend.setFault(u"GET"_s, customerShowPath(id), Fault::raw(200, "{not json"));
+        CustomerShowFixture f(m_backend, prefsPath(), id);
+        QVERIFY(f.open());
+        QVERIFY(f.state->hasError());
+        QCOMPARE(f.state->error(), message);
+        QVERIFY(!f.state->loading());
+        QVERIFY(!f.state->hasCustomer());
+        // "Réessayer" loads again.
+        m_backend.clearFaults();
+        QSignalSpy loaded(f.state.get(), &CustomerShowPageState::loaded);
+        f.state->load();
+        QVERIFY(f.state->loading());
+        QVERIFY(loaded.wait(5000));
+    }
+
+    void unauthorizedExpiresTheSession()
+    {
+        m_backend.setFault(u"GET"_s, customerShowPath(101), Fault::unauthorized());
+        CustomerShowFixture f(m_backend, prefsPath(), 101);
+        QCOMPARE(f.session.state(), SessionState::signedIn);
+        f.state->start();
+        QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 5000);
+        QVERIFY(!f.state->hasError());
+        QVERIFY(!f.state->hasCustomer());
+    }
+
+    // A failing detail still shows the page, with the empty detail.
+    void failingDetailGivesTheEmptyDetail()
+    {
+        m_backend.setFault(u"GET"_s, customerShowPath(101, u"/detail"_s), Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
+        CustomerShowFixture f(m_backend, prefsPath(), 101);
+        QVERIFY(f.open());
+        QVERIFY(!f.state->hasError());
+        QVERIFY(f.state->hasCustomer());
+        QCOMPARE(f.state->documentCount(), 0);
+        QVERIFY(f.state->series().isEmpty());
+        const QVariantMap info = f.state->info();
+        QCOMPARE(info.value(u"lastPurchase"_s).toString(), u"-"_s);
+        QCOMPARE(info.value(u"hasUnpaid"_s).toBool(), false);
+        QCOMPARE(info.value(u"documentCount"_s).toString(), u"0"_s);
+        // Without a detail the Transactions tab has nothing to match against; with the empty one it loads nothing.
+        f.state->selectTab(2);
+        QCOMPARE(f.state->tab(), 2);
+    }
+
+    // Only the payments of the detail's documents are listed; the rows are loaded once; a failure can be retried.
+    void transactionsTab()
+    {
+        CustomerShowFixture f(m_backend, prefsPath(), 101);
+        QVERIFY(f.open());
+        QVERIFY(f.state->transactionsLoading());
+        m_backend.setFault(u"GET"_s, u"/api/mobile/transactions"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Indisponible"_s } }));
+        QSignalSpy changed(f.state.get(), &CustomerShowPageState::transactionsChanged);
+        f.state->selectTab(2);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->hasTransactionsError(), 5000);
+        QCOMPARE(f.state->transactionsError(), u"Indisponible"_s);
+        QVERIFY(!f.state->transactionsLoading());
+        m_backend.clearFaults();
+        f.state->selectTab(0);
+        f.state->selectTab(2);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->transactionRows().has_value(), 5000);
+        const QList<RecordedRequest> requests = m_backend.requestsTo(u"GET"_s, u"/api/mobile/transactions"_s);
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.last().queryValue(u"per_page"), u"500"_s);
+        QCOMPARE(requests.last().queryValue(u"customer_id"), u"101"_s);
+        QSet<qint64> ids;
+        for (const PartyDocument& document : f.state->detail().documents)
+            ids.insert(document.id);
+        for (const Transaction& transaction : *f.state->transactionRows())
+            QVERIFY(transaction.documentId && ids.contains(*transaction.documentId));
+        // Coming back does not reload.
+        f.state->selectTab(1);
+        f.state->selectTab(2);
+        QTest::qWait(50);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/transactions"_s).size(), 2);
+    }
+
+    void peppolIdentity_data()
+    {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QString>("identity");
+        const QJsonObject nested { { u"scheme"_s, u"9925"_s }, { u"identifier"_s, u"BE0111"_s } };
+        QTest::newRow("top level wins") << QJsonObject { { u"peppol_scheme"_s, u"0208"_s }, { u"peppol_identifier"_s, u"0123"_s }, { u"peppol"_s, nested } }
+                                        << u"0208:0123"_s;
+        QTest::newRow("nested block") << QJsonObject { { u"peppol"_s, nested } } << u"9925:BE0111"_s;
+        QTest::newRow("scheme without identifier") << QJsonObject { { u"peppol_scheme"_s, u"0208"_s } } << QString();
+        QTest::newRow("none") << QJsonObject {} << QString();
+    }
+    void peppolIdentity()
+    {
+        QFETCH(QJsonObject, json);
+        QFETCH(QString, identity);
+        json.insert(u"id"_s, 1);
+        QCOMPARE(CustomerShowPageState::peppolIdentity(Customer::fromJson(json)), identity);
+    }
+
+    void infoTab_data()
+    {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("address: city only") << QJsonObject { { u"city"_s, u"Namur"_s } } << u"address"_s << QVariant(u"Namur"_s);
+        QTest::newRow("address: all parts") << QJsonObject { { u"address"_s, u"Rue 1"_s }, { u"postal_code"_s, u"5000"_s }, { u"city"_s, u"Namur"_s } }
+                                            << u"address"_s << QVariant(u"Rue 1, 5000 Namur"_s);
+        QTest::newRow("address: nothing") << QJsonObject {} << u"address"_s << QVariant(u"-"_s);
+        QTest::newRow("mobile equal to phone") << QJsonObject { { u"phone"_s, u"+32470"_s }, { u"mobile"_s, u"+32470"_s } } << u"showMobile"_s
+                                               << QVariant(false);
+        QTest::newRow("mobile of its own") << QJsonObject { { u"phone"_s, u"+32470"_s }, { u"mobile"_s, u"+32471"_s } } << u"showMobile"_s << QVariant(true);
+        QTest::newRow("notify 1") << QJsonObject { { u"notify_email"_s, 1 } } << u"notifyEmail"_s << QVariant(u"Activées"_s);
+        QTest::newRow("notify true") << QJsonObject { { u"notify_sms"_s, true } } << u"notifySms"_s << QVariant(u"Activées"_s);
+        QTest::newRow("notify text 1") << QJsonObject { { u"notify_email"_s, u"1"_s } } << u"notifyEmail"_s << QVariant(u"Désactivées"_s);
+        QTest::newRow("notify 0") << QJsonObject { { u"notify_email"_s, 0 } } << u"notifyEmail"_s << QVariant(u"Désactivées"_s);
+        QTest::newRow("language by id") << QJsonObject { { u"language_id"_s, 7 } } << u"language"_s << QVariant(u"Langue #7"_s);
+        QTest::newRow("no language") << QJsonObject {} << u"language"_s << QVariant(u"-"_s);
+        QTest::newRow("VAT regime default") << QJsonObject {} << u"vatRegime"_s << QVariant(u"TVA applicable"_s);
+        QTest::newRow("contact empty") << QJsonObject { { u"company"_s, u"ACME"_s } } << u"contact"_s << QVariant(u"-"_s);
+        QTest::newRow("created at") << QJsonObject { { u"created_at"_s, u"2024-03-05T10:00:00Z"_s } } << u"createdAt"_s << QVariant(u"05-03-2024"_s);
+        QTest::newRow("intracom") << QJsonObject { { u"is_intracom"_s, true } } << u"intracom"_s << QVariant(u"Oui"_s);
+    }
+    void infoTab()
+    {
+        QFETCH(QJsonObject, json);
+        QFETCH(QString, key);
+        QFETCH(QVariant, expected);
+        json.insert(u"id"_s, 5);
+        const QVariantMap info = CustomerShowPageState::infoTab(Customer::fromJson(json), emptyPartyDetail(), std::nullopt);
+        QCOMPARE(info.value(key), expected);
+    }
+
+    void verifyPeppolUpdatesTheCustomer()
+    {
+        CustomerShowFixture f(m_backend, prefsPath(), 101);
+        QVERIFY(f.open());
+        QSignalSpy verified(f.state.get(), &CustomerShowPageState::verified);
+        f.state->verifyPeppol();
+        QVERIFY(f.state->verifying());
+        f.state->verifyPeppol(); // a second one while the first runs is ignored
+        QVERIFY(verified.wait(5000));
+        QVERIFY(!f.state->verifying());
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, customerShowPath(101, u"/peppol/verify"_s)).size(), 1);
+        QVERIFY(!f.state->currentPeppolIdentity().isEmpty());
+
+        m_backend.setFault(
+            u"POST"_s, customerShowPath(101, u"/peppol/verify"_s), Fault::json(500, QJsonObject { { u"message"_s, u"Annuaire indisponible"_s } }));
+        f.state->verifyPeppol();
+        QVERIFY(verified.wait(5000));
+        QVERIFY(!f.state->verifying());
+    }
+
+    // Cancelling changes nothing; confirming deletes and leaves for the list.
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("confirmed") << true;
+    }
+    void deleteAsksFirst()
+    {
+        QFETCH(bool, confirm);
+        CustomerShowFixture f(m_backend, prefsPath(), 105);
+        QVERIFY(f.open());
+        ZvOverlays::instance()->attachHost(&m_overlayHost);
+        QSignalSpy finished(f.state.get(), &CustomerShowPageState::deleteFinished);
+        QSignalSpy navigate(f.state.get(), &CustomerShowPageState::navigateRequested);
+        f.state->deleteCustomer();
+        QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
+        ZvOverlays::instance()->openRequests().constFirst()->close(confirm);
+        QVERIFY(finished.count() > 0 || finished.wait(5000));
+        ZvOverlays::instance()->detachHost(&m_overlayHost);
+        QCOMPARE(finished.constFirst().constFirst().toBool(), confirm);
+        QCOMPARE(m_backend.requestsTo(u"DELETE"_s, customerShowPath(105)).size(), confirm ? 1 : 0);
+        QCOMPARE(navigate.size(), confirm ? 1 : 0);
+        if (confirm)
+            QCOMPARE(navigate.constFirst().constFirst().toString(), u"/customers"_s);
+    }
+
+    void seriesAndLayout_data()
+    {
+        QTest::addColumn<QVariantMap>("series");
+        QTest::addColumn<QList<qreal>>("heights");
+        QTest::newRow("all zero") << QVariantMap { { u"2024-01"_s, 0.0 }, { u"2024-02"_s, 0.0 } } << QList<qreal> { 4, 4 };
+        QTest::newRow("one at the maximum") << QVariantMap { { u"2024-02"_s, 50.0 }, { u"2024-01"_s, 100.0 } } << QList<qreal> { 124, 64 };
+    }
+    void seriesAndLayout()
+    {
+        QFETCH(QVariantMap, series);
+        QFETCH(QList<qreal>, heights);
+        const QVariantList bars = PartyShowViews::seriesBars(series);
+        QCOMPARE(bars.size(), heights.size());
+        for (qsizetype i = 0; i < bars.size(); ++i)
+            QCOMPARE(bars.at(i).toMap().value(u"height"_s).toReal(), heights.at(i));
+        const QVariantList lines = PartyShowViews::seriesLines(series);
+        QCOMPARE(lines.size(), series.size());
+        QCOMPARE(lines.constFirst().toMap().value(u"key"_s).toString(), series.lastKey());
+    }
+
+    void layoutBreakpoints()
+    {
+        QVERIFY(PartyShowViews::twoColumnSideBySide(1024, 1024));
+        QVERIFY(!PartyShowViews::twoColumnSideBySide(1023, 1024));
+        QCOMPARE(PartyShowViews::twoColumnRightWidth(1224, 24, 1.0 / 3), 400.0);
+        QCOMPARE(PartyShowViews::statsCardsPerLine(1100), 4);
+        QCOMPARE(PartyShowViews::statsCardsPerLine(1099), 2);
+        QCOMPARE(PartyShowViews::statsCardsPerLine(640), 2);
+        QCOMPARE(PartyShowViews::statsCardsPerLine(639), 1);
+        QCOMPARE(PartyShowViews::statsCardWidth(1148), 275.0);
+    }
+
+    void documentTypeLabels_data()
+    {
+        QTest::addColumn<QVariant>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("invoice") << QVariant(u"Invoice"_s) << u"Facture"_s;
+        QTest::newRow("estimate") << QVariant(u"estimate"_s) << u"Devis"_s;
+        QTest::newRow("credit note in capitals") << QVariant(u"CREDIT_NOTE"_s) << u"Note de crédit"_s;
+        QTest::newRow("credit note with a blank") << QVariant(u"credit note"_s) << u"Note de crédit"_s;
+        QTest::newRow("other keeps its case") << QVariant(u"Bon de Livraison"_s) << u"Bon de Livraison"_s;
+        QTest::newRow("absent") << QVariant() << QString();
+    }
+    void documentTypeLabels()
+    {
+        QFETCH(QVariant, name);
+        QFETCH(QString, label);
+        QCOMPARE(PartyShowViews::documentTypeLabel(name), label);
+    }
+
+    void dueDateAlert()
+    {
+        QVERIFY(PartyShowViews::dueDateAlert(10, u"overdue"_s));
+        QVERIFY(!PartyShowViews::dueDateAlert(0, u"overdue"_s));
+        QVERIFY(!PartyShowViews::dueDateAlert(10, u"Overdue"_s));
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestCustomerShow)
+#include "tst_customer_show.moc"
