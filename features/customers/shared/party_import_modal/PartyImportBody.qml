@@ -265,15 +265,25 @@ Column {
         Notice { visible: root.importState && root.importState.unknownText.length > 0; tone: "warning"; text: root.importState ? root.importState.unknownText : "" }
         Notice { visible: root.importState && root.importState.unsupportedText.length > 0; tone: "warning"; text: root.importState ? root.importState.unsupportedText : "" }
 
-        ZvCheckbox {
-            objectName: "importUpdateExisting"
+        Column {
             width: parent.width
-            value: root.importState ? root.importState.updateExisting : true
-            label: qsTr("Mettre à jour les fiches existantes")
-            description: root.importState && root.importState.supplier
-                ? qsTr("Un fournisseur déjà présent (même ID, numéro de TVA, e-mail ou nom) est mis à jour avec les valeurs du fichier. Décochez pour ignorer ces doublons.")
-                : qsTr("Un client déjà présent (même ID, numéro de TVA, e-mail ou code client) est complété : seuls ses champs vides sont remplis. Décochez pour ignorer ces doublons.")
-            onToggled: next => root.importState.updateExisting = next !== false
+            spacing: 2
+            ZvCheckbox {
+                objectName: "importUpdateExisting"
+                value: root.importState ? root.importState.updateExisting : true
+                // The box translates its label.
+                label: "Mettre à jour les fiches existantes"
+                onToggled: next => root.importState.updateExisting = next !== false
+            }
+            ZvLabel {
+                x: 26
+                width: parent.width - 26
+                wrapMode: Text.Wrap
+                text: root.importState && root.importState.supplier
+                    ? qsTr("Un fournisseur déjà présent (même ID, numéro de TVA, e-mail ou nom) est mis à jour avec les valeurs du fichier. Décochez pour ignorer ces doublons.")
+                    : qsTr("Un client déjà présent (même ID, numéro de TVA, e-mail ou code client) est complété : seuls ses champs vides sont remplis. Décochez pour ignorer ces doublons.")
+                textStyle: ZvText.xs(ZvTheme.textMuted)
+            }
         }
 
         Rectangle {

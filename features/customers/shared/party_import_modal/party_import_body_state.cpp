@@ -658,7 +658,8 @@ QCoro::Task<std::optional<bool>> showPartyImportModal(PartyImportContext context
     ZvModalOptions modal;
     modal.content = QUrl(u"qrc:/Orvantis/Customers/PartyImportBody.qml"_s);
     modal.properties = { { u"importState"_s, QVariant::fromValue(static_cast<QObject*>(state)) } };
-    modal.title = kind == PartyKind::supplier ? zvTr(u"Importer des fournisseurs"_s) : zvTr(u"Importer des clients"_s);
+    // The panel translates its title.
+    modal.title = kind == PartyKind::supplier ? u"Importer des fournisseurs"_s : u"Importer des clients"_s;
     modal.icon = u"fa-solid fa-upload"_s;
     modal.size = ZvModalSize::Lg;
     ZvModalRequest* request = ZvOverlays::instance()->openModal(modal);
