@@ -37,6 +37,10 @@ private Q_SLOTS:
             best = std::min(best, timer.nsecsElapsed());
         }
         qInfo("buildXlsx of 100,000 cells: %.1f ms, %.1f MB", double(best) / 1e6, double(size) / 1e6);
+    }
+
+    void hundredThousandCellsBenchmark()
+    {
         QBENCHMARK
         {
             (void)buildXlsx(m_sheet);
