@@ -3,6 +3,7 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
+#include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -57,6 +58,13 @@ std::optional<QDateTime> readBound(const QString& text)
     if (!moment.isValid())
         return std::nullopt;
     return moment;
+}
+
+/** The creation date that sorts a customer without one. */
+const QDateTime& absentCreation()
+{
+    static const QDateTime absent(QDate(2000, 1, 1), QTime(0, 0));
+    return absent;
 }
 
 int compareTexts(const QString& a, const QString& b)
@@ -138,8 +146,8 @@ QList<FilterSection> CustomersListPageState::constantSections()
             return created;
         }(),
         section(u"sort"_s, u"Trier par"_s, 0xF160, FilterSectionType::radio, { QColor(0xF1F5F9), QColor(0x334155), QColor(0xE2E8F0), QColor(0x64748B) },
-            { option(u"company_asc"_s, u"Entreprise (A-Z)"_s), option(u"company_desc"_s, u"Entreprise (Z-A)"_s), option(u"created_at_desc"_s, u"Plus récents"_s),
-                option(u"created_at_asc"_s, u"Plus anciens"_s) }),
+            { option(u"company_asc"_s, u"Entreprise (A-Z)"_s), option(u"company_desc"_s, u"Entreprise (Z-A)"_s),
+                option(u"created_at_desc"_s, u"Plus récents"_s), option(u"created_at_asc"_s, u"Plus anciens"_s) }),
     };
     return sections;
 }
@@ -326,10 +334,15 @@ void CustomersListPageState::rowsReplaced()
 {
     m_haystacks.clear();
     m_sortNames.clear();
+    m_sortKeys.clear();
     m_haystacks.reserve(rows().size());
     m_sortNames.reserve(rows().size());
+    m_sortKeys.reserve(rows().size());
     using CustomersList::text;
+    const qint64 absent = CustomersList::absentCreation().toMSecsSinceEpoch();
     for (const Customer& row : rows()) {
+        m_sortKeys.append(
+            { text(row.customerCode), text(row.defaultEmail), text(row.defaultPhone), row.createdAt ? row.createdAt->toMSecsSinceEpoch() : absent });
         m_haystacks.append(QStringList { row.displayName, row.fullName(), text(row.company), text(row.defaultEmail), text(row.defaultPhone),
             text(row.customerCode), text(row.companyIdentification), text(row.city) }
                                .join(u' ')
@@ -435,9 +448,8 @@ int CustomersListPageState::compare(const Customer& a, const Customer& b, const 
     } else if (sort.key == "phone"_L1) {
         order = compareTexts(text(a.defaultPhone), text(b.defaultPhone));
     } else if (sort.key == "created_at"_L1) {
-        static const QDateTime absent(QDate(2000, 1, 1), QTime(0, 0));
-        const QDateTime left = a.createdAt.value_or(absent);
-        const QDateTime right = b.createdAt.value_or(absent);
+        const QDateTime left = a.createdAt.value_or(CustomersList::absentCreation());
+        const QDateTime right = b.createdAt.value_or(CustomersList::absentCreation());
         order = left < right ? -1 : right < left ? 1 : 0;
     }
     return sort.ascending ? order : -order;
@@ -445,11 +457,19 @@ int CustomersListPageState::compare(const Customer& a, const Customer& b, const 
 
 int CustomersListPageState::compareAt(int a, int b, const ZvSort& sort) const
 {
-    if (sort.key == "company"_L1 || sort.key == "name"_L1) {
-        const int order = CustomersList::compareTexts(m_sortNames.at(a), m_sortNames.at(b));
-        return sort.ascending ? order : -order;
-    }
-    return compare(rows().at(a), rows().at(b), sort);
+    using CustomersList::compareTexts;
+    int order = 0;
+    if (sort.key == "company"_L1 || sort.key == "name"_L1)
+        order = compareTexts(m_sortNames.at(a), m_sortNames.at(b));
+    else if (sort.key == "code"_L1)
+        order = compareTexts(m_sortKeys.at(a).code, m_sortKeys.at(b).code);
+    else if (sort.key == "email"_L1)
+        order = compareTexts(m_sortKeys.at(a).email, m_sortKeys.at(b).email);
+    else if (sort.key == "phone"_L1)
+        order = compareTexts(m_sortKeys.at(a).phone, m_sortKeys.at(b).phone);
+    else if (sort.key == "created_at"_L1)
+        order = m_sortKeys.at(a).created < m_sortKeys.at(b).created ? -1 : m_sortKeys.at(a).created > m_sortKeys.at(b).created ? 1 : 0;
+    return sort.ascending ? order : -order;
 }
 
 // ---- navigation and selection ----
@@ -482,6 +502,34 @@ void CustomersListPageState::selectActive()
 void CustomersListPageState::selectArchived()
 {
     selectWhereRow([](const Customer& row) { return row.isArchived; });
+}
+
+// ---- filters ----
+
+void CustomersListPageState::openFilters()
+{
+    openFiltersTask();
+}
+
+QCoro::Task<> CustomersListPageState::openFiltersTask()
+{
+    QPointer<CustomersListPageState> self(this);
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Customers/FilterDialogBody.qml"_s);
+    options.title = zvTr(u"Filtres avancés"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0B0));
+    options.size = ZvModalSize::Lg;
+    options.scrollable = false;
+    options.padding = QMarginsF();
+    options.properties = {
+        { u"sections"_s, dialogSections() },
+        { u"initialFilters"_s, ListFilters::toVariant(ListFilters::copyFilters(filters())) },
+        { u"defaultFilters"_s, ListFilters::toVariant(defaultFilters()) },
+    };
+    const QVariant result = co_await showZvModal(options);
+    if (!self || !result.isValid() || result.isNull())
+        co_return;
+    applyFilters(result.toMap());
 }
 
 // ---- deletion ----

@@ -68,7 +68,7 @@ public:
     [[nodiscard]] static bool hasPeppol(const Customer& customer);
     [[nodiscard]] QList<Tag> tagsOf(const Customer& customer) const;
     Q_INVOKABLE QVariantList tagsOfId(qint64 id) const;
-    Q_INVOKABLE static bool hasPeppolRow(const Customer& customer) { return hasPeppol(customer); }
+    Q_INVOKABLE bool hasPeppolRow(const Customer& customer) const { return hasPeppol(customer); }
 
     Q_INVOKABLE void open(qint64 id);
     Q_INVOKABLE void edit(qint64 id);
@@ -81,6 +81,9 @@ public:
     QCoro::Task<> deleteSelectedTask();
     Q_INVOKABLE void selectActive();
     Q_INVOKABLE void selectArchived();
+    /** Opens the filter dialog over the sections with countries; "Appliquer" replaces the filters. */
+    Q_INVOKABLE void openFilters();
+    QCoro::Task<> openFiltersTask();
     /** The filter dialog's sections (for its view). */
     Q_INVOKABLE QVariantList dialogSections() const;
     /** Asks the page's tag side for the tags of the rows shown. */
@@ -130,5 +133,12 @@ private:
     // Per loaded row, in load order: the lower-cased search text and display name (the search and sort keys, made once).
     QList<QString> m_haystacks;
     QList<QString> m_sortNames;
+    struct SortKeys {
+        QString code;
+        QString email;
+        QString phone;
+        qint64 created = 0; // ms since the epoch; absent: 1 January 2000, local midnight
+    };
+    QList<SortKeys> m_sortKeys;
     mutable CreatedBounds m_created;
 };

@@ -38,23 +38,22 @@ const QList<CountryRow>& countries()
 
 const QStringList& firstNames()
 {
-    static const QStringList names { u"Julie"_s, u"Thomas"_s, u"Emma"_s, u"Lucas"_s, u"Léa"_s, u"Nathan"_s, u"Chloé"_s, u"Hugo"_s, u"Manon"_s,
-        u"Louis"_s, u"Sarah"_s, u"Arthur"_s, u"Inès"_s, u"Victor"_s, u"Zoé"_s, u"Simon"_s, u"Elise"_s };
+    static const QStringList names { u"Julie"_s, u"Thomas"_s, u"Emma"_s, u"Lucas"_s, u"Léa"_s, u"Nathan"_s, u"Chloé"_s, u"Hugo"_s, u"Manon"_s, u"Louis"_s,
+        u"Sarah"_s, u"Arthur"_s, u"Inès"_s, u"Victor"_s, u"Zoé"_s, u"Simon"_s, u"Elise"_s };
     return names;
 }
 
 const QStringList& lastNames()
 {
-    static const QStringList names { u"Dupont"_s, u"Lambert"_s, u"Martin"_s, u"Dubois"_s, u"Leroy"_s, u"Claes"_s, u"Janssens"_s, u"Maes"_s,
-        u"Wouters"_s, u"Goossens"_s, u"Renard"_s, u"Lejeune"_s, u"Collard"_s, u"Simon"_s, u"Mertens"_s, u"Dumont"_s, u"Hubert"_s, u"Gilles"_s,
-        u"Lemoine"_s };
+    static const QStringList names { u"Dupont"_s, u"Lambert"_s, u"Martin"_s, u"Dubois"_s, u"Leroy"_s, u"Claes"_s, u"Janssens"_s, u"Maes"_s, u"Wouters"_s,
+        u"Goossens"_s, u"Renard"_s, u"Lejeune"_s, u"Collard"_s, u"Simon"_s, u"Mertens"_s, u"Dumont"_s, u"Hubert"_s, u"Gilles"_s, u"Lemoine"_s };
     return names;
 }
 
 const QStringList& trades()
 {
-    static const QStringList names { u"Atelier"_s, u"Boucherie"_s, u"Cabinet"_s, u"Garage"_s, u"Menuiserie"_s, u"Pharmacie"_s, u"Librairie"_s,
-        u"Fromagerie"_s, u"Imprimerie"_s, u"Brasserie"_s, u"Studio"_s, u"Toiture"_s, u"Fleuriste"_s };
+    static const QStringList names { u"Atelier"_s, u"Boucherie"_s, u"Cabinet"_s, u"Garage"_s, u"Menuiserie"_s, u"Pharmacie"_s, u"Librairie"_s, u"Fromagerie"_s,
+        u"Imprimerie"_s, u"Brasserie"_s, u"Studio"_s, u"Toiture"_s, u"Fleuriste"_s };
     return names;
 }
 

@@ -127,8 +127,8 @@ public:
     /** Deletes the rows one at a time; a failure is reported and the next row follows. The number deleted. */
     QCoro::Task<int> deleteSequentially(QList<int> indices, std::function<QCoro::Task<>(int index)> remove);
     /** CSV of the given rows (the filtered ones when none), saved through the dialog; toasts the outcome. */
-    QCoro::Task<> exportCsv(std::function<QList<QStringList>(const QList<int>&)> mapper, QString fileName, QStringList headers,
-        std::optional<QList<int>> indices = std::nullopt);
+    QCoro::Task<> exportCsv(
+        std::function<QList<QStringList>(const QList<int>&)> mapper, QString fileName, QStringList headers, std::optional<QList<int>> indices = std::nullopt);
 
     [[nodiscard]] QVariantList perPageChoices() const { return { 10, 25, 50, 100 }; }
     [[nodiscard]] QVariantMap filtersValue() const { return ListFilters::toVariant(m_filters); }

@@ -40,7 +40,8 @@ ListFilterMap fromVariant(const QVariant& value)
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         QStringList& set = out[it.key()];
         const QVariant entry = it.value();
-        const QStringList texts = entry.canConvert<QVariantList>() && entry.typeId() != QMetaType::QString ? entry.toStringList() : QStringList { entry.toString() };
+        const QStringList texts
+            = entry.canConvert<QVariantList>() && entry.typeId() != QMetaType::QString ? entry.toStringList() : QStringList { entry.toString() };
         for (const QString& text : texts) {
             if (!set.contains(text))
                 set.append(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/service_holders.h" // tag_filter.h reads RepositoriesHolder inline
 #include "features/documents/tag_filter.h"
 
 #include <QColor>
