@@ -1,4 +1,4 @@
-// The customers area: its routes in the page table, with their titles. The pages are not built yet: the coming-soon page stands in.
+// The customers area: its routes in the page table, with their titles. Each route builds its page with the customer id it reads.
 #include "app/router/page_registry.h"
 #include "app/router/page_spec.h"
 
@@ -12,8 +12,12 @@ void registerPages_customers(PageRegistry& registry)
     registry.addPage(u"/customers"_s, u"Clients"_s, {}, [](const QVariantMap&) {
         return PageSpec { QUrl(u"qrc:/Orvantis/Customers/CustomersListPage.qml"_s), {}, {} };
     });
-    registry.addPage(u"/customers/create"_s, u"Nouveau client"_s);
-    registry.addPage(u"/customers/:id/edit"_s, u"Modifier le client"_s, { idNumber() });
+    registry.addPage(u"/customers/create"_s, u"Nouveau client"_s, {}, [](const QVariantMap&) {
+        return PageSpec { QUrl(u"qrc:/Orvantis/Customers/CustomerFormPage.qml"_s), { { u"customerId"_s, 0 } }, {} };
+    });
+    registry.addPage(u"/customers/:id/edit"_s, u"Modifier le client"_s, { idNumber() }, [](const QVariantMap& arguments) {
+        return PageSpec { QUrl(u"qrc:/Orvantis/Customers/CustomerFormPage.qml"_s), { { u"customerId"_s, arguments.value(u"id"_s) } }, {} };
+    });
     registry.addPage(u"/customers/:id"_s, u"Fiche client"_s, { idNumber() }, [](const QVariantMap& arguments) {
         return PageSpec { QUrl(u"qrc:/Orvantis/Customers/CustomerShowPage.qml"_s), { { u"customerId"_s, arguments.value(u"id"_s) } }, {} };
     });

@@ -2,6 +2,7 @@ import QtQuick
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Documents
+import Orvantis.Customers
 
 // The body of the editor's "Nouveau client" / "Nouveau fournisseur" modal: the identity of the new
 // party (a company with its VIES check, or a private person), its contact details and address, then
@@ -194,6 +195,16 @@ Column {
         }
     }
     onCompanyChanged: if (!company) Qt.callLater(() => firstNameField.editor.forceActiveFocus())
+
+    // Parties that already exist with this VAT number, e-mail or name: open one, take it, or create anyway.
+    DuplicateNotice {
+        objectName: "partyDuplicateNotice"
+        width: root.width
+        controller: party.dup
+        kind: root.supplier ? "supplier" : "customer"
+        useAction: (match) => party.useExisting(match)
+        confirmLabel: "Créer quand même"
+    }
 
     ZvFormGrid {
         width: root.width

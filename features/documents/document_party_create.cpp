@@ -59,6 +59,31 @@ DocumentPartyCreateState::DocumentPartyCreateState(QObject* parent)
     m_viesTimer.setSingleShot(true);
     m_viesTimer.setInterval(kViesDelayMs);
     connect(&m_viesTimer, &QTimer::timeout, this, &DocumentPartyCreateState::checkVies);
+    connect(this, &DocumentPartyCreateState::changed, this, &DocumentPartyCreateState::scheduleDup);
+}
+
+void DocumentPartyCreateState::scheduleDup()
+{
+    if (m_disposed || !m_repositories)
+        return;
+    if (!m_dup) {
+        m_dup = new DuplicateCheckController(
+            std::make_unique<DuplicatePartyGuard>(*m_repositories), m_supplier ? PartyKind::supplier : PartyKind::customer, std::nullopt, this);
+        Q_EMIT inputsChanged();
+    }
+    m_dup->schedule(m_email, partyName(), m_individual ? QString() : m_vatNumber);
+}
+
+void DocumentPartyCreateState::useExisting(const QVariantMap& match)
+{
+    bool ok = false;
+    const qint64 id = match.value(u"id"_s).toLongLong(&ok);
+    if (!ok || id <= 0 || m_disposed)
+        return;
+    PartyOption option;
+    option.id = id;
+    option.label = match.value(u"name"_s).toString();
+    Q_EMIT created(option);
 }
 
 void DocumentPartyCreateState::setRepositoriesHolder(RepositoriesHolder* holder)
@@ -353,6 +378,23 @@ QCoro::Task<std::optional<PartyOption>> DocumentPartyCreateState::doSave()
     m_saving = true;
     m_nameError.reset();
     Q_EMIT changed();
+    // Existing parties first: a hard duplicate is refused, similar ones need "Créer quand même".
+    scheduleDup();
+    const DuplicateCheck check = co_await m_dup->checkNow();
+    if (!self || m_disposed)
+        co_return std::nullopt;
+    const std::optional<DuplicateMatch> hard = check.first();
+    if (hard || m_dup->needsConfirmation()) {
+        m_saving = false;
+        Q_EMIT changed();
+        if (hard)
+            ZvToasts::instance()->show(hard->message(), ZvToasts::Error);
+        else
+            ZvToasts::instance()->show(m_supplier ? zvTr(u"Un fournisseur similaire existe déjà : confirmez avec « Créer quand même »."_s)
+                                                  : zvTr(u"Un client similaire existe déjà : confirmez avec « Créer quand même »."_s),
+                ZvToasts::Warning);
+        co_return std::nullopt;
+    }
     try {
         const ApiAck ack
             = m_supplier ? co_await m_repositories->suppliers.create(supplierPayload()) : co_await m_repositories->customers.create(customerPayload());
@@ -396,6 +438,8 @@ QCoro::Task<std::optional<PartyOption>> DocumentPartyCreateState::doSave()
 void DocumentPartyCreateState::dispose()
 {
     m_disposed = true;
+    if (m_dup)
+        m_dup->dispose();
     m_viesTimer.stop();
     ++m_viesGeneration;
 }

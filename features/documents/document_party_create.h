@@ -2,6 +2,7 @@
 
 #include "app/services/service_holders.h"
 #include "core/app_session.h"
+#include "features/customers/shared/duplicate_guard/duplicate_check_controller.h"
 #include "features/documents/document_form_refs.h"
 #include "features/documents/document_party_option.h"
 
@@ -61,6 +62,8 @@ class DocumentPartyCreateState : public QObject {
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
+    /** The search for existing parties the new one would duplicate; made when the user first types. */
+    Q_PROPERTY(DuplicateCheckController* dup READ dup NOTIFY inputsChanged)
 
 public:
     static constexpr int kViesDelayMs = 700;
@@ -112,6 +115,9 @@ public:
     QCoro::Task<std::optional<PartyOption>> doSave();
     /** The modal closes: pending checks stop and later answers are dropped. */
     Q_INVOKABLE void dispose();
+    [[nodiscard]] DuplicateCheckController* dup() const { return m_dup; }
+    /** "Utiliser ce client" on a duplicate: the modal closes with the existing party (a match map of the duplicate notice). */
+    Q_INVOKABLE void useExisting(const QVariantMap& match);
 
 Q_SIGNALS:
     void inputsChanged();
@@ -168,4 +174,8 @@ private:
     qint64 m_viesGeneration = 0;
     bool m_saving = false;
     std::optional<QString> m_nameError;
+    DuplicateCheckController* m_dup = nullptr;
+
+    // Schedules the duplicate search on the name, e-mail and VAT number as they are now.
+    void scheduleDup();
 };

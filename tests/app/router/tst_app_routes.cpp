@@ -123,10 +123,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QVariantMap>("arguments");
         const QVariant zero = QVariant::fromValue<qlonglong>(0);
-        QTest::newRow("id does not parse") << u"/customers/abc/edit"_s << QVariantMap { { u"id"_s, zero } };
+        // The customer form's builder hands the id on as its customerId.
+        QTest::newRow("id does not parse") << u"/customers/abc/edit"_s << QVariantMap { { u"customerId"_s, zero } };
         QTest::newRow("id") << u"/suppliers/12"_s << QVariantMap { { u"id"_s, QVariant::fromValue<qlonglong>(12) } };
         QTest::newRow("negative id") << u"/products/-3/edit"_s << QVariantMap { { u"id"_s, QVariant::fromValue<qlonglong>(-3) } };
-        QTest::newRow("id too large") << u"/customers/99999999999999999999"_s << QVariantMap { { u"id"_s, zero } };
+        QTest::newRow("id too large") << u"/suppliers/99999999999999999999"_s << QVariantMap { { u"id"_s, zero } };
         QTest::newRow("list takes no flag") << u"/customers?create=1"_s << QVariantMap {};
         QTest::newRow("flag on") << u"/tags?create=1"_s << QVariantMap { { u"create"_s, true } };
         QTest::newRow("flag only for 1") << u"/tags?create=true"_s << QVariantMap { { u"create"_s, false } };

@@ -384,11 +384,14 @@ private Q_SLOTS:
         QCOMPARE(option.has_value(), withId);
         QCOMPARE(created.size(), withId ? 1 : 0);
         QCOMPARE(closed.size(), withId ? 0 : 1);
-        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/customers"_s).size(), 0); // no look-up by name
+        // No look-up by name (the duplicate search reads the whole list, without a search text).
+        for (const RecordedRequest& request : m_backend.requestsTo(u"GET"_s, u"/api/mobile/customers"_s))
+            QVERIFY(request.queryValue(u"search").isEmpty());
         if (withId) {
             QVERIFY(option->id > 0);
             QCOMPARE(option->label, u"Atelier Neuf"_s);
             QCOMPARE(option->email, std::optional<QString>(u"contact@atelier.be"_s));
+            m_backend.data().remove(u"customers"_s, option->id);
         }
         QVERIFY(!state.saving());
     }
