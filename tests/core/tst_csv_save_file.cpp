@@ -54,9 +54,8 @@ private Q_SLOTS:
         QTest::newRow("formula-looking texts get an apostrophe")
             << QList<QVariantList> { { u"=1+1"_s, u"@SUM(A1)"_s, u"+cmd|' /C calc'!A0"_s, u"-2+3"_s, u"'=x"_s } } << u"\r\n"_s
             << bom + "'=1+1;'@SUM(A1);'+cmd|' /C calc'!A0;'-2+3;''=x\r\n";
-        QTest::newRow("signed numbers and phones stay as written")
-            << QList<QVariantList> { { u"+32 470 12 34 56"_s, u"-12,5"_s, -3, u"a=b"_s, u"'quoted"_s } } << u"\r\n"_s
-            << bom + "+32 470 12 34 56;-12,5;-3;a=b;'quoted\r\n";
+        QTest::newRow("signed numbers and phones stay as written") << QList<QVariantList> { { u"+32 470 12 34 56"_s, u"-12,5"_s, -3, u"a=b"_s, u"'quoted"_s } }
+                                                                   << u"\r\n"_s << bom + "+32 470 12 34 56;-12,5;-3;a=b;'quoted\r\n";
         QTest::newRow("accents stay UTF-8") << QList<QVariantList> { { u"Société générale"_s } } << u"\r\n"_s << bom + QByteArray("Société générale\r\n");
     }
     void encodeCsvRows()

@@ -148,7 +148,8 @@ private Q_SLOTS:
         QVERIFY(big.resize(12 * 1024 * 1024));
         big.close();
         const QStringList answers { pdf, big.fileName(), QString() };
-        const QStringList messages { u"Formats acceptés : .xlsx, .csv"_s, u"Fichier trop volumineux (10 Mo maximum)."_s, u"Fichier trop volumineux (10 Mo maximum)."_s };
+        const QStringList messages { u"Formats acceptés : .xlsx, .csv"_s, u"Fichier trop volumineux (10 Mo maximum)."_s,
+            u"Fichier trop volumineux (10 Mo maximum)."_s };
         for (int i = 0; i < answers.size(); ++i) {
             f.openDialog.answers = { answers.at(i) };
             f.state->pick();
@@ -233,8 +234,8 @@ private Q_SLOTS:
                                ";Alpha SRL;alpha@ex.be;;\n"
                                ";Beta SRL;beta@ex.be;;\n"
                                ";"
-            + QByteArray(300, 'L') + ";long@ex.be;;\n;Delta SRL;delta@ex.be;;Archivé\n" + QByteArray::number(existing.id)
-            + ";" + existing.company->toUtf8() + ";;Ville remplie;\n;Alpha bis;ALPHA@ex.be;;\n;;;Mons;\n;Epsilon;eps@ex.be;;actif\n";
+            + QByteArray(300, 'L') + ";long@ex.be;;\n;Delta SRL;delta@ex.be;;Archivé\n" + QByteArray::number(existing.id) + ";" + existing.company->toUtf8()
+            + ";;Ville remplie;\n;Alpha bis;ALPHA@ex.be;;\n;;;Mons;\n;Epsilon;eps@ex.be;;actif\n";
         QVERIFY(f.analyse(tpi::writeFile(m_dir, u"run.csv"_s, csv)));
         QCOMPARE(f.state->step(), PartyImportBodyState::Preview);
         QCOMPARE(f.state->toWrite(), existing.city && !existing.city->isEmpty() ? 5 : 6);
@@ -299,6 +300,15 @@ private Q_SLOTS:
         QVERIFY(f.runToEnd());
         QCOMPARE(m_backend.requestsTo(u"POST"_s, tpi::kCustomers).size(), 1);
         QCOMPARE(tpi::statuses(f.state->report()), QStringList { u"2 Erreur"_s });
+        QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+    }
+
+    void expiredSessionDuringTheAnalysis()
+    {
+        tpi::Fixture f(m_backend, m_dir.filePath(u"expired-analysis.ini"_s));
+        m_backend.setFault(u"GET"_s, u"/api/mobile/countries"_s, Fault::unauthorized());
+        QVERIFY(f.analyse(tpi::writeFile(m_dir, u"expired-analysis.csv"_s, "company\nOne\n")));
+        QCOMPARE(f.state->step(), PartyImportBodyState::Select);
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
     }
 

@@ -24,7 +24,8 @@ QList<Customer> existingCustomers()
             { u"default_email"_s, u"Anne.Martin@Example.be"_s } },
         QJsonObject { { u"id"_s, 12 }, { u"company"_s, u"Protégée SA"_s }, { u"display_name"_s, u"Protégée SA"_s }, { u"is_protected"_s, true },
             { u"company_identification"_s, u"BE0999888777"_s } },
-        QJsonObject { { u"id"_s, 13 }, { u"company"_s, u"  "_s }, { u"first_name"_s, u"Luc"_s }, { u"display_name"_s, u"Luc"_s }, { u"customer_code"_s, u"C-13"_s } },
+        QJsonObject {
+            { u"id"_s, 13 }, { u"company"_s, u"  "_s }, { u"first_name"_s, u"Luc"_s }, { u"display_name"_s, u"Luc"_s }, { u"customer_code"_s, u"C-13"_s } },
         QJsonObject { { u"id"_s, 14 }, { u"company"_s, u"Ancienne SPRL"_s }, { u"display_name"_s, u"Ancienne SPRL"_s }, { u"is_archived"_s, true } },
     };
     QList<Customer> out;
@@ -48,8 +49,7 @@ QList<Supplier> existingSuppliers()
 
 ImportLookups lookups()
 {
-    return { { Country::fromJson(QJsonObject { { u"id"_s, 21 }, { u"name"_s, u"Belgique"_s }, { u"code"_s, u"BE"_s },
-                   { u"translated_name"_s, u"Belgium"_s } }),
+    return { { Country::fromJson(QJsonObject { { u"id"_s, 21 }, { u"name"_s, u"Belgique"_s }, { u"code"_s, u"BE"_s }, { u"translated_name"_s, u"Belgium"_s } }),
                  Country::fromJson(QJsonObject { { u"id"_s, 33 }, { u"name"_s, u"France"_s }, { u"code"_s, u"FR"_s }, { u"iso_code"_s, u"FRA"_s } }) },
         { VatReason::fromJson(QJsonObject { { u"id"_s, 4 }, { u"code"_s, u"IC"_s }, { u"label"_s, u"Intracommunautaire"_s } }) } };
 }
@@ -113,11 +113,12 @@ private Q_SLOTS:
                    { {}, u"Jo"_s, u"Lo"_s, {}, u"jo@lo.be"_s }, { {}, u"Joe"_s, u"Lo"_s, {}, u"JO@LO.BE "_s }, { u"Café du Parc SRL"_s, {}, {}, {}, {} },
                    { u"cafe du parc"_s, {}, {}, {}, {} }, { u"Short"_s, {}, {}, u"BE01234"_s, {} }, { u"Short"_s, {}, {}, u"BE01234"_s, {} } }
             << QStringList { u"create"_s, u"skip"_s, u"create"_s, u"skip"_s, u"create"_s, u"skip"_s, u"create"_s, u"skip"_s }
-            << QStringList { {}, u"Doublon de la ligne 2 dans le fichier : ligne ignorée"_s, {}, u"Doublon de la ligne 4 dans le fichier : ligne ignorée"_s,
-                   {}, u"Doublon de la ligne 6 dans le fichier : ligne ignorée"_s, {}, u"Doublon de la ligne 8 dans le fichier : ligne ignorée"_s };
-        QTest::newRow("rows in error record no keys")
-            << false << true << pip::Table { heads, { {}, {}, {}, u"BE0444111222"_s, {} }, { u"Beta"_s, {}, {}, u"BE0444111222"_s, {} } }
-            << QStringList { u"error"_s, u"create"_s } << QStringList { u"Nom ou entreprise manquant"_s, {} };
+            << QStringList { {}, u"Doublon de la ligne 2 dans le fichier : ligne ignorée"_s, {}, u"Doublon de la ligne 4 dans le fichier : ligne ignorée"_s, {},
+                   u"Doublon de la ligne 6 dans le fichier : ligne ignorée"_s, {}, u"Doublon de la ligne 8 dans le fichier : ligne ignorée"_s };
+        QTest::newRow("rows in error record no keys") << false << true
+                                                      << pip::Table { heads, { {}, {}, {}, u"BE0444111222"_s, {} },
+                                                             { u"Beta"_s, {}, {}, u"BE0444111222"_s, {} } }
+                                                      << QStringList { u"error"_s, u"create"_s } << QStringList { u"Nom ou entreprise manquant"_s, {} };
         QTest::newRow("VAT numbers that match nobody, or are not numbers")
             << false << true
             << pip::Table { heads, { u"Gamma"_s, {}, {}, u"BE0000000000"_s, {} }, { u"Delta"_s, {}, {}, u"n/a"_s, {} },
@@ -135,12 +136,10 @@ private Q_SLOTS:
         QTest::newRow("updating off skips every match")
             << false << false << pip::Table { heads, { u"Brasserie du Parc"_s, {}, {}, u"BE0123456789"_s, {} }, { u"Neuve"_s, {}, {}, {}, {} } }
             << QStringList { u"skip"_s, u"create"_s } << QStringList { u"Doublon (numéro de TVA) : Brasserie du Parc"_s, {} };
-        QTest::newRow("protected customer")
-            << false << true << pip::Table { heads, { u"Protégée"_s, {}, {}, u"BE0999888777"_s, {} } } << QStringList { u"skip"_s }
-            << QStringList { u"Client protégé : non modifiable"_s };
-        QTest::newRow("protected customer, updating off")
-            << false << false << pip::Table { heads, { u"Protégée"_s, {}, {}, u"BE0999888777"_s, {} } } << QStringList { u"skip"_s }
-            << QStringList { u"Doublon (numéro de TVA) : Protégée SA"_s };
+        QTest::newRow("protected customer") << false << true << pip::Table { heads, { u"Protégée"_s, {}, {}, u"BE0999888777"_s, {} } }
+                                            << QStringList { u"skip"_s } << QStringList { u"Client protégé : non modifiable"_s };
+        QTest::newRow("protected customer, updating off") << false << false << pip::Table { heads, { u"Protégée"_s, {}, {}, u"BE0999888777"_s, {} } }
+                                                          << QStringList { u"skip"_s } << QStringList { u"Doublon (numéro de TVA) : Protégée SA"_s };
         QTest::newRow("notices: e-mail, country, VAT regime; errors: phone, postal code")
             << false << true
             << pip::Table { { u"company"_s, u"email"_s, u"country"_s, u"vat_reason"_s, u"phone"_s, u"mobile"_s, u"postal_code"_s },
@@ -148,18 +147,20 @@ private Q_SLOTS:
                    { u"Eta"_s, {}, {}, {}, u"0470 12 34 56 78 90 12 34 56 78 90 12 34 56"_s, {}, {} },
                    { u"Theta"_s, u"bad"_s, {}, {}, {}, {}, QString(51, u'9') } }
             << QStringList { u"create"_s, u"create"_s, u"error"_s, u"error"_s }
-            << QStringList { u"Adresse e-mail invalide ignorée : pas@domaine | Pays inconnu « Atlantide » : Belgique par défaut | Régime TVA inconnu « Spécial » ignoré"_s,
-                   {}, u"Numéro de téléphone trop long (30 caractères maximum)"_s, u"Code postal trop long | Adresse e-mail invalide ignorée : bad"_s };
+            << QStringList {
+                   u"Adresse e-mail invalide ignorée : pas@domaine | Pays inconnu « Atlantide » : Belgique par défaut | Régime TVA inconnu « Spécial » ignoré"_s,
+                   {}, u"Numéro de téléphone trop long (30 caractères maximum)"_s, u"Code postal trop long | Adresse e-mail invalide ignorée : bad"_s
+               };
         QTest::newRow("suppliers: name, category, lengths, matches")
             << true << true
             << pip::Table { { u"Nom"_s, u"TVA"_s, u"Email"_s, u"Téléphone"_s, u"Catégorie"_s, u"Code postal"_s },
                    { u"Fournil SA"_s, u"BE0555666777"_s, u"achats@fournil.be"_s, u"+32 2 123 45 67"_s, {}, {} },
                    { u"Autre"_s, {}, u"ACHATS@fournil.be"_s, u"02 123 45 67"_s, u"Matières"_s, {} }, { u"café du parc"_s, {}, {}, {}, {}, {} },
-                   { {}, u"BE0111"_s, {}, {}, {}, {} }, { u"Long"_s, QString(51, u'1'), {}, {}, {}, {} },
-                   { u"Poste"_s, {}, {}, {}, {}, QString(21, u'1') } }
+                   { {}, u"BE0111"_s, {}, {}, {}, {} }, { u"Long"_s, QString(51, u'1'), {}, {}, {}, {} }, { u"Poste"_s, {}, {}, {}, {}, QString(21, u'1') } }
             << QStringList { u"unchanged"_s, u"skip"_s, u"update"_s, u"error"_s, u"error"_s, u"error"_s }
-            << QStringList { {}, u"Catégorie « Matières » ignorée (non disponible dans l'application) | Doublon de la ligne 2 dans le fichier : ligne ignorée"_s,
-                   {}, u"Nom d'entreprise manquant"_s, u"Valeur trop longue (TVA, téléphone, IBAN ou BIC : 50 caractères maximum)"_s,
+            << QStringList { {},
+                   u"Catégorie « Matières » ignorée (non disponible dans l'application) | Doublon de la ligne 2 dans le fichier : ligne ignorée"_s, {},
+                   u"Nom d'entreprise manquant"_s, u"Valeur trop longue (TVA, téléphone, IBAN ou BIC : 50 caractères maximum)"_s,
                    u"Code postal trop long (20 caractères maximum)"_s };
     }
     void decisions()
@@ -184,7 +185,8 @@ private Q_SLOTS:
 
     void columnsNotUsed()
     {
-        const ImportPlan plan = pip::plan({ { u" Entreprise "_s, u"Remarques"_s, u""_s, u"Fax"_s, u"Date de naissance"_s, u"Entreprise"_s }, { u"A"_s } }, false);
+        const ImportPlan plan
+            = pip::plan({ { u" Entreprise "_s, u"Remarques"_s, u""_s, u"Fax"_s, u"Date de naissance"_s, u"Entreprise"_s }, { u"A"_s } }, false);
         QCOMPARE(plan.headings.constFirst(), u"Entreprise"_s);
         QCOMPARE(plan.unknownHeadings, (QStringList { u"Remarques"_s, u"Entreprise"_s }));
         QCOMPARE(plan.unsupportedHeadings, (QStringList { u"Fax"_s, u"Date de naissance"_s }));
@@ -218,8 +220,8 @@ private Q_SLOTS:
         QFETCH(QStringList, cells);
         QFETCH(QString, body);
         QFETCH(bool, archive);
-        const QStringList heads { u"company"_s, u"first_name"_s, u"last_name"_s, u"company_identification"_s, u"email"_s, u"phone"_s, u"mobile"_s,
-            u"address"_s, u"house_number"_s, u"country"_s, u"vat_reason"_s, u"is_active"_s };
+        const QStringList heads { u"company"_s, u"first_name"_s, u"last_name"_s, u"company_identification"_s, u"email"_s, u"phone"_s, u"mobile"_s, u"address"_s,
+            u"house_number"_s, u"country"_s, u"vat_reason"_s, u"is_active"_s };
         const ImportPlan plan = pip::plan({ heads, cells }, false);
         QCOMPARE(plan.rows.constFirst().action, ImportAction::create);
         QCOMPARE(pip::compact(plan.rows.constFirst().payload), body);
@@ -239,7 +241,8 @@ private Q_SLOTS:
         QTest::newRow("an archived customer marked active stays archived")
             << pip::Table { { u"id"_s, u"company"_s, u"Statut"_s }, { u"14"_s, u"Ancienne SPRL"_s, u"actif"_s } } << QString();
         QTest::newRow("country and phone filled for the person")
-            << pip::Table { { u"email"_s, u"country"_s, u"phone"_s, u"mobile"_s, u"last_name"_s }, { u"anne.martin@example.be"_s, u"BE"_s, u"0032 470 11 22 33"_s, u"0470"_s, u"Martin"_s } }
+            << pip::Table { { u"email"_s, u"country"_s, u"phone"_s, u"mobile"_s, u"last_name"_s },
+                   { u"anne.martin@example.be"_s, u"BE"_s, u"0032 470 11 22 33"_s, u"0470"_s, u"Martin"_s } }
             << u"{\"country_id\":21,\"default_phone\":\"+32470112233\",\"first_name\":\"Anne\",\"last_name\":\"Martin\"}"_s;
     }
     void customerCompletionBodies()
@@ -255,11 +258,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<pip::Table>("table");
         QTest::addColumn<QString>("body");
-        QTest::newRow("texts compared as written") << pip::Table { { u"company"_s, u"vat_number"_s, u"phone"_s }, { u"Fournil SA"_s, u"BE0555666777"_s, u"02 123 45 67"_s } }
+        QTest::newRow("texts compared as written") << pip::Table { { u"company"_s, u"vat_number"_s, u"phone"_s },
+            { u"Fournil SA"_s, u"BE0555666777"_s, u"02 123 45 67"_s } }
                                                    << u"{\"phone\":\"02 123 45 67\"}"_s;
-        QTest::newRow("archived in the file") << pip::Table { { u"company"_s, u"vat_number"_s, u"Statut"_s }, { u"Fournil SA"_s, u"BE0555666777"_s, u"Archivé"_s } }
+        QTest::newRow("archived in the file") << pip::Table { { u"company"_s, u"vat_number"_s, u"Statut"_s },
+            { u"Fournil SA"_s, u"BE0555666777"_s, u"Archivé"_s } }
                                               << u"{\"is_archived\":true}"_s;
-        QTest::newRow("restored from the file") << pip::Table { { u"company"_s, u"Statut"_s }, { u"Café du Parc"_s, u"Actif"_s } } << u"{\"is_archived\":false}"_s;
+        QTest::newRow("restored from the file") << pip::Table { { u"company"_s, u"Statut"_s }, { u"Café du Parc"_s, u"Actif"_s } }
+                                                << u"{\"is_archived\":false}"_s;
         QTest::newRow("country as id text") << pip::Table { { u"company"_s, u"country"_s }, { u"Café du Parc"_s, u"Belgique"_s } } << u"{\"country_id\":21}"_s;
     }
     void supplierDifferenceBodies()

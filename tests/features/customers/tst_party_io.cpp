@@ -94,8 +94,8 @@ private Q_SLOTS:
     {
         QFETCH(qint64, reasonId);
         QFETCH(QString, reason);
-        const Customer one = Customer::fromJson(QJsonObject { { u"id"_s, 7 }, { u"company"_s, u"Acme"_s }, { u"vat_reason_id"_s, reasonId },
-            { u"vat_reason_label"_s, u""_s }, { u"is_archived"_s, false } });
+        const Customer one = Customer::fromJson(QJsonObject {
+            { u"id"_s, 7 }, { u"company"_s, u"Acme"_s }, { u"vat_reason_id"_s, reasonId }, { u"vat_reason_label"_s, u""_s }, { u"is_archived"_s, false } });
         const QVariantList row = PartyIo::customerExportRow(one, { { 4, u"Intracommunautaire"_s } });
         QCOMPARE(row.size(), PartyIo::customerExportHeadings().size());
         QCOMPARE(row.at(0).typeId(), QMetaType::LongLong);
@@ -216,8 +216,8 @@ private Q_SLOTS:
         QTest::newRow("fr: Nom alone is the company") << false << QStringList { u"Nom"_s, u"Email"_s } << QStringList { u"company"_s, u"email"_s };
         QTest::newRow("supplier: Nom is the company") << true << QStringList { u"Nom"_s, u"TVA"_s, u"Email"_s }
                                                       << QStringList { u"company"_s, u"vat_number"_s, u"email"_s };
-        QTest::newRow("a key goes to its first column") << false << QStringList { u"TVA"_s, u"Numéro TVA"_s }
-                                                        << QStringList { u"company_identification"_s, u"-"_s };
+        QTest::newRow("a key goes to its first column")
+            << false << QStringList { u"TVA"_s, u"Numéro TVA"_s } << QStringList { u"company_identification"_s, u"-"_s };
         QTest::newRow("fr: phone, mobile, status, unknown") << false << QStringList { u"Téléphone"_s, u"GSM"_s, u"Statut"_s, u"Remarques"_s }
                                                             << QStringList { u"phone"_s, u"mobile"_s, u"is_active"_s, u"-"_s };
         QTest::newRow("supplier: site and category") << true << QStringList { u"Site Web"_s, u"Catégorie"_s, u"SWIFT"_s }
@@ -225,23 +225,23 @@ private Q_SLOTS:
         QTest::newRow("nl") << false
                             << QStringList { u"Voornaam"_s, u"Achternaam"_s, u"Bedrijf"_s, u"BTW-nummer"_s, u"E-mailadres"_s, u"Telefoonnummer"_s, u"Straat"_s,
                                    u"Huisnummer"_s, u"Postcode"_s, u"Gemeente"_s, u"Land"_s }
-                            << QStringList { u"first_name"_s, u"last_name"_s, u"company"_s, u"company_identification"_s, u"email"_s, u"phone"_s,
-                                   u"address"_s, u"house_number"_s, u"postal_code"_s, u"city"_s, u"country"_s };
+                            << QStringList { u"first_name"_s, u"last_name"_s, u"company"_s, u"company_identification"_s, u"email"_s, u"phone"_s, u"address"_s,
+                                   u"house_number"_s, u"postal_code"_s, u"city"_s, u"country"_s };
         QTest::newRow("en") << false
-                            << QStringList { u"First name"_s, u"Last name"_s, u"Company"_s, u"VAT number"_s, u"E-mail"_s, u"Phone"_s, u"Mobile"_s,
-                                   u"Address"_s, u"ZIP"_s, u"City"_s, u"Country"_s, u"Status"_s }
-                            << QStringList { u"first_name"_s, u"last_name"_s, u"company"_s, u"company_identification"_s, u"email"_s, u"phone"_s,
-                                   u"mobile"_s, u"address"_s, u"postal_code"_s, u"city"_s, u"country"_s, u"is_active"_s };
+                            << QStringList { u"First name"_s, u"Last name"_s, u"Company"_s, u"VAT number"_s, u"E-mail"_s, u"Phone"_s, u"Mobile"_s, u"Address"_s,
+                                   u"ZIP"_s, u"City"_s, u"Country"_s, u"Status"_s }
+                            << QStringList { u"first_name"_s, u"last_name"_s, u"company"_s, u"company_identification"_s, u"email"_s, u"phone"_s, u"mobile"_s,
+                                   u"address"_s, u"postal_code"_s, u"city"_s, u"country"_s, u"is_active"_s };
         QTest::newRow("de, partly") << false << QStringList { u"Firma"_s, u"Land"_s, u"Stadt"_s, u"Tel."_s }
                                     << QStringList { u"-"_s, u"country"_s, u"-"_s, u"phone"_s };
-        QTest::newRow("every customer export heading") << false << PartyIo::customerExportHeadings()
-                                                       << QStringList { u"id"_s, u"customer_code"_s, u"first_name"_s, u"last_name"_s, u"company"_s,
-                                                              u"company_identification"_s, u"email"_s, u"phone"_s, u"mobile"_s, u"fax"_s, u"address"_s,
-                                                              u"postal_code"_s, u"city"_s, u"country"_s, u"birthdate"_s, u"vat_reason"_s, u"is_active"_s };
+        QTest::newRow("every customer export heading")
+            << false << PartyIo::customerExportHeadings()
+            << QStringList { u"id"_s, u"customer_code"_s, u"first_name"_s, u"last_name"_s, u"company"_s, u"company_identification"_s, u"email"_s, u"phone"_s,
+                   u"mobile"_s, u"fax"_s, u"address"_s, u"postal_code"_s, u"city"_s, u"country"_s, u"birthdate"_s, u"vat_reason"_s, u"is_active"_s };
         QTest::newRow("every supplier export heading")
             << true << PartyIo::supplierExportHeadings()
-            << QStringList { u"id"_s, u"company"_s, u"contact_person"_s, u"vat_number"_s, u"email"_s, u"phone"_s, u"website"_s, u"address"_s,
-                   u"postal_code"_s, u"city"_s, u"country"_s, u"iban"_s, u"bic"_s, u"category"_s, u"is_active"_s };
+            << QStringList { u"id"_s, u"company"_s, u"contact_person"_s, u"vat_number"_s, u"email"_s, u"phone"_s, u"website"_s, u"address"_s, u"postal_code"_s,
+                   u"city"_s, u"country"_s, u"iban"_s, u"bic"_s, u"category"_s, u"is_active"_s };
     }
     void headingRecognition()
     {

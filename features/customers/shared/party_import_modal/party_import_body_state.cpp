@@ -5,8 +5,8 @@
 #include "core/files/csv_writer.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
-#include "features/customers/shared/csv_save_dialog.h"
 #include "data/repositories/repositories.h"
+#include "features/customers/shared/csv_save_dialog.h"
 #include "features/customers/shared/party_io/off_thread.h"
 #include "features/customers/shared/party_io/party_io.h"
 #include "ui/components/overlays/zv_overlays.h"
@@ -402,8 +402,10 @@ QCoro::Task<> PartyImportBodyState::doAnalyze()
             }
             if (!self)
                 co_return;
-            if (fetchFailure && expireOn401(fetchFailure))
+            if (fetchFailure && expireOn401(fetchFailure)) {
+                endBusy();
                 co_return;
+            }
             if (!supplier()) {
                 fetchFailure = nullptr;
                 try {
@@ -413,8 +415,10 @@ QCoro::Task<> PartyImportBodyState::doAnalyze()
                 }
                 if (!self)
                     co_return;
-                if (fetchFailure && expireOn401(fetchFailure))
+                if (fetchFailure && expireOn401(fetchFailure)) {
+                    endBusy();
                     co_return;
+                }
             }
             m_lookups = std::move(lookups);
         }
@@ -447,6 +451,13 @@ QCoro::Task<> PartyImportBodyState::doAnalyze()
     } else {
         m_step = Preview;
     }
+    Q_EMIT changed();
+}
+
+void PartyImportBodyState::endBusy()
+{
+    m_progressTimer.stop();
+    m_busy = false;
     Q_EMIT changed();
 }
 
@@ -545,8 +556,7 @@ QCoro::Task<> PartyImportBodyState::doRun()
                 ++m_updated;
                 addLine(row, zvTr(u"Mise à jour"_s), joinedNonEmpty(QStringList { row.matchName.value_or(QString()) } + notes));
             } else {
-                const ApiAck ack
-                    = customers ? co_await m_repositories->customers.create(row.payload) : co_await m_repositories->suppliers.create(row.payload);
+                const ApiAck ack = customers ? co_await m_repositories->customers.create(row.payload) : co_await m_repositories->suppliers.create(row.payload);
                 if (!self)
                     co_return;
                 if (!ack.success)

@@ -175,6 +175,8 @@ private:
     /** The dialog is still on the screen (no dialog in tests: this state alive). */
     [[nodiscard]] bool onScreen() const;
     void setProgress(double progress);
+    /** The analysis stopped without an outcome to show (the session ended). */
+    void endBusy();
     void addLine(const ImportRow& row, const QString& status, const QString& detail);
     /** True when the failure was a 401 (the session is then expired). */
     bool expireOn401(std::exception_ptr error);

@@ -54,7 +54,8 @@ void PartyImportRunner::open(const QString& kind)
     const PartyKind partyKind = kind == u"supplier"_s ? PartyKind::supplier : PartyKind::customer;
     m_open = true;
     QPointer<PartyImportRunner> self(this);
-    [](QPointer<PartyImportRunner> self, PartyImportContext context, PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers) -> QCoro::Task<> {
+    [](QPointer<PartyImportRunner> self, PartyImportContext context, PartyKind kind, QList<Customer> customers,
+        QList<Supplier> suppliers) -> QCoro::Task<> {
         const std::optional<bool> answer = co_await showPartyImportModal(context, kind, customers, suppliers);
         if (!self)
             co_return;
@@ -62,6 +63,6 @@ void PartyImportRunner::open(const QString& kind)
         Q_EMIT self->currentChanged();
         Q_EMIT self->finished(answer.value_or(false));
     }(self, context, partyKind, partyKind == PartyKind::customer ? m_customers : QList<Customer>(),
-        partyKind == PartyKind::supplier ? m_suppliers : QList<Supplier>());
+                                       partyKind == PartyKind::supplier ? m_suppliers : QList<Supplier>());
     Q_EMIT currentChanged();
 }

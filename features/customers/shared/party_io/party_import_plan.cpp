@@ -157,8 +157,8 @@ QJsonValue textOrNull(const std::optional<QString>& value)
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
 
-void planCustomer(ImportRow& row, const QList<Customer>& customers, const CustomerIndex& index, const ImportLookups& lookups, bool updateExisting,
-    bool hasStatusColumn)
+void planCustomer(
+    ImportRow& row, const QList<Customer>& customers, const CustomerIndex& index, const ImportLookups& lookups, bool updateExisting, bool hasStatusColumn)
 {
     const QString firstName = row.v(u"first_name"_s);
     const QString lastName = row.v(u"last_name"_s);
@@ -320,8 +320,8 @@ void planCustomer(ImportRow& row, const QList<Customer>& customers, const Custom
     row.payload = body;
 }
 
-void planSupplier(ImportRow& row, const QList<Supplier>& suppliers, const SupplierIndex& index, const ImportLookups& lookups, bool updateExisting,
-    bool hasStatusColumn)
+void planSupplier(
+    ImportRow& row, const QList<Supplier>& suppliers, const SupplierIndex& index, const ImportLookups& lookups, bool updateExisting, bool hasStatusColumn)
 {
     const QString company = row.v(u"company"_s);
     if (company.isEmpty()) {

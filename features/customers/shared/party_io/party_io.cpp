@@ -57,8 +57,8 @@ const QList<HeadingSynonyms>& supplierHeadingTable()
         { u"company"_s, { u"company"_s, u"entreprise"_s, u"societe"_s, u"naam"_s, u"nom"_s, u"raison_sociale"_s, u"bedrijf"_s } },
         { u"contact_person"_s, { u"contact_person"_s, u"contact_personne"_s, u"contact"_s, u"personne_de_contact"_s } },
         { u"vat_number"_s,
-            { u"vat_number"_s, u"tva"_s, u"numero_tva"_s, u"n_tva"_s, u"n0_tva"_s, u"no_tva"_s, u"company_identification"_s, u"ondernemingsnummer"_s,
-                u"btw"_s, u"btw_nummer"_s } },
+            { u"vat_number"_s, u"tva"_s, u"numero_tva"_s, u"n_tva"_s, u"n0_tva"_s, u"no_tva"_s, u"company_identification"_s, u"ondernemingsnummer"_s, u"btw"_s,
+                u"btw_nummer"_s } },
         { u"email"_s, { u"email"_s, u"e_mail"_s, u"e_mailadres"_s, u"mail"_s, u"courriel"_s } },
         { u"phone"_s, { u"phone"_s, u"telephone"_s, u"telefoonnummer"_s, u"tel"_s } },
         { u"website"_s, { u"website"_s, u"site_web"_s, u"site"_s } },
@@ -79,8 +79,8 @@ const QList<HeadingSynonyms>& supplierHeadingTable()
 
 QStringList customerExportHeadings()
 {
-    return { u"ID"_s, u"Code client"_s, u"Prénom"_s, u"Nom"_s, u"Entreprise"_s, u"N° TVA"_s, u"Email"_s, u"Téléphone"_s, u"Mobile"_s, u"Fax"_s,
-        u"Adresse"_s, u"Code postal"_s, u"Ville"_s, u"Pays"_s, u"Date de naissance"_s, u"Régime TVA"_s, u"Statut"_s };
+    return { u"ID"_s, u"Code client"_s, u"Prénom"_s, u"Nom"_s, u"Entreprise"_s, u"N° TVA"_s, u"Email"_s, u"Téléphone"_s, u"Mobile"_s, u"Fax"_s, u"Adresse"_s,
+        u"Code postal"_s, u"Ville"_s, u"Pays"_s, u"Date de naissance"_s, u"Régime TVA"_s, u"Statut"_s };
 }
 
 QStringList supplierExportHeadings()
@@ -94,10 +94,10 @@ QVariantList customerExportRow(const Customer& customer, const QHash<qint64, QSt
     QString reason = text(customer.vatReasonLabel);
     if (reason.isEmpty() && customer.vatReasonId)
         reason = vatReasonLabels.value(*customer.vatReasonId);
-    return { QVariant::fromValue<qint64>(customer.id), text(customer.customerCode), text(customer.firstName), text(customer.lastName),
-        text(customer.company), text(customer.companyIdentification), text(customer.defaultEmail), text(customer.defaultPhone), text(customer.mobile),
-        text(customer.fax), text(customer.address), text(customer.postalCode), text(customer.city), customer.country ? customer.country->name : QString(),
-        date(customer.birthdate), reason, statusLabel(customer.isArchived) };
+    return { QVariant::fromValue<qint64>(customer.id), text(customer.customerCode), text(customer.firstName), text(customer.lastName), text(customer.company),
+        text(customer.companyIdentification), text(customer.defaultEmail), text(customer.defaultPhone), text(customer.mobile), text(customer.fax),
+        text(customer.address), text(customer.postalCode), text(customer.city), customer.country ? customer.country->name : QString(), date(customer.birthdate),
+        reason, statusLabel(customer.isArchived) };
 }
 
 QVariantList supplierExportRow(const Supplier& supplier)
@@ -182,8 +182,8 @@ QList<QVariantList> templateRows(PartyKind kind)
 {
     if (kind == PartyKind::customer) {
         return {
-            { u"id"_s, u"first_name"_s, u"last_name"_s, u"company"_s, u"company_identification"_s, u"email"_s, u"phone"_s, u"mobile"_s, u"fax"_s,
-                u"address"_s, u"postal_code"_s, u"city"_s, u"country"_s, u"birthdate"_s, u"vat_reason"_s, u"is_active"_s },
+            { u"id"_s, u"first_name"_s, u"last_name"_s, u"company"_s, u"company_identification"_s, u"email"_s, u"phone"_s, u"mobile"_s, u"fax"_s, u"address"_s,
+                u"postal_code"_s, u"city"_s, u"country"_s, u"birthdate"_s, u"vat_reason"_s, u"is_active"_s },
             { QString(), u"Marie"_s, u"Dupont"_s, u"Ma Société SPRL"_s, u"BE0123456789"_s, u"marie.dupont@example.com"_s, u"+32 2 123 45 67"_s,
                 u"+32 470 12 34 56"_s, QString(), u"1 rue Example"_s, u"1000"_s, u"Bruxelles"_s, u"Belgium"_s, u"1990-01-15"_s, QString(), u"1"_s },
         };
@@ -192,8 +192,8 @@ QList<QVariantList> templateRows(PartyKind kind)
         { u"id"_s, u"company"_s, u"contact_person"_s, u"vat_number"_s, u"email"_s, u"phone"_s, u"website"_s, u"address"_s, u"postal_code"_s, u"city"_s,
             u"country"_s, u"iban"_s, u"bic"_s, u"category"_s, u"is_active"_s },
         { QString(), u"Fournisseur Example SPRL"_s, u"Jean Martin"_s, u"BE0987654321"_s, u"contact@fournisseur.example"_s, u"+32 2 987 65 43"_s,
-            u"https://www.fournisseur.example"_s, u"10 avenue Commerce"_s, u"1000"_s, u"Bruxelles"_s, u"Belgium"_s, u"BE12 3456 7890 1234"_s,
-            u"GEBABEBB"_s, QString(), u"1"_s },
+            u"https://www.fournisseur.example"_s, u"10 avenue Commerce"_s, u"1000"_s, u"Bruxelles"_s, u"Belgium"_s, u"BE12 3456 7890 1234"_s, u"GEBABEBB"_s,
+            QString(), u"1"_s },
     };
 }
 
