@@ -10,7 +10,7 @@
 #include "documents_navigator.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_menu.h"
-#include "ui/components/overlays/zv_save_dialog.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlEngine>

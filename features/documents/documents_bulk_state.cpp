@@ -2,7 +2,7 @@
 
 #include "core/platform/url_opener.h"
 #include "data/repositories/repositories.h"
-#include "ui/components/overlays/zv_save_dialog.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 
 #include "core/api_exception.h"
 #include "core/i18n.h"

@@ -5,7 +5,7 @@
 #include "core/platform/url_opener.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"
-#include "ui/components/overlays/zv_save_dialog.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "core/files/csv_writer.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
-#include "ui/components/overlays/zv_save_dialog.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 using namespace Qt::StringLiterals;
