@@ -23,6 +23,7 @@ ApiQuery CustomersRepository::listQuery(const ListOptions& options)
     ApiQuery query {
         { u"search"_s, options.search && !options.search->isEmpty() ? QVariant(*options.search) : QVariant() },
         { u"per_page"_s, options.perPage ? QVariant::fromValue(*options.perPage) : QVariant() },
+        { u"page"_s, options.page ? QVariant::fromValue(*options.page) : QVariant() },
     };
     return clean(query);
 }

@@ -13,10 +13,11 @@
 
 #include <optional>
 
-/** The filters of CustomersRepository::list; both are optional. */
+/** The filters of CustomersRepository::list; all are optional. */
 struct CustomerListOptions {
     std::optional<QString> search {}; // sent as given (not trimmed) unless empty
     std::optional<qint64> perPage {};
+    std::optional<qint64> page {}; // a later page of the same list (paging through every customer)
 };
 
 /** The backend's customers: listing, reading, writing and deleting them, their detail page, the Peppol check and the
@@ -27,7 +28,7 @@ public:
 
     explicit CustomersRepository(ApiClient& client);
 
-    /** The query that `list` sends: "search" (when not empty), then "per_page" (when given); no page number. */
+    /** The query that `list` sends: "search" (when not empty), then "per_page" and "page" (when given). */
     [[nodiscard]] static ApiQuery listQuery(const ListOptions& options);
 
     /** GET "/customers": one page of customers, rows under "data", else "customers". */

@@ -23,6 +23,7 @@ ApiQuery SuppliersRepository::listQuery(const ListOptions& options)
         { u"per_page"_s, options.perPage ? QVariant::fromValue(*options.perPage) : QVariant() },
         // The flag travels as a digit: the backend reads 1 and 0, not the words.
         { u"archived"_s, options.archived ? QVariant::fromValue<qint64>(*options.archived ? 1 : 0) : QVariant() },
+        { u"page"_s, options.page ? QVariant::fromValue(*options.page) : QVariant() },
     };
     return clean(query);
 }

@@ -17,6 +17,7 @@ struct SupplierListOptions {
     std::optional<bool> archived {}; // sent as 1 or 0
     std::optional<qint64> perPage {};
     std::optional<QString> search {}; // sent as given (not trimmed) unless empty
+    std::optional<qint64> page {}; // a later page of the same list (paging through every supplier)
 };
 
 /** The backend's suppliers: listing, reading, writing and deleting them, and their detail page. Holds nothing between calls. */
@@ -26,7 +27,7 @@ public:
 
     explicit SuppliersRepository(ApiClient& client);
 
-    /** The query that `list` sends: "search" (when not empty), "per_page" (when given), "archived" (1 or 0, when given). */
+    /** The query that `list` sends: "search" (when not empty), "per_page" (when given), "archived" (1 or 0, when given), "page" (when given). */
     [[nodiscard]] static ApiQuery listQuery(const ListOptions& options);
 
     /** GET "/suppliers": one page of suppliers, rows under "data", else "suppliers". */

@@ -38,6 +38,9 @@ struct FilterOption {
     std::optional<int> count;
 };
 
+/** How the values of a filter section are chosen: check boxes, one radio choice, or a lower and an upper bound. */
+enum class FilterSectionType { checkbox, radio, range };
+
 /** One section of a list page's filter modal. */
 struct FilterSection {
     QString key;
@@ -46,6 +49,12 @@ struct FilterSection {
     bool multiple = true; // check boxes: several options may be ticked
     FilterColor colors;
     QList<FilterOption> options;
+    FilterSectionType type = FilterSectionType::checkbox;
+    // A range section's unit (after the bounds in chips, the fields' suffix), field labels and note.
+    QString unit = QStringLiteral("€");
+    QString minLabel = QStringLiteral("Prix minimum");
+    QString maxLabel = QStringLiteral("Prix maximum");
+    std::optional<QString> hint;
 };
 
 /**

@@ -1,5 +1,6 @@
 #include "demo_data.h"
 
+#include "generated_customers.h"
 #include "generated_documents.h"
 
 #include <QDir>
@@ -93,6 +94,22 @@ void DemoData::addGeneratedDocuments()
         firstId += 1000;
     }
     m_values.insert(u"documents"_s, documents);
+}
+
+void DemoData::addGeneratedCustomers(qint64 shopId, int count, qint64 firstId)
+{
+    QMutexLocker lock(m_guard);
+    if (m_generatedCustomerShops.contains(shopId))
+        return;
+    m_generatedCustomerShops.append(shopId);
+    GeneratedCustomersPlan plan;
+    plan.shopId = shopId;
+    plan.count = count;
+    plan.firstId = firstId > 0 ? firstId : 5001 + (shopId - 1) * 1000;
+    QJsonArray customers = m_values.value(u"customers"_s).toArray();
+    for (const QJsonValue& customer : generatedCustomers(plan))
+        customers.append(customer);
+    m_values.insert(u"customers"_s, customers);
 }
 
 void DemoData::load()

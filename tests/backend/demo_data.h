@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QRecursiveMutex>
 #include <QString>
 
@@ -30,6 +31,9 @@ public:
     // years before them (ids from 20001 for the first shop, 21001 for the second): the run command's data set and the
     // documents list tests. Once only.
     void addGeneratedDocuments();
+    // A few hundred generated customers for one shop (ids from firstId on), so that the customers list pages on the
+    // backend: the run command's data set, the screenshots that ask for them and the customers list tests. Once per shop.
+    void addGeneratedCustomers(qint64 shopId, int count = 300, qint64 firstId = 0);
 
     [[nodiscard]] QJsonValue value(const QString& key) const;
     void setValue(const QString& key, const QJsonValue& value);
@@ -60,4 +64,5 @@ private:
     QHash<QString, qint64> m_tokens;
     qint64 m_lastTokenId = 0;
     bool m_generatedDocuments = false;
+    QList<qint64> m_generatedCustomerShops;
 };

@@ -58,6 +58,8 @@ int main(int argc, char* argv[])
 
     StandInBackend backend;
     backend.data().addGeneratedDocuments();
+    backend.data().addGeneratedCustomers(1);
+    backend.data().addGeneratedCustomers(2);
     if (backend.start(port) == 0) {
         std::fprintf(stderr, "orvantis_backend: cannot listen on 127.0.0.1:%u\n", unsigned(port));
         return 1;

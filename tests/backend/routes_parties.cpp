@@ -29,7 +29,8 @@ const QString kDocuments = u"documents"_s;
 const QString kGroups = u"customer_groups"_s;
 const QString kShops = u"shops"_s;
 
-constexpr qint64 kPartiesPerPage = 25;
+constexpr qint64 kCustomersPerPage = 15;
+constexpr qint64 kSuppliersPerPage = 25;
 constexpr qint64 kGroupsPerPage = 10;
 constexpr qint64 kMaxPerPage = 1000;
 constexpr qsizetype kSearchLimit = 20;
@@ -257,7 +258,7 @@ Reply listParties(RouteContext& context, const PartyKind& kind)
         all.append(partyJson(party));
     }
     sortByName(all);
-    return Reply::json(page(context, all, u"data"_s, kPartiesPerPage));
+    return Reply::json(page(context, all, u"data"_s, &kind == &customerKind() ? kCustomersPerPage : kSuppliersPerPage));
 }
 
 Reply showParty(RouteContext& context, const PartyKind& kind)

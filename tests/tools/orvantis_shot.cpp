@@ -38,6 +38,7 @@ int main(int argc, char* argv[])
     parser.addOption({ u"wait"_s, u"milliseconds to let animations settle"_s, u"ms"_s, u"600"_s });
     parser.addOption({ u"signed-in"_s, u"start with the demo user's session"_s });
     parser.addOption({ u"terms-pending"_s, u"with --signed-in: the user has not accepted the current terms (the acceptance sheet shows)"_s });
+    parser.addOption({ u"many-customers"_s, u"a few hundred more customers in each shop (the customers list pages)"_s });
     parser.addOption({ u"failing-opener"_s, u"the system cannot open any address (no browser)"_s });
     parser.addOption({ u"set"_s, u"a property of the scene's root, as name=value (repeatable)"_s, u"name=value"_s });
     parser.process(app);
@@ -48,6 +49,10 @@ int main(int argc, char* argv[])
     if (backend.start() <= 0) {
         QTextStream(stderr) << "cannot start the stand-in backend\n";
         return 1;
+    }
+    if (parser.isSet(u"many-customers"_s)) {
+        backend.data().addGeneratedCustomers(1);
+        backend.data().addGeneratedCustomers(2);
     }
     if (parser.isSet(u"signed-in"_s) && !parser.isSet(u"terms-pending"_s)) {
         // The signed-in user has accepted the current terms, so pages are not covered by the sheet.

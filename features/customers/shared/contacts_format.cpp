@@ -12,14 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QLocale& frBe()
+const QLocale& cfFrBe()
 {
     static const QLocale locale(QLocale::French, QLocale::Belgium);
     return locale;
 }
 
 // Prefix → country, built once by walking the table in order.
-const QHash<QString, QString>& dialPrefixes()
+const QHash<QString, QString>& cfDialIndex()
 {
     static const QHash<QString, QString> index = [] {
         QHash<QString, QString> map;
@@ -30,7 +30,7 @@ const QHash<QString, QString>& dialPrefixes()
     return index;
 }
 
-bool isSpaceInsideAmount(QChar c)
+bool cfIsSpaceInsideAmount(QChar c)
 {
     // Plain spaces, and the no-break and narrow no-break spaces the fr_BE format groups thousands with.
     return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009);
@@ -147,17 +147,17 @@ const QList<DialPrefixRow>& dialPrefixTable()
 
 QString formatNumberBe(double value, int decimals)
 {
-    return frBe().toString(value, 'f', std::max(0, decimals));
+    return cfFrBe().toString(value, 'f', std::max(0, decimals));
 }
 
 QString formatMoneyBe(double amount)
 {
-    return frBe().toCurrencyString(amount, u"€"_s, 2);
+    return cfFrBe().toCurrencyString(amount, u"€"_s, 2);
 }
 
 QString formatIntBe(double value)
 {
-    return frBe().toString(static_cast<qlonglong>(std::round(value)));
+    return cfFrBe().toString(static_cast<qlonglong>(std::round(value)));
 }
 
 double parseAmount(const QString& text)
@@ -165,7 +165,7 @@ double parseAmount(const QString& text)
     QString cleaned = text.trimmed();
     if (cleaned.endsWith(u'€'))
         cleaned.chop(1);
-    cleaned.removeIf(isSpaceInsideAmount);
+    cleaned.removeIf(cfIsSpaceInsideAmount);
     cleaned.replace(u',', u'.');
     bool ok = false;
     const double value = cleaned.toDouble(&ok);
@@ -257,7 +257,7 @@ std::optional<std::pair<QString, QString>> detectPhonePrefix(const QString& phon
         text.remove(0, 2);
     else
         return std::nullopt;
-    const QHash<QString, QString>& index = dialPrefixes();
+    const QHash<QString, QString>& index = cfDialIndex();
     for (int length = 1; length <= 4; ++length) {
         if (text.size() < length)
             return std::nullopt;

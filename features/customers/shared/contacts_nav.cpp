@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QUrl contactUrl(const QString& scheme, const QString& path)
+QUrl navContactUrl(const QString& scheme, const QString& path)
 {
     if (path.isEmpty())
         return {};
@@ -31,14 +31,14 @@ void ContactsNav::back(const QString& fallback)
 
 QUrl ContactsNav::mailtoUrl(const QString& email)
 {
-    return contactUrl(u"mailto"_s, email.trimmed());
+    return navContactUrl(u"mailto"_s, email.trimmed());
 }
 
 QUrl ContactsNav::telUrl(const QString& phone)
 {
     QString number = phone;
     number.removeIf([](QChar c) { return c.isSpace(); });
-    return contactUrl(u"tel"_s, number);
+    return navContactUrl(u"tel"_s, number);
 }
 
 void ContactsNav::openMail(const QString& email)

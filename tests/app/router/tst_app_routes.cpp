@@ -152,7 +152,8 @@ private Q_SLOTS:
         QFETCH(QVariantMap, arguments);
         const RouteMatch match = AppRoutes::resolve(location);
         QVERIFY(match.shellRoute);
-        QVERIFY(match.page.component.isEmpty()); // none of these pages is built yet
+        // None of these pages is built yet, but the customers pages.
+        QVERIFY(match.page.component.isEmpty() || location.startsWith(u"/customers"_s));
         QCOMPARE(match.page.properties, arguments);
     }
 

@@ -1,0 +1,347 @@
+#include "list_page_state.h"
+
+#include "core/api_exception.h"
+#include "core/files/csv_writer.h"
+#include "core/files/save_file.h"
+#include "core/i18n.h"
+#include "csv_save_dialog.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+using namespace Qt::StringLiterals;
+
+ListPageState::ListPageState(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ListPageState::~ListPageState()
+{
+    // Coroutines still running see the page gone through their QPointer.
+    m_leaving = true;
+}
+
+void ListPageState::componentComplete()
+{
+    start();
+}
+
+void ListPageState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_filters = ListFilters::copyFilters(defaultFilters());
+    rebuild();
+    reload();
+}
+
+void ListPageState::setSession(AppSession* session)
+{
+    if (m_session == session)
+        return;
+    m_session = session;
+    Q_EMIT sessionChanged();
+}
+
+ZvSort ListPageState::effectiveSort() const
+{
+    if (m_sort)
+        return *m_sort;
+    return sortFromFilters().value_or(ZvSort {});
+}
+
+std::optional<ZvSort> ListPageState::sortFromValue(const QStringList& values)
+{
+    if (values.isEmpty())
+        return std::nullopt;
+    const QString& value = values.constFirst();
+    const qsizetype cut = value.lastIndexOf(u'_');
+    if (cut <= 0)
+        return ZvSort { value, true };
+    return ZvSort { value.left(cut), value.mid(cut + 1) != "desc"_L1 };
+}
+
+std::optional<ZvSort> ListPageState::sortFromFilters() const
+{
+    return sortFromValue(m_filters.value(u"sort"_s));
+}
+
+const QList<int>& ListPageState::filteredIndices() const
+{
+    if (!m_filteredStale)
+        return m_filtered;
+    const QString query = m_search.trimmed().toLower();
+    m_filtered.clear();
+    const int count = rowCount();
+    m_filtered.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        if (matchesAt(i, query, m_filters))
+            m_filtered.append(i);
+    }
+    const std::optional<ZvSort> sort = m_sort ? m_sort : sortFromFilters();
+    if (sort && !sort->isNone()) {
+        const ZvSort by = *sort;
+        std::sort(m_filtered.begin(), m_filtered.end(), [this, &by](int a, int b) { return compareAt(a, b, by) < 0; });
+    }
+    m_filteredStale = false;
+    return m_filtered;
+}
+
+QList<int> ListPageState::pageIndices() const
+{
+    const QList<int>& all = filteredIndices();
+    const qsizetype n = all.size();
+    const qsizetype start = std::clamp<qsizetype>(qsizetype(m_page - 1) * m_perPage, 0, n);
+    const qsizetype end = std::clamp<qsizetype>(start + m_perPage, 0, n);
+    return all.mid(start, end - start);
+}
+
+QList<int> ListPageState::selectedIndices() const
+{
+    QList<int> out;
+    if (m_selected.isEmpty())
+        return out;
+    const int count = rowCount();
+    for (int i = 0; i < count; ++i) {
+        if (m_selected.contains(rowIdAt(i)))
+            out.append(i);
+    }
+    return out;
+}
+
+void ListPageState::rebuild()
+{
+    m_filteredStale = true;
+    Q_EMIT changed();
+}
+
+void ListPageState::reload()
+{
+    reloadTask();
+}
+
+QCoro::Task<> ListPageState::reloadTask()
+{
+    QPointer<ListPageState> self(this);
+    const quint64 generation = ++m_generation;
+    m_loading = true;
+    m_error.reset();
+    Q_EMIT changed();
+    std::function<void()> commit;
+    std::optional<int> status; // of an HTTP failure
+    QString message;
+    bool failed = false;
+    try {
+        commit = co_await fetchRows(m_search);
+    } catch (const ApiException& error) {
+        failed = true;
+        status = error.statusCode();
+        message = error.message();
+    } catch (const std::exception&) {
+        failed = true;
+    }
+    if (!self || self->m_leaving || generation != m_generation)
+        co_return;
+    if (failed && status == 401) {
+        // The session ends and the router leaves for the sign-in page: the page stays in its loading state.
+        if (m_session)
+            co_await m_session->expire();
+        co_return;
+    }
+    m_loading = false;
+    if (!failed)
+        commit();
+    else if (status)
+        m_error = message.isEmpty() ? zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, *status } }) : message;
+    else
+        m_error = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
+    rebuild();
+    Q_EMIT loaded();
+}
+
+void ListPageState::onSearch(const QString& text)
+{
+    m_search = text;
+    m_page = 1;
+    rebuild();
+    reload();
+}
+
+void ListPageState::applyFilters(const QVariantMap& filters)
+{
+    applyFilterMap(ListFilters::fromVariant(filters));
+}
+
+void ListPageState::applyFilterMap(ListFilterMap filters)
+{
+    m_filters = std::move(filters);
+    m_page = 1;
+    rebuild();
+}
+
+void ListPageState::removeFilterTag(const QString& sectionKey, const QString& value)
+{
+    const auto found = m_filters.find(sectionKey);
+    if (found != m_filters.end())
+        found->removeAll(value);
+    m_page = 1;
+    rebuild();
+}
+
+void ListPageState::setPage(int page)
+{
+    if (page == m_page)
+        return;
+    m_page = page;
+    Q_EMIT changed();
+}
+
+void ListPageState::setPerPage(int perPage)
+{
+    if (perPage <= 0 || (perPage == m_perPage && m_page == 1))
+        return;
+    m_perPage = perPage;
+    m_page = 1;
+    Q_EMIT changed();
+}
+
+void ListPageState::setSort(const QString& key, bool ascending)
+{
+    m_sort = ZvSort { key, ascending };
+    rebuild();
+}
+
+void ListPageState::selectWhere(const std::function<bool(int)>& predicate)
+{
+    QSet<qint64> ids;
+    for (int index : filteredIndices()) {
+        if (predicate(index))
+            ids.insert(rowIdAt(index));
+    }
+    m_selected = std::move(ids);
+    Q_EMIT changed();
+}
+
+void ListPageState::selectAll()
+{
+    selectWhere([](int) { return true; });
+}
+
+void ListPageState::clearSelection()
+{
+    if (m_selected.isEmpty())
+        return;
+    m_selected.clear();
+    Q_EMIT changed();
+}
+
+void ListPageState::setRowSelected(qint64 id, bool selected)
+{
+    if (selected == m_selected.contains(id))
+        return;
+    if (selected)
+        m_selected.insert(id);
+    else
+        m_selected.remove(id);
+    Q_EMIT changed();
+}
+
+QVariantList ListPageState::selectedIdList() const
+{
+    QList<qint64> ids(m_selected.cbegin(), m_selected.cend());
+    std::sort(ids.begin(), ids.end());
+    QVariantList out;
+    for (qint64 id : ids)
+        out.append(id);
+    return out;
+}
+
+void ListPageState::setSelectedIdList(const QVariantList& ids)
+{
+    QSet<qint64> set;
+    for (const QVariant& id : ids)
+        set.insert(id.toLongLong());
+    if (set == m_selected)
+        return;
+    m_selected = std::move(set);
+    Q_EMIT changed();
+}
+
+void ListPageState::toast(const QString& message, int type) const
+{
+    if (!m_leaving)
+        ZvToasts::instance()->show(message, ZvToasts::Type(type));
+}
+
+QCoro::Task<> ListPageState::handleError(std::exception_ptr error, QString fallback)
+{
+    QPointer<ListPageState> self(this);
+    if (fallback.isEmpty())
+        fallback = zvTr(u"Une erreur est survenue."_s);
+    std::optional<int> status;
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException& failure) {
+        status = failure.statusCode();
+        message = failure.message();
+    } catch (...) {
+    }
+    if (status == 401) {
+        if (m_session)
+            co_await m_session->expire();
+        co_return;
+    }
+    if (self)
+        toast(message.isEmpty() ? fallback : message, ZvToasts::Error);
+}
+
+QCoro::Task<int> ListPageState::deleteSequentially(QList<int> indices, std::function<QCoro::Task<>(int)> remove)
+{
+    QPointer<ListPageState> self(this);
+    int count = 0;
+    for (int index : indices) {
+        std::exception_ptr failure;
+        try {
+            co_await remove(index);
+            ++count;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!self)
+            co_return count;
+        if (failure)
+            co_await handleError(failure);
+        if (!self)
+            co_return count;
+    }
+    co_return count;
+}
+
+QCoro::Task<> ListPageState::exportCsv(
+    std::function<QList<QStringList>(const QList<int>&)> mapper, QString fileName, QStringList headers, std::optional<QList<int>> indices)
+{
+    QPointer<ListPageState> self(this);
+    const QList<int> rows = indices ? *indices : filteredIndices();
+    if (rows.isEmpty()) {
+        toast(zvTr(u"Aucune ligne à exporter."_s), ZvToasts::Warning);
+        co_return;
+    }
+    std::unique_ptr<SaveFileDialog> own;
+    SaveFileDialog* dialog = m_saveDialog;
+    if (!dialog) {
+        own = std::make_unique<CsvSaveDialog>();
+        dialog = own.get();
+    }
+    try {
+        const QString text = buildCsv(headers, mapper(rows));
+        const QString path = co_await saveTextFileImpl(*dialog, text, fileName);
+        if (!self || self->m_leaving)
+            co_return;
+        if (!path.isEmpty())
+            toast(zvTr(u"{dataCount} ligne(s) exportée(s)."_s, { { u"dataCount"_s, rows.size() } }), ZvToasts::Success);
+    } catch (...) {
+        if (self)
+            toast(zvTr(u"Export impossible."_s), ZvToasts::Error);
+    }
+}

@@ -1,0 +1,234 @@
+#pragma once
+
+#include "core/app_session.h"
+#include "list_chrome/list_filters.h"
+#include "ui/components/data_table/zv_sort.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+class SaveFileDialog;
+
+/**
+ * The shared state of the paged list pages of parties and products: loads the rows of the search text through its
+ * kind, then filters, sorts, pages and selects them in memory. The selection is a set of row ids that outlives paging,
+ * searching, filtering and reloading. Every change raises `changed` once, so the page redraws once.
+ * Loads carry a generation: the answer of a load that a newer one replaced is dropped.
+ * Kinds derive from ListPageRows<T>, which holds the rows and maps these index-based hooks onto T.
+ */
+class ListPageState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A list page's state is one of its kinds.")
+    Q_INTERFACES(QQmlParserStatus)
+
+    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    /** The message of the last failed load; empty when none (cleared when a load starts). */
+    Q_PROPERTY(QString error READ errorText NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(QString search READ search NOTIFY changed)
+    /** Section key → list of values; "sort" holds "<key>_asc|desc". */
+    Q_PROPERTY(QVariantMap filters READ filtersValue NOTIFY changed)
+    Q_PROPERTY(QVariantMap defaultFilters READ defaultFiltersValue CONSTANT)
+    Q_PROPERTY(int page READ page WRITE setPage NOTIFY changed)
+    Q_PROPERTY(int perPage READ perPage WRITE setPerPage NOTIFY changed)
+    Q_PROPERTY(QVariantList perPageChoices READ perPageChoices CONSTANT)
+    Q_PROPERTY(QVariantList selectedIds READ selectedIdList WRITE setSelectedIdList NOTIFY changed)
+    Q_PROPERTY(int selectionCount READ selectionCount NOTIFY changed)
+    /** The sort set by a column header; none until one is clicked. */
+    Q_PROPERTY(ZvSort sort READ sort NOTIFY changed)
+    /** The sort in force: the header's, else the one of the filters. */
+    Q_PROPERTY(ZvSort effectiveSort READ effectiveSort NOTIFY changed)
+    /** The number of rows that pass the search and the filters. */
+    Q_PROPERTY(int total READ total NOTIFY changed)
+    /** The number of loaded rows. */
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
+
+public:
+    explicit ListPageState(QObject* parent = nullptr);
+    ~ListPageState() override;
+
+    void classBegin() override { }
+    void componentComplete() override;
+    /** Filters from the defaults, then the first load (not awaited). Once. */
+    Q_INVOKABLE void start();
+
+    [[nodiscard]] AppSession* session() const { return m_session; }
+    void setSession(AppSession* session);
+    /** Where exports are saved (tests give a fake; without one a Qt file dialog). */
+    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] const std::optional<QString>& error() const { return m_error; }
+    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] const QString& search() const { return m_search; }
+    [[nodiscard]] const ListFilterMap& filters() const { return m_filters; }
+    [[nodiscard]] int page() const { return m_page; }
+    [[nodiscard]] int perPage() const { return m_perPage; }
+    [[nodiscard]] const QSet<qint64>& selected() const { return m_selected; }
+    [[nodiscard]] int selectionCount() const { return int(m_selected.size()); }
+    [[nodiscard]] ZvSort sort() const { return m_sort.value_or(ZvSort {}); }
+    [[nodiscard]] const std::optional<ZvSort>& headerSort() const { return m_sort; }
+    [[nodiscard]] ZvSort effectiveSort() const;
+    [[nodiscard]] int total() const { return int(filteredIndices().size()); }
+    [[nodiscard]] virtual int rowCount() const = 0;
+
+    /** The sort of the "sort" entry of the filters: its first value split at the last "_" ("created_at_desc"). */
+    [[nodiscard]] std::optional<ZvSort> sortFromFilters() const;
+    [[nodiscard]] static std::optional<ZvSort> sortFromValue(const QStringList& values);
+
+    /** Indices into the loaded rows: those that pass the search and the filters, sorted. */
+    [[nodiscard]] const QList<int>& filteredIndices() const;
+    /** The slice of filteredIndices on the current page (empty beyond the last page). */
+    [[nodiscard]] QList<int> pageIndices() const;
+    /** The loaded rows (not only the filtered ones) whose id is selected, in load order. */
+    [[nodiscard]] QList<int> selectedIndices() const;
+
+    /** Loads the rows of the current search; the answer of a superseded load is dropped. */
+    Q_INVOKABLE void reload();
+    QCoro::Task<> reloadTask();
+    /** The search field paused: new text, page 1, a new load. */
+    Q_INVOKABLE void onSearch(const QString& text);
+    /** Replaces the filters (page 1, no load). */
+    Q_INVOKABLE void applyFilters(const QVariantMap& filters);
+    void applyFilterMap(ListFilterMap filters);
+    /** Removes one chip's value from its section's set when the key is there; page 1. */
+    Q_INVOKABLE void removeFilterTag(const QString& sectionKey, const QString& value);
+    void setPage(int page);
+    void setPerPage(int perPage);
+    /** A column header was clicked. */
+    Q_INVOKABLE void setSort(const QString& key, bool ascending);
+    /** The selection becomes the ids of the rows of every page that pass the filters and the predicate. */
+    void selectWhere(const std::function<bool(int index)>& predicate);
+    Q_INVOKABLE void selectAll();
+    Q_INVOKABLE void clearSelection();
+    Q_INVOKABLE void setRowSelected(qint64 id, bool selected);
+    Q_INVOKABLE bool isSelected(qint64 id) const { return m_selected.contains(id); }
+    [[nodiscard]] QVariantList selectedIdList() const;
+    void setSelectedIdList(const QVariantList& ids);
+
+    /** The common report of a failed action: 401 ends the session, else an error toast (server message or fallback). */
+    QCoro::Task<> handleError(std::exception_ptr error, QString fallback = QString());
+    /** Deletes the rows one at a time; a failure is reported and the next row follows. The number deleted. */
+    QCoro::Task<int> deleteSequentially(QList<int> indices, std::function<QCoro::Task<>(int index)> remove);
+    /** CSV of the given rows (the filtered ones when none), saved through the dialog; toasts the outcome. */
+    QCoro::Task<> exportCsv(
+        std::function<QList<QStringList>(const QList<int>&)> mapper, QString fileName, QStringList headers, std::optional<QList<int>> indices = std::nullopt);
+
+    [[nodiscard]] QVariantList perPageChoices() const { return { 10, 25, 50, 100 }; }
+    [[nodiscard]] QVariantMap filtersValue() const { return ListFilters::toVariant(m_filters); }
+    [[nodiscard]] QVariantMap defaultFiltersValue() const { return ListFilters::toVariant(defaultFilters()); }
+
+Q_SIGNALS:
+    void sessionChanged();
+    /** Any field changed: the page redraws. */
+    void changed();
+    /** A load ended (rows replaced or error set); not raised for a dropped answer or a 401. */
+    void loaded();
+
+protected:
+    // The kind's hooks, on indices into its loaded rows.
+    [[nodiscard]] virtual qint64 rowIdAt(int index) const = 0;
+    [[nodiscard]] virtual bool matchesAt(int index, const QString& query, const ListFilterMap& filters) const = 0;
+    [[nodiscard]] virtual int compareAt(int a, int b, const ZvSort& sort) const = 0;
+    [[nodiscard]] virtual ListFilterMap defaultFilters() const = 0;
+    /** Fetches the rows of a search; the result stores them (called only when the answer is still wanted). */
+    virtual QCoro::Task<std::function<void()>> fetchRows(QString search) = 0;
+
+    /** Marks the filtered rows stale and raises `changed`. */
+    void rebuild();
+    /** Shows a toast while the page is there. */
+    void toast(const QString& message, int type) const;
+    [[nodiscard]] bool alive() const { return !m_leaving; }
+
+private:
+    QPointer<AppSession> m_session;
+    SaveFileDialog* m_saveDialog = nullptr;
+    bool m_started = false;
+    bool m_leaving = false;
+    bool m_loading = true;
+    std::optional<QString> m_error;
+    QString m_search;
+    ListFilterMap m_filters;
+    int m_page = 1;
+    int m_perPage = 25;
+    QSet<qint64> m_selected;
+    std::optional<ZvSort> m_sort;
+    quint64 m_generation = 0;
+    mutable QList<int> m_filtered;
+    mutable bool m_filteredStale = true;
+};
+
+/** ListPageState over rows of type T: the kind supplies fetch, matches, compare, rowId and its default filters. */
+template <class T> class ListPageRows : public ListPageState {
+public:
+    using ListPageState::ListPageState;
+
+    [[nodiscard]] const QList<T>& rows() const { return m_rows; }
+    [[nodiscard]] int rowCount() const override { return int(m_rows.size()); }
+    [[nodiscard]] QList<T> rowsAt(const QList<int>& indices) const
+    {
+        QList<T> out;
+        out.reserve(indices.size());
+        for (int index : indices)
+            out.append(m_rows.at(index));
+        return out;
+    }
+    [[nodiscard]] QList<T> filtered() const { return rowsAt(filteredIndices()); }
+    [[nodiscard]] QList<T> pageRows() const { return rowsAt(pageIndices()); }
+    [[nodiscard]] QList<T> selectedRows() const { return rowsAt(selectedIndices()); }
+    void selectWhereRow(const std::function<bool(const T&)>& predicate)
+    {
+        selectWhere([this, &predicate](int index) { return predicate(m_rows.at(index)); });
+    }
+
+protected:
+    virtual QCoro::Task<QList<T>> fetch(QString search) = 0;
+    [[nodiscard]] virtual bool matches(const T& row, const QString& query, const ListFilterMap& filters) const = 0;
+    [[nodiscard]] virtual int compare(const T& a, const T& b, const ZvSort& sort) const = 0;
+    [[nodiscard]] virtual qint64 rowId(const T& row) const = 0;
+    /** The rows were replaced (by a load or a local change): kinds refresh what they derive from them. */
+    virtual void rowsReplaced() { }
+
+    /** Replaces the loaded rows in place (a deletion without reload). */
+    void setRows(QList<T> rows)
+    {
+        m_rows = std::move(rows);
+        rowsReplaced();
+        rebuild();
+    }
+    QList<T>& mutableRows() { return m_rows; }
+
+    [[nodiscard]] qint64 rowIdAt(int index) const override { return rowId(m_rows.at(index)); }
+    [[nodiscard]] bool matchesAt(int index, const QString& query, const ListFilterMap& filters) const override
+    {
+        return matches(m_rows.at(index), query, filters);
+    }
+    [[nodiscard]] int compareAt(int a, int b, const ZvSort& sort) const override { return compare(m_rows.at(a), m_rows.at(b), sort); }
+    QCoro::Task<std::function<void()>> fetchRows(QString search) override
+    {
+        QList<T> rows = co_await fetch(std::move(search));
+        co_return [this, rows = std::move(rows)]() mutable {
+            m_rows = std::move(rows);
+            rowsReplaced();
+        };
+    }
+
+private:
+    QList<T> m_rows;
+};

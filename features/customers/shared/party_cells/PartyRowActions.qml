@@ -1,0 +1,62 @@
+import QtQuick
+import Orvantis.Ui
+
+// The buttons at the end of a party row: "Voir" (when given), "Modifier", "Supprimer" (red when
+// dangerTrash, red while hovered), and the three-dot menu when there are entries.
+Row {
+    id: root
+
+    property list<ZvMenuEntry> entries
+    property var onDelete: null
+    property var onEdit: null
+    property var onView: null
+    property bool dangerTrash: false
+
+    objectName: "partyRowActions"
+    spacing: 2
+
+    ZvIconButton {
+        objectName: "rowView"
+        visible: typeof root.onView === "function"
+        size: 28
+        iconSize: 13
+        icon: ZvIcons.solid(0xF06E)
+        iconColor: ZvTheme.textFaint
+        tooltip: qsTr("Voir")
+        action: root.onView
+    }
+    ZvIconButton {
+        objectName: "rowEdit"
+        size: 28
+        iconSize: 12
+        icon: ZvIcons.solid(0xF304)
+        iconColor: ZvTheme.textFaint
+        tooltip: qsTr("Modifier")
+        action: root.onEdit
+    }
+    ZvIconButton {
+        objectName: "rowDelete"
+        size: 28
+        iconSize: 12
+        icon: ZvIcons.solid(0xF1F8)
+        iconColor: root.dangerTrash ? "#EF4444" : ZvTheme.textFaint
+        hoverIconColor: "#DC2626"
+        tooltip: qsTr("Supprimer")
+        action: root.onDelete
+    }
+    ZvDropdownMenu {
+        id: menu
+        visible: root.entries.length > 0
+        entries: root.entries
+        menuWidth: 200
+        alignRight: true
+        ZvIconButton {
+            objectName: "rowMenu"
+            size: 28
+            iconSize: 16
+            icon: ZvIcons.solid(0xF142)
+            iconColor: ZvTheme.textFaint
+            action: () => menu.open()
+        }
+    }
+}

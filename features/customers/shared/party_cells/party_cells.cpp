@@ -1,0 +1,11 @@
+#include "party_cells.h"
+
+using namespace Qt::StringLiterals;
+
+QString twoLetters(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return u"?"_s;
+    return trimmed.left(2).toUpper();
+}

@@ -1,0 +1,350 @@
+#include "await.h"
+#include "core/api_client.h"
+#include "core/app_session.h"
+#include "core/platform/prefs.h"
+#include "core/secure_store.h"
+#include "data/repositories/repositories.h"
+#include "features/customers/customers_list_state.h"
+#include "qml_scene.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kCustomersListPath = u"/api/mobile/customers"_s;
+
+/** The customers list's state on the stand-in, signed in as the everyday user on their first shop. */
+struct CustomersListFixture {
+    QNetworkAccessManager network;
+    ApiClient client;
+    FakeCredentialStore credentials;
+    SecureStore store { &credentials };
+    AppSession session { client, store };
+    Prefs prefs;
+    Repositories repositories { client, prefs };
+    std::unique_ptr<CustomersListPageState> state = std::make_unique<CustomersListPageState>();
+
+    CustomersListFixture(StandInBackend& backend, const QString& prefsPath)
+        : client(&network, backend.apiBaseUrl())
+        , prefs(prefsPath)
+    {
+        client.setTimeLimits({ 5000ms, 5000ms, 5000ms });
+        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() } }));
+        state->setRepositories(&repositories);
+        state->setSession(&session);
+    }
+    bool settle(const std::function<void()>& action)
+    {
+        QSignalSpy done(state.get(), &ListPageState::loaded);
+        action();
+        return done.count() > 0 || done.wait(10000);
+    }
+    bool start()
+    {
+        return settle([this] { state->start(); });
+    }
+    [[nodiscard]] QList<qint64> filteredIds() const
+    {
+        QList<qint64> ids;
+        for (const Customer& row : state->filtered())
+            ids.append(row.id);
+        return ids;
+    }
+};
+
+} // namespace
+
+/** The customers list's state against the stand-in: every page loaded, search, each filter, sorts, deletions, a 401. */
+class TestCustomersListState : public QObject {
+    Q_OBJECT
+
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    int m_prefs = 0;
+    QObject m_toastHost;
+    std::unique_ptr<QmlScene> m_scene;
+    QVariant m_answer; // what the next confirmations close with
+    int m_overlays = 0;
+
+    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
+    [[nodiscard]] static ZvToastModel::Entry lastToast() { return ZvToasts::instance()->toasts()->entries().last(); }
+    [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
+    [[nodiscard]] int shopCustomers()
+    {
+        int count = 0;
+        for (const QJsonValue& value : m_backend.data().list(u"customers"_s))
+            count += value.toObject().value(u"shop_id"_s).toInteger() == 1 ? 1 : 0;
+        return count;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_backend.data().addGeneratedCustomers(1);
+        QVERIFY(m_backend.start() > 0);
+        ZvToasts::instance()->attachHost(&m_toastHost);
+        m_scene = std::make_unique<QmlScene>(1280, 800);
+        QVERIFY(m_scene->load("import QtQuick\nItem { width: 1280; height: 800 }"));
+        ZvOverlays::instance()->attachHost(m_scene->root());
+        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
+            ++m_overlays;
+            const QVariant answer = m_answer;
+            QMetaObject::invokeMethod(
+                request, [request, answer] { answer.isValid() ? request->close(answer) : request->dismiss(); }, Qt::QueuedConnection);
+        });
+    }
+    void cleanupTestCase()
+    {
+        ZvOverlays::instance()->detachHost(m_scene->root());
+        ZvToasts::instance()->detachHost(&m_toastHost);
+        m_scene.reset();
+    }
+    void init()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+        m_answer = QVariant();
+        m_overlays = 0;
+    }
+
+    void loadsEveryPageOfTheBackend()
+    {
+        CustomersListFixture f(m_backend, prefsPath());
+        QVERIFY(f.state->loading());
+        QVERIFY(f.start());
+        QVERIFY(!f.state->hasError());
+        const int expected = shopCustomers();
+        QVERIFY2(expected > 200, "the generated customers give the list several backend pages");
+        QCOMPARE(f.state->rowCount(), expected);
+        const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, kCustomersListPath);
+        QCOMPARE(sent.size(), (expected + 14) / 15);
+        QVERIFY(sent.first().queryValue(u"page").isEmpty());
+        QCOMPARE(sent.last().queryValue(u"page"), QString::number(sent.size()));
+        QVERIFY(std::none_of(sent.cbegin(), sent.cend(), [](const RecordedRequest& r) { return !r.queryValue(u"per_page").isEmpty(); }));
+        QCOMPARE(f.state->filters(), (ListFilterMap { { u"sort"_s, { u"company_asc"_s } } }));
+        QCOMPARE(f.state->pageRows().size(), 25);
+        // Sorted by display name, without regard to case.
+        const QList<Customer> rows = f.state->filtered();
+        for (qsizetype i = 1; i < rows.size(); ++i)
+            QVERIFY2(rows.at(i - 1).displayName.toLower() <= rows.at(i).displayName.toLower(), qPrintable(rows.at(i).displayName));
+        // Select-all covers every customer that passes the filters, on every page.
+        f.state->applyFilterMap({ { u"status"_s, { u"archived"_s } } });
+        f.state->selectAll();
+        QVERIFY(f.state->selectionCount() > 10);
+        QCOMPARE(f.state->selectionCount(), f.state->total());
+    }
+
+    void searchGoesToTheBackendOnce()
+    {
+        CustomersListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        m_backend.clearRequests();
+        QVERIFY(f.settle([&] { f.state->onSearch(u"  Lemaire "_s); }));
+        const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, kCustomersListPath);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().queryValue(u"search"), u"  Lemaire "_s);
+        QVERIFY(f.state->rowCount() >= 1);
+        QCOMPARE(f.state->total(), f.state->rowCount()); // the trimmed query matches what the backend found
+        // A search by city in lower case finds customers whose names do not hold it.
+        QVERIFY(f.settle([&] { f.state->onSearch(QString()); }));
+        f.state->applyFilterMap({});
+        const int all = f.state->total();
+        QVERIFY(f.settle([&] { f.state->onSearch(u"maastricht"_s); }));
+        QVERIFY(f.state->rowCount() < all);
+    }
+
+    void filters_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("rule"); // which customers must pass
+        QTest::newRow("status active") << u"status"_s << QStringList { u"active"_s } << u"!archived"_s;
+        QTest::newRow("status archived") << u"status"_s << QStringList { u"archived"_s } << u"archived"_s;
+        QTest::newRow("status both") << u"status"_s << QStringList { u"active"_s, u"archived"_s } << u"all"_s;
+        QTest::newRow("type individual") << u"type"_s << QStringList { u"individual"_s } << u"individual"_s;
+        QTest::newRow("type company") << u"type"_s << QStringList { u"company"_s } << u"!individual"_s;
+        QTest::newRow("vat with") << u"vat"_s << QStringList { u"with"_s } << u"vat"_s;
+        QTest::newRow("vat without") << u"vat"_s << QStringList { u"without"_s } << u"!vat"_s;
+        QTest::newRow("vat both") << u"vat"_s << QStringList { u"with"_s, u"without"_s } << u"none"_s;
+        QTest::newRow("peppol yes") << u"peppol"_s << QStringList { u"yes"_s } << u"peppol"_s;
+        QTest::newRow("peppol no") << u"peppol"_s << QStringList { u"no"_s } << u"!peppol"_s;
+        QTest::newRow("country France") << u"country"_s << QStringList { u"75"_s } << u"france"_s;
+        QTest::newRow("empty set is off") << u"status"_s << QStringList {} << u"all"_s;
+    }
+    void filters()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, values);
+        QFETCH(QString, rule);
+        CustomersListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        f.state->applyFilterMap({ { key, values } });
+        int expected = 0;
+        for (const Customer& row : f.state->rows()) {
+            const bool vat = !row.companyIdentification.value_or(QString()).trimmed().isEmpty();
+            const bool peppol = CustomersListPageState::hasPeppol(row);
+            const bool pass = rule == "all"_L1 ? true
+                : rule == "none"_L1            ? false
+                : rule == "archived"_L1        ? row.isArchived
+                : rule == "!archived"_L1       ? !row.isArchived
+                : rule == "individual"_L1      ? row.isIndividual
+                : rule == "!individual"_L1     ? !row.isIndividual
+                : rule == "vat"_L1             ? vat
+                : rule == "!vat"_L1            ? !vat
+                : rule == "peppol"_L1          ? peppol
+                : rule == "!peppol"_L1         ? !peppol
+                                               : row.countryId.value_or(0) == 75;
+            expected += pass ? 1 : 0;
+        }
+        QCOMPARE(f.state->total(), expected);
+        if (rule != "none"_L1 && rule != "all"_L1)
+            QVERIFY2(expected > 0 && expected < f.state->rowCount(), "the data set has customers on both sides");
+        QCOMPARE(f.state->page(), 1);
+    }
+
+    void createdBounds_data()
+    {
+        QTest::addColumn<QString>("bound");
+        QTest::addColumn<QString>("createdAt");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("max keeps the last minute") << u"max:2024-05-15"_s << u"2024-05-15T23:59:00"_s << true;
+        QTest::newRow("max keeps next midnight") << u"max:2024-05-15"_s << u"2024-05-16T00:00:00"_s << true;
+        QTest::newRow("max drops a minute later") << u"max:2024-05-15"_s << u"2024-05-16T00:01:00"_s << false;
+        QTest::newRow("min drops the day before") << u"min:2024-05-15"_s << u"2024-05-14T23:59:00"_s << false;
+        QTest::newRow("min keeps its midnight") << u"min:2024-05-15"_s << u"2024-05-15T00:00:00"_s << true;
+        QTest::newRow("other form is skipped") << u"min:15/05/2024"_s << u"2020-01-01T00:00:00"_s << true;
+    }
+    void createdBounds()
+    {
+        QFETCH(QString, bound);
+        QFETCH(QString, createdAt);
+        QFETCH(bool, passes);
+        const QString local = QDateTime::fromString(createdAt, Qt::ISODate).toUTC().toString(Qt::ISODateWithMs);
+        const qint64 id = m_backend.data().insert(u"customers"_s,
+            QJsonObject { { u"shop_id"_s, 1 }, { u"name"_s, u"Borne %1"_s.arg(createdAt) }, { u"company"_s, u"Borne"_s }, { u"created_at"_s, local } });
+        CustomersListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        f.state->applyFilterMap({ { u"created"_s, { bound } } });
+        QCOMPARE(f.filteredIds().contains(id), passes);
+        m_backend.data().remove(u"customers"_s, id);
+    }
+
+    void sortsByCreationAndCode()
+    {
+        CustomersListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        f.state->applyFilterMap({ { u"sort"_s, { u"created_at_desc"_s } } });
+        QCOMPARE(f.state->currentFilterTags().size(), 0); // the sort makes no chip
+        const QList<Customer> newest = f.state->filtered();
+        for (qsizetype i = 1; i < newest.size(); ++i)
+            QVERIFY(newest.at(i - 1).createdAt.value_or(QDateTime()) >= newest.at(i).createdAt.value_or(QDateTime()));
+        f.state->setSort(u"code"_s, true);
+        const QList<Customer> byCode = f.state->filtered();
+        QVERIFY(!byCode.first().customerCode || byCode.first().customerCode->isEmpty()); // customers without a code first
+        for (qsizetype i = 1; i < byCode.size(); ++i)
+            QVERIFY(byCode.at(i - 1).customerCode.value_or(QString()) <= byCode.at(i).customerCode.value_or(QString()));
+        // The header's sort wins over a later choice in the filters.
+        f.state->applyFilterMap({ { u"sort"_s, { u"company_desc"_s } } });
+        QCOMPARE(f.state->effectiveSort().key, u"code"_s);
+    }
+
+    void countryOptionsComeFromEveryLoadedRow()
+    {
+        CustomersListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        const QList<FilterSection> sections = f.state->sectionsWithCountries();
+        const auto country = std::find_if(sections.cbegin(), sections.cend(), [](const FilterSection& s) { return s.key == "country"_L1; });
+        QVERIFY(country != sections.cend());
+        QStringList names;
+        int counted = 0;
+        for (const FilterOption& option : country->options) {
+            names.append(option.label);
+            counted += option.count.value_or(0);
+        }
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(names, sorted);
+        QCOMPARE(names.removeDuplicates(), 0);
+        QVERIFY(names.contains(u"Allemagne"_s) && names.contains(u"Belgique"_s));
+        QCOMPARE(counted, f.state->rowCount());
+        QCOMPARE(sections.last().key, u"tags"_s);
+    }
+
+    void deletesOneCustomerOnlyWhenTheBackendDid()
+    {
+        const qint64 free = m_backend.data().insert(u"customers"_s, QJsonObject { { u"shop_id"_s, 1 }, { u"name"_s, u"Sans documents"_s } });
+        CustomersListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        const int before = f.state->rowCount();
+        m_answer = true;
+        f.state->setRowSelected(free, true);
+        await(f.state->removeTask(free));
+        QCOMPARE(m_backend.requestsTo(u"DELETE"_s, kCustomersListPath + u"/%1"_s.arg(free)).size(), 1);
+        QCOMPARE(f.state->rowCount(), before - 1);
+        QVERIFY(!f.state->isSelected(free));
+        QCOMPARE(lastToast().message, u"Client supprimé avec succès."_s);
+        // Customer 101 is named by documents: the backend refuses, the row stays and the refusal is said.
+        await(f.state->removeTask(101));
+        QCOMPARE(f.state->rowCount(), before - 1);
+        QCOMPARE(lastToast().type, int(ZvToasts::Error));
+        QCOMPARE(lastToast().message, u"Ce client est lié à des documents et ne peut pas être supprimé."_s);
+        // Declined: nothing sent.
+        m_answer = false;
+        m_backend.clearRequests();
+        await(f.state->removeTask(102));
+        QVERIFY(m_backend.requestsTo(u"DELETE"_s, kCustomersListPath + u"/102"_s).isEmpty());
+    }
+
+    void bulkDeletionCountsAndReloads()
+    {
+        QList<qint64> fresh;
+        for (int i = 0; i < 3; ++i)
+            fresh.append(m_backend.data().insert(u"customers"_s, QJsonObject { { u"shop_id"_s, 1 }, { u"name"_s, u"Lot %1"_s.arg(i) } }));
+        CustomersListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        const int toasts = toastCount();
+        await(f.state->deleteSelectedTask());
+        QCOMPARE(lastToast().message, u"Veuillez sélectionner au moins un client."_s);
+        QCOMPARE(m_overlays, 0);
+        m_answer = true;
+        f.state->setSelectedIdList({ fresh.at(0), 101, fresh.at(1), 103, fresh.at(2) });
+        m_backend.clearRequests();
+        await(f.state->deleteSelectedTask());
+        QCOMPARE(m_backend.requestsTo(u"DELETE"_s, kCustomersListPath + u"/101"_s).size(), 1);
+        QCOMPARE(toastCount(), toasts + 1 + 2 + 1); // the warning, one error per refusal, the count
+        QCOMPARE(lastToast().message, u"3/5 clients supprimés."_s);
+        QCOMPARE(f.state->selectionCount(), 0);
+        QVERIFY(!m_backend.requestsTo(u"GET"_s, kCustomersListPath).isEmpty()); // reloaded
+        for (qint64 id : fresh)
+            QVERIFY(m_backend.data().record(u"customers"_s, id).isEmpty());
+    }
+
+    void failuresAndAnExpiredSession()
+    {
+        CustomersListFixture f(m_backend, prefsPath());
+        m_backend.setFault(u"GET"_s, kCustomersListPath, Fault::json(500, QJsonObject { { u"message"_s, u"Service en maintenance."_s } }));
+        QVERIFY(f.start());
+        QVERIFY(!f.state->loading());
+        QCOMPARE(f.state->errorText(), u"Service en maintenance."_s);
+        m_backend.clearFaults();
+        QVERIFY(f.settle([&] { f.state->reload(); }));
+        QVERIFY(!f.state->hasError());
+        m_backend.setFault(u"GET"_s, kCustomersListPath, Fault::unauthorized());
+        f.state->reload();
+        QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+        QVERIFY(f.state->loading());
+        QVERIFY(!f.state->hasError());
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestCustomersListState)
+#include "tst_customers_list_state.moc"
