@@ -341,7 +341,8 @@ void CustomersListPageState::rowsReplaced()
     using CustomersList::text;
     const qint64 absent = CustomersList::absentCreation().toMSecsSinceEpoch();
     for (const Customer& row : rows()) {
-        m_sortKeys.append({ text(row.customerCode), text(row.defaultEmail), text(row.defaultPhone), row.createdAt ? row.createdAt->toMSecsSinceEpoch() : absent });
+        m_sortKeys.append(
+            { text(row.customerCode), text(row.defaultEmail), text(row.defaultPhone), row.createdAt ? row.createdAt->toMSecsSinceEpoch() : absent });
         m_haystacks.append(QStringList { row.displayName, row.fullName(), text(row.company), text(row.defaultEmail), text(row.defaultPhone),
             text(row.customerCode), text(row.companyIdentification), text(row.city) }
                                .join(u' ')

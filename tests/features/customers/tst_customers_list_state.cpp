@@ -328,6 +328,20 @@ private Q_SLOTS:
             QVERIFY(m_backend.data().record(u"customers"_s, id).isEmpty());
     }
 
+    void filterDialogAppliesOnlyWhatItHandsBack()
+    {
+        CustomersListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        f.state->setPage(3);
+        await(f.state->openFiltersTask()); // dismissed
+        QCOMPARE(m_overlays, 1);
+        QCOMPARE(f.state->page(), 3);
+        m_answer = QVariantMap { { u"sort"_s, QStringList { u"company_asc"_s } }, { u"status"_s, QStringList { u"archived"_s } } };
+        await(f.state->openFiltersTask());
+        QCOMPARE(f.state->filters().value(u"status"_s), QStringList { u"archived"_s });
+        QCOMPARE(f.state->page(), 1);
+    }
+
     void failuresAndAnExpiredSession()
     {
         CustomersListFixture f(m_backend, prefsPath());

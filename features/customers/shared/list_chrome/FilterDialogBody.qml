@@ -17,12 +17,6 @@ Item {
     readonly property alias dialogState: dialogState
     readonly property real windowWidth: Window.width > 0 ? Window.width : width
     readonly property bool narrow: windowWidth < 640
-    readonly property ZvOverlayRequest request: {
-        for (let p = parent; p; p = p.parent)
-            if (p.overlayRequest !== undefined && p.overlayRequest)
-                return p.overlayRequest;
-        return null;
-    }
 
 
     objectName: "filterDialogBody"
@@ -281,7 +275,7 @@ Item {
                 label: qsTr("Annuler")
                 variant: ZvButtonVariant.Secondary
                 size: ZvButtonSize.Sm
-                action: () => { if (root.request) root.request.dismiss(); }
+                action: () => ZvOverlay.dismiss()
             }
             ZvButton {
                 objectName: "filterApply"
@@ -289,7 +283,7 @@ Item {
                 size: ZvButtonSize.Sm
                 icon: ZvIcons.solid(0xF00C)
                 color: "#3A0F65"
-                action: () => { if (root.request) root.request.close(dialogState.result()); }
+                action: () => ZvOverlay.close(dialogState.result())
             }
         }
     }

@@ -11,12 +11,6 @@ Column {
     property string message
     property string path
     property var icon: ZvIcons.solid(0xF0EE)
-    readonly property ZvOverlayRequest request: {
-        for (let p = parent; p; p = p.parent)
-            if (p.overlayRequest !== undefined && p.overlayRequest)
-                return p.overlayRequest;
-        return null;
-    }
 
     function open(title, message, path, icon) {
         return ZvOverlays.modal(Qt.resolvedUrl("WebOnlyModal.qml"), {
@@ -59,7 +53,7 @@ Column {
             objectName: "webOnlyClose"
             label: qsTr("Fermer")
             variant: ZvButtonVariant.Secondary
-            action: () => { if (root.request) root.request.close(null); }
+            action: () => ZvOverlay.dismiss()
         }
         ZvButton {
             objectName: "webOnlyOpen"
