@@ -16,6 +16,8 @@ Column {
     property string initialColor: "#6366F1"
     property var parentId: initialParent
     property string chosenColor: initialColor
+    property string nameText: initialName
+    property string descriptionText: initialDescription
     readonly property ZvOverlayRequest request: {
         for (let p = parent; p; p = p.parent)
             if (p.overlayRequest !== undefined && p.overlayRequest)
@@ -26,7 +28,7 @@ Column {
     function submit() {
         if (!pageState)
             return;
-        const body = pageState.formResult(nameField.text, Number(parentId || 0), chosenColor, descriptionField.text);
+        const body = pageState.formResult(nameText, Number(parentId || 0), chosenColor, descriptionText);
         if (body && request)
             request.close(body);
     }
@@ -36,14 +38,14 @@ Column {
     spacing: 16
 
     ZvTextField {
-        id: nameField
         objectName: "categoryFormName"
         width: parent.width
         label: qsTr("Nom")
         required: true
         placeholder: qsTr("Ex. Services, Boissons...")
-        initialValue: root.initialName
+        text: root.nameText
         autofocus: true
+        onChanged: (text) => root.nameText = text
         onSubmitted: root.submit()
     }
 
@@ -90,12 +92,12 @@ Column {
     }
 
     ZvTextArea {
-        id: descriptionField
         objectName: "categoryFormDescription"
         width: parent.width
         label: qsTr("Description")
         placeholder: qsTr("Optionnel")
-        initialValue: root.initialDescription
+        text: root.descriptionText
+        onChanged: (text) => root.descriptionText = text
         minLines: 2
         maxLines: 4
     }

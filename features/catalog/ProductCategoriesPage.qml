@@ -3,6 +3,7 @@ import QtQuick.Window
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Customers
+import Orvantis.Catalog
 
 // The product categories ("/product_categories"): the header card with the way back to the
 // products, the fold toggle and "Nouvelle catégorie", the search bar, then the tree in a card
@@ -111,9 +112,13 @@ ListPageScaffold {
                 width: parent.width
 
                 Rectangle {
+                    readonly property bool narrow: width < 600
+                    readonly property real countWidth: narrow ? 44 : 100
+                    readonly property real actionsWidth: narrow ? 104 : 130
+                    readonly property real endMargin: narrow ? 8 : 16
                     width: parent.width
                     height: 40
-                    color: ZvTheme.isDark ? Qt.rgba(1, 1, 1, 0.03) : "#F8FAFC"
+                    color: ZvTheme.isDark ? Qt.tint(ZvTheme.surface, Qt.rgba(1, 1, 1, 0.03)) : "#F8FAFC"
                     radius: 16
                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
                     ZvUpperText {
@@ -122,19 +127,19 @@ ListPageScaffold {
                         caption: qsTr("Catégorie")
                     }
                     ZvUpperText {
-                        x: parent.width - 130 - 16 - 100
-                        width: 100
+                        x: parent.width - parent.actionsWidth - parent.endMargin - parent.countWidth
+                        width: parent.countWidth
                         anchors.verticalCenter: parent.verticalCenter
                         caption: qsTr("Produits")
                     }
                     ZvUpperText {
-                        x: parent.width - 130 - 16
-                        width: 130
+                        x: parent.width - parent.actionsWidth - parent.endMargin
+                        width: parent.actionsWidth
                         horizontalAlignment: Text.AlignRight
                         anchors.verticalCenter: parent.verticalCenter
                         caption: qsTr("Actions")
                     }
-                    ZvDivider { anchors.bottom: parent.bottom; width: parent.width }
+                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: ZvTheme.divider }
                 }
 
                 Repeater {

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvantis.Ui
+import Orvantis.Catalog
 
 // One line of the category tree: indented by depth, the fold chevron (or the sub-category arrow),
 // the tinted folder tile or picture, the name with its "Par défaut" badge and the description, the
@@ -19,6 +20,10 @@ Item {
     required property bool isDefault
     required property var productCount
     property var pageState: null
+    // On a phone the count and actions columns are tighter, so that the name keeps some room.
+    readonly property bool narrow: width < 600
+    readonly property real countWidth: narrow ? 44 : 100
+    readonly property real actionsWidth: narrow ? 104 : 130
 
     objectName: "categoryRow"
     implicitHeight: Math.max(56, texts.implicitHeight + 20)
@@ -85,7 +90,7 @@ Item {
             spacing: 8
             ZvLabel {
                 objectName: "categoryName"
-                width: Math.min(implicitWidth, parent.width - (defaultBadge.visible ? defaultBadge.width + 8 : 0))
+                width: Math.max(0, Math.min(implicitWidth, parent.width - (defaultBadge.visible ? defaultBadge.width + 8 : 0)))
                 text: row.name
                 textFormat: Text.PlainText
                 textStyle: ZvText.sm(ZvTheme.textPrimary, 600)
@@ -115,7 +120,7 @@ Item {
         id: countSlot
         anchors.right: actions.left
         anchors.rightMargin: 0
-        width: 100
+        width: row.countWidth
         height: parent.height
         ZvCountBadge {
             objectName: "categoryCount"
@@ -130,9 +135,9 @@ Item {
     Row {
         id: actions
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: row.narrow ? 8 : 16
         anchors.verticalCenter: parent.verticalCenter
-        width: 130
+        width: row.actionsWidth
         layoutDirection: Qt.RightToLeft
         spacing: 4
         ZvIconButton {
@@ -159,5 +164,5 @@ Item {
         }
     }
 
-    ZvDivider { anchors.bottom: parent.bottom; width: parent.width }
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: ZvTheme.divider }
 }

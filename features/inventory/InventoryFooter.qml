@@ -27,7 +27,7 @@ Column {
                                + "  ·  " + qsTr("Valeur page") + ": <b>" + InvFormats.moneyWith(root.pageState.pageValueTotal, root.symbol) + "</b>"
                              : ""
     }
-    ZvDivider { visible: pager.visible; width: parent.width }
+    Rectangle { visible: pager.visible; width: parent.width; height: 1; color: ZvTheme.divider }
     ZvPagination {
         id: pager
         objectName: "inventoryPager"

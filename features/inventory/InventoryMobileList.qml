@@ -40,7 +40,7 @@ ZvCard {
                 row: Component {
                     Column {
                         width: reveal.width
-                        ZvDivider { visible: reveal.index > 0; width: parent.width }
+                        Rectangle { visible: reveal.index > 0; width: parent.width; height: 1; color: ZvTheme.divider }
                         InventoryMobileCard {
                             id: card
                             width: parent.width
@@ -55,7 +55,7 @@ ZvCard {
         Column {
             visible: root.pageState ? root.pageState.showFooter : false
             width: parent.width
-            ZvDivider { width: parent.width }
+            Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
             InventoryFooter { width: parent.width; pageState: root.pageState }
         }
     }

@@ -23,7 +23,8 @@ ZvDataTable {
     rowHeight: 52
     headerHeight: 40
     card: true
-    minTableWidth: 1280
+    // At least 1280 wide, and enough for the flexible name column to read beside the fixed ones.
+    minTableWidth: 1400
     sort: pageState ? pageState.sort : table.sort
     onSortRequested: (sort) => { if (pageState) pageState.setSort(sort.key, sort.ascending); }
     onRowTapped: (row, index) => { if (pageState) pageState.openProduct(row.id); }
