@@ -9,8 +9,8 @@
 #include "document_row_view.h"
 #include "documents_navigator.h"
 #include "ui/components/buttons/zv_glyph.h"
-#include "ui/components/overlays/zv_menu.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
+#include "ui/components/overlays/zv_menu.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
