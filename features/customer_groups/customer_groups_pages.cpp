@@ -10,7 +10,8 @@ void registerPages_customer_groups(PageRegistry& registry)
 {
     using namespace PageArguments;
     registry.addPage(u"/customer-groups"_s, u"Groupes de clients"_s, { text(u"search"_s) }, [](const QVariantMap& arguments) {
-        return PageSpec { QUrl(u"qrc:/Orvantis/CustomerGroups/CustomerGroupsPage.qml"_s), { { u"initialSearch"_s, arguments.value(u"search"_s).toString() } }, {} };
+        return PageSpec { QUrl(u"qrc:/Orvantis/CustomerGroups/CustomerGroupsPage.qml"_s), { { u"initialSearch"_s, arguments.value(u"search"_s).toString() } },
+            {} };
     });
     registry.addPage(u"/customer-groups/create"_s, u"Créer un groupe de clients"_s, {}, [](const QVariantMap&) {
         return PageSpec { QUrl(u"qrc:/Orvantis/CustomerGroups/CustomerGroupFormPage.qml"_s), {}, {} };

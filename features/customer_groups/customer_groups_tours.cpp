@@ -8,8 +8,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-DemoStep groupStep(QString title, QString body, QString target, std::optional<QString> route, QStringList fallbacks = {},
-    DemoPlacement::Value placement = DemoPlacement::Auto)
+DemoStep groupStep(
+    QString title, QString body, QString target, std::optional<QString> route, QStringList fallbacks = {}, DemoPlacement::Value placement = DemoPlacement::Auto)
 {
     DemoStep s;
     s.title = std::move(title);

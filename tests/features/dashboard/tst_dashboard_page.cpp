@@ -5,6 +5,8 @@
 #include "app/app_services.h"
 #include "await.h"
 #include "core/app_session.h"
+#include "data/models/auth_result.h"
+#include "data/repositories/repositories.h"
 #include "demo_data.h"
 #include "features/dashboard/dashboard_data_controller.h"
 #include "features/dashboard/dashboard_layout_controller.h"
