@@ -1,6 +1,7 @@
 // The customer groups' pure helpers: colours, icon names and the icon table, the list's description cell, a member's
 // meta line and initials, and the groups cache with its shop.
 
+#include "app/router/app_routes.h"
 #include "features/customer_groups/customer_group_icons.h"
 #include "features/customer_groups/customer_groups_common.h"
 #include "test_env.h"
@@ -193,6 +194,30 @@ private Q_SLOTS:
         CustomerGroupsCache::putAll({ cachedGroup(3, u"bbb"_s, u"Marchés"_s) });
         CustomerGroupsCache::remove(u"bbb"_s);
         QCOMPARE(CustomerGroupsCache::size(), 0);
+    }
+
+    // The three routes build the list with its search and the form with its token.
+    void routes_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QVariantMap>("properties");
+        const QString list = u"qrc:/Orvantis/CustomerGroups/CustomerGroupsPage.qml"_s;
+        const QString form = u"qrc:/Orvantis/CustomerGroups/CustomerGroupFormPage.qml"_s;
+        QTest::newRow("list") << u"/customer-groups"_s << list << QVariantMap { { u"initialSearch"_s, QString() } };
+        QTest::newRow("list with a search") << u"/customer-groups?search=%20vip%20"_s << list << QVariantMap { { u"initialSearch"_s, u" vip "_s } };
+        QTest::newRow("create") << u"/customer-groups/create"_s << form << QVariantMap {};
+        QTest::newRow("edit") << u"/customer-groups/5c0e8b1f9a7d4c23/edit"_s << form << QVariantMap { { u"token"_s, u"5c0e8b1f9a7d4c23"_s } };
+    }
+    void routes()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, component);
+        QFETCH(QVariantMap, properties);
+        const RouteMatch match = AppRoutes::resolve(location);
+        QVERIFY(match.shellRoute);
+        QCOMPARE(match.page.component.toString(), component);
+        QCOMPARE(match.page.properties, properties);
     }
 
     void palette()
