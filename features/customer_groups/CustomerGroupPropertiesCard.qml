@@ -70,8 +70,9 @@ ZvCard {
                                 color: swatch.modelData.hex
                                 scale: hover.hovered ? 1.12 : 1
                                 Behavior on scale { NumberAnimation { duration: 150 } }
-                                border.width: swatch.selected ? 2 : 0
-                                border.color: "#1E293B"
+                                // Unselected swatches keep a faint edge, so that dark colours show on the dark card.
+                                border.width: swatch.selected ? 2 : 1
+                                border.color: swatch.selected ? "#1E293B" : ZvTheme.border
                                 Rectangle {
                                     anchors.fill: parent
                                     anchors.margins: -4
