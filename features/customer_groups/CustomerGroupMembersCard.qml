@@ -42,7 +42,7 @@ ZvCard {
 
     Item {
         width: parent.width
-        implicitHeight: !root.formState.membersKnown ? 120 : root.formState.memberCount === 0 && root.formState.members.length === 0 ? empty.implicitHeight : Math.max(240, Math.min(root.windowHeight * 0.6, list.contentHeight))
+        implicitHeight: !root.formState.membersKnown ? 120 : root.formState.noMembers ? empty.implicitHeight : Math.max(240, Math.min(root.windowHeight * 0.6, list.contentHeight))
 
         ZvSpinner {
             anchors.centerIn: parent
@@ -53,7 +53,7 @@ ZvCard {
             objectName: "customerGroupNoMembers"
             width: parent.width
             compact: true
-            visible: root.formState.membersKnown && root.formState.memberCount === 0 && root.formState.members.length === 0
+            visible: root.formState.noMembers
             icon: ZvIcons.solid(0xF500)
             title: "Aucun membre dans ce groupe"
         }

@@ -54,6 +54,8 @@ class CustomerGroupFormState : public QObject {
     Q_PROPERTY(QVariantList members READ shownMembers NOTIFY membersChanged)
     Q_PROPERTY(bool membersKnown READ membersKnown NOTIFY membersChanged)
     Q_PROPERTY(bool membersLoading READ membersLoading NOTIFY membersChanged)
+    /** The member list is known and empty (before the filter). */
+    Q_PROPERTY(bool noMembers READ noMembers NOTIFY membersChanged)
     Q_PROPERTY(int memberCount READ memberCount NOTIFY membersChanged)
     Q_PROPERTY(bool showsMemberFilter READ showsMemberFilter NOTIFY membersChanged)
     Q_PROPERTY(QString memberFilter READ memberFilter WRITE setMemberFilter NOTIFY membersChanged)
@@ -104,6 +106,7 @@ public:
     [[nodiscard]] QVariantList shownMembers() const;
     [[nodiscard]] bool membersKnown() const { return m_members.has_value(); }
     [[nodiscard]] bool membersLoading() const { return m_membersLoading; }
+    [[nodiscard]] bool noMembers() const { return m_members && m_members->isEmpty(); }
     [[nodiscard]] int memberCount() const { return int(m_memberCount); }
     [[nodiscard]] bool showsMemberFilter() const { return m_memberCount > 4; }
     [[nodiscard]] QString memberFilter() const { return m_memberFilter; }

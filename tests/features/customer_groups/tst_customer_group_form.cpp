@@ -381,6 +381,7 @@ private Q_SLOTS:
         QVERIFY(f.open());
         QVERIFY(f.state->membersKnown());
         QCOMPARE(f.state->memberList()->size(), 0);
+        QVERIFY(f.state->noMembers());
         QVERIFY(f.state->unavailable());
         QVERIFY(f.state->hasGroup());
     }

@@ -375,8 +375,7 @@ private Q_SLOTS:
         QVERIFY(f.open());
         f.state->create();
         f.state->edit(0);
-        QCOMPARE(m_visited,
-            (QStringList { u"/customer-groups/create"_s, u"/customer-groups/"_s + f.state->result()->items.first().token + u"/edit"_s }));
+        QCOMPARE(m_visited, (QStringList { u"/customer-groups/create"_s, u"/customer-groups/"_s + f.state->result()->items.first().token + u"/edit"_s }));
         QCOMPARE(f.state->revealIndex(f.state->result()->items.at(2).id), 2);
     }
 };

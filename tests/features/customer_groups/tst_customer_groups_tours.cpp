@@ -96,9 +96,8 @@ private Q_SLOTS:
         QCOMPARE(path(), u"/dashboard"_s);
         QVERIFY(demo().targetId() == u"sidebar.customer-groups"_s || demo().targetId() == u"sidebar.customers"_s);
         QCOMPARE(demo().stepHint(), u"Cliquez sur « Groupes de clients », ou Suivant."_s);
-        const QStringList expected { u"customerGroups.search"_s, u"customerGroups.table"_s, u"customerGroups.create"_s,
-            u"customerGroups.form.properties"_s, u"customerGroups.form.color"_s, u"customerGroups.form.icon"_s, u"customerGroups.form.active"_s,
-            u"customerGroups.form.save"_s };
+        const QStringList expected { u"customerGroups.search"_s, u"customerGroups.table"_s, u"customerGroups.create"_s, u"customerGroups.form.properties"_s,
+            u"customerGroups.form.color"_s, u"customerGroups.form.icon"_s, u"customerGroups.form.active"_s, u"customerGroups.form.save"_s };
         for (int i = 0; i < expected.size(); ++i) {
             next(i + 1);
             QCOMPARE(demo().targetId(), expected.at(i));
