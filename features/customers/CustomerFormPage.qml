@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
-import QtQuick.Window
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Customers
@@ -14,8 +12,6 @@ Rectangle {
 
     property int customerId: 0
     readonly property alias formState: form
-    readonly property real windowWidth: Window.width > 0 ? Window.width : width
-    readonly property real inset: windowWidth >= 1024 ? 24 : windowWidth >= 768 ? 16 : 8
 
     objectName: "customerFormPage"
     color: ZvTheme.pageBg
@@ -31,80 +27,74 @@ Rectangle {
     Component.onCompleted: form.start()
     Component.onDestruction: form.dispose()
 
-    Flickable {
-        id: scroller
+    ListPageScaffold {
+        id: scaffold
         objectName: "customerFormScroll"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: body.implicitHeight + 2 * root.inset + 48
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        Controls.ScrollBar.vertical: Controls.ScrollBar { }
+        spacing: 16
 
-        Column {
-            id: body
-            x: root.inset
-            y: root.inset
-            width: scroller.width - 2 * root.inset
-            spacing: 16
-
-            ZvDemoTarget {
-                targetId: "customers.form.header"
-                visible: form.loadError.length === 0
-                width: body.width
-                height: header.implicitHeight
-                FormHeaderCard {
-                    id: header
-                    width: parent.width
-                    heading: form.editing ? qsTr("Modifier le client") : qsTr("Créer un client")
-                    subheading: form.editing ? qsTr("Mettez à jour les informations de {client}.").replace("{client}", form.customerLoaded ? form.displayName : "ce client")
-                                             : qsTr("Formulaire pour créer un nouveau client.")
-                    backAction: () => form.back()
-                    saveAction: form.saveEnabled ? () => form.save() : null
-                    saving: form.saving
-                    status: Component {
-                        ViesStatusLine {
-                            width: parent ? parent.width : 200
-                            state: form.viesState
-                            detail: form.viesDetail
-                        }
+        ZvDemoTarget {
+            targetId: "customers.form.header"
+            visible: form.loadError.length === 0
+            width: parent.width
+            height: header.implicitHeight
+            FormHeaderCard {
+                id: header
+                width: parent.width
+                heading: form.editing ? qsTr("Modifier le client") : qsTr("Créer un client")
+                subheading: form.editing ? qsTr("Mettez à jour les informations de {client}.").replace("{client}", form.customerLoaded ? form.displayName : "ce client")
+                                         : qsTr("Formulaire pour créer un nouveau client.")
+                backAction: () => form.back()
+                saveAction: form.saveEnabled ? () => form.save() : null
+                saving: form.saving
+                status: Component {
+                    ViesStatusLine {
+                        width: parent ? parent.width : 200
+                        state: form.viesState
+                        detail: form.viesDetail
                     }
                 }
             }
+        }
 
-            ListErrorState {
-                objectName: "customerFormError"
-                visible: form.loadError.length > 0
-                width: body.width
-                title: qsTr("Chargement impossible")
-                message: form.loadError
-                onRetryRequested: form.load()
+        ListErrorState {
+            objectName: "customerFormError"
+            visible: form.loadError.length > 0
+            width: parent.width
+            title: qsTr("Chargement impossible")
+            message: form.loadError
+            onRetryRequested: form.load()
+        }
+
+        ZvCard {
+            objectName: "customerFormLoading"
+            visible: form.loading && form.loadError.length === 0
+            width: parent.width
+            ZvSkeletonLines {
+                width: parent.width
+                lines: 6
             }
+        }
 
-            ZvCard {
-                objectName: "customerFormLoading"
-                visible: form.loading && form.loadError.length === 0
-                width: body.width
-                ZvSkeletonLines {
-                    width: parent.width
-                    lines: 6
-                }
-            }
+        TwoColumn {
+            objectName: "customerFormColumns"
+            visible: !form.loading && form.loadError.length === 0
+            width: parent.width
+            leftParts: [
+                CustomerFormMain { formState: form }
+            ]
+            rightParts: [
+                CustomerFormSide { formState: form }
+            ]
+        }
 
-            TwoColumn {
-                objectName: "customerFormColumns"
-                visible: !form.loading && form.loadError.length === 0
-                width: body.width
-                leftParts: [
-                    CustomerFormMain { formState: form }
-                ]
-                rightParts: [
-                    CustomerFormSide { formState: form }
-                ]
-            }
-
+        Item {
+            objectName: "customerFormActions"
+            visible: !form.loading && form.loadError.length === 0
+            width: parent.width
+            implicitHeight: actions.implicitHeight
             Row {
-                visible: !form.loading && form.loadError.length === 0
+                id: actions
                 anchors.right: parent.right
                 spacing: 10
                 ZvButton {

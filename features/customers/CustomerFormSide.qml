@@ -2,9 +2,10 @@ import QtQuick
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Customers
+import Orvantis.Tags
 
 // The side column of the customer form: notifications, security (on the web), birthday discount,
-// language, VAT regime and, when editing, the archived switch and the customer code.
+// language, tags, VAT regime and, when editing, the archived switch and the customer code.
 Column {
     id: root
 
@@ -135,6 +136,20 @@ Column {
             items: root.f ? root.f.languageOptions.map(o => ({ value: o.value, label: o.label, searchText: o.label, leading: flags.of(o.flag) })) : []
             value: root.f && root.f.languageId !== undefined ? root.f.languageId : null
             onChanged: (value) => root.f.languageId = value
+        }
+    }
+
+    ZvCard {
+        objectName: "customerFormTagsCard"
+        width: root.width
+        title: qsTr("Tags")
+        icon: ZvIcons.solid(0xF02C)
+        TagPicker {
+            objectName: "customerFormTags"
+            width: parent.width
+            selection: root.f ? root.f.tags : null
+            label: qsTr("Tags du client")
+            hint: qsTr("Retrouvez ce client par ses tags dans la liste et la recherche globale.")
         }
     }
 

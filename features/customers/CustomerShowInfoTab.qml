@@ -2,6 +2,7 @@ import QtQuick
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Customers
+import Orvantis.Tags
 
 // The Informations tab of a customer's page: contact and company cards on the left; tags, Peppol,
 // summary and notifications on the right (one column under 1024 px).
@@ -95,10 +96,11 @@ TwoColumn {
     ]
 
     rightParts: [
-        CustomerShowTagsCard {
+        EntityTagsCard {
             objectName: "customerShowTagsCard"
-            customerId: root.pageState ? root.pageState.customerId : 0
-            tags: root.info.tags || []
+            taggableType: "customer"
+            recordId: root.pageState ? root.pageState.customerId : 0
+            initialTags: root.info.tags || []
         },
         ZvCard {
             objectName: "customerShowPeppolCard"

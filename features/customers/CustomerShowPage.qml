@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Controls
-import QtQuick.Window
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Customers
@@ -13,8 +11,6 @@ Rectangle {
 
     property int customerId: 0
     readonly property alias pageState: showState
-    readonly property real windowWidth: Window.width > 0 ? Window.width : width
-    readonly property real inset: windowWidth >= 1024 ? 24 : windowWidth >= 768 ? 16 : 8
 
     function go(path) { ContactsNav.go(path); }
     function back() { ContactsNav.back("/customers"); }
@@ -30,76 +26,65 @@ Rectangle {
         onNavigateRequested: (path) => root.go(path)
     }
 
-    Flickable {
-        id: scroller
+    ListPageScaffold {
+        id: scaffold
         objectName: "customerShowScroll"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: body.implicitHeight + root.inset + root.inset + 72
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        Controls.ScrollBar.vertical: Controls.ScrollBar { }
+        spacing: 16
 
+        // Error
         Column {
-            id: body
-            x: root.inset
-            y: root.inset
-            width: scroller.width - 2 * root.inset
-            spacing: 16
-
-            // Error
-            Column {
-                objectName: "customerShowError"
-                visible: showState.hasError
+            objectName: "customerShowError"
+            visible: showState.hasError
+            width: parent.width
+            spacing: 12
+            ListErrorState {
                 width: parent.width
-                spacing: 12
-                PartyShowErrorPanel {
+                title: "Chargement impossible"
+                message: showState.error
+                onRetryRequested: showState.load()
+            }
+            ZvButton {
+                objectName: "customerShowBackToList"
+                label: qsTr("Retour aux clients")
+                variant: ZvButtonVariant.Secondary
+                size: ZvButtonSize.Md
+                icon: ZvIcons.solid(0xF060)
+                action: () => root.back()
+            }
+        }
+
+        // Loading
+        Column {
+            objectName: "customerShowLoading"
+            visible: !showState.hasError && (showState.loading || !showState.hasCustomer)
+            width: parent.width
+            spacing: 24
+            ZvCard {
+                width: parent.width
+                Item {
                     width: parent.width
-                    message: showState.error
-                    onRetry: showState.load()
-                }
-                ZvButton {
-                    objectName: "customerShowBackToList"
-                    label: qsTr("Retour aux clients")
-                    variant: ZvButtonVariant.Secondary
-                    size: ZvButtonSize.Md
-                    icon: ZvIcons.solid(0xF060)
-                    action: () => root.back()
+                    implicitHeight: 56
+                    ZvSkeleton { width: 56; height: 56; radius: 28 }
+                    ZvSkeletonLines { x: 72; width: parent.width - 72; lines: 2; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
-
-            // Loading
-            Column {
-                objectName: "customerShowLoading"
-                visible: !showState.hasError && (showState.loading || !showState.hasCustomer)
+            ZvCard {
                 width: parent.width
-                spacing: 24
-                ZvCard {
-                    width: parent.width
-                    Item {
-                        width: parent.width
-                        implicitHeight: 56
-                        ZvSkeleton { width: 56; height: 56; radius: 28 }
-                        ZvSkeletonLines { x: 72; width: parent.width - 72; lines: 2; anchors.verticalCenter: parent.verticalCenter }
-                    }
-                }
-                ZvCard {
-                    width: parent.width
-                    ZvSkeletonLines { width: parent.width; lines: 6 }
-                }
+                ZvSkeletonLines { width: parent.width; lines: 6 }
             }
+        }
 
-            // Loaded
-            Loader {
-                objectName: "customerShowLoaded"
-                active: !showState.hasError && !showState.loading && showState.hasCustomer
-                visible: active
-                width: parent.width
-                sourceComponent: CustomerShowContent {
-                    pageState: showState
-                    onNavigate: (path) => root.go(path)
-                    onBack: root.back()
-                }
+        // Loaded
+        Loader {
+            objectName: "customerShowLoaded"
+            active: !showState.hasError && !showState.loading && showState.hasCustomer
+            visible: active
+            width: parent.width
+            sourceComponent: CustomerShowContent {
+                pageState: showState
+                onNavigate: (path) => root.go(path)
+                onBack: root.back()
             }
         }
     }

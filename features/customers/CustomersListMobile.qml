@@ -2,6 +2,7 @@ import QtQuick
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Customers
+import Orvantis.Tags
 
 // The customers of the page shown as cards (phone widths): a check box, the name cell, the code,
 // e-mail, phone and status, the tags, and a menu; a tap on a card opens the customer.
@@ -74,11 +75,10 @@ ZvCard {
                         PhoneCell { phone: card.modelData.defaultPhone || ""; fallbackCountry: card.modelData.country ? card.modelData.country.code : "" }
                         StatusPill { archived: card.modelData.isArchived }
                     }
-                    CustomersTagRow {
-                        readonly property var own: root.pageState ? root.pageState.tagsOfId(card.modelData.id) : []
-                        visible: own.length > 0
-                        tags: own
-                        maxShown: 4
+                    TagChips {
+                        tags: root.pageState ? root.pageState.tagsOfId(card.modelData.id) : []
+                        maximum: 4
+                        dense: true
                     }
                 }
                 ZvDropdownMenu {

@@ -2,6 +2,7 @@ import QtQuick
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Customers
+import Orvantis.Tags
 
 // The customers of the page shown, in the kit's table: name, code, tags (when a row of the page
 // has some), e-mail, phone, status, and the row's buttons with its menu. Sorting and selection go
@@ -95,7 +96,7 @@ ZvDataTable {
         label: qsTr("Tags")
         flex: 2
         minWidth: 160
-        cell: Component { CustomersTagRow { tags: table.pageState ? table.pageState.tagsOfId(row.id) : []; maxShown: 2 } }
+        cell: Component { TagChips { tags: table.pageState ? table.pageState.tagsOfId(row.id) : []; maximum: 2; dense: true } }
     }
     readonly property ZvColumn emailColumn: ZvColumn {
         label: qsTr("Email")

@@ -46,6 +46,7 @@ CustomerFormPageState::CustomerFormPageState(QObject* parent)
     , m_emails(new ContactEntriesModel(this))
     , m_phones(new ContactEntriesModel(this))
     , m_demoHandle(new PartyFormDemoHandle(this))
+    , m_tags(new TagSelection(this))
 {
     m_emails->reset({ ContactEntry { QString(), true } });
     m_phones->reset({ ContactEntry { QString(), false } });
@@ -459,8 +460,11 @@ QCoro::Task<> CustomerFormPageState::doLoad()
         m_vatReasonId = customer ? customer->vatReasonId : std::nullopt;
         if (!m_vatReasonId && !m_refs.vatReasons.isEmpty())
             m_vatReasonId = m_refs.vatReasons.first().id;
-        if (customer)
+        if (customer) {
             fill(*customer);
+            m_tags->reset(Tag::ofRaw(customer->raw));
+            m_tags->loadFrom(&repositories.tags, TaggableType::customer, customer->id);
+        }
         m_loading = false;
         Q_EMIT refsChanged();
         Q_EMIT changed();
@@ -763,6 +767,12 @@ QCoro::Task<std::optional<qint64>> CustomerFormPageState::doSave()
             co_return std::nullopt;
         }
         const std::optional<qint64> id = ack.id() ? ack.id() : m_customerId;
+        // The tags go once the customer exists; their failure (reported by the selection) does not undo the save.
+        if (id) {
+            (void)co_await m_tags->save(&repositories.tags, TaggableType::customer, *id);
+            if (!self || m_disposed)
+                co_return id;
+        }
         // Saving stays on: the page is leaving.
         ZvToasts::instance()->show(creating ? zvTr(u"Client créé avec succès."_s) : zvTr(u"Client mis à jour."_s), ZvToasts::Success);
         ContactsNav::go(customerFormIdPath(id));

@@ -4,6 +4,7 @@
 #include "app/services/service_holders.h"
 #include "customer_form_contacts.h"
 #include "data/models/customer.h"
+#include "features/tags/tag_selection.h"
 #include "shared/duplicate_guard/duplicate_check_controller.h"
 #include "shared/party_form_demo_handle.h"
 #include "shared/party_form_refs.h"
@@ -65,6 +66,8 @@ class CustomerFormPageState : public QObject {
     /** The duplicate search; made when the page starts. */
     Q_PROPERTY(DuplicateCheckController* dup READ dupController NOTIFY inputsChanged)
     Q_PROPERTY(PartyFormDemoHandle* demoHandle READ demoHandle CONSTANT)
+    /** The customer's tags, saved after the customer. */
+    Q_PROPERTY(TagSelection* tags READ tagSelection CONSTANT)
 
     /** The countries as Country records, in the list's order. */
     Q_PROPERTY(QVariantList countries READ countries NOTIFY refsChanged)
@@ -152,6 +155,7 @@ public:
     [[nodiscard]] DuplicateCheckController* dup();
     [[nodiscard]] DuplicateCheckController* dupController() const { return m_dup; }
     [[nodiscard]] PartyFormDemoHandle* demoHandle() const { return m_demoHandle; }
+    [[nodiscard]] TagSelection* tagSelection() const { return m_tags; }
     [[nodiscard]] const PartyFormRefs& refs() const { return m_refs; }
     [[nodiscard]] QVariantList countries() const;
     [[nodiscard]] QVariantList languageOptions() const;
@@ -270,6 +274,7 @@ private:
     int m_firstEmailUid = 0;
     DuplicateCheckController* m_dup = nullptr;
     PartyFormDemoHandle* m_demoHandle;
+    TagSelection* m_tags;
     DemoHandleRegistration m_registration { handleId };
 
     PartyFormRefs m_refs;

@@ -117,6 +117,15 @@ bool isCredit(const QJsonObject& document)
     return document.value(u"type_slug"_s).toString() == "credit-notes"_L1;
 }
 
+/** Where the document's PDF can be read without signing in: the stand-in's stored PDF on the host the request came to. */
+QJsonValue shareUrl(const RouteContext& context, const QJsonObject& document)
+{
+    const QString host = context.request.header(u"host");
+    if (host.isEmpty())
+        return QJsonValue();
+    return QString(u"http://"_s + host + u"/storage/documents/"_s + QString::number(document.value(u"id"_s).toInteger()) + u"/view.pdf"_s);
+}
+
 /** The detail page of a party: spending over the documents that count as sales (or purchases), the documents themselves. */
 QJsonObject partyDetail(const RouteContext& context, const QString& partyKey, qint64 partyId, const QStringList& countedSlugs)
 {
@@ -146,7 +155,7 @@ QJsonObject partyDetail(const RouteContext& context, const QString& partyKey, qi
             { u"status_color"_s, statusColor(status) },
             { u"type_name"_s, document.value(u"type_name"_s) },
             { u"type_id"_s, document.value(u"document_type_id"_s) },
-            { u"share_url"_s, QJsonValue() },
+            { u"share_url"_s, shareUrl(context, document) },
             { u"peppol_invoice_id"_s, document.value(u"peppol_invoice_id"_s) },
         });
         if (status == "cancelled"_L1 || (!countedSlugs.contains(slug) && !isCredit(document)))

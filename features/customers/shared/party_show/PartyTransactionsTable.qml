@@ -17,13 +17,14 @@ Item {
     objectName: "partyTransactionsTable"
     implicitHeight: hasError ? errorPanel.implicitHeight : table.implicitHeight
 
-    PartyShowErrorPanel {
+    ListErrorState {
         id: errorPanel
         objectName: "partyTransactionsError"
         visible: root.hasError
         width: root.width
+        title: "Chargement impossible"
         message: root.error
-        onRetry: root.retry()
+        onRetryRequested: root.retry()
     }
 
     ZvDataTable {
