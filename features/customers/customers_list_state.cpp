@@ -9,6 +9,8 @@
 
 #include <QTimeZone>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -67,9 +69,21 @@ const QDateTime& absentCreation()
     return absent;
 }
 
+/** Texts by character codes (QString::compare, case-sensitive), with the common case inline: it runs once per comparison of a sort. */
 int compareTexts(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseSensitive);
+    const char16_t* x = reinterpret_cast<const char16_t*>(a.constData());
+    const char16_t* y = reinterpret_cast<const char16_t*>(b.constData());
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (x[i] == y[i])
+            continue;
+        // Surrogate pairs are Qt's to order.
+        if (QChar::isSurrogate(x[i]) || QChar::isSurrogate(y[i]))
+            return a.compare(b, Qt::CaseSensitive);
+        return x[i] < y[i] ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 } // namespace CustomersList
@@ -332,81 +346,205 @@ QCoro::Task<QList<Customer>> CustomersListPageState::fetch(QString search)
 
 void CustomersListPageState::rowsReplaced()
 {
-    m_haystacks.clear();
-    m_sortNames.clear();
-    m_sortKeys.clear();
-    m_haystacks.reserve(rows().size());
-    m_sortNames.reserve(rows().size());
-    m_sortKeys.reserve(rows().size());
-    using CustomersList::text;
-    const qint64 absent = CustomersList::absentCreation().toMSecsSinceEpoch();
-    for (const Customer& row : rows()) {
-        m_sortKeys.append(
-            { text(row.customerCode), text(row.defaultEmail), text(row.defaultPhone), row.createdAt ? row.createdAt->toMSecsSinceEpoch() : absent });
-        m_haystacks.append(QStringList { row.displayName, row.fullName(), text(row.company), text(row.defaultEmail), text(row.defaultPhone),
-            text(row.customerCode), text(row.companyIdentification), text(row.city) }
-                               .join(u' ')
-                               .toLower());
-        m_sortNames.append(row.displayName.toLower());
+    const QList<RowKeys> previous = std::exchange(m_keys, {});
+    const QList<Customer>& rowList = rows();
+    m_keys.reserve(rowList.size());
+    QHash<qint64, qsizetype> positions; // of the previous rows, made at the first row found elsewhere
+    for (qsizetype i = 0; i < rowList.size(); ++i) {
+        const Customer& row = rowList.at(i);
+        // The same place in the previous rows first (a reload in the same order), else the same id.
+        qsizetype before = -1;
+        if (i < m_keyedRows.size() && m_keyedRows.at(i).id == row.id) {
+            before = i;
+        } else if (!m_keyedRows.isEmpty()) {
+            if (positions.isEmpty()) {
+                positions.reserve(m_keyedRows.size());
+                for (qsizetype j = 0; j < m_keyedRows.size(); ++j)
+                    positions.insert(m_keyedRows.at(j).id, j);
+            }
+            before = positions.value(row.id, -1);
+        }
+        if (before >= 0 && sameKeyFields(m_keyedRows.at(before), row))
+            m_keys.append(previous.at(before));
+        else
+            m_keys.append(keysOf(row));
     }
+    m_keyedRows = rowList;
 }
 
 // ---- match and sort ----
 
-const CustomersListPageState::CreatedBounds& CustomersListPageState::createdBounds(const QStringList& values) const
+/** The search text and the filters of one pass; a filter whose set is absent or empty is off. */
+struct CustomersListPageState::PreparedFilters {
+    QString query;
+    bool status = false;
+    bool statusActive = false;
+    bool statusArchived = false;
+    bool type = false;
+    bool typeCompany = false;
+    bool typeIndividual = false;
+    bool country = false;
+    QSet<qint64> countries; // the values that are a country id written as decimal text
+    bool countryNull = false; // "null": the customers without a country
+    bool vat = false;
+    bool vatWith = false;
+    bool vatWithout = false;
+    bool peppol = false;
+    bool peppolYes = false;
+    bool peppolNo = false;
+    TagsRepository* tags = nullptr; // set when tags are chosen
+    TagsRepository::IdSet tagIds;
+    bool created = false;
+    QList<qint64> notBefore; // ms since the epoch
+    QList<qint64> notAfter;
+};
+
+QString CustomersListPageState::lowerText(QString text)
 {
-    if (m_created.source == values)
-        return m_created;
-    m_created = CreatedBounds { values, {}, {} };
-    for (const QString& value : values) {
-        const QStringList parts = value.split(u':');
-        if (parts.size() != 2)
-            continue;
-        const std::optional<QDateTime> bound = CustomersList::readBound(parts.at(1));
-        if (!bound)
-            continue;
-        if (parts.at(0) == "min"_L1)
-            m_created.notBefore.append(*bound);
-        else if (parts.at(0) == "max"_L1)
-            m_created.notAfter.append(bound->addSecs(24 * 3600));
+    const qsizetype size = text.size();
+    const char16_t* read = reinterpret_cast<const char16_t*>(text.constData());
+    char16_t* write = nullptr;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = read[i];
+        if (c >= 0x100)
+            return std::move(text).toLower(); // the lower case of what is already done here is unchanged
+        // In Latin-1 only A-Z, À-Ö and Ø-Þ have a lower case, 0x20 further.
+        if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+            if (!write) {
+                write = reinterpret_cast<char16_t*>(text.data());
+                read = write;
+            }
+            write[i] = char16_t(c + 0x20);
+        }
     }
-    return m_created;
+    return text;
 }
 
-bool CustomersListPageState::passesFilters(const Customer& row, const ListFilterMap& filters) const
+bool CustomersListPageState::sameKeyFields(const Customer& a, const Customer& b)
+{
+    return a.displayName == b.displayName && a.firstName == b.firstName && a.lastName == b.lastName && a.company == b.company
+        && a.defaultEmail == b.defaultEmail && a.defaultPhone == b.defaultPhone && a.customerCode == b.customerCode
+        && a.companyIdentification == b.companyIdentification && a.city == b.city && a.createdAt == b.createdAt && a.peppolIdentifier == b.peppolIdentifier
+        && a.peppol.identifier == b.peppol.identifier && a.peppolEnabled == b.peppolEnabled;
+}
+
+CustomersListPageState::RowKeys CustomersListPageState::keysOf(const Customer& row)
 {
     using CustomersList::text;
+    const auto view = [](const std::optional<QString>& value) { return value ? QStringView(*value) : QStringView(); };
+    const QString fullName = row.fullName();
+    const QStringView fields[] = { row.displayName, fullName, view(row.company), view(row.defaultEmail), view(row.defaultPhone), view(row.customerCode),
+        view(row.companyIdentification), view(row.city) };
+    qsizetype size = std::size(fields) - 1;
+    for (QStringView field : fields)
+        size += field.size();
+    QString haystack;
+    haystack.reserve(size);
+    for (qsizetype i = 0; i < qsizetype(std::size(fields)); ++i) {
+        if (i > 0)
+            haystack += u' ';
+        haystack += fields[i];
+    }
+    RowKeys keys;
+    keys.haystack = lowerText(std::move(haystack));
+    keys.name = lowerText(row.displayName);
+    keys.code = text(row.customerCode);
+    keys.email = text(row.defaultEmail);
+    keys.phone = text(row.defaultPhone);
+    if (row.createdAt)
+        keys.created = row.createdAt->toMSecsSinceEpoch();
+    keys.sortCreated = keys.created ? *keys.created : CustomersList::absentCreation().toMSecsSinceEpoch();
+    keys.hasVat = !text(row.companyIdentification).trimmed().isEmpty();
+    keys.peppol = hasPeppol(row);
+    return keys;
+}
+
+CustomersListPageState::PreparedFilters CustomersListPageState::prepare(const QString& query, const ListFilterMap& filters) const
+{
     const auto set = [&filters](const char* key) -> const QStringList* {
         const auto found = filters.constFind(QLatin1StringView(key));
         return found == filters.cend() || found->isEmpty() ? nullptr : &*found;
     };
-    if (const QStringList* status = set("status"); status && !status->contains(row.isArchived ? u"archived"_s : u"active"_s))
-        return false;
-    if (const QStringList* type = set("type"); type && !type->contains(row.isIndividual ? u"individual"_s : u"company"_s))
-        return false;
-    if (const QStringList* country = set("country"); country && !country->contains(row.countryId ? QString::number(*row.countryId) : u"null"_s))
-        return false;
+    PreparedFilters out;
+    out.query = query;
+    if (const QStringList* status = set("status")) {
+        out.status = true;
+        out.statusActive = status->contains("active"_L1);
+        out.statusArchived = status->contains("archived"_L1);
+    }
+    if (const QStringList* type = set("type")) {
+        out.type = true;
+        out.typeCompany = type->contains("company"_L1);
+        out.typeIndividual = type->contains("individual"_L1);
+    }
+    if (const QStringList* country = set("country")) {
+        out.country = true;
+        for (const QString& value : *country) {
+            bool ok = false;
+            const qint64 id = value.toLongLong(&ok, 10);
+            // Matched as text: "022" or "+22" is not the id 22.
+            if (ok && QString::number(id) == value)
+                out.countries.insert(id);
+            else if (value == "null"_L1)
+                out.countryNull = true;
+        }
+    }
     if (const QStringList* vat = set("vat")) {
-        const bool hasVat = !text(row.companyIdentification).trimmed().isEmpty();
-        if ((vat->contains(u"with"_s) && !hasVat) || (vat->contains(u"without"_s) && hasVat))
-            return false;
+        out.vat = true;
+        out.vatWith = vat->contains("with"_L1);
+        out.vatWithout = vat->contains("without"_L1);
     }
     if (const QStringList* peppol = set("peppol")) {
-        const bool reachable = hasPeppol(row);
-        if ((peppol->contains(u"yes"_s) && !reachable) || (peppol->contains(u"no"_s) && reachable))
-            return false;
+        out.peppol = true;
+        out.peppolYes = peppol->contains("yes"_L1);
+        out.peppolNo = peppol->contains("no"_L1);
     }
-    if (set("tags") && m_tags->tagsRepo()
-        && !tagFilterMatches(*m_tags->tagsRepo(), TaggableType::customer, row.id, ListFilters::toFilterValues(filters), row.raw))
+    if (const QStringList* tags = set("tags"); tags && m_tags->tagsRepo()) {
+        out.tagIds = tagFilterIds(FilterValues { { u"tags"_s, QSet<QString>(tags->cbegin(), tags->cend()) } });
+        if (!out.tagIds.isEmpty())
+            out.tags = m_tags->tagsRepo();
+    }
+    if (const QStringList* created = set("created")) {
+        out.created = true;
+        for (const QString& value : *created) {
+            const QStringList parts = value.split(u':');
+            if (parts.size() != 2)
+                continue;
+            const std::optional<QDateTime> bound = CustomersList::readBound(parts.at(1));
+            if (!bound)
+                continue;
+            if (parts.at(0) == "min"_L1)
+                out.notBefore.append(bound->toMSecsSinceEpoch());
+            else if (parts.at(0) == "max"_L1)
+                out.notAfter.append(bound->addSecs(24 * 3600).toMSecsSinceEpoch());
+        }
+    }
+    return out;
+}
+
+bool CustomersListPageState::passes(const Customer& row, const RowKeys& keys, const PreparedFilters& prepared) const
+{
+    if (!prepared.query.isEmpty() && !keys.haystack.contains(prepared.query))
         return false;
-    if (const QStringList* created = set("created"); created && row.createdAt) {
-        const CreatedBounds& bounds = createdBounds(*created);
-        for (const QDateTime& start : bounds.notBefore) {
-            if (*row.createdAt < start)
+    if (prepared.status && !(row.isArchived ? prepared.statusArchived : prepared.statusActive))
+        return false;
+    if (prepared.type && !(row.isIndividual ? prepared.typeIndividual : prepared.typeCompany))
+        return false;
+    if (prepared.country && !(row.countryId ? prepared.countries.contains(*row.countryId) : prepared.countryNull))
+        return false;
+    if (prepared.vat && ((prepared.vatWith && !keys.hasVat) || (prepared.vatWithout && keys.hasVat)))
+        return false;
+    if (prepared.peppol && ((prepared.peppolYes && !keys.peppol) || (prepared.peppolNo && keys.peppol)))
+        return false;
+    if (prepared.tags && !prepared.tags->matchesFilter(TaggableType::customer, row.id, prepared.tagIds, row.raw))
+        return false;
+    if (prepared.created && keys.created) {
+        for (qint64 start : prepared.notBefore) {
+            if (*keys.created < start)
                 return false;
         }
-        for (const QDateTime& end : bounds.notAfter) {
-            if (*row.createdAt > end)
+        for (qint64 end : prepared.notAfter) {
+            if (*keys.created > end)
                 return false;
         }
     }
@@ -415,61 +553,126 @@ bool CustomersListPageState::passesFilters(const Customer& row, const ListFilter
 
 bool CustomersListPageState::matches(const Customer& row, const QString& query, const ListFilterMap& filters) const
 {
-    using CustomersList::text;
-    if (!query.isEmpty()) {
-        const QString haystack = QStringList { row.displayName, row.fullName(), text(row.company), text(row.defaultEmail), text(row.defaultPhone),
-            text(row.customerCode), text(row.companyIdentification), text(row.city) }
-                                     .join(u' ')
-                                     .toLower();
-        if (!haystack.contains(query))
-            return false;
-    }
-    return passesFilters(row, filters);
+    return passes(row, keysOf(row), prepare(query, filters));
 }
 
 bool CustomersListPageState::matchesAt(int index, const QString& query, const ListFilterMap& filters) const
 {
-    if (!query.isEmpty() && !m_haystacks.at(index).contains(query))
-        return false;
-    return passesFilters(rows().at(index), filters);
+    return passes(rows().at(index), m_keys.at(index), prepare(query, filters));
+}
+
+std::function<bool(int)> CustomersListPageState::matcherFor(const QString& query, const ListFilterMap& filters) const
+{
+    auto prepared = std::make_shared<const PreparedFilters>(prepare(query, filters));
+    const Customer* rowData = rows().constData();
+    const RowKeys* keyData = m_keys.constData();
+    return [this, prepared, rowData, keyData](int index) { return passes(rowData[index], keyData[index], *prepared); };
+}
+
+CustomersListPageState::SortBy CustomersListPageState::sortBy(const QString& key)
+{
+    if (key == "company"_L1 || key == "name"_L1)
+        return SortBy::name;
+    if (key == "code"_L1)
+        return SortBy::code;
+    if (key == "email"_L1)
+        return SortBy::email;
+    if (key == "phone"_L1)
+        return SortBy::phone;
+    if (key == "created_at"_L1)
+        return SortBy::created;
+    return SortBy::none;
+}
+
+int CustomersListPageState::compareKeys(const RowKeys& a, const RowKeys& b, SortBy by)
+{
+    using CustomersList::compareTexts;
+    switch (by) {
+    case SortBy::name:
+        return compareTexts(a.name, b.name);
+    case SortBy::code:
+        return compareTexts(a.code, b.code);
+    case SortBy::email:
+        return compareTexts(a.email, b.email);
+    case SortBy::phone:
+        return compareTexts(a.phone, b.phone);
+    case SortBy::created:
+        return a.sortCreated < b.sortCreated ? -1 : a.sortCreated > b.sortCreated ? 1 : 0;
+    case SortBy::none:
+        break;
+    }
+    return 0;
 }
 
 int CustomersListPageState::compare(const Customer& a, const Customer& b, const ZvSort& sort) const
 {
-    using CustomersList::compareTexts;
-    using CustomersList::text;
-    int order = 0;
-    if (sort.key == "company"_L1 || sort.key == "name"_L1) {
-        order = compareTexts(a.displayName.toLower(), b.displayName.toLower());
-    } else if (sort.key == "code"_L1) {
-        order = compareTexts(text(a.customerCode), text(b.customerCode));
-    } else if (sort.key == "email"_L1) {
-        order = compareTexts(text(a.defaultEmail), text(b.defaultEmail));
-    } else if (sort.key == "phone"_L1) {
-        order = compareTexts(text(a.defaultPhone), text(b.defaultPhone));
-    } else if (sort.key == "created_at"_L1) {
-        const QDateTime left = a.createdAt.value_or(CustomersList::absentCreation());
-        const QDateTime right = b.createdAt.value_or(CustomersList::absentCreation());
-        order = left < right ? -1 : right < left ? 1 : 0;
-    }
+    const int order = compareKeys(keysOf(a), keysOf(b), sortBy(sort.key));
     return sort.ascending ? order : -order;
 }
 
 int CustomersListPageState::compareAt(int a, int b, const ZvSort& sort) const
 {
-    using CustomersList::compareTexts;
-    int order = 0;
-    if (sort.key == "company"_L1 || sort.key == "name"_L1)
-        order = compareTexts(m_sortNames.at(a), m_sortNames.at(b));
-    else if (sort.key == "code"_L1)
-        order = compareTexts(m_sortKeys.at(a).code, m_sortKeys.at(b).code);
-    else if (sort.key == "email"_L1)
-        order = compareTexts(m_sortKeys.at(a).email, m_sortKeys.at(b).email);
-    else if (sort.key == "phone"_L1)
-        order = compareTexts(m_sortKeys.at(a).phone, m_sortKeys.at(b).phone);
-    else if (sort.key == "created_at"_L1)
-        order = m_sortKeys.at(a).created < m_sortKeys.at(b).created ? -1 : m_sortKeys.at(a).created > m_sortKeys.at(b).created ? 1 : 0;
+    const int order = compareKeys(m_keys.at(a), m_keys.at(b), sortBy(sort.key));
     return sort.ascending ? order : -order;
+}
+
+void CustomersListPageState::sortIndices(QList<int>& indices, const ZvSort& sort) const
+{
+    const SortBy by = sortBy(sort.key);
+    const bool ascending = sort.ascending;
+    if (by == SortBy::none)
+        return; // every row equal
+    if (by == SortBy::created) {
+        std::vector<std::pair<qint64, int>> keyed;
+        keyed.reserve(indices.size());
+        for (int index : std::as_const(indices))
+            keyed.emplace_back(m_keys.at(index).sortCreated, index);
+        if (ascending)
+            std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        else
+            std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (qsizetype i = 0; i < qsizetype(keyed.size()); ++i)
+            indices[i] = keyed[i].second;
+        return;
+    }
+    QString RowKeys::*field = by == SortBy::name ? &RowKeys::name
+        : by == SortBy::code                     ? &RowKeys::code
+        : by == SortBy::email                    ? &RowKeys::email
+                                                 : &RowKeys::phone;
+    // Side by side, each text with its first eight code units as two numbers: most comparisons end on them.
+    struct Keyed {
+        quint64 head[2]; // the first eight code units, the first the highest; 0 past the end
+        bool plainHead; // no surrogate among them: the numbers order like the texts
+        const QString* text;
+        int index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(indices.size());
+    for (int index : std::as_const(indices)) {
+        const QString& text = m_keys.at(index).*field;
+        Keyed entry { { 0, 0 }, true, &text, index };
+        for (qsizetype i = 0; i < 8; ++i) {
+            const char16_t unit = i < text.size() ? text.at(i).unicode() : 0;
+            entry.plainHead = entry.plainHead && !QChar::isSurrogate(unit);
+            entry.head[i / 4] = (entry.head[i / 4] << 16) | unit;
+        }
+        keyed.push_back(entry);
+    }
+    const auto order = [](const Keyed& a, const Keyed& b) {
+        if (a.plainHead && b.plainHead) {
+            if (a.head[0] != b.head[0])
+                return a.head[0] < b.head[0] ? -1 : 1;
+            if (a.head[1] != b.head[1])
+                return a.head[1] < b.head[1] ? -1 : 1;
+        }
+        return CustomersList::compareTexts(*a.text, *b.text);
+    };
+    if (ascending)
+        std::sort(keyed.begin(), keyed.end(), [&order](const Keyed& a, const Keyed& b) { return order(a, b) < 0; });
+    else
+        std::sort(keyed.begin(), keyed.end(), [&order](const Keyed& a, const Keyed& b) { return order(a, b) > 0; });
+    for (qsizetype i = 0; i < qsizetype(keyed.size()); ++i)
+        indices[i] = keyed[i].index;
 }
 
 // ---- navigation and selection ----

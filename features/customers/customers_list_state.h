@@ -7,6 +7,7 @@
 #include "shared/list_page_state.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -66,6 +68,8 @@ public:
     [[nodiscard]] QList<FilterTag> currentFilterTags() const;
 
     [[nodiscard]] static bool hasPeppol(const Customer& customer);
+    /** The same text as QString::toLower, made quicker for texts of Latin-1 characters. */
+    [[nodiscard]] static QString lowerText(QString text);
     [[nodiscard]] QList<Tag> tagsOf(const Customer& customer) const;
     Q_INVOKABLE QVariantList tagsOfId(qint64 id) const;
     Q_INVOKABLE bool hasPeppolRow(const Customer& customer) const { return hasPeppol(customer); }
@@ -97,15 +101,15 @@ Q_SIGNALS:
 protected:
     QCoro::Task<QList<Customer>> fetch(QString search) override;
     [[nodiscard]] bool matches(const Customer& row, const QString& query, const ListFilterMap& filters) const override;
-    /** The filters but the text search. */
-    [[nodiscard]] bool passesFilters(const Customer& row, const ListFilterMap& filters) const;
     [[nodiscard]] int compare(const Customer& a, const Customer& b, const ZvSort& sort) const override;
     [[nodiscard]] qint64 rowId(const Customer& row) const override { return row.id; }
     [[nodiscard]] ListFilterMap defaultFilters() const override;
     void rowsReplaced() override;
-    // The same as matches and compare, on the keys made once per load.
+    // The same as matches and compare, on the keys made once per load; the passes read the filters and the sort once.
     [[nodiscard]] bool matchesAt(int index, const QString& query, const ListFilterMap& filters) const override;
     [[nodiscard]] int compareAt(int a, int b, const ZvSort& sort) const override;
+    [[nodiscard]] std::function<bool(int)> matcherFor(const QString& query, const ListFilterMap& filters) const override;
+    void sortIndices(QList<int>& indices, const ZvSort& sort) const override;
 
 private:
     [[nodiscard]] Repositories* repos() const;
@@ -118,27 +122,37 @@ private:
     [[nodiscard]] int indexOfId(qint64 id) const;
     void preloadTags();
 
-    /** The "created" bounds of a filter set, read once per set. */
-    struct CreatedBounds {
-        QStringList source;
-        QList<QDateTime> notBefore;
-        QList<QDateTime> notAfter;
+    /** What the search, the filters and the sorts read of a row, made once when the rows are loaded or changed. */
+    struct RowKeys { // made by keysOf; a field read there is compared by sameKeyFields
+        QString haystack; // the searched fields joined with blanks, lower-cased
+        QString name; // the display name, lower-cased
+        QString code;
+        QString email;
+        QString phone;
+        qint64 sortCreated = 0; // ms since the epoch; absent: 1 January 2000, local midnight
+        std::optional<qint64> created; // ms since the epoch, for the "created" bounds
+        bool hasVat = false;
+        bool peppol = false;
     };
-    [[nodiscard]] const CreatedBounds& createdBounds(const QStringList& values) const;
+    /** The search text and the filters of one pass, read once (defined with the matching). */
+    struct PreparedFilters;
+    enum class SortBy { none, name, code, email, phone, created };
+
+    [[nodiscard]] static RowKeys keysOf(const Customer& row);
+    /** Whether two rows give the same keys (every field keysOf reads is equal). */
+    [[nodiscard]] static bool sameKeyFields(const Customer& a, const Customer& b);
+    [[nodiscard]] PreparedFilters prepare(const QString& query, const ListFilterMap& filters) const;
+    [[nodiscard]] bool passes(const Customer& row, const RowKeys& keys, const PreparedFilters& prepared) const;
+    [[nodiscard]] static SortBy sortBy(const QString& key);
+    [[nodiscard]] static int compareKeys(const RowKeys& a, const RowKeys& b, SortBy by);
 
     QPointer<RepositoriesHolder> m_holder;
     Repositories* m_repositories = nullptr;
     std::unique_ptr<TagsAwareState> m_tags;
     QString m_view = QStringLiteral("all");
-    // Per loaded row, in load order: the lower-cased search text and display name (the search and sort keys, made once).
-    QList<QString> m_haystacks;
-    QList<QString> m_sortNames;
-    struct SortKeys {
-        QString code;
-        QString email;
-        QString phone;
-        qint64 created = 0; // ms since the epoch; absent: 1 January 2000, local midnight
-    };
-    QList<SortKeys> m_sortKeys;
-    mutable CreatedBounds m_created;
+    // One per loaded row, in load order.
+    QList<RowKeys> m_keys;
+    // The rows the keys were made of: a new answer (a search's) mostly brings back the
+    // same customers, whose keys are taken over instead of made again (lower-casing and local times are slow).
+    QList<Customer> m_keyedRows;
 };

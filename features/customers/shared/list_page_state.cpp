@@ -74,17 +74,26 @@ const QList<int>& ListPageState::filteredIndices() const
     m_filtered.clear();
     const int count = rowCount();
     m_filtered.reserve(count);
+    const std::function<bool(int)> match = matcherFor(query, m_filters);
     for (int i = 0; i < count; ++i) {
-        if (matchesAt(i, query, m_filters))
+        if (match(i))
             m_filtered.append(i);
     }
     const std::optional<ZvSort> sort = m_sort ? m_sort : sortFromFilters();
-    if (sort && !sort->isNone()) {
-        const ZvSort by = *sort;
-        std::sort(m_filtered.begin(), m_filtered.end(), [this, &by](int a, int b) { return compareAt(a, b, by) < 0; });
-    }
+    if (sort && !sort->isNone())
+        sortIndices(m_filtered, *sort);
     m_filteredStale = false;
     return m_filtered;
+}
+
+std::function<bool(int)> ListPageState::matcherFor(const QString& query, const ListFilterMap& filters) const
+{
+    return [this, query, &filters](int index) { return matchesAt(index, query, filters); };
+}
+
+void ListPageState::sortIndices(QList<int>& indices, const ZvSort& sort) const
+{
+    std::sort(indices.begin(), indices.end(), [this, &sort](int a, int b) { return compareAt(a, b, sort) < 0; });
 }
 
 QList<int> ListPageState::pageIndices() const

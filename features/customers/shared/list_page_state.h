@@ -146,6 +146,13 @@ protected:
     [[nodiscard]] virtual qint64 rowIdAt(int index) const = 0;
     [[nodiscard]] virtual bool matchesAt(int index, const QString& query, const ListFilterMap& filters) const = 0;
     [[nodiscard]] virtual int compareAt(int a, int b, const ZvSort& sort) const = 0;
+    /**
+     * The test of one filtering pass, made once before the rows are tested: a kind reads its filters (and the sort
+     * key below) there once instead of once per row. By default each row goes through matchesAt.
+     */
+    [[nodiscard]] virtual std::function<bool(int index)> matcherFor(const QString& query, const ListFilterMap& filters) const;
+    /** Sorts indices of loaded rows under a sort (no tie-break). By default with compareAt. */
+    virtual void sortIndices(QList<int>& indices, const ZvSort& sort) const;
     [[nodiscard]] virtual ListFilterMap defaultFilters() const = 0;
     /** Fetches the rows of a search; the result stores them (called only when the answer is still wanted). */
     virtual QCoro::Task<std::function<void()>> fetchRows(QString search) = 0;
@@ -212,7 +219,6 @@ protected:
         rowsReplaced();
         rebuild();
     }
-    QList<T>& mutableRows() { return m_rows; }
 
     [[nodiscard]] qint64 rowIdAt(int index) const override { return rowId(m_rows.at(index)); }
     [[nodiscard]] bool matchesAt(int index, const QString& query, const ListFilterMap& filters) const override

@@ -10,13 +10,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/** The customers list's state over 10,000 customers held in memory (no backend): each load answers with them at once. */
+/**
+ * The customers list's state over 10,000 customers held in memory (no backend): each load answers at once with every
+ * customer (the worst a search can bring), read from the JSON twice so that successive answers share no text, as two
+ * answers of the backend would not.
+ */
 class BenchCustomersRows : public CustomersListPageState {
 public:
-    QList<Customer> all;
+    QList<Customer> answers[2];
+    int next = 0;
 
 protected:
-    QCoro::Task<QList<Customer>> fetch(QString) override { co_return QList<Customer>(all); }
+    QCoro::Task<QList<Customer>> fetch(QString) override { co_return QList<Customer>(answers[next++ % 2]); }
 };
 
 } // namespace
@@ -55,8 +60,11 @@ private Q_SLOTS:
     {
         GeneratedCustomersPlan plan;
         plan.count = 10000;
-        for (const QJsonValue& value : generatedCustomers(plan))
-            m_state.all.append(Customer::fromJson(value.toObject()));
+        const QJsonArray customers = generatedCustomers(plan);
+        for (QList<Customer>& answer : m_state.answers) {
+            for (const QJsonValue& value : customers)
+                answer.append(Customer::fromJson(value.toObject()));
+        }
         QSignalSpy loaded(&m_state, &ListPageState::loaded);
         m_state.start();
         QCOMPARE(m_state.rowCount(), 10000);
@@ -90,7 +98,8 @@ private Q_SLOTS:
             [this] { m_state.setSort(u"phone"_s, true); },
         };
         const double sortStep = measure(sorts, 5);
-        // A search text: a new load (answered at once here, its search keys made anew) and the local match.
+        // A search text goes to the backend (a new load); measured here is what the list does with the answer, given at
+        // once: the rows' keys (taken over for the customers the previous answer held), the local match, sort and page.
         const QList<std::function<void()>> searches {
             [this] { m_state.onSearch(u"namur"_s); },
             [this] { m_state.onSearch(u"atelier dub"_s); },

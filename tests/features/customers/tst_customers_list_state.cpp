@@ -304,6 +304,66 @@ private Q_SLOTS:
         QVERIFY(m_backend.requestsTo(u"DELETE"_s, kCustomersListPath + u"/102"_s).isEmpty());
     }
 
+    void lowerTextIsQtsLowerCase_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("ascii") << u"Atelier DUBOIS sprl, Rue 12 @ Namur"_s;
+        QTest::newRow("already lower") << u"atelier dubois"_s;
+        QTest::newRow("latin-1 letters") << u"ÉLOÏSE Ÿ ÀÖØÞ àöøþ"_s;
+        QTest::newRow("latin-1 without a lower case") << u"× ß µ ÿ ª º ÷ \u00A0"_s;
+        QTest::newRow("beyond latin-1 after latin-1") << u"ÉCOLE İSTANBUL ΣΟΦΙΑ ĀĒ"_s;
+        QTest::newRow("surrogates") << u"DÉJÀ \U0001D400 𐐀"_s;
+    }
+    void lowerTextIsQtsLowerCase()
+    {
+        QFETCH(QString, text);
+        const QString original(text.constData(), text.size()); // its own copy: the shared text must stay as it was
+        QCOMPARE(CustomersListPageState::lowerText(text), original.toLower());
+        QCOMPARE(text, original);
+    }
+
+    void searchFilterAndSortFollowTheRowsAfterADeletion()
+    {
+        // Three customers found by a search; the first of the answer goes, the two others keep their own keys.
+        QList<qint64> ids;
+        for (int i = 1; i <= 3; ++i) {
+            QJsonObject record { { u"shop_id"_s, 1 }, { u"name"_s, u"Clef %1"_s.arg(i) }, { u"company"_s, u"Clef %1"_s.arg(i) } };
+            if (i != 2)
+                record.insert(u"company_identification"_s, u"BE040312345%1"_s.arg(i));
+            ids.append(m_backend.data().insert(u"customers"_s, record));
+        }
+        CustomersListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        QVERIFY(f.settle([&] { f.state->onSearch(u"  CLEF "_s); }));
+        QCOMPARE(f.state->rowCount(), 3);
+        const qint64 first = f.state->rows().first().id;
+        m_answer = true;
+        await(f.state->removeTask(first));
+        QCOMPARE(f.state->rowCount(), 2);
+        const auto names = [&f] {
+            QStringList out;
+            for (const Customer& row : f.state->filtered())
+                out.append(row.displayName);
+            return out;
+        };
+        f.state->applyFilterMap({ { u"vat"_s, { u"with"_s } } });
+        QStringList withVat;
+        for (const Customer& row : f.state->rows()) {
+            if (row.companyIdentification)
+                withVat.append(row.displayName);
+        }
+        QCOMPARE(names(), withVat);
+        f.state->applyFilterMap({ { u"sort"_s, { u"company_desc"_s } } });
+        QStringList descending;
+        for (const Customer& row : f.state->rows())
+            descending.append(row.displayName);
+        std::sort(descending.begin(), descending.end(), std::greater<>());
+        QCOMPARE(names(), descending);
+        for (qint64 id : ids)
+            m_backend.data().remove(u"customers"_s, id);
+    }
+
     void bulkDeletionCountsAndReloads()
     {
         QList<qint64> fresh;
