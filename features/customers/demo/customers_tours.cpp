@@ -75,16 +75,16 @@ DemoTour build()
     tour.group = u"Ventes"_s;
     tour.writes = true;
 
-    DemoStep customers = step(u"Vos clients"_s,
-        u"La base clients : particuliers et entreprises, listings TVA et intracommunautaires, import / export CSV ou Excel."_s, u"sidebar.customers"_s,
-        { u"sidebar.customer-list"_s }, std::nullopt, DemoPlacement::Right);
+    DemoStep customers
+        = step(u"Vos clients"_s, u"La base clients : particuliers et entreprises, listings TVA et intracommunautaires, import / export CSV ou Excel."_s,
+            u"sidebar.customers"_s, { u"sidebar.customer-list"_s }, std::nullopt, DemoPlacement::Right);
     customers.hint = u"Cliquez sur « Clients », ou Suivant."_s;
     customers.isDone = [](const DemoStepContext& context) { return path(context) == u"/customers"; };
     customers.onNext = [](DemoStepContext context) -> QCoro::Task<> { co_await context.go(u"/customers"_s, u"customers.create"_s); };
 
-    DemoStep create = step(u"Créer un client"_s,
-        u"La liste se filtre en direct, aussi par tag si vous en utilisez. Le bouton « Créer » ouvre la fiche vierge."_s, u"customers.create"_s, {},
-        u"/customers"_s);
+    DemoStep create
+        = step(u"Créer un client"_s, u"La liste se filtre en direct, aussi par tag si vous en utilisez. Le bouton « Créer » ouvre la fiche vierge."_s,
+            u"customers.create"_s, {}, u"/customers"_s);
     create.hint = u"Cliquez sur « Créer », ou Suivant."_s;
     create.isDone = [](const DemoStepContext& context) { return path(context) == u"/customers/create"; };
     create.onNext = [](DemoStepContext context) -> QCoro::Task<> { co_await context.go(u"/customers/create"_s, u"customers.form.vat"_s); };
@@ -111,8 +111,8 @@ DemoTour build()
         CustomersTours::tagCompany(*form, CustomersTours::defaultCompanyName.toString());
     };
 
-    DemoStep address = step(u"Adresse"_s,
-        u"Rue, code postal, ville et pays : pré-remplis par VIES, modifiables. Le pays pilote la TVA intracommunautaire."_s, u"customers.form.address"_s);
+    DemoStep address = step(u"Adresse"_s, u"Rue, code postal, ville et pays : pré-remplis par VIES, modifiables. Le pays pilote la TVA intracommunautaire."_s,
+        u"customers.form.address"_s);
 
     DemoStep save = step(u"Enregistrez"_s,
         u"La fiche est créée et un code client lui est attribué. Notifications, accès au portail client, langue, tags et régime TVA se règlent sur la même fiche."_s,
@@ -122,12 +122,12 @@ DemoTour build()
     save.isDone = [](const DemoStepContext& context) { return path(context) != u"/customers/create"; };
     save.onNext = CustomersTours::saveCustomer;
 
-    DemoStep show = step(u"La fiche client"_s,
-        u"Chiffre d'affaires, impayés, coordonnées, Peppol, tags et documents : tout l'historique du client sur une page."_s, u"customers.show.header"_s, {},
-        std::nullopt, DemoPlacement::Auto, 700ms);
+    DemoStep show
+        = step(u"La fiche client"_s, u"Chiffre d'affaires, impayés, coordonnées, Peppol, tags et documents : tout l'historique du client sur une page."_s,
+            u"customers.show.header"_s, {}, std::nullopt, DemoPlacement::Auto, 700ms);
 
-    DemoStep cleanup = step(u"Nettoyage"_s,
-        u"En terminant, le client « (démo) » créé pendant cette visite est supprimé du compte de démonstration."_s, u"shell.demoBanner"_s);
+    DemoStep cleanup = step(
+        u"Nettoyage"_s, u"En terminant, le client « (démo) » créé pendant cette visite est supprimé du compte de démonstration."_s, u"shell.demoBanner"_s);
     cleanup.nextLabel = u"Terminer et nettoyer"_s;
 
     tour.steps = { customers, create, type, vat, company, address, save, show, cleanup };
