@@ -1,6 +1,7 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
+import Orvantis.Catalog
 
 // The product form's complete mode: reference, barcode, buy price with the computed margin and
 // profit, unit, weight, description, and the active and visible switches.

@@ -1,6 +1,7 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
+import Orvantis.Catalog
 
 // The product form's image box: the picked image, else the stored one, else "Ajouter"; a click
 // opens the file dialog, "Retirer" discards the picked image, and a bar follows the upload.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Orvantis.App
 import Orvantis.Ui
+import Orvantis.Catalog
 import Orvantis.Customers
 import Orvantis.Tags
 

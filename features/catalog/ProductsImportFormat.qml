@@ -1,5 +1,6 @@
 import QtQuick
 import Orvantis.Ui
+import Orvantis.Catalog
 
 // The format of the products' import file, shown under the import dialog's box: the columns it
 // reads, the note on updates, and the link to the CSV template (which closes the dialog first).

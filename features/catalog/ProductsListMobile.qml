@@ -1,6 +1,7 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
+import Orvantis.Catalog
 import Orvantis.Customers
 
 // The products of the page shown as cards (phone widths): a check box, the picture, the name,

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Orvantis.App
 import Orvantis.Ui
+import Orvantis.Catalog
 import Orvantis.Customers
 
 // The products list ("/products"): the header card with the import, export and multi-selection

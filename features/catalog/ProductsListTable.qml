@@ -1,6 +1,7 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
+import Orvantis.Catalog
 import Orvantis.Customers
 
 // The products of the page shown, in the kit's table: product (picture, name, reference, tags),
@@ -79,16 +80,21 @@ ZvDataTable {
         sortable: true
         sortKey: "name"
         cell: Component {
-            Row {
-                spacing: 10
+            Item {
+                id: productCell
+                implicitHeight: Math.max(36, texts.implicitHeight)
+                implicitWidth: 46 + Math.max(nameLabel.implicitWidth, referenceLabel.implicitWidth, tagRow.visible ? tagRow.implicitWidth : 0)
                 ProductsThumb { anchors.verticalCenter: parent.verticalCenter; size: 36; source: table.pageState.thumbUrl(row) }
                 Column {
+                    id: texts
+                    x: 46
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 46
+                    width: Math.max(0, productCell.width - 46)
                     spacing: 2
-                    ZvLabel { width: parent.width; text: row.name; elide: Text.ElideRight; maximumLineCount: 1; textStyle: ZvText.sm(ZvTheme.textPrimary, 600) }
-                    ZvLabel { visible: text.length > 0; width: parent.width; text: row.reference || ""; elide: Text.ElideRight; textStyle: ZvText.xs(ZvTheme.textMuted) }
+                    ZvLabel { id: nameLabel; width: parent.width; text: row.name; elide: Text.ElideRight; maximumLineCount: 1; textStyle: ZvText.sm(ZvTheme.textPrimary, 600) }
+                    ZvLabel { id: referenceLabel; visible: text.length > 0; width: parent.width; text: row.reference || ""; elide: Text.ElideRight; textStyle: ZvText.xs(ZvTheme.textMuted) }
                     CustomersTagRow {
+                        id: tagRow
                         readonly property var own: table.pageState ? table.pageState.tagsOfId(row.id) : []
                         visible: own.length > 0
                         tags: own

@@ -1,5 +1,6 @@
 import QtQuick
 import Orvantis.Ui
+import Orvantis.Catalog
 
 // A product's picture covering a square with soft corners and the theme's border; without a
 // picture, or when it cannot be loaded, an image icon of half the size.
