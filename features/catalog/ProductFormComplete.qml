@@ -18,6 +18,7 @@ Column {
         width: parent.width
         title: qsTr("Informations complémentaires")
         subtitle: qsTr("Référence, prix d'achat, description, visibilité.")
+        icon: ZvIcons.solid(0xF05A)
         bottomInset: 0
     }
     ZvFormGrid {

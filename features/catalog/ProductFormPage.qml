@@ -48,7 +48,8 @@ ListPageScaffold {
             anchors.leftMargin: 12
             anchors.right: backButton.left
             anchors.rightMargin: 12
-            anchors.verticalCenter: headerIcon.verticalCenter
+            anchors.top: parent.top
+            anchors.topMargin: Math.max(0, (headerIcon.height - implicitHeight) / 2)
             spacing: 2
             ZvLabel {
                 width: parent.width
@@ -172,9 +173,13 @@ ListPageScaffold {
                         }
                     }
                 }
+            }
+            ZvFormGrid {
+                visible: form.stockManaged
+                width: parent.width
+                minColumnsWidth: 420
                 ZvTextField {
                     objectName: "productFormStockQuantity"
-                    visible: form.stockManaged
                     label: qsTr("Quantité en stock")
                     placeholder: "0"
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -183,7 +188,6 @@ ListPageScaffold {
                 }
                 ZvTextField {
                     objectName: "productFormAlertQuantity"
-                    visible: form.stockManaged
                     label: qsTr("Seuil d'alerte")
                     placeholder: "0"
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
