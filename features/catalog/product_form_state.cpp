@@ -92,7 +92,8 @@ void ProductFormPageState::setSession(AppSession* session)
 
 void ProductFormPageState::setProductId(qint64 id)
 {
-    const std::optional<qint64> next = id > 0 ? std::optional<qint64>(id) : std::nullopt;
+    // 0 is a new product; any other id (a negative one from a hand-typed address included) is looked up and fails there.
+    const std::optional<qint64> next = id != 0 ? std::optional<qint64>(id) : std::nullopt;
     if (next == m_productId)
         return;
     m_productId = next;
