@@ -162,7 +162,8 @@ QByteArray quotedParameter(const QString& value)
 }
 }
 
-QCoro::Task<QJsonObject> ApiClient::postFile(QString path, QByteArray bytes, QString fieldName, QString fileName, std::optional<QMap<QString, QString>> fields)
+QCoro::Task<QJsonObject> ApiClient::postFile(QString path, QByteArray bytes, QString fieldName, QString fileName, std::optional<QMap<QString, QString>> fields,
+    std::function<void(qint64 sent, qint64 total)> progress)
 {
     // The form is written here whole, so that it is sent as one body that cannot be sent twice.
     const QByteArray boundary = "orvantis-" + QUuid::createUuid().toByteArray(QUuid::Id128);
@@ -188,6 +189,7 @@ QCoro::Task<QJsonObject> ApiClient::postFile(QString path, QByteArray bytes, QSt
     exchange.body = std::move(form);
     exchange.limit = m_limits.upload;
     exchange.scope = LimitScope::UntilHeaders;
+    exchange.uploadProgress = std::move(progress);
     const HttpAnswer answer = co_await performExchange(m_network, std::move(exchange));
     co_return decode(answer.status, answer.body);
 }

@@ -15,6 +15,7 @@
 #include <QHash>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,8 +52,8 @@ public:
     QCoro::Task<QJsonObject> put(QString path, QJsonObject body);
     QCoro::Task<QJsonObject> deleteResource(QString path);
     /** One file as a multipart form part ("application/octet-stream"), plus optional text parts. */
-    QCoro::Task<QJsonObject> postFile(
-        QString path, QByteArray bytes, QString fieldName, QString fileName, std::optional<QMap<QString, QString>> fields = std::nullopt);
+    QCoro::Task<QJsonObject> postFile(QString path, QByteArray bytes, QString fieldName, QString fileName,
+        std::optional<QMap<QString, QString>> fields = std::nullopt, std::function<void(qint64 sent, qint64 total)> progress = {});
     /** The raw body; a status of 400 or more fails with "Téléchargement impossible." without reading the body. */
     QCoro::Task<QByteArray> getBytes(QString path, std::optional<ApiQuery> query = std::nullopt);
 

@@ -73,6 +73,8 @@ QCoro::Task<HttpAnswer> performExchange(QNetworkAccessManager* network, HttpExch
     QNetworkReply* raw = network->sendCustomRequest(exchange.request, exchange.verb, body);
     body->setParent(raw);
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(raw);
+    if (exchange.uploadProgress)
+        QObject::connect(raw, &QNetworkReply::uploadProgress, raw, exchange.uploadProgress);
 
     bool timedOut = false;
     QTimer limit;

@@ -5,6 +5,7 @@
 #include <qcorotask.h>
 
 #include <chrono>
+#include <functional>
 
 class QNetworkAccessManager;
 
@@ -25,6 +26,7 @@ struct HttpExchange {
     std::chrono::milliseconds limit { 25000 };
     LimitScope scope = LimitScope::WholeExchange;
     bool readBodyOnFailure = true; // false: a status of 400 or more leaves the body unread
+    std::function<void(qint64 sent, qint64 total)> uploadProgress; // called as the body goes out; none: not followed
 };
 
 /**

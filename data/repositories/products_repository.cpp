@@ -29,6 +29,7 @@ ApiQuery ProductsRepository::listQuery(const ListOptions& options)
     return clean(ApiQuery {
         { u"search"_s, options.search && !options.search->isEmpty() ? QVariant(*options.search) : QVariant() },
         { u"per_page"_s, options.perPage ? QVariant::fromValue(*options.perPage) : QVariant() },
+        { u"page"_s, options.page && *options.page > 1 ? QVariant::fromValue(*options.page) : QVariant() },
     });
 }
 

@@ -13,10 +13,11 @@
 
 #include <optional>
 
-/** The filters of ProductsRepository::list; both are optional. */
+/** The filters of ProductsRepository::list; all are optional. */
 struct ProductListOptions {
     std::optional<qint64> perPage {}; // sent as "per_page"
     std::optional<QString> search {}; // sent unchanged (not trimmed) unless empty
+    std::optional<qint64> page {}; // sent as "page" when above 1 (a list read page after page)
 };
 
 /** The backend's catalogue: products, product categories, the purchase categories that purchase forms offer, and whether stock
@@ -27,7 +28,7 @@ public:
 
     explicit ProductsRepository(ApiClient& client);
 
-    /** The query that `list` sends: "search" when not empty, then "per_page" when given; never a page or a category. */
+    /** The query that `list` sends: "search" when not empty, "per_page" when given, then "page" above 1; never a category. */
     [[nodiscard]] static ApiQuery listQuery(const ListOptions& options);
 
     // ---- products ----

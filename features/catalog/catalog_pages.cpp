@@ -10,9 +10,15 @@ using namespace Qt::StringLiterals;
 void registerPages_catalog(PageRegistry& registry)
 {
     using namespace PageArguments;
-    registry.addPage(u"/products"_s, u"Produits"_s);
-    registry.addPage(u"/products/create"_s, u"Nouveau produit"_s);
-    registry.addPage(u"/products/:id/edit"_s, u"Modifier le produit"_s, { idNumber() });
+    registry.addPage(u"/products"_s, u"Produits"_s, {}, [](const QVariantMap&) {
+        return PageSpec { QUrl(u"qrc:/Orvantis/Catalog/ProductsListPage.qml"_s), {}, {} };
+    });
+    registry.addPage(u"/products/create"_s, u"Nouveau produit"_s, {}, [](const QVariantMap&) {
+        return PageSpec { QUrl(u"qrc:/Orvantis/Catalog/ProductFormPage.qml"_s), { { u"productId"_s, 0 } }, {} };
+    });
+    registry.addPage(u"/products/:id/edit"_s, u"Modifier le produit"_s, { idNumber() }, [](const QVariantMap& arguments) {
+        return PageSpec { QUrl(u"qrc:/Orvantis/Catalog/ProductFormPage.qml"_s), { { u"productId"_s, arguments.value(u"id"_s) } }, {} };
+    });
     registry.addPage(u"/product_categories"_s, u"Catégories"_s, {}, [](const QVariantMap&) {
         return PageSpec { QUrl(u"qrc:/Orvantis/Catalog/ProductCategoriesPage.qml"_s), {}, {} };
     });

@@ -355,6 +355,24 @@ Reply deleteProduct(RouteContext& context)
     return Reply::json(ack(u"Produit supprimé."_s));
 }
 
+/** The part "image" of a product's upload becomes the product's picture (a stored address under "/storage/products/"). */
+Reply uploadProductImage(RouteContext& context)
+{
+    const qint64 id = context.argId(0);
+    if (context.shopRecord(kProducts, id).isEmpty())
+        return productNotFound();
+    for (const RecordedPart& part : context.request.parts) {
+        if (part.name != "image"_L1 || part.fileName.isEmpty())
+            continue;
+        const QString url = u"/storage/products/%1/%2"_s.arg(id).arg(part.fileName);
+        context.data.update(kProducts, id, QJsonObject { { u"image_url"_s, url }, { u"thumbnail_url"_s, url } });
+        return Reply::json(ack(u"Image enregistrée."_s, { { u"product"_s, productOut(context, context.data.record(kProducts, id)) } }));
+    }
+    FormErrors errors;
+    errors.add(u"image"_s, u"L'image est requise."_s);
+    return errors.reply();
+}
+
 // ---- product categories ----
 
 /** The category addressed by the path's key: the category's id in decimal. */
@@ -924,6 +942,7 @@ void registerRoutes_catalog(BackendRouter& router)
     router.get(u"/products/(\\d+)"_s, showProduct);
     router.put(u"/products/(\\d+)"_s, updateProduct);
     router.del(u"/products/(\\d+)"_s, deleteProduct);
+    router.post(u"/products/(\\d+)/image"_s, uploadProductImage);
 
     router.get(u"/product-categories"_s, listCategories);
     router.post(u"/product-categories"_s, createCategory);

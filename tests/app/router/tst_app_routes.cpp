@@ -126,7 +126,7 @@ private Q_SLOTS:
         // The customer form's builder hands the id on as its customerId.
         QTest::newRow("id does not parse") << u"/customers/abc/edit"_s << QVariantMap { { u"customerId"_s, zero } };
         QTest::newRow("id") << u"/suppliers/12"_s << QVariantMap { { u"id"_s, QVariant::fromValue<qlonglong>(12) } };
-        QTest::newRow("negative id") << u"/products/-3/edit"_s << QVariantMap { { u"id"_s, QVariant::fromValue<qlonglong>(-3) } };
+        QTest::newRow("negative id") << u"/products/-3/edit"_s << QVariantMap { { u"productId"_s, QVariant::fromValue<qlonglong>(-3) } };
         QTest::newRow("id too large") << u"/suppliers/99999999999999999999"_s << QVariantMap { { u"id"_s, zero } };
         QTest::newRow("list takes no flag") << u"/customers?create=1"_s << QVariantMap {};
         QTest::newRow("flag on") << u"/credits?create=1"_s << QVariantMap { { u"create"_s, true } };
@@ -153,8 +153,8 @@ private Q_SLOTS:
         QFETCH(QVariantMap, arguments);
         const RouteMatch match = AppRoutes::resolve(location);
         QVERIFY(match.shellRoute);
-        // None of these pages is built yet, but the customers pages.
-        QVERIFY(match.page.component.isEmpty() || location.startsWith(u"/customers"_s));
+        // None of these pages is built yet, but the customers and products pages.
+        QVERIFY(match.page.component.isEmpty() || location.startsWith(u"/customers"_s) || location.startsWith(u"/products"_s));
         QCOMPARE(match.page.properties, arguments);
     }
 

@@ -4,21 +4,26 @@ import Orvantis.Ui
 
 // The body of the modal that says an action exists only on the web: the dashed box with the icon,
 // "Disponible sur le web" and the message, then "Fermer" and "Ouvrir sur le web" (which opens the
-// web front end at the path and leaves the modal open). Opened by open(title, message, path, icon).
+// web front end at the path and leaves the modal open). Opened by open(title, message, path, icon),
+// optionally with a panel shown below the box (its `closeRequested` signal closes the modal).
 Column {
     id: root
 
     property string message
     property string path
     property var icon: ZvIcons.solid(0xF0EE)
+    property Component below: null
 
-    function open(title, message, path, icon) {
+    function open(title, message, path, icon, below) {
         return ZvOverlays.modal(Qt.resolvedUrl("WebOnlyModal.qml"), {
             "title": title,
             "size": ZvModalSize.Md,
-            "properties": { "message": message, "path": path, "icon": icon === undefined ? ZvIcons.solid(0xF0EE) : icon }
+            "properties": { "message": message, "path": path, "icon": icon === undefined ? ZvIcons.solid(0xF0EE) : icon,
+                            "below": below === undefined ? null : below }
         });
     }
+
+    function close() { ZvOverlay.dismiss(); }
 
     objectName: "webOnlyModal"
     spacing: 20
@@ -45,6 +50,18 @@ Column {
                 textStyle: ZvText.sm(ZvTheme.textMuted)
             }
         }
+    }
+    Loader {
+        id: belowLoader
+        active: root.below !== null
+        visible: active
+        width: root.width
+        sourceComponent: root.below
+    }
+    Connections {
+        target: belowLoader.item
+        ignoreUnknownSignals: true
+        function onCloseRequested() { root.close(); }
     }
     Row {
         anchors.right: parent.right

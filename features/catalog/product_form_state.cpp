@@ -1,0 +1,534 @@
+#include "product_form_state.h"
+
+#include "ui/components/overlays/zv_file_dialogs.h"
+
+#include "core/api_client.h"
+#include "core/api_exception.h"
+#include "core/app_session.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "features/customers/shared/contacts_format.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+
+#include <qcorosignal.h>
+
+#include <cmath>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+namespace ProductForm {
+
+/** The picture formats the form takes, told by their first bytes (the file's name may say anything). */
+bool isAcceptedImage(const QByteArray& head)
+{
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return true; // JPEG
+    if (head.startsWith("\x89PNG\r\n\x1A\n"))
+        return true;
+    return head.size() >= 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WEBP";
+}
+
+bool acceptedSuffix(const QString& fileName)
+{
+    static const QStringList suffixes { u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s };
+    return suffixes.contains(QFileInfo(fileName).suffix().toLower());
+}
+
+void putTrimmed(QJsonObject& body, const QString& key, const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (!trimmed.isEmpty())
+        body.insert(key, trimmed);
+}
+
+void putAmount(QJsonObject& body, const QString& key, const QString& text)
+{
+    if (!text.trimmed().isEmpty())
+        body.insert(key, parseAmount(text));
+}
+
+QString amountOrEmpty(const std::optional<double>& value)
+{
+    return value ? amountText(value) : QString();
+}
+
+} // namespace ProductForm
+} // namespace
+
+ProductFormPageState::ProductFormPageState(QObject* parent)
+    : QObject(parent)
+    , m_tags(new TagSelection(this))
+{
+}
+
+ProductFormPageState::~ProductFormPageState() = default;
+
+void ProductFormPageState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_holder)
+        return;
+    m_holder = holder;
+    m_repositories = holder ? &holder->repositories() : nullptr;
+    Q_EMIT inputsChanged();
+}
+
+void ProductFormPageState::setRepositories(Repositories* repositories)
+{
+    m_repositories = repositories;
+}
+
+void ProductFormPageState::setSession(AppSession* session)
+{
+    if (session == m_session)
+        return;
+    m_session = session;
+    Q_EMIT inputsChanged();
+}
+
+void ProductFormPageState::setProductId(qint64 id)
+{
+    // 0 is a new product; any other id (a negative one from a hand-typed address included) is looked up and fails there.
+    const std::optional<qint64> next = id != 0 ? std::optional<qint64>(id) : std::nullopt;
+    if (next == m_productId)
+        return;
+    m_productId = next;
+    Q_EMIT inputsChanged();
+}
+
+void ProductFormPageState::setText(QString& field, const QString& text)
+{
+    if (field == text)
+        return;
+    field = text;
+    Q_EMIT changed();
+}
+
+void ProductFormPageState::setTaxId(std::optional<qint64> id)
+{
+    m_taxId = id;
+    Q_EMIT changed();
+}
+
+void ProductFormPageState::setTaxIdValue(const QVariant& value)
+{
+    bool ok = false;
+    const qint64 id = value.toLongLong(&ok);
+    setTaxId(value.isValid() && !value.isNull() && ok ? std::optional<qint64>(id) : std::nullopt);
+}
+
+void ProductFormPageState::setCategoryIdValue(qint64 id)
+{
+    m_categoryId = id > 0 ? std::optional<qint64>(id) : std::nullopt;
+    Q_EMIT changed();
+}
+
+void ProductFormPageState::toast(const QString& message, int type, int durationMs) const
+{
+    ZvToastOptions options;
+    options.duration = std::chrono::milliseconds(durationMs);
+    ZvToasts::instance()->show(message, ZvToasts::Type(type), options);
+}
+
+// ---- derived texts ----
+
+QList<ProductCategory> ProductFormPageState::flat(const QList<ProductCategory>& tree, int depth)
+{
+    QList<ProductCategory> out;
+    for (const ProductCategory& category : tree) {
+        ProductCategory entry;
+        entry.id = category.id;
+        entry.name = QString(4 * depth, u' ') + category.name;
+        entry.parentId = category.parentId;
+        entry.color = category.color;
+        out.append(entry);
+        out.append(flat(category.children, depth + 1));
+    }
+    return out;
+}
+
+std::optional<qint64> ProductFormPageState::defaultTaxId(const QList<Tax>& taxes)
+{
+    for (const Tax& tax : taxes) {
+        if (tax.isDefault)
+            return tax.id;
+    }
+    for (const Tax& tax : taxes) {
+        if (tax.rate == 21.0)
+            return tax.id;
+    }
+    if (!taxes.isEmpty())
+        return taxes.first().id;
+    return std::nullopt;
+}
+
+QString ProductFormPageState::rateText(double rate)
+{
+    return formatNumberBe(rate, rate == std::floor(rate) ? 0 : 2);
+}
+
+double ProductFormPageState::taxRate() const
+{
+    for (const Tax& tax : m_taxes) {
+        if (m_taxId && tax.id == *m_taxId)
+            return tax.rate;
+    }
+    return 0.0;
+}
+
+double ProductFormPageState::margin() const
+{
+    const double sale = parseAmount(m_salePrice);
+    const double buy = parseAmount(m_buyPrice);
+    if (sale > 0 && buy > 0)
+        return (sale - buy) / sale * 100.0;
+    return 0.0;
+}
+
+QVariantList ProductFormPageState::taxOptions() const
+{
+    QVariantList out;
+    for (const Tax& tax : m_taxes)
+        out.append(QVariantMap { { u"value"_s, tax.id }, { u"label"_s, QString(tax.name + u" ("_s + rateText(tax.rate) + u"%)"_s) } });
+    return out;
+}
+
+QVariantList ProductFormPageState::categoryOptions() const
+{
+    QVariantList out { QVariantMap { { u"value"_s, 0 }, { u"label"_s, zvTr(u"Aucun"_s) } } };
+    for (const ProductCategory& category : flat(m_categories))
+        out.append(QVariantMap { { u"value"_s, category.id }, { u"label"_s, category.name } });
+    return out;
+}
+
+QString ProductFormPageState::priceCaption() const
+{
+    const double sale = parseAmount(m_salePrice);
+    if (!m_taxId || sale <= 0)
+        return {};
+    return zvTr(u"TTC : {p1}"_s, { { u"p1"_s, formatMoneyBe(sale * (1.0 + taxRate() / 100.0)) } });
+}
+
+QString ProductFormPageState::marginText() const
+{
+    const double value = margin();
+    return value == 0.0 ? QString() : formatNumberBe(value, 1) + u" %"_s;
+}
+
+QString ProductFormPageState::profitCaption() const
+{
+    const double buy = parseAmount(m_buyPrice);
+    if (buy <= 0)
+        return {};
+    return zvTr(u"Bénéfice : {text}"_s, { { u"text"_s, formatMoneyBe(parseAmount(m_salePrice) - buy) } });
+}
+
+QString ProductFormPageState::storedImage() const
+{
+    if (!m_product)
+        return {};
+    const std::optional<QString> url = m_product->imageUrl && !m_product->imageUrl->isEmpty() ? m_product->imageUrl : m_product->thumbnailUrl;
+    return ImageUrls::resolve(url).value_or(QString());
+}
+
+// ---- body ----
+
+QJsonObject ProductFormPageState::payload() const
+{
+    using namespace ProductForm;
+    QJsonObject body;
+    body.insert(u"name"_s, m_name.trimmed());
+    if (m_session) {
+        const QJsonValue shop = m_session->user().value("default_shop_id"_L1);
+        bool ok = false;
+        const qint64 shopId = shop.isDouble() ? shop.toInteger() : shop.toString().toLongLong(&ok);
+        if (shop.isDouble() || ok)
+            body.insert(u"shop_id"_s, shopId);
+    }
+    body.insert(u"sale_price"_s, parseAmount(m_salePrice));
+    putAmount(body, u"buy_price"_s, m_buyPrice);
+    putTrimmed(body, u"reference"_s, m_reference);
+    if (m_taxId)
+        body.insert(u"tax_id"_s, *m_taxId);
+    if (m_categoryId)
+        body.insert(u"product_category_id"_s, *m_categoryId);
+    putTrimmed(body, u"description"_s, m_description);
+    putTrimmed(body, u"barcode"_s, m_barcode);
+    putAmount(body, u"weight"_s, m_weight);
+    putTrimmed(body, u"unit"_s, m_unit);
+    body.insert(u"is_active"_s, m_active);
+    body.insert(u"visible"_s, m_visible);
+    body.insert(u"is_stockable"_s, m_stockManaged);
+    if (m_stockManaged) {
+        body.insert(u"stock_quantity"_s, parseAmount(m_stockQuantity));
+        putAmount(body, u"alert_quantity"_s, m_alertQuantity);
+    }
+    return body;
+}
+
+// ---- load ----
+
+void ProductFormPageState::load()
+{
+    loadTask();
+}
+
+QCoro::Task<> ProductFormPageState::loadTask()
+{
+    QPointer<ProductFormPageState> self(this);
+    Repositories* repositories = m_repositories;
+    if (!repositories)
+        co_return;
+    const quint64 generation = ++m_loadGeneration;
+    m_loading = true;
+    m_loadError.reset();
+    Q_EMIT changed();
+
+    // The three requests run together; only the product's failure counts.
+    auto taxesTask = [](Repositories* r) -> QCoro::Task<QList<Tax>> {
+        try {
+            co_return co_await r->reference.taxes();
+        } catch (...) {
+            co_return {};
+        }
+    }(repositories);
+    auto categoriesTask = [](Repositories* r) -> QCoro::Task<QList<ProductCategory>> {
+        try {
+            co_return co_await r->products.categories();
+        } catch (...) {
+            co_return {};
+        }
+    }(repositories);
+    std::optional<QCoro::Task<Product>> productTask;
+    if (m_productId)
+        productTask.emplace(repositories->products.show(*m_productId));
+
+    std::optional<Product> product;
+    std::exception_ptr failure;
+    try {
+        if (productTask)
+            product = co_await std::move(*productTask);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    QList<Tax> taxes = co_await std::move(taxesTask);
+    QList<ProductCategory> categories = co_await std::move(categoriesTask);
+    if (!self || generation != m_loadGeneration)
+        co_return;
+
+    if (failure) {
+        bool expired = false;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ApiException& error) {
+            expired = error.statusCode() == 401;
+            m_loadError = error.message();
+        } catch (...) {
+            m_loadError = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
+        }
+        if (expired) {
+            m_loadError.reset();
+            if (m_session)
+                co_await m_session->expire();
+            co_return;
+        }
+        m_loading = false;
+        Q_EMIT changed();
+        co_return;
+    }
+    m_taxes = std::move(taxes);
+    m_categories = std::move(categories);
+    if (product) {
+        m_product = *product;
+        fill(*product);
+    } else {
+        m_taxId = defaultTaxId(m_taxes);
+    }
+    m_loading = false;
+    Q_EMIT changed();
+}
+
+void ProductFormPageState::fill(const Product& product)
+{
+    using ProductForm::amountOrEmpty;
+    m_name = product.name;
+    m_salePrice = amountText(product.salePrice);
+    m_buyPrice = amountOrEmpty(product.buyPrice);
+    m_weight = amountOrEmpty(product.weight);
+    m_stockQuantity = amountOrEmpty(product.stockQuantity);
+    m_alertQuantity = amountOrEmpty(product.alertQuantity);
+    m_reference = product.reference.value_or(QString());
+    m_barcode = product.barcode.value_or(QString());
+    m_description = product.description.value_or(QString());
+    const QJsonValue unit
+        = product.raw.contains("unit"_L1) && !product.raw.value("unit"_L1).isNull() ? product.raw.value("unit"_L1) : product.raw.value("unit_name"_L1);
+    m_unit = unit.isString() ? unit.toString() : unit.isDouble() ? QString::number(unit.toDouble()) : QString();
+    m_taxId = product.taxId;
+    m_categoryId = product.productCategoryId;
+    m_active = product.isActive;
+    m_visible = product.visible;
+    m_stockManaged = product.isStockable;
+    m_tags->reset(Tag::ofRaw(product.raw));
+    if (m_repositories)
+        m_tags->loadFrom(&m_repositories->tags, TaggableType::product, product.id);
+    if (!m_description.isEmpty() || !m_reference.isEmpty() || product.buyPrice || !m_barcode.isEmpty())
+        m_complete = true;
+}
+
+// ---- image ----
+
+bool ProductFormPageState::chooseImage(const QUrl& file)
+{
+    if (file.isEmpty())
+        return false;
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    const QFileInfo info(path);
+    // The size is checked before anything is read.
+    if (!info.isFile() || info.size() > kMaxImageBytes) {
+        if (info.isFile())
+            toast(zvTr(u"Image trop lourde (2 Mo max)."_s), ZvToasts::Warning);
+        return false;
+    }
+    QFile input(path);
+    QByteArray bytes;
+    if (input.open(QIODevice::ReadOnly))
+        bytes = input.read(kMaxImageBytes + 1);
+    if (!ProductForm::acceptedSuffix(info.fileName()) || !ProductForm::isAcceptedImage(bytes) || bytes.size() > kMaxImageBytes) {
+        toast(zvTr(u"Format d'image non pris en charge (JPG, PNG ou WebP)."_s), ZvToasts::Warning);
+        return false;
+    }
+    m_pending = ProductPendingImage { info.fileName(), info.size(), std::move(bytes), QUrl::fromLocalFile(info.absoluteFilePath()) };
+    Q_EMIT changed();
+    return true;
+}
+
+void ProductFormPageState::pickImage()
+{
+    pickImageTask();
+}
+
+QCoro::Task<> ProductFormPageState::pickImageTask()
+{
+    QPointer<ProductFormPageState> self(this);
+    ZvOpenDialog dialog;
+    const QString path = co_await dialog.chooseOpenPath(zvTr(u"Images"_s), { u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s });
+    if (!self || path.isEmpty())
+        co_return;
+    chooseImage(QUrl::fromLocalFile(path));
+}
+
+void ProductFormPageState::clearImage()
+{
+    if (!m_pending)
+        return;
+    m_pending.reset();
+    Q_EMIT changed();
+}
+
+QCoro::Task<> ProductFormPageState::uploadImage(qint64 id)
+{
+    QPointer<ProductFormPageState> self(this);
+    m_uploading = true;
+    m_uploadProgress = -1;
+    Q_EMIT changed();
+    bool sent = false;
+    try {
+        co_await m_repositories->client.postFile(
+            u"/products/%1/image"_s.arg(id), m_pending->bytes, u"image"_s, m_pending->name, std::nullopt, [self](qint64 done, qint64 total) {
+                if (!self || total <= 0)
+                    return;
+                self->m_uploadProgress = double(done) / double(total);
+                Q_EMIT self->changed();
+            });
+        sent = true;
+    } catch (...) {
+    }
+    if (!self)
+        co_return;
+    m_uploading = false;
+    m_uploadProgress = sent ? 1 : -1;
+    Q_EMIT changed();
+    if (!sent)
+        toast(zvTr(u"Produit enregistré, mais l'image n'a pas pu être envoyée (non pris en charge par l'API mobile)."_s), ZvToasts::Warning, 5000);
+}
+
+// ---- save ----
+
+void ProductFormPageState::save()
+{
+    saveTask();
+}
+
+QCoro::Task<> ProductFormPageState::saveTask()
+{
+    QPointer<ProductFormPageState> self(this);
+    if (m_saving || !m_repositories)
+        co_return;
+    if (m_name.trimmed().isEmpty()) {
+        toast(zvTr(u"Le nom du produit est obligatoire."_s), ZvToasts::Warning);
+        co_return;
+    }
+    if (!m_taxId && !m_taxes.isEmpty()) {
+        toast(zvTr(u"Sélectionnez une taxe."_s), ZvToasts::Warning);
+        co_return;
+    }
+    Repositories* repositories = m_repositories;
+    const bool creating = !m_productId;
+    m_saving = true;
+    Q_EMIT changed();
+    std::optional<ApiAck> ack;
+    std::exception_ptr failure;
+    try {
+        if (creating)
+            ack = co_await repositories->products.create(payload());
+        else
+            ack = co_await repositories->products.update(*m_productId, payload());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        std::optional<int> status;
+        QString message;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ApiException& error) {
+            status = error.statusCode();
+            message = error.message().isEmpty() ? zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, error.statusCode() } }) : error.message();
+        } catch (...) {
+            message = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
+        }
+        if (status == 401) {
+            if (m_session)
+                co_await m_session->expire();
+            co_return;
+        }
+        m_saving = false;
+        Q_EMIT changed();
+        toast(message, ZvToasts::Error);
+        co_return;
+    }
+    if (!ack->success) {
+        m_saving = false;
+        Q_EMIT changed();
+        toast(ack->message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack->message, ZvToasts::Error);
+        co_return;
+    }
+    const std::optional<qint64> savedId = ack->id() ? ack->id() : m_productId;
+    if (m_pending && savedId) {
+        co_await uploadImage(*savedId);
+        if (!self)
+            co_return;
+    }
+    co_await m_tags->save(&repositories->tags, TaggableType::product, savedId);
+    if (!self)
+        co_return;
+    toast(creating ? zvTr(u"Produit créé avec succès."_s) : zvTr(u"Produit mis à jour."_s), ZvToasts::Success);
+    Q_EMIT navigationRequested(u"/products"_s);
+}

@@ -1,0 +1,773 @@
+#include "products_list_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "features/customers/shared/contacts_format.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonValue>
+#include <QVariantMap>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+namespace ProductsList {
+
+const QString kSort = u"sort"_s;
+// The backend's list is read page after page up to this many pages (a guard against an answer that never ends).
+constexpr int maxPages = 500;
+
+FilterOption option(const QString& value, const QString& label)
+{
+    FilterOption out;
+    out.value = value;
+    out.label = label;
+    return out;
+}
+
+FilterSection section(const QString& key, const QString& title, char32_t icon, FilterSectionType type, FilterColor colors, QList<FilterOption> options)
+{
+    FilterSection out;
+    out.key = key;
+    out.title = title;
+    out.icon = icon;
+    out.type = type;
+    out.multiple = type == FilterSectionType::checkbox;
+    out.colors = colors;
+    out.options = std::move(options);
+    return out;
+}
+
+QString text(const std::optional<QString>& value)
+{
+    return value.value_or(QString());
+}
+
+/** A bound of the price section: blanks removed, a comma read as the decimal point; 0 when unreadable. */
+double readAmount(const QString& text)
+{
+    QString cleaned = text.trimmed();
+    cleaned.remove(u' ');
+    cleaned.replace(u',', u'.');
+    bool ok = false;
+    const double value = cleaned.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+/** Two decimals with a comma, no thousands separator (the export's amounts). */
+QString csvAmount(double value)
+{
+    return QString::number(value, 'f', 2).replace(u'.', u',');
+}
+
+QString csvAmount(const std::optional<double>& value)
+{
+    return value ? csvAmount(*value) : QString();
+}
+
+int compareNumbers(double a, double b)
+{
+    return a < b ? -1 : b < a ? 1 : 0;
+}
+
+/** A refusal in a 200 answer (a product with stock movements cannot be deleted) is a failure, not a done write. */
+void requireSuccess(const ApiAck& ack)
+{
+    if (!ack.success)
+        throw ApiException(200, ack.message);
+}
+
+/** The body of a status change: the new flag with the fields the backend requires. */
+QJsonObject statusBody(const Product& product, bool active)
+{
+    QJsonObject body { { u"is_active"_s, active }, { u"name"_s, product.name }, { u"sale_price"_s, product.salePrice } };
+    if (product.taxId)
+        body.insert(u"tax_id"_s, *product.taxId);
+    return body;
+}
+
+} // namespace ProductsList
+} // namespace
+
+ProductsListPageState::ProductsListPageState(QObject* parent)
+    : ListPageRows<Product>(parent)
+    , m_tags(std::make_unique<TagsAwareState>())
+{
+    m_tags->setTaggableType(TaggableType::product);
+    connect(m_tags.get(), &TagsAwareState::changed, this, [this] { rebuild(); });
+}
+
+ProductsListPageState::~ProductsListPageState()
+{
+    m_tags->setActive(false);
+}
+
+void ProductsListPageState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_holder)
+        return;
+    m_holder = holder;
+    setRepositories(holder ? &holder->repositories() : nullptr);
+    Q_EMIT repositoriesChanged();
+}
+
+void ProductsListPageState::setRepositories(Repositories* repositories)
+{
+    m_repositories = repositories;
+    m_tags->setRepository(repositories ? &repositories->tags : nullptr);
+    m_tags->setActive(repositories != nullptr);
+}
+
+void ProductsListPageState::setView(const QString& view)
+{
+    if (view == m_view || (view != "catalogue"_L1 && view != "importes"_L1 && view != "tous"_L1))
+        return;
+    m_view = view;
+    setPage(1);
+    rebuild();
+}
+
+ListFilterMap ProductsListPageState::defaultFilters() const
+{
+    return ListFilterMap { { ProductsList::kSort, { u"name_asc"_s } } };
+}
+
+// ---- helpers of the rows ----
+
+bool ProductsListPageState::isImported(const Product& product)
+{
+    const QJsonValue flag = product.raw.value("is_imported"_L1);
+    const QJsonValue imported = product.raw.value("imported"_L1);
+    if ((flag.isBool() && flag.toBool()) || (imported.isBool() && imported.toBool()))
+        return true;
+    const QJsonValue source = product.raw.value("source"_L1);
+    return source.isString() && (source.toString() == "import"_L1 || source.toString() == "imported"_L1);
+}
+
+std::optional<QColor> ProductsListPageState::parseColor(const std::optional<QString>& value)
+{
+    if (!value)
+        return std::nullopt;
+    QString hex = *value;
+    hex.remove(u'#');
+    hex = hex.trimmed();
+    if (hex.size() == 3)
+        hex = QString(2, hex[0]) + QString(2, hex[1]) + QString(2, hex[2]);
+    if (hex.size() != 6)
+        return std::nullopt;
+    bool ok = false;
+    const uint rgb = hex.toUInt(&ok, 16);
+    if (!ok)
+        return std::nullopt;
+    return QColor::fromRgb(QRgb(0xFF000000u | rgb));
+}
+
+double ProductsListPageState::stockOf(const Product& product)
+{
+    return product.currentStock.value_or(product.stockQuantity.value_or(0.0));
+}
+
+QString ProductsListPageState::stockText(const Product& product)
+{
+    const double value = stockOf(product);
+    return formatNumberBe(value, value == std::floor(value) ? 0 : 2);
+}
+
+bool ProductsListPageState::stockLow(const Product& product)
+{
+    return product.alertQuantity && stockOf(product) <= *product.alertQuantity;
+}
+
+QString ProductsListPageState::thumbUrl(const Product& product)
+{
+    const std::optional<QString> url = product.thumbnailUrl && !product.thumbnailUrl->isEmpty() ? product.thumbnailUrl : product.imageUrl;
+    return ImageUrls::resolve(url).value_or(QString());
+}
+
+QList<Tag> ProductsListPageState::tagsOf(const Product& product) const
+{
+    if (!m_tags->tagsRepo())
+        return {};
+    return m_tags->tagsRepo()->tagsOf(TaggableType::product, product.id, product.raw);
+}
+
+QVariantList ProductsListPageState::tagsOfId(qint64 id) const
+{
+    QVariantList out;
+    const int index = indexOfId(id);
+    if (index < 0)
+        return out;
+    for (const Tag& tag : tagsOf(rows().at(index)))
+        out.append(QVariant::fromValue(tag));
+    return out;
+}
+
+int ProductsListPageState::indexOfId(qint64 id) const
+{
+    const QList<Product>& all = rows();
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+// ---- categories and sections ----
+
+QList<ProductCategory> ProductsListPageState::flatOf(const QList<ProductCategory>& tree)
+{
+    QList<ProductCategory> out;
+    for (const ProductCategory& category : tree) {
+        out.append(category);
+        out.append(flatOf(category.children));
+    }
+    return out;
+}
+
+QList<ProductCategory> ProductsListPageState::flatCategories() const
+{
+    QList<ProductCategory> out = flatOf(m_categories);
+    QSet<qint64> known;
+    for (const ProductCategory& category : std::as_const(out))
+        known.insert(category.id);
+    for (const Product& row : rows()) {
+        if (!row.productCategoryId || known.contains(*row.productCategoryId))
+            continue;
+        ProductCategory extra;
+        extra.id = *row.productCategoryId;
+        extra.name = row.categoryName && !row.categoryName->isEmpty() ? *row.categoryName
+                                                                      : zvTr(u"Catégorie #{productCategoryId}"_s, { { u"productCategoryId"_s, extra.id } });
+        known.insert(extra.id);
+        out.append(extra);
+    }
+    return out;
+}
+
+QList<FilterSection> ProductsListPageState::sections() const
+{
+    using namespace ProductsList;
+    QList<FilterSection> out;
+    out.append(
+        section(u"status"_s, zvTr(u"Statut"_s), 0xF058, FilterSectionType::checkbox, { QColor(0xDCFCE7), QColor(0x166534), QColor(0xBBF7D0), QColor(0x22C55E) },
+            { option(u"active"_s, zvTr(u"Actif"_s)), option(u"inactive"_s, zvTr(u"Inactif"_s)) }));
+
+    QHash<qint64, int> counts;
+    for (const Product& row : rows()) {
+        if (row.productCategoryId)
+            ++counts[*row.productCategoryId];
+    }
+    QList<FilterOption> categoryOptions;
+    for (const ProductCategory& category : flatCategories()) {
+        FilterOption entry = option(QString::number(category.id), category.name);
+        entry.color = parseColor(category.color).value_or(QColor(0x6B7280));
+        entry.icon = 0xF07B;
+        entry.count = counts.value(category.id);
+        categoryOptions.append(entry);
+    }
+    out.append(section(u"category"_s, zvTr(u"Catégorie"_s), 0xF07B, FilterSectionType::checkbox,
+        { QColor(0xE0E7FF), QColor(0x3730A3), QColor(0xC7D2FE), QColor(0x6366F1) }, categoryOptions));
+
+    FilterSection price = section(
+        u"price"_s, zvTr(u"Prix"_s), 0xF153, FilterSectionType::range, { QColor(0xFEF3C7), QColor(0x92400E), QColor(0xFDE68A), QColor(0xF59E0B) }, {});
+    price.unit = u"€"_s;
+    price.minLabel = zvTr(u"Prix minimum"_s);
+    price.maxLabel = zvTr(u"Prix maximum"_s);
+    price.hint = zvTr(u"Les prix sont en TTC"_s);
+    out.append(price);
+
+    if (m_tags->tagsRepo()) {
+        QList<QList<Tag>> rowTags;
+        rowTags.reserve(rows().size());
+        for (const Product& row : rows())
+            rowTags.append(tagsOf(row));
+        out.append(tagFilterSection(*m_tags->tagsRepo(), rowTags));
+    }
+
+    out.append(
+        section(u"sort"_s, zvTr(u"Trier par"_s), 0xF160, FilterSectionType::radio, { QColor(0xF1F5F9), QColor(0x334155), QColor(0xE2E8F0), QColor(0x64748B) },
+            { option(u"name_asc"_s, zvTr(u"Nom (A-Z)"_s)), option(u"name_desc"_s, zvTr(u"Nom (Z-A)"_s)),
+                option(u"sale_price_asc"_s, zvTr(u"Prix (croissant)"_s)), option(u"sale_price_desc"_s, zvTr(u"Prix (décroissant)"_s)),
+                option(u"product_code_asc"_s, zvTr(u"Code (croissant)"_s)), option(u"product_code_desc"_s, zvTr(u"Code (décroissant)"_s)) }));
+    return out;
+}
+
+QList<FilterSection> ProductsListPageState::chipSections() const
+{
+    return sections();
+}
+
+QVariantList ProductsListPageState::dialogSections() const
+{
+    return ListFilters::sectionsToVariant(sections());
+}
+
+QVariantList ProductsListPageState::filterTagList() const
+{
+    QVariantList out;
+    for (const FilterTag& tag : filterTags(chipSections(), filters()))
+        out.append(QVariant::fromValue(tag));
+    return out;
+}
+
+int ProductsListPageState::activeFilterCount() const
+{
+    return int(filterTags(chipSections(), filters()).size());
+}
+
+bool ProductsListPageState::narrowed() const
+{
+    return !search().isEmpty() || activeFilterCount() > 0;
+}
+
+QVariantList ProductsListPageState::viewChipList() const
+{
+    int active = 0;
+    int imported = 0;
+    for (const Product& row : rows()) {
+        active += row.isActive ? 1 : 0;
+        imported += isImported(row) ? 1 : 0;
+    }
+    const auto chip = [](const QString& key, const QString& label, char32_t icon, int count) {
+        return QVariantMap { { u"key"_s, key }, { u"label"_s, label }, { u"icon"_s, QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, icon)) },
+            { u"count"_s, count }, { u"countText"_s, formatIntBe(count) } };
+    };
+    return { chip(u"catalogue"_s, zvTr(u"Catalogue"_s), 0xF02D, active), chip(u"importes"_s, zvTr(u"Produits importés"_s), 0xF56F, imported),
+        chip(u"tous"_s, zvTr(u"Tous"_s), 0xF03A, int(rows().size())) };
+}
+
+QVariantList ProductsListPageState::pageRowList() const
+{
+    QVariantList out;
+    for (int index : pageIndices())
+        out.append(QVariant::fromValue(rows().at(index)));
+    return out;
+}
+
+void ProductsListPageState::ensurePageTags()
+{
+    QVariantList ids;
+    for (int index : pageIndices())
+        ids.append(rows().at(index).id);
+    m_tags->ensureTags(ids);
+}
+
+// ---- load ----
+
+void ProductsListPageState::preload()
+{
+    [](QPointer<ProductsListPageState> self, Repositories* repositories) -> QCoro::Task<> {
+        try {
+            QList<ProductCategory> tree = co_await repositories->products.categories();
+            if (self) {
+                self->m_categories = std::move(tree);
+                self->rebuild();
+            }
+        } catch (...) {
+            // the category options keep what they had
+        }
+    }(this, repos());
+    [](QPointer<ProductsListPageState> self, TagsRepository* tags) -> QCoro::Task<> {
+        try {
+            co_await tags->all();
+        } catch (...) {
+            co_return; // the tag options keep what they had
+        }
+        if (self)
+            self->rebuild();
+    }(this, &repos()->tags);
+}
+
+QCoro::Task<QList<Product>> ProductsListPageState::fetch(QString search)
+{
+    if (!repos())
+        throw std::runtime_error("no repositories");
+    preload();
+    QPointer<ProductsListPageState> self(this);
+    Repositories* repositories = repos();
+    std::exception_ptr failure;
+    try {
+        // Every page of the backend's list: the views, filters, selection and exports then see every product.
+        QList<Product> all;
+        for (qint64 page = 1; page <= ProductsList::maxPages; ++page) {
+            ProductListOptions options;
+            if (!search.isEmpty())
+                options.search = search;
+            options.page = page;
+            Paginated<Product> answer = co_await repositories->products.list(options);
+            if (!self)
+                co_return all;
+            all.append(std::move(answer.items));
+            if (answer.raw.isEmpty() || page >= answer.lastPage || answer.items.isEmpty())
+                break;
+        }
+        co_return all;
+    } catch (const ApiException& error) {
+        if (error.statusCode() == 401)
+            throw;
+        failure = std::current_exception();
+    }
+    co_return co_await fetchByCategory(std::move(search), failure);
+}
+
+QCoro::Task<QList<Product>> ProductsListPageState::fetchByCategory(QString search, std::exception_ptr failure)
+{
+    QPointer<ProductsListPageState> self(this);
+    Repositories* repositories = repos();
+    QList<ProductCategory> tree = m_categories;
+    if (tree.isEmpty()) {
+        try {
+            tree = co_await repositories->products.categories();
+        } catch (...) {
+            tree.clear();
+        }
+        if (!self)
+            co_return {};
+    }
+    QList<Product> gathered;
+    bool anyRead = false;
+    for (const ProductCategory& category : flatOf(tree)) {
+        try {
+            gathered.append(co_await repositories->products.categoryProducts(QString::number(category.id)));
+            anyRead = true;
+        } catch (...) {
+            // that category is skipped
+        }
+        if (!self)
+            co_return {};
+    }
+    if (!anyRead)
+        std::rethrow_exception(failure);
+    const QString query = search.trimmed().toLower();
+    if (query.isEmpty())
+        co_return gathered;
+    QList<Product> narrowedRows;
+    for (const Product& row : std::as_const(gathered)) {
+        if (row.name.toLower().contains(query) || ProductsList::text(row.reference).toLower().contains(query))
+            narrowedRows.append(row);
+    }
+    co_return narrowedRows;
+}
+
+// ---- match and sort ----
+
+bool ProductsListPageState::matches(const Product& row, const QString& query, const ListFilterMap& filters) const
+{
+    using ProductsList::text;
+    if (m_view == "catalogue"_L1 && !row.isActive)
+        return false;
+    if (m_view == "importes"_L1 && !isImported(row))
+        return false;
+    if (!query.isEmpty()) {
+        const QString haystack
+            = QStringList { row.name, text(row.reference), text(row.productCode), text(row.barcode), text(row.description), text(row.categoryName) }
+                  .join(u' ')
+                  .toLower();
+        if (!haystack.contains(query))
+            return false;
+    }
+    const auto set = [&filters](const char* key) -> const QStringList* {
+        const auto found = filters.constFind(QLatin1StringView(key));
+        return found == filters.cend() || found->isEmpty() ? nullptr : &*found;
+    };
+    if (const QStringList* status = set("status"); status && !status->contains(row.isActive ? u"active"_s : u"inactive"_s))
+        return false;
+    if (const QStringList* category = set("category");
+        category && !category->contains(row.productCategoryId ? QString::number(*row.productCategoryId) : QString()))
+        return false;
+    if (set("tags") && m_tags->tagsRepo()
+        && !tagFilterMatches(*m_tags->tagsRepo(), TaggableType::product, row.id, ListFilters::toFilterValues(filters), row.raw))
+        return false;
+    if (const QStringList* price = set("price")) {
+        const double ttc = row.salePriceTtc();
+        for (const QString& entry : *price) {
+            const QStringList parts = entry.split(u':');
+            if (parts.size() != 2)
+                continue;
+            if (parts.at(0) == "min"_L1 && ttc < ProductsList::readAmount(parts.at(1)))
+                return false;
+            if (parts.at(0) == "max"_L1 && !parts.at(1).trimmed().isEmpty() && ttc > ProductsList::readAmount(parts.at(1)))
+                return false;
+        }
+    }
+    return true;
+}
+
+int ProductsListPageState::compare(const Product& a, const Product& b, const ZvSort& sort) const
+{
+    using ProductsList::text;
+    int order = 0;
+    if (sort.key == "name"_L1)
+        order = a.name.toLower().compare(b.name.toLower());
+    else if (sort.key == "sale_price"_L1)
+        order = ProductsList::compareNumbers(a.salePrice, b.salePrice);
+    else if (sort.key == "product_code"_L1)
+        order = text(a.productCode).compare(text(b.productCode), Qt::CaseSensitive);
+    else if (sort.key == "category"_L1)
+        order = text(a.categoryName).compare(text(b.categoryName), Qt::CaseSensitive);
+    else if (sort.key == "stock"_L1)
+        order = ProductsList::compareNumbers(stockOf(a), stockOf(b));
+    order = order < 0 ? -1 : order > 0 ? 1 : 0;
+    return sort.ascending ? order : -order;
+}
+
+// ---- navigation and selection ----
+
+void ProductsListPageState::edit(qint64 id)
+{
+    Q_EMIT navigationRequested(u"/products/%1/edit"_s.arg(id));
+}
+
+void ProductsListPageState::create()
+{
+    Q_EMIT navigationRequested(u"/products/create"_s);
+}
+
+void ProductsListPageState::openCategories()
+{
+    Q_EMIT navigationRequested(u"/product_categories"_s);
+}
+
+void ProductsListPageState::selectActive()
+{
+    selectWhereRow([](const Product& row) { return row.isActive; });
+}
+
+void ProductsListPageState::selectInactive()
+{
+    selectWhereRow([](const Product& row) { return !row.isActive; });
+}
+
+void ProductsListPageState::selectStockable()
+{
+    selectWhereRow([](const Product& row) { return row.isStockable; });
+}
+
+// ---- filters ----
+
+void ProductsListPageState::openFilters()
+{
+    openFiltersTask();
+}
+
+QCoro::Task<> ProductsListPageState::openFiltersTask()
+{
+    QPointer<ProductsListPageState> self(this);
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Customers/FilterDialogBody.qml"_s);
+    options.title = zvTr(u"Filtres avancés"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0B0));
+    options.size = ZvModalSize::Lg;
+    options.scrollable = false;
+    options.padding = QMarginsF();
+    options.properties = {
+        { u"sections"_s, dialogSections() },
+        { u"initialFilters"_s, ListFilters::toVariant(ListFilters::copyFilters(filters())) },
+        { u"defaultFilters"_s, ListFilters::toVariant(defaultFilters()) },
+    };
+    const QVariant result = co_await showZvModal(options);
+    if (!self || !result.isValid() || result.isNull())
+        co_return;
+    applyFilters(result.toMap());
+}
+
+// ---- row actions ----
+
+void ProductsListPageState::toggleActive(qint64 id, bool active)
+{
+    toggleActiveTask(id, active);
+}
+
+QCoro::Task<> ProductsListPageState::toggleActiveTask(qint64 id, bool active)
+{
+    QPointer<ProductsListPageState> self(this);
+    const int index = indexOfId(id);
+    if (index < 0 || m_toggling.contains(id) || !repos())
+        co_return;
+    const Product product = rows().at(index);
+    m_toggling.insert(id);
+    rebuild();
+    std::exception_ptr failure;
+    try {
+        ProductsList::requireSuccess(co_await repos()->products.update(id, ProductsList::statusBody(product, active)));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        co_await handleError(failure, zvTr(u"Erreur lors de la mise à jour du statut."_s));
+    } else {
+        QJsonObject raw = product.raw;
+        raw.insert(u"is_active"_s, active);
+        const int at = indexOfId(id);
+        if (at >= 0) {
+            QList<Product> next = rows();
+            next[at] = Product::fromJson(raw);
+            setRows(std::move(next));
+        }
+        toast(active ? zvTr(u"Produit activé."_s) : zvTr(u"Produit désactivé."_s), active ? ZvToasts::Success : ZvToasts::Warning);
+    }
+    if (!self)
+        co_return;
+    m_toggling.remove(id);
+    rebuild();
+}
+
+void ProductsListPageState::remove(qint64 id)
+{
+    removeTask(id);
+}
+
+QCoro::Task<> ProductsListPageState::removeTask(qint64 id)
+{
+    QPointer<ProductsListPageState> self(this);
+    ZvConfirmOptions confirm;
+    confirm.title = zvTr(u"Confirmer la suppression"_s);
+    confirm.message = zvTr(u"Voulez-vous vraiment supprimer ce produit ?"_s);
+    confirm.confirmLabel = zvTr(u"Supprimer"_s);
+    confirm.cancelLabel = zvTr(u"Annuler"_s);
+    confirm.danger = true;
+    const std::optional<bool> answer = co_await showZvConfirm(confirm);
+    if (!self || answer != true || !repos())
+        co_return;
+    std::exception_ptr failure;
+    try {
+        ProductsList::requireSuccess(co_await repos()->products.remove(id));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        co_await handleError(failure, zvTr(u"Une erreur inconnue est survenue."_s));
+        co_return;
+    }
+    QList<Product> kept = rows();
+    kept.removeIf([id](const Product& row) { return row.id == id; });
+    setRowSelected(id, false);
+    setRows(std::move(kept));
+    toast(zvTr(u"Produit supprimé avec succès."_s), ZvToasts::Success);
+}
+
+void ProductsListPageState::duplicate(qint64 id)
+{
+    setSelectedIdList({ id });
+    bulk(u"duplicate"_s);
+}
+
+// ---- bulk actions ----
+
+void ProductsListPageState::bulk(const QString& action)
+{
+    bulkTask(action);
+}
+
+QCoro::Task<> ProductsListPageState::bulkTask(QString action)
+{
+    QPointer<ProductsListPageState> self(this);
+    const QList<Product> chosen = selectedRows();
+    if (chosen.isEmpty()) {
+        toast(zvTr(u"Veuillez sélectionner au moins un produit."_s), ZvToasts::Warning);
+        co_return;
+    }
+    Repositories* repositories = repos();
+    if (!repositories)
+        co_return;
+    if (action == "delete"_L1) {
+        ZvConfirmOptions confirm;
+        confirm.title = zvTr(u"Confirmer la suppression multiple"_s);
+        confirm.message = zvTr(u"Voulez-vous vraiment supprimer les produits sélectionnés ? ({rowsCount})"_s, { { u"rowsCount"_s, chosen.size() } });
+        confirm.confirmLabel = zvTr(u"Supprimer"_s);
+        confirm.cancelLabel = zvTr(u"Annuler"_s);
+        confirm.danger = true;
+        const std::optional<bool> answer = co_await showZvConfirm(confirm);
+        if (!self || answer != true)
+            co_return;
+        QList<int> positions;
+        for (int i = 0; i < chosen.size(); ++i)
+            positions.append(i);
+        co_await deleteSequentially(positions, [repositories, chosen](int position) -> QCoro::Task<> {
+            ProductsList::requireSuccess(co_await repositories->products.remove(chosen.at(position).id));
+        });
+    } else if (action == "activate"_L1 || action == "deactivate"_L1 || action == "duplicate"_L1) {
+        for (const Product& row : chosen) {
+            std::exception_ptr failure;
+            try {
+                if (action == "duplicate"_L1) {
+                    QJsonObject body = row.toJson();
+                    body.remove(u"id"_s);
+                    body.insert(u"name"_s, QString(row.name + u" (copie)"_s));
+                    ProductsList::requireSuccess(co_await repositories->products.create(body));
+                } else {
+                    ProductsList::requireSuccess(co_await repositories->products.update(row.id, ProductsList::statusBody(row, action == "activate"_L1)));
+                }
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (!self)
+                co_return;
+            if (failure)
+                co_await handleError(failure);
+            if (!self)
+                co_return;
+        }
+    }
+    if (!self)
+        co_return;
+    toast(zvTr(u"Produits sélectionnés traités avec succès."_s), ZvToasts::Success);
+    clearSelection();
+    co_await reloadTask();
+}
+
+// ---- exports ----
+
+QStringList ProductsListPageState::csvHeaders()
+{
+    return { u"id"_s, u"product_code"_s, u"name"_s, u"reference"_s, u"category"_s, u"sale_price"_s, u"buy_price"_s, u"tax"_s, u"stock"_s, u"barcode"_s,
+        u"is_active"_s };
+}
+
+QList<QStringList> ProductsListPageState::csvRows(const QList<Product>& products)
+{
+    using namespace ProductsList;
+    QList<QStringList> out;
+    out.reserve(products.size());
+    for (const Product& row : products) {
+        out.append({ QString::number(row.id), text(row.productCode), row.name, text(row.reference), text(row.categoryName), csvAmount(row.salePrice),
+            csvAmount(row.buyPrice), row.tax ? row.tax->name : QString(), csvAmount(row.currentStock), text(row.barcode), row.isActive ? u"1"_s : u"0"_s });
+    }
+    return out;
+}
+
+void ProductsListPageState::exportRows(bool selectionOnly)
+{
+    exportRowsTask(selectionOnly);
+}
+
+QCoro::Task<> ProductsListPageState::exportRowsTask(bool selectionOnly)
+{
+    const auto mapper = [this](const QList<int>& indices) { return csvRows(rowsAt(indices)); };
+    if (selectionOnly)
+        co_await exportCsv(mapper, u"produits_selection.csv"_s, csvHeaders(), selectedIndices());
+    else
+        co_await exportCsv(mapper, u"produits.csv"_s, csvHeaders());
+}
+
+void ProductsListPageState::downloadTemplate()
+{
+    downloadTemplateTask();
+}
+
+QCoro::Task<> ProductsListPageState::downloadTemplateTask()
+{
+    const QStringList headers { u"id"_s, u"name"_s, u"reference"_s, u"category"_s, u"sale_price"_s, u"buy_price"_s, u"tax"_s, u"stock"_s };
+    const QList<QStringList> sample { { QString(), zvTr(u"Prestation horaire"_s), u"PREST-01"_s, zvTr(u"Services"_s), u"75,00"_s, u"0,00"_s, u"21"_s,
+        QString() } };
+    // One row stands for the sample line (the first loaded one or none at all): the template is never refused as empty.
+    co_await exportCsv([sample](const QList<int>&) { return sample; }, u"modele_produits.csv"_s, headers, QList<int> { 0 });
+}

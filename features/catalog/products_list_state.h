@@ -1,0 +1,149 @@
+#pragma once
+
+#include "app/services/service_holders.h"
+#include "data/models/product.h"
+#include "data/models/tag.h"
+#include "features/customers/shared/list_page_state.h"
+#include "features/documents/tag_filter.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+class Repositories;
+
+/**
+ * The state of the products list ("/products"): a ListPageState over the shop's products with three views
+ * ("catalogue": active ones, "importes": imported ones, "tous"), the filter sections (status, category, price including
+ * VAT, tags, sort), the status switch, deletion, the bulk actions of the multi-selection menu and the CSV exports.
+ * When the product list cannot be read, the products are gathered category by category instead.
+ * Moves through `navigationRequested`.
+ */
+class ProductsListPageState : public ListPageRows<Product> {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
+    /** "catalogue", "importes" or "tous". */
+    Q_PROPERTY(QString view READ view WRITE setView NOTIFY changed)
+    /** The view chips: key, label, icon and count of loaded rows. */
+    Q_PROPERTY(QVariantList viewChips READ viewChipList NOTIFY changed)
+    /** The products of the current page (Product values). */
+    Q_PROPERTY(QVariantList pageRows READ pageRowList NOTIFY changed)
+    /** The chips of the active filters (FilterTag values). */
+    Q_PROPERTY(QVariantList filterTags READ filterTagList NOTIFY changed)
+    Q_PROPERTY(int activeFilterCount READ activeFilterCount NOTIFY changed)
+    /** A search text or a filter chip is active: the empty table says nothing matched. */
+    Q_PROPERTY(bool narrowed READ narrowed NOTIFY changed)
+    Q_PROPERTY(TagsAwareState* tagState READ tagState CONSTANT)
+
+public:
+    explicit ProductsListPageState(QObject* parent = nullptr);
+    ~ProductsListPageState() override;
+
+    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
+    void setRepositoriesHolder(RepositoriesHolder* holder);
+    /** For tests: the repositories without a holder. */
+    void setRepositories(Repositories* repositories);
+    [[nodiscard]] TagsAwareState* tagState() const { return m_tags.get(); }
+
+    [[nodiscard]] const QString& view() const { return m_view; }
+    void setView(const QString& view);
+    [[nodiscard]] const QList<ProductCategory>& categories() const { return m_categories; }
+    [[nodiscard]] const QSet<qint64>& togglingIds() const { return m_toggling; }
+    Q_INVOKABLE bool isToggling(qint64 id) const { return m_toggling.contains(id); }
+
+    /** The filter sections, in order: status, category, price, tags, sort. */
+    [[nodiscard]] QList<FilterSection> sections() const;
+    /** The loaded tree depth first, then one entry per category id that rows carry and the tree lacks. */
+    [[nodiscard]] QList<ProductCategory> flatCategories() const;
+    /** Each category followed by its descendants, depth first. */
+    [[nodiscard]] static QList<ProductCategory> flatOf(const QList<ProductCategory>& tree);
+    /** "#abc", "3B82F6" and the like as an opaque colour; none for anything else. */
+    [[nodiscard]] static std::optional<QColor> parseColor(const std::optional<QString>& text);
+    /** "is_imported" or "imported" true (the boolean), or "source" "import" or "imported". */
+    [[nodiscard]] static bool isImported(const Product& product);
+    /** The export's cells of the products, in the given order. */
+    [[nodiscard]] static QList<QStringList> csvRows(const QList<Product>& products);
+    [[nodiscard]] static QStringList csvHeaders();
+    [[nodiscard]] QList<Tag> tagsOf(const Product& product) const;
+
+    Q_INVOKABLE QVariantList tagsOfId(qint64 id) const;
+    /** The stock figure of a row: current stock, else stock quantity, else 0. */
+    Q_INVOKABLE static double stockOf(const Product& product);
+    /** The stock cell's text: no decimals for a whole number, else two. */
+    Q_INVOKABLE static QString stockText(const Product& product);
+    /** The stock is at or below the alert quantity. */
+    Q_INVOKABLE static bool stockLow(const Product& product);
+    /** The picture of a row: its thumbnail, else its image, resolved; empty without one. */
+    Q_INVOKABLE static QString thumbUrl(const Product& product);
+
+    Q_INVOKABLE void edit(qint64 id);
+    Q_INVOKABLE void create();
+    Q_INVOKABLE void openCategories();
+    Q_INVOKABLE void toggleActive(qint64 id, bool active);
+    QCoro::Task<> toggleActiveTask(qint64 id, bool active);
+    /** Confirmed single deletion ("delete" is a C++ keyword). */
+    Q_INVOKABLE void remove(qint64 id);
+    QCoro::Task<> removeTask(qint64 id);
+    /** The selection becomes that one product, then the bulk duplication runs. */
+    Q_INVOKABLE void duplicate(qint64 id);
+    /** "activate", "deactivate", "duplicate" or "delete" on the selected rows. */
+    Q_INVOKABLE void bulk(const QString& action);
+    QCoro::Task<> bulkTask(QString action);
+    Q_INVOKABLE void selectActive();
+    Q_INVOKABLE void selectInactive();
+    Q_INVOKABLE void selectStockable();
+    /** CSV of the filtered rows in screen order, or of the selection in load order. */
+    Q_INVOKABLE void exportRows(bool selectionOnly = false);
+    QCoro::Task<> exportRowsTask(bool selectionOnly);
+    /** The import template: the header and one sample line. */
+    Q_INVOKABLE void downloadTemplate();
+    QCoro::Task<> downloadTemplateTask();
+    /** Opens the filter dialog; "Appliquer" replaces the filters. */
+    Q_INVOKABLE void openFilters();
+    QCoro::Task<> openFiltersTask();
+    Q_INVOKABLE QVariantList dialogSections() const;
+    /** Asks the page's tag side for the tags of the rows shown. */
+    Q_INVOKABLE void ensurePageTags();
+
+Q_SIGNALS:
+    void repositoriesChanged();
+    /** The page asks the router to go to a path. */
+    void navigationRequested(const QString& path);
+
+protected:
+    QCoro::Task<QList<Product>> fetch(QString search) override;
+    [[nodiscard]] bool matches(const Product& row, const QString& query, const ListFilterMap& filters) const override;
+    [[nodiscard]] int compare(const Product& a, const Product& b, const ZvSort& sort) const override;
+    [[nodiscard]] qint64 rowId(const Product& row) const override { return row.id; }
+    [[nodiscard]] ListFilterMap defaultFilters() const override;
+
+private:
+    [[nodiscard]] Repositories* repos() const { return m_repositories; }
+    [[nodiscard]] QVariantList viewChipList() const;
+    [[nodiscard]] QVariantList pageRowList() const;
+    [[nodiscard]] QVariantList filterTagList() const;
+    [[nodiscard]] QList<FilterSection> chipSections() const;
+    [[nodiscard]] int activeFilterCount() const;
+    [[nodiscard]] bool narrowed() const;
+    [[nodiscard]] int indexOfId(qint64 id) const;
+    void preload();
+    QCoro::Task<QList<Product>> fetchByCategory(QString search, std::exception_ptr failure);
+
+    QPointer<RepositoriesHolder> m_holder;
+    Repositories* m_repositories = nullptr;
+    std::unique_ptr<TagsAwareState> m_tags;
+    QString m_view = QStringLiteral("catalogue");
+    QList<ProductCategory> m_categories;
+    QSet<qint64> m_toggling;
+};
