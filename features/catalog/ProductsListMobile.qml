@@ -3,6 +3,7 @@ import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Catalog
 import Orvantis.Customers
+import Orvantis.Tags
 
 // The products of the page shown as cards (phone widths): a check box, the picture, the name,
 // the reference and tags, then the price, VAT, category and status badges, and a menu; a tap on
@@ -76,11 +77,13 @@ ZvCard {
                         elide: Text.ElideRight
                         textStyle: ZvText.xs(ZvTheme.textMuted)
                     }
-                    CustomersTagRow {
+                    TagChips {
+                        width: parent.width
                         readonly property var own: root.pageState ? root.pageState.tagsOfId(card.modelData.id) : []
                         visible: own.length > 0
                         tags: own
-                        maxShown: 4
+                        maximum: 4
+                        dense: true
                     }
                     Flow {
                         width: parent.width

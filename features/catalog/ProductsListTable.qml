@@ -3,6 +3,7 @@ import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Catalog
 import Orvantis.Customers
+import Orvantis.Tags
 
 // The products of the page shown, in the kit's table: product (picture, name, reference, tags),
 // code, category, prices excluding and including VAT, VAT, stock and the status switch, then the
@@ -93,12 +94,14 @@ ZvDataTable {
                     spacing: 2
                     ZvLabel { id: nameLabel; width: parent.width; text: row.name; elide: Text.ElideRight; maximumLineCount: 1; textStyle: ZvText.sm(ZvTheme.textPrimary, 600) }
                     ZvLabel { id: referenceLabel; visible: text.length > 0; width: parent.width; text: row.reference || ""; elide: Text.ElideRight; textStyle: ZvText.xs(ZvTheme.textMuted) }
-                    CustomersTagRow {
+                    TagChips {
+                        width: parent.width
                         id: tagRow
                         readonly property var own: table.pageState ? table.pageState.tagsOfId(row.id) : []
                         visible: own.length > 0
                         tags: own
-                        maxShown: 2
+                        maximum: 2
+                        dense: true
                     }
                 }
             }
