@@ -127,9 +127,13 @@ class TestCustomersListTools : public QObject {
      */
     void chooseFromMenu(const QString& button, const QString& label)
     {
-        for (int attempt = 0; attempt < 5; ++attempt) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            while (ZvOverlays::instance()->openCount() > 0 && ZvOverlays::instance()->escape())
+                QTest::qWait(50);
+            settle();
             clickNamed(button);
-            QTRY_VERIFY(menuRow(label));
+            if (!QTest::qWaitFor([&] { return menuRow(label) != nullptr; }, 2000))
+                continue;
             QTest::qWait(250); // the popover's opening animation
             if (QQuickItem* row = menuRow(label)) {
                 click(row);
