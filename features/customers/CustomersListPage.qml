@@ -30,10 +30,26 @@ ListPageScaffold {
         objectName: "customersHeader"
         icon: ZvIcons.solid(0xF2B9)
         title: qsTr("Clients")
-        subtitle: qsTr("Gérez votre base de clients")
+        subtitle: listState.subtitle
         tinted: true
         corner: root.windowWidth < 768 ? createButton : null
         leading: [
+            ToolbarButton {
+                objectName: "customersVatListing"
+                label: "Listing TVA des clients"
+                icon: ZvIcons.solid(0xF15C)
+                selected: listState.view === "vat"
+                action: () => listState.setView("vat")
+            },
+            ToolbarButton {
+                objectName: "customersIntracomListing"
+                label: "Listing clients intracommunautaires"
+                icon: ZvIcons.solid(0xF0AC)
+                hoverColor: "#2563EB"
+                selected: listState.view === "intracom"
+                action: () => listState.setView("intracom")
+            },
+            CustomersListToolsMenus { pageState: listState },
             ZvDropdownMenu {
                 id: selectionMenu
                 menuWidth: 288
@@ -161,6 +177,10 @@ ListPageScaffold {
         CustomersListMobile {
             pageState: listState
         }
+    }
+
+    CustomersListToolsListing {
+        pageState: listState
     }
 
     PaginationCard {

@@ -62,6 +62,7 @@ ZvDataTable {
             entries: [
                 ZvMenuItem { label: "Voir la fiche"; icon: ZvIcons.solid(0xF06E); onTriggered: table.pageState.open(row.id) },
                 ZvMenuItem { label: "Créer une facture"; icon: ZvIcons.solid(0xF570); onTriggered: table.pageState.createInvoice(row.id) },
+                ZvMenuItem { label: "Exporter (CSV)"; icon: ZvIcons.solid(0xF019); onTriggered: table.pageState.exportCustomer(row.id) },
                 ZvMenuDivider { },
                 ZvMenuItem { label: "Supprimer"; icon: ZvIcons.solid(0xF1F8); danger: true; onTriggered: table.pageState.remove(row.id) }
             ]

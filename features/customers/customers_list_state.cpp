@@ -3,6 +3,9 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
+#include "features/customers/shared/party_export.h"
+#include "features/customers/shared/party_import_modal/party_import_body_state.h"
+#include "features/customers/shared/party_io/party_io.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -815,5 +818,117 @@ QCoro::Task<> CustomersListPageState::deleteSelectedTask()
     else
         toast(QString::number(deleted) + u'/' + QString::number(chosen.size()) + u" clients supprimés."_s, ZvToasts::Warning);
     clearSelection();
+    co_await reloadTask();
+}
+
+// ---- tools: listing views, import, exports ----
+
+QString CustomersListPageState::subtitle() const
+{
+    if (m_view == "vat"_L1)
+        return zvTr(u"Listing TVA des clients : clients belges facturés plus de 250 € HT sur l'année"_s);
+    if (m_view == "intracom"_L1)
+        return zvTr(u"Listing clients intracommunautaires : clients UE hors Belgique"_s);
+    return zvTr(u"Gérez votre base de clients"_s);
+}
+
+void CustomersListPageState::switchListing()
+{
+    setView(m_view == "intracom"_L1 ? u"vat"_s : u"intracom"_s);
+}
+
+QString CustomersListPageState::customerFileName(const Customer& customer)
+{
+    const QString fallback = u"client_%1.csv"_s.arg(customer.id);
+    // Codes come from the backend and from imports: anything but letters, digits, "-", "_" and "."
+    // becomes "_", so that the name never reaches another folder.
+    QString code;
+    for (const QChar c : CustomersList::text(customer.customerCode).trimmed())
+        code += (c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.') ? c : u'_';
+    code = code.left(120);
+    if (code.isEmpty() || std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c == u'.' || c == u'_'; }))
+        return fallback;
+    return u"client_"_s + code + u".csv"_s;
+}
+
+QCoro::Task<QList<QVariantList>> CustomersListPageState::exportRows(QList<Customer> customers)
+{
+    QPointer<CustomersListPageState> self(this);
+    const bool needsReasons = std::any_of(
+        customers.cbegin(), customers.cend(), [](const Customer& row) { return row.vatReasonId && CustomersList::text(row.vatReasonLabel).isEmpty(); });
+    if (m_vatReasonLabels.isEmpty() && needsReasons && repos()) {
+        try {
+            const QList<VatReason> reasons = co_await repos()->reference.vatReasons();
+            if (self) {
+                for (const VatReason& reason : reasons)
+                    m_vatReasonLabels.insert(reason.id, reason.label);
+            }
+        } catch (...) {
+            // The export goes on without the labels; "Régime TVA" stays empty where the record has none.
+        }
+    }
+    const QHash<qint64, QString> labels = self ? m_vatReasonLabels : QHash<qint64, QString>();
+    QList<QVariantList> out;
+    out.reserve(customers.size());
+    for (const Customer& row : std::as_const(customers))
+        out.append(PartyIo::customerExportRow(row, labels));
+    co_return out;
+}
+
+QCoro::Task<> CustomersListPageState::exportTask(QString format, std::optional<QString> fileName, std::optional<QList<Customer>> customers)
+{
+    QPointer<CustomersListPageState> self(this);
+    QList<QVariantList> values = co_await exportRows(customers ? std::move(*customers) : filtered());
+    if (!self || !alive())
+        co_return;
+    PartyIoContext context { saveDialog(), self.data() };
+    co_await PartyExport::exportPartyRows(context, fileName, format, PartyIo::customerExportHeadings(), PartyKind::customer, std::move(values));
+}
+
+void CustomersListPageState::exportAs(const QString& format)
+{
+    exportTask(format);
+}
+
+void CustomersListPageState::exportSelection()
+{
+    if (selected().isEmpty())
+        return;
+    exportTask(u"xlsx"_s, std::nullopt, selectedRows());
+}
+
+void CustomersListPageState::exportCustomer(qint64 id)
+{
+    const int index = indexOfId(id);
+    if (index < 0)
+        return;
+    const Customer& customer = rows().at(index);
+    exportTask(u"csv"_s, customerFileName(customer), QList<Customer> { customer });
+}
+
+void CustomersListPageState::downloadTemplate(const QString& format)
+{
+    PartyExport::downloadPartyTemplate(PartyIoContext { saveDialog(), this }, PartyKind::customer, format);
+}
+
+void CustomersListPageState::importCustomers()
+{
+    importTask();
+}
+
+QCoro::Task<> CustomersListPageState::importTask()
+{
+    QPointer<CustomersListPageState> self(this);
+    if (!repos())
+        co_return;
+    PartyImportContext context;
+    context.repositories = repos();
+    context.session = session();
+    context.saveDialog = saveDialog();
+    context.openDialog = m_openDialog;
+    context.page = this;
+    const std::optional<bool> wrote = co_await showPartyImportModal(context, PartyKind::customer, rows());
+    if (!self || !alive() || wrote != true)
+        co_return;
     co_await reloadTask();
 }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+class OpenFileDialog;
 class Repositories;
 
 /**
@@ -45,6 +46,8 @@ class CustomersListPageState : public ListPageRows<Customer> {
     /** Some row of the page has tags: the table shows its "Tags" column. */
     Q_PROPERTY(bool pageHasTags READ pageHasTags NOTIFY changed)
     Q_PROPERTY(TagsAwareState* tagState READ tagState CONSTANT)
+    /** The header card's subtitle, which follows the view. */
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
 
 public:
     explicit CustomersListPageState(QObject* parent = nullptr);
@@ -57,7 +60,8 @@ public:
     [[nodiscard]] TagsAwareState* tagState() const { return m_tags.get(); }
 
     [[nodiscard]] const QString& view() const { return m_view; }
-    void setView(const QString& view);
+    /** "all" when the given view is the current one, else the given view; page 1. */
+    Q_INVOKABLE void setView(const QString& view);
 
     /** The seven constant filter sections of the page, in order. */
     [[nodiscard]] static QList<FilterSection> constantSections();
@@ -92,6 +96,33 @@ public:
     Q_INVOKABLE QVariantList dialogSections() const;
     /** Asks the page's tag side for the tags of the rows shown. */
     Q_INVOKABLE void ensurePageTags();
+
+    // ---- the list's tools: listing views, import, exports ----
+
+    [[nodiscard]] QString subtitle() const;
+    /** The listing view's type toggle: "intracom" goes to "vat", any other view to "intracom". */
+    Q_INVOKABLE void switchListing();
+    /** VAT reason id → label, loaded at the first export whose rows need it; kept for the page's life. */
+    [[nodiscard]] const QHash<qint64, QString>& vatReasonLabels() const { return m_vatReasonLabels; }
+    /** Exports the given customers (the filtered ones, every page, when none) as "csv" or "xlsx". */
+    QCoro::Task<> exportTask(QString format, std::optional<QString> fileName = std::nullopt, std::optional<QList<Customer>> customers = std::nullopt);
+    /** The filtered customers as "csv" or "xlsx". */
+    Q_INVOKABLE void exportAs(const QString& format);
+    /** The selected customers (every loaded row whose id is selected) as "xlsx". */
+    Q_INVOKABLE void exportSelection();
+    /** One customer as "client_<code>.csv" ("client_<id>.csv" without a code). */
+    Q_INVOKABLE void exportCustomer(qint64 id);
+    /** The file name of one customer's export; the code is cleaned so that it only names a file. */
+    [[nodiscard]] static QString customerFileName(const Customer& customer);
+    /** The export values of the customers, one list per customer; loads the VAT reasons first when a row needs them. */
+    QCoro::Task<QList<QVariantList>> exportRows(QList<Customer> customers);
+    /** Saves the empty customer import template as "csv" or "xlsx". */
+    Q_INVOKABLE void downloadTemplate(const QString& format);
+    /** Opens the import assistant over the loaded customers; reloads when it wrote. */
+    Q_INVOKABLE void importCustomers();
+    QCoro::Task<> importTask();
+    /** For tests: the open dialog of the import assistant (null: the desktop's). */
+    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
 
 Q_SIGNALS:
     void repositoriesChanged();
@@ -155,4 +186,6 @@ private:
     // The rows the keys were made of: a new answer (a search's) mostly brings back the
     // same customers, whose keys are taken over instead of made again (lower-casing and local times are slow).
     QList<Customer> m_keyedRows;
+    QHash<qint64, QString> m_vatReasonLabels;
+    OpenFileDialog* m_openDialog = nullptr;
 };
