@@ -5,7 +5,7 @@ usage: run_win_host.py <source-dir> <build-dir>
 
 The program runs on a private X server, in a wine prefix inside the build folder, against the
 stand-in engine, which records what the host asked of it; a recording dwmapi.dll shows the
-title-bar decision. Ends with 77 (skipped) only when wine is not installed.
+title-bar decision; glass_window_checks.exe checks the window and text helpers directly. Ends with 77 (skipped) only when wine is not installed.
 """
 import os
 import pathlib
@@ -184,13 +184,21 @@ def main():
             if case_faults:
                 faults += ["%s: %s" % (case.name, fault) for fault in case_faults]
                 print("  recorded:\n    " + "\n    ".join(lines))
+        # The window and text checks that run without the program.
+        with tempfile.TemporaryFile() as output:
+            checks = subprocess.run([wine, win_build / "bin" / "glass_window_checks.exe"], env=env, timeout=RUN_TIMEOUT, stdout=output, stderr=subprocess.STDOUT)
+            output.seek(0)
+            report = output.read().decode(errors="replace")
+        print("%s: window and text checks" % ("ok" if checks.returncode == 0 else "FAIL"))
+        if checks.returncode != 0:
+            faults += ["window and text checks: " + line for line in report.splitlines() if line.startswith("FAIL")] or ["window and text checks: exit code %d" % checks.returncode]
     finally:
         subprocess.run([wineserver, "-k"], env=env, timeout=30)
         server.terminate()
         server.wait(timeout=10)
     for fault in faults:
         print(fault)
-    print("%d of %d starts as expected, %.1f s in all" % (len(CASES) - len({f.split(":")[0] for f in faults}), len(CASES), time.monotonic() - started))
+    print("%d fault(s), %.1f s in all" % (len(faults), time.monotonic() - started))
     return 1 if faults else 0
 
 
