@@ -148,7 +148,8 @@ def main():
     run(["cmake", "--build", win_build, "-j2"], env, timeout=300)
     print("built the Windows host in %.1f s" % (time.monotonic() - started))
 
-    env.update(WINEPREFIX=str(win_build / "prefix"), WINEDEBUG="-all", WINEDLLOVERRIDES="dwmapi=n;winemenubuilder.exe=d", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    # No prompts to fetch wine's .NET and HTML engines, no desktop menu entries.
+    env.update(WINEPREFIX=str(win_build / "prefix"), WINEDEBUG="-all", WINEDLLOVERRIDES="dwmapi=n,b;winemenubuilder.exe=d;mscoree=d;mshtml=d", LANG="C.UTF-8", LC_ALL="C.UTF-8")
     wineserver = shutil.which("wineserver") or "/usr/lib/wine/wineserver"
     server = start_x_server(env)
     faults = []
