@@ -9,7 +9,9 @@ title-bar decision; glass_window_checks.exe checks the window and text helpers d
 """
 import os
 import pathlib
+import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -102,6 +104,29 @@ def check_case(case, code, lines):
     return faults
 
 
+def check_resources(program):
+    """The version block, the manifest and the icon group embedded in the program."""
+    data = program.read_bytes()
+    faults = []
+    fixed = data.find(struct.pack("<II", 0xFEEF04BD, 0x00010000))
+    if fixed < 0 or struct.unpack_from("<IIII", data, fixed + 8) != (0x00010002, 0x00030006, 0x00010002, 0x00030006):
+        faults.append("the fixed version is not 1.2.3.6")
+    for key, value in (("FileVersion", "1.2.3+6"), ("ProductVersion", "1.2.3+6"), ("ProductName", "orvantis_glass"), ("FileDescription", "orvantis_glass"),
+                       ("InternalName", "orvantis_glass"), ("OriginalFilename", "orvantis_glass.exe")):
+        if not re.search(re.escape(key.encode("utf-16-le")) + b"(\x00\x00)+" + re.escape(value.encode("utf-16-le")) + b"\x00\x00", data):
+            faults.append("version entry %s is not %r" % (key, value))
+    if "040904e4".encode("utf-16-le") not in data or struct.pack("<HH", 0x0409, 1252) not in data:
+        faults.append("no translation entry 0x0409 / 1252")
+    for text in (b"PerMonitorV2", b'level="asInvoker" uiAccess="false"', b"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", b"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"):
+        if text not in data:
+            faults.append("the manifest lacks %r" % text.decode())
+    # The icon group: six 32-bit images of 256 (written 0), 128, 64, 48, 32 and 16 pixels.
+    group = b"\x00\x00\x01\x00\x06\x00" + b"".join(bytes((size % 256, size % 256)) + b"\x00\x00\x01\x00\x20\x00...." + b".." for size in (256, 128, 64, 48, 32, 16))
+    if not re.search(group, data, re.DOTALL):
+        faults.append("no icon group of six 32-bit images of 256 to 16 pixels")
+    return faults
+
+
 def run(command, env, timeout=RUN_TIMEOUT, check=True):
     # Output to a file, not a pipe: wine's background processes inherit it and would hold a pipe
     # open for seconds after the program ended.
@@ -147,12 +172,13 @@ def main():
              "-DCMAKE_TOOLCHAIN_FILE=%s" % (source / "cmake/mingw-w64-x86_64.cmake")], env, timeout=120)
     run(["cmake", "--build", win_build, "-j2"], env, timeout=300)
     print("built the Windows host in %.1f s" % (time.monotonic() - started))
+    faults = ["resources: " + fault for fault in check_resources(win_build / "bin" / "orvantis_glass.exe")]
+    print("%s: version block, manifest and icon group" % ("ok" if not faults else "FAIL"))
 
     # No prompts to fetch wine's .NET and HTML engines, no desktop menu entries.
     env.update(WINEPREFIX=str(win_build / "prefix"), WINEDEBUG="-all", WINEDLLOVERRIDES="dwmapi=n,b;winemenubuilder.exe=d;mscoree=d;mshtml=d", LANG="C.UTF-8", LC_ALL="C.UTF-8")
     wineserver = shutil.which("wineserver") or "/usr/lib/wine/wineserver"
     server = start_x_server(env)
-    faults = []
     try:
         if not (win_build / "prefix" / "system.reg").exists():
             run([wine, "wineboot", "-i"], env, timeout=120)
