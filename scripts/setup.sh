@@ -20,6 +20,7 @@ packages=(
   clang-format fonts-inter fonts-material-design-icons-iconfont fontconfig
   zip unzip libreoffice-calc-nogui
   xvfb xauth dbus
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 # Node and npm fetch the fonts Debian lacks; a machine may already carry its own.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
