@@ -130,6 +130,10 @@ public:
     QCoro::Task<> exportCsv(
         std::function<QList<QStringList>(const QList<int>&)> mapper, QString fileName, QStringList headers, std::optional<QList<int>> indices = std::nullopt);
 
+    /** The same rows as an Excel workbook of one sheet with the given name and heading colour. */
+    QCoro::Task<> exportXlsx(std::function<QList<QStringList>(const QList<int>&)> mapper, QString fileName, QStringList headers, QString sheetName,
+        QString accent, std::optional<QList<int>> indices = std::nullopt);
+
     [[nodiscard]] QVariantList perPageChoices() const { return { 10, 25, 50, 100 }; }
     [[nodiscard]] QVariantMap filtersValue() const { return ListFilters::toVariant(m_filters); }
     [[nodiscard]] QVariantMap defaultFiltersValue() const { return ListFilters::toVariant(defaultFilters()); }
