@@ -18,20 +18,53 @@ QString quoted(const QString& text)
 
 QString encodeCell(const QVariant& value)
 {
-    const QString text = csvValueText(value);
+    // Texts only: a negative number written as a number is not a formula.
+    const QString text = value.typeId() == QMetaType::QString ? csvFormulaGuard(value.toString()) : csvValueText(value);
     if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r'))
         return quoted(text);
     return text;
 }
 
-QString buildCell(const QString& text)
+QString buildCell(const QString& raw)
 {
-    if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n'))
+    const QString text = csvFormulaGuard(raw);
+    // A carriage return alone ends a row for spreadsheet programs and for our reader: quoted too.
+    if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r'))
         return quoted(text);
     return text;
 }
 
+bool startsFormula(QStringView text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text.at(at) == u'\'')
+        ++at;
+    if (at >= text.size())
+        return false;
+    const QChar first = text.at(at);
+    if (first == u'=' || first == u'@')
+        return true;
+    if (first != u'+' && first != u'-')
+        return false;
+    // A signed number or a phone number ("+32 470 12 34 56", "-12.5") runs nothing: it stays as written.
+    for (const QChar c : text.mid(at + 1)) {
+        if (!(c.isDigit() || c == u' ' || c == u'.' || c == u',' || c == u'/'))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+QString csvFormulaGuard(const QString& text)
+{
+    return startsFormula(text) ? u'\'' + text : text;
+}
+
+QString csvFormulaUnguard(const QString& text)
+{
+    return text.startsWith(u'\'') && startsFormula(text) ? text.mid(1) : text;
+}
 
 QString csvValueText(const QVariant& value)
 {

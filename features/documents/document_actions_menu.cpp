@@ -8,8 +8,8 @@
 #include "document_page_state.h"
 #include "document_row_view.h"
 #include "documents_navigator.h"
-#include "documents_save_dialog.h"
 #include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_menu.h"
 
 #include <QNetworkAccessManager>
@@ -119,7 +119,7 @@ QNetworkAccessManager* DocumentActionsMenu::network()
 DocumentActionsContext DocumentActionsMenu::context()
 {
     if (!m_saveDialog) {
-        m_ownDialog = std::make_unique<DocumentsSaveDialog>();
+        m_ownDialog = std::make_unique<ZvSaveDialog>();
         m_saveDialog = m_ownDialog.get();
     }
     return { m_documents, m_session, m_saveDialog, m_urlOpener, QPointer<QObject>(this) };

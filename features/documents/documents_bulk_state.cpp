@@ -2,7 +2,7 @@
 
 #include "core/platform/url_opener.h"
 #include "data/repositories/repositories.h"
-#include "documents_save_dialog.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 
 #include "core/api_exception.h"
 #include "core/i18n.h"
@@ -75,7 +75,7 @@ void DocumentsBulkState::setRepositoriesHolder(RepositoriesHolder* holder)
     m_repositoriesHolder = holder;
     m_documents = holder ? &holder->repositories().documents : nullptr;
     if (!m_saveDialog) {
-        m_ownDialog = std::make_unique<DocumentsSaveDialog>();
+        m_ownDialog = std::make_unique<ZvSaveDialog>();
         m_saveDialog = m_ownDialog.get();
     }
     Q_EMIT servicesChanged();

@@ -5,7 +5,7 @@ import Orvantis.Ui
 import Orvantis.Customers
 import Orvantis.Suppliers
 
-// The suppliers list ("/suppliers"): the header card with the tabs, the export and
+// The suppliers list ("/suppliers"): the header card with the tabs, the import, export and
 // multi-selection menus and "Ajouter un fournisseur", the search row and the filter chips, then
 // the table (the cards on a phone) and the pagination, or the error card. The state holds the
 // rows, filters, sort, page and selection; this view binds to it and hands user input back.
@@ -40,6 +40,24 @@ ListPageScaffold {
                 tabs: [ { label: qsTr("Tous") }, { label: qsTr("Actifs") }, { label: qsTr("Archivés") } ]
                 selectedIndex: ["all", "active", "archived"].indexOf(listState.tab)
                 onChanged: (index) => listState.tab = ["all", "active", "archived"][index]
+            },
+            ZvDropdownMenu {
+                id: importMenu
+                menuWidth: 260
+                entries: [
+                    ZvMenuItem { label: "Importer un fichier"; icon: ZvIcons.solid(0xF093); onTriggered: listState.importFile() },
+                    ZvMenuDivider { },
+                    ZvMenuItem { label: "Télécharger le modèle CSV"; icon: ZvIcons.solid(0xF6DD); onTriggered: listState.downloadTemplate("csv") },
+                    ZvMenuItem { label: "Télécharger le modèle Excel"; icon: ZvIcons.solid(0xF1C3); onTriggered: listState.downloadTemplate("xlsx") }
+                ]
+                ToolbarButton {
+                    objectName: "suppliersImport"
+                    label: "Importer"
+                    icon: ZvIcons.solid(0xF093)
+                    chevron: true
+                    compact: true
+                    action: () => importMenu.open()
+                }
             },
             ZvDropdownMenu {
                 id: exportMenu

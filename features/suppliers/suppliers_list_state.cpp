@@ -3,6 +3,9 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
+#include "features/customers/shared/party_export.h"
+#include "features/customers/shared/party_import_modal/party_import_body_state.h"
+#include "features/customers/shared/party_io/party_io.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -62,12 +65,6 @@ const QDateTime& absentCreation()
 {
     static const QDateTime absent(QDate(2000, 1, 1), QTime(0, 0));
     return absent;
-}
-
-QString categoryName(const QJsonObject& raw)
-{
-    const QString nested = raw.value(u"category"_s).toObject().value(u"name"_s).toString();
-    return nested.isEmpty() ? raw.value(u"category_name"_s).toString() : nested;
 }
 
 } // namespace SuppliersList
@@ -437,20 +434,6 @@ void SuppliersListPageState::selectArchived()
 
 // ---- export ----
 
-QStringList SuppliersListPageState::exportHeaders()
-{
-    return { u"ID"_s, u"Entreprise"_s, u"Personne de contact"_s, u"N° TVA"_s, u"Email"_s, u"Téléphone"_s, u"Site web"_s, u"Adresse"_s, u"Code postal"_s,
-        u"Ville"_s, u"Pays"_s, u"IBAN"_s, u"BIC"_s, u"Catégorie"_s, u"Statut"_s };
-}
-
-QStringList SuppliersListPageState::exportRow(const Supplier& s)
-{
-    using SuppliersList::text;
-    return { QString::number(s.id), s.company, text(s.contactPersonne), text(s.vatNumber), text(s.email), text(s.phone), text(s.website), text(s.address),
-        text(s.postalCode), text(s.city), s.country ? s.country->name : QString(), text(s.iban), text(s.bic), SuppliersList::categoryName(s.raw),
-        s.isArchived ? zvTr(u"Archivé"_s) : zvTr(u"Actif"_s) };
-}
-
 QString SuppliersListPageState::rowExportName(const Supplier& supplier)
 {
     const QString code = SuppliersList::text(supplier.supplierCode).trimmed();
@@ -479,24 +462,35 @@ void SuppliersListPageState::exportRowCsv(qint64 id)
         exportTask(u"csv"_s, QList<int> { index }, rowExportName(rows().at(index)));
 }
 
-QCoro::Task<> SuppliersListPageState::exportTask(QString format, std::optional<QList<int>> indices, QString fileName)
+QCoro::Task<> SuppliersListPageState::exportTask(QString format, std::optional<QList<int>> indices, std::optional<QString> fileName)
 {
-    const bool xlsx = format == "xlsx"_L1;
-    if (fileName.isEmpty())
-        fileName = u"fournisseurs_%1.%2"_s.arg(QDateTime::currentDateTime().toString(u"yyyy-MM-dd_HHmmss"_s), xlsx ? u"xlsx"_s : u"csv"_s);
-    QStringList headers;
-    for (const QString& header : exportHeaders())
-        headers.append(zvTr(header));
-    const auto mapper = [this](const QList<int>& chosen) {
-        QList<QStringList> out;
-        for (int index : chosen)
-            out.append(exportRow(rows().at(index)));
-        return out;
-    };
-    if (xlsx)
-        co_await exportXlsx(mapper, fileName, headers, zvTr(u"Fournisseurs"_s), u"F59E0B"_s, std::move(indices));
-    else
-        co_await exportCsv(mapper, fileName, headers, std::move(indices));
+    QList<QVariantList> cells;
+    for (int index : indices ? *indices : filteredIndices())
+        cells.append(PartyIo::supplierExportRow(rows().at(index)));
+    // The headings stay French in every language, like the import's recognition of them.
+    co_await PartyExport::exportPartyRows(
+        PartyIoContext { saveDialog(), this }, fileName, format, PartyIo::supplierExportHeadings(), PartyKind::supplier, cells);
+}
+
+void SuppliersListPageState::downloadTemplate(const QString& format)
+{
+    PartyExport::downloadPartyTemplate(PartyIoContext { saveDialog(), this }, PartyKind::supplier, format == "xlsx"_L1 ? u"xlsx"_s : u"csv"_s);
+}
+
+void SuppliersListPageState::importFile()
+{
+    importTask();
+}
+
+QCoro::Task<> SuppliersListPageState::importTask()
+{
+    QPointer<SuppliersListPageState> self(this);
+    if (!m_repositories)
+        co_return;
+    const std::optional<bool> imported
+        = co_await showPartyImportModal(PartyImportContext { m_repositories, session(), saveDialog(), m_openDialog, this }, PartyKind::supplier, {}, rows());
+    if (self && imported == true)
+        co_await reloadTask();
 }
 
 // ---- filters ----

@@ -16,13 +16,14 @@
 
 #include <memory>
 
+class OpenFileDialog;
 class Repositories;
 
 /**
  * The state of the suppliers list ("/suppliers"): a ListPageState over the shop's suppliers (every page of the
  * backend's list, so that selection, exports and filters cover all of them), with the
- * tabs (all, active, archived), the six constant filter sections and the tag section, single and bulk deletion, the CSV
- * export and the tag behaviour of the rows. Moves through `navigationRequested`.
+ * tabs (all, active, archived), the six constant filter sections and the tag section, single and bulk deletion, the
+ * exports, the import and the tag behaviour of the rows. Moves through `navigationRequested`.
  */
 class SuppliersListPageState : public ListPageRows<Supplier> {
     Q_OBJECT
@@ -74,9 +75,6 @@ public:
     Q_INVOKABLE QVariantList tagsOfId(qint64 id) const;
     Q_INVOKABLE bool hasPeppolRow(const Supplier& supplier) const { return hasPeppol(supplier); }
 
-    /** The headers and the 15 cells of one supplier in the exports. */
-    [[nodiscard]] static QStringList exportHeaders();
-    [[nodiscard]] static QStringList exportRow(const Supplier& supplier);
     /** The name of a single row's CSV file: "fournisseur_<code>.csv", else "fournisseur_<id>.csv". */
     [[nodiscard]] static QString rowExportName(const Supplier& supplier);
 
@@ -100,7 +98,14 @@ public:
     /** CSV of one row. */
     Q_INVOKABLE void exportRowCsv(qint64 id);
     /** Writes the rows (the filtered ones when none) as "csv" or "xlsx"; the name defaults to fournisseurs_<date>_<time>. */
-    QCoro::Task<> exportTask(QString format, std::optional<QList<int>> indices, QString fileName = QString());
+    QCoro::Task<> exportTask(QString format, std::optional<QList<int>> indices, std::optional<QString> fileName = std::nullopt);
+    /** Saves the import template as "csv" or "xlsx". */
+    Q_INVOKABLE void downloadTemplate(const QString& format);
+    /** Opens the import assistant over the loaded suppliers; the list reloads after a write. */
+    Q_INVOKABLE void importFile();
+    QCoro::Task<> importTask();
+    /** The import's file picker (tests give a fake; without one the desktop's). */
+    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
     /** Opens the filter dialog over the sections with countries; "Appliquer" replaces the filters. */
     Q_INVOKABLE void openFilters();
     QCoro::Task<> openFiltersTask();
@@ -130,5 +135,6 @@ private:
     QPointer<RepositoriesHolder> m_holder;
     Repositories* m_repositories = nullptr;
     std::unique_ptr<TagsAwareState> m_tags;
+    OpenFileDialog* m_openDialog = nullptr;
     QString m_tab = QStringLiteral("all");
 };

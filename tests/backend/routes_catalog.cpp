@@ -601,13 +601,20 @@ QList<QJsonObject> inventoryRows(const RouteContext& context, const InventoryFil
     return rows;
 }
 
-void sortRows(QList<QJsonObject>& rows, const QString& sort, bool ascending)
+void sortRows(QList<QJsonObject>& rows, const QString& requested, bool ascending)
 {
+    // The inventory table's column keys, as the page sends them, name these row fields.
+    static const QHash<QString, QString> columnKeys { { u"product_category_id"_s, u"category"_s }, { u"avg_buy_price"_s, u"average_purchase_price"_s },
+        { u"sales_value"_s, u"total_sales_value"_s }, { u"avg_sale_price"_s, u"average_sale_price"_s }, { u"profit"_s, u"gross_profit"_s },
+        { u"margin"_s, u"gross_profit_percent"_s } };
+    const QString sort = columnKeys.value(requested, requested);
     static const QStringList numeric { u"real_stock"_s, u"stock_value"_s, u"average_purchase_price"_s, u"average_sale_price"_s, u"unit_margin"_s,
         u"total_sales_value"_s, u"gross_profit"_s, u"gross_profit_percent"_s };
     const auto textOf = [&sort](const QJsonObject& row) {
         if (sort == "category"_L1)
             return row.value(u"category"_s).toObject().value(u"name"_s).toString();
+        if (sort == "stock_status"_L1)
+            return row.value(u"stock_status"_s).toString();
         return row.value(sort == "reference"_L1 ? u"reference"_s : u"name"_s).toString();
     };
     std::stable_sort(rows.begin(), rows.end(), [&](const QJsonObject& a, const QJsonObject& b) {

@@ -228,6 +228,11 @@ FormErrors partyErrors(const PartyKind& kind, const QJsonObject& body, bool crea
         || !FormChecks::missingText(body, u"first_name"_s) || !FormChecks::missingText(body, u"last_name"_s);
     if ((creating && !named) || (body.contains(u"name"_s) && FormChecks::missingText(body, u"name"_s) && !named))
         errors.add(u"name"_s, kind.nameMissing);
+    // Names are columns of 255 characters.
+    for (const QString& key : { u"company"_s, u"first_name"_s, u"last_name"_s }) {
+        if (body.value(key).toString().size() > 255)
+            errors.add(key, u"Ce champ ne peut pas dépasser 255 caractères."_s);
+    }
     const QJsonValue email = body.value(u"email"_s);
     if (email.isString() && !email.toString().trimmed().isEmpty()) {
         static const QRegularExpression shape(u"^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"_s);

@@ -51,6 +51,11 @@ private Q_SLOTS:
         QTest::newRow("line feed quoted") << QList<QVariantList> { { u"a\nb"_s } } << u"\r\n"_s << bom + "\"a\nb\"\r\n";
         QTest::newRow("numbers and booleans") << QList<QVariantList> { { 2.0, 0.1, -12.5, true, false, qint64(1234567890123) } } << u"\r\n"_s
                                               << bom + "2.0;0.1;-12.5;true;false;1234567890123\r\n";
+        QTest::newRow("formula-looking texts get an apostrophe")
+            << QList<QVariantList> { { u"=1+1"_s, u"@SUM(A1)"_s, u"+cmd|' /C calc'!A0"_s, u"-2+3"_s, u"'=x"_s } } << u"\r\n"_s
+            << bom + "'=1+1;'@SUM(A1);'+cmd|' /C calc'!A0;'-2+3;''=x\r\n";
+        QTest::newRow("signed numbers and phones stay as written") << QList<QVariantList> { { u"+32 470 12 34 56"_s, u"-12,5"_s, -3, u"a=b"_s, u"'quoted"_s } }
+                                                                   << u"\r\n"_s << bom + "+32 470 12 34 56;-12,5;-3;a=b;'quoted\r\n";
         QTest::newRow("accents stay UTF-8") << QList<QVariantList> { { u"Société générale"_s } } << u"\r\n"_s << bom + QByteArray("Société générale\r\n");
     }
     void encodeCsvRows()
@@ -67,10 +72,24 @@ private Q_SLOTS:
         QTest::addColumn<QList<QStringList>>("rows");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("headings only") << QStringList { u"Nom"_s, u"TVA"_s } << QList<QStringList> {} << bom + "Nom;TVA\n";
-        QTest::newRow("carriage return stays bare") << QStringList { u"a"_s } << QList<QStringList> { QStringList { u"\r"_s } } << bom + "a\n\r\n";
+        QTest::newRow("carriage return alone is quoted") << QStringList { u"a"_s } << QList<QStringList> { QStringList { u"\r"_s } } << bom + "a\n\"\r\"\n";
+        QTest::newRow("formula guarded") << QStringList { u"h"_s } << QList<QStringList> { QStringList { u"=HYPERLINK(\"x\")"_s } }
+                                         << bom + "h\n\"'=HYPERLINK(\"\"x\"\")\"\n";
         QTest::newRow("semicolon, quote, line feed") << QStringList { u"h"_s } << QList<QStringList> { QStringList { u"x;y"_s, u"\"q\""_s, u"l\nf"_s } }
                                                      << bom + "h\n\"x;y\";\"\"\"q\"\"\";\"l\nf\"\n";
     }
+    void formulaGuardRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const QString& text : { u"=A1"_s, u"'=A1"_s, u"''@x"_s, u"-"_s, u"+32 2 123 45 67"_s, u"'"_s, u"''"_s, u"'plain"_s, QString() })
+            QTest::newRow(qPrintable(text.isEmpty() ? u"(empty)"_s : text)) << text;
+    }
+    void formulaGuardRoundTrip()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(csvFormulaUnguard(csvFormulaGuard(text)), text);
+    }
+
     void buildCsvRows()
     {
         QFETCH(QStringList, headings);

@@ -1,3 +1,4 @@
+#include "core/files/csv_writer.h"
 #include "core/files/spreadsheet_reader.h"
 #include "core/files/xlsx_writer.h"
 #include "test_env.h"
@@ -11,22 +12,56 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QString libreOfficeProgram()
+{
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+    return soffice.isEmpty() ? QStandardPaths::findExecutable(u"libreoffice"_s) : soffice;
+}
+
 /**
- * A spreadsheet program opens what the writer writes: LibreOffice (installed by scripts/setup.sh)
- * converts a written workbook to CSV headless, and every cell reads as it was written.
+ * Has LibreOffice convert `file` (in `dir`) to a semicolon-separated UTF-8 CSV headless and reads
+ * the cells back; `inputFilter` names how the file is read when it is not a workbook.
+ */
+SheetTable libreOfficeCells(const QTemporaryDir& dir, const QString& file, const QString& outputName, const QStringList& inputFilter = {})
+{
+    QProcess convert;
+    convert.setWorkingDirectory(dir.path());
+    // A profile of its own, so that no running or earlier LibreOffice interferes.
+    QStringList arguments { u"-env:UserInstallation=file://"_s + dir.filePath(u"profile"_s), u"--headless"_s, u"--norestore"_s };
+    arguments << inputFilter;
+    arguments << u"--convert-to"_s << u"csv:Text - txt - csv (StarCalc):59,34,76,1"_s << u"--outdir"_s << dir.filePath(u"out"_s) << file;
+    convert.start(libreOfficeProgram(), arguments);
+    if (!convert.waitForFinished(180000) || convert.exitCode() != 0)
+        qWarning() << "LibreOffice:" << convert.readAllStandardError();
+    QFile csv(dir.filePath(u"out/"_s + outputName));
+    if (!csv.open(QIODevice::ReadOnly)) {
+        qWarning() << "LibreOffice wrote no" << outputName << convert.readAllStandardOutput() << convert.readAllStandardError();
+        return {};
+    }
+    return parseCsv(QString::fromUtf8(csv.readAll()));
+}
+
+} // namespace
+
+/**
+ * A spreadsheet program opens what the writers write: LibreOffice (installed by scripts/setup.sh)
+ * converts a written workbook, and a written CSV file, to CSV headless, and every cell reads as it
+ * was written.
  */
 class TestXlsxLibreOffice : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void init()
+    {
+        if (libreOfficeProgram().isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed: scripts/setup.sh installs libreoffice-calc-nogui");
+    }
+
     void libreOfficeReadsTheCells()
     {
-        QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
-        if (soffice.isEmpty())
-            soffice = QStandardPaths::findExecutable(u"libreoffice"_s);
-        if (soffice.isEmpty())
-            QSKIP("LibreOffice (soffice) is not installed: scripts/setup.sh installs libreoffice-calc-nogui");
-
         const QList<std::pair<QVariant, QString>> cases {
             { u"say \"hi\""_s, u"say \"hi\""_s },
             { u"a;b,c\td"_s, u"a;b,c\td"_s },
@@ -64,17 +99,41 @@ private Q_SLOTS:
         file.write(buildXlsx(sheet));
         file.close();
 
-        QProcess convert;
-        convert.setWorkingDirectory(dir.path());
-        // A profile of its own, so that no running or earlier LibreOffice interferes.
-        convert.start(soffice,
-            { u"-env:UserInstallation=file://"_s + dir.filePath(u"profile"_s), u"--headless"_s, u"--norestore"_s, u"--convert-to"_s,
-                u"csv:Text - txt - csv (StarCalc):59,34,76,1"_s, u"--outdir"_s, dir.path(), file.fileName() });
-        QVERIFY(convert.waitForFinished(180000));
-        QVERIFY2(convert.exitCode() == 0, convert.readAllStandardError().constData());
-        QFile csv(dir.filePath(u"export.csv"_s));
-        QVERIFY2(csv.open(QIODevice::ReadOnly), qPrintable(QString::fromUtf8(convert.readAllStandardOutput() + convert.readAllStandardError())));
-        const SheetTable read = parseCsv(QString::fromUtf8(csv.readAll()));
+        const SheetTable read = libreOfficeCells(dir, file.fileName(), u"export.csv"_s);
+        QCOMPARE(read.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            QCOMPARE(read[i], expected[i]);
+    }
+
+    // Our CSV, read by LibreOffice as a semicolon-separated UTF-8 file: the same cells, a text that
+    // would run as a formula shown as text with its guarding apostrophe.
+    void libreOfficeReadsTheCsv()
+    {
+        const QList<std::pair<QVariant, QString>> cases {
+            { u"say \"hi\""_s, u"say \"hi\""_s },
+            { u"a;b,c"_s, u"a;b,c"_s },
+            { u"ligne 1\nligne 2"_s, u"ligne 1\nligne 2"_s },
+            { u"Société Générale à Liège"_s, u"Société Générale à Liège"_s },
+            { u"€ 1 234,50"_s, u"€ 1 234,50"_s },
+            { u"😀 👍🏽 🇧🇪"_s, u"😀 👍🏽 🇧🇪"_s },
+            { u"=HYPERLINK(\"http://x\")"_s, u"'=HYPERLINK(\"http://x\")"_s },
+            { u"@SUM(1)"_s, u"'@SUM(1)"_s },
+            { QString(32767, u'x'), QString(32767, u'x') },
+            { QVariant(), QString() },
+        };
+        QList<QVariantList> rows { { u"N°"_s, u"Valeur"_s } };
+        SheetTable expected { { u"N°"_s, u"Valeur"_s } };
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            rows.append({ u"r%1"_s.arg(i + 1), cases[i].first });
+            expected.append({ u"r%1"_s.arg(i + 1), cases[i].second });
+        }
+        QTemporaryDir dir;
+        QFile file(dir.filePath(u"clients.csv"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodeCsv(rows).toUtf8());
+        file.close();
+        // Read as text (column type 2), semicolon-separated, UTF-8, from the first line.
+        const SheetTable read = libreOfficeCells(dir, file.fileName(), u"clients.csv"_s, { u"--infilter=CSV:59,34,76,1,1/2/2/2"_s });
         QCOMPARE(read.size(), expected.size());
         for (qsizetype i = 0; i < expected.size(); ++i)
             QCOMPARE(read[i], expected[i]);

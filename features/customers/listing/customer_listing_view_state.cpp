@@ -4,8 +4,8 @@
 #include "core/i18n.h"
 #include "core/platform/url_opener.h"
 #include "data/repositories/repositories.h"
-#include "listing_save_dialog.h"
 #include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QDate>
@@ -377,7 +377,7 @@ SaveFileDialog& CustomerListingViewState::saveDialog()
     if (m_saveDialog)
         return *m_saveDialog;
     if (!m_ownDialog)
-        m_ownDialog = std::make_unique<ListingSaveDialog>();
+        m_ownDialog = std::make_unique<ZvSaveDialog>();
     return *m_ownDialog;
 }
 

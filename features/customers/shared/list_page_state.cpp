@@ -3,9 +3,8 @@
 #include "core/api_exception.h"
 #include "core/files/csv_writer.h"
 #include "core/files/save_file.h"
-#include "core/files/xlsx_writer.h"
 #include "core/i18n.h"
-#include "csv_save_dialog.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 using namespace Qt::StringLiterals;
@@ -331,50 +330,12 @@ QCoro::Task<> ListPageState::exportCsv(
     std::unique_ptr<SaveFileDialog> own;
     SaveFileDialog* dialog = m_saveDialog;
     if (!dialog) {
-        own = std::make_unique<CsvSaveDialog>();
+        own = std::make_unique<ZvSaveDialog>();
         dialog = own.get();
     }
     try {
         const QString text = buildCsv(headers, mapper(rows));
         const QString path = co_await saveTextFileImpl(*dialog, text, fileName);
-        if (!self || self->m_leaving)
-            co_return;
-        if (!path.isEmpty())
-            toast(zvTr(u"{dataCount} ligne(s) exportée(s)."_s, { { u"dataCount"_s, rows.size() } }), ZvToasts::Success);
-    } catch (...) {
-        if (self)
-            toast(zvTr(u"Export impossible."_s), ZvToasts::Error);
-    }
-}
-
-QCoro::Task<> ListPageState::exportXlsx(std::function<QList<QStringList>(const QList<int>&)> mapper, QString fileName, QStringList headers, QString sheetName,
-    QString accent, std::optional<QList<int>> indices)
-{
-    QPointer<ListPageState> self(this);
-    const QList<int> rows = indices ? *indices : filteredIndices();
-    if (rows.isEmpty()) {
-        toast(zvTr(u"Aucune ligne à exporter."_s), ZvToasts::Warning);
-        co_return;
-    }
-    std::unique_ptr<SaveFileDialog> own;
-    SaveFileDialog* dialog = m_saveDialog;
-    if (!dialog) {
-        own = std::make_unique<CsvSaveDialog>();
-        dialog = own.get();
-    }
-    try {
-        XlsxSheet sheet;
-        sheet.name = sheetName;
-        sheet.headers = headers;
-        sheet.accent = accent;
-        for (const QStringList& cells : mapper(rows)) {
-            QVariantList row;
-            for (const QString& cell : cells)
-                row.append(cell);
-            sheet.rows.append(row);
-        }
-        const QString path
-            = co_await saveBytesFileImpl(*dialog, buildXlsx(sheet), fileName, u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"_s);
         if (!self || self->m_leaving)
             co_return;
         if (!path.isEmpty())

@@ -71,6 +71,8 @@ public:
     void setSession(AppSession* session);
     /** Where exports are saved (tests give a fake; without one a Qt file dialog). */
     void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
+    /** The save dialog a test gave; none: the desktop's. */
+    [[nodiscard]] SaveFileDialog* saveDialog() const { return m_saveDialog; }
 
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] const std::optional<QString>& error() const { return m_error; }
@@ -129,10 +131,6 @@ public:
     /** CSV of the given rows (the filtered ones when none), saved through the dialog; toasts the outcome. */
     QCoro::Task<> exportCsv(
         std::function<QList<QStringList>(const QList<int>&)> mapper, QString fileName, QStringList headers, std::optional<QList<int>> indices = std::nullopt);
-
-    /** The same rows as an Excel workbook of one sheet with the given name and heading colour. */
-    QCoro::Task<> exportXlsx(std::function<QList<QStringList>(const QList<int>&)> mapper, QString fileName, QStringList headers, QString sheetName,
-        QString accent, std::optional<QList<int>> indices = std::nullopt);
 
     [[nodiscard]] QVariantList perPageChoices() const { return { 10, 25, 50, 100 }; }
     [[nodiscard]] QVariantMap filtersValue() const { return ListFilters::toVariant(m_filters); }

@@ -134,8 +134,8 @@ private Q_SLOTS:
         QTest::newRow("flag absent") << u"/credits"_s << QVariantMap { { u"create"_s, false } };
         QTest::newRow("path wins over query") << u"/vat/2024-q1?slug=x"_s << QVariantMap { { u"slug"_s, u"2024-q1"_s } };
         QTest::newRow("alias of vat") << u"/vat-declarations/2024-q2"_s << QVariantMap { { u"slug"_s, u"2024-q2"_s } };
-        QTest::newRow("text absent") << u"/customer-groups"_s << QVariantMap {};
-        QTest::newRow("text from the query") << u"/customer-groups?search=abc"_s << QVariantMap { { u"search"_s, u"abc"_s } };
+        QTest::newRow("text absent") << u"/community/features"_s << QVariantMap {};
+        QTest::newRow("text from the query") << u"/community/features?sort=abc"_s << QVariantMap { { u"sort"_s, u"abc"_s } };
         QTest::newRow("bank sync") << u"/integrations/bank-sync?connect=1&account=9"_s << QVariantMap { { u"account"_s, u"9"_s }, { u"connect"_s, true } };
         QTest::newRow("treasury") << u"/bank-sync/treasury?from=2024-01-01"_s << QVariantMap { { u"from"_s, u"2024-01-01"_s } };
         QTest::newRow("inbox") << u"/peppol/inbox"_s << QVariantMap { { u"outbox"_s, false }, { u"componentKey"_s, u"peppol-inbox"_s } };

@@ -329,18 +329,26 @@ private Q_SLOTS:
         QVERIFY(f.dialog.offered.isEmpty());
     }
 
-    void exportRowHasTheFifteenCells()
+    void templatesAndImport()
     {
-        Supplier s = Supplier::fromJson(QJsonObject { { u"id"_s, 5 }, { u"company"_s, u"Nom légal"_s }, { u"display_name"_s, u"Affiché"_s },
-            { u"is_archived"_s, true }, { u"category"_s, QJsonObject { { u"name"_s, u"Matériel"_s } } },
-            { u"country"_s, QJsonObject { { u"id"_s, 22 }, { u"name"_s, u"Belgique"_s } } } });
-        const QStringList cells = SuppliersListPageState::exportRow(s);
-        QCOMPARE(cells.size(), SuppliersListPageState::exportHeaders().size());
-        QCOMPARE(cells.size(), 15);
-        QCOMPARE(cells.at(1), u"Nom légal"_s);
-        QCOMPARE(cells.at(10), u"Belgique"_s);
-        QCOMPARE(cells.at(13), u"Matériel"_s);
-        QCOMPARE(cells.at(14), u"Archivé"_s);
+        SuppliersListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        f.dialog.answer = m_dir.filePath(u"modele.csv"_s);
+        f.state->downloadTemplate(u"csv"_s);
+        QTRY_COMPARE(lastToast().message, u"Modèle téléchargé."_s);
+        QCOMPARE(f.dialog.offered, u"fournisseurs_template.csv"_s);
+        QFile csv(f.dialog.answer);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QVERIFY(csv.readAll().contains("company"));
+        // The assistant closed without a write changes nothing; after a write the list reloads.
+        m_backend.clearRequests();
+        await(f.state->importTask());
+        QCOMPARE(m_overlays, 1);
+        QVERIFY(m_backend.requestsTo(u"GET"_s, kSuppliersListPath).isEmpty());
+        m_answer = true;
+        await(f.state->importTask());
+        QCOMPARE(m_overlays, 2);
+        QVERIFY(!m_backend.requestsTo(u"GET"_s, kSuppliersListPath).isEmpty());
     }
 
     void deletesOneSupplierInPlace()

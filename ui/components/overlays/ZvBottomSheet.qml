@@ -13,6 +13,8 @@ Item {
     property string title: ""
     property string subtitle: ""
     property var icon: null
+    // The close button; a sheet that must not be left (an import running) hides it.
+    property bool showClose: true
     property Component header: null
     property Component footer: null
     property var actions: []
@@ -126,6 +128,7 @@ Item {
                 }
                 ZvIconButton {
                     objectName: "sheetClose"
+                    visible: sheet.showClose
                     x: parent.width - 12 - width
                     y: (parent.height - height) / 2
                     icon: "close"

@@ -107,6 +107,14 @@ void ZvOverlayRequest::close(const QVariant& value)
     Q_EMIT completed(m_result);
 }
 
+void ZvOverlayRequest::setDismissible(bool dismissible)
+{
+    if (dismissible == m_dismissible)
+        return;
+    m_dismissible = dismissible;
+    Q_EMIT dismissibleChanged();
+}
+
 void ZvOverlayRequest::dismiss()
 {
     close(QVariant());

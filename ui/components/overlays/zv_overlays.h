@@ -122,7 +122,7 @@ class ZvOverlayRequest : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("overlays are opened through ZvOverlays")
     Q_PROPERTY(Kind kind READ kind CONSTANT)
-    Q_PROPERTY(bool dismissible READ dismissible CONSTANT)
+    Q_PROPERTY(bool dismissible READ dismissible NOTIFY dismissibleChanged)
     Q_PROPERTY(bool done READ isDone NOTIFY completed)
     Q_PROPERTY(QVariant result READ result NOTIFY completed)
 
@@ -135,6 +135,8 @@ public:
 
     [[nodiscard]] Kind kind() const { return m_kind; }
     [[nodiscard]] bool dismissible() const { return m_dismissible; }
+    /** A content that must not be left half-way (an import running) refuses the close button, Escape and taps beside it for a while. */
+    void setDismissible(bool dismissible);
     [[nodiscard]] bool isDone() const { return m_done; }
     /** Invalid while open and when it ended without a value. */
     [[nodiscard]] QVariant result() const { return m_result; }
@@ -148,6 +150,7 @@ public:
 
 Q_SIGNALS:
     void completed(const QVariant& result);
+    void dismissibleChanged();
     /** Escape on a request that is not dismissible: its content decides what the key does. */
     void escapePressed();
 
@@ -204,7 +207,7 @@ class ZvModalRequest : public ZvOverlayRequest {
     Q_PROPERTY(QQmlComponent* footer READ footer CONSTANT)
     Q_PROPERTY(QList<QObject*> actions READ actions CONSTANT)
     Q_PROPERTY(int size READ size CONSTANT)
-    Q_PROPERTY(bool showClose READ showClose CONSTANT)
+    Q_PROPERTY(bool showClose READ showClose NOTIFY dismissibleChanged)
     Q_PROPERTY(bool scrollable READ scrollable CONSTANT)
     Q_PROPERTY(qreal paddingLeft READ paddingLeft CONSTANT)
     Q_PROPERTY(qreal paddingTop READ paddingTop CONSTANT)
@@ -241,7 +244,7 @@ public:
     [[nodiscard]] QList<QObject*> actions() const;
     [[nodiscard]] int size() const { return m_parts.size; }
     /** The panel's close button: asked for and the dialog dismissible. */
-    [[nodiscard]] bool showClose() const { return m_parts.showClose; }
+    [[nodiscard]] bool showClose() const { return m_parts.showClose && dismissible(); }
     [[nodiscard]] bool scrollable() const { return m_parts.scrollable; }
     [[nodiscard]] qreal paddingLeft() const { return m_parts.padding.left(); }
     [[nodiscard]] qreal paddingTop() const { return m_parts.padding.top(); }

@@ -1,0 +1,168 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Catalog
+
+// One line of the category tree: indented by depth, the fold chevron (or the sub-category arrow),
+// the tinted folder tile or picture, the name with its "Par défaut" badge and the description, the
+// product count of the branch and the three actions. A tap folds a category that has children.
+Item {
+    id: row
+
+    required property int index
+    required property var categoryId
+    required property string name
+    required property string description
+    required property color color
+    required property string image
+    required property int depth
+    required property bool hasChildren
+    required property bool expanded
+    required property bool isDefault
+    required property var productCount
+    property var pageState: null
+    // On a phone the count and actions columns are tighter, so that the name keeps some room.
+    readonly property bool narrow: width < 600
+    readonly property real countWidth: narrow ? 44 : 100
+    readonly property real actionsWidth: narrow ? 104 : 130
+
+    objectName: "categoryRow"
+    implicitHeight: Math.max(56, texts.implicitHeight + 20)
+
+    Rectangle {
+        anchors.fill: parent
+        color: hover.hovered ? ZvTheme.hover : "transparent"
+    }
+    HoverHandler { id: hover }
+    TapHandler {
+        onTapped: if (row.hasChildren && row.pageState) row.pageState.toggle(row.categoryId)
+    }
+
+    Item {
+        id: slot
+        x: 16 + 28 * row.depth
+        width: 20
+        height: parent.height
+        ZvIcon {
+            anchors.centerIn: parent
+            visible: row.hasChildren || row.depth > 0
+            icon: row.hasChildren ? ZvIcons.solid(row.expanded ? 0xF078 : 0xF054) : ZvIcons.material("subdirectory_arrow_right")
+            size: row.hasChildren ? 11 : 16
+            color: ZvTheme.textMuted
+        }
+    }
+
+    Rectangle {
+        id: tile
+        anchors.left: slot.right
+        anchors.leftMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32; height: 32
+        radius: 8
+        color: Qt.rgba(row.color.r, row.color.g, row.color.b, 0.15)
+        clip: true
+        Image {
+            id: picture
+            anchors.fill: parent
+            visible: row.image.length > 0 && status !== Image.Error
+            source: row.image
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+        }
+        ZvIcon {
+            anchors.centerIn: parent
+            visible: !picture.visible || picture.status !== Image.Ready
+            icon: ZvIcons.solid(0xF07B)
+            size: 14
+            color: row.color
+        }
+    }
+
+    Column {
+        id: texts
+        anchors.left: tile.right
+        anchors.leftMargin: 12
+        anchors.right: countSlot.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Row {
+            width: parent.width
+            spacing: 8
+            ZvLabel {
+                objectName: "categoryName"
+                width: Math.max(0, Math.min(implicitWidth, parent.width - (defaultBadge.visible ? defaultBadge.width + 8 : 0)))
+                text: row.name
+                textFormat: Text.PlainText
+                textStyle: ZvText.sm(ZvTheme.textPrimary, 600)
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            ZvBadge {
+                id: defaultBadge
+                visible: row.isDefault
+                text: qsTr("Par défaut")
+                variant: ZvBadgeVariant.Indigo
+                size: ZvBadgeSize.Sm
+            }
+        }
+        ZvLabel {
+            width: parent.width
+            visible: row.description.length > 0
+            text: row.description
+            textFormat: Text.PlainText
+            textStyle: ZvText.xs(ZvTheme.textMuted)
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+
+    Item {
+        id: countSlot
+        anchors.right: actions.left
+        anchors.rightMargin: 0
+        width: row.countWidth
+        height: parent.height
+        ZvCountBadge {
+            objectName: "categoryCount"
+            anchors.verticalCenter: parent.verticalCenter
+            count: row.productCount
+            color: "#EF4444"
+            soft: true
+            size: 18
+        }
+    }
+
+    Row {
+        id: actions
+        anchors.right: parent.right
+        anchors.rightMargin: row.narrow ? 8 : 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: row.actionsWidth
+        layoutDirection: Qt.RightToLeft
+        spacing: 4
+        ZvIconButton {
+            objectName: "categoryDelete"
+            icon: ZvIcons.solid(0xF1F8)
+            tooltip: qsTr("Supprimer")
+            size: 32
+            hoverIconColor: "#DC2626"
+            action: () => row.pageState.remove(row.categoryId)
+        }
+        ZvIconButton {
+            objectName: "categoryEdit"
+            icon: ZvIcons.solid(0xF304)
+            tooltip: qsTr("Modifier")
+            size: 32
+            action: () => row.pageState.edit(row.categoryId, 0)
+        }
+        ZvIconButton {
+            objectName: "categoryAddChild"
+            icon: ZvIcons.solid(0xF067)
+            tooltip: qsTr("Sous-catégorie")
+            size: 32
+            action: () => row.pageState.edit(0, row.categoryId)
+        }
+    }
+
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: ZvTheme.divider }
+}

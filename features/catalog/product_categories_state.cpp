@@ -1,0 +1,508 @@
+#include "product_categories_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonObject>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+namespace ProductCategoriesPage {
+
+const QColor kDefaultColor(0x63, 0x66, 0xF1);
+
+void toast(const QString& message, ZvToasts::Type type)
+{
+    ZvToasts::instance()->show(message, type);
+}
+
+void collectParents(const QList<ProductCategory>& list, QSet<qint64>& out)
+{
+    for (const ProductCategory& category : list) {
+        if (!category.children.isEmpty()) {
+            out.insert(category.id);
+            collectParents(category.children, out);
+        }
+    }
+}
+
+bool anyDescendantMatches(const QList<ProductCategory>& list, const QString& query)
+{
+    for (const ProductCategory& category : list) {
+        if (category.name.toLower().contains(query) || anyDescendantMatches(category.children, query))
+            return true;
+    }
+    return false;
+}
+
+std::optional<ProductCategory> findIn(const QList<ProductCategory>& list, qint64 id)
+{
+    for (const ProductCategory& category : list) {
+        if (category.id == id)
+            return category;
+        if (std::optional<ProductCategory> found = findIn(category.children, id))
+            return found;
+    }
+    return std::nullopt;
+}
+
+} // namespace ProductCategoriesPage
+} // namespace
+
+// ---- rows model ----
+
+ProductCategoryRowsModel::ProductCategoryRowsModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int ProductCategoryRowsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant ProductCategoryRowsModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const ProductCategoryRow& row = m_rows.at(index.row());
+    const ProductCategory& category = row.category;
+    switch (role) {
+    case IdRole:
+        return category.id;
+    case Qt::DisplayRole:
+    case NameRole:
+        return category.name;
+    case DescriptionRole:
+        return category.description.value_or(QString());
+    case ColorRole:
+        return CategoriesPageState::colorOf(category.color);
+    case ImageRole: {
+        // Only web addresses are shown as pictures; anything else keeps the folder icon.
+        if (!category.image || !category.image->startsWith("http"_L1))
+            return QString();
+        return ImageUrls::resolve(category.image).value_or(QString());
+    }
+    case DepthRole:
+        return row.depth;
+    case HasChildrenRole:
+        return !category.children.isEmpty();
+    case ExpandedRole:
+        return row.expanded;
+    case IsDefaultRole:
+        return category.isDefault;
+    case CountRole:
+        return row.count;
+    case ParentIdRole:
+        return category.parentId.value_or(0);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ProductCategoryRowsModel::roleNames() const
+{
+    return {
+        { IdRole, "categoryId" },
+        { NameRole, "name" },
+        { DescriptionRole, "description" },
+        { ColorRole, "color" },
+        { ImageRole, "image" },
+        { DepthRole, "depth" },
+        { HasChildrenRole, "hasChildren" },
+        { ExpandedRole, "expanded" },
+        { IsDefaultRole, "isDefault" },
+        { CountRole, "productCount" },
+        { ParentIdRole, "parentId" },
+    };
+}
+
+void ProductCategoryRowsModel::replace(QList<ProductCategoryRow> rows)
+{
+    const bool countChanges = rows.size() != m_rows.size();
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    if (countChanges)
+        Q_EMIT countChanged();
+}
+
+// ---- page state ----
+
+CategoriesPageState::CategoriesPageState(QObject* parent)
+    : QObject(parent)
+    , m_rows(new ProductCategoryRowsModel(this))
+{
+}
+
+CategoriesPageState::~CategoriesPageState() = default;
+
+void CategoriesPageState::componentComplete()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    reload();
+}
+
+void CategoriesPageState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_holder)
+        return;
+    m_holder = holder;
+    m_repositories = holder ? &holder->repositories() : nullptr;
+    Q_EMIT inputsChanged();
+}
+
+void CategoriesPageState::setRepositories(Repositories* repositories)
+{
+    m_repositories = repositories;
+}
+
+void CategoriesPageState::setSession(AppSession* session)
+{
+    if (session == m_session)
+        return;
+    m_session = session;
+    Q_EMIT inputsChanged();
+}
+
+QStringList CategoriesPageState::palette()
+{
+    static const QStringList colors { u"#6366F1"_s, u"#8B5CF6"_s, u"#EC4899"_s, u"#EF4444"_s, u"#F97316"_s, u"#F59E0B"_s, u"#22C55E"_s, u"#10B981"_s,
+        u"#06B6D4"_s, u"#3B82F6"_s, u"#64748B"_s, u"#1F2937"_s };
+    return colors;
+}
+
+void CategoriesPageState::setSearch(const QString& search)
+{
+    if (search == m_search)
+        return;
+    m_search = search;
+    rebuild();
+}
+
+// ---- tree arithmetic ----
+
+QList<ProductCategory> CategoriesPageState::flat(const QList<ProductCategory>& list)
+{
+    QList<ProductCategory> out;
+    for (const ProductCategory& category : list) {
+        out.append(category);
+        out.append(flat(category.children));
+    }
+    return out;
+}
+
+qint64 CategoriesPageState::countOf(const ProductCategory& category, const QHash<qint64, qint64>& counts)
+{
+    qint64 total = category.productsCount ? *category.productsCount : counts.value(category.id, 0);
+    for (const ProductCategory& child : category.children)
+        total += countOf(child, counts);
+    return total;
+}
+
+QColor CategoriesPageState::colorOf(const std::optional<QString>& text)
+{
+    using ProductCategoriesPage::kDefaultColor;
+    if (!text)
+        return kDefaultColor;
+    QString hex = QString(*text).remove(u'#').trimmed();
+    if (hex.size() == 3) {
+        QString doubled;
+        for (const QChar c : std::as_const(hex))
+            doubled += QString(2, c);
+        hex = doubled;
+    }
+    if (hex.size() != 6)
+        return kDefaultColor;
+    bool ok = false;
+    const uint value = hex.toUInt(&ok, 16);
+    if (!ok)
+        return kDefaultColor;
+    return QColor::fromRgb(QRgb(0xFF000000u | value));
+}
+
+QList<ProductCategoryRow> CategoriesPageState::visibleRows(
+    const QList<ProductCategory>& list, int depth, const QString& query, const QSet<qint64>& collapsed, const QHash<qint64, qint64>& counts)
+{
+    QList<ProductCategoryRow> out;
+    for (const ProductCategory& category : list) {
+        const bool matches = query.isEmpty() || category.name.toLower().contains(query);
+        if (!matches && !ProductCategoriesPage::anyDescendantMatches(category.children, query))
+            continue;
+        const bool open = !collapsed.contains(category.id) || !query.isEmpty();
+        out.append(ProductCategoryRow { category, depth, countOf(category, counts), open });
+        if (open)
+            out.append(visibleRows(category.children, depth + 1, query, collapsed, counts));
+    }
+    return out;
+}
+
+QString CategoriesPageState::deleteMessage(const ProductCategory& category, qint64 products)
+{
+    QString message = category.children.isEmpty() ? zvTr(u"La catégorie « {name} » sera supprimée."_s, { { u"name"_s, category.name } })
+                                                  : zvTr(u"La catégorie « {name} » et ses {childrenCount} sous-catégorie(s) seront supprimées."_s,
+                                                      { { u"name"_s, category.name }, { u"childrenCount"_s, category.children.size() } });
+    if (products > 0)
+        message += u' ' + zvTr(u"{n} produit(s) resteront sans catégorie."_s, { { u"n"_s, products } });
+    return message;
+}
+
+std::optional<ProductCategory> CategoriesPageState::find(qint64 id) const
+{
+    return ProductCategoriesPage::findIn(m_categories, id);
+}
+
+void CategoriesPageState::rebuild()
+{
+    m_rows->replace(visibleRows(m_categories, 0, m_search.trimmed().toLower(), m_collapsed, m_counts));
+    Q_EMIT changed();
+}
+
+// ---- loading ----
+
+void CategoriesPageState::reload()
+{
+    load();
+}
+
+QCoro::Task<> CategoriesPageState::load()
+{
+    QPointer<CategoriesPageState> self(this);
+    m_loading = true;
+    m_error.reset();
+    Q_EMIT changed();
+    if (!repos())
+        co_return;
+    std::exception_ptr failure;
+    try {
+        QList<ProductCategory> categories = co_await repos()->products.categories();
+        if (!self)
+            co_return;
+        m_categories = std::move(categories);
+        m_loading = false;
+        rebuild();
+        Q_EMIT loaded();
+        loadCounts();
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    std::optional<int> status;
+    QString message = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiException& error) {
+        status = error.statusCode();
+        message = error.message();
+    } catch (...) {
+    }
+    if (status == 401) {
+        if (m_session)
+            co_await m_session->expire();
+        co_return;
+    }
+    m_error = message;
+    m_loading = false;
+    Q_EMIT changed();
+    Q_EMIT loaded();
+}
+
+QCoro::Task<> CategoriesPageState::loadCounts()
+{
+    QPointer<CategoriesPageState> self(this);
+    try {
+        const Paginated<Product> page = co_await repos()->products.list();
+        if (!self)
+            co_return;
+        QHash<qint64, qint64> counts;
+        for (const Product& product : page.items) {
+            if (product.productCategoryId)
+                ++counts[*product.productCategoryId];
+        }
+        m_counts = std::move(counts);
+        rebuild();
+    } catch (...) {
+        // The counts are a help: without them the tree shows the backend's figures or nothing.
+    }
+}
+
+// ---- folding ----
+
+void CategoriesPageState::toggle(qint64 id)
+{
+    const std::optional<ProductCategory> category = find(id);
+    if (!category || category->children.isEmpty())
+        return;
+    if (!m_collapsed.remove(id))
+        m_collapsed.insert(id);
+    rebuild();
+}
+
+void CategoriesPageState::toggleAll()
+{
+    if (m_collapsed.isEmpty())
+        ProductCategoriesPage::collectParents(m_categories, m_collapsed);
+    else
+        m_collapsed.clear();
+    rebuild();
+}
+
+// ---- form ----
+
+QVariantList CategoriesPageState::parentOptions(qint64 editedId) const
+{
+    QVariantList options { QVariantMap { { u"value"_s, 0 }, { u"label"_s, zvTr(u"— Aucune (racine) —"_s) } } };
+    for (const ProductCategory& category : flat(m_categories)) {
+        if (category.id != editedId)
+            options.append(QVariantMap { { u"value"_s, category.id }, { u"label"_s, category.name } });
+    }
+    return options;
+}
+
+QVariant CategoriesPageState::formResult(const QString& name, qint64 parentId, const QString& color, const QString& description) const
+{
+    const QString trimmedName = name.trimmed();
+    if (trimmedName.isEmpty()) {
+        ProductCategoriesPage::toast(zvTr(u"Le nom de la catégorie est obligatoire."_s), ZvToasts::Warning);
+        return QVariant::fromValue(nullptr);
+    }
+    QVariantMap body { { u"name"_s, trimmedName }, { u"color"_s, color } };
+    if (parentId > 0)
+        body.insert(u"parent_id"_s, parentId);
+    const QString trimmedDescription = description.trimmed();
+    if (!trimmedDescription.isEmpty())
+        body.insert(u"description"_s, trimmedDescription);
+    return body;
+}
+
+void CategoriesPageState::edit(qint64 categoryId, qint64 parentId)
+{
+    editTask(categoryId, parentId);
+}
+
+QCoro::Task<> CategoriesPageState::editTask(qint64 categoryId, qint64 parentId)
+{
+    QPointer<CategoriesPageState> self(this);
+    const std::optional<ProductCategory> edited = categoryId > 0 ? find(categoryId) : std::nullopt;
+    if (categoryId > 0 && !edited)
+        co_return;
+    const qint64 initialParent = parentId > 0 ? parentId : (edited ? edited->parentId.value_or(0) : 0);
+
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Catalog/ProductCategoriesForm.qml"_s);
+    options.title = edited ? zvTr(u"Modifier la catégorie"_s) : zvTr(u"Nouvelle catégorie"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF07B));
+    options.size = ZvModalSize::Md;
+    options.properties = {
+        { u"pageState"_s, QVariant::fromValue(this) },
+        { u"editedId"_s, edited ? edited->id : 0 },
+        { u"initialName"_s, edited ? edited->name : QString() },
+        { u"initialDescription"_s, edited ? edited->description.value_or(QString()) : QString() },
+        { u"initialParent"_s, initialParent },
+        { u"initialColor"_s, edited && edited->color ? *edited->color : u"#6366F1"_s },
+    };
+    const QVariant result = co_await showZvModal(options);
+    if (!self || !result.isValid() || result.isNull() || !repos())
+        co_return;
+    QJsonObject body = QJsonObject::fromVariantMap(result.toMap());
+    // The form leaves a root parent out; an update without the key would keep the old parent, so it says null.
+    if (edited && !body.contains("parent_id"_L1))
+        body.insert(u"parent_id"_s, QJsonValue::Null);
+
+    std::exception_ptr failure;
+    try {
+        const ApiAck ack
+            = edited ? co_await repos()->products.updateCategory(QString::number(edited->id), body) : co_await repos()->products.createCategory(body);
+        if (!self)
+            co_return;
+        if (!ack.success) {
+            ProductCategoriesPage::toast(ack.message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack.message, ZvToasts::Error);
+            co_return;
+        }
+        ProductCategoriesPage::toast(edited ? zvTr(u"Catégorie mise à jour."_s) : zvTr(u"Catégorie créée."_s), ZvToasts::Success);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        co_await reportActionError(failure);
+        co_return;
+    }
+    co_await load();
+}
+
+// ---- deletion ----
+
+void CategoriesPageState::remove(qint64 id)
+{
+    removeTask(id);
+}
+
+QCoro::Task<> CategoriesPageState::removeTask(qint64 id)
+{
+    QPointer<CategoriesPageState> self(this);
+    const std::optional<ProductCategory> category = find(id);
+    if (!category)
+        co_return;
+    ZvConfirmOptions confirm;
+    confirm.title = zvTr(u"Supprimer la catégorie ?"_s);
+    confirm.message = deleteMessage(*category, countOf(*category, m_counts));
+    confirm.confirmLabel = zvTr(u"Supprimer"_s);
+    confirm.cancelLabel = zvTr(u"Annuler"_s);
+    confirm.danger = true;
+    const std::optional<bool> answer = co_await showZvConfirm(confirm);
+    if (!self || answer != true || !repos())
+        co_return;
+    std::exception_ptr failure;
+    try {
+        const ApiAck ack = co_await repos()->products.deleteCategory(QString::number(id));
+        // A refusal inside a 200 answer is not a deletion: say so rather than announce a success.
+        if (!ack.success)
+            throw ApiException(200, ack.message.isEmpty() ? zvTr(u"Suppression refusée."_s) : ack.message);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        co_await reportActionError(failure);
+        co_return;
+    }
+    ProductCategoriesPage::toast(zvTr(u"Catégorie supprimée."_s), ZvToasts::Success);
+    co_await load();
+}
+
+QCoro::Task<> CategoriesPageState::reportActionError(std::exception_ptr failure)
+{
+    std::optional<int> status;
+    QString message = zvTr(u"Connexion impossible."_s);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiException& error) {
+        status = error.statusCode();
+        message = error.message();
+    } catch (...) {
+    }
+    if (status == 401) {
+        if (m_session)
+            co_await m_session->expire();
+        co_return;
+    }
+    ProductCategoriesPage::toast(message, ZvToasts::Error);
+}
+
+void CategoriesPageState::back()
+{
+    Q_EMIT navigationRequested(u"/products"_s);
+}

@@ -1,0 +1,433 @@
+#include "customer_group_form_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "customer_group_member_search.h"
+#include "customer_groups_common.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kDefaultIcon = u"fa-solid fa-users"_s;
+
+/** The text a member filter is looked for in: name, company, e-mail and code (the present ones), lower case. */
+QString memberHaystack(const CustomerGroupMember& member)
+{
+    QStringList parts { member.name };
+    for (const std::optional<QString>* value : { &member.company, &member.email, &member.code }) {
+        if (*value)
+            parts.append(**value);
+    }
+    return parts.join(u' ').toLower();
+}
+
+} // namespace
+
+CustomerGroupFormState::CustomerGroupFormState(QObject* parent)
+    : QObject(parent)
+{
+    m_savedSnapshot = snapshot();
+}
+
+void CustomerGroupFormState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_repositoriesHolder)
+        return;
+    m_repositoriesHolder = holder;
+    m_repositories = holder ? &holder->repositories() : nullptr;
+    Q_EMIT repositoriesChanged();
+}
+
+void CustomerGroupFormState::setRepositories(Repositories* repositories)
+{
+    m_repositories = repositories;
+}
+
+void CustomerGroupFormState::setSession(AppSession* session)
+{
+    if (session == m_session)
+        return;
+    m_session = session;
+    Q_EMIT sessionChanged();
+}
+
+void CustomerGroupFormState::setShopKey(const QVariant& key)
+{
+    if (key == m_shopKey)
+        return;
+    m_shopKey = key;
+    Q_EMIT shopKeyChanged();
+}
+
+void CustomerGroupFormState::setToken(const QString& token)
+{
+    if (token == m_token)
+        return;
+    m_token = token;
+    Q_EMIT tokenChanged();
+}
+
+void CustomerGroupFormState::setName(const QString& name)
+{
+    if (name == m_name)
+        return;
+    m_name = name;
+    setNameError(QString());
+    Q_EMIT valuesChanged();
+}
+
+void CustomerGroupFormState::setDescription(const QString& description)
+{
+    if (description == m_description)
+        return;
+    m_description = description;
+    Q_EMIT valuesChanged();
+}
+
+void CustomerGroupFormState::setColor(const QString& color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    Q_EMIT valuesChanged();
+}
+
+void CustomerGroupFormState::setIcon(const QString& icon)
+{
+    if (icon == m_icon)
+        return;
+    m_icon = icon;
+    Q_EMIT valuesChanged();
+}
+
+void CustomerGroupFormState::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    Q_EMIT valuesChanged();
+}
+
+void CustomerGroupFormState::setNameError(const QString& error)
+{
+    if (error == m_nameError)
+        return;
+    m_nameError = error;
+    Q_EMIT nameErrorChanged();
+}
+
+QString CustomerGroupFormState::title() const
+{
+    const QString typed = m_name.trimmed();
+    if (!typed.isEmpty())
+        return typed;
+    if (isEdit())
+        return m_group ? m_group->name : QString();
+    return zvTr(u"Créer un groupe de clients"_s);
+}
+
+QString CustomerGroupFormState::snapshot() const
+{
+    return QStringList { m_name, m_color, m_icon, m_description, m_active ? u"true"_s : u"false"_s }.join(u'|');
+}
+
+QJsonObject CustomerGroupFormState::body() const
+{
+    return CustomerGroup::payload({ .color = m_color, .description = m_description, .icon = m_icon, .isActive = m_active, .name = m_name });
+}
+
+QList<CustomerGroupMember> CustomerGroupFormState::filteredMembers() const
+{
+    if (!m_members)
+        return {};
+    const QString needle = m_memberFilter.trimmed().toLower();
+    if (needle.isEmpty())
+        return *m_members;
+    QList<CustomerGroupMember> out;
+    for (const CustomerGroupMember& member : *m_members) {
+        if (memberHaystack(member).contains(needle))
+            out.append(member);
+    }
+    return out;
+}
+
+QVariantList CustomerGroupFormState::shownMembers() const
+{
+    QVariantList out;
+    for (const CustomerGroupMember& member : filteredMembers())
+        out.append(QVariant::fromValue(member));
+    return out;
+}
+
+void CustomerGroupFormState::setMemberFilter(const QString& filter)
+{
+    if (filter == m_memberFilter)
+        return;
+    m_memberFilter = filter;
+    Q_EMIT membersChanged();
+}
+
+QVariantList CustomerGroupFormState::removingList() const
+{
+    QVariantList out;
+    for (qint64 id : m_removing)
+        out.append(id);
+    return out;
+}
+
+void CustomerGroupFormState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_savedSnapshot = snapshot();
+    Q_EMIT valuesChanged();
+    if (!isEdit())
+        return;
+    CustomerGroupsCache::useShop(m_shopKey);
+    if (const std::optional<CustomerGroup> cached = CustomerGroupsCache::get(m_token)) {
+        apply(*cached);
+        Q_EMIT groupLoaded();
+        loadMembers();
+        return;
+    }
+    m_loadingGroup = true;
+    Q_EMIT groupChanged();
+    doLoadGroup();
+}
+
+void CustomerGroupFormState::apply(const CustomerGroup& group)
+{
+    m_group = group;
+    m_name = group.name;
+    m_description = group.description.value_or(QString());
+    m_color = group.color;
+    m_icon = group.icon && !group.icon->trimmed().isEmpty() ? *group.icon : kDefaultIcon;
+    m_active = group.isActive;
+    m_memberCount = group.customersCount;
+    m_savedSnapshot = snapshot();
+    Q_EMIT groupChanged();
+    Q_EMIT valuesChanged();
+    Q_EMIT membersChanged();
+}
+
+QCoro::Task<> CustomerGroupFormState::doLoadGroup()
+{
+    if (!m_repositories)
+        co_return;
+    QPointer<CustomerGroupFormState> self(this);
+    std::exception_ptr failure;
+    std::optional<CustomerGroup> found;
+    try {
+        found = co_await m_repositories->customerGroups.findByToken(m_token);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ApiException& error) {
+            if (error.statusCode() == 401) {
+                opsReportError(failure, std::nullopt, m_session);
+                co_return;
+            }
+        } catch (...) {
+        }
+        m_loadingGroup = false;
+        if (customerGroupsUnavailable(failure))
+            m_unavailable = true;
+        else
+            m_notFound = true;
+        Q_EMIT groupChanged();
+        Q_EMIT groupLoaded();
+        co_return;
+    }
+    m_loadingGroup = false;
+    if (found) {
+        apply(*found);
+        Q_EMIT groupLoaded();
+        loadMembers();
+    } else {
+        m_notFound = true;
+        Q_EMIT groupChanged();
+        Q_EMIT groupLoaded();
+    }
+}
+
+void CustomerGroupFormState::loadMembers()
+{
+    if (isEdit())
+        doLoadMembers();
+}
+
+QCoro::Task<> CustomerGroupFormState::doLoadMembers()
+{
+    if (!m_repositories)
+        co_return;
+    QPointer<CustomerGroupFormState> self(this);
+    m_membersLoading = true;
+    Q_EMIT membersChanged();
+    std::exception_ptr failure;
+    QList<CustomerGroupMember> members;
+    try {
+        members = co_await m_repositories->customerGroups.members(m_token);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    m_membersLoading = false;
+    if (failure) {
+        m_members = QList<CustomerGroupMember>();
+        if (customerGroupsUnavailable(failure)) {
+            m_unavailable = true;
+            Q_EMIT groupChanged();
+        } else {
+            opsReportError(failure, std::nullopt, m_session);
+        }
+    } else {
+        m_members = members;
+        m_memberCount = members.size();
+    }
+    Q_EMIT membersChanged();
+    Q_EMIT membersLoaded();
+}
+
+void CustomerGroupFormState::save()
+{
+    if (m_saving)
+        return;
+    if (m_name.trimmed().isEmpty()) {
+        setNameError(zvTr(u"Le nom du groupe est obligatoire."_s));
+        Q_EMIT saveFinished(false);
+        return;
+    }
+    doSave();
+}
+
+QCoro::Task<> CustomerGroupFormState::doSave()
+{
+    if (!m_repositories)
+        co_return;
+    QPointer<CustomerGroupFormState> self(this);
+    m_saving = true;
+    setNameError(QString());
+    Q_EMIT savingChanged();
+    const bool editing = isEdit();
+    const QJsonObject fields = body();
+    std::exception_ptr failure;
+    try {
+        if (editing)
+            (void)co_await m_repositories->customerGroups.update(m_token, fields);
+        else
+            (void)co_await m_repositories->customerGroups.create(fields);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        m_saving = false;
+        Q_EMIT savingChanged();
+        customerGroupsReportError(failure, zvTr(u"Impossible d'enregistrer le groupe."_s), m_session);
+        Q_EMIT saveFinished(false);
+        co_return;
+    }
+    ZvToasts::instance()->show(editing ? zvTr(u"Groupe mis à jour"_s) : zvTr(u"Groupe créé avec succès"_s), ZvToasts::Success);
+    Q_EMIT saveFinished(true);
+    opsGo(u"/customer-groups"_s);
+}
+
+void CustomerGroupFormState::pickIcon()
+{
+    doPickIcon();
+}
+
+QCoro::Task<> CustomerGroupFormState::doPickIcon()
+{
+    QPointer<CustomerGroupFormState> self(this);
+    const std::optional<QString> chosen = co_await showCustomerGroupIconPicker(m_icon);
+    if (!self || !chosen)
+        co_return;
+    setIcon(*chosen);
+    ZvToasts::instance()->show(zvTr(u"Icône sélectionnée"_s), ZvToasts::Success);
+}
+
+void CustomerGroupFormState::addMembers()
+{
+    if (isEdit())
+        doAddMembers();
+}
+
+void CustomerGroupFormState::memberAdded(std::optional<qint64> count)
+{
+    if (count) {
+        m_memberCount = *count;
+        Q_EMIT membersChanged();
+    }
+    loadMembers();
+}
+
+QCoro::Task<> CustomerGroupFormState::doAddMembers()
+{
+    if (!m_repositories)
+        co_return;
+    QPointer<CustomerGroupFormState> self(this);
+    co_await showCustomerGroupMemberModal(
+        [self](std::optional<qint64> count) {
+            if (self)
+                self->memberAdded(count);
+        },
+        &m_repositories->customerGroups, m_token, m_session);
+}
+
+void CustomerGroupFormState::removeMember(qint64 customerId)
+{
+    if (!isEdit() || m_removing.contains(customerId))
+        return;
+    doRemoveMember(customerId);
+}
+
+QCoro::Task<> CustomerGroupFormState::doRemoveMember(qint64 customerId)
+{
+    if (!m_repositories)
+        co_return;
+    QPointer<CustomerGroupFormState> self(this);
+    m_removing.insert(customerId);
+    Q_EMIT membersChanged();
+    std::exception_ptr failure;
+    std::optional<qint64> count;
+    try {
+        count = co_await m_repositories->customerGroups.removeMember(m_token, customerId);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    m_removing.remove(customerId);
+    if (failure) {
+        Q_EMIT membersChanged();
+        customerGroupsReportError(failure, zvTr(u"Impossible de retirer ce client."_s), m_session);
+        Q_EMIT removeFinished(customerId, false);
+        co_return;
+    }
+    if (m_members)
+        m_members->removeIf([customerId](const CustomerGroupMember& member) { return member.id == customerId; });
+    m_memberCount = count.value_or(m_members ? m_members->size() : 0);
+    Q_EMIT membersChanged();
+    ZvToasts::instance()->show(zvTr(u"Client retiré du groupe"_s), ZvToasts::Success);
+    Q_EMIT removeFinished(customerId, true);
+}
+
+void CustomerGroupFormState::backToList()
+{
+    opsGo(u"/customer-groups"_s);
+}

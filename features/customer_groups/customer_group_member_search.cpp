@@ -1,0 +1,165 @@
+#include "customer_group_member_search.h"
+
+#include "core/i18n.h"
+#include "customer_group_icons.h"
+#include "customer_groups_common.h"
+#include "data/repositories/customer_groups_repository.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+CustomerGroupMemberSearch::CustomerGroupMemberSearch(CustomerGroupsRepository& repository, QString token, Added onAdded, AppSession* session, QObject* parent)
+    : QObject(parent)
+    , m_repository(&repository)
+    , m_token(std::move(token))
+    , m_onAdded(std::move(onAdded))
+    , m_session(session)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(250);
+    connect(&m_timer, &QTimer::timeout, this, [this] { doSearch(m_query); });
+}
+
+bool CustomerGroupMemberSearch::tooShort() const
+{
+    return m_query.size() < CustomerGroupsRepository::minSearchLength;
+}
+
+QVariantList CustomerGroupMemberSearch::resultList() const
+{
+    QVariantList out;
+    if (m_results) {
+        for (const CustomerGroupMember& member : *m_results)
+            out.append(QVariant::fromValue(member));
+    }
+    return out;
+}
+
+QVariantList CustomerGroupMemberSearch::addingList() const
+{
+    QVariantList out;
+    for (qint64 id : m_adding)
+        out.append(id);
+    return out;
+}
+
+void CustomerGroupMemberSearch::setText(const QString& text)
+{
+    if (m_closed)
+        return;
+    m_timer.stop();
+    m_query = text.trimmed();
+    Q_EMIT queryChanged();
+    if (!tooShort()) {
+        m_timer.start();
+        return;
+    }
+    ++m_generation;
+    m_results.reset();
+    m_searching = false;
+    Q_EMIT resultsChanged();
+}
+
+QCoro::Task<> CustomerGroupMemberSearch::doSearch(QString query)
+{
+    QPointer<CustomerGroupMemberSearch> self(this);
+    const int generation = ++m_generation;
+    m_searching = true;
+    Q_EMIT resultsChanged();
+    std::exception_ptr failure;
+    QList<CustomerGroupMember> found;
+    try {
+        found = co_await m_repository->searchCustomers(m_token, query);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || m_closed || generation != m_generation)
+        co_return;
+    m_searching = false;
+    m_results = failure ? QList<CustomerGroupMember>() : found;
+    Q_EMIT resultsChanged();
+    if (failure)
+        customerGroupsReportError(failure, std::nullopt, m_session);
+    Q_EMIT searched();
+}
+
+void CustomerGroupMemberSearch::add(qint64 customerId)
+{
+    if (m_closed || m_adding.contains(customerId))
+        return;
+    doAdd(customerId);
+}
+
+QCoro::Task<> CustomerGroupMemberSearch::doAdd(qint64 customerId)
+{
+    QPointer<CustomerGroupMemberSearch> self(this);
+    m_adding.insert(customerId);
+    Q_EMIT resultsChanged();
+    std::exception_ptr failure;
+    std::optional<qint64> count;
+    try {
+        count = co_await m_repository->addMember(m_token, customerId);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || m_closed)
+        co_return;
+    m_adding.remove(customerId);
+    if (failure) {
+        Q_EMIT resultsChanged();
+        customerGroupsReportError(failure, zvTr(u"Impossible d'ajouter ce client."_s), m_session);
+        Q_EMIT addFinished(customerId, false);
+        co_return;
+    }
+    if (m_results)
+        m_results->removeIf([customerId](const CustomerGroupMember& member) { return member.id == customerId; });
+    Q_EMIT resultsChanged();
+    if (m_onAdded)
+        m_onAdded(count);
+    ZvToasts::instance()->show(zvTr(u"Client ajouté au groupe"_s), ZvToasts::Success);
+    Q_EMIT addFinished(customerId, true);
+}
+
+void CustomerGroupMemberSearch::close()
+{
+    m_closed = true;
+    m_timer.stop();
+    ++m_generation;
+}
+
+QCoro::Task<> showCustomerGroupMemberModal(CustomerGroupMemberSearch::Added onAdded, CustomerGroupsRepository* repository, QString token, AppSession* session)
+{
+    if (!repository)
+        co_return;
+    QPointer<CustomerGroupMemberSearch> search = new CustomerGroupMemberSearch(*repository, token, std::move(onAdded), session);
+    ZvModalOptions modal;
+    modal.content = QUrl(u"qrc:/Orvantis/CustomerGroups/CustomerGroupMemberSearchBody.qml"_s);
+    modal.title = zvTr(u"Ajouter un client"_s);
+    modal.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF234));
+    modal.size = ZvModalSize::Md;
+    modal.scrollable = false;
+    modal.properties = { { u"search"_s, QVariant::fromValue(static_cast<QObject*>(search.data())) } };
+    (void)co_await showZvModal(modal);
+    if (search) {
+        search->close();
+        search->deleteLater();
+    }
+}
+
+QCoro::Task<std::optional<QString>> showCustomerGroupIconPicker(QString currentClass)
+{
+    ZvModalOptions modal;
+    modal.content = QUrl(u"qrc:/Orvantis/CustomerGroups/CustomerGroupIconPicker.qml"_s);
+    modal.title = zvTr(u"Choisir une icône"_s);
+    modal.icon = QVariant::fromValue(CustomerGroupIcons::pickerGlyph());
+    modal.size = ZvModalSize::Lg;
+    modal.scrollable = false;
+    modal.properties = { { u"currentClass"_s, currentClass } };
+    const QVariant answer = co_await showZvModal(modal);
+    if (!answer.isValid() || answer.isNull() || answer.toString().isEmpty())
+        co_return std::nullopt;
+    co_return answer.toString();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/app_session.h"
+#include "data/models/customer_group.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+class CustomerGroupsRepository;
+
+/**
+ * The body state of the "Ajouter un client" modal: the customers found for the typed text (searched 250 ms after the
+ * last change, from 2 characters; the last started search wins) and their attachment to the group, reported to the
+ * form after each one. Nothing is applied or reported once the modal has closed.
+ */
+class CustomerGroupMemberSearch : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the group form")
+
+    Q_PROPERTY(QString query READ query NOTIFY queryChanged)
+    Q_PROPERTY(bool tooShort READ tooShort NOTIFY queryChanged)
+    Q_PROPERTY(bool searching READ searching NOTIFY resultsChanged)
+    Q_PROPERTY(bool hasResults READ hasResults NOTIFY resultsChanged)
+    /** The customers found (CustomerGroupMember values). */
+    Q_PROPERTY(QVariantList results READ resultList NOTIFY resultsChanged)
+    Q_PROPERTY(QVariantList adding READ addingList NOTIFY resultsChanged)
+
+public:
+    using Added = std::function<void(std::optional<qint64>)>;
+
+    CustomerGroupMemberSearch(CustomerGroupsRepository& repository, QString token, Added onAdded, AppSession* session, QObject* parent = nullptr);
+
+    [[nodiscard]] QString query() const { return m_query; }
+    [[nodiscard]] bool tooShort() const;
+    [[nodiscard]] bool searching() const { return m_searching; }
+    [[nodiscard]] bool hasResults() const { return m_results.has_value(); }
+    [[nodiscard]] const std::optional<QList<CustomerGroupMember>>& results() const { return m_results; }
+    [[nodiscard]] QVariantList resultList() const;
+    [[nodiscard]] QVariantList addingList() const;
+    [[nodiscard]] bool isAdding(qint64 id) const { return m_adding.contains(id); }
+    [[nodiscard]] bool closed() const { return m_closed; }
+    /** The quiet delay before a search (250 ms; tests may shorten it). */
+    void setDelay(int ms) { m_timer.setInterval(ms); }
+
+    /** The search field's text, at every change. */
+    Q_INVOKABLE void setText(const QString& text);
+    Q_INVOKABLE void add(qint64 customerId);
+    /** The modal has closed: the pending search is cancelled and late answers are dropped. */
+    Q_INVOKABLE void close();
+
+Q_SIGNALS:
+    void queryChanged();
+    void resultsChanged();
+    /** A search's answer was applied (or failed); not sent for a dropped one. */
+    void searched();
+    void addFinished(qint64 customerId, bool added);
+
+private:
+    QCoro::Task<> doSearch(QString query);
+    QCoro::Task<> doAdd(qint64 customerId);
+
+    CustomerGroupsRepository* m_repository;
+    QString m_token;
+    Added m_onAdded;
+    QPointer<AppSession> m_session;
+    QTimer m_timer;
+    QString m_query;
+    bool m_searching = false;
+    std::optional<QList<CustomerGroupMember>> m_results;
+    QSet<qint64> m_adding;
+    int m_generation = 0;
+    bool m_closed = false;
+};
+
+/** Opens the "Ajouter un client" modal for the group; completes when it closes. */
+QCoro::Task<> showCustomerGroupMemberModal(CustomerGroupMemberSearch::Added onAdded, CustomerGroupsRepository* repository, QString token, AppSession* session);
+/** Opens the icon picker on the current class; the chosen class text, or none when closed without a choice. */
+QCoro::Task<std::optional<QString>> showCustomerGroupIconPicker(QString currentClass);

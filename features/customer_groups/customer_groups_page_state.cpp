@@ -1,0 +1,240 @@
+#include "customer_groups_page_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "customer_groups_common.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include "ui/components/buttons/zv_glyph.h"
+
+#include <QHash>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+CustomerGroupsPageState::CustomerGroupsPageState(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void CustomerGroupsPageState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_repositoriesHolder)
+        return;
+    m_repositoriesHolder = holder;
+    m_repositories = holder ? &holder->repositories() : nullptr;
+    Q_EMIT repositoriesChanged();
+}
+
+void CustomerGroupsPageState::setRepositories(Repositories* repositories)
+{
+    m_repositories = repositories;
+}
+
+void CustomerGroupsPageState::setSession(AppSession* session)
+{
+    if (session == m_session)
+        return;
+    m_session = session;
+    Q_EMIT sessionChanged();
+}
+
+void CustomerGroupsPageState::setShopKey(const QVariant& key)
+{
+    if (key == m_shopKey)
+        return;
+    m_shopKey = key;
+    Q_EMIT shopKeyChanged();
+}
+
+void CustomerGroupsPageState::setInitialSearch(const QString& text)
+{
+    if (text == m_initialSearch)
+        return;
+    m_initialSearch = text;
+    Q_EMIT initialSearchChanged();
+}
+
+QVariantList CustomerGroupsPageState::rows() const
+{
+    QVariantList out;
+    if (m_result) {
+        for (const CustomerGroup& group : m_result->items)
+            out.append(QVariant::fromValue(group));
+    }
+    return out;
+}
+
+void CustomerGroupsPageState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_search = m_initialSearch.trimmed();
+    Q_EMIT searchChanged();
+    load();
+}
+
+void CustomerGroupsPageState::load()
+{
+    doLoad();
+}
+
+QCoro::Task<> CustomerGroupsPageState::doLoad()
+{
+    if (!m_repositories)
+        co_return;
+    QPointer<CustomerGroupsPageState> self(this);
+    const int generation = ++m_generation;
+    m_loading = true;
+    m_error.reset();
+    Q_EMIT stateChanged();
+    const QVariant shop = m_shopKey;
+    std::exception_ptr failure;
+    try {
+        Paginated<CustomerGroup> answer = co_await m_repositories->customerGroups.list(m_page, m_search);
+        if (!self || generation != m_generation)
+            co_return;
+        CustomerGroupsCache::useShop(shop);
+        CustomerGroupsCache::putAll(answer.items);
+        m_result = std::move(answer);
+        m_loading = false;
+        m_unavailable = false;
+        ++m_revealKey;
+        Q_EMIT stateChanged();
+        Q_EMIT loaded();
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || generation != m_generation)
+        co_return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiException& error) {
+        if (error.statusCode() == 401) {
+            opsReportError(failure, std::nullopt, m_session);
+            Q_EMIT loaded();
+            co_return;
+        }
+    } catch (...) {
+    }
+    m_loading = false;
+    m_unavailable = customerGroupsUnavailable(failure);
+    m_result.reset();
+    if (m_unavailable) {
+        m_error.reset();
+    } else {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ApiException& error) {
+            m_error = error.message();
+        } catch (...) {
+            m_error = zvTr(u"Impossible de charger les groupes de clients."_s);
+        }
+    }
+    Q_EMIT stateChanged();
+    Q_EMIT loaded();
+}
+
+void CustomerGroupsPageState::setSearchText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed == m_search)
+        return;
+    m_search = trimmed;
+    m_page = 1;
+    Q_EMIT searchChanged();
+    Q_EMIT pageChanged();
+    load();
+}
+
+void CustomerGroupsPageState::setPage(int page)
+{
+    m_page = qMax(1, page);
+    Q_EMIT pageChanged();
+    load();
+}
+
+void CustomerGroupsPageState::deleteGroup(int row)
+{
+    if (!m_result || row < 0 || row >= m_result->items.size())
+        return;
+    doDelete(m_result->items.at(row));
+}
+
+QCoro::Task<> CustomerGroupsPageState::doDelete(CustomerGroup group)
+{
+    QPointer<CustomerGroupsPageState> self(this);
+    Repositories* repositories = m_repositories;
+    ZvConfirmOptions options;
+    options.title = u"Supprimer ce groupe ?"_s;
+    options.message = zvTr(u"Êtes-vous sûr de vouloir supprimer le groupe « {name} » ?"_s).replace(u"{name}"_s, group.name);
+    options.confirmLabel = u"Oui, supprimer"_s;
+    options.cancelLabel = u"Annuler"_s;
+    options.danger = true;
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF2ED));
+    const std::optional<bool> answer = co_await showZvConfirm(options);
+    if (!self || !repositories || answer != std::optional<bool>(true)) {
+        if (self)
+            Q_EMIT deleteFinished(false);
+        co_return;
+    }
+    if (group.customersCount > 0) {
+        ZvToasts::instance()->show(zvTr(u"Impossible de supprimer ce groupe : des clients y sont affiliés"_s), ZvToasts::Error);
+        Q_EMIT deleteFinished(false);
+        co_return;
+    }
+    std::exception_ptr failure;
+    try {
+        (void)co_await repositories->customerGroups.remove(group.token);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        customerGroupsReportError(failure, zvTr(u"Erreur lors de la suppression"_s), m_session);
+        Q_EMIT deleteFinished(false);
+        co_return;
+    }
+    CustomerGroupsCache::remove(group.token);
+    ZvToasts::instance()->show(zvTr(u"Groupe supprimé"_s), ZvToasts::Success);
+    if (m_result && m_result->items.size() <= 1 && m_page > 1) {
+        --m_page;
+        Q_EMIT pageChanged();
+    }
+    Q_EMIT deleteFinished(true);
+    load();
+}
+
+void CustomerGroupsPageState::create()
+{
+    opsGo(u"/customer-groups/create"_s);
+}
+
+void CustomerGroupsPageState::edit(int row)
+{
+    if (m_result && row >= 0 && row < m_result->items.size())
+        opsGo(editPath(m_result->items.at(row).token));
+}
+
+int CustomerGroupsPageState::revealIndex(qint64 groupId) const
+{
+    int found = 0;
+    if (m_result) {
+        for (int i = 0; i < m_result->items.size(); ++i) {
+            if (m_result->items.at(i).id == groupId)
+                found = i;
+        }
+    }
+    return found;
+}
+
+QString CustomerGroupsPageState::editPath(const QString& token)
+{
+    return u"/customer-groups/"_s + QString::fromUtf8(QUrl::toPercentEncoding(token)) + u"/edit"_s;
+}

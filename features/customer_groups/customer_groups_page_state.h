@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/services/service_holders.h"
+#include "core/app_session.h"
+#include "data/models/customer_group.h"
+#include "data/models/paginated.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <optional>
+
+class Repositories;
+
+/**
+ * The state of the customer groups list ("/customer-groups"): one page of groups for the search text, loaded with a
+ * generation counter so that the last started load wins, the unavailable case of a backend without the endpoint,
+ * and the deletion. Every listed group goes into CustomerGroupsCache.
+ */
+class CustomerGroupsPageState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
+    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
+    /** The current shop; another shop empties the groups cache. */
+    Q_PROPERTY(QVariant shopKey READ shopKey WRITE setShopKey NOTIFY shopKeyChanged)
+    /** The route's search text; read once, when the page starts. */
+    Q_PROPERTY(QString initialSearch READ initialSearch WRITE setInitialSearch NOTIFY initialSearchChanged)
+
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool unavailable READ unavailable NOTIFY stateChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
+    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
+    Q_PROPERTY(bool hasResult READ hasResult NOTIFY stateChanged)
+    /** The groups of the page (CustomerGroup values), in the answer's order. */
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY stateChanged)
+    Q_PROPERTY(qint64 total READ total NOTIFY stateChanged)
+    Q_PROPERTY(qint64 lastPage READ lastPage NOTIFY stateChanged)
+    Q_PROPERTY(bool showsPagination READ showsPagination NOTIFY stateChanged)
+    /** Skeleton rows: a load runs and nothing is known yet. */
+    Q_PROPERTY(bool showsSkeleton READ showsSkeleton NOTIFY stateChanged)
+    Q_PROPERTY(QString search READ search NOTIFY searchChanged)
+    Q_PROPERTY(int page READ page NOTIFY pageChanged)
+    /** Increased after each successful load; the rows replay their entrance. */
+    Q_PROPERTY(int revealKey READ revealKey NOTIFY stateChanged)
+
+public:
+    explicit CustomerGroupsPageState(QObject* parent = nullptr);
+
+    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
+    void setRepositoriesHolder(RepositoriesHolder* holder);
+    void setRepositories(Repositories* repositories); // for tests
+    [[nodiscard]] AppSession* session() const { return m_session; }
+    void setSession(AppSession* session);
+    [[nodiscard]] QVariant shopKey() const { return m_shopKey; }
+    void setShopKey(const QVariant& key);
+    [[nodiscard]] QString initialSearch() const { return m_initialSearch; }
+    void setInitialSearch(const QString& text);
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool unavailable() const { return m_unavailable; }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] bool hasResult() const { return m_result.has_value(); }
+    [[nodiscard]] const std::optional<Paginated<CustomerGroup>>& result() const { return m_result; }
+    [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] qint64 total() const { return m_result ? m_result->total : 0; }
+    [[nodiscard]] qint64 lastPage() const { return m_result ? m_result->lastPage : 1; }
+    [[nodiscard]] bool showsPagination() const { return lastPage() >= 2; }
+    [[nodiscard]] bool showsSkeleton() const { return m_loading && !m_result; }
+    [[nodiscard]] QString search() const { return m_search; }
+    [[nodiscard]] int page() const { return m_page; }
+    [[nodiscard]] int revealKey() const { return m_revealKey; }
+
+    /** The search text and the first load (once). */
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void load();
+    /** The search field's report: a changed trimmed text goes back to page 1 and loads. */
+    Q_INVOKABLE void setSearchText(const QString& text);
+    Q_INVOKABLE void setPage(int page);
+    /** Asks, then deletes the group of the row (refused in the client while it has members). */
+    Q_INVOKABLE void deleteGroup(int row);
+    Q_INVOKABLE void create();
+    Q_INVOKABLE void edit(int row);
+    /** The row's position for its entrance: looked up by group id (the later row when two share one). */
+    Q_INVOKABLE [[nodiscard]] int revealIndex(qint64 groupId) const;
+
+    [[nodiscard]] static QString editPath(const QString& token);
+
+Q_SIGNALS:
+    void repositoriesChanged();
+    void sessionChanged();
+    void shopKeyChanged();
+    void initialSearchChanged();
+    void stateChanged();
+    void searchChanged();
+    void pageChanged();
+    /** A load ended (applied or failed); not sent for a dropped answer. */
+    void loaded();
+    /** A deletion ended: true when the group was deleted. */
+    void deleteFinished(bool deleted);
+
+private:
+    QCoro::Task<> doLoad();
+    QCoro::Task<> doDelete(CustomerGroup group);
+
+    RepositoriesHolder* m_repositoriesHolder = nullptr;
+    Repositories* m_repositories = nullptr;
+    QPointer<AppSession> m_session;
+    QVariant m_shopKey;
+    QString m_initialSearch;
+    bool m_started = false;
+
+    std::optional<Paginated<CustomerGroup>> m_result;
+    std::optional<QString> m_error;
+    bool m_loading = true;
+    bool m_unavailable = false;
+    QString m_search;
+    int m_page = 1;
+    int m_revealKey = 0;
+    int m_generation = 0;
+};

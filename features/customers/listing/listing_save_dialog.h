@@ -1,9 +1,0 @@
-#pragma once
-
-#include "core/files/save_file.h"
-
-/** The desktop's save dialog for the client listing's files (a Qt file dialog, not blocking the event loop). */
-class ListingSaveDialog final : public SaveFileDialog {
-public:
-    QCoro::Task<QString> chooseSavePath(QString suggestedName, SaveFileFilter filter) override;
-};

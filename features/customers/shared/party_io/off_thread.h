@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFuture>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <exception>
+#include <memory>
+#include <type_traits>
+
+/**
+ * Runs a function on the global thread pool and gives its future, which carries the result or the
+ * exception it threw (QFuture::result rethrows it; QCoro's co_await of the future does the same).
+ */
+template <class F> auto runOffUiThread(F function) -> QFuture<std::invoke_result_t<F&>>
+{
+    using Result = std::invoke_result_t<F&>;
+    auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, function = std::move(function)]() mutable {
+        try {
+            if constexpr (std::is_void_v<Result>)
+                function();
+            else
+                promise->addResult(function());
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
+}

@@ -1,0 +1,390 @@
+#include "inventory_page_state.h"
+
+#include "core/api_exception.h"
+#include "core/files/save_file.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "inventory_formats.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QUrl>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+namespace InventoryPage {
+
+QString stockApiMissing()
+{
+    return zvTr(u"Les données de stock ne sont pas encore exposées par l'API de l'application. Elles restent consultables sur la version web."_s);
+}
+
+QVariantMap tag(const QString& kind, const QString& label, uint icon, const QString& color)
+{
+    return { { u"kind"_s, kind }, { u"label"_s, label }, { u"icon"_s, QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, icon)) }, { u"color"_s, color } };
+}
+
+std::optional<StockOption> optionWithId(const QList<StockOption>& options, qint64 id)
+{
+    for (const StockOption& option : options) {
+        if (option.id == id)
+            return option;
+    }
+    return std::nullopt;
+}
+
+} // namespace InventoryPage
+} // namespace
+
+InventoryPageState::InventoryPageState(QObject* parent)
+    : QObject(parent)
+    , m_sort { u"name"_s, true }
+    , m_date(QDate::currentDate())
+{
+}
+
+InventoryPageState::~InventoryPageState() = default;
+
+void InventoryPageState::componentComplete()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    load();
+}
+
+void InventoryPageState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_holder)
+        return;
+    m_holder = holder;
+    m_repositories = holder ? &holder->repositories() : nullptr;
+    Q_EMIT inputsChanged();
+}
+
+void InventoryPageState::setRepositories(Repositories* repositories)
+{
+    m_repositories = repositories;
+}
+
+void InventoryPageState::setSession(AppSession* session)
+{
+    if (session == m_session)
+        return;
+    m_session = session;
+    Q_EMIT inputsChanged();
+}
+
+// ---- outputs ----
+
+QVariantList InventoryPageState::productList() const
+{
+    QVariantList out;
+    if (m_apiMissing || !m_overview)
+        return out;
+    out.reserve(m_overview->products.size());
+    for (const StockProduct& product : m_overview->products)
+        out.append(QVariant::fromValue(product));
+    return out;
+}
+
+QString InventoryPageState::currencySymbol() const
+{
+    if (!m_overview || m_overview->currencySymbol.isEmpty())
+        return u"€"_s;
+    return m_overview->currencySymbol;
+}
+
+QVariantList InventoryPageState::warehouseOptions() const
+{
+    QVariantList out { QVariantMap { { u"value"_s, 0 }, { u"label"_s, zvTr(u"Tous les entrepôts"_s) } } };
+    if (m_overview) {
+        for (const StockOption& warehouse : m_overview->warehouses)
+            out.append(QVariantMap { { u"value"_s, warehouse.id }, { u"label"_s, warehouse.label() } });
+    }
+    return out;
+}
+
+QVariantList InventoryPageState::categoryOptions() const
+{
+    QVariantList out { QVariantMap { { u"value"_s, 0 }, { u"label"_s, zvTr(u"Toutes les catégories"_s) } } };
+    if (m_overview) {
+        for (const StockOption& category : m_overview->categories)
+            out.append(QVariantMap { { u"value"_s, category.id }, { u"label"_s, category.name } });
+    }
+    return out;
+}
+
+QVariantList InventoryPageState::filterTags() const
+{
+    using InventoryPage::optionWithId;
+    using InventoryPage::tag;
+    QVariantList out;
+    const QList<StockOption> warehouses = m_overview ? m_overview->warehouses : QList<StockOption> {};
+    const QList<StockOption> categories = m_overview ? m_overview->categories : QList<StockOption> {};
+    if (m_warehouseId) {
+        const std::optional<StockOption> found = optionWithId(warehouses, *m_warehouseId);
+        out.append(tag(u"warehouse"_s, found ? found->label() : u"#"_s + QString::number(*m_warehouseId), 0xF1AD, u"#4F46E5"_s));
+    }
+    if (m_categoryId) {
+        const std::optional<StockOption> found = optionWithId(categories, *m_categoryId);
+        out.append(tag(u"category"_s, found ? found->name : u"#"_s + QString::number(*m_categoryId), 0xF07B, u"#7C3AED"_s));
+    }
+    if (!m_status.isEmpty())
+        out.append(tag(u"status"_s, zvTr(InventoryFormats::invStatus(m_status, false).label), 0xF5FD, u"#B45309"_s));
+    if (m_date != today())
+        out.append(tag(u"date"_s, zvTr(u"Inventaire au {date}"_s, { { u"date"_s, m_date.toString(u"dd/MM/yyyy"_s) } }), 0xF133, u"#1D4ED8"_s));
+    return out;
+}
+
+QString InventoryPageState::exportFileName(const QString& format) const
+{
+    std::optional<QString> warehouse;
+    if (m_warehouseId && m_overview) {
+        if (const std::optional<StockOption> found = InventoryPage::optionWithId(m_overview->warehouses, *m_warehouseId))
+            warehouse = found->name;
+    }
+    return InventoryFormats::exportFileName(m_date, warehouse, format);
+}
+
+// ---- loading ----
+
+void InventoryPageState::load()
+{
+    loadTask();
+}
+
+void InventoryPageState::reload()
+{
+    m_page = 1;
+    load();
+}
+
+QCoro::Task<> InventoryPageState::loadTask()
+{
+    QPointer<InventoryPageState> self(this);
+    const int generation = ++m_generation;
+    m_loading = true;
+    m_error.reset();
+    Q_EMIT changed();
+    if (!repos())
+        co_return;
+    StockOverviewOptions options;
+    options.search = m_search;
+    options.categoryId = m_categoryId;
+    options.stockStatus = m_status;
+    options.warehouseId = m_warehouseId;
+    options.date = m_date.startOfDay();
+    options.sort = m_sort.key;
+    options.ascending = m_sort.ascending;
+    options.page = m_page;
+    options.perPage = m_perPage;
+
+    std::exception_ptr failure;
+    try {
+        StockOverview overview = co_await repos()->stock.overview(options);
+        if (!self || generation != m_generation)
+            co_return;
+        m_overview = std::move(overview);
+        m_loading = false;
+        m_apiMissing = false;
+        ++m_revealGeneration;
+        Q_EMIT changed();
+        Q_EMIT loaded();
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || generation != m_generation)
+        co_return;
+    std::optional<int> status;
+    QString message = zvTr(u"Impossible de charger l'inventaire."_s);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiException& error) {
+        status = error.statusCode();
+        message = error.message();
+    } catch (...) {
+    }
+    if (status == 401) {
+        // The session ends and the router leaves for the sign-in page; a failure of that is of no further use here.
+        if (m_session) {
+            try {
+                co_await m_session->expire();
+            } catch (...) {
+            }
+        }
+        co_return;
+    }
+    if (status == 404) {
+        m_apiMissing = true;
+        m_error.reset();
+    } else {
+        m_error = message;
+    }
+    m_loading = false;
+    Q_EMIT changed();
+    Q_EMIT loaded();
+}
+
+// ---- criteria ----
+
+void InventoryPageState::setSearch(const QString& text)
+{
+    m_search = text;
+    reload();
+}
+
+void InventoryPageState::setWarehouse(qint64 id)
+{
+    m_warehouseId = id > 0 ? std::optional<qint64>(id) : std::nullopt;
+    reload();
+}
+
+void InventoryPageState::setDate(const QDate& date)
+{
+    if (!date.isValid())
+        return;
+    m_date = date;
+    reload();
+}
+
+void InventoryPageState::setSort(const QString& key, bool ascending)
+{
+    m_sort = ZvSort { key, ascending };
+    reload();
+}
+
+void InventoryPageState::setPage(int page)
+{
+    m_page = std::max(1, page);
+    load();
+}
+
+void InventoryPageState::setPerPage(int perPage)
+{
+    m_perPage = perPage > 0 ? perPage : 25;
+    reload();
+}
+
+void InventoryPageState::applyFilters(qint64 categoryId, const QString& status)
+{
+    m_categoryId = categoryId > 0 ? std::optional<qint64>(categoryId) : std::nullopt;
+    m_status = status;
+    reload();
+}
+
+void InventoryPageState::removeTag(const QString& kind)
+{
+    if (kind == "warehouse"_L1)
+        m_warehouseId.reset();
+    else if (kind == "category"_L1)
+        m_categoryId.reset();
+    else if (kind == "status"_L1)
+        m_status.clear();
+    else if (kind == "date"_L1)
+        m_date = today();
+    else
+        return;
+    reload();
+}
+
+void InventoryPageState::openFilters()
+{
+    openFiltersTask();
+}
+
+QCoro::Task<> InventoryPageState::openFiltersTask()
+{
+    QPointer<InventoryPageState> self(this);
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Inventory/InventoryFiltersDialog.qml"_s);
+    options.title = zvTr(u"Filtres"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0B0));
+    options.size = ZvModalSize::Sm;
+    options.properties = {
+        { u"categories"_s, categoryOptions() },
+        { u"initialCategory"_s, categoryIdValue() },
+        { u"initialStatus"_s, m_status },
+    };
+    const QVariant result = co_await showZvModal(options);
+    if (!self || !result.isValid() || result.isNull())
+        co_return;
+    const QVariantMap answer = result.toMap();
+    applyFilters(answer.value(u"categoryId"_s).toLongLong(), answer.value(u"status"_s).toString());
+}
+
+// ---- export ----
+
+void InventoryPageState::exportAs(const QString& format)
+{
+    exportTask(format);
+}
+
+QCoro::Task<> InventoryPageState::exportTask(QString format)
+{
+    if (!m_exporting.isEmpty() || !repos())
+        co_return;
+    QPointer<InventoryPageState> self(this);
+    m_exporting = format;
+    Q_EMIT changed();
+
+    StockInventoryExportOptions options;
+    options.categoryId = m_categoryId;
+    options.date = m_date.startOfDay();
+    options.format = format;
+    options.search = m_search;
+    options.warehouseId = m_warehouseId;
+    const bool pdf = format == "pdf"_L1;
+    const QString fileName = exportFileName(format);
+
+    std::unique_ptr<SaveFileDialog> own;
+    SaveFileDialog* dialog = m_saveDialog;
+    if (!dialog) {
+        own = std::make_unique<ZvSaveDialog>();
+        dialog = own.get();
+    }
+    std::exception_ptr failure;
+    QString path;
+    try {
+        const QByteArray bytes = co_await repos()->stock.exportInventory(options);
+        if (!self)
+            co_return;
+        path = co_await saveBytesFileImpl(
+            *dialog, bytes, fileName, pdf ? u"application/pdf"_s : u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"_s);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        bool missing = false;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ApiException& error) {
+            missing = error.statusCode() == 404;
+        } catch (...) {
+        }
+        if (missing)
+            ZvToasts::instance()->show(InventoryPage::stockApiMissing(), ZvToasts::Info);
+        else
+            opsReportError(failure, zvTr(u"Impossible d'exporter l'inventaire."_s), m_session);
+    } else if (!path.isEmpty()) {
+        ZvToasts::instance()->show(zvTr(u"Export enregistré : {file}"_s, { { u"file"_s, fileName } }), ZvToasts::Success);
+    }
+    if (self) {
+        m_exporting.clear();
+        Q_EMIT changed();
+    }
+}
+
+void InventoryPageState::openProduct(qint64 id)
+{
+    Q_EMIT navigationRequested(u"/products/"_s + QString::number(id) + u"/edit"_s);
+}

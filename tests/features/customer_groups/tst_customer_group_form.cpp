@@ -1,0 +1,391 @@
+// The customer group form state against the stand-in: opening from the cache or by a request, a missing group and a
+// backend without the endpoint, the unsaved mark, the save with its validation and bodies, the members with their
+// filter and removal, an expired session, and the cache of another shop.
+
+#include "await.h"
+#include "core/api_client.h"
+#include "core/app_session.h"
+#include "core/platform/prefs.h"
+#include "core/secure_store.h"
+#include "data/repositories/repositories.h"
+#include "features/customer_groups/customer_group_form_state.h"
+#include "features/customer_groups/customer_groups_common.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace customer_group_form_cases {
+
+const QString kRegulars = u"5c0e8b1f9a7d4c23"_s; // "Clients réguliers", two members, icon "star"
+const QString kProspects = u"b7c3d58e1f0a2946"_s; // "Prospects 2025", no member, no icon
+const QString kGroupsPath = u"/api/mobile/customer-groups"_s;
+
+QString groupPath(const QString& token, const QString& tail = {})
+{
+    return kGroupsPath + u'/' + token + tail;
+}
+
+/** The form state on the stand-in, signed in as the first demo user on their first shop. */
+struct GroupFormFixture {
+    QNetworkAccessManager network;
+    ApiClient client;
+    FakeCredentialStore credentials;
+    SecureStore store { &credentials };
+    AppSession session { client, store };
+    Prefs prefs;
+    Repositories repositories { client, prefs };
+    std::unique_ptr<CustomerGroupFormState> state = std::make_unique<CustomerGroupFormState>();
+
+    GroupFormFixture(StandInBackend& backend, const QString& prefsPath, const QString& token = {}, const QVariant& shop = 1)
+        : client(&network, backend.apiBaseUrl())
+        , prefs(prefsPath)
+    {
+        client.setTimeLimits({ 2000ms, 2000ms, 2000ms });
+        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
+        state->setRepositories(&repositories);
+        state->setSession(&session);
+        state->setShopKey(shop);
+        state->setToken(token);
+    }
+    /** Starts, then waits for the members (edit mode) when `members` is set, else for the group lookup. */
+    bool open(bool members = true)
+    {
+        QSignalSpy group(state.get(), &CustomerGroupFormState::groupLoaded);
+        QSignalSpy loaded(state.get(), &CustomerGroupFormState::membersLoaded);
+        state->start();
+        if (!members)
+            return group.size() > 0 || group.wait(5000);
+        return loaded.wait(5000);
+    }
+    bool save()
+    {
+        QSignalSpy finished(state.get(), &CustomerGroupFormState::saveFinished);
+        state->save();
+        return (finished.size() > 0 || finished.wait(5000)) && finished.last().first().toBool();
+    }
+    void cacheFromList()
+    {
+        CustomerGroupsCache::useShop(1);
+        CustomerGroupsCache::putAll(await(repositories.customerGroups.list(1)).items);
+    }
+};
+
+QString lastFormToast()
+{
+    const auto& entries = ZvToasts::instance()->toasts()->entries();
+    return entries.isEmpty() ? QString() : entries.last().message;
+}
+
+} // namespace customer_group_form_cases
+
+using namespace customer_group_form_cases;
+
+class TestCustomerGroupForm : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    int m_prefs = 0;
+    QQuickItem m_host;
+    QStringList m_visited;
+
+    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        ZvToasts::instance()->attachHost(&m_host);
+        setOpsNavigator([this](const QString& location) { m_visited.append(location); });
+    }
+    void cleanupTestCase()
+    {
+        setOpsNavigator({});
+        ZvToasts::instance()->detachHost(&m_host);
+    }
+    void init()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+        m_visited.clear();
+        CustomerGroupsCache::clear();
+    }
+
+    // A group seen in the list opens at once and only its members are asked for; not cached, it is fetched first.
+    void opensFromTheCacheElseFetches()
+    {
+        {
+            GroupFormFixture f(m_backend, prefsPath(), kRegulars);
+            f.cacheFromList();
+            m_backend.clearRequests();
+            QSignalSpy loaded(f.state.get(), &CustomerGroupFormState::membersLoaded);
+            f.state->start();
+            QVERIFY(f.state->hasGroup());
+            QVERIFY(!f.state->loadingGroup());
+            QCOMPARE(f.state->name(), u"Clients réguliers"_s);
+            QVERIFY(loaded.wait(3000));
+            QCOMPARE(m_backend.requests().size(), 1);
+            QCOMPARE(m_backend.requests().first().path, groupPath(kRegulars, u"/members"_s));
+            QCOMPARE(f.state->memberCount(), 2);
+            QVERIFY(!f.state->modified());
+        }
+        CustomerGroupsCache::clear();
+        GroupFormFixture f(m_backend, prefsPath(), kRegulars);
+        f.state->start();
+        QVERIFY(f.state->loadingGroup());
+        QSignalSpy loaded(f.state.get(), &CustomerGroupFormState::membersLoaded);
+        QVERIFY(loaded.wait(3000));
+        QVERIFY(!f.state->loadingGroup());
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, groupPath(kRegulars)).size(), 1);
+        QCOMPARE(f.state->icon(), u"star"_s);
+        QCOMPARE(f.state->title(), u"Clients réguliers"_s);
+    }
+
+    // A group of the first shop, cached there, is not shown on the second shop: it is asked for and not found.
+    void anotherShopDoesNotSeeTheCachedGroup()
+    {
+        GroupFormFixture seed(m_backend, prefsPath(), kRegulars);
+        seed.cacheFromList();
+        QVERIFY(CustomerGroupsCache::get(kRegulars).has_value());
+        GroupFormFixture f(m_backend, prefsPath(), kRegulars, 2);
+        await(f.repositories.auth.setDefaultShop(2));
+        const bool opened = f.open(false);
+        await(f.repositories.auth.setDefaultShop(1));
+        QVERIFY(opened);
+        QVERIFY(!f.state->hasGroup());
+        QVERIFY(f.state->notFound());
+        QCOMPARE(CustomerGroupsCache::size(), 0);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, groupPath(kRegulars)).size(), 1);
+    }
+
+    void lookupFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<bool>("notFound");
+        QTest::addColumn<bool>("unavailable");
+        QTest::newRow("group_not_found") << 404 << QJsonObject { { u"code"_s, u"group_not_found"_s } } << true << false;
+        QTest::newRow("server error") << 500 << QJsonObject {} << true << false;
+        // No route for one group: the list is scanned; no route for the list either: unavailable.
+        QTest::newRow("no endpoint at all") << 405 << QJsonObject {} << false << true;
+    }
+    void lookupFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(QJsonObject, body);
+        QFETCH(bool, notFound);
+        QFETCH(bool, unavailable);
+        m_backend.setFault(u"GET"_s, groupPath(kRegulars), Fault::json(status, body));
+        if (unavailable)
+            m_backend.setFault(u"GET"_s, kGroupsPath, Fault::json(status, body));
+        GroupFormFixture f(m_backend, prefsPath(), kRegulars);
+        QVERIFY(f.open(false));
+        QVERIFY(!f.state->loadingGroup());
+        QCOMPARE(f.state->notFound(), notFound);
+        QCOMPARE(f.state->unavailable(), unavailable);
+        QVERIFY(!f.state->hasGroup());
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, groupPath(kRegulars, u"/members"_s)).size(), 0);
+    }
+
+    // A 401 while fetching ends the session and shows nothing else.
+    void expiredSessionWhileFetching()
+    {
+        m_backend.setFault(u"GET"_s, groupPath(kRegulars), Fault::unauthorized());
+        GroupFormFixture f(m_backend, prefsPath(), kRegulars);
+        f.state->start();
+        QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+        QVERIFY(!f.state->notFound());
+        QVERIFY(!f.state->unavailable());
+    }
+
+    // The unsaved mark follows the values: typing and deleting again, another colour and back.
+    void unsavedMarkFollowsTheSnapshot()
+    {
+        GroupFormFixture f(m_backend, prefsPath());
+        f.state->start();
+        QVERIFY(!f.state->modified());
+        QCOMPARE(f.state->title(), u"Créer un groupe de clients"_s);
+        f.state->setName(u"V"_s);
+        QVERIFY(f.state->modified());
+        QCOMPARE(f.state->title(), u"V"_s);
+        f.state->setName(QString());
+        QVERIFY(!f.state->modified());
+        f.state->setColor(u"#ef4444"_s);
+        QVERIFY(f.state->modified());
+        f.state->setColor(u"#6366f1"_s);
+        QVERIFY(!f.state->modified());
+        QCOMPARE(f.state->snapshot(), u"|#6366f1|fa-solid fa-users||true"_s);
+    }
+
+    // A name of spaces is refused in the client; typing clears the message.
+    void blankNameIsRefused()
+    {
+        GroupFormFixture f(m_backend, prefsPath());
+        f.state->start();
+        f.state->setName(u"   "_s);
+        QVERIFY(!f.save());
+        QCOMPARE(f.state->nameError(), u"Le nom du groupe est obligatoire."_s);
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, kGroupsPath).size(), 0);
+        f.state->setName(u"   V"_s);
+        QVERIFY(f.state->nameError().isEmpty());
+    }
+
+    // A new group: trimmed name, blank description as null, then the toast and the list.
+    void createsAGroup()
+    {
+        GroupFormFixture f(m_backend, prefsPath());
+        f.state->start();
+        f.state->setName(u"  Grossistes  "_s);
+        f.state->setDescription(u"   "_s);
+        f.state->setColor(u"#22c55e"_s);
+        f.state->setActive(false);
+        QVERIFY(f.save());
+        const QList<RecordedRequest> posts = m_backend.requestsTo(u"POST"_s, kGroupsPath);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts.first().body,
+            QByteArray("{\"color\":\"#22c55e\",\"description\":null,\"icon\":\"fa-solid fa-users\",\"is_active\":false,\"name\":\"Grossistes\"}"));
+        QCOMPARE(lastFormToast(), u"Groupe créé avec succès"_s);
+        QCOMPARE(m_visited, QStringList { u"/customer-groups"_s });
+        QVERIFY(f.state->saving());
+    }
+
+    // An existing group whose icon is blank saves the users icon, with PUT and "Groupe mis à jour".
+    void updatesAGroup()
+    {
+        GroupFormFixture f(m_backend, prefsPath(), kProspects);
+        QVERIFY(f.open());
+        QCOMPARE(f.state->icon(), u"fa-solid fa-users"_s);
+        QVERIFY(!f.state->showsMemberFilter());
+        QVERIFY(f.save());
+        const QList<RecordedRequest> puts = m_backend.requestsTo(u"PUT"_s, groupPath(kProspects));
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(puts.first().json().value(u"icon"_s).toString(), u"fa-solid fa-users"_s);
+        QCOMPARE(lastFormToast(), u"Groupe mis à jour"_s);
+        QCOMPARE(m_visited, QStringList { u"/customer-groups"_s });
+    }
+
+    // A refused save shows the server's message, clears the saving flag and stays on the page.
+    void refusedSaveStays_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("validation") << 422 << u"Un groupe porte déjà ce nom."_s;
+        QTest::newRow("no endpoint") << 404 << u"Action indisponible : les groupes de clients ne sont pas encore publiés pour l'application."_s;
+    }
+    void refusedSaveStays()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, toast);
+        if (status == 404)
+            m_backend.setFault(u"POST"_s, kGroupsPath, Fault::json(404, QJsonObject {}));
+        GroupFormFixture f(m_backend, prefsPath());
+        f.state->start();
+        f.state->setName(u"Associations"_s);
+        QVERIFY(!f.save());
+        QVERIFY(!f.state->saving());
+        QVERIFY(lastFormToast().contains(toast));
+        QVERIFY(m_visited.isEmpty());
+    }
+
+    // Removing a member: the row is locked meanwhile; without "count" in the answer, the count is the remaining rows.
+    void removesAMember()
+    {
+        GroupFormFixture f(m_backend, prefsPath(), kRegulars);
+        QVERIFY(f.open());
+        QCOMPARE(f.state->memberList()->size(), 2);
+        const qint64 id = f.state->memberList()->first().id;
+        m_backend.setFault(u"POST"_s, groupPath(kRegulars, u"/remove-member"_s), Fault::json(200, QJsonObject { { u"success"_s, true } }));
+        QSignalSpy removed(f.state.get(), &CustomerGroupFormState::removeFinished);
+        f.state->removeMember(id);
+        QVERIFY(f.state->isRemoving(id));
+        f.state->removeMember(id);
+        QVERIFY(removed.wait(3000));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, groupPath(kRegulars, u"/remove-member"_s)).size(), 1);
+        QVERIFY(!f.state->isRemoving(id));
+        QCOMPARE(f.state->memberList()->size(), 1);
+        QCOMPARE(f.state->memberCount(), 1);
+        QCOMPARE(lastFormToast(), u"Client retiré du groupe"_s);
+    }
+
+    // A failed removal keeps the member and reports the fallback.
+    void failedRemovalKeepsTheMember()
+    {
+        GroupFormFixture f(m_backend, prefsPath(), kRegulars);
+        QVERIFY(f.open());
+        const qint64 id = f.state->memberList()->first().id;
+        m_backend.setFault(u"POST"_s, groupPath(kRegulars, u"/remove-member"_s), Fault::raw(500, "oops", "text/plain"));
+        QSignalSpy removed(f.state.get(), &CustomerGroupFormState::removeFinished);
+        f.state->removeMember(id);
+        QVERIFY(removed.wait(3000));
+        QCOMPARE(removed.first().at(1).toBool(), false);
+        QCOMPARE(f.state->memberList()->size(), 2);
+        QVERIFY(!f.state->isRemoving(id));
+    }
+
+    // The filter shows from five members on and matches name, company, e-mail and code.
+    void memberFilter()
+    {
+        GroupFormFixture f(m_backend, prefsPath(), kRegulars);
+        QJsonArray rows;
+        for (int i = 1; i <= 5; ++i)
+            rows.append(QJsonObject { { u"id"_s, i }, { u"name"_s, u"Client %1"_s.arg(i) }, { u"code"_s, u"C-%1"_s.arg(i) },
+                { u"email"_s, i == 3 ? QJsonValue(u"Marie@Exemple.be"_s) : QJsonValue() } });
+        m_backend.setFault(u"GET"_s, groupPath(kRegulars, u"/members"_s), Fault::json(200, QJsonObject { { u"data"_s, rows } }));
+        QVERIFY(f.open());
+        QCOMPARE(f.state->memberCount(), 5);
+        QVERIFY(f.state->showsMemberFilter());
+        f.state->setMemberFilter(u"  marie@ "_s);
+        QCOMPARE(f.state->filteredMembers().size(), 1);
+        f.state->setMemberFilter(u"c-4"_s);
+        QCOMPARE(f.state->filteredMembers().first().id, qint64(4));
+        f.state->setMemberFilter(u"personne"_s);
+        QCOMPARE(f.state->filteredMembers().size(), 0);
+        f.state->setMemberFilter(QString());
+        QCOMPARE(f.state->filteredMembers().size(), 5);
+        rows.removeLast();
+        m_backend.setFault(u"GET"_s, groupPath(kRegulars, u"/members"_s), Fault::json(200, QJsonObject { { u"data"_s, rows } }));
+        QSignalSpy loaded(f.state.get(), &CustomerGroupFormState::membersLoaded);
+        f.state->loadMembers();
+        QVERIFY(loaded.wait(3000));
+        QVERIFY(!f.state->showsMemberFilter());
+    }
+
+    // A member attached through the modal sets the returned count and reloads the members.
+    void addedMemberUpdatesTheCard()
+    {
+        GroupFormFixture f(m_backend, prefsPath(), kRegulars);
+        QVERIFY(f.open());
+        QSignalSpy loaded(f.state.get(), &CustomerGroupFormState::membersLoaded);
+        f.state->memberAdded(qint64(7));
+        QCOMPARE(f.state->memberCount(), 7);
+        QVERIFY(loaded.wait(3000));
+        QCOMPARE(f.state->memberCount(), 2);
+    }
+
+    // A failed member load leaves an empty list; without the endpoint the banner shows.
+    void failedMemberLoad()
+    {
+        m_backend.setFault(u"GET"_s, groupPath(kRegulars, u"/members"_s), Fault::json(404, QJsonObject {}));
+        GroupFormFixture f(m_backend, prefsPath(), kRegulars);
+        QVERIFY(f.open());
+        QVERIFY(f.state->membersKnown());
+        QCOMPARE(f.state->memberList()->size(), 0);
+        QVERIFY(f.state->noMembers());
+        QVERIFY(f.state->unavailable());
+        QVERIFY(f.state->hasGroup());
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestCustomerGroupForm)
+#include "tst_customer_group_form.moc"

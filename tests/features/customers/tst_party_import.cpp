@@ -1,0 +1,377 @@
+#include "await.h"
+#include "core/api_client.h"
+#include "core/app_session.h"
+#include "core/files/save_file.h"
+#include "core/platform/prefs.h"
+#include "core/secure_store.h"
+#include "data/repositories/repositories.h"
+#include "features/customers/shared/party_import_modal/party_import_body_state.h"
+#include "qml_scene.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace tst_party_import {
+
+const QString kCustomers = u"/api/mobile/customers"_s;
+
+/** An open dialog that answers the next path of its list (empty: cancelled). */
+struct ScriptedOpenDialog final : OpenFileDialog {
+    QStringList answers;
+    QString askedLabel;
+    QStringList askedExtensions;
+    QCoro::Task<QString> chooseOpenPath(QString groupLabel, QStringList extensions) override
+    {
+        askedLabel = groupLabel;
+        askedExtensions = extensions;
+        co_return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
+struct ReportSaveDialog final : SaveFileDialog {
+    QString answer;
+    QString askedName;
+    QCoro::Task<QString> chooseSavePath(QString suggestedName, SaveFileFilter) override
+    {
+        askedName = suggestedName;
+        co_return QString(answer);
+    }
+};
+
+/** The import assistant's state on the stand-in, signed in as the first demo user, matched against the shop's customers. */
+struct Fixture {
+    QNetworkAccessManager network;
+    ApiClient client;
+    FakeCredentialStore credentials;
+    SecureStore store { &credentials };
+    AppSession session { client, store };
+    Prefs prefs;
+    Repositories repositories { client, prefs };
+    QList<Customer> customers;
+    ScriptedOpenDialog openDialog;
+    ReportSaveDialog saveDialog;
+    std::unique_ptr<PartyImportBodyState> state;
+
+    Fixture(StandInBackend& backend, const QString& prefsPath, PartyKind kind = PartyKind::customer)
+        : client(&network, backend.apiBaseUrl())
+        , prefs(prefsPath)
+    {
+        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
+        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
+        customers = await(repositories.customers.list()).items;
+        state = std::make_unique<PartyImportBodyState>(kind, &repositories, customers, QList<Supplier>());
+        state->setSession(&session);
+        state->setOpenDialog(&openDialog);
+        state->setSaveDialog(&saveDialog);
+    }
+
+    /** Picks the file and analyses it; true once the analysis has ended. */
+    bool analyse(const QString& path)
+    {
+        openDialog.answers = { path };
+        state->pick();
+        if (!QTest::qWaitFor([this] { return state->hasFile() || !state->errorText().isEmpty(); }, 3000))
+            return false;
+        state->analyze();
+        return QTest::qWaitFor([this] { return !state->busy(); }, 5000);
+    }
+    bool runToEnd()
+    {
+        state->run();
+        return QTest::qWaitFor([this] { return state->step() == PartyImportBodyState::Done; }, 10000);
+    }
+};
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+QStringList statuses(const QList<ImportReportLine>& report)
+{
+    QStringList out;
+    for (const ImportReportLine& line : report)
+        out.append(u"%1 %2"_s.arg(line.line).arg(line.status));
+    return out;
+}
+
+} // namespace tst_party_import
+
+namespace tpi = tst_party_import;
+
+/** The party import assistant against the stand-in: choosing and analysing a file, the run with its report, a 401, and the dialog's answer. */
+class TestPartyImport : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_backend.start() != 0); }
+    void init()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+    }
+
+    void choosingAFile()
+    {
+        tpi::Fixture f(m_backend, m_dir.filePath(u"choose.ini"_s));
+        const QString first = tpi::writeFile(m_dir, u"clients.csv"_s, "company\nAcme\n");
+        f.openDialog.answers = { first };
+        f.state->pick();
+        QTRY_VERIFY(f.state->hasFile());
+        QCOMPARE(f.openDialog.askedExtensions, (QStringList { u"csv"_s, u"xlsx"_s, u"xls"_s, u"txt"_s }));
+        QCOMPARE(f.state->fileName(), u"clients.csv"_s);
+        QCOMPARE(f.state->sizeText(), u"13 o"_s);
+
+        // A PDF, a file of 12 MiB and a cancelled dialog keep the first file.
+        const QString pdf = tpi::writeFile(m_dir, u"notes.pdf"_s, "%PDF");
+        QFile big(m_dir.filePath(u"big.csv"_s));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(12 * 1024 * 1024));
+        big.close();
+        const QStringList answers { pdf, big.fileName(), QString() };
+        const QStringList messages { u"Formats acceptés : .xlsx, .csv"_s, u"Fichier trop volumineux (10 Mo maximum)."_s,
+            u"Fichier trop volumineux (10 Mo maximum)."_s };
+        for (int i = 0; i < answers.size(); ++i) {
+            f.openDialog.answers = { answers.at(i) };
+            f.state->pick();
+            QTRY_COMPARE(f.state->errorText(), messages.at(i));
+            QCOMPARE(f.state->fileName(), u"clients.csv"_s);
+            QCOMPARE(f.state->fileSize(), 13);
+        }
+        f.state->analyze();
+        QTRY_COMPARE(f.state->step(), PartyImportBodyState::Preview);
+        QCOMPARE(f.state->rowsCount(), 1);
+        QCOMPARE(PartyImportBodyState::sizeText(1536), u"1.5 Ko"_s);
+        QCOMPARE(PartyImportBodyState::sizeText(3 * 1048576), u"3.0 Mo"_s);
+    }
+
+    void analysisOutcomes_data()
+    {
+        QTest::addColumn<bool>("supplier");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error"); // empty: the preview opens
+        QTest::newRow("only headings") << false << u"a.csv"_s << QByteArray("company;email\n") << u"Le fichier ne contient aucune ligne à importer."_s;
+        QTest::newRow("old Excel name") << false << u"clients.XLS"_s << QByteArray("company\nAcme\n")
+                                        << u"Le format Excel 97-2003 (.xls) n'est pas pris en charge : enregistrez le fichier en .xlsx ou .csv."_s;
+        QTest::newRow("no name column") << false << u"b.csv"_s << QByteArray("email;tva\na@b.be;BE0123456789\n")
+                                        << u"Colonnes introuvables : le fichier doit contenir au moins first_name, last_name ou company (voir le modèle)."_s;
+        QTest::newRow("supplier without company") << true << u"c.csv"_s << QByteArray("contact;email\nJo;a@b.be\n")
+                                                  << u"Colonne introuvable : le fichier doit contenir la colonne company (voir le modèle)."_s;
+        QTest::newRow("damaged workbook") << false << u"d.xlsx"_s << QByteArray("PK\x03\x04garbage that is no archive") << u"*"_s;
+        QTest::newRow("text file read as CSV") << false << u"e.txt"_s << QByteArray("Prénom;Nom\nJean;Dupont\n") << QString();
+        QTest::newRow("supplier: Nom, TVA, Email") << true << u"f.csv"_s << QByteArray("Nom;TVA;Email\nFournil;BE0111222333;a@b.be\n") << QString();
+        QTest::newRow("Windows-1252 text") << false << u"g.csv"_s << QByteArray("Soci\xe9t\xe9\nCaf\xe9 \x80\n") << QString();
+    }
+    void analysisOutcomes()
+    {
+        QFETCH(bool, supplier);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        tpi::Fixture f(m_backend, m_dir.filePath(u"analyse.ini"_s), supplier ? PartyKind::supplier : PartyKind::customer);
+        QVERIFY(f.analyse(tpi::writeFile(m_dir, name, bytes)));
+        if (error.isEmpty()) {
+            QCOMPARE(f.state->errorText(), QString());
+            QCOMPARE(f.state->step(), PartyImportBodyState::Preview);
+            QCOMPARE(f.state->rowsCount(), 1);
+        } else {
+            QCOMPARE(f.state->step(), PartyImportBodyState::Select);
+            QVERIFY(f.state->hasFile());
+            if (error == u"*"_s)
+                QVERIFY(!f.state->errorText().isEmpty());
+            else
+                QCOMPARE(f.state->errorText(), error);
+        }
+        if (QTest::currentDataTag() == QByteArray("Windows-1252 text"))
+            QCOMPARE(f.state->plan()->rows.constFirst().v(u"company"_s), u"Café €"_s);
+    }
+
+    void lookupsAreFetchedOncePerOpening()
+    {
+        tpi::Fixture f(m_backend, m_dir.filePath(u"lookups.ini"_s));
+        QVERIFY(f.analyse(tpi::writeFile(m_dir, u"l.csv"_s, "company;country\nAcme;Belgique\n")));
+        QCOMPARE(f.state->step(), PartyImportBodyState::Preview);
+        QVERIFY(f.state->lookups() && !f.state->lookups()->countries.isEmpty());
+        f.state->back();
+        f.state->analyze();
+        QTRY_COMPARE(f.state->step(), PartyImportBodyState::Preview);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/countries"_s).size(), 1);
+    }
+
+    void runWritesRowByRowAndReports()
+    {
+        tpi::Fixture f(m_backend, m_dir.filePath(u"run.ini"_s));
+        // An existing company, without a city when the shop has one: the file fills its city.
+        Customer existing;
+        for (const Customer& one : std::as_const(f.customers)) {
+            if (one.company && !one.company->trimmed().isEmpty() && (existing.id == 0 || !one.city || one.city->isEmpty()))
+                existing = one;
+        }
+        QVERIFY(existing.id != 0);
+        // Lines: 2 create, 3 create, 4 refused by the backend (name too long), 5 create then archive, 6 update of an existing customer,
+        // 7 duplicate of line 2, 8 no name, 9 create.
+        const QByteArray csv = "id;Entreprise;Email;Ville;Statut\n"
+                               ";Alpha SRL;alpha@ex.be;;\n"
+                               ";Beta SRL;beta@ex.be;;\n"
+                               ";"
+            + QByteArray(300, 'L') + ";long@ex.be;;\n;Delta SRL;delta@ex.be;;Archivé\n" + QByteArray::number(existing.id) + ";" + existing.company->toUtf8()
+            + ";;Ville remplie;\n;Alpha bis;ALPHA@ex.be;;\n;;;Mons;\n;Epsilon;eps@ex.be;;actif\n";
+        QVERIFY(f.analyse(tpi::writeFile(m_dir, u"run.csv"_s, csv)));
+        QCOMPARE(f.state->step(), PartyImportBodyState::Preview);
+        QCOMPARE(f.state->toWrite(), existing.city && !existing.city->isEmpty() ? 5 : 6);
+        const int toWrite = f.state->toWrite();
+        QVERIFY(f.runToEnd());
+        QCOMPARE(f.state->total(), toWrite);
+        QCOMPARE(f.state->processed(), toWrite);
+        QCOMPARE(f.state->created(), 4);
+        QCOMPARE(f.state->updated(), toWrite - 5);
+
+        QStringList expected { u"2 Créé"_s, u"3 Créé"_s, u"4 Erreur"_s, u"5 Créé"_s };
+        if (toWrite == 6)
+            expected.append(u"6 Mise à jour"_s);
+        expected += QStringList { u"7 Ignorée"_s, u"8 Erreur"_s, u"9 Créé"_s };
+        QCOMPARE(tpi::statuses(f.state->report()), expected);
+        QCOMPARE(f.state->report().at(2).detail, u"Ce champ ne peut pas dépasser 255 caractères."_s);
+        QVERIFY(f.state->reportHasErrors());
+        QCOMPARE(f.state->skippedSummary(), u"1 ligne(s) ignorée(s), 2 ligne(s) en erreur."_s);
+        QCOMPARE(f.state->errorLines().size(), 2);
+
+        // One call at a time, in file order; the inactive row is archived right after its creation.
+        QStringList calls;
+        for (const RecordedRequest& request : m_backend.requests()) {
+            if (request.path.startsWith(kCustomersPathPrefix()) && request.method != u"GET"_s)
+                calls.append(request.method + u' ' + QJsonDocument::fromJson(request.body).object().value(u"company"_s).toString().left(5));
+        }
+        QStringList expectedCalls { u"POST Alpha"_s, u"POST Beta "_s, u"POST LLLLL"_s, u"POST Delta"_s, u"PUT Delta"_s };
+        if (toWrite == 6)
+            expectedCalls.append(u"PUT "_s + existing.company.value_or(QString()).left(5));
+        expectedCalls.append(u"POST Epsil"_s);
+        QCOMPARE(calls, expectedCalls);
+
+        // The report as CSV.
+        f.saveDialog.answer = m_dir.filePath(u"rapport.csv"_s);
+        f.state->downloadReport();
+        QTRY_VERIFY(QFile::exists(f.saveDialog.answer));
+        QVERIFY(f.saveDialog.askedName.startsWith(u"rapport_import_clients_"_s));
+        QFile report(f.saveDialog.answer);
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QByteArray bytes = report.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBFLigne;Nom;Résultat;Détail\r\n2;Alpha SRL;Créé;\r\n"));
+        QVERIFY(f.state->wrote());
+    }
+
+    void unsuccessfulAcknowledgement()
+    {
+        tpi::Fixture f(m_backend, m_dir.filePath(u"ack.ini"_s));
+        QVERIFY(f.analyse(tpi::writeFile(m_dir, u"ack.csv"_s, "company\nOne\nTwo\n")));
+        m_backend.setFault(u"POST"_s, tpi::kCustomers, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u""_s } }));
+        QVERIFY(f.runToEnd());
+        QCOMPARE(tpi::statuses(f.state->report()), (QStringList { u"2 Erreur"_s, u"3 Erreur"_s }));
+        QCOMPARE(f.state->report().constFirst().detail, u"Erreur 422"_s);
+        QCOMPARE(f.state->created(), 0);
+        QVERIFY(!f.state->wrote());
+    }
+
+    void expiredSessionStopsTheRun()
+    {
+        tpi::Fixture f(m_backend, m_dir.filePath(u"expired.ini"_s));
+        QVERIFY(f.analyse(tpi::writeFile(m_dir, u"expired.csv"_s, "company\nOne\nTwo\nThree\n")));
+        m_backend.setFault(u"POST"_s, tpi::kCustomers, Fault::unauthorized());
+        QVERIFY(f.runToEnd());
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, tpi::kCustomers).size(), 1);
+        QCOMPARE(tpi::statuses(f.state->report()), QStringList { u"2 Erreur"_s });
+        QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+    }
+
+    void expiredSessionDuringTheAnalysis()
+    {
+        tpi::Fixture f(m_backend, m_dir.filePath(u"expired-analysis.ini"_s));
+        m_backend.setFault(u"GET"_s, u"/api/mobile/countries"_s, Fault::unauthorized());
+        QVERIFY(f.analyse(tpi::writeFile(m_dir, u"expired-analysis.csv"_s, "company\nOne\n")));
+        QCOMPARE(f.state->step(), PartyImportBodyState::Select);
+        QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+    }
+
+    /** The dialog as the list opens it: drawn by a real overlay host, its answer, and no dismissal while the run goes on. */
+    void theDialogAndItsAnswer()
+    {
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nItem { width: 1280; height: 900; ZvOverlayHost { anchors.fill: parent } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        tpi::Fixture f(m_backend, m_dir.filePath(u"dialog.ini"_s));
+        const auto open = [&f]() {
+            PartyImportContext context { &f.repositories, &f.session, &f.saveDialog, &f.openDialog, {} };
+            return showPartyImportModal(context, PartyKind::customer, f.customers);
+        };
+        const auto current = []() -> std::pair<ZvOverlayRequest*, PartyImportBodyState*> {
+            for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests()) {
+                if (auto* modal = qobject_cast<ZvModalRequest*>(request))
+                    return { modal, qobject_cast<PartyImportBodyState*>(modal->properties().value(u"importState"_s).value<QObject*>()) };
+            }
+            return { nullptr, nullptr };
+        };
+
+        // "Annuler" before anything: false; the close control: nothing.
+        for (const bool cancel : { true, false }) {
+            auto task = open();
+            QTRY_VERIFY(current().second);
+            QTRY_VERIFY(findVisibleItem(scene.root(), u"importFileZone"_s));
+            if (cancel)
+                current().second->close();
+            else
+                current().first->dismiss();
+            const std::optional<bool> answer = await(std::move(task));
+            QCOMPARE(answer, cancel ? std::optional<bool>(false) : std::nullopt);
+            QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+        }
+
+        // A run: the dialog cannot be dismissed while it writes; dismissed after writes, the list still reloads.
+        auto task = open();
+        QTRY_VERIFY(current().second);
+        auto [request, state] = current();
+        f.openDialog.answers = { tpi::writeFile(m_dir, u"dialog.csv"_s, "company\nDialogue SA\n") };
+        state->pick();
+        QTRY_VERIFY(state->hasFile());
+        state->analyze();
+        QTRY_COMPARE(state->step(), PartyImportBodyState::Preview);
+        QTRY_VERIFY(findVisibleItem(scene.root(), u"importRun"_s));
+        m_backend.setFault(u"POST"_s, tpi::kCustomers, Fault::delay(300));
+        state->run();
+        QCOMPARE(state->step(), PartyImportBodyState::Running);
+        QVERIFY(!request->dismissible());
+        QVERIFY(ZvOverlays::instance()->escape());
+        request->barrierTapped();
+        QVERIFY(!request->isDone());
+        QTRY_COMPARE(state->step(), PartyImportBodyState::Done);
+        QVERIFY(request->dismissible());
+        QTRY_VERIFY(findVisibleItem(scene.root(), u"importSummary"_s));
+        request->dismiss();
+        QCOMPARE(await(std::move(task)), std::optional<bool>(true));
+    }
+
+private:
+    static QString kCustomersPathPrefix() { return tpi::kCustomers; }
+};
+
+ORVANTIS_TEST_MAIN(TestPartyImport)
+#include "tst_party_import.moc"

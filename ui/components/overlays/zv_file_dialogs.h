@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/files/save_file.h"
+
+#include <QString>
+#include <QStringList>
+#include <qcorotask.h>
+
+/** The desktop's save dialog for files the application writes (a Qt file dialog, opened without blocking the event loop). */
+class ZvSaveDialog final : public SaveFileDialog {
+public:
+    QCoro::Task<QString> chooseSavePath(QString suggestedName, SaveFileFilter filter) override;
+};
+
+/** An open-file dialog: the chosen file's path, or the empty text when the user cancels. */
+class OpenFileDialog {
+public:
+    virtual ~OpenFileDialog() = default;
+    virtual QCoro::Task<QString> chooseOpenPath(QString groupLabel, QStringList extensions) = 0;
+};
+
+/** The desktop's open dialog (a Qt file dialog, opened without blocking the event loop). */
+class ZvOpenDialog final : public OpenFileDialog {
+public:
+    QCoro::Task<QString> chooseOpenPath(QString groupLabel, QStringList extensions) override;
+};
