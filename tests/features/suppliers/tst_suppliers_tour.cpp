@@ -221,15 +221,19 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!demo().running(), 8000);
         QTRY_VERIFY_WITH_TIMEOUT(!m_backend.requestsTo(u"DELETE"_s, u"/api/mobile/suppliers/%1"_s.arg(id)).isEmpty(), 8000);
         QTRY_VERIFY(m_backend.data().record(u"suppliers"_s, id).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(path(), u"/demo"_s, 8000);
     }
 
     void saveWithEmptyCompanyUsesTheDefault()
     {
         m_services->router().go(u"/suppliers/create"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(form(), 8000);
-        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"supplierFormPage"_s), 8000);
-        QObject* state = findVisibleItem(m_scene->root(), u"supplierFormPage"_s)->property("formState").value<QObject*>();
-        QTRY_VERIFY_WITH_TIMEOUT(!state->property("loading").toBool(), 8000);
+        // Found again at each try: a page still leaving must not be read.
+        const auto formLoaded = [this] {
+            QQuickItem* page = findVisibleItem(m_scene->root(), u"supplierFormPage"_s);
+            QObject* state = page ? page->property("formState").value<QObject*>() : nullptr;
+            return state && !state->property("loading").toBool() && form();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(formLoaded(), 8000);
         form()->setVat(u"BE"_s);
         form()->setCompanyName(QString());
         QCOMPARE(suppliersTourFailureOf(SuppliersTours::saveAndRecord, context()), QString());
