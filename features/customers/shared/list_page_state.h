@@ -71,6 +71,7 @@ public:
     void setSession(AppSession* session);
     /** Where exports are saved (tests give a fake; without one a Qt file dialog). */
     void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
+    /** The save dialog a test gave; none: the desktop's. */
     [[nodiscard]] SaveFileDialog* saveDialog() const { return m_saveDialog; }
 
     [[nodiscard]] bool loading() const { return m_loading; }

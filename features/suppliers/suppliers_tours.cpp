@@ -1,0 +1,238 @@
+#include "suppliers_tours.h"
+
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "features/customers/shared/party_form_demo_handle.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUrl>
+#include <qcorotimer.h>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace supplierstours {
+
+const QString kFormHandle = u"suppliers.form"_s;
+constexpr std::chrono::milliseconds kFormWait { 8000 };
+constexpr std::chrono::milliseconds kViesPoll { 150 };
+constexpr std::chrono::milliseconds kViesWait { 8000 };
+
+/** Ends the running action with the French message; the engine shows it translated. */
+[[noreturn]] void fail(const QString& french)
+{
+    throw std::runtime_error(zvTr(french).toStdString());
+}
+
+QString currentPath(const DemoStepContext& context)
+{
+    return QUrl(context.location()).path();
+}
+
+QString normalisedVat(const QString& text)
+{
+    static const QRegularExpression other(u"[^A-Za-z0-9]"_s);
+    return QString(text).remove(other).toUpper();
+}
+
+DemoStep step(QString title, QString body, QString target, std::optional<QString> route, DemoPlacement::Value placement, std::optional<QString> hint)
+{
+    DemoStep s;
+    s.title = std::move(title);
+    s.body = std::move(body);
+    s.target = std::move(target);
+    s.route = std::move(route);
+    s.placement = placement;
+    s.hint = std::move(hint);
+    s.delay = 250ms;
+    return s;
+}
+
+DemoTour build()
+{
+    using namespace SuppliersTours;
+    DemoTour tour;
+    tour.id = u"create-supplier"_s;
+    tour.title = u"Créer un fournisseur"_s;
+    tour.description = u"Fiche fournisseur remplie via VIES, coordonnées bancaires, détection des doublons, enregistrement, puis nettoyage."_s;
+    tour.icon = u"fa-solid fa-truck"_s;
+    tour.durationMinutes = 2;
+    tour.group = u"Achats"_s;
+    tour.writes = true;
+
+    DemoStep sidebar = step(u"Vos fournisseurs"_s,
+        u"Les fournisseurs alimentent vos achats, Orvantis Intelligence et la boîte Peppol : un fournisseur reconnu, c'est un achat pré-rempli."_s,
+        u"sidebar.suppliers"_s, std::nullopt, DemoPlacement::Right, u"Cliquez sur « Fournisseurs », ou Suivant."_s);
+    sidebar.onNext = [](DemoStepContext context) -> QCoro::Task<> { co_await context.go(u"/suppliers"_s, u"suppliers.create"_s); };
+    sidebar.isDone = [](const DemoStepContext& context) { return currentPath(context) == "/suppliers"_L1; };
+
+    DemoStep list = step(u"Ajouter un fournisseur"_s,
+        u"Actifs ou archivés, colonne Tags, import et export CSV ou Excel, sélection multiple. « Ajouter un fournisseur » ouvre la fiche vierge."_s,
+        u"suppliers.create"_s, u"/suppliers"_s, DemoPlacement::Auto, u"Cliquez sur « Ajouter un fournisseur », ou Suivant."_s);
+    list.onNext = [](DemoStepContext context) -> QCoro::Task<> { co_await context.go(u"/suppliers/create"_s, u"suppliers.form.vat"_s); };
+    list.isDone = [](const DemoStepContext& context) { return currentPath(context) == "/suppliers/create"_L1; };
+
+    DemoStep vat = step(u"Le numéro de TVA d'abord"_s,
+        u"Vérification VIES en direct, remplissage de la raison sociale et de l'adresse, et détection d'un fournisseur déjà encodé avec le même numéro (le doublon est refusé)."_s,
+        u"suppliers.form.vat"_s, u"/suppliers/create"_s, DemoPlacement::Auto, u"Saisissez un numéro de TVA, ou Suivant pour en utiliser un réel."_s);
+    vat.onNext = [](DemoStepContext context) -> QCoro::Task<> {
+        QPointer<PartyFormDemoHandle> handle = co_await form(context);
+        const QString number = co_await pickVat(context);
+        if (!handle)
+            fail(u"Le formulaire fournisseur n'est pas ouvert."_s);
+        handle->setVat(number);
+        co_await runVies(handle);
+    };
+    vat.isDone = [](const DemoStepContext& context) {
+        auto* handle = context.handle<PartyFormDemoHandle>(kFormHandle);
+        return handle && handle->viesStatus() == "valid"_L1;
+    };
+
+    DemoStep company
+        = step(u"Raison sociale"_s, u"Reprise de VIES, suffixée « (démo) » pour cette visite. Site web, contact, e-mail et téléphone complètent la fiche."_s,
+            u"suppliers.form.company"_s, std::nullopt, DemoPlacement::Auto, std::nullopt);
+    company.onEnter = tagCompany;
+
+    DemoStep bank = step(u"Coordonnées bancaires"_s,
+        u"IBAN et BIC servent au rapprochement bancaire et aux virements. Le mode de paiement et la catégorie d'achat par défaut pré-remplissent chaque achat."_s,
+        u"suppliers.form.bank"_s, std::nullopt, DemoPlacement::Auto, std::nullopt);
+    bank.onEnter = [](DemoStepContext context) -> QCoro::Task<> {
+        QPointer<PartyFormDemoHandle> handle = co_await form(context);
+        if (handle)
+            handle->setIban(sampleIban.toString());
+    };
+
+    DemoStep save = step(u"Enregistrez"_s,
+        u"La fiche est créée avec son code fournisseur ; l'identifiant Peppol est recherché automatiquement. Les tags du fournisseur se choisissent sur la même fiche."_s,
+        u"suppliers.form.save"_s, std::nullopt, DemoPlacement::Auto, u"Cliquez sur « Enregistrer », ou utilisez le bouton de cette bulle."_s);
+    save.fallbackTargets = { u"suppliers.form.header"_s };
+    save.nextLabel = u"Enregistrer"_s;
+    save.onNext = saveAndRecord;
+    save.isDone = [](const DemoStepContext& context) { return currentPath(context) != "/suppliers/create"_L1; };
+
+    DemoStep show = step(u"La fiche fournisseur"_s, u"Total des achats, impayés, achats par mois, documents et Peppol : l'historique complet du fournisseur."_s,
+        u"suppliers.show.header"_s, std::nullopt, DemoPlacement::Auto, std::nullopt);
+    show.delay = 700ms;
+
+    DemoStep cleanup = step(u"Nettoyage"_s, u"En terminant, le fournisseur « (démo) » créé pendant cette visite est supprimé du compte de démonstration."_s,
+        u"shell.demoBanner"_s, std::nullopt, DemoPlacement::Auto, std::nullopt);
+    cleanup.nextLabel = u"Terminer et nettoyer"_s;
+
+    tour.steps = { sidebar, list, vat, company, bank, save, show, cleanup };
+    return tour;
+}
+
+} // namespace supplierstours
+
+namespace SuppliersTours {
+
+using namespace supplierstours;
+
+const QStringList& sampleVatNumbers()
+{
+    static const QStringList numbers { u"BE0202239951"_s, u"BE0214596464"_s, u"BE0400378485"_s, u"BE0402206045"_s };
+    return numbers;
+}
+
+QString markedCompany(const QString& current, const QString& fallback)
+{
+    QString name = current.trimmed();
+    name.remove(demoMarker.toString());
+    name = name.trimmed();
+    if (name.isEmpty())
+        name = fallback;
+    return name + u' ' + demoMarker.toString();
+}
+
+QString firstFreeVat(const QStringList& used)
+{
+    QSet<QString> taken;
+    for (const QString& vat : used)
+        taken.insert(normalisedVat(vat));
+    for (const QString& number : sampleVatNumbers()) {
+        if (!taken.contains(number))
+            return number;
+    }
+    return sampleVatNumbers().first();
+}
+
+QCoro::Task<PartyFormDemoHandle*> form(DemoStepContext context)
+{
+    PartyFormDemoHandle* handle = co_await context.waitForHandle<PartyFormDemoHandle>(kFormHandle, kFormWait);
+    if (!handle)
+        fail(u"Le formulaire fournisseur n'est pas ouvert."_s);
+    co_return handle;
+}
+
+QCoro::Task<QString> pickVat(DemoStepContext context)
+{
+    Repositories* repositories = context.repositories();
+    if (!repositories)
+        co_return sampleVatNumbers().first();
+    QStringList used;
+    try {
+        SupplierListOptions options;
+        options.perPage = 200;
+        const Paginated<Supplier> page = co_await repositories->suppliers.list(options);
+        for (const Supplier& supplier : page.items)
+            used.append(supplier.vatNumber.value_or(QString()));
+    } catch (...) {
+        co_return sampleVatNumbers().first();
+    }
+    co_return firstFreeVat(used);
+}
+
+QCoro::Task<> runVies(PartyFormDemoHandle* handle)
+{
+    QPointer<PartyFormDemoHandle> guard(handle);
+    if (!guard)
+        co_return;
+    co_await guard->checkVies();
+    const auto deadline = std::chrono::steady_clock::now() + kViesWait;
+    while (guard && guard->viesStatus() == "checking"_L1 && std::chrono::steady_clock::now() < deadline)
+        co_await QCoro::sleepFor(kViesPoll);
+}
+
+QCoro::Task<> tagCompany(DemoStepContext context)
+{
+    QPointer<PartyFormDemoHandle> handle = co_await form(context);
+    if (handle)
+        handle->setCompanyName(markedCompany(handle->companyName(), defaultCompany.toString()));
+}
+
+QCoro::Task<> saveAndRecord(DemoStepContext context)
+{
+    QPointer<PartyFormDemoHandle> handle = co_await form(context);
+    if (!handle)
+        fail(u"Le formulaire fournisseur n'est pas ouvert."_s);
+    if (handle->companyName().trimmed().isEmpty())
+        handle->setCompanyName(markedCompany(QString(), defaultCompany.toString()));
+    handle->confirmDuplicate();
+    const std::optional<qint64> id = co_await handle->save();
+    if (!id)
+        fail(u"Le fournisseur n'a pas pu être enregistré."_s);
+    context.trackCreated(u"supplier"_s, *id, u"Fournisseur (démo)"_s);
+}
+
+const DemoTour& createSupplierTour()
+{
+    static const DemoTour tour = build();
+    return tour;
+}
+
+const QList<DemoTour>& tours()
+{
+    static const QList<DemoTour> all { createSupplierTour() };
+    return all;
+}
+
+} // namespace SuppliersTours
+
+QList<DemoTour> areaTours_suppliers()
+{
+    return SuppliersTours::tours();
+}
