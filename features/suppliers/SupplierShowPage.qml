@@ -54,10 +54,11 @@ Rectangle {
                 visible: showState.hasError
                 width: parent.width
                 spacing: 12
-                PartyShowErrorPanel {
+                ListErrorState {
                     width: parent.width
+                    title: "Chargement impossible"
                     message: showState.error
-                    onRetry: showState.load()
+                    onRetryRequested: showState.load()
                 }
                 ZvButton {
                     objectName: "supplierShowBackToList"

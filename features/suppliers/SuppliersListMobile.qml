@@ -2,6 +2,7 @@ import QtQuick
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Customers
+import Orvantis.Tags
 
 // The suppliers of the page shown as cards (phone widths): a check box, the name cell, the code,
 // e-mail, phone and status, the tags, and a menu; a tap on a card opens the supplier.
@@ -74,11 +75,13 @@ ZvCard {
                         PhoneCell { phone: card.modelData.phone || ""; fallbackCountry: card.modelData.country ? card.modelData.country.code : "" }
                         StatusPill { archived: card.modelData.isArchived }
                     }
-                    CustomersTagRow {
+                    TagChips {
+                        width: parent.width
+                        dense: true
                         readonly property var own: root.pageState ? root.pageState.tagsOfId(card.modelData.id) : []
                         visible: own.length > 0
                         tags: own
-                        maxShown: 4
+                        maximum: 4
                     }
                 }
                 ZvDropdownMenu {

@@ -2,6 +2,7 @@ import QtQuick
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Customers
+import Orvantis.Tags
 
 // The suppliers of the page shown, in the kit's table: code, company, tags (when a row of the page
 // has some), e-mail and phone, and the row's buttons with its menu. Archived rows are tinted.
@@ -96,7 +97,7 @@ ZvDataTable {
         label: qsTr("Tags")
         flex: 2
         minWidth: 160
-        cell: Component { CustomersTagRow { tags: table.pageState ? table.pageState.tagsOfId(row.id) : []; maxShown: 2 } }
+        cell: Component { TagChips { tags: table.pageState ? table.pageState.tagsOfId(row.id) : []; maximum: 2; dense: true } }
     }
     readonly property ZvColumn emailColumn: ZvColumn {
         label: qsTr("Email")
