@@ -3,7 +3,8 @@
 
 usage: run_win_host.py <source-dir> <build-dir>
 
-The program runs on a private X server, in a wine prefix inside the build folder, against the
+The program runs on a private X server, in a wine prefix of its own made for the run in the
+temporary folder and removed after it (a prefix is some 700 MB: kept out of the build folder), against the
 stand-in engine, which records what the host asked of it; a recording dwmapi.dll shows the
 title-bar decision; glass_window_checks.exe checks the window and text helpers directly. Ends with 77 (skipped) only when wine is not installed.
 """
@@ -176,11 +177,13 @@ def main():
     print("%s: version block, manifest and icon group" % ("ok" if not faults else "FAIL"))
 
     # No prompts to fetch wine's .NET and HTML engines, no desktop menu entries.
-    env.update(WINEPREFIX=str(win_build / "prefix"), WINEDEBUG="-all", WINEDLLOVERRIDES="dwmapi=n,b;winemenubuilder.exe=d;mscoree=d;mshtml=d", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    prefix_dir = tempfile.TemporaryDirectory(prefix="orvantis-wine-")
+    prefix = pathlib.Path(prefix_dir.name) / "prefix"
+    env.update(WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEDLLOVERRIDES="dwmapi=n,b;winemenubuilder.exe=d;mscoree=d;mshtml=d", LANG="C.UTF-8", LC_ALL="C.UTF-8")
     wineserver = shutil.which("wineserver") or "/usr/lib/wine/wineserver"
     server = start_x_server(env)
     try:
-        if not (win_build / "prefix" / "system.reg").exists():
+        if not (prefix / "system.reg").exists():
             run([wine, "wineboot", "-i"], env, timeout=120)
             print("created the wine prefix in %.1f s" % (time.monotonic() - started))
         # Without a window manager on the X server, a managed window waits a second for each
@@ -221,8 +224,10 @@ def main():
             faults += ["window and text checks: " + line for line in report.splitlines() if line.startswith("FAIL")] or ["window and text checks: exit code %d" % checks.returncode]
     finally:
         subprocess.run([wineserver, "-k"], env=env, timeout=30)
+        subprocess.run([wineserver, "-w"], env=env, timeout=30)
         server.terminate()
         server.wait(timeout=10)
+        prefix_dir.cleanup()
     for fault in faults:
         print(fault)
     print("%d fault(s), %.1f s in all" % (len(faults), time.monotonic() - started))
