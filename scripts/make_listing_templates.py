@@ -88,7 +88,7 @@ KINDS = {
 
 
 def build(kind):
-    spec = KINDS[kind]
+    layout = KINDS[kind]
     strings = []
 
     def sst(text):
@@ -97,15 +97,15 @@ def build(kind):
         return strings.index(text)
 
     cells = {}  # row -> list of (column, xml)
-    for row, col, text, style in COMMON_HEADER + [(24, "A", spec["vat_label"], 2)]:
-        label = spec["title"] if text == "title" else text
+    for row, col, text, style in COMMON_HEADER + [(24, "A", layout["vat_label"], 2)]:
+        label = layout["title"] if text == "title" else text
         cells.setdefault(row, []).append((col, f'<c r="{col}{row}" s="{style}" t="s"><v>{sst(label)}</v></c>'))
     for row, style in ENTRIES.items():
         cells.setdefault(row, []).append(("E", f'<c r="E{row}" s="{style}"/>'))
-    for k, heading in enumerate(spec["headings"]):
+    for k, heading in enumerate(layout["headings"]):
         col = "ABCDE"[k]
         cells.setdefault(28, []).append((col, f'<c r="{col}28" s="5" t="s"><v>{sst(heading)}</v></c>'))
-    cells.setdefault(21, []).append(("F", f'<c r="F21" s="4"><f>{spec["control"]}</f></c>'))
+    cells.setdefault(21, []).append(("F", f'<c r="F21" s="4"><f>{layout["control"]}</f></c>'))
 
     rows = []
     for row in sorted(cells):
@@ -134,8 +134,8 @@ def build(kind):
         f'<workbook xmlns="{MAIN}" xmlns:r="{RELS}">'
         '<workbookPr defaultThemeVersion="164011"/>'
         '<bookViews><workbookView xWindow="0" yWindow="0" windowWidth="28800" windowHeight="12300"/></bookViews>'
-        f'<sheets><sheet name="{escape(spec["sheet"])}" sheetId="1" r:id="rId1"/></sheets>'
-        f'<definedNames><definedName name="_xlnm.Print_Area" localSheetId="0">\'{escape(spec["sheet"])}\'!$A$1:$E$200</definedName></definedNames>'
+        f'<sheets><sheet name="{escape(layout["sheet"])}" sheetId="1" r:id="rId1"/></sheets>'
+        f'<definedNames><definedName name="_xlnm.Print_Area" localSheetId="0">\'{escape(layout["sheet"])}\'!$A$1:$E$200</definedName></definedNames>'
         '<calcPr calcId="191029"/>'
         '</workbook>'
     )
