@@ -1,17 +1,10 @@
 #include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
-#include "data/repositories/repositories.h"
 #include "features/customers/customer_show_state.h"
 #include "features/customers/shared/party_show/party_show_views.h"
-#include "stand_in_backend.h"
-#include "test_env.h"
+#include "stand_in_session.h"
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,22 +15,12 @@ using namespace std::chrono_literals;
 namespace {
 
 /** A customer's page state on the stand-in, signed in as the first demo user on their first shop. */
-struct CustomerShowFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct CustomerShowFixture : StandInSession {
     std::unique_ptr<CustomerShowPageState> state = std::make_unique<CustomerShowPageState>();
 
     CustomerShowFixture(StandInBackend& backend, const QString& prefsPath, qint64 id)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath)
     {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
         state->setRepositories(&repositories);
         state->setSession(&session);
         state->setCustomerId(id);
