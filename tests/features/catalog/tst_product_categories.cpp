@@ -11,6 +11,7 @@
 #include "features/catalog/product_categories_state.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -39,22 +40,12 @@ ProductCategory productCategoriesNode(qint64 id, const QString& name, QList<Prod
 }
 
 /** The categories page's state on the stand-in, signed in as the everyday user on their first shop. */
-struct ProductCategoriesFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct ProductCategoriesFixture : StandInSession {
     std::unique_ptr<CategoriesPageState> state = std::make_unique<CategoriesPageState>();
 
     ProductCategoriesFixture(StandInBackend& backend, const QString& prefsPath)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath, 5000ms)
     {
-        client.setTimeLimits({ 5000ms, 5000ms, 5000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() } }));
         state->setRepositories(&repositories);
         state->setSession(&session);
     }

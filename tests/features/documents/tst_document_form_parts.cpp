@@ -9,6 +9,7 @@
 #include "features/documents/document_party_create.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 
 #include <QJsonArray>
@@ -23,23 +24,7 @@ using namespace std::chrono_literals;
 namespace {
 
 /** The repositories on the stand-in, signed in as the first demo user. */
-struct Backend {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
-
-    Backend(StandInBackend& backend, const QString& prefsPath)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
-    {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
-    }
-};
+using Backend = StandInSession;
 
 Product product(qint64 id, const QString& name, const QString& reference = {})
 {

@@ -8,6 +8,7 @@
 #include "features/documents/documents_ht_cache.h"
 #include "features/documents/documents_list_state.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 
 #include <QAbstractItemModelTester>
@@ -24,22 +25,12 @@ namespace {
 const QString kList = u"/api/mobile/documents"_s;
 
 /** The list page's state on the stand-in, signed in as the first demo user on their first shop. */
-struct ListFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct ListFixture : StandInSession {
     std::unique_ptr<DocumentsListPageState> state = std::make_unique<DocumentsListPageState>();
 
     ListFixture(StandInBackend& backend, const QString& prefsPath, const QString& type = u"invoices"_s, const QString& base = {})
-        : client(&network, base.isEmpty() ? backend.apiBaseUrl() : base)
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath, { .apiBaseUrl = base })
     {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
         state->setRepositories(&repositories);
         state->setSession(&session);
         state->setShopKey(1);
