@@ -3,10 +3,7 @@
 // creation, renaming, moving, deletion, refusals and field errors, a failed load and a 401.
 
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/catalog/product_categories_state.h"
 #include "qml_scene.h"
@@ -18,7 +15,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 

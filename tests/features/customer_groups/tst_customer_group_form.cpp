@@ -3,10 +3,7 @@
 // filter and removal, an expired session, and the cache of another shop.
 
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/customer_groups/customer_group_form_state.h"
 #include "features/customer_groups/customer_groups_common.h"
@@ -17,7 +14,6 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -5,8 +5,6 @@
 #include "await.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/customer_groups/customer_groups_common.h"
 #include "features/customer_groups/customer_groups_page_state.h"
@@ -18,7 +16,6 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,8 +1,4 @@
 #include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/shared/duplicate_guard/duplicate_check_controller.h"
 #include "features/customers/shared/duplicate_guard/duplicate_guard.h"
@@ -11,7 +7,6 @@
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 

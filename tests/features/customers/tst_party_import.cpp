@@ -1,9 +1,6 @@
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
 #include "core/files/save_file.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/shared/party_import_modal/party_import_body_state.h"
 #include "qml_scene.h"
@@ -16,7 +13,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QTemporaryDir>
 

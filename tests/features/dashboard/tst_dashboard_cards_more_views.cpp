@@ -1,8 +1,5 @@
 #include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
 #include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/dashboard/dashboard_card_bank.h"
 #include "features/dashboard/dashboard_card_lists.h"
@@ -15,7 +12,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,15 +1,10 @@
 #include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/dashboard/dashboard_data_controller.h"
 #include "stand_in_backend.h"
 #include "stand_in_session.h"
 #include "test_env.h"
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 

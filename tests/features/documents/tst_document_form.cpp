@@ -2,8 +2,6 @@
 #include "core/api_client.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/document_draft_store.h"
 #include "features/documents/document_form_controller.h"
@@ -12,7 +10,6 @@
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <algorithm>

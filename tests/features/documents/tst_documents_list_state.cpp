@@ -1,8 +1,6 @@
 #include "await.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/document_status.h"
 #include "features/documents/documents_ht_cache.h"
@@ -12,7 +10,6 @@
 #include "test_env.h"
 
 #include <QAbstractItemModelTester>
-#include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -5,11 +5,8 @@
 #include "app/app_services.h"
 #include "app/demo/spotlight_targets.h"
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
 #include "core/files/save_file.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/models/auth_result.h"
 #include "data/repositories/repositories.h"
 #include "features/inventory/inventory_page_state.h"
@@ -22,7 +19,6 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -4,10 +4,7 @@
 
 #include "app/demo/demo_controller.h"
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/tags/global_search.h"
 #include "stand_in_backend.h"
@@ -15,7 +12,6 @@
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>

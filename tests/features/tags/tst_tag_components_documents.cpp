@@ -1,9 +1,6 @@
 #include "app/app_services.h"
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/document_form_controller.h"
 #include "features/documents/documents_list_state.h"
@@ -17,7 +14,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
