@@ -1,16 +1,8 @@
-#include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
-#include "data/repositories/repositories.h"
 #include "features/suppliers/supplier_show_state.h"
-#include "stand_in_backend.h"
-#include "test_env.h"
+#include "party_show_state_fixture.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,33 +13,7 @@ using namespace std::chrono_literals;
 namespace {
 
 /** A supplier's page state on the stand-in, signed in as the first demo user on their first shop. */
-struct SupplierShowFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
-    std::unique_ptr<SupplierShowPageState> state = std::make_unique<SupplierShowPageState>();
-
-    SupplierShowFixture(StandInBackend& backend, const QString& prefsPath, qint64 id)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
-    {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
-        state->setRepositories(&repositories);
-        state->setSession(&session);
-        state->setSupplierId(id);
-    }
-    bool open()
-    {
-        QSignalSpy loaded(state.get(), &SupplierShowPageState::loaded);
-        state->start();
-        return loaded.wait(5000);
-    }
-};
+using SupplierShowFixture = PartyShowStateFixture<SupplierShowPageState, &SupplierShowPageState::setSupplierId>;
 
 QString supplierShowPath(qint64 id, const QString& tail = {})
 {
