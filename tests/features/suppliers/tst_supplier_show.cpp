@@ -204,6 +204,47 @@ private Q_SLOTS:
         QCOMPARE(m_backend.requestsTo(u"DELETE"_s, supplierShowPath(id)).size(), 1);
         QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Fournisseur supprimé avec succès."_s);
     }
+
+    // A deletion that fails leaves the page where it is: a refusal in a 200 answer or a backend error is said in an
+    // error toast, a 401 expires the session.
+    void deleteFailureStays_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("refused in a 200 answer") << 200 << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Fournisseur lié à des achats"_s } }
+                                                 << u"Fournisseur lié à des achats"_s;
+        QTest::newRow("backend error") << 500 << QJsonObject { { u"message"_s, u"Base indisponible"_s } } << u"Base indisponible"_s;
+        QTest::newRow("unauthorized") << 401 << QJsonObject { { u"message"_s, u"Unauthenticated."_s } } << QString();
+    }
+    void deleteFailureStays()
+    {
+        QFETCH(int, status);
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, toast);
+        const qint64 id = addSupplier({ { u"company"_s, u"Gardé"_s } });
+        SupplierShowFixture f(m_backend, prefsPath(), id);
+        QVERIFY(f.open());
+        m_backend.setFault(u"DELETE"_s, supplierShowPath(id), Fault::json(status, answer));
+        const qsizetype toastsBefore = ZvToasts::instance()->toasts()->entries().size();
+        ZvOverlays::instance()->attachHost(&m_overlayHost);
+        QSignalSpy navigated(f.state.get(), &SupplierShowPageState::navigateRequested);
+        f.state->deleteSupplier();
+        QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
+        ZvOverlays::instance()->openRequests().constFirst()->close(true);
+        QTRY_COMPARE(m_backend.requestsTo(u"DELETE"_s, supplierShowPath(id)).size(), 1);
+        ZvOverlays::instance()->detachHost(&m_overlayHost);
+        if (toast.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(f.session.state(), SessionState::signedOut, 5000);
+        } else {
+            QTRY_VERIFY(ZvToasts::instance()->toasts()->entries().size() > toastsBefore);
+            QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, toast);
+            QCOMPARE(f.session.state(), SessionState::signedIn);
+        }
+        QTest::qWait(50);
+        QVERIFY(navigated.isEmpty());
+        m_backend.data().remove(u"suppliers"_s, id);
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestSupplierShow)
