@@ -1,7 +1,7 @@
 #include "await.h"
 #include "features/customers/customer_show_state.h"
 #include "features/customers/shared/party_show/party_show_views.h"
-#include "stand_in_session.h"
+#include "party_show_state_fixture.h"
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QJsonArray>
@@ -15,23 +15,7 @@ using namespace std::chrono_literals;
 namespace {
 
 /** A customer's page state on the stand-in, signed in as the first demo user on their first shop. */
-struct CustomerShowFixture : StandInSession {
-    std::unique_ptr<CustomerShowPageState> state = std::make_unique<CustomerShowPageState>();
-
-    CustomerShowFixture(StandInBackend& backend, const QString& prefsPath, qint64 id)
-        : StandInSession(backend, prefsPath)
-    {
-        state->setRepositories(&repositories);
-        state->setSession(&session);
-        state->setCustomerId(id);
-    }
-    bool open()
-    {
-        QSignalSpy loaded(state.get(), &CustomerShowPageState::loaded);
-        state->start();
-        return loaded.wait(5000);
-    }
-};
+using CustomerShowFixture = PartyShowStateFixture<CustomerShowPageState, &CustomerShowPageState::setCustomerId>;
 
 QString customerShowPath(qint64 id, const QString& tail = {})
 {

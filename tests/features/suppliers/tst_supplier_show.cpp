@@ -1,16 +1,8 @@
-#include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
-#include "data/repositories/repositories.h"
 #include "features/suppliers/supplier_show_state.h"
-#include "stand_in_backend.h"
-#include "test_env.h"
+#include "party_show_state_fixture.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,33 +13,7 @@ using namespace std::chrono_literals;
 namespace {
 
 /** A supplier's page state on the stand-in, signed in as the first demo user on their first shop. */
-struct SupplierShowFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
-    std::unique_ptr<SupplierShowPageState> state = std::make_unique<SupplierShowPageState>();
-
-    SupplierShowFixture(StandInBackend& backend, const QString& prefsPath, qint64 id)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
-    {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
-        state->setRepositories(&repositories);
-        state->setSession(&session);
-        state->setSupplierId(id);
-    }
-    bool open()
-    {
-        QSignalSpy loaded(state.get(), &SupplierShowPageState::loaded);
-        state->start();
-        return loaded.wait(5000);
-    }
-};
+using SupplierShowFixture = PartyShowStateFixture<SupplierShowPageState, &SupplierShowPageState::setSupplierId>;
 
 QString supplierShowPath(qint64 id, const QString& tail = {})
 {
@@ -237,6 +203,47 @@ private Q_SLOTS:
         QCOMPARE(navigated.first().first().toString(), u"/suppliers"_s);
         QCOMPARE(m_backend.requestsTo(u"DELETE"_s, supplierShowPath(id)).size(), 1);
         QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Fournisseur supprimé avec succès."_s);
+    }
+
+    // A deletion that fails leaves the page where it is: a refusal in a 200 answer or a backend error is said in an
+    // error toast, a 401 expires the session.
+    void deleteFailureStays_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("refused in a 200 answer") << 200 << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Fournisseur lié à des achats"_s } }
+                                                 << u"Fournisseur lié à des achats"_s;
+        QTest::newRow("backend error") << 500 << QJsonObject { { u"message"_s, u"Base indisponible"_s } } << u"Base indisponible"_s;
+        QTest::newRow("unauthorized") << 401 << QJsonObject { { u"message"_s, u"Unauthenticated."_s } } << QString();
+    }
+    void deleteFailureStays()
+    {
+        QFETCH(int, status);
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, toast);
+        const qint64 id = addSupplier({ { u"company"_s, u"Gardé"_s } });
+        SupplierShowFixture f(m_backend, prefsPath(), id);
+        QVERIFY(f.open());
+        m_backend.setFault(u"DELETE"_s, supplierShowPath(id), Fault::json(status, answer));
+        const qsizetype toastsBefore = ZvToasts::instance()->toasts()->entries().size();
+        ZvOverlays::instance()->attachHost(&m_overlayHost);
+        QSignalSpy navigated(f.state.get(), &SupplierShowPageState::navigateRequested);
+        f.state->deleteSupplier();
+        QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
+        ZvOverlays::instance()->openRequests().constFirst()->close(true);
+        QTRY_COMPARE(m_backend.requestsTo(u"DELETE"_s, supplierShowPath(id)).size(), 1);
+        ZvOverlays::instance()->detachHost(&m_overlayHost);
+        if (toast.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(f.session.state(), SessionState::signedOut, 5000);
+        } else {
+            QTRY_VERIFY(ZvToasts::instance()->toasts()->entries().size() > toastsBefore);
+            QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, toast);
+            QCOMPARE(f.session.state(), SessionState::signedIn);
+        }
+        QTest::qWait(50);
+        QVERIFY(navigated.isEmpty());
+        m_backend.data().remove(u"suppliers"_s, id);
     }
 };
 

@@ -1,0 +1,381 @@
+#include "party_show_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/models/tag.h"
+#include "data/repositories/repositories.h"
+#include "party_show_formats.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QLoggingCategory>
+#include <QSet>
+#include <QStringList>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcPartyShow, "orvantis.parties.show", QtWarningMsg)
+
+namespace {
+
+constexpr qint64 kTransactionsPerPage = 500;
+
+/** The country's ISO code, else its code, in lower case; empty without a country. */
+QString countryCodeOf(const std::optional<Country>& country)
+{
+    if (!country)
+        return {};
+    const QString iso = country->isoCode && !country->isoCode->trimmed().isEmpty() ? *country->isoCode : QString();
+    return (iso.isEmpty() ? country->code : iso).toLower();
+}
+
+} // namespace
+
+const PartyDetail& emptyPartyDetail()
+{
+    static const PartyDetail empty;
+    return empty;
+}
+
+PartyShowState::PartyShowState(QObject* parent)
+    : QObject(parent)
+{
+}
+
+PartyShowState::~PartyShowState() = default;
+
+void PartyShowState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_repositoriesHolder)
+        return;
+    m_repositoriesHolder = holder;
+    m_repositories = holder ? &holder->repositories() : nullptr;
+    Q_EMIT repositoriesChanged();
+}
+
+void PartyShowState::setRepositories(Repositories* repositories)
+{
+    m_repositories = repositories;
+}
+
+void PartyShowState::setSession(AppSession* session)
+{
+    if (session == m_session)
+        return;
+    m_session = session;
+    Q_EMIT sessionChanged();
+}
+
+bool PartyShowState::setPartyId(qint64 id)
+{
+    if (id == m_id)
+        return false;
+    m_id = id;
+    return true;
+}
+
+void PartyShowState::componentComplete()
+{
+    start();
+}
+
+void PartyShowState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    load();
+}
+
+// ---- what the page shows ----
+
+QString PartyShowState::nonEmpty(const std::optional<QString>& value)
+{
+    return value && !value->trimmed().isEmpty() ? *value : QString();
+}
+
+QString PartyShowState::orDash(const QString& value)
+{
+    return value.trimmed().isEmpty() ? u"-"_s : value;
+}
+
+QString PartyShowState::connectionMessage()
+{
+    return zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
+}
+
+QVariantMap PartyShowState::headerRows(const HeaderFields& fields)
+{
+    return {
+        { u"name"_s, fields.name },
+        { u"imageUrl"_s, fields.logo.isEmpty() ? fields.icon : fields.logo },
+        { u"code"_s, fields.code },
+        { u"archived"_s, fields.archived },
+        { u"peppolIdentity"_s, fields.peppolIdentity },
+        { u"countryCode"_s, countryCodeOf(fields.country) },
+        { u"countryName"_s, fields.country ? fields.country->name : QString() },
+        { u"email"_s, fields.email },
+        { u"phone"_s, fields.phone },
+        { u"vatNumber"_s, fields.vatNumber },
+    };
+}
+
+QVariantMap PartyShowState::infoRows(const InfoFields& fields, const PartyDetail& detail)
+{
+    const QString postalCity = QStringList { nonEmpty(fields.postalCode), nonEmpty(fields.city) }.join(u' ').trimmed();
+    QStringList addressParts;
+    if (!nonEmpty(fields.address).isEmpty())
+        addressParts.append(nonEmpty(fields.address));
+    if (!postalCity.isEmpty())
+        addressParts.append(postalCity);
+    QVariantList tags;
+    for (const Tag& tag : Tag::ofRaw(fields.raw))
+        tags.append(QVariant::fromValue(tag));
+    return {
+        { u"email"_s, orDash(fields.email) },
+        { u"hasEmail"_s, !fields.email.isEmpty() },
+        { u"phone"_s, orDash(fields.phone) },
+        { u"hasPhone"_s, !fields.phone.isEmpty() },
+        { u"phoneCountry"_s, PartyShowFormats::phoneCountry(fields.phone, fields.country ? fields.country->code : QString()) },
+        { u"address"_s, addressParts.isEmpty() ? u"-"_s : addressParts.join(u", "_s) },
+        { u"hasCountry"_s, fields.country.has_value() },
+        { u"countryCode"_s, countryCodeOf(fields.country) },
+        { u"countryName"_s, fields.country ? fields.country->name : u"-"_s },
+        { u"createdAt"_s, PartyShowFormats::date(fields.createdAt) },
+        { u"tags"_s, tags },
+        { u"peppolIdentity"_s, fields.peppolIdentity },
+        { u"unpaid"_s, PartyShowFormats::money(detail.stats.totalUnpaid) },
+        { u"hasUnpaid"_s, detail.stats.totalUnpaid > 0 },
+        { u"documentCount"_s, QString::number(detail.documents.size()) },
+        { u"lastPurchase"_s, orDash(PartyShowFormats::date(detail.stats.lastPurchaseDate)) },
+    };
+}
+
+QVariantList PartyShowState::documents() const
+{
+    QVariantList out;
+    for (const PartyDocument& document : detail().documents)
+        out.append(QVariant::fromValue(document));
+    return out;
+}
+
+QVariantMap PartyShowState::series() const
+{
+    QVariantMap out;
+    for (const auto& [key, amount] : detail().spendingSeries)
+        out.insert(key, amount);
+    return out;
+}
+
+QVariantList PartyShowState::transactions() const
+{
+    QVariantList out;
+    if (m_transactions) {
+        for (const Transaction& transaction : *m_transactions)
+            out.append(QVariant::fromValue(transaction));
+    }
+    return out;
+}
+
+QString PartyShowState::editPath() const
+{
+    return kind().listPath + u'/' + QString::number(linkId()) + u"/edit"_s;
+}
+
+QString PartyShowState::createPath(const QString& documents) const
+{
+    return u"/documents/"_s + documents + u"/create?"_s + kind().idKey + u'=' + QString::number(linkId());
+}
+
+// ---- loading ----
+
+void PartyShowState::expireSession()
+{
+    if (m_session)
+        (void)m_session->expire();
+}
+
+void PartyShowState::load()
+{
+    doLoad();
+}
+
+QCoro::Task<PartyDetail> PartyShowState::detailOrEmpty(QCoro::Task<PartyDetail> request)
+{
+    try {
+        co_return co_await std::move(request);
+    } catch (const std::exception& error) {
+        qCInfo(lcPartyShow) << "the party's detail could not be read:" << error.what();
+    }
+    co_return emptyPartyDetail();
+}
+
+QCoro::Task<> PartyShowState::doLoad()
+{
+    m_loading = true;
+    m_error.reset();
+    Q_EMIT loadStateChanged();
+    Repositories* repositories = m_repositories;
+    if (!repositories) {
+        qCWarning(lcPartyShow) << "the party page has no repositories";
+        co_return;
+    }
+    QPointer<PartyShowState> self(this);
+    const Calls requests = calls(*repositories);
+    // Both requests leave together; the detail never fails the page.
+    QCoro::Task<QVariant> recordTask = requests.show(m_id);
+    QCoro::Task<PartyDetail> detailTask = detailOrEmpty(requests.detail(m_id));
+    QVariant record;
+    std::exception_ptr failure;
+    try {
+        record = co_await std::move(recordTask);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    PartyDetail detail = co_await std::move(detailTask);
+    if (!self)
+        co_return;
+    if (failure) {
+        bool unauthorized = false;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ApiException& error) {
+            unauthorized = error.statusCode() == 401;
+            m_error = error.statusCode() == 404 ? kind().missing : error.message();
+        } catch (...) {
+            m_error = connectionMessage();
+        }
+        if (unauthorized) {
+            // The sign-in page takes over; the page keeps its skeleton.
+            m_error.reset();
+            if (m_session)
+                co_await m_session->expire();
+            co_return;
+        }
+        m_loading = false;
+        Q_EMIT loadStateChanged();
+        Q_EMIT loaded();
+        co_return;
+    }
+    setRecord(record);
+    m_detail = std::move(detail);
+    m_loading = false;
+    Q_EMIT recordChanged();
+    Q_EMIT detailChanged();
+    Q_EMIT infoChanged();
+    Q_EMIT loadStateChanged();
+    Q_EMIT loaded();
+    recordLoaded();
+}
+
+void PartyShowState::selectTab(int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    if (index != m_tab) {
+        m_tab = index;
+        Q_EMIT tabChanged();
+    }
+    if (index == 2)
+        loadTransactions();
+}
+
+void PartyShowState::loadTransactions()
+{
+    if (m_transactions || !m_detail || !m_repositories)
+        return;
+    doLoadTransactions();
+}
+
+QCoro::Task<> PartyShowState::doLoadTransactions()
+{
+    m_transactionsError.reset();
+    Q_EMIT transactionsChanged();
+    QPointer<PartyShowState> self(this);
+    Repositories* repositories = m_repositories;
+    TransactionListOptions options;
+    options.perPage = kTransactionsPerPage;
+    options.extra = ApiQuery { { kind().idKey, m_id } };
+    try {
+        const Paginated<Transaction> page = co_await repositories->transactions.list(options);
+        if (!self)
+            co_return;
+        // Only the payments of the documents this page lists are the party's.
+        QSet<qint64> ids;
+        QSet<QString> numbers;
+        for (const PartyDocument& document : detail().documents) {
+            ids.insert(document.id);
+            if (!document.documentNumber.isEmpty())
+                numbers.insert(document.documentNumber);
+        }
+        QList<Transaction> rows;
+        for (const Transaction& transaction : page.items) {
+            const bool byId = transaction.documentId && ids.contains(*transaction.documentId);
+            const bool byNumber = transaction.documentNumber && numbers.contains(*transaction.documentNumber);
+            if (byId || byNumber)
+                rows.append(transaction);
+        }
+        m_transactions = std::move(rows);
+    } catch (const ApiException& error) {
+        if (!self)
+            co_return;
+        m_transactionsError = error.message();
+    } catch (const std::exception&) {
+        if (!self)
+            co_return;
+        m_transactionsError = zvTr(u"Connexion impossible."_s);
+    }
+    Q_EMIT transactionsChanged();
+}
+
+// ---- deletion ----
+
+void PartyShowState::startDeletion()
+{
+    if (m_repositories)
+        doDelete();
+}
+
+QCoro::Task<> PartyShowState::doDelete()
+{
+    QPointer<PartyShowState> self(this);
+    const Calls requests = calls(*m_repositories);
+    const Kind texts = kind();
+    ZvConfirmOptions options;
+    options.title = texts.deleteTitle;
+    options.message = texts.deleteMessage;
+    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.danger = true;
+    const std::optional<bool> answer = co_await showZvConfirm(options);
+    if (!self)
+        co_return;
+    if (answer != std::optional<bool>(true)) {
+        deletionEnded(false, false);
+        co_return;
+    }
+    try {
+        const ApiAck ack = co_await requests.remove(m_id);
+        if (!self)
+            co_return;
+        if (texts.refusalFailsDeletion && !ack.success)
+            throw ApiException(200, ack.message);
+        ZvToasts::instance()->show(texts.deleted, ZvToasts::Success);
+        deletionEnded(true, false);
+        Q_EMIT navigateRequested(texts.listPath);
+    } catch (const ApiException& error) {
+        if (!self)
+            co_return;
+        if (error.statusCode() == 401)
+            expireSession();
+        else
+            ZvToasts::instance()->show(error.message(), ZvToasts::Error);
+        deletionEnded(false, false);
+    } catch (const std::exception&) {
+        if (!self)
+            co_return;
+        deletionEnded(false, true);
+    }
+}

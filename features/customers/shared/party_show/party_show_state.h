@@ -1,0 +1,250 @@
+#pragma once
+
+#include "app/services/service_holders.h"
+#include "core/app_session.h"
+#include "data/models/api_ack.h"
+#include "data/models/country.h"
+#include "data/models/party_records.h"
+#include "data/models/transaction.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+class Repositories;
+
+/** The detail block that stands in when a party's detail cannot be read: zero statistics, no documents, no series. */
+[[nodiscard]] const PartyDetail& emptyPartyDetail();
+
+/**
+ * The shared state of a party's page (a customer's, a supplier's): the record and its detail block, loaded together
+ * (the detail never fails the page), the Transactions tab's rows (loaded the first time that tab is chosen, kept for
+ * the life of the page), the selected tab and the deletion. An answer that arrives after the page has gone is dropped;
+ * a 401 on the record expires the session and changes nothing else. The kinds hold the record and say what differs
+ * through the hooks below.
+ */
+class PartyShowState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A party page's state is one of its kinds.")
+    Q_INTERFACES(QQmlParserStatus)
+
+    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
+    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
+
+    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
+    Q_PROPERTY(QString error READ error NOTIFY loadStateChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY loadStateChanged)
+    /** The header's inputs: name, imageUrl, code, archived, peppolIdentity, countryCode, countryName, email, phone, vatNumber (and the kind's own). */
+    Q_PROPERTY(QVariantMap header READ header NOTIFY recordChanged)
+    /** The Informations tab's texts (see the kind's infoTab). */
+    Q_PROPERTY(QVariantMap info READ info NOTIFY infoChanged)
+
+    /** The detail used by the tabs: the loaded one, or the empty detail while there is none. */
+    Q_PROPERTY(PartyStats stats READ stats NOTIFY detailChanged)
+    Q_PROPERTY(QVariantList documents READ documents NOTIFY detailChanged)
+    Q_PROPERTY(int documentCount READ documentCount NOTIFY detailChanged)
+    /** The monthly spending series: month key ("2024-03") to amount. */
+    Q_PROPERTY(QVariantMap series READ series NOTIFY detailChanged)
+
+    Q_PROPERTY(QVariantList transactions READ transactions NOTIFY transactionsChanged)
+    Q_PROPERTY(bool transactionsLoading READ transactionsLoading NOTIFY transactionsChanged)
+    Q_PROPERTY(QString transactionsError READ transactionsError NOTIFY transactionsChanged)
+    Q_PROPERTY(bool hasTransactionsError READ hasTransactionsError NOTIFY transactionsChanged)
+
+    Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
+
+public:
+    ~PartyShowState() override;
+
+    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
+    void setRepositoriesHolder(RepositoriesHolder* holder);
+    void setRepositories(Repositories* repositories); // for tests
+    [[nodiscard]] AppSession* session() const { return m_session; }
+    void setSession(AppSession* session);
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] virtual QVariantMap header() const = 0;
+    [[nodiscard]] virtual QVariantMap info() const = 0;
+
+    [[nodiscard]] const PartyDetail& detail() const { return m_detail ? *m_detail : emptyPartyDetail(); }
+    [[nodiscard]] bool hasDetail() const { return m_detail.has_value(); }
+    [[nodiscard]] PartyStats stats() const { return detail().stats; }
+    [[nodiscard]] QVariantList documents() const;
+    [[nodiscard]] int documentCount() const { return int(detail().documents.size()); }
+    [[nodiscard]] QVariantMap series() const;
+
+    [[nodiscard]] const std::optional<QList<Transaction>>& transactionRows() const { return m_transactions; }
+    [[nodiscard]] QVariantList transactions() const;
+    [[nodiscard]] bool transactionsLoading() const { return !m_transactions && !m_transactionsError; }
+    [[nodiscard]] QString transactionsError() const { return m_transactionsError.value_or(QString()); }
+    [[nodiscard]] bool hasTransactionsError() const { return m_transactionsError.has_value(); }
+    [[nodiscard]] int tab() const { return m_tab; }
+
+    void classBegin() override { }
+    void componentComplete() override;
+    /** Starts the first load (once). */
+    Q_INVOKABLE void start();
+    /** Loads the record and its detail; the error panel's "Réessayer". */
+    Q_INVOKABLE void load();
+    /** Loads the Transactions tab's rows, unless they are loaded already or the detail is not. */
+    Q_INVOKABLE void loadTransactions();
+    /** Chooses a tab (0 to 3); the Transactions tab loads its rows. */
+    Q_INVOKABLE void selectTab(int index);
+    /** The party's form. */
+    Q_INVOKABLE [[nodiscard]] QString editPath() const;
+
+Q_SIGNALS:
+    void repositoriesChanged();
+    void sessionChanged();
+    void loadStateChanged();
+    /** The record was set or replaced. */
+    void recordChanged();
+    void detailChanged();
+    void infoChanged();
+    void transactionsChanged();
+    void tabChanged();
+    /** A load ended, applied or failed; not sent for a dropped answer or a 401. */
+    void loaded();
+    /** The page leaves for another location (after a deletion). */
+    void navigateRequested(const QString& path);
+
+protected:
+    explicit PartyShowState(QObject* parent = nullptr);
+
+    /** The header's rows that every kind of party shows (the kinds fill them in this order). */
+    struct HeaderFields {
+        QString name;
+        /** The image shown, else `icon`. */
+        QString logo;
+        QString icon;
+        QString code;
+        bool archived = false;
+        QString peppolIdentity;
+        std::optional<Country> country;
+        QString email;
+        QString phone;
+        QString vatNumber;
+    };
+    /** The Informations tab's contact, country and tags rows that every kind of party shows (the kinds fill them in this order). */
+    struct InfoFields {
+        QString email;
+        QString phone;
+        std::optional<QString> address;
+        std::optional<QString> postalCode;
+        std::optional<QString> city;
+        std::optional<Country> country;
+        std::optional<QDateTime> createdAt;
+        QString peppolIdentity;
+        /** The record's own object, for its tags. */
+        QJsonObject raw;
+    };
+    /** What a kind of party page says and where it goes. */
+    struct Kind {
+        /** The error when the record is gone (404). */
+        QString missing;
+        /** The query entry that names the party in the transactions' request and the links ("customer_id"). */
+        QString idKey;
+        /** Where a deletion leaves for. */
+        QString listPath;
+        /** The deletion's confirmation and its success toast. */
+        QString deleteTitle;
+        QString deleteMessage;
+        QString deleted;
+        /** A refusal in a 200 answer ("success" false) fails the deletion; otherwise the answer is not read. */
+        bool refusalFailsDeletion = false;
+    };
+    /** The calls of the party's repository that the page makes. */
+    struct Calls {
+        std::function<QCoro::Task<QVariant>(qint64)> show;
+        std::function<QCoro::Task<PartyDetail>(qint64)> detail;
+        std::function<QCoro::Task<ApiAck>(qint64)> remove;
+    };
+    /** The calls of a repository with show, detail and remove by id (the customers', the suppliers'). */
+    template <typename Repository> [[nodiscard]] static Calls callsOf(Repository& repository)
+    {
+        return {
+            [&repository](qint64 id) { return showAsVariant(repository, id); },
+            [&repository](qint64 id) { return repository.detail(id); },
+            [&repository](qint64 id) { return repository.remove(id); },
+        };
+    }
+
+    /** name, imageUrl, code, archived, peppolIdentity, countryCode, countryName, email, phone, vatNumber. */
+    [[nodiscard]] static QVariantMap headerRows(const HeaderFields& fields);
+    /**
+     * email, hasEmail, phone, hasPhone, phoneCountry, address, hasCountry, countryCode, countryName, createdAt, tags,
+     * peppolIdentity, and the summary's unpaid, hasUnpaid, documentCount, lastPurchase ("-" for an absent value).
+     */
+    [[nodiscard]] static QVariantMap infoRows(const InfoFields& fields, const PartyDetail& detail);
+    [[nodiscard]] static QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
+    /** The value unless it is absent or blank, else empty. */
+    [[nodiscard]] static QString nonEmpty(const std::optional<QString>& value);
+    [[nodiscard]] static QString orDash(const QString& value);
+    [[nodiscard]] static QString connectionMessage();
+
+    [[nodiscard]] qint64 partyId() const { return m_id; }
+    /** Sets the page's id; true when it changed. */
+    bool setPartyId(qint64 id);
+    [[nodiscard]] Repositories* repositories() const { return m_repositories; }
+    /** The id the page's links name: the page's, unless the kind knows better. */
+    [[nodiscard]] virtual qint64 linkId() const { return m_id; }
+    /** A new document of the given kind ("invoices") for the party. */
+    [[nodiscard]] QString createPath(const QString& documents) const;
+    /** Asks for a confirmation, deletes the record, then goes to the list. */
+    void startDeletion();
+
+    // ---- what the kinds say ----
+    [[nodiscard]] virtual Kind kind() const = 0;
+    [[nodiscard]] virtual Calls calls(Repositories& repositories) const = 0;
+    /** Keeps the record that the show call answered. */
+    virtual void setRecord(const QVariant& record) = 0;
+    /** Runs after a load was applied (the lookups the Informations tab names). */
+    virtual void recordLoaded() { }
+    /** A deletion ended: deleted, or not (declined, refused or `unreachable`: the request did not get an answer). */
+    virtual void deletionEnded(bool deleted, bool unreachable)
+    {
+        Q_UNUSED(deleted);
+        Q_UNUSED(unreachable);
+    }
+
+    void expireSession();
+
+private:
+    QCoro::Task<> doLoad();
+    template <typename Repository> static QCoro::Task<QVariant> showAsVariant(Repository& repository, qint64 id)
+    {
+        co_return QVariant::fromValue(co_await repository.show(id));
+    }
+    /** The detail the request answers, or the empty one when it cannot be read (never fails). */
+    static QCoro::Task<PartyDetail> detailOrEmpty(QCoro::Task<PartyDetail> request);
+    QCoro::Task<> doLoadTransactions();
+    QCoro::Task<> doDelete();
+
+    RepositoriesHolder* m_repositoriesHolder = nullptr;
+    Repositories* m_repositories = nullptr;
+    QPointer<AppSession> m_session;
+    qint64 m_id = 0;
+    bool m_started = false;
+
+    std::optional<PartyDetail> m_detail;
+    std::optional<QList<Transaction>> m_transactions;
+    std::optional<QString> m_error;
+    std::optional<QString> m_transactionsError;
+    bool m_loading = true;
+    int m_tab = 0;
+};
