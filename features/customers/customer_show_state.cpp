@@ -100,7 +100,7 @@ CustomerShowPageState::Calls CustomerShowPageState::calls(Repositories& reposito
 CustomerShowPageState::Kind CustomerShowPageState::kind() const
 {
     return { zvTr(u"Ce client n'existe plus."_s), u"customer_id"_s, u"/customers"_s, zvTr(u"Confirmation de suppression"_s),
-        zvTr(u"Êtes-vous sûr de vouloir supprimer ce client ? Cette action est irréversible."_s), zvTr(u"Client supprimé avec succès."_s), false };
+        zvTr(u"Êtes-vous sûr de vouloir supprimer ce client ? Cette action est irréversible."_s), zvTr(u"Client supprimé avec succès."_s) };
 }
 
 void CustomerShowPageState::recordLoaded()

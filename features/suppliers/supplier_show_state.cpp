@@ -103,9 +103,8 @@ SupplierShowPageState::Calls SupplierShowPageState::calls(Repositories& reposito
 
 SupplierShowPageState::Kind SupplierShowPageState::kind() const
 {
-    // A refusal in a 200 answer (a supplier that documents name) is not a deletion.
     return { zvTr(u"Ce fournisseur n'existe plus."_s), u"supplier_id"_s, u"/suppliers"_s, zvTr(u"Confirmer la suppression"_s),
-        zvTr(u"Êtes-vous sûr de vouloir supprimer ce fournisseur ?"_s), zvTr(u"Fournisseur supprimé avec succès."_s), true };
+        zvTr(u"Êtes-vous sûr de vouloir supprimer ce fournisseur ?"_s), zvTr(u"Fournisseur supprimé avec succès."_s) };
 }
 
 template <typename T> QCoro::Task<> SupplierShowPageState::lookUp(QCoro::Task<QList<T>> request, qint64 id, std::optional<T> SupplierShowPageState::*slot)

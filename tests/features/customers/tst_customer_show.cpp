@@ -3,6 +3,7 @@
 #include "features/customers/shared/party_show/party_show_views.h"
 #include "party_show_state_fixture.h"
 #include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
 #include <QQuickItem>
@@ -147,7 +148,12 @@ private Q_SLOTS:
         m_backend.clearFaults();
         f.state->selectTab(0);
         f.state->selectTab(2);
+        // Choosing the tab again while its rows are on their way sends no second request.
+        QVERIFY(f.state->transactionsRunning());
+        f.state->selectTab(0);
+        f.state->selectTab(2);
         QTRY_VERIFY_WITH_TIMEOUT(f.state->transactionRows().has_value(), 5000);
+        QVERIFY(!f.state->transactionsRunning());
         const QList<RecordedRequest> requests = m_backend.requestsTo(u"GET"_s, u"/api/mobile/transactions"_s);
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.last().queryValue(u"per_page"), u"500"_s);
@@ -162,6 +168,19 @@ private Q_SLOTS:
         f.state->selectTab(2);
         QTest::qWait(50);
         QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/transactions"_s).size(), 2);
+    }
+
+    // A 401 on the Transactions tab expires the session instead of showing its message as the tab's error.
+    void transactionsUnauthorizedExpiresTheSession()
+    {
+        CustomerShowFixture f(m_backend, prefsPath(), 101);
+        QVERIFY(f.open());
+        m_backend.setFault(u"GET"_s, u"/api/mobile/transactions"_s, Fault::json(401, QJsonObject { { u"message"_s, u"Unauthenticated."_s } }));
+        f.state->selectTab(2);
+        QTRY_COMPARE_WITH_TIMEOUT(f.session.state(), SessionState::signedOut, 5000);
+        QVERIFY(!f.state->hasTransactionsError());
+        QVERIFY(!f.state->transactionsRunning());
+        m_backend.clearFaults();
     }
 
     void peppolIdentity_data()
@@ -246,7 +265,8 @@ private Q_SLOTS:
     void deleteAsksFirst()
     {
         QFETCH(bool, confirm);
-        CustomerShowFixture f(m_backend, prefsPath(), 105);
+        const qint64 id = m_backend.data().insert(u"customers"_s, QJsonObject { { u"shop_id"_s, 1 }, { u"company"_s, u"Sans documents"_s } });
+        CustomerShowFixture f(m_backend, prefsPath(), id);
         QVERIFY(f.open());
         ZvOverlays::instance()->attachHost(&m_overlayHost);
         QSignalSpy finished(f.state.get(), &CustomerShowPageState::deleteFinished);
@@ -257,10 +277,37 @@ private Q_SLOTS:
         QVERIFY(finished.count() > 0 || finished.wait(5000));
         ZvOverlays::instance()->detachHost(&m_overlayHost);
         QCOMPARE(finished.constFirst().constFirst().toBool(), confirm);
-        QCOMPARE(m_backend.requestsTo(u"DELETE"_s, customerShowPath(105)).size(), confirm ? 1 : 0);
+        QCOMPARE(m_backend.requestsTo(u"DELETE"_s, customerShowPath(id)).size(), confirm ? 1 : 0);
         QCOMPARE(navigate.size(), confirm ? 1 : 0);
         if (confirm)
             QCOMPARE(navigate.constFirst().constFirst().toString(), u"/customers"_s);
+        m_backend.data().remove(u"customers"_s, id);
+    }
+
+    // A customer that documents name is refused in a 200 answer: the page says so and stays.
+    void deleteRefusedStays()
+    {
+        CustomerShowFixture f(m_backend, prefsPath(), 105);
+        QVERIFY(f.open());
+        QVERIFY(f.state->documentCount() > 0);
+        QObject toastHost;
+        ZvToasts::instance()->attachHost(&toastHost);
+        ZvOverlays::instance()->attachHost(&m_overlayHost);
+        QSignalSpy finished(f.state.get(), &CustomerShowPageState::deleteFinished);
+        QSignalSpy navigate(f.state.get(), &CustomerShowPageState::navigateRequested);
+        f.state->deleteCustomer();
+        QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
+        ZvOverlays::instance()->openRequests().constFirst()->close(true);
+        QVERIFY(finished.count() > 0 || finished.wait(5000));
+        ZvOverlays::instance()->detachHost(&m_overlayHost);
+        QCOMPARE(finished.constFirst().constFirst().toBool(), false);
+        QVERIFY(navigate.isEmpty());
+        QTRY_VERIFY(ZvToasts::instance()->toasts()->count() > 0);
+        const ZvToastModel::Entry toast = ZvToasts::instance()->toasts()->entries().last();
+        ZvToasts::instance()->detachHost(&toastHost);
+        QCOMPARE(toast.type, int(ZvToasts::Error));
+        QCOMPARE(toast.message, u"Ce client est lié à des documents et ne peut pas être supprimé."_s);
+        QVERIFY(!m_backend.data().record(u"customers"_s, 105).isEmpty());
     }
 
     void seriesAndLayout_data()

@@ -214,6 +214,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("toast");
         QTest::newRow("refused in a 200 answer") << 200 << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Fournisseur lié à des achats"_s } }
                                                  << u"Fournisseur lié à des achats"_s;
+        QTest::newRow("refused without a message") << 200 << QJsonObject { { u"success"_s, false } } << u"Une erreur inconnue est survenue."_s;
         QTest::newRow("backend error") << 500 << QJsonObject { { u"message"_s, u"Base indisponible"_s } } << u"Base indisponible"_s;
         QTest::newRow("unauthorized") << 401 << QJsonObject { { u"message"_s, u"Unauthenticated."_s } } << QString();
     }

@@ -284,7 +284,7 @@ void PartyShowState::selectTab(int index)
 
 void PartyShowState::loadTransactions()
 {
-    if (m_transactions || !m_detail || !m_repositories)
+    if (m_transactions || m_transactionsRunning || !m_detail || !m_repositories)
         return;
     doLoadTransactions();
 }
@@ -292,6 +292,7 @@ void PartyShowState::loadTransactions()
 QCoro::Task<> PartyShowState::doLoadTransactions()
 {
     m_transactionsError.reset();
+    m_transactionsRunning = true;
     Q_EMIT transactionsChanged();
     QPointer<PartyShowState> self(this);
     Repositories* repositories = m_repositories;
@@ -321,12 +322,18 @@ QCoro::Task<> PartyShowState::doLoadTransactions()
     } catch (const ApiException& error) {
         if (!self)
             co_return;
+        m_transactionsRunning = false;
+        if (error.statusCode() == 401) {
+            expireSession();
+            co_return;
+        }
         m_transactionsError = error.message();
     } catch (const std::exception&) {
         if (!self)
             co_return;
         m_transactionsError = zvTr(u"Connexion impossible."_s);
     }
+    m_transactionsRunning = false;
     Q_EMIT transactionsChanged();
 }
 
@@ -360,7 +367,8 @@ QCoro::Task<> PartyShowState::doDelete()
         const ApiAck ack = co_await requests.remove(m_id);
         if (!self)
             co_return;
-        if (texts.refusalFailsDeletion && !ack.success)
+        // A refusal in a 200 answer (a party that documents name) is a failure, not a deletion.
+        if (!ack.success)
             throw ApiException(200, ack.message);
         ZvToasts::instance()->show(texts.deleted, ZvToasts::Success);
         deletionEnded(true, false);
@@ -371,7 +379,7 @@ QCoro::Task<> PartyShowState::doDelete()
         if (error.statusCode() == 401)
             expireSession();
         else
-            ZvToasts::instance()->show(error.message(), ZvToasts::Error);
+            ZvToasts::instance()->show(error.message().isEmpty() ? zvTr(u"Une erreur inconnue est survenue."_s) : error.message(), ZvToasts::Error);
         deletionEnded(false, false);
     } catch (const std::exception&) {
         if (!self)

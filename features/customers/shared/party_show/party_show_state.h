@@ -91,6 +91,8 @@ public:
     [[nodiscard]] const std::optional<QList<Transaction>>& transactionRows() const { return m_transactions; }
     [[nodiscard]] QVariantList transactions() const;
     [[nodiscard]] bool transactionsLoading() const { return !m_transactions && !m_transactionsError; }
+    /** A request for the Transactions tab's rows is on its way. */
+    [[nodiscard]] bool transactionsRunning() const { return m_transactionsRunning; }
     [[nodiscard]] QString transactionsError() const { return m_transactionsError.value_or(QString()); }
     [[nodiscard]] bool hasTransactionsError() const { return m_transactionsError.has_value(); }
     [[nodiscard]] int tab() const { return m_tab; }
@@ -101,7 +103,7 @@ public:
     Q_INVOKABLE void start();
     /** Loads the record and its detail; the error panel's "Réessayer". */
     Q_INVOKABLE void load();
-    /** Loads the Transactions tab's rows, unless they are loaded already or the detail is not. */
+    /** Loads the Transactions tab's rows, unless they are loaded or on their way already, or the detail is not loaded. */
     Q_INVOKABLE void loadTransactions();
     /** Chooses a tab (0 to 3); the Transactions tab loads its rows. */
     Q_INVOKABLE void selectTab(int index);
@@ -165,8 +167,6 @@ protected:
         QString deleteTitle;
         QString deleteMessage;
         QString deleted;
-        /** A refusal in a 200 answer ("success" false) fails the deletion; otherwise the answer is not read. */
-        bool refusalFailsDeletion = false;
     };
     /** The calls of the party's repository that the page makes. */
     struct Calls {
@@ -245,6 +245,7 @@ private:
     std::optional<QList<Transaction>> m_transactions;
     std::optional<QString> m_error;
     std::optional<QString> m_transactionsError;
+    bool m_transactionsRunning = false;
     bool m_loading = true;
     int m_tab = 0;
 };
