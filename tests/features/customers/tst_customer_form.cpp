@@ -1,17 +1,8 @@
 #include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
-#include "data/repositories/repositories.h"
 #include "features/customers/customer_form_state.h"
-#include "stand_in_backend.h"
-#include "test_env.h"
-#include "ui/components/format/ops_format.h"
-#include "ui/components/overlays/zv_toasts.h"
+#include "party_form_fixture.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -23,64 +14,14 @@ namespace tst_customer_form {
 const QString kCustomersPath = u"/api/mobile/customers"_s;
 const QString kVies = u"/api/mobile/vies/check-vat"_s;
 
-/** The customer form's state on the stand-in, signed in as the first demo user, with its toasts and navigations recorded. */
-struct Fixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
-    QObject toastHost;
-    QStringList visited;
-    std::unique_ptr<CustomerFormPageState> state = std::make_unique<CustomerFormPageState>();
-
+/** The customer form's state on the stand-in. */
+struct Fixture : PartyFormFixture<CustomerFormPageState> {
     Fixture(StandInBackend& backend, const QString& prefsPath, qint64 id = 0)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : PartyFormFixture(backend, prefsPath)
     {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
-        ZvToasts::instance()->attachHost(&toastHost);
-        setOpsNavigator([this](const QString& location) { visited.append(location); });
-        state->setRepositories(&repositories);
-        state->setSession(&session);
         state->setCustomerId(id);
     }
-    ~Fixture()
-    {
-        state.reset();
-        setOpsNavigator({});
-        ZvToasts::instance()->detachHost(&toastHost);
-    }
-    bool open()
-    {
-        state->start();
-        return QTest::qWaitFor([this] { return !state->loading() || !state->loadError().isEmpty(); }, 5000);
-    }
-    /** The messages of the toasts shown, oldest first. */
-    QStringList toasts() const
-    {
-        QStringList out;
-        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
-            out.append(entry.message);
-        return out;
-    }
-    /** Waits until the duplicate search settles. */
-    bool settleDuplicates()
-    {
-        return QTest::qWaitFor([this] { return state->dup() && !state->dup()->pending() && !state->dup()->checking(); }, 5000);
-    }
 };
-
-QJsonObject viesAnswer(bool valid, const QString& name, const QString& address, const QJsonValue& countryCode)
-{
-    QJsonObject answer { { u"valid"_s, valid }, { u"name"_s, name }, { u"address"_s, address } };
-    if (!countryCode.isUndefined())
-        answer.insert(u"countryCode"_s, countryCode);
-    return answer;
-}
 
 } // namespace tst_customer_form
 
@@ -96,11 +37,6 @@ private:
     int m_prefs = 0;
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    QJsonObject lastBody(const QString& method, const QString& path)
-    {
-        const QList<RecordedRequest> sent = m_backend.requestsTo(method, path);
-        return sent.isEmpty() ? QJsonObject() : sent.last().json();
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_backend.start() != 0); }
@@ -201,7 +137,7 @@ private Q_SLOTS:
 
         const std::optional<qint64> id = await(f.state->doSave());
         QVERIFY(id);
-        QCOMPARE(lastBody(u"POST"_s, cf::kCustomersPath), body);
+        QCOMPARE(f.lastBody(u"POST"_s, cf::kCustomersPath), body);
         QCOMPARE(f.toasts().last(), u"Client créé avec succès."_s);
         QCOMPARE(f.visited, QStringList { u"/customers/%1"_s.arg(*id) });
         QVERIFY(f.state->saving()); // the page is leaving
@@ -258,17 +194,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("expectedIntracom");
         QTest::addColumn<bool>("expectedIndividual");
         QTest::newRow("french company, private person switched")
-            << u"FR40303265045"_s << cf::viesAnswer(true, u"SAS PAPETERIE"_s, u"12 rue Nationale, 59000 Lille"_s, u"FR"_s) << true << QString() << u"valid"_s
-            << u"SAS PAPETERIE"_s << u"Lille"_s << qint64(75) << true << false;
+            << u"FR40303265045"_s << partyFormViesAnswer(true, u"SAS PAPETERIE"_s, u"12 rue Nationale, 59000 Lille"_s, u"FR"_s) << true << QString()
+            << u"valid"_s << u"SAS PAPETERIE"_s << u"Lille"_s << qint64(75) << true << false;
         QTest::newRow("belgian clears intracom, typed name kept")
-            << u"BE 0403.199.702"_s << cf::viesAnswer(true, u"SA BRASSERIE"_s, u"Rue 4\n5530 Yvoir"_s, u"BE"_s) << false << u"Ma brasserie"_s << u"valid"_s
+            << u"BE 0403.199.702"_s << partyFormViesAnswer(true, u"SA BRASSERIE"_s, u"Rue 4\n5530 Yvoir"_s, u"BE"_s) << false << u"Ma brasserie"_s << u"valid"_s
             << u"Ma brasserie"_s << u"Yvoir"_s << qint64(22) << false << false;
-        QTest::newRow("no country code: the prefix") << u"LU26375245"_s << cf::viesAnswer(true, u"IMPRIMERIE"_s, u"15 rue"_s, QJsonValue::Undefined) << false
-                                                     << QString() << u"valid"_s << u"IMPRIMERIE"_s << QString() << qint64(127) << true << false;
-        QTest::newRow("greek number is intra-community") << u"EL094259216"_s << cf::viesAnswer(true, u"ATHINA"_s, QString(), u"EL"_s) << false << QString()
+        QTest::newRow("no country code: the prefix") << u"LU26375245"_s << partyFormViesAnswer(true, u"IMPRIMERIE"_s, u"15 rue"_s, QJsonValue::Undefined)
+                                                     << false << QString() << u"valid"_s << u"IMPRIMERIE"_s << QString() << qint64(127) << true << false;
+        QTest::newRow("greek number is intra-community") << u"EL094259216"_s << partyFormViesAnswer(true, u"ATHINA"_s, QString(), u"EL"_s) << false << QString()
                                                          << u"valid"_s << u"ATHINA"_s << QString() << qint64(22) << true << false;
-        QTest::newRow("invalid changes nothing") << u"BE0999999999"_s << cf::viesAnswer(false, u"X"_s, u"Rue, 1000 Bruxelles"_s, u"FR"_s) << true << QString()
-                                                 << u"invalid"_s << QString() << QString() << qint64(22) << false << true;
+        QTest::newRow("invalid changes nothing") << u"BE0999999999"_s << partyFormViesAnswer(false, u"X"_s, u"Rue, 1000 Bruxelles"_s, u"FR"_s) << true
+                                                 << QString() << u"invalid"_s << QString() << QString() << qint64(22) << false << true;
     }
     void vies()
     {
@@ -325,7 +261,7 @@ private Q_SLOTS:
     {
         cf::Fixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        Fault slow = Fault::json(200, cf::viesAnswer(true, u"ANCIEN NOM"_s, u"Rue 1, 1000 Bruxelles"_s, u"FR"_s));
+        Fault slow = Fault::json(200, partyFormViesAnswer(true, u"ANCIEN NOM"_s, u"Rue 1, 1000 Bruxelles"_s, u"FR"_s));
         slow.delayMs = 500;
         slow.times = 1;
         m_backend.setFault(u"POST"_s, cf::kVies, slow);
