@@ -14,14 +14,7 @@ namespace tst_customer_form {
 const QString kCustomersPath = u"/api/mobile/customers"_s;
 const QString kVies = u"/api/mobile/vies/check-vat"_s;
 
-/** The customer form's state on the stand-in. */
-struct Fixture : PartyFormFixture<CustomerFormPageState> {
-    Fixture(StandInBackend& backend, const QString& prefsPath, qint64 id = 0)
-        : PartyFormFixture(backend, prefsPath)
-    {
-        state->setCustomerId(id);
-    }
-};
+using Fixture = PartyFormFixture<CustomerFormPageState, &CustomerFormPageState::setCustomerId>;
 
 } // namespace tst_customer_form
 
@@ -286,30 +279,24 @@ private Q_SLOTS:
     void hardDuplicateBlocks()
     {
         cf::Fixture f(m_backend, prefsPath());
-        QVERIFY(f.open());
-        f.state->setCompany(u"Nouvelle boulangerie"_s);
-        f.state->setVatNumber(u"be 0456.123.791"_s); // Boulangerie Lemaire's number
-        QVERIFY(f.settleDuplicates());
-        QVERIFY(f.state->dup()->blocks());
-        QVERIFY(!f.state->saveEnabled());
-        QCOMPARE(await(f.state->demoHandle()->save()), std::nullopt);
-        QCOMPARE(f.toasts().last(), u"Un client avec ce numéro de TVA existe déjà."_s);
-        QVERIFY(m_backend.requestsTo(u"POST"_s, kCustomersPathFor()).isEmpty());
+        // Boulangerie Lemaire's number.
+        partyFormCheckHardDuplicate(f, u"Nouvelle boulangerie"_s, u"be 0456.123.791"_s, u"Un client avec ce numéro de TVA existe déjà."_s, cf::kCustomersPath);
+    }
+
+    // Before the page has its repositories, the tour's operations do nothing (and saving saves nothing).
+    void demoHandleWithoutRepositories()
+    {
+        CustomerFormPageState state;
+        state.demoHandle()->confirmDuplicate();
+        QVERIFY(!state.dup());
+        QCOMPARE(await(state.demoHandle()->save()), std::nullopt);
     }
 
     void softDuplicateNeedsConfirmation()
     {
         cf::Fixture f(m_backend, prefsPath());
-        QVERIFY(f.open());
-        f.state->setCompany(u"Garage Delvaux"_s);
-        QCOMPARE(await(f.state->doSave()), std::nullopt);
-        QCOMPARE(f.toasts().last(), u"Un client similaire existe déjà : confirmez avec « Créer quand même »."_s);
-        QVERIFY(m_backend.requestsTo(u"POST"_s, kCustomersPathFor()).isEmpty());
-        f.state->demoHandle()->confirmDuplicate();
-        const std::optional<qint64> id = await(f.state->doSave());
-        QVERIFY(id);
-        QCOMPARE(m_backend.requestsTo(u"POST"_s, kCustomersPathFor()).size(), 1);
-        m_backend.data().remove(u"customers"_s, *id);
+        partyFormCheckSimilarDuplicate(
+            f, u"Garage Delvaux"_s, u"Un client similaire existe déjà : confirmez avec « Créer quand même »."_s, cf::kCustomersPath, u"customers"_s);
     }
 
     void refusals_data()
@@ -339,7 +326,7 @@ private Q_SLOTS:
         QVERIFY(f.open());
         f.state->setCompany(u"Atelier Quasar"_s);
         f.state->setEmailText(0, u"pas-une-adresse"_s);
-        m_backend.setFault(u"POST"_s, kCustomersPathFor(), Fault::json(status, answer));
+        m_backend.setFault(u"POST"_s, cf::kCustomersPath, Fault::json(status, answer));
         (void)await(f.state->doSave());
         QCOMPARE(f.toasts().last(), toast);
         QCOMPARE(f.visited, visited.isEmpty() ? QStringList() : QStringList { visited });
@@ -349,27 +336,13 @@ private Q_SLOTS:
     void unauthorizedExpiresTheSession()
     {
         cf::Fixture f(m_backend, prefsPath(), 101);
-        m_backend.setFault(u"GET"_s, kCustomersPathFor() + u"/101"_s, Fault::unauthorized());
-        f.state->start();
-        QTRY_COMPARE_WITH_TIMEOUT(f.session.state(), SessionState::signedOut, 5000);
-        QVERIFY(f.state->loading());
-        QVERIFY(f.state->loadError().isEmpty());
+        partyFormCheckUnauthorizedLoad(f, cf::kCustomersPath + u"/101"_s);
     }
 
     void failedLoadThenRetry()
     {
         cf::Fixture f(m_backend, prefsPath(), 101);
-        Fault failure = Fault::json(500, QJsonObject { { u"message"_s, u"Base indisponible"_s } });
-        failure.times = 1;
-        m_backend.setFault(u"GET"_s, kCustomersPathFor() + u"/101"_s, failure);
-        QVERIFY(f.open());
-        QCOMPARE(f.state->loadError(), u"Base indisponible"_s);
-        QVERIFY(!f.state->loading());
-        f.state->load();
-        QVERIFY(f.state->loading());
-        QVERIFY(f.state->loadError().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!f.state->loading(), 5000);
-        QCOMPARE(f.state->company(), u"Boulangerie Lemaire SRL"_s);
+        partyFormCheckFailedLoadThenRetry(f, cf::kCustomersPath + u"/101"_s, u"Boulangerie Lemaire SRL"_s);
     }
 
     void contactRows()
@@ -416,7 +389,7 @@ private Q_SLOTS:
         cf::Fixture f(m_backend, prefsPath(), 104);
         QVERIFY(f.open());
         QCOMPARE(f.state->peppolIdentifier(), QString());
-        m_backend.setFault(u"POST"_s, kCustomersPathFor() + u"/104/peppol/verify"_s,
+        m_backend.setFault(u"POST"_s, cf::kCustomersPath + u"/104/peppol/verify"_s,
             Fault::json(200,
                 QJsonObject { { u"data"_s,
                     QJsonObject { { u"id"_s, 104 }, { u"peppol"_s, QJsonObject { { u"scheme"_s, u"0208"_s }, { u"identifier"_s, u"0123"_s } } } } } }));
@@ -424,13 +397,10 @@ private Q_SLOTS:
         QCOMPARE(f.state->peppolIdentifier(), u"0208:0123"_s);
         QVERIFY(!f.state->peppolSearching());
         m_backend.setFault(
-            u"POST"_s, kCustomersPathFor() + u"/104/peppol/verify"_s, Fault::json(200, QJsonObject { { u"data"_s, QJsonObject { { u"id"_s, 104 } } } }));
+            u"POST"_s, cf::kCustomersPath + u"/104/peppol/verify"_s, Fault::json(200, QJsonObject { { u"data"_s, QJsonObject { { u"id"_s, 104 } } } }));
         await(f.state->doVerifyPeppol());
         QCOMPARE(f.toasts().last(), u"Aucun identifiant Peppol trouvé."_s);
     }
-
-private:
-    static QString kCustomersPathFor() { return cf::kCustomersPath; }
 };
 
 ORVANTIS_TEST_MAIN(TestCustomerForm)

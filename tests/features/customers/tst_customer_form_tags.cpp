@@ -16,11 +16,10 @@ namespace tst_customer_form_tags {
 const QString kAttachPath = u"/api/mobile/tags/attach"_s;
 
 /** The form's state on the stand-in, with the tags API probed. */
-struct TagsFormFixture : PartyFormFixture<CustomerFormPageState> {
+struct TagsFormFixture : PartyFormFixture<CustomerFormPageState, &CustomerFormPageState::setCustomerId> {
     TagsFormFixture(StandInBackend& backend, const QString& prefsPath, qint64 id)
-        : PartyFormFixture(backend, prefsPath)
+        : PartyFormFixture(backend, prefsPath, id)
     {
-        state->setCustomerId(id);
         await(repositories.tags.probe());
     }
 };

@@ -13,14 +13,7 @@ namespace tst_supplier_form {
 const QString kSuppliersPath = u"/api/mobile/suppliers"_s;
 const QString kVies = u"/api/mobile/vies/check-vat"_s;
 
-/** The supplier form's state on the stand-in. */
-struct Fixture : PartyFormFixture<SupplierFormPageState> {
-    Fixture(StandInBackend& backend, const QString& prefsPath, qint64 id = 0)
-        : PartyFormFixture(backend, prefsPath)
-    {
-        state->setSupplierId(id);
-    }
-};
+using Fixture = PartyFormFixture<SupplierFormPageState, &SupplierFormPageState::setSupplierId>;
 
 } // namespace tst_supplier_form
 
@@ -217,30 +210,15 @@ private Q_SLOTS:
     void hardDuplicateBlocks()
     {
         sf::Fixture f(m_backend, prefsPath());
-        QVERIFY(f.open());
-        f.state->setCompany(u"Tout autre nom"_s);
-        f.state->setVatNumber(u"be 0427.118.318"_s); // Papeterie Collignon's number
-        QVERIFY(f.settleDuplicates());
-        QVERIFY(f.state->dup()->blocks());
-        QVERIFY(!f.state->saveEnabled());
-        QCOMPARE(await(f.state->demoHandle()->save()), std::nullopt);
-        QCOMPARE(f.toasts().last(), u"Un fournisseur avec ce numéro de TVA existe déjà."_s);
-        QVERIFY(m_backend.requestsTo(u"POST"_s, sf::kSuppliersPath).isEmpty());
+        // Papeterie Collignon's number.
+        partyFormCheckHardDuplicate(f, u"Tout autre nom"_s, u"be 0427.118.318"_s, u"Un fournisseur avec ce numéro de TVA existe déjà."_s, sf::kSuppliersPath);
     }
 
     void similarDuplicateNeedsConfirmation()
     {
         sf::Fixture f(m_backend, prefsPath());
-        QVERIFY(f.open());
-        f.state->setCompany(u"Papeterie Collignon"_s);
-        QCOMPARE(await(f.state->doSave()), std::nullopt);
-        QCOMPARE(f.toasts().last(), u"Un fournisseur similaire existe déjà : confirmez avec « Créer quand même »."_s);
-        QVERIFY(m_backend.requestsTo(u"POST"_s, sf::kSuppliersPath).isEmpty());
-        f.state->demoHandle()->confirmDuplicate();
-        const std::optional<qint64> id = await(f.state->doSave());
-        QVERIFY(id);
-        QCOMPARE(m_backend.requestsTo(u"POST"_s, sf::kSuppliersPath).size(), 1);
-        m_backend.data().remove(u"suppliers"_s, *id);
+        partyFormCheckSimilarDuplicate(
+            f, u"Papeterie Collignon"_s, u"Un fournisseur similaire existe déjà : confirmez avec « Créer quand même »."_s, sf::kSuppliersPath, u"suppliers"_s);
     }
 
     void refusals_data()
@@ -276,23 +254,14 @@ private Q_SLOTS:
 
     void loadFailures()
     {
-        sf::Fixture f(m_backend, prefsPath(), 203);
-        m_backend.setFault(u"GET"_s, sf::kSuppliersPath + u"/203"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Base indisponible"_s } }));
-        QVERIFY(f.open());
-        QCOMPARE(f.state->loadError(), u"Base indisponible"_s);
-        QVERIFY(!f.state->loading());
-        m_backend.clearFaults();
-        f.state->load();
-        QVERIFY(f.state->loading() && !f.state->hasLoadError()); // the skeleton again
-        QTRY_VERIFY_WITH_TIMEOUT(!f.state->loading(), 5000);
-        QCOMPARE(f.state->company(), u"Imprimerie Hayoit SRL"_s);
-
+        {
+            sf::Fixture f(m_backend, prefsPath(), 203);
+            partyFormCheckFailedLoadThenRetry(f, sf::kSuppliersPath + u"/203"_s, u"Imprimerie Hayoit SRL"_s);
+        }
+        if (QTest::currentTestFailed())
+            return;
         sf::Fixture g(m_backend, prefsPath(), 203);
-        m_backend.setFault(u"GET"_s, sf::kSuppliersPath + u"/203"_s, Fault::unauthorized());
-        g.state->start();
-        QTRY_COMPARE_WITH_TIMEOUT(g.session.state(), SessionState::signedOut, 5000);
-        QVERIFY(g.state->loading());
-        QVERIFY(!g.state->hasLoadError());
+        partyFormCheckUnauthorizedLoad(g, sf::kSuppliersPath + u"/203"_s);
     }
 };
 
