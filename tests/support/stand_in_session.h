@@ -30,8 +30,7 @@ struct StandInSession {
     Prefs prefs;
     Repositories repositories { client, prefs };
 
-    StandInSession(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds timeLimit = std::chrono::milliseconds(3000),
-        qint64 userId = 1)
+    StandInSession(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds timeLimit = std::chrono::milliseconds(3000), qint64 userId = 1)
         : client(&network, backend.apiBaseUrl())
         , prefs(prefsPath)
     {
