@@ -1,52 +1,21 @@
 #include "customer_form_state.h"
 
-#include "app/demo/demo_controller.h"
-#include "app/services/service_holders.h"
 #include "core/api_exception.h"
-#include "core/app_session.h"
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
 #include "data/models/product.h"
 #include "data/repositories/repositories.h"
 #include "shared/contacts_format.h"
-#include "shared/contacts_nav.h"
-#include "shared/vies_result.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString customerFormIdPath(std::optional<qint64> id)
-{
-    return id ? u"/customers/"_s + QString::number(*id) : u"/customers"_s;
-}
-
-QVariant customerFormOptional(const std::optional<qint64>& value)
-{
-    return value ? QVariant(*value) : QVariant();
-}
-
-std::optional<qint64> customerFormIdOf(const QVariant& value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 id = value.toLongLong(&ok);
-    return ok ? std::optional(id) : std::nullopt;
-}
-
-} // namespace
-
 CustomerFormPageState::CustomerFormPageState(QObject* parent)
-    : QObject(parent)
+    : PartyFormState(PartyKind::customer, handleId, parent)
     , m_emails(new ContactEntriesModel(this))
     , m_phones(new ContactEntriesModel(this))
-    , m_demoHandle(new PartyFormDemoHandle(this))
-    , m_tags(new TagSelection(this))
 {
     m_emails->reset({ ContactEntry { QString(), true } });
     m_phones->reset({ ContactEntry { QString(), false } });
@@ -56,242 +25,12 @@ CustomerFormPageState::CustomerFormPageState(QObject* parent)
         if (uid == m_firstEmailUid)
             scheduleDup();
     });
-    m_viesTimer.setSingleShot(true);
-    m_viesTimer.setInterval(kViesDelayMs);
-    connect(&m_viesTimer, &QTimer::timeout, this, &CustomerFormPageState::checkVies);
-
-    m_demoHandle->setVatSlot = [this](const QString& text) { setVatNumber(text); };
-    m_demoHandle->checkViesSlot = [this] { return doCheckVies(); };
-    m_demoHandle->viesStatusSlot = [this] { return m_viesState; };
-    m_demoHandle->companyNameSlot = [this] { return m_company; };
-    m_demoHandle->setCompanyNameSlot = [this](const QString& text) { setCompany(text); };
-    m_demoHandle->setIndividualSlot = [this](bool on) { setIndividual(on); };
-    m_demoHandle->confirmDuplicateSlot = [this] { dup()->confirm(); };
-    m_demoHandle->saveSlot = [this] { return doSave(); };
+    demoHandle()->setIndividualSlot = [this](bool on) { setIndividual(on); };
 }
 
-CustomerFormPageState::~CustomerFormPageState()
+QString CustomerFormPageState::duplicateEmail() const
 {
-    dispose();
-}
-
-// ---- inputs --------------------------------------------------------------------------------------
-
-void CustomerFormPageState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_repositoriesHolder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void CustomerFormPageState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-    Q_EMIT inputsChanged();
-}
-
-void CustomerFormPageState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
-}
-
-QObject* CustomerFormPageState::demoController() const
-{
-    return m_demoController;
-}
-
-void CustomerFormPageState::setDemoController(QObject* controller)
-{
-    auto* demo = qobject_cast<DemoController*>(controller);
-    if (demo == m_demoController)
-        return;
-    m_demoController = demo;
-    reregisterHandle();
-    Q_EMIT inputsChanged();
-}
-
-void CustomerFormPageState::setCustomerId(qint64 id)
-{
-    const std::optional<qint64> value = id > 0 ? std::optional(id) : std::nullopt;
-    if (value == m_customerId)
-        return;
-    m_customerId = value;
-    Q_EMIT inputsChanged();
-}
-
-void CustomerFormPageState::reregisterHandle()
-{
-    m_registration.update(m_demoHandle, m_demoController, m_started && !m_disposed);
-}
-
-// ---- fields --------------------------------------------------------------------------------------
-
-void CustomerFormPageState::setText(QString& member, const QString& text)
-{
-    if (member == text)
-        return;
-    member = text;
-    Q_EMIT changed();
-}
-
-void CustomerFormPageState::setFlag(bool& member, bool on)
-{
-    if (member == on)
-        return;
-    member = on;
-    Q_EMIT changed();
-}
-
-void CustomerFormPageState::setFirstName(const QString& text)
-{
-    setText(m_firstName, text);
-}
-
-void CustomerFormPageState::setLastName(const QString& text)
-{
-    setText(m_lastName, text);
-}
-
-void CustomerFormPageState::setCompany(const QString& text)
-{
-    if (m_company == text)
-        return;
-    setText(m_company, text);
-    scheduleDup();
-}
-
-void CustomerFormPageState::setVatNumber(const QString& text)
-{
-    if (m_vatNumber == text)
-        return;
-    setText(m_vatNumber, text);
-    scheduleVies();
-    scheduleDup();
-}
-
-void CustomerFormPageState::setStreet(const QString& text)
-{
-    setText(m_street, text);
-}
-
-void CustomerFormPageState::setPostalCode(const QString& text)
-{
-    setText(m_postalCode, text);
-}
-
-void CustomerFormPageState::setCity(const QString& text)
-{
-    setText(m_city, text);
-}
-
-void CustomerFormPageState::setBirthDate(const QString& text)
-{
-    setText(m_birthDate, text);
-}
-
-void CustomerFormPageState::setVatExemptionMention(const QString& text)
-{
-    setText(m_vatExemptionMention, text);
-}
-
-void CustomerFormPageState::setCustomerCode(const QString& text)
-{
-    setText(m_customerCode, text);
-}
-
-void CustomerFormPageState::setIndividual(bool individual)
-{
-    setFlag(m_individual, individual);
-}
-
-void CustomerFormPageState::setNotifyEmail(bool on)
-{
-    setFlag(m_notifyEmail, on);
-}
-
-void CustomerFormPageState::setNotifySms(bool on)
-{
-    setFlag(m_notifySms, on);
-}
-
-void CustomerFormPageState::setBirthdayDiscount(bool on)
-{
-    setFlag(m_birthdayDiscount, on);
-}
-
-void CustomerFormPageState::setArchived(bool on)
-{
-    setFlag(m_archived, on);
-}
-
-void CustomerFormPageState::setIntracom(bool on)
-{
-    setFlag(m_intracom, on);
-}
-
-QVariant CustomerFormPageState::countryIdValue() const
-{
-    return customerFormOptional(m_countryId);
-}
-
-void CustomerFormPageState::setCountryIdValue(const QVariant& value)
-{
-    const std::optional<qint64> id = customerFormIdOf(value);
-    if (id == m_countryId)
-        return;
-    m_countryId = id;
-    Q_EMIT changed();
-}
-
-QVariant CustomerFormPageState::languageIdValue() const
-{
-    return customerFormOptional(m_languageId);
-}
-
-void CustomerFormPageState::setLanguageIdValue(const QVariant& value)
-{
-    const std::optional<qint64> id = customerFormIdOf(value);
-    if (id == m_languageId)
-        return;
-    m_languageId = id;
-    Q_EMIT changed();
-}
-
-QVariant CustomerFormPageState::vatReasonIdValue() const
-{
-    return customerFormOptional(m_vatReasonId);
-}
-
-void CustomerFormPageState::setVatReasonIdValue(const QVariant& value)
-{
-    const std::optional<qint64> id = customerFormIdOf(value);
-    if (id == m_vatReasonId)
-        return;
-    m_vatReasonId = id;
-    Q_EMIT changed();
-}
-
-DuplicateCheckController* CustomerFormPageState::dup()
-{
-    if (!m_dup && m_repositories) {
-        m_dup = new DuplicateCheckController(std::make_unique<DuplicatePartyGuard>(*m_repositories), PartyKind::customer, m_customerId, this);
-        connect(m_dup, &DuplicateCheckController::changed, this, &CustomerFormPageState::changed);
-        Q_EMIT inputsChanged();
-    }
-    return m_dup;
-}
-
-QVariantList CustomerFormPageState::countries() const
-{
-    QVariantList out;
-    for (const Country& country : m_refs.countries)
-        out.append(QVariant::fromValue(country));
-    return out;
+    return m_emails->count() ? m_emails->at(0).text : QString();
 }
 
 QVariantList CustomerFormPageState::languageOptions() const
@@ -324,11 +63,6 @@ QString CustomerFormPageState::pictureUrl() const
         return {};
     const std::optional<QString> picture = m_customer->resolvedLogo && !m_customer->resolvedLogo->isEmpty() ? m_customer->resolvedLogo : m_customer->avatarUrl;
     return ImageUrls::resolve(picture).value_or(QString());
-}
-
-bool CustomerFormPageState::saveEnabled() const
-{
-    return !m_loading && !(m_dup && m_dup->blocks());
 }
 
 // ---- contact rows --------------------------------------------------------------------------------
@@ -408,69 +142,35 @@ void CustomerFormPageState::pickBirthDate(const QDate& date)
         setBirthDate(date.toString(u"yyyy-MM-dd"_s));
 }
 
-// ---- opening and loading -------------------------------------------------------------------------
+// ---- loading ------------------------------------------------------------------------------------
 
-void CustomerFormPageState::start()
+QCoro::Task<std::function<void()>> CustomerFormPageState::fetchRecord(Repositories& repositories)
 {
-    if (m_started || m_disposed)
-        return;
-    m_started = true;
-    (void)dup();
-    reregisterHandle();
-    load();
+    std::optional<Customer> customer;
+    if (partyId())
+        customer = co_await repositories.customers.show(*partyId());
+    co_return [this, customer] { showCustomer(customer); };
 }
 
-void CustomerFormPageState::load()
+void CustomerFormPageState::showCustomer(const std::optional<Customer>& customer)
 {
-    doLoad();
-}
-
-QCoro::Task<> CustomerFormPageState::doLoad()
-{
-    QPointer<CustomerFormPageState> self(this);
-    if (!m_repositories || m_disposed)
-        co_return;
-    const int generation = ++m_loadGeneration;
-    m_loading = true;
-    m_loadError.reset();
-    Q_EMIT changed();
-    try {
-        Repositories& repositories = *m_repositories;
-        PartyFormRefs refs = co_await PartyFormRefs::load(repositories);
-        if (!self || m_disposed || generation != m_loadGeneration)
-            co_return;
-        std::optional<Customer> customer;
-        if (m_customerId) {
-            customer = co_await repositories.customers.show(*m_customerId);
-            if (!self || m_disposed || generation != m_loadGeneration)
-                co_return;
-        }
-        m_refs = std::move(refs);
-        m_customer = customer;
-        m_countryId = customer && customer->countryId ? customer->countryId : m_refs.belgiumId();
-        m_languageId = customer ? customer->languageId : std::nullopt;
-        if (!m_languageId) {
-            for (const Language& language : m_refs.languages) {
-                if (language.code.compare(u"fr"_s, Qt::CaseInsensitive) == 0) {
-                    m_languageId = language.id;
-                    break;
-                }
+    m_customer = customer;
+    m_countryId = customer && customer->countryId ? customer->countryId : m_refs.belgiumId();
+    m_languageId = customer ? customer->languageId : std::nullopt;
+    if (!m_languageId) {
+        for (const Language& language : m_refs.languages) {
+            if (language.code.compare(u"fr"_s, Qt::CaseInsensitive) == 0) {
+                m_languageId = language.id;
+                break;
             }
         }
-        m_vatReasonId = customer ? customer->vatReasonId : std::nullopt;
-        if (!m_vatReasonId && !m_refs.vatReasons.isEmpty())
-            m_vatReasonId = m_refs.vatReasons.first().id;
-        if (customer) {
-            fill(*customer);
-            m_tags->reset(Tag::ofRaw(customer->raw));
-            m_tags->loadFrom(&repositories.tags, TaggableType::customer, customer->id);
-        }
-        m_loading = false;
-        Q_EMIT refsChanged();
-        Q_EMIT changed();
-    } catch (const std::exception& failure) {
-        if (self && !m_disposed && generation == m_loadGeneration)
-            handleFailure(failure, true);
+    }
+    m_vatReasonId = customer ? customer->vatReasonId : std::nullopt;
+    if (!m_vatReasonId && !m_refs.vatReasons.isEmpty())
+        m_vatReasonId = m_refs.vatReasons.first().id;
+    if (customer) {
+        fill(*customer);
+        showTags(customer->raw, customer->id);
     }
 }
 
@@ -478,7 +178,7 @@ void CustomerFormPageState::fill(const Customer& customer)
 {
     m_firstName = customer.firstName.value_or(QString());
     m_lastName = customer.lastName.value_or(QString());
-    m_street = customer.address.value_or(QString());
+    m_address = customer.address.value_or(QString());
     m_postalCode = customer.postalCode.value_or(QString());
     m_city = customer.city.value_or(QString());
     m_customerCode = customer.customerCode.value_or(QString());
@@ -517,38 +217,7 @@ std::optional<QString> CustomerFormPageState::peppolOf(const Customer& customer)
     return scheme + u':' + identifier;
 }
 
-void CustomerFormPageState::handleFailure(const std::exception& failure, bool load)
-{
-    const auto* api = dynamic_cast<const ApiException*>(&failure);
-    if (api && api->statusCode() == 401) {
-        // The router shows the sign-in page; the form stays as it is meanwhile.
-        if (m_session)
-            m_session->expire();
-        return;
-    }
-    if (load) {
-        m_loadError = api ? api->message() : zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
-        m_loading = false;
-        Q_EMIT changed();
-        return;
-    }
-    m_saving = false;
-    Q_EMIT changed();
-    QString message;
-    if (api)
-        message = api->message().isEmpty() ? zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, api->statusCode() } }) : api->message();
-    else
-        message = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
-    ZvToasts::instance()->show(message, ZvToasts::Error);
-}
-
 // ---- VIES ----------------------------------------------------------------------------------------
-
-QString CustomerFormPageState::cleanVat(const QString& text)
-{
-    static const QRegularExpression blanksAndDots(u"[\\s.]"_s);
-    return QString(text).remove(blanksAndDots);
-}
 
 bool CustomerFormPageState::isIntracomCode(const QString& code)
 {
@@ -558,84 +227,13 @@ bool CustomerFormPageState::isIntracomCode(const QString& code)
     return !code.isEmpty() && code != u"BE" && members.contains(code);
 }
 
-void CustomerFormPageState::scheduleVies()
+bool CustomerFormPageState::applyValidVies(const QString& code, bool /*companyFilled*/)
 {
-    m_viesTimer.stop();
-    if (cleanVat(m_vatNumber).size() >= 9) {
-        if (!m_disposed)
-            m_viesTimer.start();
-        return;
-    }
-    if (m_viesState != u"idle") {
-        m_viesState = u"idle"_s;
-        Q_EMIT changed();
-    }
-}
-
-void CustomerFormPageState::checkVies()
-{
-    doCheckVies();
-}
-
-QCoro::Task<> CustomerFormPageState::doCheckVies()
-{
-    QPointer<CustomerFormPageState> self(this);
-    const QString vat = cleanVat(m_vatNumber).toUpper();
-    if (vat.size() < 9 || !m_repositories || m_disposed)
-        co_return;
-    m_viesTimer.stop();
-    const int generation = ++m_viesGeneration;
-    m_viesState = u"checking"_s;
-    Q_EMIT changed();
-    // An answer counts only for the latest lookup, and only while the field still holds the number asked.
-    const auto current = [&] { return self && !m_disposed && generation == m_viesGeneration && cleanVat(m_vatNumber).toUpper() == vat; };
-    try {
-        const QJsonObject answer = co_await m_repositories->reference.checkVat(vat);
-        if (!current())
-            co_return;
-        const ViesResult result = ViesResult::fromJson(answer);
-        m_viesState = result.valid ? u"valid"_s : u"invalid"_s;
-        m_viesDetail = result.name;
-        if (result.valid) {
-            if (m_company.trimmed().isEmpty() && result.name)
-                m_company = *result.name;
-            if (m_street.trimmed().isEmpty() && result.street)
-                m_street = *result.street;
-            if (m_postalCode.trimmed().isEmpty() && result.postcode)
-                m_postalCode = *result.postcode;
-            if (m_city.trimmed().isEmpty() && result.city)
-                m_city = *result.city;
-            const QString code = (result.countryCode.isEmpty() ? vatCountry(vat) : result.countryCode).toUpper();
-            // The reference countries know Greece as "GR".
-            const QString countryCode = code == u"EL" ? u"GR"_s : code;
-            for (const Country& country : std::as_const(m_refs.countries)) {
-                if (country.code == countryCode) {
-                    m_countryId = country.id;
-                    break;
-                }
-            }
-            m_intracom = isIntracomCode(code);
-            m_individual = false;
-        }
-        Q_EMIT changed();
-        if (result.valid)
-            scheduleDup();
-    } catch (...) {
-        if (current()) {
-            m_viesState = u"error"_s;
-            Q_EMIT changed();
-        }
-    }
-}
-
-// ---- duplicates ----------------------------------------------------------------------------------
-
-void CustomerFormPageState::scheduleDup()
-{
-    if (m_disposed)
-        return;
-    if (DuplicateCheckController* controller = dup())
-        controller->schedule(m_emails->count() ? m_emails->at(0).text : QString(), m_company, m_vatNumber);
+    // The reference countries know Greece as "GR".
+    selectCountry(code == u"EL" ? u"GR"_s : code);
+    m_intracom = isIntracomCode(code);
+    m_individual = false;
+    return true;
 }
 
 // ---- Peppol --------------------------------------------------------------------------------------
@@ -684,7 +282,7 @@ QJsonObject CustomerFormPageState::payload() const
     const QJsonValue none = QJsonValue::Undefined;
     const auto textOrNone = [&none](const QString& text) { return text.isEmpty() ? none : QJsonValue(text); };
     const auto idOrNone = [&none](const std::optional<qint64>& id) { return id ? QJsonValue(*id) : none; };
-    const QList<std::pair<QString, QJsonValue>> entries {
+    const QList<BodyEntry> entries {
         { u"first_name"_s, m_firstName.trimmed() },
         { u"last_name"_s, m_lastName.trimmed() },
         { u"company"_s, m_individual ? QString() : m_company.trimmed() },
@@ -695,7 +293,7 @@ QJsonObject CustomerFormPageState::payload() const
         { u"phone"_s, phones.isEmpty() ? none : QJsonValue(phones.first()) },
         { u"default_phone"_s, phones.isEmpty() ? none : QJsonValue(phones.first()) },
         { u"mobile"_s, phones.size() >= 2 ? QJsonValue(phones.at(1)) : none },
-        { u"address"_s, m_street.trimmed() },
+        { u"address"_s, m_address.trimmed() },
         { u"postal_code"_s, m_postalCode.trimmed() },
         { u"city"_s, m_city.trimmed() },
         { u"country_id"_s, idOrNone(m_countryId) },
@@ -711,94 +309,26 @@ QJsonObject CustomerFormPageState::payload() const
         { u"notify_email"_s, m_notifyEmail },
         { u"notify_sms"_s, m_notifySms },
     };
-    QJsonObject body;
-    for (const auto& [key, value] : entries) {
-        if (value.isUndefined())
-            continue;
-        // A create leaves empty texts out; an update sends them, so that the backend clears the field.
-        if (!editing() && value.isString() && value.toString().isEmpty())
-            continue;
-        body.insert(key, value);
-    }
-    return body;
+    return bodyOf(entries);
 }
 
-void CustomerFormPageState::save()
+QCoro::Task<ApiAck> CustomerFormPageState::sendRecord(Repositories& repositories, const QJsonObject& body)
 {
-    [](CustomerFormPageState* state) -> QCoro::Task<> { (void)co_await state->doSave(); }(this);
+    return partyId() ? repositories.customers.update(*partyId(), body) : repositories.customers.create(body);
 }
 
-QCoro::Task<std::optional<qint64>> CustomerFormPageState::doSave()
+std::optional<QString> CustomerFormPageState::missingNameMessage() const
 {
-    QPointer<CustomerFormPageState> self(this);
-    if (!m_repositories || m_disposed || m_saving || m_loading)
-        co_return std::nullopt;
     const QString name = (m_individual ? m_firstName + u' ' + m_lastName : m_company).trimmed();
-    if (name.isEmpty() && QString(m_firstName + m_lastName).trimmed().isEmpty()) {
-        ZvToasts::instance()->show(
-            m_individual ? zvTr(u"Indiquez le prénom ou le nom du client."_s) : zvTr(u"Indiquez le nom de la société ou du contact."_s), ZvToasts::Warning);
-        co_return std::nullopt;
-    }
-    DuplicateCheckController* controller = dup();
-    const DuplicateCheck check = co_await controller->checkNow();
-    if (!self || m_disposed)
-        co_return std::nullopt;
-    if (check.blocks()) {
-        ZvToasts::instance()->show(zvTr(u"Un client avec ce numéro de TVA existe déjà."_s), ZvToasts::Error);
-        co_return std::nullopt;
-    }
-    if (controller->needsConfirmation()) {
-        ZvToasts::instance()->show(zvTr(u"Un client similaire existe déjà : confirmez avec « Créer quand même »."_s), ZvToasts::Warning);
-        co_return std::nullopt;
-    }
-    m_saving = true;
-    Q_EMIT changed();
-    const QJsonObject body = payload();
-    const bool creating = !m_customerId;
-    try {
-        Repositories& repositories = *m_repositories;
-        const ApiAck ack = creating ? co_await repositories.customers.create(body) : co_await repositories.customers.update(*m_customerId, body);
-        if (!self || m_disposed)
-            co_return std::nullopt;
-        if (!ack.success) {
-            m_saving = false;
-            Q_EMIT changed();
-            ZvToasts::instance()->show(ack.message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack.message, ZvToasts::Error);
-            co_return std::nullopt;
-        }
-        const std::optional<qint64> id = ack.id() ? ack.id() : m_customerId;
-        // The tags go once the customer exists; their failure (reported by the selection) does not undo the save.
-        if (id) {
-            (void)co_await m_tags->save(&repositories.tags, TaggableType::customer, *id);
-            if (!self || m_disposed)
-                co_return id;
-        }
-        // Saving stays on: the page is leaving.
-        ZvToasts::instance()->show(creating ? zvTr(u"Client créé avec succès."_s) : zvTr(u"Client mis à jour."_s), ZvToasts::Success);
-        ContactsNav::go(customerFormIdPath(id));
-        co_return id;
-    } catch (const std::exception& failure) {
-        if (self && !m_disposed)
-            handleFailure(failure, false);
-    }
-    co_return std::nullopt;
+    if (!name.isEmpty() || !QString(m_firstName + m_lastName).trimmed().isEmpty())
+        return std::nullopt;
+    return m_individual ? zvTr(u"Indiquez le prénom ou le nom du client."_s) : zvTr(u"Indiquez le nom de la société ou du contact."_s);
 }
 
-void CustomerFormPageState::back()
+PartyFormState::SaveTexts CustomerFormPageState::saveTexts() const
 {
-    ContactsNav::back(customerFormIdPath(m_customerId));
-}
-
-void CustomerFormPageState::dispose()
-{
-    if (m_disposed)
-        return;
-    m_disposed = true;
-    m_registration.clear();
-    m_demoHandle->clear();
-    m_viesTimer.stop();
-    if (m_dup)
-        m_dup->dispose();
+    return { zvTr(u"Un client avec ce numéro de TVA existe déjà."_s), zvTr(u"Un client similaire existe déjà : confirmez avec « Créer quand même »."_s),
+        zvTr(u"Client créé avec succès."_s), zvTr(u"Client mis à jour."_s) };
 }
 
 #include "moc_customer_form_state.cpp"

@@ -1,17 +1,8 @@
 #include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
-#include "data/repositories/repositories.h"
 #include "features/customers/customer_form_state.h"
-#include "stand_in_backend.h"
-#include "test_env.h"
-#include "ui/components/format/ops_format.h"
-#include "ui/components/overlays/zv_toasts.h"
+#include "party_form_fixture.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -23,64 +14,7 @@ namespace tst_customer_form {
 const QString kCustomersPath = u"/api/mobile/customers"_s;
 const QString kVies = u"/api/mobile/vies/check-vat"_s;
 
-/** The customer form's state on the stand-in, signed in as the first demo user, with its toasts and navigations recorded. */
-struct Fixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
-    QObject toastHost;
-    QStringList visited;
-    std::unique_ptr<CustomerFormPageState> state = std::make_unique<CustomerFormPageState>();
-
-    Fixture(StandInBackend& backend, const QString& prefsPath, qint64 id = 0)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
-    {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
-        ZvToasts::instance()->attachHost(&toastHost);
-        setOpsNavigator([this](const QString& location) { visited.append(location); });
-        state->setRepositories(&repositories);
-        state->setSession(&session);
-        state->setCustomerId(id);
-    }
-    ~Fixture()
-    {
-        state.reset();
-        setOpsNavigator({});
-        ZvToasts::instance()->detachHost(&toastHost);
-    }
-    bool open()
-    {
-        state->start();
-        return QTest::qWaitFor([this] { return !state->loading() || !state->loadError().isEmpty(); }, 5000);
-    }
-    /** The messages of the toasts shown, oldest first. */
-    QStringList toasts() const
-    {
-        QStringList out;
-        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
-            out.append(entry.message);
-        return out;
-    }
-    /** Waits until the duplicate search settles. */
-    bool settleDuplicates()
-    {
-        return QTest::qWaitFor([this] { return state->dup() && !state->dup()->pending() && !state->dup()->checking(); }, 5000);
-    }
-};
-
-QJsonObject viesAnswer(bool valid, const QString& name, const QString& address, const QJsonValue& countryCode)
-{
-    QJsonObject answer { { u"valid"_s, valid }, { u"name"_s, name }, { u"address"_s, address } };
-    if (!countryCode.isUndefined())
-        answer.insert(u"countryCode"_s, countryCode);
-    return answer;
-}
+using Fixture = PartyFormFixture<CustomerFormPageState, &CustomerFormPageState::setCustomerId>;
 
 } // namespace tst_customer_form
 
@@ -96,11 +30,6 @@ private:
     int m_prefs = 0;
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    QJsonObject lastBody(const QString& method, const QString& path)
-    {
-        const QList<RecordedRequest> sent = m_backend.requestsTo(method, path);
-        return sent.isEmpty() ? QJsonObject() : sent.last().json();
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_backend.start() != 0); }
@@ -201,7 +130,7 @@ private Q_SLOTS:
 
         const std::optional<qint64> id = await(f.state->doSave());
         QVERIFY(id);
-        QCOMPARE(lastBody(u"POST"_s, cf::kCustomersPath), body);
+        QCOMPARE(f.lastBody(u"POST"_s, cf::kCustomersPath), body);
         QCOMPARE(f.toasts().last(), u"Client créé avec succès."_s);
         QCOMPARE(f.visited, QStringList { u"/customers/%1"_s.arg(*id) });
         QVERIFY(f.state->saving()); // the page is leaving
@@ -258,17 +187,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("expectedIntracom");
         QTest::addColumn<bool>("expectedIndividual");
         QTest::newRow("french company, private person switched")
-            << u"FR40303265045"_s << cf::viesAnswer(true, u"SAS PAPETERIE"_s, u"12 rue Nationale, 59000 Lille"_s, u"FR"_s) << true << QString() << u"valid"_s
-            << u"SAS PAPETERIE"_s << u"Lille"_s << qint64(75) << true << false;
+            << u"FR40303265045"_s << partyFormViesAnswer(true, u"SAS PAPETERIE"_s, u"12 rue Nationale, 59000 Lille"_s, u"FR"_s) << true << QString()
+            << u"valid"_s << u"SAS PAPETERIE"_s << u"Lille"_s << qint64(75) << true << false;
         QTest::newRow("belgian clears intracom, typed name kept")
-            << u"BE 0403.199.702"_s << cf::viesAnswer(true, u"SA BRASSERIE"_s, u"Rue 4\n5530 Yvoir"_s, u"BE"_s) << false << u"Ma brasserie"_s << u"valid"_s
+            << u"BE 0403.199.702"_s << partyFormViesAnswer(true, u"SA BRASSERIE"_s, u"Rue 4\n5530 Yvoir"_s, u"BE"_s) << false << u"Ma brasserie"_s << u"valid"_s
             << u"Ma brasserie"_s << u"Yvoir"_s << qint64(22) << false << false;
-        QTest::newRow("no country code: the prefix") << u"LU26375245"_s << cf::viesAnswer(true, u"IMPRIMERIE"_s, u"15 rue"_s, QJsonValue::Undefined) << false
-                                                     << QString() << u"valid"_s << u"IMPRIMERIE"_s << QString() << qint64(127) << true << false;
-        QTest::newRow("greek number is intra-community") << u"EL094259216"_s << cf::viesAnswer(true, u"ATHINA"_s, QString(), u"EL"_s) << false << QString()
+        QTest::newRow("no country code: the prefix") << u"LU26375245"_s << partyFormViesAnswer(true, u"IMPRIMERIE"_s, u"15 rue"_s, QJsonValue::Undefined)
+                                                     << false << QString() << u"valid"_s << u"IMPRIMERIE"_s << QString() << qint64(127) << true << false;
+        QTest::newRow("greek number is intra-community") << u"EL094259216"_s << partyFormViesAnswer(true, u"ATHINA"_s, QString(), u"EL"_s) << false << QString()
                                                          << u"valid"_s << u"ATHINA"_s << QString() << qint64(22) << true << false;
-        QTest::newRow("invalid changes nothing") << u"BE0999999999"_s << cf::viesAnswer(false, u"X"_s, u"Rue, 1000 Bruxelles"_s, u"FR"_s) << true << QString()
-                                                 << u"invalid"_s << QString() << QString() << qint64(22) << false << true;
+        QTest::newRow("invalid changes nothing") << u"BE0999999999"_s << partyFormViesAnswer(false, u"X"_s, u"Rue, 1000 Bruxelles"_s, u"FR"_s) << true
+                                                 << QString() << u"invalid"_s << QString() << QString() << qint64(22) << false << true;
     }
     void vies()
     {
@@ -325,7 +254,7 @@ private Q_SLOTS:
     {
         cf::Fixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        Fault slow = Fault::json(200, cf::viesAnswer(true, u"ANCIEN NOM"_s, u"Rue 1, 1000 Bruxelles"_s, u"FR"_s));
+        Fault slow = Fault::json(200, partyFormViesAnswer(true, u"ANCIEN NOM"_s, u"Rue 1, 1000 Bruxelles"_s, u"FR"_s));
         slow.delayMs = 500;
         slow.times = 1;
         m_backend.setFault(u"POST"_s, cf::kVies, slow);
@@ -350,30 +279,24 @@ private Q_SLOTS:
     void hardDuplicateBlocks()
     {
         cf::Fixture f(m_backend, prefsPath());
-        QVERIFY(f.open());
-        f.state->setCompany(u"Nouvelle boulangerie"_s);
-        f.state->setVatNumber(u"be 0456.123.791"_s); // Boulangerie Lemaire's number
-        QVERIFY(f.settleDuplicates());
-        QVERIFY(f.state->dup()->blocks());
-        QVERIFY(!f.state->saveEnabled());
-        QCOMPARE(await(f.state->demoHandle()->save()), std::nullopt);
-        QCOMPARE(f.toasts().last(), u"Un client avec ce numéro de TVA existe déjà."_s);
-        QVERIFY(m_backend.requestsTo(u"POST"_s, kCustomersPathFor()).isEmpty());
+        // Boulangerie Lemaire's number.
+        partyFormCheckHardDuplicate(f, u"Nouvelle boulangerie"_s, u"be 0456.123.791"_s, u"Un client avec ce numéro de TVA existe déjà."_s, cf::kCustomersPath);
+    }
+
+    // Before the page has its repositories, the tour's operations do nothing (and saving saves nothing).
+    void demoHandleWithoutRepositories()
+    {
+        CustomerFormPageState state;
+        state.demoHandle()->confirmDuplicate();
+        QVERIFY(!state.dup());
+        QCOMPARE(await(state.demoHandle()->save()), std::nullopt);
     }
 
     void softDuplicateNeedsConfirmation()
     {
         cf::Fixture f(m_backend, prefsPath());
-        QVERIFY(f.open());
-        f.state->setCompany(u"Garage Delvaux"_s);
-        QCOMPARE(await(f.state->doSave()), std::nullopt);
-        QCOMPARE(f.toasts().last(), u"Un client similaire existe déjà : confirmez avec « Créer quand même »."_s);
-        QVERIFY(m_backend.requestsTo(u"POST"_s, kCustomersPathFor()).isEmpty());
-        f.state->demoHandle()->confirmDuplicate();
-        const std::optional<qint64> id = await(f.state->doSave());
-        QVERIFY(id);
-        QCOMPARE(m_backend.requestsTo(u"POST"_s, kCustomersPathFor()).size(), 1);
-        m_backend.data().remove(u"customers"_s, *id);
+        partyFormCheckSimilarDuplicate(
+            f, u"Garage Delvaux"_s, u"Un client similaire existe déjà : confirmez avec « Créer quand même »."_s, cf::kCustomersPath, u"customers"_s);
     }
 
     void refusals_data()
@@ -403,7 +326,7 @@ private Q_SLOTS:
         QVERIFY(f.open());
         f.state->setCompany(u"Atelier Quasar"_s);
         f.state->setEmailText(0, u"pas-une-adresse"_s);
-        m_backend.setFault(u"POST"_s, kCustomersPathFor(), Fault::json(status, answer));
+        m_backend.setFault(u"POST"_s, cf::kCustomersPath, Fault::json(status, answer));
         (void)await(f.state->doSave());
         QCOMPARE(f.toasts().last(), toast);
         QCOMPARE(f.visited, visited.isEmpty() ? QStringList() : QStringList { visited });
@@ -413,27 +336,13 @@ private Q_SLOTS:
     void unauthorizedExpiresTheSession()
     {
         cf::Fixture f(m_backend, prefsPath(), 101);
-        m_backend.setFault(u"GET"_s, kCustomersPathFor() + u"/101"_s, Fault::unauthorized());
-        f.state->start();
-        QTRY_COMPARE_WITH_TIMEOUT(f.session.state(), SessionState::signedOut, 5000);
-        QVERIFY(f.state->loading());
-        QVERIFY(f.state->loadError().isEmpty());
+        partyFormCheckUnauthorizedLoad(f, cf::kCustomersPath + u"/101"_s);
     }
 
     void failedLoadThenRetry()
     {
         cf::Fixture f(m_backend, prefsPath(), 101);
-        Fault failure = Fault::json(500, QJsonObject { { u"message"_s, u"Base indisponible"_s } });
-        failure.times = 1;
-        m_backend.setFault(u"GET"_s, kCustomersPathFor() + u"/101"_s, failure);
-        QVERIFY(f.open());
-        QCOMPARE(f.state->loadError(), u"Base indisponible"_s);
-        QVERIFY(!f.state->loading());
-        f.state->load();
-        QVERIFY(f.state->loading());
-        QVERIFY(f.state->loadError().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!f.state->loading(), 5000);
-        QCOMPARE(f.state->company(), u"Boulangerie Lemaire SRL"_s);
+        partyFormCheckFailedLoadThenRetry(f, cf::kCustomersPath + u"/101"_s, u"Boulangerie Lemaire SRL"_s);
     }
 
     void contactRows()
@@ -480,7 +389,7 @@ private Q_SLOTS:
         cf::Fixture f(m_backend, prefsPath(), 104);
         QVERIFY(f.open());
         QCOMPARE(f.state->peppolIdentifier(), QString());
-        m_backend.setFault(u"POST"_s, kCustomersPathFor() + u"/104/peppol/verify"_s,
+        m_backend.setFault(u"POST"_s, cf::kCustomersPath + u"/104/peppol/verify"_s,
             Fault::json(200,
                 QJsonObject { { u"data"_s,
                     QJsonObject { { u"id"_s, 104 }, { u"peppol"_s, QJsonObject { { u"scheme"_s, u"0208"_s }, { u"identifier"_s, u"0123"_s } } } } } }));
@@ -488,13 +397,10 @@ private Q_SLOTS:
         QCOMPARE(f.state->peppolIdentifier(), u"0208:0123"_s);
         QVERIFY(!f.state->peppolSearching());
         m_backend.setFault(
-            u"POST"_s, kCustomersPathFor() + u"/104/peppol/verify"_s, Fault::json(200, QJsonObject { { u"data"_s, QJsonObject { { u"id"_s, 104 } } } }));
+            u"POST"_s, cf::kCustomersPath + u"/104/peppol/verify"_s, Fault::json(200, QJsonObject { { u"data"_s, QJsonObject { { u"id"_s, 104 } } } }));
         await(f.state->doVerifyPeppol());
         QCOMPARE(f.toasts().last(), u"Aucun identifiant Peppol trouvé."_s);
     }
-
-private:
-    static QString kCustomersPathFor() { return cf::kCustomersPath; }
 };
 
 ORVANTIS_TEST_MAIN(TestCustomerForm)

@@ -2,19 +2,10 @@
 // customer is created or updated, and a failing tags call that leaves the save done.
 
 #include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
-#include "data/repositories/repositories.h"
 #include "features/customers/customer_form_state.h"
-#include "stand_in_backend.h"
-#include "test_env.h"
-#include "ui/components/format/ops_format.h"
-#include "ui/components/overlays/zv_toasts.h"
+#include "party_form_fixture.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -24,42 +15,12 @@ namespace tst_customer_form_tags {
 
 const QString kAttachPath = u"/api/mobile/tags/attach"_s;
 
-/** The form's state on the stand-in, signed in as the first demo user, with the tags API probed. */
-struct TagsFormFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
-    QObject toastHost;
-    QStringList visited;
-    std::unique_ptr<CustomerFormPageState> state = std::make_unique<CustomerFormPageState>();
-
+/** The form's state on the stand-in, with the tags API probed. */
+struct TagsFormFixture : PartyFormFixture<CustomerFormPageState, &CustomerFormPageState::setCustomerId> {
     TagsFormFixture(StandInBackend& backend, const QString& prefsPath, qint64 id)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : PartyFormFixture(backend, prefsPath, id)
     {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
-        ZvToasts::instance()->attachHost(&toastHost);
-        setOpsNavigator([this](const QString& location) { visited.append(location); });
-        state->setRepositories(&repositories);
-        state->setSession(&session);
-        state->setCustomerId(id);
         await(repositories.tags.probe());
-    }
-    ~TagsFormFixture()
-    {
-        state.reset();
-        setOpsNavigator({});
-        ZvToasts::instance()->detachHost(&toastHost);
-    }
-    QString lastToast() const
-    {
-        const auto& entries = ZvToasts::instance()->toasts()->entries();
-        return entries.isEmpty() ? QString() : entries.last().message;
     }
 };
 
@@ -120,7 +81,7 @@ private Q_SLOTS:
         cft::TagsFormFixture f(m_backend, prefsPath(), customerId);
         f.state->start();
         QTRY_VERIFY(!f.state->loading());
-        TagSelection* tags = f.state->tagSelection();
+        TagSelection* tags = f.state->tags();
         if (customerId) {
             QTRY_COMPARE(tags->idSet(), QSet<qint64> { 3 });
             QVERIFY(!tags->dirty());
@@ -162,7 +123,7 @@ private Q_SLOTS:
         cft::TagsFormFixture f(m_backend, prefsPath(), 101);
         f.state->start();
         QTRY_VERIFY(!f.state->loading());
-        QTRY_COMPARE(f.state->tagSelection()->idSet(), QSet<qint64> { 3 });
+        QTRY_COMPARE(f.state->tags()->idSet(), QSet<qint64> { 3 });
         QCOMPARE(await(f.state->doSave()), std::optional<qint64>(101));
         QVERIFY(m_backend.requestsTo(u"POST"_s, cft::kAttachPath).isEmpty());
     }

@@ -1,16 +1,7 @@
+#include "../customers/party_form_fixture.h"
 #include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
-#include "data/repositories/repositories.h"
 #include "features/suppliers/supplier_form_state.h"
-#include "stand_in_backend.h"
-#include "test_env.h"
-#include "ui/components/format/ops_format.h"
-#include "ui/components/overlays/zv_toasts.h"
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -22,62 +13,7 @@ namespace tst_supplier_form {
 const QString kSuppliersPath = u"/api/mobile/suppliers"_s;
 const QString kVies = u"/api/mobile/vies/check-vat"_s;
 
-/** The supplier form's state on the stand-in, signed in as the first demo user, with its toasts and navigations recorded. */
-struct Fixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
-    QObject toastHost;
-    QStringList visited;
-    std::unique_ptr<SupplierFormPageState> state = std::make_unique<SupplierFormPageState>();
-
-    Fixture(StandInBackend& backend, const QString& prefsPath, qint64 id = 0)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
-    {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
-        ZvToasts::instance()->attachHost(&toastHost);
-        setOpsNavigator([this](const QString& location) { visited.append(location); });
-        state->setRepositories(&repositories);
-        state->setSession(&session);
-        state->setSupplierId(id);
-    }
-    ~Fixture()
-    {
-        state.reset();
-        setOpsNavigator({});
-        ZvToasts::instance()->detachHost(&toastHost);
-    }
-    bool open()
-    {
-        state->start();
-        return QTest::qWaitFor([this] { return !state->loading() || state->hasLoadError(); }, 5000);
-    }
-    QStringList toasts() const
-    {
-        QStringList out;
-        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
-            out.append(entry.message);
-        return out;
-    }
-    bool settleDuplicates()
-    {
-        return QTest::qWaitFor([this] { return state->dup() && !state->dup()->pending() && !state->dup()->checking(); }, 5000);
-    }
-};
-
-QJsonObject viesAnswer(bool valid, const QString& name, const QString& address, const QJsonValue& countryCode)
-{
-    QJsonObject answer { { u"valid"_s, valid }, { u"name"_s, name }, { u"address"_s, address } };
-    if (!countryCode.isUndefined())
-        answer.insert(u"countryCode"_s, countryCode);
-    return answer;
-}
+using Fixture = PartyFormFixture<SupplierFormPageState, &SupplierFormPageState::setSupplierId>;
 
 } // namespace tst_supplier_form
 
@@ -93,11 +29,6 @@ private:
     int m_prefs = 0;
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    QJsonObject lastBody(const QString& method, const QString& path)
-    {
-        const QList<RecordedRequest> sent = m_backend.requestsTo(method, path);
-        return sent.isEmpty() ? QJsonObject() : sent.last().json();
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_backend.start() != 0); }
@@ -144,7 +75,7 @@ private Q_SLOTS:
         f.state->setProperty("paymentTypeId", 2);
         const std::optional<qint64> id = await(f.state->doSave());
         QVERIFY(id);
-        const QJsonObject body = lastBody(u"POST"_s, sf::kSuppliersPath);
+        const QJsonObject body = f.lastBody(u"POST"_s, sf::kSuppliersPath);
         QCOMPARE(body.value(u"vat_number"_s), sentVat);
         QCOMPARE(body.value(u"company_identification"_s), sentVat);
         QCOMPARE(body.value(u"contact_personne"_s).toString(), u"Anne"_s);
@@ -182,7 +113,7 @@ private Q_SLOTS:
         f.state->setWebsite(QString());
         f.state->setSupplierCode(u"  "_s);
         QVERIFY(await(f.state->doSave()));
-        const QJsonObject body = lastBody(u"PUT"_s, sf::kSuppliersPath + u"/%1"_s.arg(id));
+        const QJsonObject body = f.lastBody(u"PUT"_s, sf::kSuppliersPath + u"/%1"_s.arg(id));
         QCOMPARE(body.value(u"website"_s), QJsonValue(QString()));
         QVERIFY(!body.contains(u"supplier_code"_s));
         QCOMPARE(body.value(u"peppol_enabled"_s), QJsonValue(true));
@@ -200,14 +131,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedPostcode");
         QTest::addColumn<qint64>("expectedCountry");
         QTest::newRow("fills the empty fields, takes the answer's country")
-            << u"fr 40 303.265.045"_s << sf::viesAnswer(true, u"SAS PAPETERIE"_s, u"12 rue Nationale, 59000 Lille"_s, u"FR"_s) << QString()
+            << u"fr 40 303.265.045"_s << partyFormViesAnswer(true, u"SAS PAPETERIE"_s, u"12 rue Nationale, 59000 Lille"_s, u"FR"_s) << QString()
             << u"SAS PAPETERIE"_s << u"59000"_s << qint64(75);
         QTest::newRow("keeps a typed name, still replaces the country")
-            << u"BE0403199702"_s << sf::viesAnswer(true, u"SA BRASSERIE"_s, u"Rue 4\n5530 Yvoir"_s, u"FR"_s) << u"Ma brasserie"_s << u"Ma brasserie"_s
+            << u"BE0403199702"_s << partyFormViesAnswer(true, u"SA BRASSERIE"_s, u"Rue 4\n5530 Yvoir"_s, u"FR"_s) << u"Ma brasserie"_s << u"Ma brasserie"_s
             << u"5530"_s << qint64(75);
-        QTest::newRow("no country code: the prefix") << u"LU26375245"_s << sf::viesAnswer(true, u"IMPRIMERIE"_s, u"15 rue"_s, QJsonValue::Undefined)
+        QTest::newRow("no country code: the prefix") << u"LU26375245"_s << partyFormViesAnswer(true, u"IMPRIMERIE"_s, u"15 rue"_s, QJsonValue::Undefined)
                                                      << QString() << u"IMPRIMERIE"_s << QString() << qint64(-1);
-        QTest::newRow("invalid changes nothing") << u"BE0999999999"_s << sf::viesAnswer(false, u"X"_s, u"Rue, 1000 Bruxelles"_s, u"FR"_s) << QString()
+        QTest::newRow("invalid changes nothing") << u"BE0999999999"_s << partyFormViesAnswer(false, u"X"_s, u"Rue, 1000 Bruxelles"_s, u"FR"_s) << QString()
                                                  << QString() << QString() << qint64(22);
     }
     void vies()
@@ -225,7 +156,7 @@ private Q_SLOTS:
         f.state->setVatNumber(typed);
         QVERIFY(f.state->viesPending());
         QTRY_VERIFY_WITH_TIMEOUT(f.state->viesState() == "valid"_L1 || f.state->viesState() == "invalid"_L1, 5000);
-        const QJsonObject sent = lastBody(u"POST"_s, sf::kVies);
+        const QJsonObject sent = f.lastBody(u"POST"_s, sf::kVies);
         const QString clean = SupplierFormPageState::cleanVat(typed).toUpper();
         QCOMPARE(sent.value(u"vat_number"_s).toString(), clean);
         QCOMPARE(sent.value(u"vat"_s).toString(), clean);
@@ -279,30 +210,15 @@ private Q_SLOTS:
     void hardDuplicateBlocks()
     {
         sf::Fixture f(m_backend, prefsPath());
-        QVERIFY(f.open());
-        f.state->setCompany(u"Tout autre nom"_s);
-        f.state->setVatNumber(u"be 0427.118.318"_s); // Papeterie Collignon's number
-        QVERIFY(f.settleDuplicates());
-        QVERIFY(f.state->dup()->blocks());
-        QVERIFY(!f.state->saveEnabled());
-        QCOMPARE(await(f.state->demoHandle()->save()), std::nullopt);
-        QCOMPARE(f.toasts().last(), u"Un fournisseur avec ce numéro de TVA existe déjà."_s);
-        QVERIFY(m_backend.requestsTo(u"POST"_s, sf::kSuppliersPath).isEmpty());
+        // Papeterie Collignon's number.
+        partyFormCheckHardDuplicate(f, u"Tout autre nom"_s, u"be 0427.118.318"_s, u"Un fournisseur avec ce numéro de TVA existe déjà."_s, sf::kSuppliersPath);
     }
 
     void similarDuplicateNeedsConfirmation()
     {
         sf::Fixture f(m_backend, prefsPath());
-        QVERIFY(f.open());
-        f.state->setCompany(u"Papeterie Collignon"_s);
-        QCOMPARE(await(f.state->doSave()), std::nullopt);
-        QCOMPARE(f.toasts().last(), u"Un fournisseur similaire existe déjà : confirmez avec « Créer quand même »."_s);
-        QVERIFY(m_backend.requestsTo(u"POST"_s, sf::kSuppliersPath).isEmpty());
-        f.state->demoHandle()->confirmDuplicate();
-        const std::optional<qint64> id = await(f.state->doSave());
-        QVERIFY(id);
-        QCOMPARE(m_backend.requestsTo(u"POST"_s, sf::kSuppliersPath).size(), 1);
-        m_backend.data().remove(u"suppliers"_s, *id);
+        partyFormCheckSimilarDuplicate(
+            f, u"Papeterie Collignon"_s, u"Un fournisseur similaire existe déjà : confirmez avec « Créer quand même »."_s, sf::kSuppliersPath, u"suppliers"_s);
     }
 
     void refusals_data()
@@ -338,23 +254,14 @@ private Q_SLOTS:
 
     void loadFailures()
     {
-        sf::Fixture f(m_backend, prefsPath(), 203);
-        m_backend.setFault(u"GET"_s, sf::kSuppliersPath + u"/203"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Base indisponible"_s } }));
-        QVERIFY(f.open());
-        QCOMPARE(f.state->loadError(), u"Base indisponible"_s);
-        QVERIFY(!f.state->loading());
-        m_backend.clearFaults();
-        f.state->load();
-        QVERIFY(f.state->loading() && !f.state->hasLoadError()); // the skeleton again
-        QTRY_VERIFY_WITH_TIMEOUT(!f.state->loading(), 5000);
-        QCOMPARE(f.state->company(), u"Imprimerie Hayoit SRL"_s);
-
+        {
+            sf::Fixture f(m_backend, prefsPath(), 203);
+            partyFormCheckFailedLoadThenRetry(f, sf::kSuppliersPath + u"/203"_s, u"Imprimerie Hayoit SRL"_s);
+        }
+        if (QTest::currentTestFailed())
+            return;
         sf::Fixture g(m_backend, prefsPath(), 203);
-        m_backend.setFault(u"GET"_s, sf::kSuppliersPath + u"/203"_s, Fault::unauthorized());
-        g.state->start();
-        QTRY_COMPARE_WITH_TIMEOUT(g.session.state(), SessionState::signedOut, 5000);
-        QVERIFY(g.state->loading());
-        QVERIFY(!g.state->hasLoadError());
+        partyFormCheckUnauthorizedLoad(g, sf::kSuppliersPath + u"/203"_s);
     }
 };
 

@@ -1,0 +1,475 @@
+#include "party_form_state.h"
+
+#include "app/demo/demo_controller.h"
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "features/customers/shared/contacts_format.h"
+#include "features/customers/shared/contacts_nav.h"
+#include "features/customers/shared/vies_result.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/** Fills a blank field with a part of a VIES answer; whether it did. */
+bool partyFormFillBlank(QString& field, const std::optional<QString>& part)
+{
+    if (!field.trimmed().isEmpty() || !part || part->isEmpty())
+        return false;
+    field = *part;
+    return true;
+}
+
+QString partyFormConnectionMessage()
+{
+    return zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
+}
+
+} // namespace
+
+PartyFormState::PartyFormState(PartyKind kind, QLatin1StringView handleId, QObject* parent)
+    : QObject(parent)
+    , m_kind(kind)
+    , m_demoHandle(new PartyFormDemoHandle(this))
+    , m_tags(new TagSelection(this))
+    , m_registration(handleId)
+{
+    m_viesTimer.setSingleShot(true);
+    m_viesTimer.setInterval(kViesDelayMs);
+    connect(&m_viesTimer, &QTimer::timeout, this, &PartyFormState::checkVies);
+
+    m_demoHandle->setVatSlot = [this](const QString& text) { setVatNumber(text); };
+    m_demoHandle->checkViesSlot = [this] { return doCheckVies(); };
+    m_demoHandle->viesStatusSlot = [this] { return m_viesState; };
+    m_demoHandle->companyNameSlot = [this] { return m_company; };
+    m_demoHandle->setCompanyNameSlot = [this](const QString& text) { setCompany(text); };
+    m_demoHandle->confirmDuplicateSlot = [this] {
+        if (DuplicateCheckController* controller = dup())
+            controller->confirm();
+    };
+    m_demoHandle->saveSlot = [this] { return doSave(); };
+}
+
+PartyFormState::~PartyFormState()
+{
+    dispose();
+}
+
+// ---- inputs --------------------------------------------------------------------------------------
+
+void PartyFormState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_repositoriesHolder)
+        return;
+    m_repositoriesHolder = holder;
+    m_repositories = holder ? &holder->repositories() : nullptr;
+    Q_EMIT inputsChanged();
+}
+
+void PartyFormState::setRepositories(Repositories* repositories)
+{
+    m_repositories = repositories;
+    Q_EMIT inputsChanged();
+}
+
+void PartyFormState::setSession(AppSession* session)
+{
+    if (session == m_session)
+        return;
+    m_session = session;
+    Q_EMIT inputsChanged();
+}
+
+QObject* PartyFormState::demoController() const
+{
+    return m_demoController;
+}
+
+void PartyFormState::setDemoController(QObject* controller)
+{
+    auto* demo = qobject_cast<DemoController*>(controller);
+    if (demo == m_demoController)
+        return;
+    m_demoController = demo;
+    reregisterHandle();
+    Q_EMIT inputsChanged();
+}
+
+void PartyFormState::setPartyId(qint64 id)
+{
+    const std::optional<qint64> value = id > 0 ? std::optional(id) : std::nullopt;
+    if (value == m_partyId)
+        return;
+    m_partyId = value;
+    Q_EMIT inputsChanged();
+}
+
+void PartyFormState::reregisterHandle()
+{
+    m_registration.update(m_demoHandle, m_demoController, m_started && !m_disposed);
+}
+
+// ---- fields --------------------------------------------------------------------------------------
+
+void PartyFormState::setText(QString& member, const QString& text)
+{
+    if (member == text)
+        return;
+    member = text;
+    Q_EMIT changed();
+}
+
+void PartyFormState::setFlag(bool& member, bool on)
+{
+    if (member == on)
+        return;
+    member = on;
+    Q_EMIT changed();
+}
+
+void PartyFormState::setId(std::optional<qint64>& member, const QVariant& value)
+{
+    std::optional<qint64> id;
+    if (value.isValid() && !value.isNull()) {
+        bool ok = false;
+        const qint64 number = value.toLongLong(&ok);
+        if (ok)
+            id = number;
+    }
+    if (id == member)
+        return;
+    member = id;
+    Q_EMIT changed();
+}
+
+QVariant PartyFormState::idValue(const std::optional<qint64>& id)
+{
+    return id ? QVariant(*id) : QVariant();
+}
+
+void PartyFormState::setVatNumber(const QString& text)
+{
+    if (m_vatNumber == text)
+        return;
+    setText(m_vatNumber, text);
+    scheduleVies();
+    scheduleDup();
+}
+
+void PartyFormState::setCompany(const QString& text)
+{
+    if (m_company == text)
+        return;
+    setText(m_company, text);
+    scheduleDup();
+}
+
+void PartyFormState::setPostalCode(const QString& text)
+{
+    setText(m_postalCode, text);
+}
+
+void PartyFormState::setCity(const QString& text)
+{
+    setText(m_city, text);
+}
+
+void PartyFormState::setArchived(bool on)
+{
+    setFlag(m_archived, on);
+}
+
+DuplicateCheckController* PartyFormState::dup()
+{
+    if (!m_dup && m_repositories) {
+        m_dup = new DuplicateCheckController(std::make_unique<DuplicatePartyGuard>(*m_repositories), m_kind, m_partyId, this);
+        connect(m_dup, &DuplicateCheckController::changed, this, &PartyFormState::changed);
+        Q_EMIT inputsChanged();
+    }
+    return m_dup;
+}
+
+QVariantList PartyFormState::countries() const
+{
+    QVariantList out;
+    for (const Country& country : m_refs.countries)
+        out.append(QVariant::fromValue(country));
+    return out;
+}
+
+bool PartyFormState::saveEnabled() const
+{
+    return !m_loading && !(m_dup && m_dup->blocks());
+}
+
+// ---- opening and loading -------------------------------------------------------------------------
+
+void PartyFormState::start()
+{
+    if (m_started || m_disposed)
+        return;
+    m_started = true;
+    (void)dup();
+    reregisterHandle();
+    load();
+}
+
+void PartyFormState::load()
+{
+    doLoad();
+}
+
+QCoro::Task<> PartyFormState::doLoad()
+{
+    QPointer<PartyFormState> self(this);
+    if (!m_repositories || m_disposed)
+        co_return;
+    const int generation = ++m_loadGeneration;
+    m_loading = true;
+    m_loadError.reset();
+    Q_EMIT changed();
+    // Only the latest load of a form still shown counts.
+    const auto current = [&] { return self && !m_disposed && generation == m_loadGeneration; };
+    try {
+        Repositories& repositories = *m_repositories;
+        PartyFormRefs refs = co_await PartyFormRefs::load(repositories, m_kind == PartyKind::supplier);
+        if (!current())
+            co_return;
+        const std::function<void()> showRecord = co_await fetchRecord(repositories);
+        if (!current())
+            co_return;
+        m_refs = std::move(refs);
+        showRecord();
+        m_loading = false;
+        Q_EMIT refsChanged();
+        Q_EMIT changed();
+    } catch (const std::exception& failure) {
+        if (current())
+            handleFailure(failure, true);
+    }
+}
+
+TaggableType PartyFormState::taggableType() const
+{
+    return m_kind == PartyKind::supplier ? TaggableType::supplier : TaggableType::customer;
+}
+
+void PartyFormState::showTags(const QJsonObject& raw, qint64 id)
+{
+    m_tags->reset(Tag::ofRaw(raw));
+    (void)m_tags->loadFrom(&m_repositories->tags, taggableType(), id);
+}
+
+void PartyFormState::handleFailure(const std::exception& failure, bool load)
+{
+    const auto* api = dynamic_cast<const ApiException*>(&failure);
+    if (api && api->statusCode() == 401) {
+        // The router shows the sign-in page; the form stays as it is meanwhile.
+        if (m_session)
+            (void)m_session->expire();
+        return;
+    }
+    if (load) {
+        m_loadError = api ? api->message() : partyFormConnectionMessage();
+        m_loading = false;
+        Q_EMIT changed();
+        return;
+    }
+    m_saving = false;
+    Q_EMIT changed();
+    QString message;
+    if (api)
+        message = api->message().isEmpty() ? zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, api->statusCode() } }) : api->message();
+    else
+        message = partyFormConnectionMessage();
+    ZvToasts::instance()->show(message, ZvToasts::Error);
+}
+
+// ---- VIES ----------------------------------------------------------------------------------------
+
+QString PartyFormState::cleanVat(const QString& text)
+{
+    static const QRegularExpression blanksAndDots(u"[\\s.]"_s);
+    return QString(text).remove(blanksAndDots);
+}
+
+void PartyFormState::scheduleVies()
+{
+    m_viesTimer.stop();
+    if (cleanVat(m_vatNumber).size() >= 9) {
+        if (!m_disposed)
+            m_viesTimer.start();
+        return;
+    }
+    // A shorter number also drops the answer of a lookup still under way.
+    ++m_viesGeneration;
+    if (m_viesState != u"idle") {
+        m_viesState = u"idle"_s;
+        Q_EMIT changed();
+    }
+}
+
+void PartyFormState::checkVies()
+{
+    doCheckVies();
+}
+
+QCoro::Task<> PartyFormState::doCheckVies()
+{
+    QPointer<PartyFormState> self(this);
+    const QString vat = cleanVat(m_vatNumber).toUpper();
+    if (vat.size() < 9 || !m_repositories || m_disposed)
+        co_return;
+    m_viesTimer.stop();
+    const int generation = ++m_viesGeneration;
+    m_viesState = u"checking"_s;
+    Q_EMIT changed();
+    // An answer counts only for the latest lookup, and only while the field still holds the number asked.
+    const auto current = [&] { return self && !m_disposed && generation == m_viesGeneration && cleanVat(m_vatNumber).toUpper() == vat; };
+    try {
+        const QJsonObject answer = co_await m_repositories->reference.checkVat(vat);
+        if (!current())
+            co_return;
+        const ViesResult result = ViesResult::fromJson(answer);
+        m_viesState = result.valid ? u"valid"_s : u"invalid"_s;
+        m_viesName = result.name;
+        bool searchAgain = false;
+        if (result.valid) {
+            const bool companyFilled = partyFormFillBlank(m_company, result.name);
+            partyFormFillBlank(m_address, result.street);
+            partyFormFillBlank(m_postalCode, result.postcode);
+            partyFormFillBlank(m_city, result.city);
+            const QString code = (result.countryCode.isEmpty() ? vatCountry(vat) : result.countryCode).toUpper();
+            searchAgain = applyValidVies(code, companyFilled);
+        }
+        Q_EMIT changed();
+        if (searchAgain)
+            scheduleDup();
+    } catch (...) {
+        if (current()) {
+            m_viesState = u"error"_s;
+            Q_EMIT changed();
+        }
+    }
+}
+
+void PartyFormState::selectCountry(const QString& code)
+{
+    for (const Country& country : std::as_const(m_refs.countries)) {
+        if (country.code == code) {
+            m_countryId = country.id;
+            return;
+        }
+    }
+}
+
+// ---- duplicates ----------------------------------------------------------------------------------
+
+void PartyFormState::scheduleDup()
+{
+    if (m_disposed)
+        return;
+    if (DuplicateCheckController* controller = dup())
+        controller->schedule(duplicateEmail(), m_company, m_vatNumber);
+}
+
+// ---- save ----------------------------------------------------------------------------------------
+
+QJsonObject PartyFormState::bodyOf(const QList<BodyEntry>& entries) const
+{
+    QJsonObject body;
+    for (const auto& [key, value] : entries) {
+        if (value.isUndefined())
+            continue;
+        // A create leaves empty texts out; an update sends them, so that the backend clears the field.
+        if (!editing() && value.isString() && value.toString().isEmpty())
+            continue;
+        body.insert(key, value);
+    }
+    return body;
+}
+
+QString PartyFormState::idPath(std::optional<qint64> id) const
+{
+    const QString list = m_kind == PartyKind::supplier ? u"/suppliers"_s : u"/customers"_s;
+    return id ? list + u'/' + QString::number(*id) : list;
+}
+
+void PartyFormState::save()
+{
+    [](PartyFormState* state) -> QCoro::Task<> { (void)co_await state->doSave(); }(this);
+}
+
+QCoro::Task<std::optional<qint64>> PartyFormState::doSave()
+{
+    QPointer<PartyFormState> self(this);
+    if (!m_repositories || m_disposed || m_saving || m_loading)
+        co_return std::nullopt;
+    if (const std::optional<QString> missing = missingNameMessage()) {
+        ZvToasts::instance()->show(*missing, ZvToasts::Warning);
+        co_return std::nullopt;
+    }
+    const SaveTexts texts = saveTexts();
+    DuplicateCheckController* controller = dup();
+    const DuplicateCheck check = co_await controller->checkNow();
+    if (!self || m_disposed)
+        co_return std::nullopt;
+    if (check.blocks()) {
+        ZvToasts::instance()->show(texts.duplicateVat, ZvToasts::Error);
+        co_return std::nullopt;
+    }
+    if (controller->needsConfirmation()) {
+        ZvToasts::instance()->show(texts.similar, ZvToasts::Warning);
+        co_return std::nullopt;
+    }
+    m_saving = true;
+    Q_EMIT changed();
+    const QJsonObject body = payload();
+    const bool creating = !m_partyId;
+    try {
+        Repositories& repositories = *m_repositories;
+        const ApiAck ack = co_await sendRecord(repositories, body);
+        if (!self || m_disposed)
+            co_return std::nullopt;
+        if (!ack.success) {
+            m_saving = false;
+            Q_EMIT changed();
+            ZvToasts::instance()->show(ack.message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack.message, ZvToasts::Error);
+            co_return std::nullopt;
+        }
+        const std::optional<qint64> id = ack.id() ? ack.id() : m_partyId;
+        // The tags go once the record exists; their failure (reported by the selection) does not undo the save.
+        (void)co_await m_tags->save(&repositories.tags, taggableType(), id);
+        if (!self || m_disposed)
+            co_return id;
+        // Saving stays on: the page is leaving.
+        ZvToasts::instance()->show(creating ? texts.created : texts.updated, ZvToasts::Success);
+        ContactsNav::go(idPath(id));
+        co_return id;
+    } catch (const std::exception& failure) {
+        if (self && !m_disposed)
+            handleFailure(failure, false);
+    }
+    co_return std::nullopt;
+}
+
+void PartyFormState::back()
+{
+    ContactsNav::back(idPath(m_partyId));
+}
+
+void PartyFormState::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    m_registration.clear();
+    m_demoHandle->clear();
+    m_viesTimer.stop();
+    if (m_dup)
+        m_dup->dispose();
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "await.h"
+#include "stand_in_session.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+/**
+ * A party form's state (customer or supplier) on the stand-in, signed in as the everyday user, with its toasts and
+ * navigations recorded; `setId` gives the state the edited record's id (0: a new one).
+ */
+template <typename State, void (State::*setId)(qint64)> struct PartyFormFixture : StandInSession {
+    QObject toastHost;
+    QStringList visited;
+    std::unique_ptr<State> state = std::make_unique<State>();
+
+    StandInBackend& backend;
+
+    PartyFormFixture(StandInBackend& standIn, const QString& prefsPath, qint64 id = 0)
+        : StandInSession(standIn, prefsPath)
+        , backend(standIn)
+    {
+        ZvToasts::instance()->attachHost(&toastHost);
+        setOpsNavigator([this](const QString& location) { visited.append(location); });
+        state->setRepositories(&repositories);
+        state->setSession(&session);
+        (state.get()->*setId)(id);
+    }
+    ~PartyFormFixture()
+    {
+        state.reset();
+        setOpsNavigator({});
+        ZvToasts::instance()->detachHost(&toastHost);
+    }
+    /** Starts the page; whether its load ended (with or without an error) within five seconds. */
+    bool open()
+    {
+        state->start();
+        return QTest::qWaitFor([this] { return !state->loading() || state->hasLoadError(); }, 5000);
+    }
+    /** The messages of the toasts shown, oldest first. */
+    QStringList toasts() const
+    {
+        QStringList out;
+        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
+            out.append(entry.message);
+        return out;
+    }
+    /** The message of the latest toast; "" without one. */
+    QString lastToast() const { return toasts().value(toasts().size() - 1); }
+    /** The JSON body of the latest request of this method to this path; {} without one. */
+    QJsonObject lastBody(const QString& method, const QString& path) const
+    {
+        const QList<RecordedRequest> sent = backend.requestsTo(method, path);
+        return sent.isEmpty() ? QJsonObject() : sent.last().json();
+    }
+    /** Waits until the duplicate search settles. */
+    bool settleDuplicates()
+    {
+        return QTest::qWaitFor([this] { return state->dup() && !state->dup()->pending() && !state->dup()->checking(); }, 5000);
+    }
+};
+
+/** A VIES answer as the stand-in gives it; an undefined country code is left out. */
+inline QJsonObject partyFormViesAnswer(bool valid, const QString& name, const QString& address, const QJsonValue& countryCode)
+{
+    QJsonObject answer { { QStringLiteral("valid"), valid }, { QStringLiteral("name"), name }, { QStringLiteral("address"), address } };
+    if (!countryCode.isUndefined())
+        answer.insert(QStringLiteral("countryCode"), countryCode);
+    return answer;
+}
+
+/**
+ * A new record named `name` with the VAT number of an existing one: the duplicate search blocks the save, which shows
+ * `toast` and creates nothing at `path`.
+ */
+template <typename Fixture> void partyFormCheckHardDuplicate(Fixture& f, const QString& name, const QString& vat, const QString& toast, const QString& path)
+{
+    QVERIFY(f.open());
+    f.state->setCompany(name);
+    f.state->setVatNumber(vat);
+    QVERIFY(f.settleDuplicates());
+    QVERIFY(f.state->dup()->blocks());
+    QVERIFY(!f.state->saveEnabled());
+    QCOMPARE(await(f.state->demoHandle()->save()), std::nullopt);
+    QCOMPARE(f.lastToast(), toast);
+    QVERIFY(f.backend.requestsTo(QStringLiteral("POST"), path).isEmpty());
+}
+
+/**
+ * A new record named like an existing one: the first save asks for confirmation (`toast`) and creates nothing at `path`;
+ * confirmed, the next save creates it (removed from the stand-in's `table` afterwards).
+ */
+template <typename Fixture>
+void partyFormCheckSimilarDuplicate(Fixture& f, const QString& name, const QString& toast, const QString& path, const QString& table)
+{
+    QVERIFY(f.open());
+    f.state->setCompany(name);
+    QCOMPARE(await(f.state->doSave()), std::nullopt);
+    QCOMPARE(f.lastToast(), toast);
+    QVERIFY(f.backend.requestsTo(QStringLiteral("POST"), path).isEmpty());
+    f.state->demoHandle()->confirmDuplicate();
+    const std::optional<qint64> id = await(f.state->doSave());
+    QVERIFY(id);
+    QCOMPARE(f.backend.requestsTo(QStringLiteral("POST"), path).size(), 1);
+    f.backend.data().remove(table, *id);
+}
+
+/** The edited record's load (GET `path`) fails once with a message: the message shows; "Réessayer" loads it and its `company`. */
+template <typename Fixture> void partyFormCheckFailedLoadThenRetry(Fixture& f, const QString& path, const QString& company)
+{
+    Fault failure = Fault::json(500, QJsonObject { { QStringLiteral("message"), QStringLiteral("Base indisponible") } });
+    failure.times = 1;
+    f.backend.setFault(QStringLiteral("GET"), path, failure);
+    QVERIFY(f.open());
+    QCOMPARE(f.state->loadError(), QStringLiteral("Base indisponible"));
+    QVERIFY(f.state->hasLoadError());
+    QVERIFY(!f.state->loading());
+    f.state->load();
+    QVERIFY(f.state->loading()); // the skeleton again
+    QVERIFY(!f.state->hasLoadError());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.state->loading(), 5000);
+    QCOMPARE(f.state->company(), company);
+}
+
+/** A 401 while loading the edited record (GET `path`): the session expires and the form stays loading, without an error. */
+template <typename Fixture> void partyFormCheckUnauthorizedLoad(Fixture& f, const QString& path)
+{
+    f.backend.setFault(QStringLiteral("GET"), path, Fault::unauthorized());
+    f.state->start();
+    QTRY_COMPARE_WITH_TIMEOUT(f.session.state(), SessionState::signedOut, 5000);
+    QVERIFY(f.state->loading());
+    QVERIFY(!f.state->hasLoadError());
+    QVERIFY(f.state->loadError().isEmpty());
+}
