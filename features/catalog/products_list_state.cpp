@@ -22,26 +22,8 @@ const QString kSort = u"sort"_s;
 // The backend's list is read page after page up to this many pages (a guard against an answer that never ends).
 constexpr int maxPages = 500;
 
-FilterOption option(const QString& value, const QString& label)
-{
-    FilterOption out;
-    out.value = value;
-    out.label = label;
-    return out;
-}
-
-FilterSection section(const QString& key, const QString& title, char32_t icon, FilterSectionType type, FilterColor colors, QList<FilterOption> options)
-{
-    FilterSection out;
-    out.key = key;
-    out.title = title;
-    out.icon = icon;
-    out.type = type;
-    out.multiple = type == FilterSectionType::checkbox;
-    out.colors = colors;
-    out.options = std::move(options);
-    return out;
-}
+using ListFilters::option;
+using ListFilters::section;
 
 QString text(const std::optional<QString>& value)
 {
@@ -95,32 +77,8 @@ QJsonObject statusBody(const Product& product, bool active)
 } // namespace
 
 ProductsListPageState::ProductsListPageState(QObject* parent)
-    : ListPageRows<Product>(parent)
-    , m_tags(std::make_unique<TagsAwareState>())
+    : TaggedRows<Product>(TaggableType::product, true, parent)
 {
-    m_tags->setTaggableType(TaggableType::product);
-    connect(m_tags.get(), &TagsAwareState::changed, this, [this] { rebuild(); });
-}
-
-ProductsListPageState::~ProductsListPageState()
-{
-    m_tags->setActive(false);
-}
-
-void ProductsListPageState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    setRepositories(holder ? &holder->repositories() : nullptr);
-    Q_EMIT repositoriesChanged();
-}
-
-void ProductsListPageState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-    m_tags->setRepository(repositories ? &repositories->tags : nullptr);
-    m_tags->setActive(repositories != nullptr);
 }
 
 void ProductsListPageState::setView(const QString& view)
@@ -189,34 +147,6 @@ QString ProductsListPageState::thumbUrl(const Product& product)
     return ImageUrls::resolve(url).value_or(QString());
 }
 
-QList<Tag> ProductsListPageState::tagsOf(const Product& product) const
-{
-    if (!m_tags->tagsRepo())
-        return {};
-    return m_tags->tagsRepo()->tagsOf(TaggableType::product, product.id, product.raw);
-}
-
-QVariantList ProductsListPageState::tagsOfId(qint64 id) const
-{
-    QVariantList out;
-    const int index = indexOfId(id);
-    if (index < 0)
-        return out;
-    for (const Tag& tag : tagsOf(rows().at(index)))
-        out.append(QVariant::fromValue(tag));
-    return out;
-}
-
-int ProductsListPageState::indexOfId(qint64 id) const
-{
-    const QList<Product>& all = rows();
-    for (int i = 0; i < all.size(); ++i) {
-        if (all.at(i).id == id)
-            return i;
-    }
-    return -1;
-}
-
 // ---- categories and sections ----
 
 QList<ProductCategory> ProductsListPageState::flatOf(const QList<ProductCategory>& tree)
@@ -280,12 +210,12 @@ QList<FilterSection> ProductsListPageState::sections() const
     price.hint = zvTr(u"Les prix sont en TTC"_s);
     out.append(price);
 
-    if (m_tags->tagsRepo()) {
+    if (tagsRepo()) {
         QList<QList<Tag>> rowTags;
         rowTags.reserve(rows().size());
         for (const Product& row : rows())
             rowTags.append(tagsOf(row));
-        out.append(tagFilterSection(*m_tags->tagsRepo(), rowTags));
+        out.append(tagFilterSection(*tagsRepo(), rowTags));
     }
 
     out.append(
@@ -338,22 +268,6 @@ QVariantList ProductsListPageState::viewChipList() const
     };
     return { chip(u"catalogue"_s, zvTr(u"Catalogue"_s), 0xF02D, active), chip(u"importes"_s, zvTr(u"Produits importés"_s), 0xF56F, imported),
         chip(u"tous"_s, zvTr(u"Tous"_s), 0xF03A, int(rows().size())) };
-}
-
-QVariantList ProductsListPageState::pageRowList() const
-{
-    QVariantList out;
-    for (int index : pageIndices())
-        out.append(QVariant::fromValue(rows().at(index)));
-    return out;
-}
-
-void ProductsListPageState::ensurePageTags()
-{
-    QVariantList ids;
-    for (int index : pageIndices())
-        ids.append(rows().at(index).id);
-    m_tags->ensureTags(ids);
 }
 
 // ---- load ----
@@ -479,8 +393,7 @@ bool ProductsListPageState::matches(const Product& row, const QString& query, co
     if (const QStringList* category = set("category");
         category && !category->contains(row.productCategoryId ? QString::number(*row.productCategoryId) : QString()))
         return false;
-    if (set("tags") && m_tags->tagsRepo()
-        && !tagFilterMatches(*m_tags->tagsRepo(), TaggableType::product, row.id, ListFilters::toFilterValues(filters), row.raw))
+    if (set("tags") && tagsRepo() && !tagFilterMatches(*tagsRepo(), TaggableType::product, row.id, ListFilters::toFilterValues(filters), row.raw))
         return false;
     if (const QStringList* price = set("price")) {
         const double ttc = row.salePriceTtc();
@@ -556,23 +469,7 @@ void ProductsListPageState::openFilters()
 
 QCoro::Task<> ProductsListPageState::openFiltersTask()
 {
-    QPointer<ProductsListPageState> self(this);
-    ZvModalOptions options;
-    options.content = QUrl(u"qrc:/Orvantis/Customers/FilterDialogBody.qml"_s);
-    options.title = zvTr(u"Filtres avancés"_s);
-    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0B0));
-    options.size = ZvModalSize::Lg;
-    options.scrollable = false;
-    options.padding = QMarginsF();
-    options.properties = {
-        { u"sections"_s, dialogSections() },
-        { u"initialFilters"_s, ListFilters::toVariant(ListFilters::copyFilters(filters())) },
-        { u"defaultFilters"_s, ListFilters::toVariant(defaultFilters()) },
-    };
-    const QVariant result = co_await showZvModal(options);
-    if (!self || !result.isValid() || result.isNull())
-        co_return;
-    applyFilters(result.toMap());
+    return openFilterDialog(dialogSections());
 }
 
 // ---- row actions ----
@@ -647,10 +544,7 @@ QCoro::Task<> ProductsListPageState::removeTask(qint64 id)
         co_await handleError(failure, zvTr(u"Une erreur inconnue est survenue."_s));
         co_return;
     }
-    QList<Product> kept = rows();
-    kept.removeIf([id](const Product& row) { return row.id == id; });
-    setRowSelected(id, false);
-    setRows(std::move(kept));
+    dropRow(id);
     toast(zvTr(u"Produit supprimé avec succès."_s), ZvToasts::Success);
 }
 

@@ -4,7 +4,10 @@
 #include "core/files/csv_writer.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
+#include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 using namespace Qt::StringLiterals;
@@ -353,4 +356,77 @@ QCoro::Task<> ListPageState::exportCsv(
         if (self)
             toast(zvTr(u"Export impossible."_s), ZvToasts::Error);
     }
+}
+
+QCoro::Task<> ListPageState::openFilterDialog(QVariantList sections)
+{
+    QPointer<ListPageState> self(this);
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Customers/FilterDialogBody.qml"_s);
+    options.title = zvTr(u"Filtres avancés"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0B0));
+    options.size = ZvModalSize::Lg;
+    options.scrollable = false;
+    options.padding = QMarginsF();
+    options.properties = {
+        { u"sections"_s, sections },
+        { u"initialFilters"_s, ListFilters::toVariant(ListFilters::copyFilters(m_filters)) },
+        { u"defaultFilters"_s, ListFilters::toVariant(defaultFilters()) },
+    };
+    const QVariant result = co_await showZvModal(options);
+    if (!self || !result.isValid() || result.isNull())
+        co_return;
+    applyFilters(result.toMap());
+}
+
+TaggedListPageState::TaggedListPageState(TaggableType taggable, bool activateTags, QObject* parent)
+    : ListPageState(parent)
+    , m_tags(std::make_unique<TagsAwareState>())
+    , m_taggable(taggable)
+    , m_activateTags(activateTags)
+{
+    m_tags->setTaggableType(taggable);
+    connect(m_tags.get(), &TagsAwareState::changed, this, [this] { rebuild(); });
+}
+
+TaggedListPageState::~TaggedListPageState()
+{
+    m_tags->setActive(false);
+}
+
+void TaggedListPageState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_holder)
+        return;
+    m_holder = holder;
+    setRepositories(holder ? &holder->repositories() : nullptr);
+    Q_EMIT repositoriesChanged();
+}
+
+void TaggedListPageState::setRepositories(Repositories* repositories)
+{
+    m_repositories = repositories;
+    m_tags->setRepository(repositories ? &repositories->tags : nullptr);
+    if (m_activateTags)
+        m_tags->setActive(repositories != nullptr);
+}
+
+QList<Tag> TaggedListPageState::tagsOfRecord(qint64 id, const QJsonObject& raw) const
+{
+    TagsRepository* tags = m_tags->tagsRepo();
+    return tags ? tags->tagsOf(m_taggable, id, raw) : QList<Tag> {};
+}
+
+QVariantList TaggedListPageState::tagsOfId(qint64 id) const
+{
+    const int index = indexOfRowId(id);
+    return index < 0 ? QVariantList() : ListFilters::tagsToVariant(tagsAt(index));
+}
+
+void TaggedListPageState::ensurePageTags()
+{
+    QVariantList ids;
+    for (int index : pageIndices())
+        ids.append(rowIdAt(index));
+    m_tags->ensureTags(ids);
 }

@@ -4,6 +4,7 @@
 #include "list_chrome/list_filters.h"
 #include "ui/components/data_table/zv_sort.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,6 +19,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class SaveFileDialog;
@@ -132,6 +134,12 @@ public:
     QCoro::Task<> exportCsv(
         std::function<QList<QStringList>(const QList<int>&)> mapper, QString fileName, QStringList headers, std::optional<QList<int>> indices = std::nullopt);
 
+    /**
+     * Opens the filter dialog over the given sections, from the current filters; "Appliquer" replaces the filters.
+     * Not awaited by the invokables that open it.
+     */
+    QCoro::Task<> openFilterDialog(QVariantList sections);
+
     [[nodiscard]] QVariantList perPageChoices() const { return { 10, 25, 50, 100 }; }
     [[nodiscard]] QVariantMap filtersValue() const { return ListFilters::toVariant(m_filters); }
     [[nodiscard]] QVariantMap defaultFiltersValue() const { return ListFilters::toVariant(defaultFilters()); }
@@ -183,10 +191,65 @@ private:
     mutable bool m_filteredStale = true;
 };
 
-/** ListPageState over rows of type T: the kind supplies fetch, matches, compare, rowId and its default filters. */
-template <class T> class ListPageRows : public ListPageState {
+class Repositories;
+
+/**
+ * A ListPageState whose rows carry tags and that moves through `navigationRequested`: the repositories (from a holder
+ * or, in tests, given), the tag side of the page and the tags of its rows.
+ */
+class TaggedListPageState : public ListPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A list page's state is one of its kinds.")
+
+    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
+    Q_PROPERTY(TagsAwareState* tagState READ tagState CONSTANT)
+
 public:
-    using ListPageState::ListPageState;
+    /** With `activateTags`, the tag side is active while there are repositories. */
+    explicit TaggedListPageState(TaggableType taggable, bool activateTags = false, QObject* parent = nullptr);
+    ~TaggedListPageState() override;
+
+    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
+    void setRepositoriesHolder(RepositoriesHolder* holder);
+    /** For tests: the repositories without a holder. */
+    void setRepositories(Repositories* repositories);
+    [[nodiscard]] TagsAwareState* tagState() const { return m_tags.get(); }
+
+    Q_INVOKABLE QVariantList tagsOfId(qint64 id) const;
+    /** Asks the page's tag side for the tags of the rows shown. */
+    Q_INVOKABLE void ensurePageTags();
+
+Q_SIGNALS:
+    void repositoriesChanged();
+    /** The page asks the router to go to a path. */
+    void navigationRequested(const QString& path);
+
+protected:
+    [[nodiscard]] Repositories* repos() const { return m_repositories; }
+    [[nodiscard]] TagsRepository* tagsRepo() const { return m_tags->tagsRepo(); }
+    [[nodiscard]] TaggableType taggable() const { return m_taggable; }
+    /** The tags of a row from its id and record; none before the tags are known. */
+    [[nodiscard]] QList<Tag> tagsOfRecord(qint64 id, const QJsonObject& raw) const;
+    // The kind's hooks, on indices into its loaded rows.
+    [[nodiscard]] virtual QList<Tag> tagsAt(int index) const = 0;
+    [[nodiscard]] virtual int indexOfRowId(qint64 id) const = 0;
+
+private:
+    QPointer<RepositoriesHolder> m_holder;
+    Repositories* m_repositories = nullptr;
+    std::unique_ptr<TagsAwareState> m_tags;
+    TaggableType m_taggable;
+    bool m_activateTags = false;
+};
+
+/**
+ * A list page state over rows of type T: the kind supplies fetch, matches, compare, rowId and its default filters.
+ * Base is ListPageState or a state derived from it that declares more of the page's properties.
+ */
+template <class T, class Base = ListPageState> class ListPageRows : public Base {
+public:
+    using Base::Base;
 
     [[nodiscard]] const QList<T>& rows() const { return m_rows; }
     [[nodiscard]] int rowCount() const override { return int(m_rows.size()); }
@@ -198,13 +261,32 @@ public:
             out.append(m_rows.at(index));
         return out;
     }
-    [[nodiscard]] QList<T> filtered() const { return rowsAt(filteredIndices()); }
-    [[nodiscard]] QList<T> pageRows() const { return rowsAt(pageIndices()); }
-    [[nodiscard]] QList<T> selectedRows() const { return rowsAt(selectedIndices()); }
+    [[nodiscard]] QList<T> filtered() const { return rowsAt(this->filteredIndices()); }
+    [[nodiscard]] QList<T> pageRows() const { return rowsAt(this->pageIndices()); }
+    [[nodiscard]] QList<T> selectedRows() const { return rowsAt(this->selectedIndices()); }
     void selectWhereRow(const std::function<bool(const T&)>& predicate)
     {
-        selectWhere([this, &predicate](int index) { return predicate(m_rows.at(index)); });
+        this->selectWhere([this, &predicate](int index) { return predicate(m_rows.at(index)); });
     }
+    /** The index of the loaded row with that id; -1 when none. */
+    [[nodiscard]] int indexOfId(qint64 id) const
+    {
+        for (int i = 0; i < m_rows.size(); ++i) {
+            if (rowId(m_rows.at(i)) == id)
+                return i;
+        }
+        return -1;
+    }
+    /** The rows of the current page as values for QML. */
+    [[nodiscard]] QVariantList pageRowList() const
+    {
+        QVariantList out;
+        for (int index : this->pageIndices())
+            out.append(QVariant::fromValue(m_rows.at(index)));
+        return out;
+    }
+    /** The tags of a row (for a Base that is a TaggedListPageState). */
+    [[nodiscard]] QList<Tag> tagsOf(const T& row) const { return this->tagsOfRecord(rowId(row), row.raw); }
 
 protected:
     virtual QCoro::Task<QList<T>> fetch(QString search) = 0;
@@ -219,7 +301,15 @@ protected:
     {
         m_rows = std::move(rows);
         rowsReplaced();
-        rebuild();
+        this->rebuild();
+    }
+    /** Drops the loaded row with that id and its selection, without a reload. */
+    void dropRow(qint64 id)
+    {
+        QList<T> kept = m_rows;
+        kept.removeIf([this, id](const T& row) { return rowId(row) == id; });
+        this->setRowSelected(id, false);
+        setRows(std::move(kept));
     }
 
     [[nodiscard]] qint64 rowIdAt(int index) const override { return rowId(m_rows.at(index)); }
@@ -239,4 +329,14 @@ protected:
 
 private:
     QList<T> m_rows;
+};
+
+/** ListPageRows over a TaggedListPageState (or a state derived from it): the tag hooks from T's id and record. */
+template <class T, class Base = TaggedListPageState> class TaggedRows : public ListPageRows<T, Base> {
+public:
+    using ListPageRows<T, Base>::ListPageRows;
+
+protected:
+    [[nodiscard]] QList<Tag> tagsAt(int index) const override { return this->tagsOf(this->rows().at(index)); }
+    [[nodiscard]] int indexOfRowId(qint64 id) const override { return this->indexOfId(id); }
 };

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/files/save_file.h"
+#include "qml_scene.h"
+#include "stand_in_session.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QList>
+#include <QObject>
+#include <QSignalSpy>
+#include <QString>
+#include <QVariant>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+/** No save dialog: a list fixture's state keeps the desktop's. */
+struct NoSaveDialog { };
+
+/**
+ * A list page's state (State: a ListPageState kind with setRepositories) on a signed-in stand-in session, with the
+ * save dialog of the test (Dialog, a SaveFileDialog) when one is given. `settle` runs an action and waits for the load it starts.
+ */
+template <class State, class Dialog = NoSaveDialog> struct ListPageFixture : StandInSession {
+    Dialog dialog;
+    std::unique_ptr<State> state = std::make_unique<State>();
+
+    ListPageFixture(StandInBackend& backend, const QString& prefsPath)
+        : StandInSession(backend, prefsPath, std::chrono::milliseconds(5000))
+    {
+        state->setRepositories(&repositories);
+        state->setSession(&session);
+        if constexpr (std::is_base_of_v<SaveFileDialog, Dialog>)
+            state->setSaveDialog(&dialog);
+    }
+    bool settle(const std::function<void()>& action)
+    {
+        QSignalSpy done(state.get(), &State::loaded);
+        action();
+        return done.count() > 0 || done.wait(10000);
+    }
+    bool start()
+    {
+        return settle([this] { state->start(); });
+    }
+    [[nodiscard]] QList<qint64> filteredIds() const
+    {
+        QList<qint64> ids;
+        for (const auto& row : state->filtered())
+            ids.append(row.id);
+        return ids;
+    }
+};
+
+/**
+ * The overlays and toasts of a list page's test: a scene hosts the dialogs, which close at once with `answer` (an
+ * invalid answer dismisses them); `opened` counts them. attach in initTestCase, detach in cleanupTestCase, reset in init.
+ */
+class ListPageDialogs : public QObject {
+public:
+    QVariant answer; // what the next confirmations close with
+    int opened = 0;
+
+    bool attach()
+    {
+        ZvToasts::instance()->attachHost(&m_toastHost);
+        m_scene = std::make_unique<QmlScene>(1280, 800);
+        if (!m_scene->load("import QtQuick\nItem { width: 1280; height: 800 }"))
+            return false;
+        ZvOverlays::instance()->attachHost(m_scene->root());
+        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
+            ++opened;
+            const QVariant next = answer;
+            QMetaObject::invokeMethod(
+                request, [request, next] { next.isValid() ? request->close(next) : request->dismiss(); }, Qt::QueuedConnection);
+        });
+        return true;
+    }
+    void detach()
+    {
+        ZvOverlays::instance()->detachHost(m_scene->root());
+        ZvToasts::instance()->detachHost(&m_toastHost);
+        m_scene.reset();
+    }
+    void reset()
+    {
+        answer = QVariant();
+        opened = 0;
+    }
+
+private:
+    QObject m_toastHost;
+    std::unique_ptr<QmlScene> m_scene;
+};
