@@ -57,13 +57,6 @@ int compareNumbers(double a, double b)
     return a < b ? -1 : b < a ? 1 : 0;
 }
 
-/** A refusal in a 200 answer (a product with stock movements cannot be deleted) is a failure, not a done write. */
-void requireSuccess(const ApiAck& ack)
-{
-    if (!ack.success)
-        throw ApiException(200, ack.message);
-}
-
 /** The body of a status change: the new flag with the fields the backend requires. */
 QJsonObject statusBody(const Product& product, bool active)
 {
@@ -490,7 +483,7 @@ QCoro::Task<> ProductsListPageState::toggleActiveTask(qint64 id, bool active)
     rebuild();
     std::exception_ptr failure;
     try {
-        ProductsList::requireSuccess(co_await repos()->products.update(id, ProductsList::statusBody(product, active)));
+        requireSuccess(co_await repos()->products.update(id, ProductsList::statusBody(product, active)));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -522,30 +515,9 @@ void ProductsListPageState::remove(qint64 id)
 
 QCoro::Task<> ProductsListPageState::removeTask(qint64 id)
 {
-    QPointer<ProductsListPageState> self(this);
-    ZvConfirmOptions confirm;
-    confirm.title = zvTr(u"Confirmer la suppression"_s);
-    confirm.message = zvTr(u"Voulez-vous vraiment supprimer ce produit ?"_s);
-    confirm.confirmLabel = zvTr(u"Supprimer"_s);
-    confirm.cancelLabel = zvTr(u"Annuler"_s);
-    confirm.danger = true;
-    const std::optional<bool> answer = co_await showZvConfirm(confirm);
-    if (!self || answer != true || !repos())
-        co_return;
-    std::exception_ptr failure;
-    try {
-        ProductsList::requireSuccess(co_await repos()->products.remove(id));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure) {
-        co_await handleError(failure, zvTr(u"Une erreur inconnue est survenue."_s));
-        co_return;
-    }
-    dropRow(id);
-    toast(zvTr(u"Produit supprimé avec succès."_s), ZvToasts::Success);
+    return removeConfirmed(
+        id, zvTr(u"Confirmer la suppression"_s), zvTr(u"Voulez-vous vraiment supprimer ce produit ?"_s),
+        [](Repositories* repositories, qint64 row) { return repositories->products.remove(row); }, zvTr(u"Produit supprimé avec succès."_s));
 }
 
 void ProductsListPageState::duplicate(qint64 id)
@@ -573,21 +545,15 @@ QCoro::Task<> ProductsListPageState::bulkTask(QString action)
     if (!repositories)
         co_return;
     if (action == "delete"_L1) {
-        ZvConfirmOptions confirm;
-        confirm.title = zvTr(u"Confirmer la suppression multiple"_s);
-        confirm.message = zvTr(u"Voulez-vous vraiment supprimer les produits sélectionnés ? ({rowsCount})"_s, { { u"rowsCount"_s, chosen.size() } });
-        confirm.confirmLabel = zvTr(u"Supprimer"_s);
-        confirm.cancelLabel = zvTr(u"Annuler"_s);
-        confirm.danger = true;
-        const std::optional<bool> answer = co_await showZvConfirm(confirm);
-        if (!self || answer != true)
+        const bool confirmed = co_await confirmDeletion(zvTr(u"Confirmer la suppression multiple"_s),
+            zvTr(u"Voulez-vous vraiment supprimer les produits sélectionnés ? ({rowsCount})"_s, { { u"rowsCount"_s, chosen.size() } }));
+        if (!self || !confirmed)
             co_return;
         QList<int> positions;
         for (int i = 0; i < chosen.size(); ++i)
             positions.append(i);
-        co_await deleteSequentially(positions, [repositories, chosen](int position) -> QCoro::Task<> {
-            ProductsList::requireSuccess(co_await repositories->products.remove(chosen.at(position).id));
-        });
+        co_await deleteSequentially(positions,
+            [repositories, chosen](int position) -> QCoro::Task<> { requireSuccess(co_await repositories->products.remove(chosen.at(position).id)); });
     } else if (action == "activate"_L1 || action == "deactivate"_L1 || action == "duplicate"_L1) {
         for (const Product& row : chosen) {
             std::exception_ptr failure;
@@ -596,9 +562,9 @@ QCoro::Task<> ProductsListPageState::bulkTask(QString action)
                     QJsonObject body = row.toJson();
                     body.remove(u"id"_s);
                     body.insert(u"name"_s, QString(row.name + u" (copie)"_s));
-                    ProductsList::requireSuccess(co_await repositories->products.create(body));
+                    requireSuccess(co_await repositories->products.create(body));
                 } else {
-                    ProductsList::requireSuccess(co_await repositories->products.update(row.id, ProductsList::statusBody(row, action == "activate"_L1)));
+                    requireSuccess(co_await repositories->products.update(row.id, ProductsList::statusBody(row, action == "activate"_L1)));
                 }
             } catch (...) {
                 failure = std::current_exception();

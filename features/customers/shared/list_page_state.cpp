@@ -308,6 +308,24 @@ QCoro::Task<> ListPageState::handleError(std::exception_ptr error, QString fallb
         toast(message.isEmpty() ? fallback : message, ZvToasts::Error);
 }
 
+QCoro::Task<bool> ListPageState::confirmDeletion(QString title, QString message)
+{
+    ZvConfirmOptions confirm;
+    confirm.title = std::move(title);
+    confirm.message = std::move(message);
+    confirm.confirmLabel = zvTr(u"Supprimer"_s);
+    confirm.cancelLabel = zvTr(u"Annuler"_s);
+    confirm.danger = true;
+    const std::optional<bool> answer = co_await showZvConfirm(confirm);
+    co_return answer == true;
+}
+
+void ListPageState::requireSuccess(const ApiAck& ack)
+{
+    if (!ack.success)
+        throw ApiException(200, ack.message);
+}
+
 QCoro::Task<int> ListPageState::deleteSequentially(QList<int> indices, std::function<QCoro::Task<>(int)> remove)
 {
     QPointer<ListPageState> self(this);
@@ -429,4 +447,27 @@ void TaggedListPageState::ensurePageTags()
     for (int index : pageIndices())
         ids.append(rowIdAt(index));
     m_tags->ensureTags(ids);
+}
+
+QCoro::Task<> TaggedListPageState::removeConfirmed(
+    qint64 id, QString title, QString message, std::function<QCoro::Task<ApiAck>(Repositories*, qint64)> remove, QString done)
+{
+    QPointer<TaggedListPageState> self(this);
+    const bool confirmed = co_await confirmDeletion(std::move(title), std::move(message));
+    if (!self || !confirmed || !m_repositories)
+        co_return;
+    std::exception_ptr failure;
+    try {
+        requireSuccess(co_await remove(m_repositories, id));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        co_await handleError(failure, zvTr(u"Une erreur inconnue est survenue."_s));
+        co_return;
+    }
+    dropLoadedRow(id);
+    toast(done, ZvToasts::Success);
 }

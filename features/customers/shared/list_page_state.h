@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_session.h"
+#include "data/models/api_ack.h"
 #include "list_chrome/list_filters.h"
 #include "ui/components/data_table/zv_sort.h"
 
@@ -128,6 +129,10 @@ public:
 
     /** The common report of a failed action: 401 ends the session, else an error toast (server message or fallback). */
     QCoro::Task<> handleError(std::exception_ptr error, QString fallback = QString());
+    /** A danger confirmation with "Supprimer" and "Annuler": whether it was confirmed. */
+    QCoro::Task<bool> confirmDeletion(QString title, QString message);
+    /** A refusal in a 200 answer (a record that others name) is a failure, not a done write: throws it as one. */
+    static void requireSuccess(const ApiAck& ack);
     /** Deletes the rows one at a time; a failure is reported and the next row follows. The number deleted. */
     QCoro::Task<int> deleteSequentially(QList<int> indices, std::function<QCoro::Task<>(int index)> remove);
     /** CSV of the given rows (the filtered ones when none), saved through the dialog; toasts the outcome. */
@@ -231,9 +236,16 @@ protected:
     [[nodiscard]] TaggableType taggable() const { return m_taggable; }
     /** The tags of a row from its id and record; none before the tags are known. */
     [[nodiscard]] QList<Tag> tagsOfRecord(qint64 id, const QJsonObject& raw) const;
+    /**
+     * The confirmed deletion of one row: asks, then `remove` on the repositories; a failure is reported, else the row
+     * leaves the loaded ones (no reload) and `done` is toasted. Nothing without repositories or once the page is gone.
+     */
+    QCoro::Task<> removeConfirmed(qint64 id, QString title, QString message, std::function<QCoro::Task<ApiAck>(Repositories*, qint64)> remove, QString done);
     // The kind's hooks, on indices into its loaded rows.
     [[nodiscard]] virtual QList<Tag> tagsAt(int index) const = 0;
     [[nodiscard]] virtual int indexOfRowId(qint64 id) const = 0;
+    /** Removes the loaded row without a reload. */
+    virtual void dropLoadedRow(qint64 id) = 0;
 
 private:
     QPointer<RepositoriesHolder> m_holder;
@@ -339,4 +351,5 @@ public:
 protected:
     [[nodiscard]] QList<Tag> tagsAt(int index) const override { return this->tagsOf(this->rows().at(index)); }
     [[nodiscard]] int indexOfRowId(qint64 id) const override { return this->indexOfId(id); }
+    void dropLoadedRow(qint64 id) override { this->dropRow(id); }
 };

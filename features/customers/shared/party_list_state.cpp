@@ -1,10 +1,8 @@
 #include "party_list_state.h"
 
-#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/shared/party_import_modal/party_import_body_state.h"
-#include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 using namespace Qt::StringLiterals;
@@ -202,34 +200,10 @@ void PartyListPageState::remove(qint64 id)
 
 QCoro::Task<> PartyListPageState::removeTask(qint64 id)
 {
-    QPointer<PartyListPageState> self(this);
     const DeletionTexts texts = deletionTexts(1);
-    ZvConfirmOptions confirm;
-    confirm.title = texts.confirmTitle;
-    confirm.message = texts.confirmMessage;
-    confirm.confirmLabel = zvTr(u"Supprimer"_s);
-    confirm.cancelLabel = zvTr(u"Annuler"_s);
-    confirm.danger = true;
-    const std::optional<bool> answer = co_await showZvConfirm(confirm);
-    if (!self || answer != true || !repos())
-        co_return;
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = co_await removeOnBackend(repos(), id);
-        // A refusal in a 200 answer (a party that documents name) is a failure, not a deletion.
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure) {
-        co_await handleError(failure, zvTr(u"Une erreur inconnue est survenue."_s));
-        co_return;
-    }
-    dropLoadedRow(id);
-    toast(texts.deleted, ZvToasts::Success);
+    return removeConfirmed(
+        id, texts.confirmTitle, texts.confirmMessage, [this](Repositories* repositories, qint64 row) { return removeOnBackend(repositories, row); },
+        texts.deleted);
 }
 
 void PartyListPageState::deleteSelected()
@@ -248,24 +222,15 @@ QCoro::Task<> PartyListPageState::deleteSelectedTask()
         toast(texts.noneSelected, texts.noneSelectedType);
         co_return;
     }
-    ZvConfirmOptions confirm;
-    confirm.title = texts.bulkTitle;
-    confirm.message = texts.bulkMessage;
-    confirm.confirmLabel = zvTr(u"Supprimer"_s);
-    confirm.cancelLabel = zvTr(u"Annuler"_s);
-    confirm.danger = true;
-    const std::optional<bool> answer = co_await showZvConfirm(confirm);
-    if (!self || answer != true || !repos())
+    const bool confirmed = co_await confirmDeletion(texts.bulkTitle, texts.bulkMessage);
+    if (!self || !confirmed || !repos())
         co_return;
     Repositories* repositories = repos();
     QList<int> positions;
     for (int i = 0; i < chosen.size(); ++i)
         positions.append(i);
-    const int deleted = co_await deleteSequentially(positions, [this, repositories, chosen](int position) -> QCoro::Task<> {
-        const ApiAck ack = co_await removeOnBackend(repositories, chosen.at(position));
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-    });
+    const int deleted = co_await deleteSequentially(positions,
+        [this, repositories, chosen](int position) -> QCoro::Task<> { requireSuccess(co_await removeOnBackend(repositories, chosen.at(position))); });
     if (!self)
         co_return;
     bulkDeleted(deleted, int(chosen.size()));

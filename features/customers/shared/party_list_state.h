@@ -109,8 +109,6 @@ protected:
     [[nodiscard]] virtual std::optional<qint64> countryIdAt(int index) const = 0;
     [[nodiscard]] virtual const std::optional<Country>& countryAt(int index) const = 0;
     [[nodiscard]] virtual QVariantList pageRowValues() const = 0;
-    /** Removes the loaded row without a reload. */
-    virtual void dropLoadedRow(qint64 id) = 0;
     virtual QCoro::Task<ApiAck> removeOnBackend(Repositories* repositories, qint64 id) = 0;
     [[nodiscard]] virtual DeletionTexts deletionTexts(qsizetype chosen) const = 0;
     /** The toast after a bulk deletion of `deleted` of the `chosen` rows. */
@@ -137,7 +135,6 @@ protected:
     [[nodiscard]] std::optional<qint64> countryIdAt(int index) const override { return this->rows().at(index).countryId; }
     [[nodiscard]] const std::optional<Country>& countryAt(int index) const override { return this->rows().at(index).country; }
     [[nodiscard]] QVariantList pageRowValues() const override { return this->pageRowList(); }
-    void dropLoadedRow(qint64 id) override { this->dropRow(id); }
 
     QCoro::Task<QList<T>> fetch(QString search) override
     {
