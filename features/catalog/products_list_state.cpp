@@ -19,8 +19,6 @@ namespace {
 namespace ProductsList {
 
 const QString kSort = u"sort"_s;
-// The backend's list is read page after page up to this many pages (a guard against an answer that never ends).
-constexpr int maxPages = 500;
 
 using ListFilters::option;
 using ListFilters::section;
@@ -278,15 +276,7 @@ void ProductsListPageState::preload()
             // the category options keep what they had
         }
     }(this, repos());
-    [](QPointer<ProductsListPageState> self, TagsRepository* tags) -> QCoro::Task<> {
-        try {
-            co_await tags->all();
-        } catch (...) {
-            co_return; // the tag options keep what they had
-        }
-        if (self)
-            self->rebuild();
-    }(this, &repos()->tags);
+    preloadTags();
 }
 
 QCoro::Task<QList<Product>> ProductsListPageState::fetch(QString search)
@@ -294,25 +284,17 @@ QCoro::Task<QList<Product>> ProductsListPageState::fetch(QString search)
     if (!repos())
         throw std::runtime_error("no repositories");
     preload();
-    QPointer<ProductsListPageState> self(this);
     Repositories* repositories = repos();
     std::exception_ptr failure;
     try {
         // Every page of the backend's list: the views, filters, selection and exports then see every product.
-        QList<Product> all;
-        for (qint64 page = 1; page <= ProductsList::maxPages; ++page) {
+        co_return co_await fetchEveryPage([repositories, search](qint64 page) {
             ProductListOptions options;
             if (!search.isEmpty())
                 options.search = search;
             options.page = page;
-            Paginated<Product> answer = co_await repositories->products.list(options);
-            if (!self)
-                co_return all;
-            all.append(std::move(answer.items));
-            if (answer.raw.isEmpty() || page >= answer.lastPage || answer.items.isEmpty())
-                break;
-        }
-        co_return all;
+            return repositories->products.list(options);
+        });
     } catch (const ApiException& error) {
         if (error.statusCode() == 401)
             throw;

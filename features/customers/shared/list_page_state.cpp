@@ -471,3 +471,18 @@ QCoro::Task<> TaggedListPageState::removeConfirmed(
     dropLoadedRow(id);
     toast(done, ZvToasts::Success);
 }
+
+void TaggedListPageState::preloadTags()
+{
+    if (!m_repositories)
+        return;
+    [](QPointer<TaggedListPageState> self, TagsRepository* tags) -> QCoro::Task<> {
+        try {
+            co_await tags->all();
+        } catch (...) {
+            co_return; // the tags stay unknown; the list does not wait for them
+        }
+        if (self)
+            self->rebuild();
+    }(this, &m_repositories->tags);
+}

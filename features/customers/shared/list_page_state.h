@@ -2,6 +2,7 @@
 
 #include "core/app_session.h"
 #include "data/models/api_ack.h"
+#include "data/models/paginated.h"
 #include "list_chrome/list_filters.h"
 #include "ui/components/data_table/zv_sort.h"
 
@@ -234,6 +235,8 @@ protected:
     [[nodiscard]] Repositories* repos() const { return m_repositories; }
     [[nodiscard]] TagsRepository* tagsRepo() const { return m_tags->tagsRepo(); }
     [[nodiscard]] TaggableType taggable() const { return m_taggable; }
+    /** Loads every tag in the background, then redraws; the list does not wait for it. */
+    void preloadTags();
     /** The tags of a row from its id and record; none before the tags are known. */
     [[nodiscard]] QList<Tag> tagsOfRecord(qint64 id, const QJsonObject& raw) const;
     /**
@@ -314,6 +317,25 @@ protected:
         m_rows = std::move(rows);
         rowsReplaced();
         this->rebuild();
+    }
+    /**
+     * Every page of the backend's list, read one after the other from `listPage` (1-based) until the last one, an empty
+     * page or the guard of 500 pages (against an answer that never ends); what was read when the page goes.
+     */
+    QCoro::Task<QList<T>> fetchEveryPage(std::function<QCoro::Task<Paginated<T>>(qint64 page)> listPage)
+    {
+        constexpr qint64 maxPages = 500;
+        QPointer<QObject> self(this);
+        QList<T> all;
+        for (qint64 page = 1; page <= maxPages; ++page) {
+            Paginated<T> answer = co_await listPage(page);
+            if (!self)
+                co_return all;
+            all.append(std::move(answer.items));
+            if (answer.raw.isEmpty() || page >= answer.lastPage || answer.items.isEmpty())
+                break;
+        }
+        co_return all;
     }
     /** Drops the loaded row with that id and its selection, without a reload. */
     void dropRow(qint64 id)

@@ -139,21 +139,6 @@ bool PartyListPageState::pageHasTags() const
     return std::any_of(indices.cbegin(), indices.cend(), [this](int index) { return !tagsAt(index).isEmpty(); });
 }
 
-void PartyListPageState::preloadTags()
-{
-    if (!repos())
-        return;
-    [](QPointer<PartyListPageState> self, TagsRepository* tags) -> QCoro::Task<> {
-        try {
-            co_await tags->all();
-        } catch (...) {
-            co_return; // the tags stay unknown; the list does not wait for them
-        }
-        if (self)
-            self->rebuild();
-    }(this, &repos()->tags);
-}
-
 // ---- navigation, selection and filters ----
 
 void PartyListPageState::open(qint64 id)

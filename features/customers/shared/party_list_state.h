@@ -98,8 +98,6 @@ protected:
         QString bulkMessage;
     };
 
-    /** Loads every tag in the background, then redraws; the list does not wait for it. */
-    void preloadTags();
     /** Opens the import assistant over the loaded parties; reloads when it wrote. */
     QCoro::Task<> importParties(PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers);
 
@@ -138,23 +136,11 @@ protected:
 
     QCoro::Task<QList<T>> fetch(QString search) override
     {
-        // The backend's list is read page after page up to this many pages (a guard against an answer that never ends).
-        constexpr qint64 maxPages = 500;
-        QPointer<PartyListPageState> self(this);
         Repositories* repositories = this->repos();
         if (!repositories)
             throw std::runtime_error("no repositories");
         this->preloadTags();
         // Every page of the backend's list: the search, the filters, the selection and the exports then see every party.
-        QList<T> all;
-        for (qint64 page = 1; page <= maxPages; ++page) {
-            Paginated<T> answer = co_await listPage(repositories, search, page);
-            if (!self)
-                co_return all;
-            all.append(std::move(answer.items));
-            if (answer.raw.isEmpty() || page >= answer.lastPage || answer.items.isEmpty())
-                break;
-        }
-        co_return all;
+        return this->fetchEveryPage([this, repositories, search](qint64 page) { return listPage(repositories, search, page); });
     }
 };
