@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSignalSpy>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <chrono>
@@ -94,4 +95,32 @@ public:
 private:
     QObject m_toastHost;
     std::unique_ptr<QmlScene> m_scene;
+};
+
+/**
+ * What a list page's test object has: the stand-in, a folder for the preferences files, the dialogs and a look at the
+ * toasts. Its initTestCase calls startStandIn (after adding data), cleanupTestCase m_dialogs.detach(), init resetStandIn.
+ */
+class ListPageTestBase : public QObject {
+protected:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    ListPageDialogs m_dialogs;
+
+    /** A new preferences file for each fixture. */
+    QString prefsPath() { return m_dir.filePath(QStringLiteral("prefs%1.ini").arg(++m_prefs)); }
+    bool startStandIn() { return m_backend.start() > 0 && m_dialogs.attach(); }
+    /** Before each test: no faults, no recorded requests, dialogs dismissed. */
+    void resetStandIn()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+        m_dialogs.reset();
+    }
+    [[nodiscard]] static QList<ZvToastModel::Entry> toasts() { return ZvToasts::instance()->toasts()->entries(); }
+    [[nodiscard]] static ZvToastModel::Entry lastToast() { return toasts().last(); }
+    [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
+
+private:
+    int m_prefs = 0;
 };

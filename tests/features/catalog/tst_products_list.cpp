@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -60,16 +59,9 @@ Product productsListRow(qint64 id, const QJsonObject& extra = {})
 } // namespace
 
 /** The products list's state against the stand-in: views, filters, sorts, the category fallback, row and bulk actions, exports, a 401. */
-class TestProductsList : public QObject {
+class TestProductsList : public ListPageTestBase {
     Q_OBJECT
 
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    int m_prefs = 0;
-    ListPageDialogs m_dialogs;
-
-    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    [[nodiscard]] static QList<ZvToastModel::Entry> toasts() { return ZvToasts::instance()->toasts()->entries(); }
     static void clearToasts()
     {
         for (const ZvToastModel::Entry& entry : toasts())
@@ -86,17 +78,11 @@ class TestProductsList : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_backend.start() > 0);
-        QVERIFY(m_dialogs.attach());
-    }
+    void initTestCase() { QVERIFY(startStandIn()); }
     void cleanupTestCase() { m_dialogs.detach(); }
     void init()
     {
-        m_backend.clearFaults();
-        m_backend.clearRequests();
-        m_dialogs.reset();
+        resetStandIn();
         clearToasts();
     }
 

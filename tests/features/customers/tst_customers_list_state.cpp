@@ -3,7 +3,6 @@
 #include "tests/features/customers/party_list_filter_cases.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -18,17 +17,9 @@ using CustomersListFixture = ListPageFixture<CustomersListPageState>;
 } // namespace
 
 /** The customers list's state against the stand-in: every page loaded, search, each filter, sorts, deletions, a 401. */
-class TestCustomersListState : public QObject {
+class TestCustomersListState : public ListPageTestBase {
     Q_OBJECT
 
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    int m_prefs = 0;
-    ListPageDialogs m_dialogs;
-
-    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    [[nodiscard]] static ZvToastModel::Entry lastToast() { return ZvToasts::instance()->toasts()->entries().last(); }
-    [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
     [[nodiscard]] int shopCustomers()
     {
         int count = 0;
@@ -41,16 +32,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_backend.data().addGeneratedCustomers(1);
-        QVERIFY(m_backend.start() > 0);
-        QVERIFY(m_dialogs.attach());
+        QVERIFY(startStandIn());
     }
     void cleanupTestCase() { m_dialogs.detach(); }
-    void init()
-    {
-        m_backend.clearFaults();
-        m_backend.clearRequests();
-        m_dialogs.reset();
-    }
+    void init() { resetStandIn(); }
 
     void loadsEveryPageOfTheBackend()
     {

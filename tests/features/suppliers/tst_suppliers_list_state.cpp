@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -32,22 +31,15 @@ using SuppliersListFixture = ListPageFixture<SuppliersListPageState, SuppliersLi
 } // namespace
 
 /** The suppliers list's state against the stand-in: load, tabs, search, filters, sorts, exports, deletions, a 401. */
-class TestSuppliersListState : public QObject {
+class TestSuppliersListState : public ListPageTestBase {
     Q_OBJECT
 
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    int m_prefs = 0;
-    ListPageDialogs m_dialogs;
     QList<qint64> m_added;
     qint64 m_blankVat = 0;
     qint64 m_peppol = 0;
     qint64 m_french = 0;
     qint64 m_lateMarch = 0;
 
-    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    [[nodiscard]] static ZvToastModel::Entry lastToast() { return ZvToasts::instance()->toasts()->entries().last(); }
-    [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
     qint64 add(QJsonObject record)
     {
         record.insert(u"shop_id"_s, 1);
@@ -72,16 +64,10 @@ private Q_SLOTS:
             { u"country"_s, QJsonObject { { u"id"_s, 75 }, { u"name"_s, u"France"_s }, { u"code"_s, u"FR"_s } } } });
         m_lateMarch
             = add({ { u"company"_s, u"Fin de mars"_s }, { u"created_at"_s, QDateTime(QDate(2024, 3, 31), QTime(18, 0)).toUTC().toString(Qt::ISODateWithMs) } });
-        QVERIFY(m_backend.start() > 0);
-        QVERIFY(m_dialogs.attach());
+        QVERIFY(startStandIn());
     }
     void cleanupTestCase() { m_dialogs.detach(); }
-    void init()
-    {
-        m_backend.clearFaults();
-        m_backend.clearRequests();
-        m_dialogs.reset();
-    }
+    void init() { resetStandIn(); }
 
     void loadsEverySupplierSortedByName()
     {
