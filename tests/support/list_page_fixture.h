@@ -6,11 +6,13 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QSignalSpy>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVariant>
 
 #include <chrono>
@@ -124,3 +126,23 @@ protected:
 private:
     int m_prefs = 0;
 };
+
+/**
+ * The load failures of a list fixture's state on `listPath`: a 500 shows the server's message (the load ended), the
+ * next load clears it, a 401 signs the session out without an error. QVERIFY-style: the caller returns when it failed.
+ */
+template <class Fixture> void checkListLoadFailures(Fixture& f, StandInBackend& backend, const QString& listPath)
+{
+    backend.setFault(
+        QStringLiteral("GET"), listPath, Fault::json(500, QJsonObject { { QStringLiteral("message"), QStringLiteral("Service en maintenance.") } }));
+    QVERIFY(f.start());
+    QVERIFY(!f.state->loading());
+    QCOMPARE(f.state->errorText(), QStringLiteral("Service en maintenance."));
+    backend.clearFaults();
+    QVERIFY(f.settle([&] { f.state->reload(); }));
+    QVERIFY(!f.state->hasError());
+    backend.setFault(QStringLiteral("GET"), listPath, Fault::unauthorized());
+    f.state->reload();
+    QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+    QVERIFY(!f.state->hasError());
+}

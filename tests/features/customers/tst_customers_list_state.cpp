@@ -307,18 +307,10 @@ private Q_SLOTS:
     void failuresAndAnExpiredSession()
     {
         CustomersListFixture f(m_backend, prefsPath());
-        m_backend.setFault(u"GET"_s, kCustomersListPath, Fault::json(500, QJsonObject { { u"message"_s, u"Service en maintenance."_s } }));
-        QVERIFY(f.start());
-        QVERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorText(), u"Service en maintenance."_s);
-        m_backend.clearFaults();
-        QVERIFY(f.settle([&] { f.state->reload(); }));
-        QVERIFY(!f.state->hasError());
-        m_backend.setFault(u"GET"_s, kCustomersListPath, Fault::unauthorized());
-        f.state->reload();
-        QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+        checkListLoadFailures(f, m_backend, kCustomersListPath);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(f.state->loading());
-        QVERIFY(!f.state->hasError());
     }
 };
 

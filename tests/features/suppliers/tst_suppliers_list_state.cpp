@@ -316,17 +316,7 @@ private Q_SLOTS:
     void failuresAndAnExpiredSession()
     {
         SuppliersListFixture f(m_backend, prefsPath());
-        m_backend.setFault(u"GET"_s, kSuppliersListPath, Fault::json(500, QJsonObject { { u"message"_s, u"Service en maintenance."_s } }));
-        QVERIFY(f.start());
-        QVERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorText(), u"Service en maintenance."_s);
-        m_backend.clearFaults();
-        QVERIFY(f.settle([&] { f.state->reload(); }));
-        QVERIFY(!f.state->hasError());
-        m_backend.setFault(u"GET"_s, kSuppliersListPath, Fault::unauthorized());
-        f.state->reload();
-        QTRY_COMPARE(f.session.state(), SessionState::signedOut);
-        QVERIFY(!f.state->hasError());
+        checkListLoadFailures(f, m_backend, kSuppliersListPath);
     }
 };
 
