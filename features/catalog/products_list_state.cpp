@@ -74,11 +74,7 @@ ProductsListPageState::ProductsListPageState(QObject* parent)
 
 void ProductsListPageState::setView(const QString& view)
 {
-    if (view == m_view || (view != "catalogue"_L1 && view != "importes"_L1 && view != "tous"_L1))
-        return;
-    m_view = view;
-    setPage(1);
-    rebuild();
+    switchMode(m_view, view, { "catalogue"_L1, "importes"_L1, "tous"_L1 });
 }
 
 ListFilterMap ProductsListPageState::defaultFilters() const

@@ -31,11 +31,7 @@ SuppliersListPageState::SuppliersListPageState(QObject* parent)
 
 void SuppliersListPageState::setTab(const QString& tab)
 {
-    if (tab == m_tab || (tab != "all"_L1 && tab != "active"_L1 && tab != "archived"_L1))
-        return;
-    m_tab = tab;
-    setPage(1);
-    rebuild();
+    switchMode(m_tab, tab, { "all"_L1, "active"_L1, "archived"_L1 });
 }
 
 ListFilterMap SuppliersListPageState::defaultFilters() const

@@ -279,6 +279,15 @@ void ListPageState::setSelectedIdList(const QVariantList& ids)
     Q_EMIT changed();
 }
 
+void ListPageState::switchMode(QString& mode, const QString& value, std::initializer_list<QLatin1StringView> allowed)
+{
+    if (value == mode || std::find(allowed.begin(), allowed.end(), value) == allowed.end())
+        return;
+    mode = value;
+    setPage(1);
+    rebuild();
+}
+
 void ListPageState::toast(const QString& message, int type) const
 {
     if (!m_leaving)

@@ -21,6 +21,7 @@
 
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -173,6 +174,8 @@ protected:
     /** Fetches the rows of a search; the result stores them (called only when the answer is still wanted). */
     virtual QCoro::Task<std::function<void()>> fetchRows(QString search) = 0;
 
+    /** Sets one of the page's modes (a tab, a view) to a new value among `allowed`: page 1 and a redraw; else nothing. */
+    void switchMode(QString& mode, const QString& value, std::initializer_list<QLatin1StringView> allowed);
     /** Marks the filtered rows stale and raises `changed`. */
     void rebuild();
     /** Shows a toast while the page is there. */
