@@ -113,8 +113,8 @@ ListPageScaffold {
 
                 Rectangle {
                     readonly property bool narrow: width < 600
-                    readonly property real countWidth: narrow ? 44 : 100
-                    readonly property real actionsWidth: narrow ? 104 : 130
+                    readonly property real countWidth: narrow ? 64 : 100
+                    readonly property real actionsWidth: narrow ? 32 : 130
                     readonly property real endMargin: narrow ? 8 : 16
                     width: parent.width
                     height: 40
@@ -137,6 +137,8 @@ ListPageScaffold {
                         width: parent.actionsWidth
                         horizontalAlignment: Text.AlignRight
                         anchors.verticalCenter: parent.verticalCenter
+                        // On a phone the actions are a menu button without a heading.
+                        visible: !parent.narrow
                         caption: qsTr("Actions")
                     }
                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: ZvTheme.divider }

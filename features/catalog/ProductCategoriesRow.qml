@@ -20,10 +20,10 @@ Item {
     required property bool isDefault
     required property var productCount
     property var pageState: null
-    // On a phone the count and actions columns are tighter, so that the name keeps some room.
+    // On a phone the count column is tighter and the actions fold into a menu, so that the name keeps some room.
     readonly property bool narrow: width < 600
-    readonly property real countWidth: narrow ? 44 : 100
-    readonly property real actionsWidth: narrow ? 104 : 130
+    readonly property real countWidth: narrow ? 64 : 100
+    readonly property real actionsWidth: narrow ? 32 : 130
 
     objectName: "categoryRow"
     implicitHeight: Math.max(56, texts.implicitHeight + 20)
@@ -85,17 +85,20 @@ Item {
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
-        Row {
+        // On a phone the name may take two lines and the badge goes under it when they do not fit together.
+        Flow {
             width: parent.width
             spacing: 8
             ZvLabel {
                 objectName: "categoryName"
-                width: Math.max(0, Math.min(implicitWidth, parent.width - (defaultBadge.visible ? defaultBadge.width + 8 : 0)))
+                width: row.narrow ? Math.min(implicitWidth, parent.width)
+                                  : Math.max(0, Math.min(implicitWidth, parent.width - (defaultBadge.visible ? defaultBadge.width + 8 : 0)))
                 text: row.name
                 textFormat: Text.PlainText
                 textStyle: ZvText.sm(ZvTheme.textPrimary, 600)
+                wrapMode: row.narrow ? Text.Wrap : Text.NoWrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: row.narrow ? 2 : 1
             }
             ZvBadge {
                 id: defaultBadge
@@ -118,8 +121,8 @@ Item {
 
     Item {
         id: countSlot
-        anchors.right: actions.left
-        anchors.rightMargin: 0
+        anchors.right: parent.right
+        anchors.rightMargin: row.actionsWidth + (row.narrow ? 8 : 16)
         width: row.countWidth
         height: parent.height
         ZvCountBadge {
@@ -132,10 +135,35 @@ Item {
         }
     }
 
+    ZvDropdownMenu {
+        id: actionsMenu
+        objectName: "categoryMenu"
+        visible: row.narrow
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        menuWidth: 220
+        alignRight: true
+        entries: [
+            ZvMenuItem { label: qsTr("Sous-catégorie"); icon: ZvIcons.solid(0xF067); onTriggered: row.pageState.edit(0, row.categoryId) },
+            ZvMenuItem { label: qsTr("Modifier"); icon: ZvIcons.solid(0xF304); onTriggered: row.pageState.edit(row.categoryId, 0) },
+            ZvMenuDivider { },
+            ZvMenuItem { label: qsTr("Supprimer"); icon: ZvIcons.solid(0xF1F8); danger: true; onTriggered: row.pageState.remove(row.categoryId) }
+        ]
+        ZvIconButton {
+            size: 32
+            iconSize: 16
+            icon: ZvIcons.solid(0xF142)
+            iconColor: ZvTheme.textFaint
+            action: () => actionsMenu.open()
+        }
+    }
+
     Row {
         id: actions
+        visible: !row.narrow
         anchors.right: parent.right
-        anchors.rightMargin: row.narrow ? 8 : 16
+        anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         width: row.actionsWidth
         layoutDirection: Qt.RightToLeft

@@ -70,8 +70,8 @@ ZvCard {
                     Flow {
                         width: parent.width
                         spacing: 12
-                        CodeCell { code: card.modelData.customerCode || "" }
-                        EmailCell { email: card.modelData.defaultEmail || ""; width: Math.min(implicitWidth, cardColumn.width) }
+                        CodeCell { code: card.modelData.customerCode || ""; height: 22 }
+                        EmailCell { email: card.modelData.defaultEmail || ""; width: Math.min(implicitWidth, cardColumn.width); height: 22 }
                         PhoneCell { phone: card.modelData.defaultPhone || ""; fallbackCountry: card.modelData.country ? card.modelData.country.code : "" }
                         StatusPill { archived: card.modelData.isArchived }
                     }

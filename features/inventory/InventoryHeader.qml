@@ -20,7 +20,9 @@ ZvPageHeader {
         Component {
             ZvSelect {
                 objectName: "inventoryWarehouse"
-                width: root.mobile ? 180 : 210
+                // The header's row places its items by their implicit widths.
+                implicitWidth: root.mobile ? 180 : 210
+                width: implicitWidth
                 icon: ZvIcons.solid(0xF1AD)
                 items: root.pageState ? root.pageState.warehouseOptions : []
                 value: root.pageState ? root.pageState.warehouseId : 0
@@ -31,7 +33,8 @@ ZvPageHeader {
         Component {
             OpsDateField {
                 objectName: "inventoryDate"
-                width: 150
+                implicitWidth: 150
+                width: implicitWidth
                 dense: true
                 value: root.pageState ? root.pageState.date : null
                 placeholder: qsTr("jj-mm-aaaa")

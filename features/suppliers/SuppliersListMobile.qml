@@ -70,8 +70,8 @@ ZvCard {
                     Flow {
                         width: parent.width
                         spacing: 12
-                        CodeCell { code: card.modelData.supplierCode || "" }
-                        EmailCell { email: card.modelData.email || ""; width: Math.min(implicitWidth, cardColumn.width) }
+                        CodeCell { code: card.modelData.supplierCode || ""; height: 22 }
+                        EmailCell { email: card.modelData.email || ""; width: Math.min(implicitWidth, cardColumn.width); height: 22 }
                         PhoneCell { phone: card.modelData.phone || ""; fallbackCountry: card.modelData.country ? card.modelData.country.code : "" }
                         StatusPill { archived: card.modelData.isArchived }
                     }

@@ -16,6 +16,18 @@
 
 #include <chrono>
 
+/** What a `StandInSession` may do otherwise than by default. */
+struct StandInSessionOptions {
+    /** The client's time limits (connecting, answering, reading). */
+    std::chrono::milliseconds timeLimit { 3000 };
+    /** The stand-in user whose token the session holds. */
+    qint64 userId = 1;
+    /** The user record the session adopts with the token; empty: the user's id and e-mail address. */
+    QJsonObject user;
+    /** Where the client sends its requests; empty: the stand-in. */
+    QString apiBaseUrl;
+};
+
 /**
  * A session signed in on the stand-in backend as one of its users (the everyday user by default), on that user's
  * first shop, with the repositories over it and preferences in the given file. A page state's test fixture derives
@@ -30,14 +42,21 @@ struct StandInSession {
     Prefs prefs;
     Repositories repositories { client, prefs };
 
-    StandInSession(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds timeLimit = std::chrono::milliseconds(3000),
-        qint64 userId = 1)
-        : client(&network, backend.apiBaseUrl())
+    StandInSession(StandInBackend& backend, const QString& prefsPath, const StandInSessionOptions& options)
+        : client(&network, options.apiBaseUrl.isEmpty() ? backend.apiBaseUrl() : options.apiBaseUrl)
         , prefs(prefsPath)
     {
-        client.setTimeLimits({ timeLimit, timeLimit, timeLimit });
-        const QString email = userId == 1 ? DemoData::userEmail() : QStringLiteral("user%1@orvantis.test").arg(userId);
-        await(session.adoptToken(backend.issueToken(userId), QJsonObject { { QStringLiteral("id"), userId }, { QStringLiteral("email"), email } }));
+        client.setTimeLimits({ options.timeLimit, options.timeLimit, options.timeLimit });
+        QJsonObject user = options.user;
+        if (user.isEmpty()) {
+            const QString email = options.userId == 1 ? DemoData::userEmail() : QStringLiteral("user%1@orvantis.test").arg(options.userId);
+            user = QJsonObject { { QStringLiteral("id"), options.userId }, { QStringLiteral("email"), email } };
+        }
+        await(session.adoptToken(backend.issueToken(options.userId), user));
+    }
+    StandInSession(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds timeLimit = std::chrono::milliseconds(3000), qint64 userId = 1)
+        : StandInSession(backend, prefsPath, StandInSessionOptions { .timeLimit = timeLimit, .userId = userId })
+    {
     }
     StandInSession(const StandInSession&) = delete;
     StandInSession& operator=(const StandInSession&) = delete;

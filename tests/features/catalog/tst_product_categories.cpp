@@ -3,21 +3,18 @@
 // creation, renaming, moving, deletion, refusals and field errors, a failed load and a 401.
 
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/catalog/product_categories_state.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -39,22 +36,12 @@ ProductCategory productCategoriesNode(qint64 id, const QString& name, QList<Prod
 }
 
 /** The categories page's state on the stand-in, signed in as the everyday user on their first shop. */
-struct ProductCategoriesFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct ProductCategoriesFixture : StandInSession {
     std::unique_ptr<CategoriesPageState> state = std::make_unique<CategoriesPageState>();
 
     ProductCategoriesFixture(StandInBackend& backend, const QString& prefsPath)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath, 5000ms)
     {
-        client.setTimeLimits({ 5000ms, 5000ms, 5000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() } }));
         state->setRepositories(&repositories);
         state->setSession(&session);
     }

@@ -82,6 +82,27 @@ private Q_SLOTS:
         QTRY_COMPARE(findItems(m_scene->root(), u"categoryRow"_s).size(), 5);
     }
 
+    // A row shows its three action buttons from the tablet width up, one menu of them on a phone.
+    void rowActionsFollowTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("phone") << 390 << true;
+        QTest::newRow("tablet") << 800 << false;
+        QTest::newRow("desktop") << 1280 << false;
+    }
+    void rowActionsFollowTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, menu);
+        open(width);
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), u"categoryRow"_s));
+        QQuickItem* row = findVisibleItem(m_scene->root(), u"categoryRow"_s);
+        QCOMPARE(findVisibleItem(row, u"categoryMenu"_s) != nullptr, menu);
+        QCOMPARE(findVisibleItem(row, u"categoryDelete"_s) != nullptr, !menu);
+        QCOMPARE(findVisibleItem(row, u"categoryAddChild"_s) != nullptr, !menu);
+    }
+
     // The form marks the swatch of a lower-case colour, keeps itself open on a blank name and saves a trimmed one.
     void theFormInItsModal()
     {

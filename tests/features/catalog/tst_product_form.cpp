@@ -1,17 +1,14 @@
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/catalog/product_form_state.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QFile>
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -21,23 +18,14 @@ using namespace std::chrono_literals;
 namespace {
 
 /** The product form's state on the stand-in, signed in as the everyday user (whose default shop is 1). */
-struct ProductFormFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct ProductFormFixture : StandInSession {
     std::unique_ptr<ProductFormPageState> state = std::make_unique<ProductFormPageState>();
     QStringList paths;
 
     ProductFormFixture(StandInBackend& backend, const QString& prefsPath, qint64 id = 0)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath,
+            { .timeLimit = 5000ms, .user = QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() }, { u"default_shop_id"_s, 1 } } })
     {
-        client.setTimeLimits({ 5000ms, 5000ms, 5000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() }, { u"default_shop_id"_s, 1 } }));
         state->setRepositories(&repositories);
         state->setSession(&session);
         state->setProductId(id);

@@ -3,20 +3,17 @@
 // filter and removal, an expired session, and the cache of another shop.
 
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/customer_groups/customer_group_form_state.h"
 #include "features/customer_groups/customer_groups_common.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -36,22 +33,12 @@ QString groupPath(const QString& token, const QString& tail = {})
 }
 
 /** The form state on the stand-in, signed in as the first demo user on their first shop. */
-struct GroupFormFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct GroupFormFixture : StandInSession {
     std::unique_ptr<CustomerGroupFormState> state = std::make_unique<CustomerGroupFormState>();
 
     GroupFormFixture(StandInBackend& backend, const QString& prefsPath, const QString& token = {}, const QVariant& shop = 1)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath, 2000ms)
     {
-        client.setTimeLimits({ 2000ms, 2000ms, 2000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
         state->setRepositories(&repositories);
         state->setSession(&session);
         state->setShopKey(shop);

@@ -3,18 +3,14 @@
 // a failed attachment, and nothing applied once the modal has closed.
 
 #include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/customer_groups/customer_group_member_search.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -29,23 +25,13 @@ const QString kSearchPath = u"/api/mobile/customer-groups/a41d7e3c02b94f6e/searc
 const QString kAddPath = u"/api/mobile/customer-groups/a41d7e3c02b94f6e/add-member"_s;
 
 /** The modal's search on the stand-in, with what it reports to the form. */
-struct MemberSearchFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct MemberSearchFixture : StandInSession {
     QList<std::optional<qint64>> reported;
     std::unique_ptr<CustomerGroupMemberSearch> search;
 
     MemberSearchFixture(StandInBackend& backend, const QString& prefsPath)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath, 2000ms)
     {
-        client.setTimeLimits({ 2000ms, 2000ms, 2000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
         search = std::make_unique<CustomerGroupMemberSearch>(
             repositories.customerGroups, kSearchGroup, [this](std::optional<qint64> count) { reported.append(count); }, &session);
         search->setDelay(80);

@@ -5,19 +5,17 @@
 #include "await.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/customer_groups/customer_groups_common.h"
 #include "features/customer_groups/customer_groups_page_state.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -30,22 +28,12 @@ namespace customer_groups_list_cases {
 const QString kListPath = u"/api/mobile/customer-groups"_s;
 
 /** The list state on the stand-in, signed in as the first demo user on their first shop. */
-struct GroupsListFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct GroupsListFixture : StandInSession {
     std::unique_ptr<CustomerGroupsPageState> state = std::make_unique<CustomerGroupsPageState>();
 
     GroupsListFixture(StandInBackend& backend, const QString& prefsPath, const QString& search = {})
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath, 2000ms)
     {
-        client.setTimeLimits({ 2000ms, 2000ms, 2000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
         state->setRepositories(&repositories);
         state->setSession(&session);
         state->setShopKey(1);

@@ -2,45 +2,22 @@
 // to the saved customer's page and the clean-up that deletes it, the steps the user did by hand, the free VAT number,
 // the "(démo)" mark and the actions' failures.
 
-#include "app/app_services.h"
-#include "app/demo/demo_controller.h"
-#include "app/demo/spotlight_targets.h"
 #include "app/demo/tour_registry.h"
-#include "app/router/app_router.h"
 #include "await.h"
-#include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/customer_form_state.h"
 #include "features/customers/demo/customers_tours.h"
 #include "features/customers/shared/party_form_demo_handle.h"
-#include "qml_scene.h"
-#include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_services.h"
+#include "tour_test_rig.h"
 
 #include <QJsonObject>
-#include <QQuickItem>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace customers_tour_cases {
-
-const QByteArray customersTourAppScene = "import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n";
-
-/** The message the action failed with; empty when it succeeded. */
-QString customersTourFailureOf(const DemoAction& action, const DemoStepContext& context)
-{
-    try {
-        await(action(context));
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
-}
 
 /** A handle over a company name only, as a form offers it. */
 struct CustomersTourNameForm {
@@ -57,29 +34,11 @@ struct CustomersTourNameForm {
 
 using namespace customers_tour_cases;
 
-class TestCustomersTour : public QObject {
+class TestCustomersTour : public QObject, protected TourTestRig {
     Q_OBJECT
 
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppServices> m_services;
-    std::unique_ptr<QmlScene> m_scene;
-
-    [[nodiscard]] DemoController& demo() const { return m_services->demo(); }
-    [[nodiscard]] DemoStepContext context() const { return DemoStepContext(&demo(), &m_services->repositories()); }
-    [[nodiscard]] QString path() const { return QUrl(m_services->router().location()).path(); }
     [[nodiscard]] PartyFormDemoHandle* form() const { return qobject_cast<PartyFormDemoHandle*>(demo().handle(u"customers.form"_s)); }
-    void next(int expectedIndex)
-    {
-        demo().next();
-        QTRY_VERIFY2_WITH_TIMEOUT(demo().stepIndex() == expectedIndex && !demo().busy(),
-            qPrintable(u"step %1 (expected %2), busy %3, %4"_s.arg(demo().stepIndex()).arg(expectedIndex).arg(demo().busy()).arg(path())), 10000);
-    }
-    void startTour()
-    {
-        demo().startTourAsync(CustomersTours::createCustomerTour());
-        QTRY_VERIFY_WITH_TIMEOUT(demo().running() && !demo().busy(), 15000);
-    }
+    void startTour() { TourTestRig::startTour(CustomersTours::createCustomerTour()); }
     /** The tour walked from its start to the VAT step, the form open. */
     void walkToVatStep()
     {
@@ -115,28 +74,12 @@ class TestCustomersTour : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        DemoTargetRegistry::setPollInterval(10ms);
-        QVERIFY(m_backend.start() > 0);
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
-        m_services->start();
-        QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
-        DemoTimings quick;
-        quick.targetAfterRoute = 5000ms;
-        quick.targetAfterEnter = 300ms;
-        quick.settle = 10ms;
-        quick.handle = 3000ms;
-        quick.handlePoll = 10ms;
-        demo().setTimings(quick);
-
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY2(m_scene->load(customersTourAppScene), qPrintable(m_scene->errors().join(u'\n')));
-        QVERIFY(await(demo().enterDemoAsync()));
-        QVERIFY(demo().isDemoAccountSignedIn());
+        QVERIFY(startServices({ .targetAfterRoute = 5000ms, .targetAfterEnter = 300ms, .settle = 10ms, .handle = 3000ms, .handlePoll = 10ms }));
+        QVERIFY(openDemoAccount());
     }
     void init()
     {
-        m_services->router().go(u"/dashboard"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"sidebar.dashboard"_s), 10000);
+        goToDashboard();
         QTRY_VERIFY(!form());
         m_backend.clearRequests();
     }
@@ -145,11 +88,7 @@ private Q_SLOTS:
         await(demo().stopTourAsync());
         QTRY_COMPARE(demo().createdCount(), 0);
     }
-    void cleanupTestCase()
-    {
-        m_scene.reset();
-        m_services.reset();
-    }
+    void cleanupTestCase() { closeApp(); }
 
     // The area's one tour is in the catalogue with its fields and its nine targets.
     void tourIsInTheCatalogue()
@@ -312,9 +251,9 @@ private Q_SLOTS:
         for (const QString& number : CustomersTours::builtInVatNumbers())
             added.append(addCustomer(u"Déjà là "_s + number, number));
         walkToVatStep();
-        QCOMPARE(customersTourFailureOf(CustomersTours::fillVat, context()), QString());
+        QCOMPARE(failureOf(CustomersTours::fillVat, context()), QString());
         QCOMPARE(form()->viesStatus(), u"valid"_s);
-        QCOMPARE(customersTourFailureOf(CustomersTours::saveCustomer, context()), u"Le client n'a pas pu être enregistré."_s);
+        QCOMPARE(failureOf(CustomersTours::saveCustomer, context()), u"Le client n'a pas pu être enregistré."_s);
         QCOMPARE(path(), u"/customers/create"_s);
         QCOMPARE(demo().createdCount(), 0);
         QVERIFY(m_backend.requestsTo(u"POST"_s, u"/api/mobile/customers"_s).size() == 4);
@@ -326,10 +265,10 @@ private Q_SLOTS:
     void emptiedCompanyGetsTheDefaultName()
     {
         walkToVatStep();
-        QCOMPARE(customersTourFailureOf(CustomersTours::fillVat, context()), QString());
+        QCOMPARE(failureOf(CustomersTours::fillVat, context()), QString());
         form()->setCompanyName(QString());
         m_backend.clearRequests();
-        QCOMPARE(customersTourFailureOf(CustomersTours::saveCustomer, context()), QString());
+        QCOMPARE(failureOf(CustomersTours::saveCustomer, context()), QString());
         const QList<RecordedRequest> creates = m_backend.requestsTo(u"POST"_s, u"/api/mobile/customers"_s);
         QCOMPARE(creates.size(), 1);
         QCOMPARE(creates.first().json().value(u"company"_s).toString(), u"Client de démonstration (démo)"_s);
@@ -341,9 +280,9 @@ private Q_SLOTS:
     {
         QVERIFY(!form());
         const QString expected = u"Le formulaire client n'est pas ouvert."_s;
-        QCOMPARE(customersTourFailureOf(CustomersTours::fillVat, context()), expected);
-        QCOMPARE(customersTourFailureOf(CustomersTours::saveCustomer, context()), expected);
-        QCOMPARE(customersTourFailureOf(CustomersTours::createCustomerTour().steps.at(4).onEnter, context()), expected);
+        QCOMPARE(failureOf(CustomersTours::fillVat, context()), expected);
+        QCOMPARE(failureOf(CustomersTours::saveCustomer, context()), expected);
+        QCOMPARE(failureOf(CustomersTours::createCustomerTour().steps.at(4).onEnter, context()), expected);
         QVERIFY(m_backend.requestsTo(u"POST"_s, u"/api/mobile/customers"_s).isEmpty());
     }
 };

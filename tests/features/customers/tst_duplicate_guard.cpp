@@ -1,16 +1,12 @@
 #include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/shared/duplicate_guard/duplicate_check_controller.h"
 #include "features/customers/shared/duplicate_guard/duplicate_guard.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -24,23 +20,7 @@ const QString kSuppliers = u"/api/mobile/suppliers"_s;
 const QString kShops = u"/api/mobile/vies/check-vat-in-shops"_s;
 
 /** The repositories on the stand-in, signed in as the first demo user on the first shop. */
-struct Fixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
-
-    Fixture(StandInBackend& backend, const QString& prefsPath)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
-    {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
-    }
-};
+using Fixture = StandInSession;
 
 QStringList describe(const DuplicateCheck& check)
 {

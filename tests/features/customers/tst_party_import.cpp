@@ -1,13 +1,11 @@
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
 #include "core/files/save_file.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/shared/party_import_modal/party_import_body_state.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -15,7 +13,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QTemporaryDir>
 
@@ -50,25 +47,15 @@ struct ReportSaveDialog final : SaveFileDialog {
 };
 
 /** The import assistant's state on the stand-in, signed in as the first demo user, matched against the shop's customers. */
-struct Fixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct Fixture : StandInSession {
     QList<Customer> customers;
     ScriptedOpenDialog openDialog;
     ReportSaveDialog saveDialog;
     std::unique_ptr<PartyImportBodyState> state;
 
     Fixture(StandInBackend& backend, const QString& prefsPath, PartyKind kind = PartyKind::customer)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath)
     {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
         customers = await(repositories.customers.list()).items;
         state = std::make_unique<PartyImportBodyState>(kind, &repositories, customers, QList<Supplier>());
         state->setSession(&session);

@@ -1,8 +1,5 @@
 #include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
 #include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/dashboard/dashboard_card_bank.h"
 #include "features/dashboard/dashboard_card_lists.h"
@@ -10,11 +7,11 @@
 #include "features/dashboard/dashboard_layout_controller.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -64,22 +61,12 @@ QString cardsMoreText(QQuickItem* root, const QString& card, const QString& name
 }
 
 /** A data controller on the stand-in, signed in as the first demo user. */
-struct CardsMoreFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct CardsMoreFixture : StandInSession {
     DashboardController controller;
 
     CardsMoreFixture(StandInBackend& backend, const QString& prefsPath)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath)
     {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
         controller.setRepositories(&repositories);
         controller.setSession(&session);
         controller.setPrefs(&prefs);

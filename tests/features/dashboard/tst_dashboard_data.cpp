@@ -1,14 +1,10 @@
 #include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/dashboard/dashboard_data_controller.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -20,22 +16,12 @@ namespace dashboard_data_test {
 const QString kApi = u"/api/mobile"_s;
 
 /** A data controller on the stand-in, signed in as the first demo user. */
-struct DataFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct DataFixture : StandInSession {
     std::unique_ptr<DashboardController> controller = std::make_unique<DashboardController>();
 
     DataFixture(StandInBackend& backend, const QString& prefsPath)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath)
     {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
         controller->setRepositories(&repositories);
         controller->setSession(&session);
         controller->setPrefs(&prefs);

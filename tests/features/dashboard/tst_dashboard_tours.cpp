@@ -1,41 +1,23 @@
 // The dashboard tours over the real shell on the demo account against the stand-in: the page tour points at
 // the page's parts, the customise tour opens the panel through the page's handle and always closes it again.
 
-#include "app/app_services.h"
-#include "app/demo/demo_controller.h"
-#include "app/demo/spotlight_targets.h"
 #include "app/demo/tour_registry.h"
-#include "app/router/app_router.h"
 #include "await.h"
-#include "core/app_session.h"
 #include "features/dashboard/dashboard_layout_controller.h"
 #include "features/dashboard/dashboard_tours.h"
-#include "qml_scene.h"
-#include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_services.h"
+#include "tour_test_rig.h"
 
 #include <QQuickItem>
-#include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace dashboard_tours_cases {
-
-const QByteArray appScene = "import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n";
-
-} // namespace dashboard_tours_cases
-
-class TestDashboardTours : public QObject {
+class TestDashboardTours : public QObject, protected TourTestRig {
     Q_OBJECT
 
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppServices> m_services;
-    std::unique_ptr<QmlScene> m_scene;
     // The page's edit mode, which the tours reach through the handle the page registers.
     [[nodiscard]] DashboardLayoutController* layout() const
     {
@@ -48,19 +30,9 @@ class TestDashboardTours : public QObject {
         DashboardLayoutController* controller = layout();
         return controller && controller->isEditing();
     }
-
-    [[nodiscard]] DemoController& demo() const { return m_services->demo(); }
-    [[nodiscard]] QString path() const { return QUrl(m_services->router().location()).path(); }
-
-    void next(int expectedIndex)
-    {
-        demo().next();
-        QTRY_VERIFY_WITH_TIMEOUT(demo().stepIndex() == expectedIndex && !demo().busy(), 5000);
-    }
     void startCustomize()
     {
-        demo().startTourAsync(DashboardTours::dashboardCustomizeTour());
-        QTRY_VERIFY_WITH_TIMEOUT(demo().running() && !demo().busy(), 10000);
+        startTour(DashboardTours::dashboardCustomizeTour(), 10000ms);
         QCOMPARE(path(), u"/dashboard"_s);
         QTRY_VERIFY_WITH_TIMEOUT(layout() && layout()->isLoaded(), 10000);
     }
@@ -68,23 +40,10 @@ class TestDashboardTours : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        DemoTargetRegistry::setPollInterval(10ms);
-        QVERIFY(m_backend.start() > 0);
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
-        m_services->start();
-        QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
-        DemoTimings quick;
-        quick.targetAfterRoute = 1500ms;
-        quick.targetAfterEnter = 200ms;
-        quick.settle = 10ms;
-        quick.handle = 1000ms;
-        quick.handlePoll = 10ms;
-        demo().setTimings(quick);
+        m_stepWait = 5000ms;
+        QVERIFY(startServices({ .targetAfterRoute = 1500ms, .targetAfterEnter = 200ms, .settle = 10ms, .handle = 1000ms, .handlePoll = 10ms }));
         DashboardTours::setPanelWait(200ms);
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY2(m_scene->load(dashboard_tours_cases::appScene), qPrintable(m_scene->errors().join(u'\n')));
-        QVERIFY(await(demo().enterDemoAsync()));
-        QVERIFY(demo().isDemoAccountSignedIn());
+        QVERIFY(openDemoAccount());
         m_services->router().go(u"/dashboard"_s);
         QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"dashboardPage"_s), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(layout() && layout()->isLoaded(), 10000);
@@ -95,11 +54,7 @@ private Q_SLOTS:
         if (DashboardLayoutController* controller = layout())
             controller->setEditing(false);
     }
-    void cleanupTestCase()
-    {
-        m_scene.reset();
-        m_services.reset();
-    }
+    void cleanupTestCase() { closeApp(); }
 
     // Both tours are offered, the page tour first, and only the customise tour has a clean-up.
     void toursAreOffered()
@@ -121,8 +76,7 @@ private Q_SLOTS:
     void pageTourWalksThePage()
     {
         const DemoTour& tour = DashboardTours::dashboardTour();
-        demo().startTourAsync(tour);
-        QTRY_VERIFY_WITH_TIMEOUT(demo().running() && !demo().busy(), 10000);
+        startTour(tour, 10000ms);
         QCOMPARE(path(), u"/dashboard"_s);
         QStringList shown { demo().targetId() };
         while (demo().running() && !demo().isLastStep()) {

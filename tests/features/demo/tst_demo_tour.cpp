@@ -3,23 +3,14 @@
 // by step (keys and bubble buttons), blocks the page outside an interactive hole, ends on Escape,
 // and the banner's exit asks first.
 
-#include "app/app_services.h"
-#include "app/demo/demo_controller.h"
-#include "app/demo/spotlight_targets.h"
 #include "app/demo/tour_bubble_layout.h"
-#include "app/router/app_router.h"
 #include "await.h"
-#include "core/app_session.h"
 #include "features/demo/demo_entry_state.h"
-#include "qml_scene.h"
-#include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_services.h"
+#include "tour_test_rig.h"
 
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -63,12 +54,8 @@ QRectF sceneRect(QQuickItem* item)
 
 using namespace demo_tour_cases;
 
-class TestDemoTour : public QObject {
+class TestDemoTour : public QObject, protected TourTestRig {
     Q_OBJECT
-
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppServices> m_services;
 
     std::unique_ptr<QmlScene> enter(int width = 1280)
     {
@@ -80,32 +67,19 @@ class TestDemoTour : public QObject {
             return nullptr;
         return s;
     }
-    [[nodiscard]] DemoController& demo() const { return m_services->demo(); }
     static QQuickItem* spotlight(QmlScene& s) { return findItem(s.root(), u"demoSpotlight"_s); }
     static QRectF hole(QmlScene& s) { return spotlight(s)->property("hole").toRectF(); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        DemoTargetRegistry::setPollInterval(10ms);
-        QVERIFY(m_backend.start() > 0);
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
-        // The whole start-up: the shell's sidebar tree loads with it.
-        m_services->start();
-        QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
-        DemoTimings quick;
-        quick.targetAfterRoute = 500ms;
-        quick.targetAfterEnter = 300ms;
-        quick.settle = 10ms;
-        demo().setTimings(quick);
-    }
+    // The whole start-up (the shell's sidebar tree loads with it); each test opens the entry page in a window of its own.
+    void initTestCase() { QVERIFY(startServices({ .targetAfterRoute = 500ms, .targetAfterEnter = 300ms, .settle = 10ms })); }
     void cleanup()
     {
         await(demo().stopTourAsync());
         if (m_services->session().state() == SessionState::signedIn)
             await(m_services->session().expire());
     }
-    void cleanupTestCase() { m_services.reset(); }
+    void cleanupTestCase() { closeApp(); }
 
     void shellTourRunsEndToEnd()
     {
@@ -167,7 +141,7 @@ private Q_SLOTS:
         QTest::mouseClick(&s->window(), Qt::LeftButton, {}, windowPoint(findVisibleItem(s->root(), u"tourNext"_s)));
         QTRY_VERIFY(!demo().running());
         QVERIFY(demo().isSeen(u"shell-tour"_s));
-        QCOMPARE(QUrl(m_services->router().location()).path(), u"/demo"_s);
+        QCOMPARE(path(), u"/demo"_s);
         QTRY_VERIFY(!spotlight(*s)->isVisible());
     }
 
@@ -184,7 +158,7 @@ private Q_SLOTS:
         QQuickItem* row = findVisibleItem(s->root(), u"sidebar.dashboard"_s);
         QTRY_VERIFY(TourBubbleLayout::sameRect(hole(*s), sceneRect(row).adjusted(-8, -8, 8, 8)));
         QTest::mouseClick(&s->window(), Qt::LeftButton, {}, windowPoint(row));
-        QTRY_COMPARE(QUrl(m_services->router().location()).path(), u"/dashboard"_s);
+        QTRY_COMPARE(path(), u"/dashboard"_s);
     }
 
     // Escape ends the tour at once, also from a text field and while a step waits for its target;

@@ -2,16 +2,14 @@
 #include "core/api_client.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/document_draft_store.h"
 #include "features/documents/document_form_controller.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -22,23 +20,13 @@ using namespace std::chrono_literals;
 namespace {
 
 /** A form controller on the stand-in, signed in as the first demo user on their first shop. */
-struct FormFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct FormFixture : StandInSession {
     std::unique_ptr<DocumentFormController> form = std::make_unique<DocumentFormController>();
 
     FormFixture(
         StandInBackend& backend, const QString& prefsPath, const QString& type, std::optional<qint64> documentId = {}, std::optional<qint64> sourceId = {})
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath)
     {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
         form->setRepositories(&repositories);
         form->setPrefs(&prefs);
         form->setSession(&session);

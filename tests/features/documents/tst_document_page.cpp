@@ -1,15 +1,12 @@
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/document_page_state.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -19,24 +16,12 @@ using namespace std::chrono_literals;
 namespace {
 
 /** The document page's state on the stand-in, signed in as the first demo user on their first shop. */
-struct PageFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct PageFixture : StandInSession {
     std::unique_ptr<DocumentPageState> state = std::make_unique<DocumentPageState>();
 
-    PageFixture(StandInBackend& backend, const QString& prefsPath, const QString& type, const QString& id, QJsonObject user = {})
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+    PageFixture(StandInBackend& backend, const QString& prefsPath, const QString& type, const QString& id, const QJsonObject& user = {})
+        : StandInSession(backend, prefsPath, { .user = user })
     {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        if (user.isEmpty())
-            user = QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } };
-        await(session.adoptToken(backend.issueToken(1), user));
         state->setRepositories(&repositories);
         state->setSession(&session);
         state->setTypeSlug(type);

@@ -1,17 +1,15 @@
 #include "await.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/document_status.h"
 #include "features/documents/documents_ht_cache.h"
 #include "features/documents/documents_list_state.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 
 #include <QAbstractItemModelTester>
-#include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,22 +22,12 @@ namespace {
 const QString kList = u"/api/mobile/documents"_s;
 
 /** The list page's state on the stand-in, signed in as the first demo user on their first shop. */
-struct ListFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct ListFixture : StandInSession {
     std::unique_ptr<DocumentsListPageState> state = std::make_unique<DocumentsListPageState>();
 
     ListFixture(StandInBackend& backend, const QString& prefsPath, const QString& type = u"invoices"_s, const QString& base = {})
-        : client(&network, base.isEmpty() ? backend.apiBaseUrl() : base)
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath, { .apiBaseUrl = base })
     {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
         state->setRepositories(&repositories);
         state->setSession(&session);
         state->setShopKey(1);

@@ -1,34 +1,22 @@
 // The documents tours: the list and bulk tours run over the real shell on the demo account against the stand-in
 // backend; the create-invoice and reading tours' actions run against small fakes of the editor and the assistant.
 
-#include "app/app_services.h"
-#include "app/demo/demo_controller.h"
-#include "app/demo/spotlight_targets.h"
 #include "app/demo/tour_registry.h"
-#include "app/router/app_router.h"
 #include "await.h"
-#include "core/app_session.h"
 #include "features/documents/documents_list_state.h"
 #include "features/documents/documents_tour_handles.h"
 #include "features/documents/documents_tours.h"
-#include "qml_scene.h"
-#include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_services.h"
+#include "tour_test_rig.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace documents_tours_cases {
-
-// The whole application: the routed pages inside the shell, the tour overlay above them.
-const QByteArray appScene = "import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n";
 
 /** An editor as the create-invoice tour sees it: lines, parties and a save that answers what the test says. */
 class FakeEditor : public DocumentFormDemoHandle {
@@ -101,17 +89,6 @@ public:
     }
 };
 
-/** The message the action failed with; empty when it succeeded. */
-QString failureOf(const DemoAction& action, const DemoStepContext& context)
-{
-    try {
-        await(action(context));
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
-}
-
 bool hasFilledProduct(const QList<DocumentFormDemoLine>& lines)
 {
     return std::any_of(lines.begin(), lines.end(), [](const DocumentFormDemoLine& line) { return line.kind == u"product" && !line.blank; });
@@ -126,28 +103,13 @@ const DemoStep& stepOf(const DemoTour& tour, int number)
 
 using namespace documents_tours_cases;
 
-class TestDocumentsTours : public QObject {
+class TestDocumentsTours : public QObject, protected TourTestRig {
     Q_OBJECT
 
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppServices> m_services;
-    std::unique_ptr<QmlScene> m_scene;
-
-    [[nodiscard]] DemoController& demo() const { return m_services->demo(); }
-    [[nodiscard]] DemoStepContext context() const { return DemoStepContext(&demo(), &m_services->repositories()); }
-    [[nodiscard]] QString path() const { return QUrl(m_services->router().location()).path(); }
     DocumentsListPageState* listState() const
     {
         QQuickItem* page = findVisibleItem(m_scene->root(), u"documentsListPage"_s);
         return page ? page->findChild<DocumentsListPageState*>(u"documentsListPageState"_s) : nullptr;
-    }
-    /** Next, then the following step entered. */
-    void next(int expectedIndex)
-    {
-        demo().next();
-        QTRY_VERIFY2_WITH_TIMEOUT(demo().stepIndex() == expectedIndex && !demo().busy(),
-            qPrintable(u"step %1 (expected %2), busy %3, %4"_s.arg(demo().stepIndex()).arg(expectedIndex).arg(demo().busy()).arg(path())), 5000);
     }
     [[nodiscard]] static const ZvToastModel::Entry* lastToast()
     {
@@ -158,37 +120,18 @@ class TestDocumentsTours : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        DemoTargetRegistry::setPollInterval(10ms);
-        QVERIFY(m_backend.start() > 0);
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
-        m_services->start();
-        QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
-        DemoTimings quick;
-        quick.targetAfterRoute = 3000ms;
-        quick.targetAfterEnter = 300ms;
-        quick.settle = 10ms;
-        quick.handle = 2000ms;
-        quick.handlePoll = 10ms;
-        demo().setTimings(quick);
+        m_stepWait = 5000ms;
+        QVERIFY(startServices({ .targetAfterRoute = 3000ms, .targetAfterEnter = 300ms, .settle = 10ms, .handle = 2000ms, .handlePoll = 10ms }));
         DocumentsTours::setTimings({ .editorLoading = 400ms, .editorPoll = 10ms, .ocrTypes = 400ms, .ocrReady = 400ms, .ocrPoll = 10ms });
-
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY2(m_scene->load(documents_tours_cases::appScene), qPrintable(m_scene->errors().join(u'\n')));
-        QVERIFY(await(demo().enterDemoAsync()));
-        QVERIFY(demo().isDemoAccountSignedIn());
-        m_services->router().go(u"/dashboard"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"sidebar.dashboard"_s), 10000);
+        QVERIFY(openDemoAccount());
+        goToDashboard();
     }
     void cleanup()
     {
         await(demo().stopTourAsync());
         OcrAssistantLauncher::remove();
     }
-    void cleanupTestCase()
-    {
-        m_scene.reset();
-        m_services.reset();
-    }
+    void cleanupTestCase() { closeApp(); }
 
     // The area's four tours are joined first, in order, and offered.
     void toursComeFirstInTheCatalogue()
@@ -206,8 +149,7 @@ private Q_SLOTS:
     // The list tour walks the real list: every step finds its own target, the row ones on the first row.
     void listTourPointsAtEachPart()
     {
-        demo().startTourAsync(DocumentsTours::documentsListTour());
-        QTRY_VERIFY_WITH_TIMEOUT(demo().running() && !demo().busy(), 15000);
+        startTour(DocumentsTours::documentsListTour());
         QCOMPARE(path(), u"/documents/invoices"_s);
         QTRY_VERIFY(listState() && listState()->ready());
         const QStringList expected { u"documents.kpis"_s, u"documents.dateRange"_s, u"documents.search"_s, u"documents.tabs"_s, u"documents.row.status"_s,
@@ -225,8 +167,7 @@ private Q_SLOTS:
     // The bulk tour checks two rows, opens the trash and leaves the list as it found it.
     void bulkTourSelectsOpensTheTrashAndResets()
     {
-        demo().startTourAsync(DocumentsTours::documentsBulkTour());
-        QTRY_VERIFY_WITH_TIMEOUT(demo().running() && !demo().busy(), 5000);
+        startTour(DocumentsTours::documentsBulkTour(), 5000ms);
         QTRY_VERIFY(listState() && listState()->ready());
         DocumentsListPageState* state = listState();
         QVERIFY(state->total() >= 2);
@@ -252,8 +193,7 @@ private Q_SLOTS:
     // Stopped in the trash view with rows checked, the cleanup returns to the plain list without a selection.
     void bulkTourStoppedInTheTrashResetsTheList()
     {
-        demo().startTourAsync(DocumentsTours::documentsBulkTour());
-        QTRY_VERIFY_WITH_TIMEOUT(demo().running() && !demo().busy(), 5000);
+        startTour(DocumentsTours::documentsBulkTour(), 5000ms);
         QTRY_VERIFY(listState() && listState()->ready());
         DocumentsListPageState* state = listState();
         state->setTrash(true);
@@ -421,8 +361,7 @@ private Q_SLOTS:
         patient.handlePoll = 10ms;
         demo().setTimings(patient);
         m_backend.clearRequests();
-        demo().startTourAsync(DocumentsTours::createInvoiceTour());
-        QTRY_VERIFY_WITH_TIMEOUT(demo().running() && !demo().busy(), 5000);
+        startTour(DocumentsTours::createInvoiceTour(), 5000ms);
         next(1);
         QCOMPARE(path(), u"/documents/invoices"_s);
         next(2);

@@ -5,23 +5,20 @@
 #include "app/app_services.h"
 #include "app/demo/spotlight_targets.h"
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
 #include "core/files/save_file.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/models/auth_result.h"
 #include "data/repositories/repositories.h"
 #include "features/inventory/inventory_page_state.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 #include "test_services.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -51,23 +48,13 @@ public:
 };
 
 /** The inventory state on the stand-in, signed in as the everyday user on their first shop. */
-struct InventoryPageFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct InventoryPageFixture : StandInSession {
     InventoryProbeDialog dialog;
     std::unique_ptr<InventoryPageState> state = std::make_unique<InventoryPageState>();
 
     InventoryPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath, 5000ms)
     {
-        client.setTimeLimits({ 5000ms, 5000ms, 5000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() } }));
         state->setRepositories(&repositories);
         state->setSession(&session);
         state->setSaveDialog(&dialog);

@@ -1,45 +1,22 @@
 // The inventory tour over the real shell on the demo account against the stand-in: it walks the page's five targets in
 // order without pressing anything, and with the stock API missing every target is still there.
 
-#include "app/app_services.h"
-#include "app/demo/demo_controller.h"
-#include "app/demo/spotlight_targets.h"
 #include "app/demo/tour_registry.h"
-#include "app/router/app_router.h"
 #include "await.h"
-#include "core/app_session.h"
 #include "features/inventory/inventory_tours.h"
-#include "qml_scene.h"
-#include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_services.h"
+#include "tour_test_rig.h"
 
-#include <QQuickItem>
-#include <QTemporaryDir>
+#include <QJsonObject>
 #include <QTest>
 
-#include <QUrl>
 #include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace inventory_tours_cases {
-
-const QByteArray appScene = "import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n";
-
-} // namespace inventory_tours_cases
-
-class TestInventoryTours : public QObject {
+class TestInventoryTours : public QObject, protected TourTestRig {
     Q_OBJECT
-
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppServices> m_services;
-    std::unique_ptr<QmlScene> m_scene;
-
-    [[nodiscard]] DemoController& demo() const { return m_services->demo(); }
-    [[nodiscard]] QString path() const { return QUrl(m_services->router().location()).path(); }
 
     /** Runs the tour to its end; the targets its steps spotlighted, in order. The last step runs `atLastStep` first. */
     QStringList walk(const std::function<void()>& atLastStep = {})
@@ -66,33 +43,15 @@ class TestInventoryTours : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        DemoTargetRegistry::setPollInterval(10ms);
-        QVERIFY(m_backend.start() > 0);
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
-        m_services->start();
-        QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
-        DemoTimings quick;
-        quick.targetAfterRoute = 3000ms;
-        quick.targetAfterEnter = 200ms;
-        quick.settle = 10ms;
-        quick.handle = 1000ms;
-        quick.handlePoll = 10ms;
-        demo().setTimings(quick);
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY2(m_scene->load(inventory_tours_cases::appScene), qPrintable(m_scene->errors().join(u'\n')));
-        QVERIFY(await(demo().enterDemoAsync()));
-        QVERIFY(demo().isDemoAccountSignedIn());
+        QVERIFY(startServices({ .targetAfterRoute = 3000ms, .targetAfterEnter = 200ms, .settle = 10ms, .handle = 1000ms, .handlePoll = 10ms }));
+        QVERIFY(openDemoAccount());
     }
     void cleanup()
     {
         await(demo().stopTourAsync());
         m_backend.clearFaults();
     }
-    void cleanupTestCase()
-    {
-        m_scene.reset();
-        m_services.reset();
-    }
+    void cleanupTestCase() { closeApp(); }
 
     void theTourIsOfferedAndReadOnly()
     {

@@ -2,78 +2,31 @@
 // suppliers list, the form filled through VIES with a number no supplier uses, the company marked, the IBAN, the save,
 // the supplier's page and the clean-up that deletes what the tour created.
 
-#include "app/app_services.h"
-#include "app/demo/demo_controller.h"
-#include "app/demo/spotlight_targets.h"
 #include "app/demo/tour_registry.h"
-#include "app/router/app_router.h"
 #include "await.h"
-#include "core/app_session.h"
 #include "features/customers/shared/party_form_demo_handle.h"
 #include "features/suppliers/suppliers_tours.h"
-#include "qml_scene.h"
-#include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_services.h"
+#include "tour_test_rig.h"
 
+#include <QJsonObject>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace suppliers_tour_cases {
-
-// The whole application: the routed pages inside the shell, the tour overlay above them.
-const QByteArray suppliersTourAppScene = "import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n";
-
-/** The message the action failed with; empty when it succeeded. */
-QString suppliersTourFailureOf(const DemoAction& action, const DemoStepContext& context)
-{
-    try {
-        await(action(context));
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
-}
-
-} // namespace suppliers_tour_cases
-
-using namespace suppliers_tour_cases;
-
-class TestSuppliersTour : public QObject {
+class TestSuppliersTour : public QObject, protected TourTestRig {
     Q_OBJECT
 
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppServices> m_services;
-    std::unique_ptr<QmlScene> m_scene;
     QList<qint64> m_taken;
 
-    [[nodiscard]] DemoController& demo() const { return m_services->demo(); }
-    [[nodiscard]] DemoStepContext context() const { return DemoStepContext(&demo(), &m_services->repositories()); }
-    [[nodiscard]] QString path() const { return QUrl(m_services->router().location()).path(); }
     [[nodiscard]] PartyFormDemoHandle* form() const { return qobject_cast<PartyFormDemoHandle*>(demo().handle(u"suppliers.form"_s)); }
-    /** Next, then the following step entered. */
-    void next(int expectedIndex)
-    {
-        demo().next();
-        QTRY_VERIFY2_WITH_TIMEOUT(demo().stepIndex() == expectedIndex && !demo().busy(),
-            qPrintable(u"step %1 (expected %2), busy %3, %4"_s.arg(demo().stepIndex()).arg(expectedIndex).arg(demo().busy()).arg(path())), 10000);
-    }
-    void startTour()
-    {
-        demo().startTourAsync(SuppliersTours::createSupplierTour());
-        QTRY_VERIFY_WITH_TIMEOUT(demo().running() && !demo().busy(), 15000);
-    }
+    void startTour() { TourTestRig::startTour(SuppliersTours::createSupplierTour()); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        DemoTargetRegistry::setPollInterval(10ms);
         // The stand-in's VIES knows the tour's numbers; two of them are already used by suppliers of the demo shop.
         const QStringList numbers = SuppliersTours::sampleVatNumbers();
         for (int i = 0; i < numbers.size(); ++i) {
@@ -86,27 +39,12 @@ private Q_SLOTS:
             u"suppliers"_s, QJsonObject { { u"shop_id"_s, 1 }, { u"company"_s, u"Déjà un"_s }, { u"vat_number"_s, u"be 0202.239.951"_s } }));
         m_taken.append(m_backend.data().insert(
             u"suppliers"_s, QJsonObject { { u"shop_id"_s, 1 }, { u"company"_s, u"Déjà deux"_s }, { u"vat_number"_s, u"BE-0214 596 464"_s } }));
-        QVERIFY(m_backend.start() > 0);
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
-        m_services->start();
-        QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
-        DemoTimings quick;
-        quick.targetAfterRoute = 3000ms;
-        quick.targetAfterEnter = 300ms;
-        quick.settle = 10ms;
-        quick.handle = 3000ms;
-        quick.handlePoll = 10ms;
-        demo().setTimings(quick);
-
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY2(m_scene->load(suppliersTourAppScene), qPrintable(m_scene->errors().join(u'\n')));
-        QVERIFY(await(demo().enterDemoAsync()));
-        QVERIFY(demo().isDemoAccountSignedIn());
+        QVERIFY(startServices({ .targetAfterRoute = 3000ms, .targetAfterEnter = 300ms, .settle = 10ms, .handle = 3000ms, .handlePoll = 10ms }));
+        QVERIFY(openDemoAccount());
     }
     void init()
     {
-        m_services->router().go(u"/dashboard"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"sidebar.dashboard"_s), 10000);
+        goToDashboard();
         m_backend.clearRequests();
     }
     void cleanup()
@@ -114,11 +52,7 @@ private Q_SLOTS:
         await(demo().stopTourAsync());
         QTRY_VERIFY(!form());
     }
-    void cleanupTestCase()
-    {
-        m_scene.reset();
-        m_services.reset();
-    }
+    void cleanupTestCase() { closeApp(); }
 
     void tourIsInTheCatalogue()
     {
@@ -236,7 +170,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(formLoaded(), 8000);
         form()->setVat(u"BE"_s);
         form()->setCompanyName(QString());
-        QCOMPARE(suppliersTourFailureOf(SuppliersTours::saveAndRecord, context()), QString());
+        QCOMPARE(failureOf(SuppliersTours::saveAndRecord, context()), QString());
         QTRY_VERIFY_WITH_TIMEOUT(path() != u"/suppliers/create"_s, 8000);
         const qint64 id = path().section(u'/', 2, 2).toLongLong();
         QCOMPARE(m_backend.data().record(u"suppliers"_s, id).value(u"company"_s).toString(), u"Fournisseur de démonstration (démo)"_s);
@@ -247,8 +181,8 @@ private Q_SLOTS:
     {
         QTRY_VERIFY(!form());
         const QString expected = u"Le formulaire fournisseur n'est pas ouvert."_s;
-        QCOMPARE(suppliersTourFailureOf(SuppliersTours::tagCompany, context()), expected);
-        QCOMPARE(suppliersTourFailureOf(SuppliersTours::saveAndRecord, context()), expected);
+        QCOMPARE(failureOf(SuppliersTours::tagCompany, context()), expected);
+        QCOMPARE(failureOf(SuppliersTours::saveAndRecord, context()), expected);
     }
 };
 

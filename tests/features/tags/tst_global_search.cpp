@@ -4,17 +4,14 @@
 
 #include "app/demo/demo_controller.h"
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/tags/global_search.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,23 +24,13 @@ namespace global_search_cases {
 const QString kGlobalSearchApi = u"/api/mobile"_s;
 
 /** The panel's state on the stand-in, signed in as the first demo user on their first shop. */
-struct GlobalSearchFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct GlobalSearchFixture : StandInSession {
     RepositoriesHolder holder { repositories };
     std::unique_ptr<GlobalSearchPanelState> state = std::make_unique<GlobalSearchPanelState>();
 
     GlobalSearchFixture(StandInBackend& backend, const QString& prefsPath)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath)
     {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
         state->setRepositoriesHolder(&holder);
         state->setSession(&session);
         state->classBegin();

@@ -1,9 +1,6 @@
 #include "app/app_services.h"
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/document_form_controller.h"
 #include "features/documents/documents_list_state.h"
@@ -11,12 +8,12 @@
 #include "features/tags/tag_selection.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 #include "test_services.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,22 +24,12 @@ using namespace std::chrono_literals;
 namespace TagDocumentsTest {
 
 /** A document form controller on the stand-in whose tags API is known to exist. */
-struct EditorFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct EditorFixture : StandInSession {
     std::unique_ptr<DocumentFormController> form = std::make_unique<DocumentFormController>();
 
     EditorFixture(StandInBackend& backend, const QString& prefsPath, std::optional<qint64> documentId)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath)
     {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
         await(repositories.tags.all());
         form->setRepositories(&repositories);
         form->setPrefs(&prefs);

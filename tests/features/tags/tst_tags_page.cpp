@@ -1,18 +1,15 @@
 #include "await.h"
-#include "core/api_client.h"
 #include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/tags/tags_page_state.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
+#include "stand_in_session.h"
 #include "test_env.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -65,14 +62,7 @@ QList<qint64> tagsPageIds(const QList<Tag>& tags)
 }
 
 /** The page state on the stand-in, signed in as the first demo user on their first shop, with fake openers. */
-struct TagsPageFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
+struct TagsPageFixture : StandInSession {
     std::unique_ptr<TagsPageState> state = std::make_unique<TagsPageState>();
     int formCalls = 0;
     std::optional<Tag> formTag;
@@ -80,11 +70,8 @@ struct TagsPageFixture {
     std::optional<Tag> formAnswer; // what the fake form closes with
 
     TagsPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
+        : StandInSession(backend, prefsPath)
     {
-        client.setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
         state->setRepositories(&repositories);
         state->setSession(&session);
         TagsPageOpeners openers;

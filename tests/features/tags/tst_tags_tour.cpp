@@ -2,44 +2,21 @@
 // page, the form opened and closed without saving, the global search with its two sample queries, going back, stopping,
 // and the actions' failure away from the tags page.
 
-#include "app/app_services.h"
-#include "app/demo/demo_controller.h"
-#include "app/demo/spotlight_targets.h"
 #include "app/demo/tour_registry.h"
-#include "app/router/app_router.h"
 #include "await.h"
-#include "core/app_session.h"
 #include "features/tags/global_search.h"
 #include "features/tags/tags_tours.h"
-#include "qml_scene.h"
-#include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_services.h"
+#include "tour_test_rig.h"
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace tags_tour_cases {
-
-// The whole application: the routed pages inside the shell, the tour overlay above them.
-const QByteArray tagsTourAppScene = "import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n";
-
-/** The message the action failed with; empty when it succeeded. */
-QString tagsTourFailureOf(const DemoAction& action, const DemoStepContext& context)
-{
-    try {
-        await(action(context));
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
-}
 
 /** Whether the item is the focus item or holds it. */
 bool tagsTourHoldsFocus(QQuickItem* item, QQuickItem* focused)
@@ -55,60 +32,26 @@ bool tagsTourHoldsFocus(QQuickItem* item, QQuickItem* focused)
 
 using namespace tags_tour_cases;
 
-class TestTagsTour : public QObject {
+class TestTagsTour : public QObject, protected TourTestRig {
     Q_OBJECT
 
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppServices> m_services;
-    std::unique_ptr<QmlScene> m_scene;
-
-    [[nodiscard]] DemoController& demo() const { return m_services->demo(); }
-    [[nodiscard]] DemoStepContext context() const { return DemoStepContext(&demo(), &m_services->repositories()); }
-    [[nodiscard]] QString path() const { return QUrl(m_services->router().location()).path(); }
     [[nodiscard]] GlobalSearchPanelState* searchState() const
     {
         auto* handle = qobject_cast<GlobalSearchDemoHandle*>(demo().handle(u"tags.globalSearch"_s));
         return handle ? qobject_cast<GlobalSearchPanelState*>(handle->parent()) : nullptr;
     }
-    /** Next, then the following step entered. */
-    void next(int expectedIndex)
-    {
-        demo().next();
-        QTRY_VERIFY2_WITH_TIMEOUT(demo().stepIndex() == expectedIndex && !demo().busy(),
-            qPrintable(u"step %1 (expected %2), busy %3, %4"_s.arg(demo().stepIndex()).arg(expectedIndex).arg(demo().busy()).arg(path())), 8000);
-    }
-    void startTour()
-    {
-        demo().startTourAsync(TagsTours::tagsSearchTour());
-        QTRY_VERIFY_WITH_TIMEOUT(demo().running() && !demo().busy(), 15000);
-    }
+    void startTour() { TourTestRig::startTour(TagsTours::tagsSearchTour()); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        DemoTargetRegistry::setPollInterval(10ms);
-        QVERIFY(m_backend.start() > 0);
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
-        m_services->start();
-        QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
-        DemoTimings quick;
-        quick.targetAfterRoute = 3000ms;
-        quick.targetAfterEnter = 300ms;
-        quick.settle = 10ms;
-        quick.handle = 3000ms;
-        quick.handlePoll = 10ms;
-        demo().setTimings(quick);
-
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY2(m_scene->load(tagsTourAppScene), qPrintable(m_scene->errors().join(u'\n')));
-        QVERIFY(await(demo().enterDemoAsync()));
-        QVERIFY(demo().isDemoAccountSignedIn());
+        m_stepWait = 8000ms;
+        QVERIFY(startServices({ .targetAfterRoute = 3000ms, .targetAfterEnter = 300ms, .settle = 10ms, .handle = 3000ms, .handlePoll = 10ms }));
+        QVERIFY(openDemoAccount());
     }
     void init()
     {
-        m_services->router().go(u"/dashboard"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"sidebar.dashboard"_s), 10000);
+        goToDashboard();
         m_backend.clearRequests();
     }
     void cleanup()
@@ -117,11 +60,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!demo().handle(u"tags.form"_s));
         QTRY_VERIFY(!demo().handle(u"tags.globalSearch"_s));
     }
-    void cleanupTestCase()
-    {
-        m_scene.reset();
-        m_services.reset();
-    }
+    void cleanupTestCase() { closeApp(); }
 
     // The one tour of the area is in the catalogue with its fields; it creates nothing.
     void tourIsInTheCatalogue()
@@ -222,7 +161,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(bar, "searchRequested");
         QTRY_VERIFY(demo().handle(u"tags.globalSearch"_s));
         QVERIFY(findVisibleItem(m_scene->root(), u"globalSearchField"_s));
-        QCOMPARE(tagsTourFailureOf(TagsTours::closeSearch, context()), QString());
+        QCOMPARE(failureOf(TagsTours::closeSearch, context()), QString());
         QTRY_VERIFY(!demo().handle(u"tags.globalSearch"_s));
     }
 
@@ -231,11 +170,11 @@ private Q_SLOTS:
     {
         QTRY_VERIFY(!demo().handle(u"tags.page"_s));
         const QString expected = u"La page Tags n'est pas ouverte."_s;
-        QCOMPARE(tagsTourFailureOf(TagsTours::openForm, context()), expected);
-        QCOMPARE(tagsTourFailureOf([](DemoStepContext c) -> QCoro::Task<> { (void)co_await TagsTours::openSearch(c); }, context()), expected);
-        QCOMPARE(tagsTourFailureOf(TagsTours::closeForm, context()), QString());
-        QCOMPARE(tagsTourFailureOf(TagsTours::closeSearch, context()), QString());
-        QCOMPARE(tagsTourFailureOf(TagsTours::tagsSearchTour().cleanup, context()), QString());
+        QCOMPARE(failureOf(TagsTours::openForm, context()), expected);
+        QCOMPARE(failureOf([](DemoStepContext c) -> QCoro::Task<> { (void)co_await TagsTours::openSearch(c); }, context()), expected);
+        QCOMPARE(failureOf(TagsTours::closeForm, context()), QString());
+        QCOMPARE(failureOf(TagsTours::closeSearch, context()), QString());
+        QCOMPARE(failureOf(TagsTours::tagsSearchTour().cleanup, context()), QString());
     }
 };
 
