@@ -19,29 +19,9 @@ namespace {
 namespace ProductsList {
 
 const QString kSort = u"sort"_s;
-// The backend's list is read page after page up to this many pages (a guard against an answer that never ends).
-constexpr int maxPages = 500;
 
-FilterOption option(const QString& value, const QString& label)
-{
-    FilterOption out;
-    out.value = value;
-    out.label = label;
-    return out;
-}
-
-FilterSection section(const QString& key, const QString& title, char32_t icon, FilterSectionType type, FilterColor colors, QList<FilterOption> options)
-{
-    FilterSection out;
-    out.key = key;
-    out.title = title;
-    out.icon = icon;
-    out.type = type;
-    out.multiple = type == FilterSectionType::checkbox;
-    out.colors = colors;
-    out.options = std::move(options);
-    return out;
-}
+using ListFilters::option;
+using ListFilters::section;
 
 QString text(const std::optional<QString>& value)
 {
@@ -75,13 +55,6 @@ int compareNumbers(double a, double b)
     return a < b ? -1 : b < a ? 1 : 0;
 }
 
-/** A refusal in a 200 answer (a product with stock movements cannot be deleted) is a failure, not a done write. */
-void requireSuccess(const ApiAck& ack)
-{
-    if (!ack.success)
-        throw ApiException(200, ack.message);
-}
-
 /** The body of a status change: the new flag with the fields the backend requires. */
 QJsonObject statusBody(const Product& product, bool active)
 {
@@ -95,41 +68,13 @@ QJsonObject statusBody(const Product& product, bool active)
 } // namespace
 
 ProductsListPageState::ProductsListPageState(QObject* parent)
-    : ListPageRows<Product>(parent)
-    , m_tags(std::make_unique<TagsAwareState>())
+    : TaggedRows<Product>(TaggableType::product, true, parent)
 {
-    m_tags->setTaggableType(TaggableType::product);
-    connect(m_tags.get(), &TagsAwareState::changed, this, [this] { rebuild(); });
-}
-
-ProductsListPageState::~ProductsListPageState()
-{
-    m_tags->setActive(false);
-}
-
-void ProductsListPageState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    setRepositories(holder ? &holder->repositories() : nullptr);
-    Q_EMIT repositoriesChanged();
-}
-
-void ProductsListPageState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-    m_tags->setRepository(repositories ? &repositories->tags : nullptr);
-    m_tags->setActive(repositories != nullptr);
 }
 
 void ProductsListPageState::setView(const QString& view)
 {
-    if (view == m_view || (view != "catalogue"_L1 && view != "importes"_L1 && view != "tous"_L1))
-        return;
-    m_view = view;
-    setPage(1);
-    rebuild();
+    switchMode(m_view, view, { "catalogue"_L1, "importes"_L1, "tous"_L1 });
 }
 
 ListFilterMap ProductsListPageState::defaultFilters() const
@@ -187,34 +132,6 @@ QString ProductsListPageState::thumbUrl(const Product& product)
 {
     const std::optional<QString> url = product.thumbnailUrl && !product.thumbnailUrl->isEmpty() ? product.thumbnailUrl : product.imageUrl;
     return ImageUrls::resolve(url).value_or(QString());
-}
-
-QList<Tag> ProductsListPageState::tagsOf(const Product& product) const
-{
-    if (!m_tags->tagsRepo())
-        return {};
-    return m_tags->tagsRepo()->tagsOf(TaggableType::product, product.id, product.raw);
-}
-
-QVariantList ProductsListPageState::tagsOfId(qint64 id) const
-{
-    QVariantList out;
-    const int index = indexOfId(id);
-    if (index < 0)
-        return out;
-    for (const Tag& tag : tagsOf(rows().at(index)))
-        out.append(QVariant::fromValue(tag));
-    return out;
-}
-
-int ProductsListPageState::indexOfId(qint64 id) const
-{
-    const QList<Product>& all = rows();
-    for (int i = 0; i < all.size(); ++i) {
-        if (all.at(i).id == id)
-            return i;
-    }
-    return -1;
 }
 
 // ---- categories and sections ----
@@ -280,12 +197,12 @@ QList<FilterSection> ProductsListPageState::sections() const
     price.hint = zvTr(u"Les prix sont en TTC"_s);
     out.append(price);
 
-    if (m_tags->tagsRepo()) {
+    if (tagsRepo()) {
         QList<QList<Tag>> rowTags;
         rowTags.reserve(rows().size());
         for (const Product& row : rows())
             rowTags.append(tagsOf(row));
-        out.append(tagFilterSection(*m_tags->tagsRepo(), rowTags));
+        out.append(tagFilterSection(*tagsRepo(), rowTags));
     }
 
     out.append(
@@ -340,22 +257,6 @@ QVariantList ProductsListPageState::viewChipList() const
         chip(u"tous"_s, zvTr(u"Tous"_s), 0xF03A, int(rows().size())) };
 }
 
-QVariantList ProductsListPageState::pageRowList() const
-{
-    QVariantList out;
-    for (int index : pageIndices())
-        out.append(QVariant::fromValue(rows().at(index)));
-    return out;
-}
-
-void ProductsListPageState::ensurePageTags()
-{
-    QVariantList ids;
-    for (int index : pageIndices())
-        ids.append(rows().at(index).id);
-    m_tags->ensureTags(ids);
-}
-
 // ---- load ----
 
 void ProductsListPageState::preload()
@@ -371,15 +272,7 @@ void ProductsListPageState::preload()
             // the category options keep what they had
         }
     }(this, repos());
-    [](QPointer<ProductsListPageState> self, TagsRepository* tags) -> QCoro::Task<> {
-        try {
-            co_await tags->all();
-        } catch (...) {
-            co_return; // the tag options keep what they had
-        }
-        if (self)
-            self->rebuild();
-    }(this, &repos()->tags);
+    preloadTags();
 }
 
 QCoro::Task<QList<Product>> ProductsListPageState::fetch(QString search)
@@ -387,25 +280,17 @@ QCoro::Task<QList<Product>> ProductsListPageState::fetch(QString search)
     if (!repos())
         throw std::runtime_error("no repositories");
     preload();
-    QPointer<ProductsListPageState> self(this);
     Repositories* repositories = repos();
     std::exception_ptr failure;
     try {
         // Every page of the backend's list: the views, filters, selection and exports then see every product.
-        QList<Product> all;
-        for (qint64 page = 1; page <= ProductsList::maxPages; ++page) {
+        co_return co_await fetchEveryPage([repositories, search](qint64 page) {
             ProductListOptions options;
             if (!search.isEmpty())
                 options.search = search;
             options.page = page;
-            Paginated<Product> answer = co_await repositories->products.list(options);
-            if (!self)
-                co_return all;
-            all.append(std::move(answer.items));
-            if (answer.raw.isEmpty() || page >= answer.lastPage || answer.items.isEmpty())
-                break;
-        }
-        co_return all;
+            return repositories->products.list(options);
+        });
     } catch (const ApiException& error) {
         if (error.statusCode() == 401)
             throw;
@@ -479,8 +364,7 @@ bool ProductsListPageState::matches(const Product& row, const QString& query, co
     if (const QStringList* category = set("category");
         category && !category->contains(row.productCategoryId ? QString::number(*row.productCategoryId) : QString()))
         return false;
-    if (set("tags") && m_tags->tagsRepo()
-        && !tagFilterMatches(*m_tags->tagsRepo(), TaggableType::product, row.id, ListFilters::toFilterValues(filters), row.raw))
+    if (set("tags") && tagsRepo() && !tagFilterMatches(*tagsRepo(), TaggableType::product, row.id, ListFilters::toFilterValues(filters), row.raw))
         return false;
     if (const QStringList* price = set("price")) {
         const double ttc = row.salePriceTtc();
@@ -556,23 +440,7 @@ void ProductsListPageState::openFilters()
 
 QCoro::Task<> ProductsListPageState::openFiltersTask()
 {
-    QPointer<ProductsListPageState> self(this);
-    ZvModalOptions options;
-    options.content = QUrl(u"qrc:/Orvantis/Customers/FilterDialogBody.qml"_s);
-    options.title = zvTr(u"Filtres avancés"_s);
-    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0B0));
-    options.size = ZvModalSize::Lg;
-    options.scrollable = false;
-    options.padding = QMarginsF();
-    options.properties = {
-        { u"sections"_s, dialogSections() },
-        { u"initialFilters"_s, ListFilters::toVariant(ListFilters::copyFilters(filters())) },
-        { u"defaultFilters"_s, ListFilters::toVariant(defaultFilters()) },
-    };
-    const QVariant result = co_await showZvModal(options);
-    if (!self || !result.isValid() || result.isNull())
-        co_return;
-    applyFilters(result.toMap());
+    return openFilterDialog(dialogSections());
 }
 
 // ---- row actions ----
@@ -593,7 +461,7 @@ QCoro::Task<> ProductsListPageState::toggleActiveTask(qint64 id, bool active)
     rebuild();
     std::exception_ptr failure;
     try {
-        ProductsList::requireSuccess(co_await repos()->products.update(id, ProductsList::statusBody(product, active)));
+        requireSuccess(co_await repos()->products.update(id, ProductsList::statusBody(product, active)));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -625,33 +493,9 @@ void ProductsListPageState::remove(qint64 id)
 
 QCoro::Task<> ProductsListPageState::removeTask(qint64 id)
 {
-    QPointer<ProductsListPageState> self(this);
-    ZvConfirmOptions confirm;
-    confirm.title = zvTr(u"Confirmer la suppression"_s);
-    confirm.message = zvTr(u"Voulez-vous vraiment supprimer ce produit ?"_s);
-    confirm.confirmLabel = zvTr(u"Supprimer"_s);
-    confirm.cancelLabel = zvTr(u"Annuler"_s);
-    confirm.danger = true;
-    const std::optional<bool> answer = co_await showZvConfirm(confirm);
-    if (!self || answer != true || !repos())
-        co_return;
-    std::exception_ptr failure;
-    try {
-        ProductsList::requireSuccess(co_await repos()->products.remove(id));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure) {
-        co_await handleError(failure, zvTr(u"Une erreur inconnue est survenue."_s));
-        co_return;
-    }
-    QList<Product> kept = rows();
-    kept.removeIf([id](const Product& row) { return row.id == id; });
-    setRowSelected(id, false);
-    setRows(std::move(kept));
-    toast(zvTr(u"Produit supprimé avec succès."_s), ZvToasts::Success);
+    return removeConfirmed(
+        id, zvTr(u"Confirmer la suppression"_s), zvTr(u"Voulez-vous vraiment supprimer ce produit ?"_s),
+        [](Repositories* repositories, qint64 row) { return repositories->products.remove(row); }, zvTr(u"Produit supprimé avec succès."_s));
 }
 
 void ProductsListPageState::duplicate(qint64 id)
@@ -679,21 +523,15 @@ QCoro::Task<> ProductsListPageState::bulkTask(QString action)
     if (!repositories)
         co_return;
     if (action == "delete"_L1) {
-        ZvConfirmOptions confirm;
-        confirm.title = zvTr(u"Confirmer la suppression multiple"_s);
-        confirm.message = zvTr(u"Voulez-vous vraiment supprimer les produits sélectionnés ? ({rowsCount})"_s, { { u"rowsCount"_s, chosen.size() } });
-        confirm.confirmLabel = zvTr(u"Supprimer"_s);
-        confirm.cancelLabel = zvTr(u"Annuler"_s);
-        confirm.danger = true;
-        const std::optional<bool> answer = co_await showZvConfirm(confirm);
-        if (!self || answer != true)
+        const bool confirmed = co_await confirmDeletion(zvTr(u"Confirmer la suppression multiple"_s),
+            zvTr(u"Voulez-vous vraiment supprimer les produits sélectionnés ? ({rowsCount})"_s, { { u"rowsCount"_s, chosen.size() } }));
+        if (!self || !confirmed)
             co_return;
         QList<int> positions;
         for (int i = 0; i < chosen.size(); ++i)
             positions.append(i);
-        co_await deleteSequentially(positions, [repositories, chosen](int position) -> QCoro::Task<> {
-            ProductsList::requireSuccess(co_await repositories->products.remove(chosen.at(position).id));
-        });
+        co_await deleteSequentially(positions,
+            [repositories, chosen](int position) -> QCoro::Task<> { requireSuccess(co_await repositories->products.remove(chosen.at(position).id)); });
     } else if (action == "activate"_L1 || action == "deactivate"_L1 || action == "duplicate"_L1) {
         for (const Product& row : chosen) {
             std::exception_ptr failure;
@@ -702,9 +540,9 @@ QCoro::Task<> ProductsListPageState::bulkTask(QString action)
                     QJsonObject body = row.toJson();
                     body.remove(u"id"_s);
                     body.insert(u"name"_s, QString(row.name + u" (copie)"_s));
-                    ProductsList::requireSuccess(co_await repositories->products.create(body));
+                    requireSuccess(co_await repositories->products.create(body));
                 } else {
-                    ProductsList::requireSuccess(co_await repositories->products.update(row.id, ProductsList::statusBody(row, action == "activate"_L1)));
+                    requireSuccess(co_await repositories->products.update(row.id, ProductsList::statusBody(row, action == "activate"_L1)));
                 }
             } catch (...) {
                 failure = std::current_exception();

@@ -28,11 +28,10 @@ class Repositories;
  * When the product list cannot be read, the products are gathered category by category instead.
  * Moves through `navigationRequested`.
  */
-class ProductsListPageState : public ListPageRows<Product> {
+class ProductsListPageState : public TaggedRows<Product> {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
     /** "catalogue", "importes" or "tous". */
     Q_PROPERTY(QString view READ view WRITE setView NOTIFY changed)
     /** The view chips: key, label, icon and count of loaded rows. */
@@ -44,17 +43,9 @@ class ProductsListPageState : public ListPageRows<Product> {
     Q_PROPERTY(int activeFilterCount READ activeFilterCount NOTIFY changed)
     /** A search text or a filter chip is active: the empty table says nothing matched. */
     Q_PROPERTY(bool narrowed READ narrowed NOTIFY changed)
-    Q_PROPERTY(TagsAwareState* tagState READ tagState CONSTANT)
 
 public:
     explicit ProductsListPageState(QObject* parent = nullptr);
-    ~ProductsListPageState() override;
-
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    /** For tests: the repositories without a holder. */
-    void setRepositories(Repositories* repositories);
-    [[nodiscard]] TagsAwareState* tagState() const { return m_tags.get(); }
 
     [[nodiscard]] const QString& view() const { return m_view; }
     void setView(const QString& view);
@@ -75,9 +66,7 @@ public:
     /** The export's cells of the products, in the given order. */
     [[nodiscard]] static QList<QStringList> csvRows(const QList<Product>& products);
     [[nodiscard]] static QStringList csvHeaders();
-    [[nodiscard]] QList<Tag> tagsOf(const Product& product) const;
 
-    Q_INVOKABLE QVariantList tagsOfId(qint64 id) const;
     /** The stock figure of a row: current stock, else stock quantity, else 0. */
     Q_INVOKABLE static double stockOf(const Product& product);
     /** The stock cell's text: no decimals for a whole number, else two. */
@@ -113,13 +102,6 @@ public:
     Q_INVOKABLE void openFilters();
     QCoro::Task<> openFiltersTask();
     Q_INVOKABLE QVariantList dialogSections() const;
-    /** Asks the page's tag side for the tags of the rows shown. */
-    Q_INVOKABLE void ensurePageTags();
-
-Q_SIGNALS:
-    void repositoriesChanged();
-    /** The page asks the router to go to a path. */
-    void navigationRequested(const QString& path);
 
 protected:
     QCoro::Task<QList<Product>> fetch(QString search) override;
@@ -129,20 +111,14 @@ protected:
     [[nodiscard]] ListFilterMap defaultFilters() const override;
 
 private:
-    [[nodiscard]] Repositories* repos() const { return m_repositories; }
     [[nodiscard]] QVariantList viewChipList() const;
-    [[nodiscard]] QVariantList pageRowList() const;
     [[nodiscard]] QVariantList filterTagList() const;
     [[nodiscard]] QList<FilterSection> chipSections() const;
     [[nodiscard]] int activeFilterCount() const;
     [[nodiscard]] bool narrowed() const;
-    [[nodiscard]] int indexOfId(qint64 id) const;
     void preload();
     QCoro::Task<QList<Product>> fetchByCategory(QString search, std::exception_ptr failure);
 
-    QPointer<RepositoriesHolder> m_holder;
-    Repositories* m_repositories = nullptr;
-    std::unique_ptr<TagsAwareState> m_tags;
     QString m_view = QStringLiteral("catalogue");
     QList<ProductCategory> m_categories;
     QSet<qint64> m_toggling;

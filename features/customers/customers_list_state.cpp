@@ -4,10 +4,7 @@
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/shared/party_export.h"
-#include "features/customers/shared/party_import_modal/party_import_body_state.h"
 #include "features/customers/shared/party_io/party_io.h"
-#include "ui/components/buttons/zv_glyph.h"
-#include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QTimeZone>
@@ -19,57 +16,11 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace CustomersList {
 
-// The backend's list is read page after page up to this many pages (a guard against an answer that never ends).
-constexpr int maxPages = 500;
-
 const QString kSort = u"sort"_s;
-
-FilterOption option(const QString& value, const QString& label)
-{
-    FilterOption out;
-    out.value = value;
-    out.label = label;
-    return out;
-}
-
-FilterSection section(const QString& key, const QString& title, char32_t icon, FilterSectionType type, FilterColor colors, QList<FilterOption> options)
-{
-    FilterSection out;
-    out.key = key;
-    out.title = title;
-    out.icon = icon;
-    out.type = type;
-    out.multiple = type == FilterSectionType::checkbox;
-    out.colors = colors;
-    out.options = std::move(options);
-    return out;
-}
 
 QString text(const std::optional<QString>& value)
 {
     return value.value_or(QString());
-}
-
-/** A bound typed in the "created" section: a year-month-day date (its local midnight) or an ISO date-time. */
-std::optional<QDateTime> readBound(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    const QDate date = QDate::fromString(trimmed, Qt::ISODate);
-    if (date.isValid() && trimmed.size() == 10)
-        return date.startOfDay();
-    QDateTime moment = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
-    if (!moment.isValid())
-        moment = QDateTime::fromString(trimmed, Qt::ISODate);
-    if (!moment.isValid())
-        return std::nullopt;
-    return moment;
-}
-
-/** The creation date that sorts a customer without one. */
-const QDateTime& absentCreation()
-{
-    static const QDateTime absent(QDate(2000, 1, 1), QTime(0, 0));
-    return absent;
 }
 
 /** Texts by character codes (QString::compare, case-sensitive), with the common case inline: it runs once per comparison of a sort. */
@@ -93,37 +44,8 @@ int compareTexts(const QString& a, const QString& b)
 } // namespace
 
 CustomersListPageState::CustomersListPageState(QObject* parent)
-    : ListPageRows<Customer>(parent)
-    , m_tags(std::make_unique<TagsAwareState>())
+    : PartyListRows<Customer>(TaggableType::customer, u"/customers"_s, parent)
 {
-    m_tags->setTaggableType(TaggableType::customer);
-    connect(m_tags.get(), &TagsAwareState::changed, this, [this] { rebuild(); });
-}
-
-CustomersListPageState::~CustomersListPageState()
-{
-    m_tags->setActive(false);
-}
-
-void CustomersListPageState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    m_tags->setRepository(m_repositories ? &m_repositories->tags : nullptr);
-    Q_EMIT repositoriesChanged();
-}
-
-void CustomersListPageState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-    m_tags->setRepository(repositories ? &repositories->tags : nullptr);
-}
-
-Repositories* CustomersListPageState::repos() const
-{
-    return m_repositories;
 }
 
 void CustomersListPageState::setView(const QString& view)
@@ -143,102 +65,20 @@ ListFilterMap CustomersListPageState::defaultFilters() const
 
 QList<FilterSection> CustomersListPageState::constantSections()
 {
-    using namespace CustomersList;
-    static const QList<FilterSection> sections {
-        section(u"status"_s, u"Statut"_s, 0xF058, FilterSectionType::checkbox, { QColor(0xDCFCE7), QColor(0x166534), QColor(0xBBF7D0), QColor(0x22C55E) },
-            { option(u"active"_s, u"Actif"_s), option(u"archived"_s, u"Archivés"_s) }),
-        section(u"type"_s, u"Type"_s, 0xF0C0, FilterSectionType::checkbox, { QColor(0xDBEAFE), QColor(0x1E40AF), QColor(0xBFDBFE), QColor(0x3B82F6) },
-            { option(u"company"_s, u"Entreprise"_s), option(u"individual"_s, u"Particulier"_s) }),
-        section(u"country"_s, u"Pays"_s, 0xF0AC, FilterSectionType::checkbox, { QColor(0xFEF3C7), QColor(0x92400E), QColor(0xFDE68A), QColor(0xF59E0B) }, {}),
-        section(u"vat"_s, u"Numéro de TVA"_s, 0xF570, FilterSectionType::radio, { QColor(0xE0E7FF), QColor(0x3730A3), QColor(0xC7D2FE), QColor(0x6366F1) },
-            { option(u"with"_s, u"Avec numéro de TVA"_s), option(u"without"_s, u"Sans numéro de TVA"_s) }),
-        section(u"peppol"_s, u"Peppol"_s, 0xF1D8, FilterSectionType::radio, { QColor(0xCCFBF1), QColor(0x115E59), QColor(0x99F6E4), QColor(0x14B8A6) },
-            { option(u"yes"_s, u"Identifiant Peppol trouvé"_s), option(u"no"_s, u"Sans identifiant Peppol"_s) }),
-        [] {
-            FilterSection created = section(u"created"_s, u"Date de création"_s, 0xF133, FilterSectionType::range,
-                { QColor(0xFCE7F3), QColor(0x9D174D), QColor(0xFBCFE8), QColor(0xEC4899) }, {});
-            created.unit = QString();
-            created.minLabel = u"Créé à partir du (AAAA-MM-JJ)"_s;
-            created.maxLabel = u"Créé jusqu'au (AAAA-MM-JJ)"_s;
-            return created;
-        }(),
-        section(u"sort"_s, u"Trier par"_s, 0xF160, FilterSectionType::radio, { QColor(0xF1F5F9), QColor(0x334155), QColor(0xE2E8F0), QColor(0x64748B) },
-            { option(u"company_asc"_s, u"Entreprise (A-Z)"_s), option(u"company_desc"_s, u"Entreprise (Z-A)"_s),
-                option(u"created_at_desc"_s, u"Plus récents"_s), option(u"created_at_asc"_s, u"Plus anciens"_s) }),
-    };
+    using namespace ListFilters;
+    static const QList<FilterSection> sections = [] {
+        QList<FilterSection> out { statusSection(u"Archivés"_s),
+            section(u"type"_s, u"Type"_s, 0xF0C0, FilterSectionType::checkbox, { QColor(0xDBEAFE), QColor(0x1E40AF), QColor(0xBFDBFE), QColor(0x3B82F6) },
+                { option(u"company"_s, u"Entreprise"_s), option(u"individual"_s, u"Particulier"_s) }) };
+        out.append(commonSections());
+        return out;
+    }();
     return sections;
-}
-
-QList<FilterSection> CustomersListPageState::sectionsWithCountries() const
-{
-    QList<Country> countries;
-    QHash<qint64, qsizetype> positions;
-    QHash<qint64, int> counts;
-    for (const Customer& row : rows()) {
-        if (row.countryId)
-            ++counts[*row.countryId];
-        if (!row.country)
-            continue;
-        const auto found = positions.constFind(row.country->id);
-        if (found != positions.cend()) {
-            countries[*found] = *row.country;
-        } else {
-            positions.insert(row.country->id, countries.size());
-            countries.append(*row.country);
-        }
-    }
-    std::stable_sort(countries.begin(), countries.end(), [](const Country& a, const Country& b) { return a.name < b.name; });
-    QList<FilterSection> sections = constantSections();
-    for (FilterSection& section : sections) {
-        if (section.key != "country"_L1)
-            continue;
-        for (const Country& country : std::as_const(countries)) {
-            FilterOption option;
-            option.value = QString::number(country.id);
-            option.label = country.name;
-            option.count = counts.value(country.id);
-            section.options.append(option);
-        }
-    }
-    if (m_tags->tagsRepo()) {
-        QList<QList<Tag>> rowTags;
-        rowTags.reserve(rows().size());
-        for (const Customer& row : rows())
-            rowTags.append(tagsOf(row));
-        sections.append(tagFilterSection(*m_tags->tagsRepo(), rowTags));
-    }
-    return sections;
-}
-
-QList<FilterSection> CustomersListPageState::chipSections() const
-{
-    QList<FilterSection> sections = constantSections();
-    if (m_tags->tagsRepo())
-        sections.append(tagFilterSection(*m_tags->tagsRepo()));
-    return sections;
-}
-
-QList<FilterTag> CustomersListPageState::currentFilterTags() const
-{
-    return filterTags(chipSections(), filters());
 }
 
 QVariantList CustomersListPageState::chipSectionList() const
 {
     return ListFilters::sectionsToVariant(chipSections());
-}
-
-QVariantList CustomersListPageState::dialogSections() const
-{
-    return ListFilters::sectionsToVariant(sectionsWithCountries());
-}
-
-QVariantList CustomersListPageState::filterTagList() const
-{
-    QVariantList out;
-    for (const FilterTag& tag : currentFilterTags())
-        out.append(QVariant::fromValue(tag));
-    return out;
 }
 
 bool CustomersListPageState::narrowed() const
@@ -255,96 +95,14 @@ bool CustomersListPageState::hasPeppol(const Customer& customer)
     return customer.peppolEnabled;
 }
 
-QList<Tag> CustomersListPageState::tagsOf(const Customer& customer) const
+QCoro::Task<Paginated<Customer>> CustomersListPageState::listPage(Repositories* repositories, QString search, qint64 page)
 {
-    if (!m_tags->tagsRepo())
-        return {};
-    return m_tags->tagsRepo()->tagsOf(TaggableType::customer, customer.id, customer.raw);
-}
-
-QVariantList CustomersListPageState::tagsOfId(qint64 id) const
-{
-    QVariantList out;
-    const int index = indexOfId(id);
-    if (index < 0)
-        return out;
-    for (const Tag& tag : tagsOf(rows().at(index)))
-        out.append(QVariant::fromValue(tag));
-    return out;
-}
-
-bool CustomersListPageState::pageHasTags() const
-{
-    const QList<int> indices = pageIndices();
-    return std::any_of(indices.cbegin(), indices.cend(), [this](int index) { return !tagsOf(rows().at(index)).isEmpty(); });
-}
-
-QVariantList CustomersListPageState::pageRowList() const
-{
-    QVariantList out;
-    for (int index : pageIndices())
-        out.append(QVariant::fromValue(rows().at(index)));
-    return out;
-}
-
-int CustomersListPageState::indexOfId(qint64 id) const
-{
-    const QList<Customer>& all = rows();
-    for (int i = 0; i < all.size(); ++i) {
-        if (all.at(i).id == id)
-            return i;
-    }
-    return -1;
-}
-
-void CustomersListPageState::ensurePageTags()
-{
-    QVariantList ids;
-    for (int index : pageIndices())
-        ids.append(rows().at(index).id);
-    m_tags->ensureTags(ids);
-}
-
-// ---- load ----
-
-void CustomersListPageState::preloadTags()
-{
-    if (!repos())
-        return;
-    [](QPointer<CustomersListPageState> self, TagsRepository* tags) -> QCoro::Task<> {
-        try {
-            co_await tags->all();
-        } catch (...) {
-            co_return; // the tags stay unknown; the list does not wait for them
-        }
-        if (self)
-            self->rebuild();
-    }(this, &repos()->tags);
-}
-
-QCoro::Task<QList<Customer>> CustomersListPageState::fetch(QString search)
-{
-    QPointer<CustomersListPageState> self(this);
-    Repositories* repositories = repos();
-    if (!repositories)
-        throw std::runtime_error("no repositories");
-    preloadTags();
-    // Every page of the backend's list: a search, a filter, the selection and the exports then see every customer.
-    QList<Customer> all;
-    for (qint64 page = 1; page <= CustomersList::maxPages; ++page) {
-        CustomerListOptions options;
-        if (!search.isEmpty())
-            options.search = search;
-        if (page > 1)
-            options.page = page;
-        Paginated<Customer> answer = co_await repositories->customers.list(options);
-        if (!self)
-            co_return all;
-        all.append(std::move(answer.items));
-        if (answer.raw.isEmpty() || page >= answer.lastPage || answer.items.isEmpty())
-            break;
-    }
-    co_return all;
+    CustomerListOptions options;
+    if (!search.isEmpty())
+        options.search = search;
+    if (page > 1)
+        options.page = page;
+    return repositories->customers.list(options);
 }
 
 void CustomersListPageState::rowsReplaced()
@@ -456,7 +214,7 @@ CustomersListPageState::RowKeys CustomersListPageState::keysOf(const Customer& r
     keys.phone = text(row.defaultPhone);
     if (row.createdAt)
         keys.created = row.createdAt->toMSecsSinceEpoch();
-    keys.sortCreated = keys.created ? *keys.created : CustomersList::absentCreation().toMSecsSinceEpoch();
+    keys.sortCreated = keys.created ? *keys.created : absentCreation().toMSecsSinceEpoch();
     keys.hasVat = !text(row.companyIdentification).trimmed().isEmpty();
     keys.peppol = hasPeppol(row);
     return keys;
@@ -502,25 +260,14 @@ CustomersListPageState::PreparedFilters CustomersListPageState::prepare(const QS
         out.peppolYes = peppol->contains("yes"_L1);
         out.peppolNo = peppol->contains("no"_L1);
     }
-    if (const QStringList* tags = set("tags"); tags && m_tags->tagsRepo()) {
+    if (const QStringList* tags = set("tags"); tags && tagsRepo()) {
         out.tagIds = tagFilterIds(FilterValues { { u"tags"_s, QSet<QString>(tags->cbegin(), tags->cend()) } });
         if (!out.tagIds.isEmpty())
-            out.tags = m_tags->tagsRepo();
+            out.tags = tagsRepo();
     }
     if (const QStringList* created = set("created")) {
         out.created = true;
-        for (const QString& value : *created) {
-            const QStringList parts = value.split(u':');
-            if (parts.size() != 2)
-                continue;
-            const std::optional<QDateTime> bound = CustomersList::readBound(parts.at(1));
-            if (!bound)
-                continue;
-            if (parts.at(0) == "min"_L1)
-                out.notBefore.append(bound->toMSecsSinceEpoch());
-            else if (parts.at(0) == "max"_L1)
-                out.notAfter.append(bound->addSecs(24 * 3600).toMSecsSinceEpoch());
-        }
+        readCreatedBounds(*created, out.notBefore, out.notAfter);
     }
     return out;
 }
@@ -678,147 +425,37 @@ void CustomersListPageState::sortIndices(QList<int>& indices, const ZvSort& sort
         indices[i] = keyed[i].index;
 }
 
-// ---- navigation and selection ----
-
-void CustomersListPageState::open(qint64 id)
-{
-    Q_EMIT navigationRequested(u"/customers/%1"_s.arg(id));
-}
-
-void CustomersListPageState::edit(qint64 id)
-{
-    Q_EMIT navigationRequested(u"/customers/%1/edit"_s.arg(id));
-}
-
-void CustomersListPageState::create()
-{
-    Q_EMIT navigationRequested(u"/customers/create"_s);
-}
+// ---- navigation and deletion ----
 
 void CustomersListPageState::createInvoice(qint64 id)
 {
     Q_EMIT navigationRequested(u"/documents/invoices/create?customer_id=%1"_s.arg(id));
 }
 
-void CustomersListPageState::selectActive()
+QCoro::Task<ApiAck> CustomersListPageState::removeOnBackend(Repositories* repositories, qint64 id)
 {
-    selectWhereRow([](const Customer& row) { return !row.isArchived; });
+    return repositories->customers.remove(id);
 }
 
-void CustomersListPageState::selectArchived()
+CustomersListPageState::DeletionTexts CustomersListPageState::deletionTexts(qsizetype chosen) const
 {
-    selectWhereRow([](const Customer& row) { return row.isArchived; });
+    DeletionTexts texts;
+    texts.confirmTitle = zvTr(u"Confirmation de suppression"_s);
+    texts.confirmMessage = zvTr(u"Êtes-vous sûr de vouloir supprimer ce client ? Cette action est irréversible."_s);
+    texts.deleted = zvTr(u"Client supprimé avec succès."_s);
+    texts.noneSelected = zvTr(u"Veuillez sélectionner au moins un client."_s);
+    texts.noneSelectedType = ZvToasts::Warning;
+    texts.bulkTitle = zvTr(u"Confirmer la suppression"_s);
+    texts.bulkMessage = zvTr(u"Êtes-vous sûr de vouloir supprimer les clients sélectionnés ? ({rowsCount})"_s, { { u"rowsCount"_s, chosen } });
+    return texts;
 }
 
-// ---- filters ----
-
-void CustomersListPageState::openFilters()
+void CustomersListPageState::bulkDeleted(int deleted, int chosen)
 {
-    openFiltersTask();
-}
-
-QCoro::Task<> CustomersListPageState::openFiltersTask()
-{
-    QPointer<CustomersListPageState> self(this);
-    ZvModalOptions options;
-    options.content = QUrl(u"qrc:/Orvantis/Customers/FilterDialogBody.qml"_s);
-    options.title = zvTr(u"Filtres avancés"_s);
-    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0B0));
-    options.size = ZvModalSize::Lg;
-    options.scrollable = false;
-    options.padding = QMarginsF();
-    options.properties = {
-        { u"sections"_s, dialogSections() },
-        { u"initialFilters"_s, ListFilters::toVariant(ListFilters::copyFilters(filters())) },
-        { u"defaultFilters"_s, ListFilters::toVariant(defaultFilters()) },
-    };
-    const QVariant result = co_await showZvModal(options);
-    if (!self || !result.isValid() || result.isNull())
-        co_return;
-    applyFilters(result.toMap());
-}
-
-// ---- deletion ----
-
-void CustomersListPageState::remove(qint64 id)
-{
-    removeTask(id);
-}
-
-QCoro::Task<> CustomersListPageState::removeTask(qint64 id)
-{
-    QPointer<CustomersListPageState> self(this);
-    ZvConfirmOptions confirm;
-    confirm.title = zvTr(u"Confirmation de suppression"_s);
-    confirm.message = zvTr(u"Êtes-vous sûr de vouloir supprimer ce client ? Cette action est irréversible."_s);
-    confirm.confirmLabel = zvTr(u"Supprimer"_s);
-    confirm.cancelLabel = zvTr(u"Annuler"_s);
-    confirm.danger = true;
-    const std::optional<bool> answer = co_await showZvConfirm(confirm);
-    if (!self || answer != true || !repos())
-        co_return;
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = co_await repos()->customers.remove(id);
-        // A refusal in a 200 answer (a customer that documents name) is a failure, not a deletion.
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure) {
-        co_await handleError(failure, zvTr(u"Une erreur inconnue est survenue."_s));
-        co_return;
-    }
-    QList<Customer> kept = rows();
-    kept.removeIf([id](const Customer& row) { return row.id == id; });
-    setRowSelected(id, false);
-    setRows(std::move(kept));
-    toast(zvTr(u"Client supprimé avec succès."_s), ZvToasts::Success);
-}
-
-void CustomersListPageState::deleteSelected()
-{
-    deleteSelectedTask();
-}
-
-QCoro::Task<> CustomersListPageState::deleteSelectedTask()
-{
-    QPointer<CustomersListPageState> self(this);
-    const QList<int> indices = selectedIndices();
-    if (indices.isEmpty()) {
-        toast(zvTr(u"Veuillez sélectionner au moins un client."_s), ZvToasts::Warning);
-        co_return;
-    }
-    const QList<Customer> chosen = rowsAt(indices);
-    ZvConfirmOptions confirm;
-    confirm.title = zvTr(u"Confirmer la suppression"_s);
-    confirm.message = zvTr(u"Êtes-vous sûr de vouloir supprimer les clients sélectionnés ? ({rowsCount})"_s, { { u"rowsCount"_s, chosen.size() } });
-    confirm.confirmLabel = zvTr(u"Supprimer"_s);
-    confirm.cancelLabel = zvTr(u"Annuler"_s);
-    confirm.danger = true;
-    const std::optional<bool> answer = co_await showZvConfirm(confirm);
-    if (!self || answer != true || !repos())
-        co_return;
-    Repositories* repositories = repos();
-    QList<int> positions;
-    for (int i = 0; i < chosen.size(); ++i)
-        positions.append(i);
-    const int deleted = co_await deleteSequentially(positions, [repositories, chosen](int position) -> QCoro::Task<> {
-        const ApiAck ack = co_await repositories->customers.remove(chosen.at(position).id);
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-    });
-    if (!self)
-        co_return;
-    if (deleted == chosen.size())
+    if (deleted == chosen)
         toast(zvTr(u"Clients supprimés avec succès."_s), ZvToasts::Success);
     else
-        toast(QString::number(deleted) + u'/' + QString::number(chosen.size()) + u" clients supprimés."_s, ZvToasts::Warning);
-    clearSelection();
-    co_await reloadTask();
+        toast(QString::number(deleted) + u'/' + QString::number(chosen) + u" clients supprimés."_s, ZvToasts::Warning);
 }
 
 // ---- tools: listing views, import, exports ----
@@ -918,17 +555,5 @@ void CustomersListPageState::importCustomers()
 
 QCoro::Task<> CustomersListPageState::importTask()
 {
-    QPointer<CustomersListPageState> self(this);
-    if (!repos())
-        co_return;
-    PartyImportContext context;
-    context.repositories = repos();
-    context.session = session();
-    context.saveDialog = saveDialog();
-    context.openDialog = m_openDialog;
-    context.page = this;
-    const std::optional<bool> wrote = co_await showPartyImportModal(context, PartyKind::customer, rows());
-    if (!self || !alive() || wrote != true)
-        co_return;
-    co_await reloadTask();
+    return importParties(PartyKind::customer, rows(), {});
 }

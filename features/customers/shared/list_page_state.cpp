@@ -4,7 +4,10 @@
 #include "core/files/csv_writer.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
+#include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 using namespace Qt::StringLiterals;
@@ -276,6 +279,15 @@ void ListPageState::setSelectedIdList(const QVariantList& ids)
     Q_EMIT changed();
 }
 
+void ListPageState::switchMode(QString& mode, const QString& value, std::initializer_list<QLatin1StringView> allowed)
+{
+    if (value == mode || std::find(allowed.begin(), allowed.end(), value) == allowed.end())
+        return;
+    mode = value;
+    setPage(1);
+    rebuild();
+}
+
 void ListPageState::toast(const QString& message, int type) const
 {
     if (!m_leaving)
@@ -303,6 +315,24 @@ QCoro::Task<> ListPageState::handleError(std::exception_ptr error, QString fallb
     }
     if (self)
         toast(message.isEmpty() ? fallback : message, ZvToasts::Error);
+}
+
+QCoro::Task<bool> ListPageState::confirmDeletion(QString title, QString message)
+{
+    ZvConfirmOptions confirm;
+    confirm.title = std::move(title);
+    confirm.message = std::move(message);
+    confirm.confirmLabel = zvTr(u"Supprimer"_s);
+    confirm.cancelLabel = zvTr(u"Annuler"_s);
+    confirm.danger = true;
+    const std::optional<bool> answer = co_await showZvConfirm(confirm);
+    co_return answer == true;
+}
+
+void ListPageState::requireSuccess(const ApiAck& ack)
+{
+    if (!ack.success)
+        throw ApiException(200, ack.message);
 }
 
 QCoro::Task<int> ListPageState::deleteSequentially(QList<int> indices, std::function<QCoro::Task<>(int)> remove)
@@ -353,4 +383,115 @@ QCoro::Task<> ListPageState::exportCsv(
         if (self)
             toast(zvTr(u"Export impossible."_s), ZvToasts::Error);
     }
+}
+
+QCoro::Task<> ListPageState::openFilterDialog(QVariantList sections)
+{
+    QPointer<ListPageState> self(this);
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Customers/FilterDialogBody.qml"_s);
+    options.title = zvTr(u"Filtres avancés"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0B0));
+    options.size = ZvModalSize::Lg;
+    options.scrollable = false;
+    options.padding = QMarginsF();
+    options.properties = {
+        { u"sections"_s, sections },
+        { u"initialFilters"_s, ListFilters::toVariant(ListFilters::copyFilters(m_filters)) },
+        { u"defaultFilters"_s, ListFilters::toVariant(defaultFilters()) },
+    };
+    const QVariant result = co_await showZvModal(options);
+    if (!self || !result.isValid() || result.isNull())
+        co_return;
+    applyFilters(result.toMap());
+}
+
+TaggedListPageState::TaggedListPageState(TaggableType taggable, bool activateTags, QObject* parent)
+    : ListPageState(parent)
+    , m_tags(std::make_unique<TagsAwareState>())
+    , m_taggable(taggable)
+    , m_activateTags(activateTags)
+{
+    m_tags->setTaggableType(taggable);
+    connect(m_tags.get(), &TagsAwareState::changed, this, [this] { rebuild(); });
+}
+
+TaggedListPageState::~TaggedListPageState()
+{
+    m_tags->setActive(false);
+}
+
+void TaggedListPageState::setRepositoriesHolder(RepositoriesHolder* holder)
+{
+    if (holder == m_holder)
+        return;
+    m_holder = holder;
+    setRepositories(holder ? &holder->repositories() : nullptr);
+    Q_EMIT repositoriesChanged();
+}
+
+void TaggedListPageState::setRepositories(Repositories* repositories)
+{
+    m_repositories = repositories;
+    m_tags->setRepository(repositories ? &repositories->tags : nullptr);
+    if (m_activateTags)
+        m_tags->setActive(repositories != nullptr);
+}
+
+QList<Tag> TaggedListPageState::tagsOfRecord(qint64 id, const QJsonObject& raw) const
+{
+    TagsRepository* tags = m_tags->tagsRepo();
+    return tags ? tags->tagsOf(m_taggable, id, raw) : QList<Tag> {};
+}
+
+QVariantList TaggedListPageState::tagsOfId(qint64 id) const
+{
+    const int index = indexOfRowId(id);
+    return index < 0 ? QVariantList() : ListFilters::tagsToVariant(tagsAt(index));
+}
+
+void TaggedListPageState::ensurePageTags()
+{
+    QVariantList ids;
+    for (int index : pageIndices())
+        ids.append(rowIdAt(index));
+    m_tags->ensureTags(ids);
+}
+
+QCoro::Task<> TaggedListPageState::removeConfirmed(
+    qint64 id, QString title, QString message, std::function<QCoro::Task<ApiAck>(Repositories*, qint64)> remove, QString done)
+{
+    QPointer<TaggedListPageState> self(this);
+    const bool confirmed = co_await confirmDeletion(std::move(title), std::move(message));
+    if (!self || !confirmed || !m_repositories)
+        co_return;
+    std::exception_ptr failure;
+    try {
+        requireSuccess(co_await remove(m_repositories, id));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        co_await handleError(failure, zvTr(u"Une erreur inconnue est survenue."_s));
+        co_return;
+    }
+    dropLoadedRow(id);
+    toast(done, ZvToasts::Success);
+}
+
+void TaggedListPageState::preloadTags()
+{
+    if (!m_repositories)
+        return;
+    [](QPointer<TaggedListPageState> self, TagsRepository* tags) -> QCoro::Task<> {
+        try {
+            co_await tags->all();
+        } catch (...) {
+            co_return; // the tags stay unknown; the list does not wait for them
+        }
+        if (self)
+            self->rebuild();
+    }(this, &m_repositories->tags);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/app_session.h"
+#include "data/models/api_ack.h"
+#include "data/models/paginated.h"
 #include "list_chrome/list_filters.h"
 #include "ui/components/data_table/zv_sort.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,6 +21,8 @@
 
 #include <exception>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 
 class SaveFileDialog;
@@ -126,11 +131,21 @@ public:
 
     /** The common report of a failed action: 401 ends the session, else an error toast (server message or fallback). */
     QCoro::Task<> handleError(std::exception_ptr error, QString fallback = QString());
+    /** A danger confirmation with "Supprimer" and "Annuler": whether it was confirmed. */
+    QCoro::Task<bool> confirmDeletion(QString title, QString message);
+    /** A refusal in a 200 answer (a record that others name) is a failure, not a done write: throws it as one. */
+    static void requireSuccess(const ApiAck& ack);
     /** Deletes the rows one at a time; a failure is reported and the next row follows. The number deleted. */
     QCoro::Task<int> deleteSequentially(QList<int> indices, std::function<QCoro::Task<>(int index)> remove);
     /** CSV of the given rows (the filtered ones when none), saved through the dialog; toasts the outcome. */
     QCoro::Task<> exportCsv(
         std::function<QList<QStringList>(const QList<int>&)> mapper, QString fileName, QStringList headers, std::optional<QList<int>> indices = std::nullopt);
+
+    /**
+     * Opens the filter dialog over the given sections, from the current filters; "Appliquer" replaces the filters.
+     * Not awaited by the invokables that open it.
+     */
+    QCoro::Task<> openFilterDialog(QVariantList sections);
 
     [[nodiscard]] QVariantList perPageChoices() const { return { 10, 25, 50, 100 }; }
     [[nodiscard]] QVariantMap filtersValue() const { return ListFilters::toVariant(m_filters); }
@@ -159,6 +174,8 @@ protected:
     /** Fetches the rows of a search; the result stores them (called only when the answer is still wanted). */
     virtual QCoro::Task<std::function<void()>> fetchRows(QString search) = 0;
 
+    /** Sets one of the page's modes (a tab, a view) to a new value among `allowed`: page 1 and a redraw; else nothing. */
+    void switchMode(QString& mode, const QString& value, std::initializer_list<QLatin1StringView> allowed);
     /** Marks the filtered rows stale and raises `changed`. */
     void rebuild();
     /** Shows a toast while the page is there. */
@@ -183,10 +200,74 @@ private:
     mutable bool m_filteredStale = true;
 };
 
-/** ListPageState over rows of type T: the kind supplies fetch, matches, compare, rowId and its default filters. */
-template <class T> class ListPageRows : public ListPageState {
+class Repositories;
+
+/**
+ * A ListPageState whose rows carry tags and that moves through `navigationRequested`: the repositories (from a holder
+ * or, in tests, given), the tag side of the page and the tags of its rows.
+ */
+class TaggedListPageState : public ListPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A list page's state is one of its kinds.")
+
+    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
+    Q_PROPERTY(TagsAwareState* tagState READ tagState CONSTANT)
+
 public:
-    using ListPageState::ListPageState;
+    /** With `activateTags`, the tag side is active while there are repositories. */
+    explicit TaggedListPageState(TaggableType taggable, bool activateTags = false, QObject* parent = nullptr);
+    ~TaggedListPageState() override;
+
+    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
+    void setRepositoriesHolder(RepositoriesHolder* holder);
+    /** For tests: the repositories without a holder. */
+    void setRepositories(Repositories* repositories);
+    [[nodiscard]] TagsAwareState* tagState() const { return m_tags.get(); }
+
+    Q_INVOKABLE QVariantList tagsOfId(qint64 id) const;
+    /** Asks the page's tag side for the tags of the rows shown. */
+    Q_INVOKABLE void ensurePageTags();
+
+Q_SIGNALS:
+    void repositoriesChanged();
+    /** The page asks the router to go to a path. */
+    void navigationRequested(const QString& path);
+
+protected:
+    [[nodiscard]] Repositories* repos() const { return m_repositories; }
+    [[nodiscard]] TagsRepository* tagsRepo() const { return m_tags->tagsRepo(); }
+    [[nodiscard]] TaggableType taggable() const { return m_taggable; }
+    /** Loads every tag in the background, then redraws; the list does not wait for it. */
+    void preloadTags();
+    /** The tags of a row from its id and record; none before the tags are known. */
+    [[nodiscard]] QList<Tag> tagsOfRecord(qint64 id, const QJsonObject& raw) const;
+    /**
+     * The confirmed deletion of one row: asks, then `remove` on the repositories; a failure is reported, else the row
+     * leaves the loaded ones (no reload) and `done` is toasted. Nothing without repositories or once the page is gone.
+     */
+    QCoro::Task<> removeConfirmed(qint64 id, QString title, QString message, std::function<QCoro::Task<ApiAck>(Repositories*, qint64)> remove, QString done);
+    // The kind's hooks, on indices into its loaded rows.
+    [[nodiscard]] virtual QList<Tag> tagsAt(int index) const = 0;
+    [[nodiscard]] virtual int indexOfRowId(qint64 id) const = 0;
+    /** Removes the loaded row without a reload. */
+    virtual void dropLoadedRow(qint64 id) = 0;
+
+private:
+    QPointer<RepositoriesHolder> m_holder;
+    Repositories* m_repositories = nullptr;
+    std::unique_ptr<TagsAwareState> m_tags;
+    TaggableType m_taggable;
+    bool m_activateTags = false;
+};
+
+/**
+ * A list page state over rows of type T: the kind supplies fetch, matches, compare, rowId and its default filters.
+ * Base is ListPageState or a state derived from it that declares more of the page's properties.
+ */
+template <class T, class Base = ListPageState> class ListPageRows : public Base {
+public:
+    using Base::Base;
 
     [[nodiscard]] const QList<T>& rows() const { return m_rows; }
     [[nodiscard]] int rowCount() const override { return int(m_rows.size()); }
@@ -198,13 +279,32 @@ public:
             out.append(m_rows.at(index));
         return out;
     }
-    [[nodiscard]] QList<T> filtered() const { return rowsAt(filteredIndices()); }
-    [[nodiscard]] QList<T> pageRows() const { return rowsAt(pageIndices()); }
-    [[nodiscard]] QList<T> selectedRows() const { return rowsAt(selectedIndices()); }
+    [[nodiscard]] QList<T> filtered() const { return rowsAt(this->filteredIndices()); }
+    [[nodiscard]] QList<T> pageRows() const { return rowsAt(this->pageIndices()); }
+    [[nodiscard]] QList<T> selectedRows() const { return rowsAt(this->selectedIndices()); }
     void selectWhereRow(const std::function<bool(const T&)>& predicate)
     {
-        selectWhere([this, &predicate](int index) { return predicate(m_rows.at(index)); });
+        this->selectWhere([this, &predicate](int index) { return predicate(m_rows.at(index)); });
     }
+    /** The index of the loaded row with that id; -1 when none. */
+    [[nodiscard]] int indexOfId(qint64 id) const
+    {
+        for (int i = 0; i < m_rows.size(); ++i) {
+            if (rowId(m_rows.at(i)) == id)
+                return i;
+        }
+        return -1;
+    }
+    /** The rows of the current page as values for QML. */
+    [[nodiscard]] QVariantList pageRowList() const
+    {
+        QVariantList out;
+        for (int index : this->pageIndices())
+            out.append(QVariant::fromValue(m_rows.at(index)));
+        return out;
+    }
+    /** The tags of a row (for a Base that is a TaggedListPageState). */
+    [[nodiscard]] QList<Tag> tagsOf(const T& row) const { return this->tagsOfRecord(rowId(row), row.raw); }
 
 protected:
     virtual QCoro::Task<QList<T>> fetch(QString search) = 0;
@@ -219,7 +319,34 @@ protected:
     {
         m_rows = std::move(rows);
         rowsReplaced();
-        rebuild();
+        this->rebuild();
+    }
+    /**
+     * Every page of the backend's list, read one after the other from `listPage` (1-based) until the last one, an empty
+     * page or the guard of 500 pages (against an answer that never ends); what was read when the page goes.
+     */
+    QCoro::Task<QList<T>> fetchEveryPage(std::function<QCoro::Task<Paginated<T>>(qint64 page)> listPage)
+    {
+        constexpr qint64 maxPages = 500;
+        QPointer<QObject> self(this);
+        QList<T> all;
+        for (qint64 page = 1; page <= maxPages; ++page) {
+            Paginated<T> answer = co_await listPage(page);
+            if (!self)
+                co_return all;
+            all.append(std::move(answer.items));
+            if (answer.raw.isEmpty() || page >= answer.lastPage || answer.items.isEmpty())
+                break;
+        }
+        co_return all;
+    }
+    /** Drops the loaded row with that id and its selection, without a reload. */
+    void dropRow(qint64 id)
+    {
+        QList<T> kept = m_rows;
+        kept.removeIf([this, id](const T& row) { return rowId(row) == id; });
+        this->setRowSelected(id, false);
+        setRows(std::move(kept));
     }
 
     [[nodiscard]] qint64 rowIdAt(int index) const override { return rowId(m_rows.at(index)); }
@@ -239,4 +366,15 @@ protected:
 
 private:
     QList<T> m_rows;
+};
+
+/** ListPageRows over a TaggedListPageState (or a state derived from it): the tag hooks from T's id and record. */
+template <class T, class Base = TaggedListPageState> class TaggedRows : public ListPageRows<T, Base> {
+public:
+    using ListPageRows<T, Base>::ListPageRows;
+
+protected:
+    [[nodiscard]] QList<Tag> tagsAt(int index) const override { return this->tagsOf(this->rows().at(index)); }
+    [[nodiscard]] int indexOfRowId(qint64 id) const override { return this->indexOfId(id); }
+    void dropLoadedRow(qint64 id) override { this->dropRow(id); }
 };

@@ -1,23 +1,11 @@
-#include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
 #include "core/files/save_file.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
-#include "data/repositories/repositories.h"
 #include "features/catalog/products_list_state.h"
-#include "qml_scene.h"
-#include "stand_in_backend.h"
-#include "test_env.h"
-#include "ui/components/overlays/zv_overlays.h"
-#include "ui/components/overlays/zv_toasts.h"
+#include "list_page_fixture.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -49,38 +37,9 @@ public:
 };
 
 /** The products list's state on the stand-in, signed in as the everyday user on their first shop. */
-struct ProductsListFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
-    ProductsListSaveDialog dialog;
-    std::unique_ptr<ProductsListProbe> state = std::make_unique<ProductsListProbe>();
-
-    ProductsListFixture(StandInBackend& backend, const QString& prefsPath)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
-    {
-        client.setTimeLimits({ 5000ms, 5000ms, 5000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() } }));
-        state->setRepositories(&repositories);
-        state->setSession(&session);
-        state->setSaveDialog(&dialog);
-    }
-    bool settle(const std::function<void()>& action)
-    {
-        QSignalSpy done(state.get(), &ListPageState::loaded);
-        action();
-        return done.count() > 0 || done.wait(10000);
-    }
-    bool start()
-    {
-        return settle([this] { state->start(); });
-    }
-    [[nodiscard]] QList<qint64> ids(const QList<Product>& rows) const
+struct ProductsListFixture : ListPageFixture<ProductsListProbe, ProductsListSaveDialog> {
+    using ListPageFixture::ListPageFixture;
+    [[nodiscard]] static QList<qint64> ids(const QList<Product>& rows)
     {
         QList<qint64> out;
         for (const Product& row : rows)
@@ -100,19 +59,9 @@ Product productsListRow(qint64 id, const QJsonObject& extra = {})
 } // namespace
 
 /** The products list's state against the stand-in: views, filters, sorts, the category fallback, row and bulk actions, exports, a 401. */
-class TestProductsList : public QObject {
+class TestProductsList : public ListPageTestBase {
     Q_OBJECT
 
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    int m_prefs = 0;
-    QObject m_toastHost;
-    std::unique_ptr<QmlScene> m_scene;
-    QVariant m_answer; // what the next confirmations close with
-    int m_overlays = 0;
-
-    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    [[nodiscard]] static QList<ZvToastModel::Entry> toasts() { return ZvToasts::instance()->toasts()->entries(); }
     static void clearToasts()
     {
         for (const ZvToastModel::Entry& entry : toasts())
@@ -129,32 +78,11 @@ class TestProductsList : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_backend.start() > 0);
-        ZvToasts::instance()->attachHost(&m_toastHost);
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY(m_scene->load("import QtQuick\nItem { width: 1280; height: 800 }"));
-        ZvOverlays::instance()->attachHost(m_scene->root());
-        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
-            ++m_overlays;
-            const QVariant answer = m_answer;
-            QMetaObject::invokeMethod(
-                request, [request, answer] { answer.isValid() ? request->close(answer) : request->dismiss(); }, Qt::QueuedConnection);
-        });
-    }
-    void cleanupTestCase()
-    {
-        ZvOverlays::instance()->detachHost(m_scene->root());
-        ZvToasts::instance()->detachHost(&m_toastHost);
-        m_scene.reset();
-    }
+    void initTestCase() { QVERIFY(startStandIn()); }
+    void cleanupTestCase() { m_dialogs.detach(); }
     void init()
     {
-        m_backend.clearFaults();
-        m_backend.clearRequests();
-        m_answer = QVariant();
-        m_overlays = 0;
+        resetStandIn();
         clearToasts();
     }
 
@@ -408,10 +336,10 @@ private Q_SLOTS:
         QVERIFY(f.start());
         f.state->setPerPage(10);
         f.state->setPage(2);
-        m_answer = false;
+        m_dialogs.answer = false;
         await(f.state->removeTask(id));
         QVERIFY(m_backend.requestsTo(u"DELETE"_s, u"/api/mobile/products/%1"_s.arg(id)).isEmpty());
-        m_answer = true;
+        m_dialogs.answer = true;
         f.state->setRowSelected(id, true);
         await(f.state->removeTask(id));
         QCOMPARE(m_backend.requestsTo(u"DELETE"_s, u"/api/mobile/products/%1"_s.arg(id)).size(), 1);
@@ -439,14 +367,14 @@ private Q_SLOTS:
         // An empty selection: a warning, no question, no request.
         await(f.state->bulkTask(u"delete"_s));
         QCOMPARE(toasts().last().message, u"Veuillez sélectionner au moins un produit."_s);
-        QCOMPARE(m_overlays, 0);
+        QCOMPARE(m_dialogs.opened, 0);
         // Deactivating: one PUT per row with the required fields.
         f.state->setSelectedIdList({ made.at(0), made.at(1) });
         QVERIFY(f.settle([&] { f.state->bulk(u"deactivate"_s); }));
         QCOMPARE(m_backend.requestsTo(u"PUT"_s, u"/api/mobile/products/%1"_s.arg(made.at(1))).first().json().value(u"is_active"_s), QJsonValue(false));
         QCOMPARE(f.state->selectionCount(), 0);
         // Deleting three whose second fails: the others go, one error, then the closing success and a reload.
-        m_answer = true;
+        m_dialogs.answer = true;
         m_backend.clearRequests();
         clearToasts();
         m_backend.setFault(u"DELETE"_s, u"/api/mobile/products/%1"_s.arg(made.at(1)), Fault::json(500, QJsonObject { { u"message"_s, u"Panne."_s } }));

@@ -1,19 +1,8 @@
-#include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
-#include "data/repositories/repositories.h"
 #include "features/customers/customers_list_state.h"
-#include "qml_scene.h"
-#include "stand_in_backend.h"
-#include "test_env.h"
-#include "ui/components/overlays/zv_overlays.h"
-#include "ui/components/overlays/zv_toasts.h"
+#include "list_page_fixture.h"
+#include "tests/features/customers/party_list_filter_cases.h"
 
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -23,61 +12,14 @@ namespace {
 const QString kCustomersListPath = u"/api/mobile/customers"_s;
 
 /** The customers list's state on the stand-in, signed in as the everyday user on their first shop. */
-struct CustomersListFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
-    std::unique_ptr<CustomersListPageState> state = std::make_unique<CustomersListPageState>();
-
-    CustomersListFixture(StandInBackend& backend, const QString& prefsPath)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
-    {
-        client.setTimeLimits({ 5000ms, 5000ms, 5000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() } }));
-        state->setRepositories(&repositories);
-        state->setSession(&session);
-    }
-    bool settle(const std::function<void()>& action)
-    {
-        QSignalSpy done(state.get(), &ListPageState::loaded);
-        action();
-        return done.count() > 0 || done.wait(10000);
-    }
-    bool start()
-    {
-        return settle([this] { state->start(); });
-    }
-    [[nodiscard]] QList<qint64> filteredIds() const
-    {
-        QList<qint64> ids;
-        for (const Customer& row : state->filtered())
-            ids.append(row.id);
-        return ids;
-    }
-};
+using CustomersListFixture = ListPageFixture<CustomersListPageState>;
 
 } // namespace
 
 /** The customers list's state against the stand-in: every page loaded, search, each filter, sorts, deletions, a 401. */
-class TestCustomersListState : public QObject {
+class TestCustomersListState : public ListPageTestBase {
     Q_OBJECT
 
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    int m_prefs = 0;
-    QObject m_toastHost;
-    std::unique_ptr<QmlScene> m_scene;
-    QVariant m_answer; // what the next confirmations close with
-    int m_overlays = 0;
-
-    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    [[nodiscard]] static ZvToastModel::Entry lastToast() { return ZvToasts::instance()->toasts()->entries().last(); }
-    [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
     [[nodiscard]] int shopCustomers()
     {
         int count = 0;
@@ -90,31 +32,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_backend.data().addGeneratedCustomers(1);
-        QVERIFY(m_backend.start() > 0);
-        ZvToasts::instance()->attachHost(&m_toastHost);
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY(m_scene->load("import QtQuick\nItem { width: 1280; height: 800 }"));
-        ZvOverlays::instance()->attachHost(m_scene->root());
-        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
-            ++m_overlays;
-            const QVariant answer = m_answer;
-            QMetaObject::invokeMethod(
-                request, [request, answer] { answer.isValid() ? request->close(answer) : request->dismiss(); }, Qt::QueuedConnection);
-        });
+        QVERIFY(startStandIn());
     }
-    void cleanupTestCase()
-    {
-        ZvOverlays::instance()->detachHost(m_scene->root());
-        ZvToasts::instance()->detachHost(&m_toastHost);
-        m_scene.reset();
-    }
-    void init()
-    {
-        m_backend.clearFaults();
-        m_backend.clearRequests();
-        m_answer = QVariant();
-        m_overlays = 0;
-    }
+    void cleanupTestCase() { m_dialogs.detach(); }
+    void init() { resetStandIn(); }
 
     void loadsEveryPageOfTheBackend()
     {
@@ -164,21 +85,10 @@ private Q_SLOTS:
 
     void filters_data()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QStringList>("values");
-        QTest::addColumn<QString>("rule"); // which customers must pass
-        QTest::newRow("status active") << u"status"_s << QStringList { u"active"_s } << u"!archived"_s;
-        QTest::newRow("status archived") << u"status"_s << QStringList { u"archived"_s } << u"archived"_s;
+        addPartyListFilterRows(); // "rule": which customers must pass
         QTest::newRow("status both") << u"status"_s << QStringList { u"active"_s, u"archived"_s } << u"all"_s;
         QTest::newRow("type individual") << u"type"_s << QStringList { u"individual"_s } << u"individual"_s;
         QTest::newRow("type company") << u"type"_s << QStringList { u"company"_s } << u"!individual"_s;
-        QTest::newRow("vat with") << u"vat"_s << QStringList { u"with"_s } << u"vat"_s;
-        QTest::newRow("vat without") << u"vat"_s << QStringList { u"without"_s } << u"!vat"_s;
-        QTest::newRow("vat both") << u"vat"_s << QStringList { u"with"_s, u"without"_s } << u"none"_s;
-        QTest::newRow("peppol yes") << u"peppol"_s << QStringList { u"yes"_s } << u"peppol"_s;
-        QTest::newRow("peppol no") << u"peppol"_s << QStringList { u"no"_s } << u"!peppol"_s;
-        QTest::newRow("country France") << u"country"_s << QStringList { u"75"_s } << u"france"_s;
-        QTest::newRow("empty set is off") << u"status"_s << QStringList {} << u"all"_s;
     }
     void filters()
     {
@@ -192,17 +102,9 @@ private Q_SLOTS:
         for (const Customer& row : f.state->rows()) {
             const bool vat = !row.companyIdentification.value_or(QString()).trimmed().isEmpty();
             const bool peppol = CustomersListPageState::hasPeppol(row);
-            const bool pass = rule == "all"_L1 ? true
-                : rule == "none"_L1            ? false
-                : rule == "archived"_L1        ? row.isArchived
-                : rule == "!archived"_L1       ? !row.isArchived
-                : rule == "individual"_L1      ? row.isIndividual
-                : rule == "!individual"_L1     ? !row.isIndividual
-                : rule == "vat"_L1             ? vat
-                : rule == "!vat"_L1            ? !vat
-                : rule == "peppol"_L1          ? peppol
-                : rule == "!peppol"_L1         ? !peppol
-                                               : row.countryId.value_or(0) == 75;
+            const bool pass = rule == "individual"_L1 ? row.isIndividual
+                : rule == "!individual"_L1            ? !row.isIndividual
+                                                      : partyListRulePasses(rule, row.isArchived, vat, peppol, row.countryId);
             expected += pass ? 1 : 0;
         }
         QCOMPARE(f.state->total(), expected);
@@ -285,7 +187,7 @@ private Q_SLOTS:
         CustomersListFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         const int before = f.state->rowCount();
-        m_answer = true;
+        m_dialogs.answer = true;
         f.state->setRowSelected(free, true);
         await(f.state->removeTask(free));
         QCOMPARE(m_backend.requestsTo(u"DELETE"_s, kCustomersListPath + u"/%1"_s.arg(free)).size(), 1);
@@ -298,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(lastToast().type, int(ZvToasts::Error));
         QCOMPARE(lastToast().message, u"Ce client est lié à des documents et ne peut pas être supprimé."_s);
         // Declined: nothing sent.
-        m_answer = false;
+        m_dialogs.answer = false;
         m_backend.clearRequests();
         await(f.state->removeTask(102));
         QVERIFY(m_backend.requestsTo(u"DELETE"_s, kCustomersListPath + u"/102"_s).isEmpty());
@@ -338,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(f.settle([&] { f.state->onSearch(u"  CLEF "_s); }));
         QCOMPARE(f.state->rowCount(), 3);
         const qint64 first = f.state->rows().first().id;
-        m_answer = true;
+        m_dialogs.answer = true;
         await(f.state->removeTask(first));
         QCOMPARE(f.state->rowCount(), 2);
         const auto names = [&f] {
@@ -374,8 +276,8 @@ private Q_SLOTS:
         const int toasts = toastCount();
         await(f.state->deleteSelectedTask());
         QCOMPARE(lastToast().message, u"Veuillez sélectionner au moins un client."_s);
-        QCOMPARE(m_overlays, 0);
-        m_answer = true;
+        QCOMPARE(m_dialogs.opened, 0);
+        m_dialogs.answer = true;
         f.state->setSelectedIdList({ fresh.at(0), 101, fresh.at(1), 103, fresh.at(2) });
         m_backend.clearRequests();
         await(f.state->deleteSelectedTask());
@@ -394,9 +296,9 @@ private Q_SLOTS:
         QVERIFY(f.start());
         f.state->setPage(3);
         await(f.state->openFiltersTask()); // dismissed
-        QCOMPARE(m_overlays, 1);
+        QCOMPARE(m_dialogs.opened, 1);
         QCOMPARE(f.state->page(), 3);
-        m_answer = QVariantMap { { u"sort"_s, QStringList { u"company_asc"_s } }, { u"status"_s, QStringList { u"archived"_s } } };
+        m_dialogs.answer = QVariantMap { { u"sort"_s, QStringList { u"company_asc"_s } }, { u"status"_s, QStringList { u"archived"_s } } };
         await(f.state->openFiltersTask());
         QCOMPARE(f.state->filters().value(u"status"_s), QStringList { u"archived"_s });
         QCOMPARE(f.state->page(), 1);
@@ -405,18 +307,10 @@ private Q_SLOTS:
     void failuresAndAnExpiredSession()
     {
         CustomersListFixture f(m_backend, prefsPath());
-        m_backend.setFault(u"GET"_s, kCustomersListPath, Fault::json(500, QJsonObject { { u"message"_s, u"Service en maintenance."_s } }));
-        QVERIFY(f.start());
-        QVERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorText(), u"Service en maintenance."_s);
-        m_backend.clearFaults();
-        QVERIFY(f.settle([&] { f.state->reload(); }));
-        QVERIFY(!f.state->hasError());
-        m_backend.setFault(u"GET"_s, kCustomersListPath, Fault::unauthorized());
-        f.state->reload();
-        QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+        checkListLoadFailures(f, m_backend, kCustomersListPath);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(f.state->loading());
-        QVERIFY(!f.state->hasError());
     }
 };
 

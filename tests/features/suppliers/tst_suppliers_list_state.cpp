@@ -1,21 +1,10 @@
-#include "await.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
 #include "core/files/save_file.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
-#include "data/repositories/repositories.h"
 #include "features/suppliers/suppliers_list_state.h"
-#include "qml_scene.h"
-#include "stand_in_backend.h"
-#include "test_env.h"
-#include "ui/components/overlays/zv_overlays.h"
-#include "ui/components/overlays/zv_toasts.h"
+#include "list_page_fixture.h"
+#include "tests/features/customers/party_list_filter_cases.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -37,68 +26,20 @@ public:
 };
 
 /** The suppliers list's state on the stand-in, signed in as the everyday user on their first shop. */
-struct SuppliersListFixture {
-    QNetworkAccessManager network;
-    ApiClient client;
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
-    SuppliersListSaveDialog dialog;
-    std::unique_ptr<SuppliersListPageState> state = std::make_unique<SuppliersListPageState>();
-
-    SuppliersListFixture(StandInBackend& backend, const QString& prefsPath)
-        : client(&network, backend.apiBaseUrl())
-        , prefs(prefsPath)
-    {
-        client.setTimeLimits({ 5000ms, 5000ms, 5000ms });
-        await(session.adoptToken(backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() } }));
-        state->setRepositories(&repositories);
-        state->setSession(&session);
-        state->setSaveDialog(&dialog);
-    }
-    bool settle(const std::function<void()>& action)
-    {
-        QSignalSpy done(state.get(), &ListPageState::loaded);
-        action();
-        return done.count() > 0 || done.wait(10000);
-    }
-    bool start()
-    {
-        return settle([this] { state->start(); });
-    }
-    [[nodiscard]] QList<qint64> filteredIds() const
-    {
-        QList<qint64> ids;
-        for (const Supplier& row : state->filtered())
-            ids.append(row.id);
-        return ids;
-    }
-};
+using SuppliersListFixture = ListPageFixture<SuppliersListPageState, SuppliersListSaveDialog>;
 
 } // namespace
 
 /** The suppliers list's state against the stand-in: load, tabs, search, filters, sorts, exports, deletions, a 401. */
-class TestSuppliersListState : public QObject {
+class TestSuppliersListState : public ListPageTestBase {
     Q_OBJECT
 
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    int m_prefs = 0;
-    QObject m_toastHost;
-    std::unique_ptr<QmlScene> m_scene;
-    QVariant m_answer; // what the next confirmations close with
-    int m_overlays = 0;
     QList<qint64> m_added;
     qint64 m_blankVat = 0;
     qint64 m_peppol = 0;
     qint64 m_french = 0;
     qint64 m_lateMarch = 0;
 
-    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    [[nodiscard]] static ZvToastModel::Entry lastToast() { return ZvToasts::instance()->toasts()->entries().last(); }
-    [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
     qint64 add(QJsonObject record)
     {
         record.insert(u"shop_id"_s, 1);
@@ -123,31 +64,10 @@ private Q_SLOTS:
             { u"country"_s, QJsonObject { { u"id"_s, 75 }, { u"name"_s, u"France"_s }, { u"code"_s, u"FR"_s } } } });
         m_lateMarch
             = add({ { u"company"_s, u"Fin de mars"_s }, { u"created_at"_s, QDateTime(QDate(2024, 3, 31), QTime(18, 0)).toUTC().toString(Qt::ISODateWithMs) } });
-        QVERIFY(m_backend.start() > 0);
-        ZvToasts::instance()->attachHost(&m_toastHost);
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY(m_scene->load("import QtQuick\nItem { width: 1280; height: 800 }"));
-        ZvOverlays::instance()->attachHost(m_scene->root());
-        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
-            ++m_overlays;
-            const QVariant answer = m_answer;
-            QMetaObject::invokeMethod(
-                request, [request, answer] { answer.isValid() ? request->close(answer) : request->dismiss(); }, Qt::QueuedConnection);
-        });
+        QVERIFY(startStandIn());
     }
-    void cleanupTestCase()
-    {
-        ZvOverlays::instance()->detachHost(m_scene->root());
-        ZvToasts::instance()->detachHost(&m_toastHost);
-        m_scene.reset();
-    }
-    void init()
-    {
-        m_backend.clearFaults();
-        m_backend.clearRequests();
-        m_answer = QVariant();
-        m_overlays = 0;
-    }
+    void cleanupTestCase() { m_dialogs.detach(); }
+    void init() { resetStandIn(); }
 
     void loadsEverySupplierSortedByName()
     {
@@ -191,18 +111,7 @@ private Q_SLOTS:
 
     void filters_data()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QStringList>("values");
-        QTest::addColumn<QString>("rule"); // which suppliers must pass
-        QTest::newRow("status active") << u"status"_s << QStringList { u"active"_s } << u"!archived"_s;
-        QTest::newRow("status archived") << u"status"_s << QStringList { u"archived"_s } << u"archived"_s;
-        QTest::newRow("vat with") << u"vat"_s << QStringList { u"with"_s } << u"vat"_s;
-        QTest::newRow("vat without") << u"vat"_s << QStringList { u"without"_s } << u"!vat"_s;
-        QTest::newRow("vat both") << u"vat"_s << QStringList { u"with"_s, u"without"_s } << u"none"_s;
-        QTest::newRow("peppol yes") << u"peppol"_s << QStringList { u"yes"_s } << u"peppol"_s;
-        QTest::newRow("peppol no") << u"peppol"_s << QStringList { u"no"_s } << u"!peppol"_s;
-        QTest::newRow("country France") << u"country"_s << QStringList { u"75"_s } << u"france"_s;
-        QTest::newRow("empty set is off") << u"status"_s << QStringList {} << u"all"_s;
+        addPartyListFilterRows(); // "rule": which suppliers must pass
     }
     void filters()
     {
@@ -216,15 +125,7 @@ private Q_SLOTS:
         for (const Supplier& row : f.state->rows()) {
             const bool vat = !row.vatNumber.value_or(QString()).trimmed().isEmpty();
             const bool peppol = !row.peppolIdentifier.value_or(QString()).isEmpty();
-            const bool pass = rule == "all"_L1 ? true
-                : rule == "none"_L1            ? false
-                : rule == "archived"_L1        ? row.isArchived
-                : rule == "!archived"_L1       ? !row.isArchived
-                : rule == "vat"_L1             ? vat
-                : rule == "!vat"_L1            ? !vat
-                : rule == "peppol"_L1          ? peppol
-                : rule == "!peppol"_L1         ? !peppol
-                                               : row.countryId.value_or(0) == 75;
+            const bool pass = partyListRulePasses(rule, row.isArchived, vat, peppol, row.countryId);
             expected += pass ? 1 : 0;
         }
         QCOMPARE(f.state->total(), expected);
@@ -343,11 +244,11 @@ private Q_SLOTS:
         // The assistant closed without a write changes nothing; after a write the list reloads.
         m_backend.clearRequests();
         await(f.state->importTask());
-        QCOMPARE(m_overlays, 1);
+        QCOMPARE(m_dialogs.opened, 1);
         QVERIFY(m_backend.requestsTo(u"GET"_s, kSuppliersListPath).isEmpty());
-        m_answer = true;
+        m_dialogs.answer = true;
         await(f.state->importTask());
-        QCOMPARE(m_overlays, 2);
+        QCOMPARE(m_dialogs.opened, 2);
         QVERIFY(!m_backend.requestsTo(u"GET"_s, kSuppliersListPath).isEmpty());
     }
 
@@ -357,10 +258,10 @@ private Q_SLOTS:
         SuppliersListFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         const int before = f.state->rowCount();
-        m_answer = false;
+        m_dialogs.answer = false;
         await(f.state->removeTask(free));
         QVERIFY(m_backend.requestsTo(u"DELETE"_s, kSuppliersListPath + u"/%1"_s.arg(free)).isEmpty());
-        m_answer = true;
+        m_dialogs.answer = true;
         f.state->setRowSelected(free, true);
         m_backend.clearRequests();
         await(f.state->removeTask(free));
@@ -381,8 +282,8 @@ private Q_SLOTS:
         QVERIFY(f.start());
         await(f.state->deleteSelectedTask());
         QCOMPARE(lastToast().message, u"Veuillez sélectionner au moins un fournisseur."_s);
-        QCOMPARE(m_overlays, 0);
-        m_answer = true;
+        QCOMPARE(m_dialogs.opened, 0);
+        m_dialogs.answer = true;
         f.state->setSelectedIdList({ fresh.at(0), fresh.at(1), fresh.at(2) });
         m_backend.setFault(
             u"DELETE"_s, kSuppliersListPath + u"/%1"_s.arg(fresh.at(1)), Fault::json(500, QJsonObject { { u"message"_s, u"Refusé par le serveur."_s } }));
@@ -415,17 +316,7 @@ private Q_SLOTS:
     void failuresAndAnExpiredSession()
     {
         SuppliersListFixture f(m_backend, prefsPath());
-        m_backend.setFault(u"GET"_s, kSuppliersListPath, Fault::json(500, QJsonObject { { u"message"_s, u"Service en maintenance."_s } }));
-        QVERIFY(f.start());
-        QVERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorText(), u"Service en maintenance."_s);
-        m_backend.clearFaults();
-        QVERIFY(f.settle([&] { f.state->reload(); }));
-        QVERIFY(!f.state->hasError());
-        m_backend.setFault(u"GET"_s, kSuppliersListPath, Fault::unauthorized());
-        f.state->reload();
-        QTRY_COMPARE(f.session.state(), SessionState::signedOut);
-        QVERIFY(!f.state->hasError());
+        checkListLoadFailures(f, m_backend, kSuppliersListPath);
     }
 };
 

@@ -19,6 +19,50 @@ void addValue(ListFilterMap& filters, const QString& key, const QString& value)
         set.append(value);
 }
 
+FilterOption option(const QString& value, const QString& label)
+{
+    FilterOption out;
+    out.value = value;
+    out.label = label;
+    return out;
+}
+
+FilterSection section(const QString& key, const QString& title, char32_t icon, FilterSectionType type, FilterColor colors, QList<FilterOption> options)
+{
+    FilterSection out;
+    out.key = key;
+    out.title = title;
+    out.icon = icon;
+    out.type = type;
+    out.multiple = type == FilterSectionType::checkbox;
+    out.colors = colors;
+    out.options = std::move(options);
+    return out;
+}
+
+std::optional<QDateTime> readDateBound(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const QDate date = QDate::fromString(trimmed, Qt::ISODate);
+    if (date.isValid() && trimmed.size() == 10)
+        return date.startOfDay();
+    QDateTime moment = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
+    if (!moment.isValid())
+        moment = QDateTime::fromString(trimmed, Qt::ISODate);
+    if (!moment.isValid())
+        return std::nullopt;
+    return moment;
+}
+
+QVariantList tagsToVariant(const QList<Tag>& tags)
+{
+    QVariantList out;
+    out.reserve(tags.size());
+    for (const Tag& tag : tags)
+        out.append(QVariant::fromValue(tag));
+    return out;
+}
+
 bool isRangeBound(const QString& value)
 {
     const QStringList parts = value.split(u':');

@@ -4,6 +4,7 @@
 #include "features/documents/tag_filter.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -11,6 +12,8 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <optional>
 
 /**
  * The filters of a list page: section key → the chosen values, each list a set kept in the order its values were
@@ -65,6 +68,16 @@ void addValue(ListFilterMap& filters, const QString& key, const QString& value);
  *  options (value, label, color, icon, count, hasCount), unit, minLabel, maxLabel, hint and the colours. */
 [[nodiscard]] QVariantMap sectionToVariant(const FilterSection& section);
 [[nodiscard]] QVariantList sectionsToVariant(const QList<FilterSection>& sections);
+
+/** An option of a section: its value and label, nothing else set. */
+[[nodiscard]] FilterOption option(const QString& value, const QString& label);
+/** A section of the given type (a checkbox one takes several values) with its colours and options. */
+[[nodiscard]] FilterSection section(
+    const QString& key, const QString& title, char32_t icon, FilterSectionType type, FilterColor colors, QList<FilterOption> options = {});
+/** A typed date bound: a year-month-day date (its local midnight), else an ISO date-time; none when unreadable. */
+[[nodiscard]] std::optional<QDateTime> readDateBound(const QString& text);
+/** The tags as a list for QML (Tag values). */
+[[nodiscard]] QVariantList tagsToVariant(const QList<Tag>& tags);
 
 /** The number shown beside a section in the dialog's navigation: the set's size, or for a range its readable bounds. */
 [[nodiscard]] int sectionCount(const FilterSection& section, const ListFilterMap& filters);

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "core/files/save_file.h"
+#include "qml_scene.h"
+#include "stand_in_session.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QSignalSpy>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVariant>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+/** No save dialog: a list fixture's state keeps the desktop's. */
+struct NoSaveDialog { };
+
+/**
+ * A list page's state (State: a ListPageState kind with setRepositories) on a signed-in stand-in session, with the
+ * save dialog of the test (Dialog, a SaveFileDialog) when one is given. `settle` runs an action and waits for the load it starts.
+ */
+template <class State, class Dialog = NoSaveDialog> struct ListPageFixture : StandInSession {
+    Dialog dialog;
+    std::unique_ptr<State> state = std::make_unique<State>();
+
+    ListPageFixture(StandInBackend& backend, const QString& prefsPath)
+        : StandInSession(backend, prefsPath, std::chrono::milliseconds(5000))
+    {
+        state->setRepositories(&repositories);
+        state->setSession(&session);
+        if constexpr (std::is_base_of_v<SaveFileDialog, Dialog>)
+            state->setSaveDialog(&dialog);
+    }
+    bool settle(const std::function<void()>& action)
+    {
+        QSignalSpy done(state.get(), &State::loaded);
+        action();
+        return done.count() > 0 || done.wait(10000);
+    }
+    bool start()
+    {
+        return settle([this] { state->start(); });
+    }
+    [[nodiscard]] QList<qint64> filteredIds() const
+    {
+        QList<qint64> ids;
+        for (const auto& row : state->filtered())
+            ids.append(row.id);
+        return ids;
+    }
+};
+
+/**
+ * The overlays and toasts of a list page's test: a scene hosts the dialogs, which close at once with `answer` (an
+ * invalid answer dismisses them); `opened` counts them. attach in initTestCase, detach in cleanupTestCase, reset in init.
+ */
+class ListPageDialogs : public QObject {
+public:
+    QVariant answer; // what the next confirmations close with
+    int opened = 0;
+
+    bool attach()
+    {
+        ZvToasts::instance()->attachHost(&m_toastHost);
+        m_scene = std::make_unique<QmlScene>(1280, 800);
+        if (!m_scene->load("import QtQuick\nItem { width: 1280; height: 800 }"))
+            return false;
+        ZvOverlays::instance()->attachHost(m_scene->root());
+        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
+            ++opened;
+            const QVariant next = answer;
+            QMetaObject::invokeMethod(
+                request, [request, next] { next.isValid() ? request->close(next) : request->dismiss(); }, Qt::QueuedConnection);
+        });
+        return true;
+    }
+    void detach()
+    {
+        ZvOverlays::instance()->detachHost(m_scene->root());
+        ZvToasts::instance()->detachHost(&m_toastHost);
+        m_scene.reset();
+    }
+    void reset()
+    {
+        answer = QVariant();
+        opened = 0;
+    }
+
+private:
+    QObject m_toastHost;
+    std::unique_ptr<QmlScene> m_scene;
+};
+
+/**
+ * What a list page's test object has: the stand-in, a folder for the preferences files, the dialogs and a look at the
+ * toasts. Its initTestCase calls startStandIn (after adding data), cleanupTestCase m_dialogs.detach(), init resetStandIn.
+ */
+class ListPageTestBase : public QObject {
+protected:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    ListPageDialogs m_dialogs;
+
+    /** A new preferences file for each fixture. */
+    QString prefsPath() { return m_dir.filePath(QStringLiteral("prefs%1.ini").arg(++m_prefs)); }
+    bool startStandIn() { return m_backend.start() > 0 && m_dialogs.attach(); }
+    /** Before each test: no faults, no recorded requests, dialogs dismissed. */
+    void resetStandIn()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+        m_dialogs.reset();
+    }
+    [[nodiscard]] static QList<ZvToastModel::Entry> toasts() { return ZvToasts::instance()->toasts()->entries(); }
+    [[nodiscard]] static ZvToastModel::Entry lastToast() { return toasts().last(); }
+    [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
+
+private:
+    int m_prefs = 0;
+};
+
+/**
+ * The load failures of a list fixture's state on `listPath`: a 500 shows the server's message (the load ended), the
+ * next load clears it, a 401 signs the session out without an error. QVERIFY-style: the caller returns when it failed.
+ */
+template <class Fixture> void checkListLoadFailures(Fixture& f, StandInBackend& backend, const QString& listPath)
+{
+    backend.setFault(
+        QStringLiteral("GET"), listPath, Fault::json(500, QJsonObject { { QStringLiteral("message"), QStringLiteral("Service en maintenance.") } }));
+    QVERIFY(f.start());
+    QVERIFY(!f.state->loading());
+    QCOMPARE(f.state->errorText(), QStringLiteral("Service en maintenance."));
+    backend.clearFaults();
+    QVERIFY(f.settle([&] { f.state->reload(); }));
+    QVERIFY(!f.state->hasError());
+    backend.setFault(QStringLiteral("GET"), listPath, Fault::unauthorized());
+    f.state->reload();
+    QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+    QVERIFY(!f.state->hasError());
+}
