@@ -220,6 +220,8 @@ private Q_SLOTS:
         QVERIFY(s);
         QQuickItem* exit = nullptr;
         QTRY_VERIFY((exit = findVisibleItem(s->root(), u"demoBannerExit"_s)) != nullptr);
+        // The end toast of a tour finished just before lies over the banner's corner until it goes.
+        QTRY_VERIFY_WITH_TIMEOUT(!findVisibleItem(s->root(), u"toastCard"_s), 10000);
         QTest::mouseClick(&s->window(), Qt::LeftButton, {}, windowPoint(exit));
         QTRY_VERIFY(findVisibleItem(s->root(), u"confirmCancel"_s));
         QTest::mouseClick(&s->window(), Qt::LeftButton, {}, windowPoint(findVisibleItem(s->root(), u"confirmCancel"_s)));
