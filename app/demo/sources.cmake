@@ -6,6 +6,7 @@ orvantis_module_files(app demo
     demo/demo_handle_registration.cpp demo/demo_handle_registration.h
     demo/demo_spotlight.cpp demo/demo_spotlight.h
     demo/demo_step_context.cpp demo/demo_step_context.h
+    demo/page_demo_handle.cpp demo/page_demo_handle.h
     demo/peppol_demo_data.cpp demo/peppol_demo_data.h
     demo/spotlight_targets.cpp demo/spotlight_targets.h
     demo/tour_bubble_layout.cpp demo/tour_bubble_layout.h

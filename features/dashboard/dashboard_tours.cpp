@@ -7,50 +7,6 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-DashboardLayoutDemoHandle::DashboardLayoutDemoHandle(QObject* parent)
-    : QObject(parent)
-{
-}
-
-DashboardLayoutDemoHandle::~DashboardLayoutDemoHandle()
-{
-    m_registration.clear();
-}
-
-void DashboardLayoutDemoHandle::setLayoutController(DashboardLayoutController* layout)
-{
-    if (layout == m_layout)
-        return;
-    m_layout = layout;
-    reregister();
-    Q_EMIT inputsChanged();
-}
-
-QObject* DashboardLayoutDemoHandle::controller() const
-{
-    return m_controller.data();
-}
-
-void DashboardLayoutDemoHandle::setController(QObject* controller)
-{
-    auto* demo = qobject_cast<DemoController*>(controller);
-    if (demo == m_controller)
-        return;
-    m_controller = demo;
-    reregister();
-    Q_EMIT inputsChanged();
-}
-
-void DashboardLayoutDemoHandle::componentComplete()
-{
-    reregister();
-}
-
-void DashboardLayoutDemoHandle::reregister()
-{
-    m_registration.update(this, m_controller, m_layout != nullptr);
-}
-
 void DashboardLayoutDemoHandle::open()
 {
     if (m_layout)

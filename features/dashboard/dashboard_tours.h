@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/demo/demo_handle_registration.h"
+#include "app/demo/page_demo_handle.h"
 
 #include "app/demo/tour_model.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
@@ -19,41 +18,31 @@ class DashboardLayoutController;
  * What the dashboard tours drive on the page, registered under "dashboard.layout" while the page
  * is shown: opening the customise panel is entering edit mode, closing it leaving edit mode.
  */
-class DashboardLayoutDemoHandle : public QObject, public QQmlParserStatus {
+class DashboardLayoutDemoHandle : public PageDemoHandle {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(DashboardLayoutController* layoutController READ layoutController WRITE setLayoutController NOTIFY inputsChanged)
-    /** The demo controller (AppServices.demo); none: nothing is registered. */
-    Q_PROPERTY(QObject* controller READ controller WRITE setController NOTIFY inputsChanged)
 
 public:
     static constexpr QLatin1StringView handleId { "dashboard.layout" };
 
-    explicit DashboardLayoutDemoHandle(QObject* parent = nullptr);
-    ~DashboardLayoutDemoHandle() override;
+    explicit DashboardLayoutDemoHandle(QObject* parent = nullptr)
+        : PageDemoHandle(handleId, parent)
+    {
+    }
 
     [[nodiscard]] DashboardLayoutController* layoutController() const { return m_layout; }
-    void setLayoutController(DashboardLayoutController* layout);
-    [[nodiscard]] QObject* controller() const;
-    void setController(QObject* controller);
+    void setLayoutController(DashboardLayoutController* layout) { setInput(m_layout, layout); }
 
     void open();
     void close();
     [[nodiscard]] bool isOpen() const;
 
-    void classBegin() override { }
-    void componentComplete() override;
-
-Q_SIGNALS:
-    void inputsChanged();
+protected:
+    [[nodiscard]] bool ready() const override { return m_layout != nullptr; }
 
 private:
-    void reregister();
-
     QPointer<DashboardLayoutController> m_layout;
-    QPointer<DemoController> m_controller;
-    DemoHandleRegistration m_registration { handleId };
 };
 
 /** The dashboard's guided tours: the page, and the customise panel opened and closed again. */

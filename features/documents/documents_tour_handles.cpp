@@ -5,50 +5,6 @@
 
 using namespace Qt::StringLiterals;
 
-DocumentsListDemoHandle::DocumentsListDemoHandle(QObject* parent)
-    : QObject(parent)
-{
-}
-
-DocumentsListDemoHandle::~DocumentsListDemoHandle()
-{
-    m_registration.clear();
-}
-
-void DocumentsListDemoHandle::setPageState(DocumentsListPageState* state)
-{
-    if (state == m_pageState)
-        return;
-    m_pageState = state;
-    reregister();
-    Q_EMIT inputsChanged();
-}
-
-QObject* DocumentsListDemoHandle::controller() const
-{
-    return m_controller.data();
-}
-
-void DocumentsListDemoHandle::setController(QObject* controller)
-{
-    auto* demo = qobject_cast<DemoController*>(controller);
-    if (demo == m_controller)
-        return;
-    m_controller = demo;
-    reregister();
-    Q_EMIT inputsChanged();
-}
-
-void DocumentsListDemoHandle::componentComplete()
-{
-    reregister();
-}
-
-void DocumentsListDemoHandle::reregister()
-{
-    m_registration.update(this, m_controller, m_pageState != nullptr);
-}
-
 int DocumentsListDemoHandle::selectFirst(int n)
 {
     return m_pageState ? m_pageState->selectFirst(n) : 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/demo/demo_handle_registration.h"
+#include "app/demo/page_demo_handle.h"
 
 #include "data/models/product.h"
 
@@ -8,7 +8,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -26,23 +25,20 @@ class DocumentsListPageState;
  * The list page creates it next to its state; it registers itself with the demo controller once both are set and
  * unregisters when it goes (or when either changes).
  */
-class DocumentsListDemoHandle : public QObject, public QQmlParserStatus {
+class DocumentsListDemoHandle : public PageDemoHandle {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(DocumentsListPageState* pageState READ pageState WRITE setPageState NOTIFY inputsChanged)
-    /** The demo controller (AppServices.demo); none: nothing is registered. */
-    Q_PROPERTY(QObject* controller READ controller WRITE setController NOTIFY inputsChanged)
 public:
     static constexpr QLatin1StringView handleId { "documents.list" };
 
-    explicit DocumentsListDemoHandle(QObject* parent = nullptr);
-    ~DocumentsListDemoHandle() override;
+    explicit DocumentsListDemoHandle(QObject* parent = nullptr)
+        : PageDemoHandle(handleId, parent)
+    {
+    }
 
     [[nodiscard]] DocumentsListPageState* pageState() const { return m_pageState; }
-    void setPageState(DocumentsListPageState* state);
-    [[nodiscard]] QObject* controller() const;
-    void setController(QObject* controller);
+    void setPageState(DocumentsListPageState* state) { setInput(m_pageState, state); }
 
     /** Selects the first n rows of the page shown (trashed rows in the trash view); the number selected, 0 without a list. */
     int selectFirst(int n);
@@ -52,18 +48,11 @@ public:
     [[nodiscard]] int selectedCount() const;
     [[nodiscard]] bool trashShown() const;
 
-    void classBegin() override { }
-    void componentComplete() override;
-
-Q_SIGNALS:
-    void inputsChanged();
+protected:
+    [[nodiscard]] bool ready() const override { return m_pageState != nullptr; }
 
 private:
-    void reregister();
-
     QPointer<DocumentsListPageState> m_pageState;
-    QPointer<DemoController> m_controller;
-    DemoHandleRegistration m_registration { handleId };
 };
 
 /** One line of the document editor as the create-invoice tour reads it. */

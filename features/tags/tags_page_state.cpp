@@ -726,50 +726,6 @@ QCoro::Task<> TagsPageState::doBulkDelete()
 
 // ---- tour handle ----
 
-TagsPageDemoHandle::TagsPageDemoHandle(QObject* parent)
-    : QObject(parent)
-{
-}
-
-TagsPageDemoHandle::~TagsPageDemoHandle()
-{
-    m_registration.clear();
-}
-
-void TagsPageDemoHandle::setPageState(TagsPageState* state)
-{
-    if (state == m_pageState)
-        return;
-    m_pageState = state;
-    reregister();
-    Q_EMIT inputsChanged();
-}
-
-QObject* TagsPageDemoHandle::controller() const
-{
-    return m_controller.data();
-}
-
-void TagsPageDemoHandle::setController(QObject* controller)
-{
-    auto* demo = qobject_cast<DemoController*>(controller);
-    if (demo == m_controller)
-        return;
-    m_controller = demo;
-    reregister();
-    Q_EMIT inputsChanged();
-}
-
-void TagsPageDemoHandle::componentComplete()
-{
-    reregister();
-}
-
-void TagsPageDemoHandle::reregister()
-{
-    m_registration.update(this, m_controller, m_pageState != nullptr);
-}
-
 void TagsPageDemoHandle::openForm(const QString& initialName)
 {
     if (m_pageState)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/demo/demo_handle_registration.h"
+#include "app/demo/page_demo_handle.h"
 #include "app/services/service_holders.h"
 #include "core/app_session.h"
 #include "data/models/tag.h"
@@ -275,39 +275,29 @@ private:
  * What the tags tours drive on the tags page, registered under "tags.page" while the page is shown:
  * the form in create mode with a name, and the global search. Both do nothing once the page is gone.
  */
-class TagsPageDemoHandle : public QObject, public QQmlParserStatus {
+class TagsPageDemoHandle : public PageDemoHandle {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(TagsPageState* pageState READ pageState WRITE setPageState NOTIFY inputsChanged)
-    /** The demo controller (AppServices.demo); none: nothing is registered. */
-    Q_PROPERTY(QObject* controller READ controller WRITE setController NOTIFY inputsChanged)
 
 public:
     static constexpr QLatin1StringView handleId { "tags.page" };
 
-    explicit TagsPageDemoHandle(QObject* parent = nullptr);
-    ~TagsPageDemoHandle() override;
+    explicit TagsPageDemoHandle(QObject* parent = nullptr)
+        : PageDemoHandle(handleId, parent)
+    {
+    }
 
     [[nodiscard]] TagsPageState* pageState() const { return m_pageState; }
-    void setPageState(TagsPageState* state);
-    [[nodiscard]] QObject* controller() const;
-    void setController(QObject* controller);
+    void setPageState(TagsPageState* state) { setInput(m_pageState, state); }
 
     /** Opens the form in create mode with the name filled in; does not wait for it, does not reload. */
     Q_INVOKABLE void openForm(const QString& initialName);
     Q_INVOKABLE void openSearch();
 
-    void classBegin() override { }
-    void componentComplete() override;
-
-Q_SIGNALS:
-    void inputsChanged();
+protected:
+    [[nodiscard]] bool ready() const override { return m_pageState != nullptr; }
 
 private:
-    void reregister();
-
     QPointer<TagsPageState> m_pageState;
-    QPointer<DemoController> m_controller;
-    DemoHandleRegistration m_registration { handleId };
 };
