@@ -25,3 +25,15 @@ ApiNetworkException::ApiNetworkException(QNetworkReply::NetworkError error, QStr
     , m_error(error)
 {
 }
+
+ApiFailure readApiFailure(const std::exception_ptr& failure, const QString& fallback)
+{
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const ApiException& error) {
+        return { error.statusCode(), error.message() };
+    } catch (...) {
+    }
+    return { std::nullopt, fallback };
+}

@@ -54,3 +54,12 @@ public:
 private:
     QNetworkReply::NetworkError m_error;
 };
+
+/** What a failed call says: the status and the message of an ApiException; of any other failure, no status and the fallback. */
+struct ApiFailure {
+    std::optional<int> status;
+    QString message;
+
+    [[nodiscard]] bool unauthorized() const { return status == 401; }
+};
+[[nodiscard]] ApiFailure readApiFailure(const std::exception_ptr& failure, const QString& fallback = QString());

@@ -4,6 +4,7 @@
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -297,21 +298,13 @@ QCoro::Task<> CategoriesPageState::load()
     }
     if (!self)
         co_return;
-    std::optional<int> status;
-    QString message = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& error) {
-        status = error.statusCode();
-        message = error.message();
-    } catch (...) {
-    }
-    if (status == 401) {
+    const ApiFailure read = readApiFailure(failure, zvTr(u"Connexion impossible. Vérifiez votre réseau."_s));
+    if (read.unauthorized()) {
         if (m_session)
             co_await m_session->expire();
         co_return;
     }
-    m_error = message;
+    m_error = read.message;
     m_loading = false;
     Q_EMIT changed();
     Q_EMIT loaded();
@@ -436,7 +429,7 @@ QCoro::Task<> CategoriesPageState::editTask(qint64 categoryId, qint64 parentId)
     if (!self)
         co_return;
     if (failure) {
-        co_await reportActionError(failure);
+        opsReportError(failure, zvTr(u"Connexion impossible."_s), m_session);
         co_return;
     }
     co_await load();
@@ -476,30 +469,11 @@ QCoro::Task<> CategoriesPageState::removeTask(qint64 id)
     if (!self)
         co_return;
     if (failure) {
-        co_await reportActionError(failure);
+        opsReportError(failure, zvTr(u"Connexion impossible."_s), m_session);
         co_return;
     }
     ProductCategoriesPage::toast(zvTr(u"Catégorie supprimée."_s), ZvToasts::Success);
     co_await load();
-}
-
-QCoro::Task<> CategoriesPageState::reportActionError(std::exception_ptr failure)
-{
-    std::optional<int> status;
-    QString message = zvTr(u"Connexion impossible."_s);
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& error) {
-        status = error.statusCode();
-        message = error.message();
-    } catch (...) {
-    }
-    if (status == 401) {
-        if (m_session)
-            co_await m_session->expire();
-        co_return;
-    }
-    ProductCategoriesPage::toast(message, ZvToasts::Error);
 }
 
 void CategoriesPageState::back()

@@ -167,7 +167,6 @@ private:
     [[nodiscard]] Repositories* repos() const { return m_repositories; }
     void rebuild();
     QCoro::Task<> loadCounts();
-    QCoro::Task<> reportActionError(std::exception_ptr failure);
 
     QPointer<RepositoriesHolder> m_holder;
     Repositories* m_repositories = nullptr;

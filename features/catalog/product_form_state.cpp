@@ -322,16 +322,9 @@ QCoro::Task<> ProductFormPageState::loadTask()
         co_return;
 
     if (failure) {
-        bool expired = false;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& error) {
-            expired = error.statusCode() == 401;
-            m_loadError = error.message();
-        } catch (...) {
-            m_loadError = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
-        }
-        if (expired) {
+        const ApiFailure read = readApiFailure(failure, zvTr(u"Connexion impossible. Vérifiez votre réseau."_s));
+        m_loadError = read.message;
+        if (read.unauthorized()) {
             m_loadError.reset();
             if (m_session)
                 co_await m_session->expire();
@@ -494,17 +487,10 @@ QCoro::Task<> ProductFormPageState::saveTask()
     if (!self)
         co_return;
     if (failure) {
-        std::optional<int> status;
-        QString message;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& error) {
-            status = error.statusCode();
-            message = error.message().isEmpty() ? zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, error.statusCode() } }) : error.message();
-        } catch (...) {
-            message = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
-        }
-        if (status == 401) {
+        const ApiFailure read = readApiFailure(failure, zvTr(u"Connexion impossible. Vérifiez votre réseau."_s));
+        const QString message
+            = read.status && read.message.isEmpty() ? zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, *read.status } }) : read.message;
+        if (read.unauthorized()) {
             if (m_session)
                 co_await m_session->expire();
             co_return;

@@ -232,14 +232,9 @@ QCoro::Task<> CustomerGroupFormState::doLoadGroup()
     if (!self)
         co_return;
     if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& error) {
-            if (error.statusCode() == 401) {
-                opsReportError(failure, std::nullopt, m_session);
-                co_return;
-            }
-        } catch (...) {
+        if (readApiFailure(failure).unauthorized()) {
+            opsReportError(failure, std::nullopt, m_session);
+            co_return;
         }
         m_loadingGroup = false;
         if (customerGroupsUnavailable(failure))

@@ -112,30 +112,19 @@ QCoro::Task<> CustomerGroupsPageState::doLoad()
     }
     if (!self || generation != m_generation)
         co_return;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& error) {
-        if (error.statusCode() == 401) {
-            opsReportError(failure, std::nullopt, m_session);
-            Q_EMIT loaded();
-            co_return;
-        }
-    } catch (...) {
+    const ApiFailure read = readApiFailure(failure, zvTr(u"Impossible de charger les groupes de clients."_s));
+    if (read.unauthorized()) {
+        opsReportError(failure, std::nullopt, m_session);
+        Q_EMIT loaded();
+        co_return;
     }
     m_loading = false;
     m_unavailable = customerGroupsUnavailable(failure);
     m_result.reset();
-    if (m_unavailable) {
+    if (m_unavailable)
         m_error.reset();
-    } else {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& error) {
-            m_error = error.message();
-        } catch (...) {
-            m_error = zvTr(u"Impossible de charger les groupes de clients."_s);
-        }
-    }
+    else
+        m_error = read.message;
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }

@@ -203,16 +203,8 @@ QCoro::Task<> InventoryPageState::loadTask()
     }
     if (!self || generation != m_generation)
         co_return;
-    std::optional<int> status;
-    QString message = zvTr(u"Impossible de charger l'inventaire."_s);
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& error) {
-        status = error.statusCode();
-        message = error.message();
-    } catch (...) {
-    }
-    if (status == 401) {
+    const ApiFailure read = readApiFailure(failure, zvTr(u"Impossible de charger l'inventaire."_s));
+    if (read.unauthorized()) {
         // The session ends and the router leaves for the sign-in page; a failure of that is of no further use here.
         if (m_session) {
             try {
@@ -222,11 +214,11 @@ QCoro::Task<> InventoryPageState::loadTask()
         }
         co_return;
     }
-    if (status == 404) {
+    if (read.status == 404) {
         m_apiMissing = true;
         m_error.reset();
     } else {
-        m_error = message;
+        m_error = read.message;
     }
     m_loading = false;
     Q_EMIT changed();
@@ -364,14 +356,7 @@ QCoro::Task<> InventoryPageState::exportTask(QString format)
     if (!self)
         co_return;
     if (failure) {
-        bool missing = false;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& error) {
-            missing = error.statusCode() == 404;
-        } catch (...) {
-        }
-        if (missing)
+        if (readApiFailure(failure).status == 404)
             ZvToasts::instance()->show(InventoryPage::stockApiMissing(), ZvToasts::Info);
         else
             opsReportError(failure, zvTr(u"Impossible d'exporter l'inventaire."_s), m_session);

@@ -261,13 +261,8 @@ QVariantList CustomerListingViewState::stats() const
 
 void CustomerListingViewState::expireOn401(const std::exception_ptr& failure)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& refused) {
-        if (refused.statusCode() == 401 && m_session)
-            m_session->expire();
-    } catch (...) {
-    }
+    if (readApiFailure(failure).unauthorized() && m_session)
+        m_session->expire();
 }
 
 void CustomerListingViewState::load()

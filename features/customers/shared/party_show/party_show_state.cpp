@@ -238,16 +238,9 @@ QCoro::Task<> PartyShowState::doLoad()
     if (!self)
         co_return;
     if (failure) {
-        bool unauthorized = false;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& error) {
-            unauthorized = error.statusCode() == 401;
-            m_error = error.statusCode() == 404 ? kind().missing : error.message();
-        } catch (...) {
-            m_error = connectionMessage();
-        }
-        if (unauthorized) {
+        const ApiFailure read = readApiFailure(failure, connectionMessage());
+        m_error = read.status == 404 ? kind().missing : read.message;
+        if (read.unauthorized()) {
             // The sign-in page takes over; the page keeps its skeleton.
             m_error.reset();
             if (m_session)
