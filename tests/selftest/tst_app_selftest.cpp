@@ -82,7 +82,11 @@ private Q_SLOTS:
             visited.append(path);
         }
         QVERIFY(visited.size() >= 90);
-        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+        // Backend media (bank icons, payment-type pictures) live on the web front-end, which the stand-in does not
+        // serve: their images fail to load and show their fallback. Any other warning is a fault.
+        QStringList faults = warnings.warnings();
+        faults.removeIf([](const QString& line) { return line.contains(u"ZvRemoteImage.qml"_s) && line.contains(u"QML QQuickImage:"_s); });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };
 

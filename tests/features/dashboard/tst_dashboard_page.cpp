@@ -170,7 +170,7 @@ private Q_SLOTS:
         layout()->setStatsMode(u"cards"_s);
         layout()->setEditing(true);
         QTRY_COMPARE(findItem(m_scene->root(), u"dashboardDrawerDock"_s)->width(), 320.0);
-        for (const QString id : { u"stat-ca"_s, u"stat-vat"_s, u"stat-tx"_s, u"stat-profit"_s }) {
+        for (const QString& id : { u"stat-ca"_s, u"stat-vat"_s, u"stat-tx"_s, u"stat-profit"_s }) {
             QQuickItem* tile = findVisibleItem(m_scene->root(), u"dash-"_s + id);
             QVERIFY2(tile, qPrintable(id));
             QQuickItem* bar = findVisibleItem(tile, u"dashboardToolbar"_s);

@@ -52,6 +52,12 @@ private:
         return m_scene->root() != nullptr && find(u"sel"_s) != nullptr;
     }
     void openSelect() const { click(find(u"selectBox"_s)); }
+    /** The menu has ended its entrance (it grows while it fades in): its rows are where a click will find them. */
+    bool menuSettled() const
+    {
+        QQuickItem* layer = findItem(m_scene->root(), u"popoverLayer"_s);
+        return layer && layer->property("progress").toReal() == 1.0;
+    }
     QQuickItem* menuRow(const QString& label) const
     {
         for (QQuickItem* row : findItems(m_scene->root(), u"selectItem"_s))
@@ -173,6 +179,7 @@ private Q_SLOTS:
             QTest::keyClick(&m_scene->window(), key);
         QCOMPARE(model->count(), 1);
         QTRY_VERIFY(menuRow(u"Client 7"_s));
+        QTRY_VERIFY(menuSettled());
         click(menuRow(u"Client 7"_s));
         QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
         QCOMPARE(reported(), QVariantList { 7 });
@@ -236,6 +243,7 @@ private Q_SLOTS:
         QQuickItem* select = find(u"sel"_s);
         openSelect();
         QTRY_VERIFY(menuRow(u"Deux"_s));
+        QTRY_VERIFY(menuSettled());
         QVERIFY(select->property("open").toBool());
         QCOMPARE(menuRow(u"Un"_s)->property("selected").toBool(), true);
         if (target.isEmpty())
