@@ -94,6 +94,32 @@ private:
         });
     }
 
+    /** Where the event deletion's confirmation stands among the overlays opened so far (other overlays, such as
+     *  the terms sheet of the signed-in user, may open meanwhile), or -1. */
+    [[nodiscard]] qsizetype eventConfirmationIndex() const
+    {
+        for (qsizetype i = 0; i < m_open.size(); ++i) {
+            const QPointer<ZvOverlayRequest>& request = m_open.at(i);
+            if (request && !request->isDone() && request->property("title").toString() == u"Supprimer le rendez-vous"_s)
+                return i;
+        }
+        return -1;
+    }
+    [[nodiscard]] bool eventConfirmation() const { return eventConfirmationIndex() >= 0; }
+    QPointer<ZvOverlayRequest> takeEventConfirmation()
+    {
+        const qsizetype i = eventConfirmationIndex();
+        return i < 0 ? QPointer<ZvOverlayRequest>() : m_open.takeAt(i);
+    }
+
+    [[nodiscard]] QString openTitles() const
+    {
+        QStringList titles;
+        for (const auto& request : m_open)
+            titles << (request ? request->property("title").toString() : u"(gone)"_s);
+        return u"open overlays: "_s + titles.join(u", "_s);
+    }
+
     [[nodiscard]] static QString lastToast()
     {
         const auto entries = ZvToasts::instance()->toasts()->entries();
@@ -167,15 +193,18 @@ private Q_SLOTS:
         const int before = rows.size();
         QJSValue action = findVisibleItem(m_scene->root(), u"agendaDelete"_s)->property("action").value<QJSValue>();
         action.call();
-        QTRY_COMPARE(m_open.size(), 1);
-        QVERIFY(m_open.first()->property("message").toString().contains(u"« "_s));
+        QTRY_VERIFY2(eventConfirmation(), qPrintable(openTitles()));
+        QPointer<ZvOverlayRequest> asked = takeEventConfirmation();
+        QVERIFY(asked->property("message").toString().contains(u"« "_s));
         // A no leaves the event.
-        m_open.takeFirst()->close(false);
+        asked->close(false);
         QTest::qWait(50);
         QCOMPARE(feeds()->agendaEvents().size(), before);
         action.call();
-        QTRY_COMPARE(m_open.size(), 1);
-        m_open.takeFirst()->close(true);
+        QTRY_VERIFY2(eventConfirmation(), qPrintable(openTitles()));
+        asked = takeEventConfirmation();
+        QVERIFY2(!eventConfirmation(), "one click asks once");
+        asked->close(true);
         QTRY_COMPARE(lastToast(), u"Événement supprimé"_s);
         QCOMPARE(visibleCount(m_scene->root(), u"agendaRow"_s), int(feeds()->agendaEvents().size()));
     }
