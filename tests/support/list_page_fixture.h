@@ -1,9 +1,8 @@
 #pragma once
 
+#include "answered_dialogs.h"
 #include "core/files/save_file.h"
-#include "qml_scene.h"
 #include "stand_in_session.h"
-#include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonObject>
@@ -59,47 +58,6 @@ template <class State, class Dialog = NoSaveDialog> struct ListPageFixture : Sta
 };
 
 /**
- * The overlays and toasts of a list page's test: a scene hosts the dialogs, which close at once with `answer` (an
- * invalid answer dismisses them); `opened` counts them. attach in initTestCase, detach in cleanupTestCase, reset in init.
- */
-class ListPageDialogs : public QObject {
-public:
-    QVariant answer; // what the next confirmations close with
-    int opened = 0;
-
-    bool attach()
-    {
-        ZvToasts::instance()->attachHost(&m_toastHost);
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        if (!m_scene->load("import QtQuick\nItem { width: 1280; height: 800 }"))
-            return false;
-        ZvOverlays::instance()->attachHost(m_scene->root());
-        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
-            ++opened;
-            const QVariant next = answer;
-            QMetaObject::invokeMethod(
-                request, [request, next] { next.isValid() ? request->close(next) : request->dismiss(); }, Qt::QueuedConnection);
-        });
-        return true;
-    }
-    void detach()
-    {
-        ZvOverlays::instance()->detachHost(m_scene->root());
-        ZvToasts::instance()->detachHost(&m_toastHost);
-        m_scene.reset();
-    }
-    void reset()
-    {
-        answer = QVariant();
-        opened = 0;
-    }
-
-private:
-    QObject m_toastHost;
-    std::unique_ptr<QmlScene> m_scene;
-};
-
-/**
  * What a list page's test object has: the stand-in, a folder for the preferences files, the dialogs and a look at the
  * toasts. Its initTestCase calls startStandIn (after adding data), cleanupTestCase m_dialogs.detach(), init resetStandIn.
  */
@@ -107,7 +65,7 @@ class ListPageTestBase : public QObject {
 protected:
     StandInBackend m_backend;
     QTemporaryDir m_dir;
-    ListPageDialogs m_dialogs;
+    AnsweredDialogs m_dialogs;
 
     /** A new preferences file for each fixture. */
     QString prefsPath() { return m_dir.filePath(QStringLiteral("prefs%1.ini").arg(++m_prefs)); }

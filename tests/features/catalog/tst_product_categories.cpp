@@ -2,11 +2,11 @@
 // the delete message), and the page state against the stand-in: loading, counts from the product listing, folding,
 // creation, renaming, moving, deletion, refusals and field errors, a failed load and a 401.
 
+#include "answered_dialogs.h"
 #include "await.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/catalog/product_categories_state.h"
-#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "stand_in_session.h"
 #include "test_env.h"
@@ -80,10 +80,7 @@ class TestProductCategories : public QObject {
     StandInBackend m_backend;
     QTemporaryDir m_dir;
     int m_prefs = 0;
-    QObject m_toastHost;
-    std::unique_ptr<QmlScene> m_scene;
-    QVariant m_answer; // what the next overlays close with (invalid: dismissed)
-    int m_overlays = 0;
+    AnsweredDialogs m_dialogs;
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
     [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
@@ -98,29 +95,14 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_backend.start() > 0);
-        ZvToasts::instance()->attachHost(&m_toastHost);
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY(m_scene->load("import QtQuick\nItem { width: 1280; height: 800 }"));
-        ZvOverlays::instance()->attachHost(m_scene->root());
-        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
-            ++m_overlays;
-            const QVariant answer = m_answer;
-            QMetaObject::invokeMethod(
-                request, [request, answer] { answer.isValid() ? request->close(answer) : request->dismiss(); }, Qt::QueuedConnection);
-        });
+        QVERIFY(m_dialogs.attach());
     }
-    void cleanupTestCase()
-    {
-        ZvOverlays::instance()->detachHost(m_scene->root());
-        ZvToasts::instance()->detachHost(&m_toastHost);
-        m_scene.reset();
-    }
+    void cleanupTestCase() { m_dialogs.detach(); }
     void init()
     {
         m_backend.clearFaults();
         m_backend.clearRequests();
-        m_answer = QVariant();
-        m_overlays = 0;
+        m_dialogs.reset();
     }
 
     // ---- tree arithmetic ----
@@ -299,9 +281,9 @@ private Q_SLOTS:
         ProductCategoriesFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         int before = toastCount();
-        m_answer = QVariantMap { { u"name"_s, u"Vins"_s }, { u"color"_s, u"#EF4444"_s } };
+        m_dialogs.answer = QVariantMap { { u"name"_s, u"Vins"_s }, { u"color"_s, u"#EF4444"_s } };
         QVERIFY(f.settle([&] { f.state->edit(0, 0); }));
-        QCOMPARE(m_overlays, 1);
+        QCOMPARE(m_dialogs.opened, 1);
         QVERIFY(toastAfter(before));
         QCOMPARE(lastToast().message, u"Catégorie créée."_s);
         QVERIFY(f.rowNamed(u"Vins"_s));
@@ -310,7 +292,7 @@ private Q_SLOTS:
 
         before = toastCount();
         const qint64 web = f.rowNamed(u"Web"_s)->category.id;
-        m_answer = QVariantMap { { u"name"_s, u"Vins et spiritueux"_s }, { u"color"_s, u"#EF4444"_s }, { u"parent_id"_s, web } };
+        m_dialogs.answer = QVariantMap { { u"name"_s, u"Vins et spiritueux"_s }, { u"color"_s, u"#EF4444"_s }, { u"parent_id"_s, web } };
         QVERIFY(f.settle([&] { f.state->edit(vins, 0); }));
         QVERIFY(toastAfter(before));
         QCOMPARE(lastToast().message, u"Catégorie mise à jour."_s);
@@ -320,15 +302,15 @@ private Q_SLOTS:
         QCOMPARE(puts.size(), 1);
 
         // Back to the root: the form leaves "parent_id" out, and the update says null so that the backend does not keep the old parent.
-        m_answer = f.state->formResult(u"Vins et spiritueux"_s, 0, u"#EF4444"_s, QString());
-        QVERIFY(!m_answer.toMap().contains(u"parent_id"_s));
+        m_dialogs.answer = f.state->formResult(u"Vins et spiritueux"_s, 0, u"#EF4444"_s, QString());
+        QVERIFY(!m_dialogs.answer.toMap().contains(u"parent_id"_s));
         QVERIFY(f.settle([&] { f.state->edit(vins, 0); }));
         QCOMPARE(f.rowNamed(u"Vins et spiritueux"_s)->depth, 0);
         const QJsonObject sent = m_backend.requestsTo(u"PUT"_s, kProductCategoriesPath + u'/' + QString::number(vins)).last().json();
         QVERIFY(sent.contains(u"parent_id"_s) && sent.value(u"parent_id"_s).isNull());
 
         before = toastCount();
-        m_answer = true;
+        m_dialogs.answer = true;
         QVERIFY(f.settle([&] { f.state->remove(vins); }));
         QVERIFY(toastAfter(before));
         QCOMPARE(lastToast().message, u"Catégorie supprimée."_s);
@@ -343,10 +325,10 @@ private Q_SLOTS:
         QVERIFY(f.load());
         m_backend.clearRequests();
         f.state->edit(0, 0);
-        QTRY_COMPARE(m_overlays, 1);
-        m_answer = false;
+        QTRY_COMPARE(m_dialogs.opened, 1);
+        m_dialogs.answer = false;
         f.state->remove(f.rowNamed(u"Web"_s)->category.id);
-        QTRY_COMPARE(m_overlays, 2);
+        QTRY_COMPARE(m_dialogs.opened, 2);
         QTest::qWait(100);
         QCOMPARE(m_backend.requestsTo(u"*"_s, kProductCategoriesPath).size(), 0);
         QVERIFY(m_backend.requestsTo(u"DELETE"_s, kProductCategoriesPath + u"/5"_s).isEmpty());
@@ -373,17 +355,17 @@ private Q_SLOTS:
         const qint64 impression = f.rowNamed(u"Impression"_s)->category.id;
         const int toasts = toastCount();
         if (kind == "create"_L1) {
-            m_answer = QVariantMap { { u"name"_s, u""_s }, { u"color"_s, u"#6366F1"_s } };
+            m_dialogs.answer = QVariantMap { { u"name"_s, u""_s }, { u"color"_s, u"#6366F1"_s } };
             f.state->edit(0, 0);
         } else if (kind == "move"_L1) {
-            m_answer = QVariantMap { { u"name"_s, u"Print et édition"_s }, { u"color"_s, u"#F59E0B"_s }, { u"parent_id"_s, impression } };
+            m_dialogs.answer = QVariantMap { { u"name"_s, u"Print et édition"_s }, { u"color"_s, u"#F59E0B"_s }, { u"parent_id"_s, impression } };
             f.state->edit(print, 0);
         } else if (kind == "delete"_L1) {
-            m_answer = true;
+            m_dialogs.answer = true;
             f.state->remove(impression);
         } else {
             m_backend.setFault(u"POST"_s, kProductCategoriesPath, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, message } }));
-            m_answer = QVariantMap { { u"name"_s, u"Vins"_s }, { u"color"_s, u"#6366F1"_s } };
+            m_dialogs.answer = QVariantMap { { u"name"_s, u"Vins"_s }, { u"color"_s, u"#6366F1"_s } };
             f.state->edit(0, 0);
         }
         QVERIFY(toastAfter(toasts));
@@ -434,7 +416,7 @@ private Q_SLOTS:
         QVERIFY(g.load());
         m_backend.setFault(u"POST"_s, kProductCategoriesPath, Fault::unauthorized());
         const int toasts = toastCount();
-        m_answer = QVariantMap { { u"name"_s, u"Vins"_s }, { u"color"_s, u"#6366F1"_s } };
+        m_dialogs.answer = QVariantMap { { u"name"_s, u"Vins"_s }, { u"color"_s, u"#6366F1"_s } };
         g.state->edit(0, 0);
         QTRY_COMPARE(g.session.state(), SessionState::signedOut);
         QCOMPARE(toastCount(), toasts);

@@ -1,3 +1,4 @@
+#include "answered_dialogs.h"
 #include "app/app_services.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
@@ -42,9 +43,12 @@ int visibleCount(QQuickItem* root, const QString& name)
     return n;
 }
 
+const QString kDeleteEventTitle = QStringLiteral("Supprimer le rendez-vous");
+
 } // namespace DashboardCardsViewsTest
 
 using DashboardCardsViewsTest::cardsScene;
+using DashboardCardsViewsTest::kDeleteEventTitle;
 using DashboardCardsViewsTest::visibleCount;
 
 /** The today and agenda cards over feeds loaded from the stand-in: loading, empty and data states, completing and deleting. */
@@ -56,7 +60,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<QmlScene> m_scene;
-    QList<QPointer<ZvOverlayRequest>> m_open;
+    OpenedDialogs m_dialogs;
 
     DashboardCardFeeds* feeds() const { return qobject_cast<DashboardCardFeeds*>(m_scene->find(u"feeds"_s)); }
 
@@ -67,9 +71,7 @@ private:
         ZvToasts::instance()->attachHost(m_scene->root());
         QVERIFY(feeds());
         QTest::qWait(100);
-        for (const auto& request : std::exchange(m_open, {}))
-            if (request)
-                request->dismiss();
+        m_dialogs.dismissAll();
     }
 
     /** The feeds as the data controller hands them over after a load from the stand-in. */
@@ -94,32 +96,6 @@ private:
         });
     }
 
-    /** Where the event deletion's confirmation stands among the overlays opened so far (other overlays, such as
-     *  the terms sheet of the signed-in user, may open meanwhile), or -1. */
-    [[nodiscard]] qsizetype eventConfirmationIndex() const
-    {
-        for (qsizetype i = 0; i < m_open.size(); ++i) {
-            const QPointer<ZvOverlayRequest>& request = m_open.at(i);
-            if (request && !request->isDone() && request->property("title").toString() == u"Supprimer le rendez-vous"_s)
-                return i;
-        }
-        return -1;
-    }
-    [[nodiscard]] bool eventConfirmation() const { return eventConfirmationIndex() >= 0; }
-    QPointer<ZvOverlayRequest> takeEventConfirmation()
-    {
-        const qsizetype i = eventConfirmationIndex();
-        return i < 0 ? QPointer<ZvOverlayRequest>() : m_open.takeAt(i);
-    }
-
-    [[nodiscard]] QString openTitles() const
-    {
-        QStringList titles;
-        for (const auto& request : m_open)
-            titles << (request ? request->property("title").toString() : u"(gone)"_s);
-        return u"open overlays: "_s + titles.join(u", "_s);
-    }
-
     [[nodiscard]] static QString lastToast()
     {
         const auto entries = ZvToasts::instance()->toasts()->entries();
@@ -133,14 +109,12 @@ private Q_SLOTS:
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken()));
         m_services->start();
         QTRY_COMPARE_WITH_TIMEOUT(m_services->session().state(), SessionState::signedIn, 10000);
-        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) { m_open.append(request); });
+        m_dialogs.watch();
     }
     void cleanup()
     {
         m_backend.clearFaults();
-        for (const auto& request : std::exchange(m_open, {}))
-            if (request)
-                request->dismiss();
+        m_dialogs.dismissAll();
         if (m_scene)
             ZvToasts::instance()->detachHost(m_scene->root());
         m_scene.reset();
@@ -193,17 +167,18 @@ private Q_SLOTS:
         const int before = rows.size();
         QJSValue action = findVisibleItem(m_scene->root(), u"agendaDelete"_s)->property("action").value<QJSValue>();
         action.call();
-        QTRY_VERIFY2(eventConfirmation(), qPrintable(openTitles()));
-        QPointer<ZvOverlayRequest> asked = takeEventConfirmation();
+        // Other dialogs may open meanwhile (the terms sheet of the signed-in user).
+        QTRY_VERIFY2(m_dialogs.has(kDeleteEventTitle), qPrintable(m_dialogs.titles()));
+        QPointer<ZvOverlayRequest> asked = m_dialogs.take(kDeleteEventTitle);
         QVERIFY(asked->property("message").toString().contains(u"« "_s));
         // A no leaves the event.
         asked->close(false);
         QTest::qWait(50);
         QCOMPARE(feeds()->agendaEvents().size(), before);
         action.call();
-        QTRY_VERIFY2(eventConfirmation(), qPrintable(openTitles()));
-        asked = takeEventConfirmation();
-        QVERIFY2(!eventConfirmation(), "one click asks once");
+        QTRY_VERIFY2(m_dialogs.has(kDeleteEventTitle), qPrintable(m_dialogs.titles()));
+        asked = m_dialogs.take(kDeleteEventTitle);
+        QVERIFY2(!m_dialogs.has(kDeleteEventTitle), "one click asks once");
         asked->close(true);
         QTRY_COMPARE(lastToast(), u"Événement supprimé"_s);
         QCOMPARE(visibleCount(m_scene->root(), u"agendaRow"_s), int(feeds()->agendaEvents().size()));

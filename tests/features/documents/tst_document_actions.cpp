@@ -1,3 +1,4 @@
+#include "answered_dialogs.h"
 #include "await.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
@@ -10,7 +11,6 @@
 #include "features/documents/document_actions_reminder.h"
 #include "features/documents/document_actions_run.h"
 #include "features/documents/document_actions_target.h"
-#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "ui/components/overlays/zv_overlays.h"
@@ -61,10 +61,7 @@ private:
     std::unique_ptr<AppSession> m_session;
     std::unique_ptr<Prefs> m_prefs;
     std::unique_ptr<Repositories> m_repositories;
-    QObject m_toastHost;
-    std::unique_ptr<QmlScene> m_scene;
-    QVariant m_answer; // what the next modals close with; invalid: dismissed
-    int m_overlays = 0;
+    AnsweredDialogs m_dialogs;
 
     DocumentActionsContext context(QObject* page) { return { &m_repositories->documents, m_session.get(), nullptr, nullptr, QPointer<QObject>(page) }; }
     DocumentActionTarget detail(qint64 id) { return DocumentActionTarget::fromDetail(await(m_repositories->documents.show(id)), invoices()); }
@@ -100,29 +97,14 @@ private Q_SLOTS:
         m_session = std::make_unique<AppSession>(*m_client, *m_store);
         m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs.json"_s));
         m_repositories = std::make_unique<Repositories>(*m_client, *m_prefs);
-        ZvToasts::instance()->attachHost(&m_toastHost);
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY(m_scene->load("import QtQuick\nItem { width: 1280; height: 800 }"));
-        ZvOverlays::instance()->attachHost(m_scene->root());
-        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
-            ++m_overlays;
-            const QVariant answer = m_answer;
-            QMetaObject::invokeMethod(
-                request, [request, answer] { answer.isValid() ? request->close(answer) : request->dismiss(); }, Qt::QueuedConnection);
-        });
+        QVERIFY(m_dialogs.attach());
     }
-    void cleanupTestCase()
-    {
-        ZvOverlays::instance()->detachHost(m_scene->root());
-        ZvToasts::instance()->detachHost(&m_toastHost);
-        m_scene.reset();
-    }
+    void cleanupTestCase() { m_dialogs.detach(); }
     void init()
     {
         m_backend.clearFaults();
         m_backend.clearRequests();
-        m_answer = QVariant();
-        m_overlays = 0;
+        m_dialogs.reset();
         if (m_session->state() != SessionState::signedIn)
             await(m_session->adoptToken(m_backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
     }
@@ -255,7 +237,7 @@ private Q_SLOTS:
         DocumentActionTarget target = invoice(u"created"_s);
         target.hasParty = false;
         QVERIFY(!await(DocumentActions::sendEmail(context(&page), target)));
-        QCOMPARE(m_overlays, 0);
+        QCOMPARE(m_dialogs.opened, 0);
         QCOMPARE(lastToast().message, u"Aucun destinataire : associez un client au document."_s);
         target.type = DocumentTypeMeta::of(u"purchases"_s);
         QVERIFY(!await(DocumentActions::sendEmail(context(&page), target)));
@@ -278,7 +260,7 @@ private Q_SLOTS:
         QObject page;
         const DocumentActionTarget target = detail(10);
         QVERIFY(!await(DocumentActions::sendEmail(context(&page), target)));
-        QCOMPARE(m_overlays, 1);
+        QCOMPARE(m_dialogs.opened, 1);
         QVERIFY(sent(u"GET"_s, u"/documents/invoices/send-email/1/"_s + *target.token).isEmpty());
     }
 
@@ -324,7 +306,7 @@ private Q_SLOTS:
         DocumentActionTarget quote = invoice(u"created"_s);
         quote.type = DocumentTypeMeta::of(u"quotes"_s);
         QVERIFY(!await(DocumentActions::sendPeppol(context(&page), quote)));
-        QCOMPARE(m_overlays, 0);
+        QCOMPARE(m_dialogs.opened, 0);
         QCOMPARE(lastToast().type, int(ZvToasts::Info));
         QCOMPARE(lastToast().message, u"Ce type de document ne transite pas par Peppol"_s);
         DocumentActionTarget refused = invoice(u"sent"_s);
@@ -433,10 +415,10 @@ private Q_SLOTS:
         const DocumentActionTarget target = detail(5);
         // Dismissed: nothing posted.
         QVERIFY(!await(DocumentActions::sendReminder(context(&page), target)));
-        QCOMPARE(m_overlays, 1);
+        QCOMPARE(m_dialogs.opened, 1);
         QVERIFY(sent(u"POST"_s, u"/documents/5/reminder"_s).isEmpty());
         // Closed with the form's result: posted as it is.
-        m_answer = QVariantMap { { u"type"_s, u"firm"_s }, { u"subject"_s, u"S"_s }, { u"body"_s, u"B"_s }, { u"send_sms"_s, false } };
+        m_dialogs.answer = QVariantMap { { u"type"_s, u"firm"_s }, { u"subject"_s, u"S"_s }, { u"body"_s, u"B"_s }, { u"send_sms"_s, false } };
         QVERIFY(await(DocumentActions::sendReminder(context(&page), target)));
         const QList<RecordedRequest> posts = sent(u"POST"_s, u"/documents/5/reminder"_s);
         QCOMPARE(posts.size(), 1);
@@ -447,10 +429,10 @@ private Q_SLOTS:
         QVERIFY(!await(DocumentActions::sendReminder(context(&page), target)));
         QCOMPARE(lastToast().message, u"Trop de rappels."_s);
         // Unreadable reminder data: no form.
-        m_overlays = 0;
+        m_dialogs.opened = 0;
         fault(u"GET"_s, u"/documents/5/reminder"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
         QVERIFY(!await(DocumentActions::sendReminder(context(&page), target)));
-        QCOMPARE(m_overlays, 0);
+        QCOMPARE(m_dialogs.opened, 0);
         QCOMPARE(lastToast().message, u"Panne"_s);
     }
 

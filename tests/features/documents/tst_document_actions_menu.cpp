@@ -1,3 +1,4 @@
+#include "answered_dialogs.h"
 #include "await.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
@@ -9,7 +10,6 @@
 #include "features/documents/document_actions_menu.h"
 #include "features/documents/document_actions_ops.h"
 #include "features/documents/document_actions_target.h"
-#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "ui/components/overlays/zv_overlays.h"
@@ -80,10 +80,7 @@ private:
     std::unique_ptr<Prefs> m_prefs;
     std::unique_ptr<Repositories> m_repositories;
     RecordingUrlOpener m_opener;
-    QObject m_toastHost;
-    std::unique_ptr<QmlScene> m_scene;
-    QVariant m_answer; // what the next overlays close with; invalid: dismissed
-    int m_overlays = 0;
+    AnsweredDialogs m_dialogs;
 
     DocumentActionsContext context(QObject* page) { return { &m_repositories->documents, m_session.get(), nullptr, &m_opener, QPointer<QObject>(page) }; }
     void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }
@@ -104,29 +101,14 @@ private Q_SLOTS:
         m_session = std::make_unique<AppSession>(*m_client, *m_store);
         m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs.json"_s));
         m_repositories = std::make_unique<Repositories>(*m_client, *m_prefs);
-        ZvToasts::instance()->attachHost(&m_toastHost);
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY(m_scene->load("import QtQuick\nItem { width: 1280; height: 800 }"));
-        ZvOverlays::instance()->attachHost(m_scene->root());
-        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
-            ++m_overlays;
-            const QVariant answer = m_answer;
-            QMetaObject::invokeMethod(
-                request, [request, answer] { answer.isValid() ? request->close(answer) : request->dismiss(); }, Qt::QueuedConnection);
-        });
+        QVERIFY(m_dialogs.attach());
     }
-    void cleanupTestCase()
-    {
-        ZvOverlays::instance()->detachHost(m_scene->root());
-        ZvToasts::instance()->detachHost(&m_toastHost);
-        m_scene.reset();
-    }
+    void cleanupTestCase() { m_dialogs.detach(); }
     void init()
     {
         m_backend.clearFaults();
         m_backend.clearRequests();
-        m_answer = QVariant();
-        m_overlays = 0;
+        m_dialogs.reset();
         m_opener.opened.clear();
         if (m_session->state() != SessionState::signedIn)
             await(m_session->adoptToken(m_backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
@@ -235,7 +217,7 @@ private Q_SLOTS:
     {
         QObject page;
         QVERIFY(!await(DocumentListActions::runById(context(&page), 12, u"cancel"_s, u"Oui"_s, u"?"_s, u"T"_s, true)));
-        QCOMPARE(m_overlays, 1);
+        QCOMPARE(m_dialogs.opened, 1);
         QVERIFY(sent(u"POST"_s, u"/document-actions/12/cancel"_s).isEmpty());
     }
 
@@ -258,7 +240,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         fault(u"POST"_s, u"/document-actions/12/cancel"_s, Fault::raw(status, body));
-        m_answer = true;
+        m_dialogs.answer = true;
         QObject page;
         QTEST(await(DocumentListActions::runById(context(&page), 12, u"cancel"_s, u"Oui"_s, u"?"_s, u"T"_s, true)), "done");
         QTEST(lastToast().message, "toast");
@@ -268,7 +250,7 @@ private Q_SLOTS:
     void unauthorizedExpiresTheSession()
     {
         fault(u"POST"_s, u"/document-actions/12/cancel"_s, Fault::unauthorized());
-        m_answer = true;
+        m_dialogs.answer = true;
         QObject page;
         const int toasts = int(ZvToasts::instance()->toasts()->entries().size());
         QVERIFY(!await(DocumentListActions::runById(context(&page), 12, u"cancel"_s, u"Oui"_s, u"?"_s, u"T"_s)));
@@ -280,7 +262,7 @@ private Q_SLOTS:
     {
         DocumentActionsMenu menu;
         menu.setServices(&m_repositories->documents, m_session.get(), nullptr, &m_opener, &m_network);
-        m_answer = true;
+        m_dialogs.answer = true;
         DocumentActionTarget quote = target(u"quotes"_s);
         quote.id = 13;
         const DocumentMenuEntryInfo* invoice = nullptr;
@@ -302,7 +284,7 @@ private Q_SLOTS:
     void toggleSubmittedAlreadyDone()
     {
         fault(u"POST"_s, u"/documents/10/toggle-submitted"_s, Fault::json(409, QJsonObject { { u"message"_s, u"Déjà transmis."_s } }));
-        m_answer = true;
+        m_dialogs.answer = true;
         QObject page;
         QVERIFY(await(DocumentActions::toggleSubmitted(context(&page), target(u"invoices"_s))));
         QCOMPARE(lastToast().message, u"Document déjà transmis au comptable."_s);
@@ -315,7 +297,7 @@ private Q_SLOTS:
         DocumentActionTarget document = target(u"invoices"_s);
         QVERIFY(!await(DocumentActions::remove(context(&page), document)));
         QVERIFY(sent(u"DELETE"_s, u"/documents/10"_s).isEmpty());
-        m_answer = true;
+        m_dialogs.answer = true;
         QVERIFY(await(DocumentActions::remove(context(&page), document)));
         QCOMPARE(lastToast().message, u"Document supprimé avec succès"_s);
         QVERIFY(await(DocumentActions::restore(context(&page), document)));
@@ -333,7 +315,7 @@ private Q_SLOTS:
 
         // A row's target has no e-mail: the form opens empty and the request carries "email" as an empty text.
         fault(u"POST"_s, u"/documents/13/signature/request"_s, Fault::json(200, QJsonObject { { u"success"_s, true } }));
-        m_answer = true;
+        m_dialogs.answer = true;
         QObject page;
         DocumentActionTarget quote = target(u"quotes"_s);
         quote.id = 13;
@@ -465,7 +447,7 @@ private Q_SLOTS:
         DocumentActionTarget purchase = target(u"purchases"_s, u"created"_s, 0, 0);
         purchase.id = 24;
         QVERIFY(!await(DocumentActions::linkPurchase(context(&page), purchase)));
-        QCOMPARE(m_overlays, 1);
+        QCOMPARE(m_dialogs.opened, 1);
     }
 };
 

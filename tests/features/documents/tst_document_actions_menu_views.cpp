@@ -1,3 +1,4 @@
+#include "answered_dialogs.h"
 #include "app/app_services.h"
 #include "core/app_session.h"
 #include "features/documents/document_actions_target.h"
@@ -46,14 +47,11 @@ private:
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<QmlScene> m_scene;
 
-    QList<QPointer<ZvOverlayRequest>> m_open;
+    OpenedDialogs m_dialogs;
 
     void dismissOpen()
     {
-        for (const QPointer<ZvOverlayRequest>& request : std::exchange(m_open, {})) {
-            if (request)
-                request->dismiss();
-        }
+        m_dialogs.dismissAll();
         QTest::qWait(50);
     }
     [[nodiscard]] static QString lastToast()
@@ -83,7 +81,7 @@ private Q_SLOTS:
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken()));
         m_services->start();
         QTRY_COMPARE_WITH_TIMEOUT(m_services->session().state(), SessionState::signedIn, 10000);
-        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) { m_open.append(request); });
+        m_dialogs.watch();
     }
     void cleanup()
     {

@@ -1,3 +1,4 @@
+#include "answered_dialogs.h"
 #include "app/app_services.h"
 #include "core/app_session.h"
 #include "core/decimal.h"
@@ -109,7 +110,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<QmlScene> m_scene;
-    QList<QPointer<ZvOverlayRequest>> m_open;
+    OpenedDialogs m_dialogs;
 
     void openScene(const QByteArray& qml, int width = 900)
     {
@@ -143,10 +144,7 @@ private:
 
     void dismissOpen()
     {
-        for (const QPointer<ZvOverlayRequest>& request : std::exchange(m_open, {})) {
-            if (request)
-                request->dismiss();
-        }
+        m_dialogs.dismissAll();
         QTest::qWait(50);
     }
 
@@ -157,7 +155,7 @@ private Q_SLOTS:
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken()));
         m_services->start();
         QTRY_COMPARE_WITH_TIMEOUT(m_services->session().state(), SessionState::signedIn, 10000);
-        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) { m_open.append(request); });
+        m_dialogs.watch();
     }
     void init() { m_backend.clearRequests(); }
     void cleanup()
@@ -370,7 +368,7 @@ private Q_SLOTS:
         fvPress(item(u"bankManual"_s));
         QCOMPARE(bankState()->busy(), std::optional<qint64>(0));
         QTRY_VERIFY_WITH_TIMEOUT(item(u"paymentSave"_s), 5000); // the payment modal of the document
-        QTRY_VERIFY(!m_open.isEmpty());
+        QTRY_VERIFY(!m_dialogs.open.isEmpty());
         dismissOpen();
         QTRY_VERIFY_WITH_TIMEOUT(bankState()->idle(), 5000);
         QCOMPARE(changed.size(), 0);

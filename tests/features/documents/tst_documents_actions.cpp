@@ -1,3 +1,4 @@
+#include "answered_dialogs.h"
 #include "await.h"
 #include "core/api_client.h"
 #include "core/files/save_file.h"
@@ -5,7 +6,6 @@
 #include "data/repositories/documents_repository.h"
 #include "features/documents/documents_bulk_actions.h"
 #include "features/documents/documents_bulk_state.h"
-#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "ui/components/overlays/zv_overlays.h"
@@ -65,14 +65,10 @@ private:
     QNetworkAccessManager m_network;
     std::unique_ptr<ApiClient> m_client;
     std::unique_ptr<DocumentsRepository> m_documents;
-    std::unique_ptr<QmlScene> m_scene;
-    QQuickItem* m_host = nullptr;
-    QObject m_toastHost;
     FakeSaveDialog m_dialog;
     RecordingUrlOpener m_opener;
     QTemporaryDir m_dir;
-    QVariant m_answer = true; // what the next confirmations and modals close with
-    int m_overlays = 0;
+    AnsweredDialogs m_dialogs; // confirmations and modals close with true unless a test says otherwise
 
     std::unique_ptr<DocumentsBulkState> makeState()
     {
@@ -94,31 +90,15 @@ private Q_SLOTS:
         m_client = std::make_unique<ApiClient>(&m_network, m_backend.apiBaseUrl());
         m_client->setToken(m_backend.issueToken());
         m_documents = std::make_unique<DocumentsRepository>(*m_client);
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY(m_scene->load("import QtQuick\nItem { width: 1280; height: 800 }"));
-        m_host = m_scene->root();
-        QVERIFY(m_host);
-        ZvOverlays::instance()->attachHost(m_host);
-        ZvToasts::instance()->attachHost(&m_toastHost);
-        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
-            ++m_overlays;
-            const QVariant answer = m_answer;
-            QMetaObject::invokeMethod(
-                request, [request, answer] { answer.isValid() ? request->close(answer) : request->dismiss(); }, Qt::QueuedConnection);
-        });
+        QVERIFY(m_dialogs.attach());
     }
-    void cleanupTestCase()
-    {
-        ZvOverlays::instance()->detachHost(m_host);
-        ZvToasts::instance()->detachHost(&m_toastHost);
-        m_scene.reset();
-    }
+    void cleanupTestCase() { m_dialogs.detach(); }
     void init()
     {
         m_backend.clearFaults();
         m_backend.clearRequests();
-        m_answer = true;
-        m_overlays = 0;
+        m_dialogs.reset();
+        m_dialogs.answer = true;
         m_dialog.answer.clear();
         m_dialog.calls = 0;
         m_opener.opened.clear();
@@ -134,7 +114,7 @@ private Q_SLOTS:
         fault(u"DELETE"_s, u"/documents/101"_s, Fault::json(200, QJsonObject { { u"success"_s, true } }));
         fault(u"DELETE"_s, u"/documents/103"_s, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Verrouillé"_s } }));
         await(state->bulkDelete(rows));
-        QCOMPARE(m_overlays, 1);
+        QCOMPARE(m_dialogs.opened, 1);
         QCOMPARE(sent(u"DELETE"_s, u"/documents/101"_s) + sent(u"DELETE"_s, u"/documents/102"_s) + sent(u"DELETE"_s, u"/documents/103"_s), 3);
         QCOMPARE(lastToast().type, int(ZvToasts::Warning));
         QCOMPARE(lastToast().message, u"1 document(s) supprimé(s). 2 n'ont pas pu être supprimé(s)."_s);
@@ -157,11 +137,11 @@ private Q_SLOTS:
         auto state = makeState();
         await(state->bulkDelete({ row(101, u"F-1"_s), row(102, u"F-2"_s, false) }));
         QCOMPARE(lastToast().type, int(ZvToasts::Warning));
-        QCOMPARE(m_overlays, 0);
-        m_answer = false;
+        QCOMPARE(m_dialogs.opened, 0);
+        m_dialogs.answer = false;
         QSignalSpy refresh(state.get(), &DocumentsBulkState::refreshRequested);
         await(state->bulkDelete({ row(101, u"F-1"_s) }));
-        QCOMPARE(m_overlays, 1);
+        QCOMPARE(m_dialogs.opened, 1);
         QCOMPARE(sent(u"DELETE"_s, u"/documents/101"_s), 0);
         QCOMPARE(refresh.size(), 0);
     }
@@ -227,7 +207,7 @@ private Q_SLOTS:
         QVERIFY(!await(DocumentListActions::sendEmails(context(&page), many.first(11))));
         QCOMPARE(lastToast().message, u"Sélectionnez au maximum 10 documents à la fois."_s);
         await(DocumentListActions::downloadZip(context(&page), QList<qint64>(51, 1), u"pdf"_s, u"invoices"_s));
-        QCOMPARE(m_overlays, 0);
+        QCOMPARE(m_dialogs.opened, 0);
         QCOMPARE(m_backend.requests().size(), 0);
     }
 
@@ -438,7 +418,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, answer);
         QFETCH(int, type);
         QFETCH(QString, message);
-        m_answer = u"2026-03-31"_s;
+        m_dialogs.answer = u"2026-03-31"_s;
         fault(u"POST"_s, u"/documents/bulk-submit-preflight"_s, Fault::json(200, QJsonObject { { u"counts"_s, QJsonObject { { u"eligible"_s, u"9"_s } } } }));
         fault(u"POST"_s, u"/documents/bulk-toggle-submitted"_s, Fault::json(200, answer));
         auto state = makeState();
@@ -463,7 +443,7 @@ private Q_SLOTS:
         await(state->bulkSubmit({ row(3, u"F-3"_s) }));
         QCOMPARE(lastToast().message, u"Les documents sélectionnés sont déjà transmis."_s);
         QCOMPARE(m_backend.requests().size(), 0);
-        m_answer = QVariant();
+        m_dialogs.answer = QVariant();
         DocumentSummary fresh = row(2, u"F-2"_s);
         fresh.token = u"t2"_s;
         QSignalSpy cleared(state.get(), &DocumentsBulkState::selectionCleared);

@@ -159,7 +159,8 @@ private Q_SLOTS:
         QQuickItem* documents = findVisibleItem(m_scene->root(), u"taggedItemsGroup_document"_s);
         QQuickItem* suppliers = findVisibleItem(m_scene->root(), u"taggedItemsGroup_supplier"_s);
         QVERIFY(documents && suppliers);
-        QVERIFY(documents->mapToScene({}).y() < suppliers->mapToScene({}).y());
+        // The column places its groups when it is polished, which a loaded machine may not have done yet.
+        QTRY_VERIFY(documents->mapToScene({}).y() < suppliers->mapToScene({}).y());
         QCOMPARE(findItem(documents, u"taggedItemsGroupCount"_s)->property("count").toInt(), 3);
         QCOMPARE(findItem(suppliers, u"taggedItemsGroupCount"_s)->property("count").toInt(), 1);
         const QList<QQuickItem*> rows = findItems(documents, u"taggedItemRow"_s);

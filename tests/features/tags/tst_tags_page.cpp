@@ -1,8 +1,8 @@
+#include "answered_dialogs.h"
 #include "await.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/tags/tags_page_state.h"
-#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "stand_in_session.h"
 #include "test_env.h"
@@ -106,11 +106,7 @@ private:
     StandInBackend m_backend;
     QTemporaryDir m_dir;
     int m_prefs = 0;
-    std::unique_ptr<QmlScene> m_scene;
-    QObject m_toastHost;
-    QVariant m_answer = true; // what the next confirmations close with
-    int m_confirms = 0;
-    QString m_confirmMessage;
+    AnsweredDialogs m_dialogs; // confirmations close with true unless a test says otherwise
     QJsonValue m_tags;
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
@@ -134,33 +130,16 @@ private Q_SLOTS:
     {
         QVERIFY(m_backend.start() > 0);
         m_tags = m_backend.data().value(u"tags"_s);
-        m_scene = std::make_unique<QmlScene>(1280, 800);
-        QVERIFY(m_scene->load("import QtQuick\nItem { width: 1280; height: 800 }"));
-        ZvOverlays::instance()->attachHost(m_scene->root());
-        ZvToasts::instance()->attachHost(&m_toastHost);
-        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
-            ++m_confirms;
-            if (auto* confirm = qobject_cast<ZvConfirmRequest*>(request))
-                m_confirmMessage = confirm->message();
-            const QVariant answer = m_answer;
-            QMetaObject::invokeMethod(
-                request, [request, answer] { answer.isValid() ? request->close(answer) : request->dismiss(); }, Qt::QueuedConnection);
-        });
+        QVERIFY(m_dialogs.attach());
     }
-    void cleanupTestCase()
-    {
-        ZvOverlays::instance()->detachHost(m_scene->root());
-        ZvToasts::instance()->detachHost(&m_toastHost);
-        m_scene.reset();
-    }
+    void cleanupTestCase() { m_dialogs.detach(); }
     void init()
     {
         m_backend.clearFaults();
         m_backend.clearRequests();
         m_backend.data().setValue(u"tags"_s, m_tags);
-        m_answer = true;
-        m_confirms = 0;
-        m_confirmMessage.clear();
+        m_dialogs.reset();
+        m_dialogs.answer = true;
     }
 
     // ---- the load ----
@@ -470,8 +449,8 @@ private Q_SLOTS:
         const Tag last = f.state->pageRows().last();
         QCOMPARE(f.state->pageRows().size(), 1);
         QVERIFY(f.settle([&] { f.state->deleteTag(last); }));
-        QCOMPARE(m_confirms, 1);
-        QVERIFY(m_confirmMessage.startsWith(u"Êtes-vous sûr de vouloir supprimer le tag \""_s + last.name + u"\" ?\nLa suppression de ce tag"_s));
+        QCOMPARE(m_dialogs.opened, 1);
+        QVERIFY(m_dialogs.confirmMessage.startsWith(u"Êtes-vous sûr de vouloir supprimer le tag \""_s + last.name + u"\" ?\nLa suppression de ce tag"_s));
         QCOMPARE(m_backend.requestsTo(u"DELETE"_s, kTagsPageList + u'/' + QString::number(last.id)).size(), 1);
         QCOMPARE(lastToast(), u"Tag supprimé avec succès"_s);
         QCOMPARE(f.state->loadedCount(), 25);
@@ -502,7 +481,7 @@ private Q_SLOTS:
         const QString path = kTagsPageList + u'/' + QString::number(tag.id);
         if (status)
             m_backend.setFault(u"DELETE"_s, path, Fault::json(status, QJsonObject { { u"message"_s, u"Étiquette verrouillée."_s } }));
-        m_answer = answer;
+        m_dialogs.answer = answer;
         const int toasts = toastCount();
         QSignalSpy loads(f.state.get(), &TagsPageState::loaded);
         await(f.state->doDelete(tag));
@@ -526,7 +505,7 @@ private Q_SLOTS:
         f.state->setSelected(rows.at(0).id, true);
         f.state->setSelected(rows.at(1).id, true);
         QVERIFY(f.settle([&] { f.state->bulkDelete(); }));
-        QCOMPARE(m_confirmMessage, u"Êtes-vous sûr de vouloir supprimer 3 tag(s) ?"_s);
+        QCOMPARE(m_dialogs.confirmMessage, u"Êtes-vous sûr de vouloir supprimer 3 tag(s) ?"_s);
         const auto sent = m_backend.requestsTo(u"POST"_s, kTagsPageBulk);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().json().value(u"ids"_s).toArray(), QJsonArray({ rows.at(2).id, rows.at(0).id, rows.at(1).id }));
@@ -574,10 +553,10 @@ private Q_SLOTS:
         QVERIFY(f.start());
         if (select)
             f.state->setSelected(1, true);
-        m_answer = answer;
+        m_dialogs.answer = answer;
         const int toasts = toastCount();
         await(f.state->doBulkDelete());
-        QCOMPARE(m_confirms, confirms);
+        QCOMPARE(m_dialogs.opened, confirms);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, kTagsPageBulk).size(), 0);
         if (toast.isEmpty())
             QCOMPARE(toastCount(), toasts);
