@@ -22,14 +22,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QQuickItem* visibleItem(QQuickItem* root, const QString& name)
+QQuickItem* visiblePromptItem(QQuickItem* root, const QString& name)
 {
     if (!root)
         return nullptr;
     if (root->objectName() == name && root->isVisible())
         return root;
     for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = visibleItem(child, name))
+        if (QQuickItem* found = visiblePromptItem(child, name))
             return found;
     }
     return nullptr;
@@ -155,12 +155,12 @@ private Q_SLOTS:
         QVERIFY(!shell().bank()->shouldPromptBankSetup());
         QCOMPARE(m_services->prefs().getInt(u"zv_bank_setup_dismissed_2"_s).has_value(), true);
 
-        QTRY_VERIFY(visibleItem(scene.root(), u"heroPrimary"_s));
+        QTRY_VERIFY(visiblePromptItem(scene.root(), u"heroPrimary"_s));
         QTest::qWait(300); // the panel's entrance
         if (button == u"barrier"_s)
             QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, QPoint(10, 890));
         else
-            QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centreOf(visibleItem(scene.root(), button)));
+            QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centreOf(visiblePromptItem(scene.root(), button)));
         QTRY_COMPARE(finished.count(), 1);
 
         QCOMPARE(m_opener->opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { QUrl(opened) });
