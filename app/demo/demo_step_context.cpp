@@ -6,7 +6,14 @@
 
 #include <QUrl>
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
+
+void failDemoStep(const QString& french)
+{
+    throw std::runtime_error(zvTr(french).toStdString());
+}
 
 DemoStepContext::DemoStepContext(DemoController* controller, Repositories* repositories)
     : m_controller(controller)
@@ -59,6 +66,17 @@ QString DemoStepContext::location() const
 {
     DemoController* demo = controller();
     return demo ? demo->location() : QString();
+}
+
+QString DemoStepContext::path() const
+{
+    return QUrl(location()).path();
+}
+
+std::chrono::milliseconds DemoStepContext::targetWait() const
+{
+    DemoController* demo = controller();
+    return demo ? demo->timings().targetAfterRoute : DemoTimings().targetAfterRoute;
 }
 
 QObject* DemoStepContext::handleObject(const QString& id) const

@@ -17,6 +17,9 @@ class Repositories;
  * repositories. A fresh one is built for each step entry, each Next, each clean-up and each bubble
  * build; it holds nothing of its own and forwards everything to the controller.
  */
+/** Ends the running tour action with the French message; the engine shows it translated. */
+[[noreturn]] void failDemoStep(const QString& french);
+
 class DemoStepContext {
 public:
     DemoStepContext(DemoController* controller, Repositories* repositories);
@@ -51,6 +54,10 @@ public:
     void toast(const QString& text, bool success = false, bool warning = false) const;
     /** The router's location (path and query); "" without a router. */
     [[nodiscard]] QString location() const;
+    /** The location's path alone. */
+    [[nodiscard]] QString path() const;
+    /** How long the engine waits for a target after a navigation (8 s unless a test shortened it). */
+    [[nodiscard]] std::chrono::milliseconds targetWait() const;
 
 private:
     [[nodiscard]] QObject* handleObject(const QString& id) const;

@@ -2,13 +2,11 @@
 
 #include "app/demo/demo_controller.h"
 #include "app/demo/spotlight_targets.h"
-#include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "documents_tour_handles.h"
 
 #include <QFile>
 #include <QPointer>
-#include <QUrl>
 #include <qcorotimer.h>
 
 #include <stdexcept>
@@ -26,12 +24,6 @@ DocumentsTours::Timings& timingSlot()
     return timings;
 }
 
-/** Ends the running action with the French message; the engine shows it translated. */
-[[noreturn]] void fail(const QString& french)
-{
-    throw std::runtime_error(zvTr(french).toStdString());
-}
-
 DemoStep step(QString title, QString body, std::optional<QString> target, QStringList fallbacks = {}, std::optional<QString> route = std::nullopt,
     DemoPlacement::Value placement = DemoPlacement::Auto, std::chrono::milliseconds delay = 250ms, bool clickable = true)
 {
@@ -47,21 +39,9 @@ DemoStep step(QString title, QString body, std::optional<QString> target, QStrin
     return s;
 }
 
-QString path(const DemoStepContext& context)
-{
-    return QUrl(context.location()).path();
-}
-
-/** The demo engine's own wait for a target after a navigation (8 s unless a test shortened it). */
-std::chrono::milliseconds targetWait(const DemoStepContext& context)
-{
-    DemoController* demo = context.controller();
-    return demo ? demo->timings().targetAfterRoute : DemoTimings().targetAfterRoute;
-}
-
 QCoro::Task<> waitForTarget(DemoStepContext context, QString id)
 {
-    co_await DemoTargetRegistry::waitFor(id, targetWait(context));
+    co_await DemoTargetRegistry::waitFor(id, context.targetWait());
 }
 
 // ---- the create-invoice tour ----
@@ -72,11 +52,11 @@ QCoro::Task<DocumentFormDemoHandle*> editor(DemoStepContext context)
     const auto deadline = Clock::now() + timingSlot().editorLoading;
     QPointer<DocumentFormDemoHandle> form = co_await context.waitForHandle<DocumentFormDemoHandle>(QString(DocumentFormDemoHandle::handleId));
     if (!form)
-        fail(u"Le formulaire de document n'est pas ouvert."_s);
+        failDemoStep(u"Le formulaire de document n'est pas ouvert."_s);
     while (form && form->loading() && Clock::now() < deadline)
         co_await QCoro::sleepFor(timingSlot().editorPoll);
     if (!form)
-        fail(u"Le formulaire de document n'est pas ouvert."_s);
+        failDemoStep(u"Le formulaire de document n'est pas ouvert."_s);
     co_return form.data();
 }
 
@@ -94,7 +74,7 @@ QCoro::Task<> chooseClient(DemoStepContext context)
     QPointer<DocumentFormDemoHandle> form = co_await editor(context);
     const QList<qint64> parties = form->selectableParties();
     if (parties.isEmpty())
-        fail(u"Aucun client sur le compte de démonstration."_s);
+        failDemoStep(u"Aucun client sur le compte de démonstration."_s);
     form->setParty(parties.first());
     form->setSubject(u"Prestation de démonstration (démo)"_s);
     form->touch();
@@ -131,7 +111,7 @@ QCoro::Task<> fillLine(DemoStepContext context)
         // The catalogue is only a nicer start: the line is filled with the defaults below.
     }
     if (!form)
-        fail(u"Le formulaire de document n'est pas ouvert."_s);
+        failDemoStep(u"Le formulaire de document n'est pas ouvert."_s);
     const QList<DocumentFormDemoLine> now = form->lines();
     const DocumentFormDemoLine line = index < now.size() ? now.at(index) : DocumentFormDemoLine {};
     if (line.title.isEmpty())
@@ -156,7 +136,7 @@ QCoro::Task<> saveInvoice(DemoStepContext context)
     const QString message = form ? form->lastFailureMessage() : QString();
     if (!message.isEmpty())
         throw std::runtime_error(message.toStdString());
-    fail(u"La facture n'a pas pu être enregistrée."_s);
+    failDemoStep(u"La facture n'a pas pu être enregistrée."_s);
 }
 
 DemoTour buildCreateInvoice()
@@ -174,14 +154,14 @@ DemoTour buildCreateInvoice()
         u"Les ventes sont regroupées sous « Documents » : factures, devis, bons de commande, notes de crédit. Ouvrons les factures."_s,
         u"sidebar.documents-invoices"_s, { u"sidebar.documents"_s }, std::nullopt, DemoPlacement::Right);
     sidebar.hint = u"Cliquez sur « Factures », ou laissez Suivant le faire pour vous."_s;
-    sidebar.isDone = [](const DemoStepContext& context) { return path(context) == u"/documents/invoices"; };
+    sidebar.isDone = [](const DemoStepContext& context) { return context.path() == u"/documents/invoices"; };
     sidebar.onNext = [](DemoStepContext context) -> QCoro::Task<> { co_await context.go(u"/documents/invoices"_s, u"documents.create"_s); };
 
     DemoStep create = step(u"Le bouton Créer"_s,
         u"La liste montre vos factures avec leurs indicateurs. Le bouton « Créer » ouvre le formulaire d'une nouvelle facture, numérotée automatiquement."_s,
         u"documents.create"_s, {}, u"/documents/invoices"_s);
     create.hint = u"Cliquez sur « Créer », ou Suivant."_s;
-    create.isDone = [](const DemoStepContext& context) { return path(context).endsWith(u"/create"); };
+    create.isDone = [](const DemoStepContext& context) { return context.path().endsWith(u"/create"); };
     create.onNext = [](DemoStepContext context) -> QCoro::Task<> { co_await context.go(u"/documents/invoices/create"_s, u"documents.form.party"_s); };
 
     DemoStep party = step(u"Choisissez le client"_s,
@@ -213,7 +193,7 @@ DemoTour buildCreateInvoice()
         u"documents.form.save"_s);
     save.hint = u"Cliquez sur « Enregistrer », ou utilisez le bouton de cette bulle."_s;
     save.nextLabel = u"Enregistrer"_s;
-    save.isDone = [](const DemoStepContext& context) { return !path(context).endsWith(u"/create"); };
+    save.isDone = [](const DemoStepContext& context) { return !context.path().endsWith(u"/create"); };
     save.onNext = saveInvoice;
 
     DemoStep ready = step(u"Votre facture est prête"_s,
@@ -301,7 +281,7 @@ QCoro::Task<> openTrash(DemoStepContext context)
 {
     QPointer<DocumentsListDemoHandle> list = co_await context.waitForHandle<DocumentsListDemoHandle>(QString(DocumentsListDemoHandle::handleId));
     if (!list)
-        fail(u"La liste des documents n'est pas ouverte."_s);
+        failDemoStep(u"La liste des documents n'est pas ouverte."_s);
     list->setTrashShown(true);
     co_await waitForTarget(context, u"documents.trash"_s);
 }
@@ -383,7 +363,7 @@ QCoro::Task<OcrSessionDemoHandle*> assistant(DemoStepContext context)
 {
     OcrSessionDemoHandle* found = co_await context.waitForHandle<OcrSessionDemoHandle>(QString(OcrSessionDemoHandle::handleId));
     if (!found)
-        fail(u"La fenêtre Orvantis Intelligence n'est pas ouverte."_s);
+        failDemoStep(u"La fenêtre Orvantis Intelligence n'est pas ouverte."_s);
     co_return found;
 }
 
@@ -391,7 +371,7 @@ QCoro::Task<> openAssistant(DemoStepContext context)
 {
     const std::optional<OcrAssistantLauncher>& launcher = OcrAssistantLauncher::current();
     if (!launcher || !launcher->open)
-        fail(u"Contexte indisponible."_s);
+        failDemoStep(u"Contexte indisponible."_s);
     launcher->open();
     co_await waitForTarget(context, u"ocr.steps"_s);
 }
@@ -403,10 +383,10 @@ QCoro::Task<> chooseType(DemoStepContext context)
     while (ocr && ocr->offeredTypes().isEmpty() && Clock::now() < deadline)
         co_await QCoro::sleepFor(timingSlot().ocrPoll);
     if (!ocr)
-        fail(u"La fenêtre Orvantis Intelligence n'est pas ouverte."_s);
+        failDemoStep(u"La fenêtre Orvantis Intelligence n'est pas ouverte."_s);
     const QList<OcrOfferedType> types = ocr->offeredTypes();
     if (types.isEmpty())
-        fail(u"Aucun type de document disponible."_s);
+        failDemoStep(u"Aucun type de document disponible."_s);
     qint64 chosen = types.first().id;
     for (const OcrOfferedType& type : types) {
         if (type.slug == u"purchases" || type.expectsSupplier) {

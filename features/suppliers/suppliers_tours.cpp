@@ -1,16 +1,10 @@
 #include "suppliers_tours.h"
 
-#include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/shared/party_form_demo_handle.h"
+#include "features/customers/shared/party_form_tour.h"
 
 #include <QPointer>
-#include <QRegularExpression>
-#include <QSet>
-#include <QUrl>
-#include <qcorotimer.h>
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -19,25 +13,6 @@ namespace supplierstours {
 
 const QString kFormHandle = u"suppliers.form"_s;
 constexpr std::chrono::milliseconds kFormWait { 8000 };
-constexpr std::chrono::milliseconds kViesPoll { 150 };
-constexpr std::chrono::milliseconds kViesWait { 8000 };
-
-/** Ends the running action with the French message; the engine shows it translated. */
-[[noreturn]] void fail(const QString& french)
-{
-    throw std::runtime_error(zvTr(french).toStdString());
-}
-
-QString currentPath(const DemoStepContext& context)
-{
-    return QUrl(context.location()).path();
-}
-
-QString normalisedVat(const QString& text)
-{
-    static const QRegularExpression other(u"[^A-Za-z0-9]"_s);
-    return QString(text).remove(other).toUpper();
-}
 
 DemoStep step(QString title, QString body, QString target, std::optional<QString> route, DemoPlacement::Value placement, std::optional<QString> hint)
 {
@@ -68,13 +43,13 @@ DemoTour build()
         u"Les fournisseurs alimentent vos achats, Orvantis Intelligence et la boîte Peppol : un fournisseur reconnu, c'est un achat pré-rempli."_s,
         u"sidebar.suppliers"_s, std::nullopt, DemoPlacement::Right, u"Cliquez sur « Fournisseurs », ou Suivant."_s);
     sidebar.onNext = [](DemoStepContext context) -> QCoro::Task<> { co_await context.go(u"/suppliers"_s, u"suppliers.create"_s); };
-    sidebar.isDone = [](const DemoStepContext& context) { return currentPath(context) == "/suppliers"_L1; };
+    sidebar.isDone = [](const DemoStepContext& context) { return context.path() == "/suppliers"_L1; };
 
     DemoStep list = step(u"Ajouter un fournisseur"_s,
         u"Actifs ou archivés, colonne Tags, import et export CSV ou Excel, sélection multiple. « Ajouter un fournisseur » ouvre la fiche vierge."_s,
         u"suppliers.create"_s, u"/suppliers"_s, DemoPlacement::Auto, u"Cliquez sur « Ajouter un fournisseur », ou Suivant."_s);
     list.onNext = [](DemoStepContext context) -> QCoro::Task<> { co_await context.go(u"/suppliers/create"_s, u"suppliers.form.vat"_s); };
-    list.isDone = [](const DemoStepContext& context) { return currentPath(context) == "/suppliers/create"_L1; };
+    list.isDone = [](const DemoStepContext& context) { return context.path() == "/suppliers/create"_L1; };
 
     DemoStep vat = step(u"Le numéro de TVA d'abord"_s,
         u"Vérification VIES en direct, remplissage de la raison sociale et de l'adresse, et détection d'un fournisseur déjà encodé avec le même numéro (le doublon est refusé)."_s,
@@ -83,9 +58,9 @@ DemoTour build()
         QPointer<PartyFormDemoHandle> handle = co_await form(context);
         const QString number = co_await pickVat(context);
         if (!handle)
-            fail(u"Le formulaire fournisseur n'est pas ouvert."_s);
+            failDemoStep(u"Le formulaire fournisseur n'est pas ouvert."_s);
         handle->setVat(number);
-        co_await runVies(handle);
+        co_await PartyFormTour::runVies(handle);
     };
     vat.isDone = [](const DemoStepContext& context) {
         auto* handle = context.handle<PartyFormDemoHandle>(kFormHandle);
@@ -112,7 +87,7 @@ DemoTour build()
     save.fallbackTargets = { u"suppliers.form.header"_s };
     save.nextLabel = u"Enregistrer"_s;
     save.onNext = saveAndRecord;
-    save.isDone = [](const DemoStepContext& context) { return currentPath(context) != "/suppliers/create"_L1; };
+    save.isDone = [](const DemoStepContext& context) { return context.path() != "/suppliers/create"_L1; };
 
     DemoStep show = step(u"La fiche fournisseur"_s, u"Total des achats, impayés, achats par mois, documents et Peppol : l'historique complet du fournisseur."_s,
         u"suppliers.show.header"_s, std::nullopt, DemoPlacement::Auto, std::nullopt);
@@ -138,33 +113,16 @@ const QStringList& sampleVatNumbers()
     return numbers;
 }
 
-QString markedCompany(const QString& current, const QString& fallback)
-{
-    QString name = current.trimmed();
-    name.remove(demoMarker.toString());
-    name = name.trimmed();
-    if (name.isEmpty())
-        name = fallback;
-    return name + u' ' + demoMarker.toString();
-}
-
 QString firstFreeVat(const QStringList& used)
 {
-    QSet<QString> taken;
-    for (const QString& vat : used)
-        taken.insert(normalisedVat(vat));
-    for (const QString& number : sampleVatNumbers()) {
-        if (!taken.contains(number))
-            return number;
-    }
-    return sampleVatNumbers().first();
+    return PartyFormTour::firstFreeVat(sampleVatNumbers(), used);
 }
 
 QCoro::Task<PartyFormDemoHandle*> form(DemoStepContext context)
 {
     PartyFormDemoHandle* handle = co_await context.waitForHandle<PartyFormDemoHandle>(kFormHandle, kFormWait);
     if (!handle)
-        fail(u"Le formulaire fournisseur n'est pas ouvert."_s);
+        failDemoStep(u"Le formulaire fournisseur n'est pas ouvert."_s);
     co_return handle;
 }
 
@@ -186,36 +144,18 @@ QCoro::Task<QString> pickVat(DemoStepContext context)
     co_return firstFreeVat(used);
 }
 
-QCoro::Task<> runVies(PartyFormDemoHandle* handle)
-{
-    QPointer<PartyFormDemoHandle> guard(handle);
-    if (!guard)
-        co_return;
-    co_await guard->checkVies();
-    const auto deadline = std::chrono::steady_clock::now() + kViesWait;
-    while (guard && guard->viesStatus() == "checking"_L1 && std::chrono::steady_clock::now() < deadline)
-        co_await QCoro::sleepFor(kViesPoll);
-}
-
 QCoro::Task<> tagCompany(DemoStepContext context)
 {
     QPointer<PartyFormDemoHandle> handle = co_await form(context);
     if (handle)
-        handle->setCompanyName(markedCompany(handle->companyName(), defaultCompany.toString()));
+        handle->setCompanyName(PartyFormTour::markedCompany(handle->companyName(), defaultCompany.toString()));
 }
 
 QCoro::Task<> saveAndRecord(DemoStepContext context)
 {
-    QPointer<PartyFormDemoHandle> handle = co_await form(context);
-    if (!handle)
-        fail(u"Le formulaire fournisseur n'est pas ouvert."_s);
-    if (handle->companyName().trimmed().isEmpty())
-        handle->setCompanyName(markedCompany(QString(), defaultCompany.toString()));
-    handle->confirmDuplicate();
-    const std::optional<qint64> id = co_await handle->save();
-    if (!id)
-        fail(u"Le fournisseur n'a pas pu être enregistré."_s);
-    context.trackCreated(u"supplier"_s, *id, u"Fournisseur (démo)"_s);
+    PartyFormDemoHandle* handle = co_await form(context);
+    co_await PartyFormTour::saveAndTrack(
+        context, handle, { u"supplier"_s, u"Fournisseur (démo)"_s, defaultCompany.toString(), u"Le fournisseur n'a pas pu être enregistré."_s });
 }
 
 const DemoTour& createSupplierTour()

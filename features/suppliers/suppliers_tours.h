@@ -21,10 +21,7 @@ namespace SuppliersTours {
 /** The Belgian IBAN the tour enters. */
 inline constexpr QStringView sampleIban { u"BE68 5390 0754 7034" };
 inline constexpr QStringView defaultCompany { u"Fournisseur de démonstration" };
-inline constexpr QStringView demoMarker { u"(démo)" };
 
-/** The company name marked as a demo record: the trimmed name without any marker (the default when empty), a space, the marker. */
-[[nodiscard]] QString markedCompany(const QString& current, const QString& fallback);
 /** The first sample number that none of the VAT numbers uses (compared on ASCII letters and digits, upper-cased); the first when all are. */
 [[nodiscard]] QString firstFreeVat(const QStringList& used);
 
@@ -33,8 +30,6 @@ inline constexpr QStringView demoMarker { u"(démo)" };
 QCoro::Task<PartyFormDemoHandle*> form(DemoStepContext context);
 /** A sample VAT number that no supplier of the shop uses; never fails. */
 QCoro::Task<QString> pickVat(DemoStepContext context);
-/** Runs the form's VIES check and waits while it is "checking" (at most 8 s). */
-QCoro::Task<> runVies(PartyFormDemoHandle* handle);
 /** Marks the form's company name as a demo record. */
 QCoro::Task<> tagCompany(DemoStepContext context);
 /** Saves the form and records the new supplier for the clean-up; fails when nothing was saved. */

@@ -2,7 +2,6 @@
 
 #include "app/demo/demo_controller.h"
 #include "app/demo/spotlight_targets.h"
-#include "core/i18n.h"
 #include "global_search.h"
 
 #include <QGuiApplication>
@@ -10,8 +9,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <qcorotimer.h>
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -24,25 +21,12 @@ const QString kSearchHandle = QString(GlobalSearchDemoHandle::handleId);
 /** The pause after closing the form or the search, for its panel to leave. */
 constexpr std::chrono::milliseconds kCloseSettle { 350 };
 
-/** Ends the running action with the French message; the engine shows it translated. */
-[[noreturn]] void fail(const QString& french)
-{
-    throw std::runtime_error(zvTr(french).toStdString());
-}
-
-/** The demo engine's wait for a target (8 s unless a test shortened it). */
-std::chrono::milliseconds targetWait(const DemoStepContext& context)
-{
-    DemoController* demo = context.controller();
-    return demo ? demo->timings().targetAfterRoute : DemoTimings().targetAfterRoute;
-}
-
 /** The tags page's handle, waited for; the action fails when the page is not open. */
 QCoro::Task<QObject*> tagsPage(DemoStepContext context)
 {
     QObject* page = co_await context.waitForHandle<QObject>(kPageHandle);
     if (!page)
-        fail(u"La page Tags n'est pas ouverte."_s);
+        failDemoStep(u"La page Tags n'est pas ouverte."_s);
     co_return page;
 }
 
@@ -147,10 +131,10 @@ QCoro::Task<> openForm(DemoStepContext context)
     if (!context.handle<QObject>(kFormHandle)) {
         QPointer<QObject> page = co_await tagsPage(context);
         if (!page)
-            fail(u"La page Tags n'est pas ouverte."_s);
+            failDemoStep(u"La page Tags n'est pas ouverte."_s);
         QMetaObject::invokeMethod(page, "openForm", Q_ARG(QString, sampleTagName.toString()));
     }
-    co_await DemoTargetRegistry::waitFor(u"tags.form.name"_s, targetWait(context));
+    co_await DemoTargetRegistry::waitFor(u"tags.form.name"_s, context.targetWait());
     dropTextFocus();
 }
 
@@ -169,11 +153,11 @@ QCoro::Task<GlobalSearchDemoHandle*> openSearch(DemoStepContext context)
     if (!context.handle<GlobalSearchDemoHandle>(kSearchHandle)) {
         QPointer<QObject> page = co_await tagsPage(context);
         if (!page)
-            fail(u"La page Tags n'est pas ouverte."_s);
+            failDemoStep(u"La page Tags n'est pas ouverte."_s);
         QMetaObject::invokeMethod(page, "openSearch");
         (void)co_await context.waitForHandle<GlobalSearchDemoHandle>(kSearchHandle);
     }
-    co_await DemoTargetRegistry::waitFor(u"globalSearch.field"_s, targetWait(context));
+    co_await DemoTargetRegistry::waitFor(u"globalSearch.field"_s, context.targetWait());
     co_return context.handle<GlobalSearchDemoHandle>(kSearchHandle);
 }
 

@@ -1,52 +1,21 @@
 #include "customers_tours.h"
 
 #include "app/demo/demo_controller.h"
-#include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/customer_form_state.h"
 #include "features/customers/shared/party_form_demo_handle.h"
+#include "features/customers/shared/party_form_tour.h"
 
 #include <QPointer>
-#include <QRegularExpression>
-#include <QSet>
-#include <QUrl>
-#include <qcorotimer.h>
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace customerstours {
 
-using Clock = std::chrono::steady_clock;
-
-/** How long runVies waits for the check to leave "checking", and how often it looks. */
-constexpr std::chrono::milliseconds kViesWait { 8000 };
-constexpr std::chrono::milliseconds kViesPoll { 150 };
-const QString kDemoMark = u"(démo)"_s;
-
-/** Ends the running action with the French message; the engine shows it translated. */
-[[noreturn]] void fail(const QString& french)
-{
-    throw std::runtime_error(zvTr(french).toStdString());
-}
-
-QString path(const DemoStepContext& context)
-{
-    return QUrl(context.location()).path();
-}
-
 PartyFormDemoHandle* registeredForm(const DemoStepContext& context)
 {
     return context.handle<PartyFormDemoHandle>(QString(CustomerFormPageState::handleId));
-}
-
-/** A VAT number reduced to its letters and digits, in upper case. */
-QString vatKey(const QString& text)
-{
-    static const QRegularExpression other(u"[^A-Za-z0-9]"_s);
-    return QString(text).remove(other).toUpper();
 }
 
 DemoStep step(QString title, QString body, QString target, QStringList fallbacks = {}, std::optional<QString> route = std::nullopt,
@@ -79,14 +48,14 @@ DemoTour build()
         = step(u"Vos clients"_s, u"La base clients : particuliers et entreprises, listings TVA et intracommunautaires, import / export CSV ou Excel."_s,
             u"sidebar.customers"_s, { u"sidebar.customer-list"_s }, std::nullopt, DemoPlacement::Right);
     customers.hint = u"Cliquez sur « Clients », ou Suivant."_s;
-    customers.isDone = [](const DemoStepContext& context) { return path(context) == u"/customers"; };
+    customers.isDone = [](const DemoStepContext& context) { return context.path() == u"/customers"; };
     customers.onNext = [](DemoStepContext context) -> QCoro::Task<> { co_await context.go(u"/customers"_s, u"customers.create"_s); };
 
     DemoStep create
         = step(u"Créer un client"_s, u"La liste se filtre en direct, aussi par tag si vous en utilisez. Le bouton « Créer » ouvre la fiche vierge."_s,
             u"customers.create"_s, {}, u"/customers"_s);
     create.hint = u"Cliquez sur « Créer », ou Suivant."_s;
-    create.isDone = [](const DemoStepContext& context) { return path(context) == u"/customers/create"; };
+    create.isDone = [](const DemoStepContext& context) { return context.path() == u"/customers/create"; };
     create.onNext = [](DemoStepContext context) -> QCoro::Task<> { co_await context.go(u"/customers/create"_s, u"customers.form.vat"_s); };
 
     DemoStep type = step(u"Entreprise ou particulier"_s,
@@ -119,7 +88,7 @@ DemoTour build()
         u"customers.form.save"_s, { u"customers.form.header"_s });
     save.hint = u"Cliquez sur « Enregistrer », ou utilisez le bouton de cette bulle."_s;
     save.nextLabel = u"Enregistrer"_s;
-    save.isDone = [](const DemoStepContext& context) { return path(context) != u"/customers/create"; };
+    save.isDone = [](const DemoStepContext& context) { return context.path() != u"/customers/create"; };
     save.onNext = CustomersTours::saveCustomer;
 
     DemoStep show
@@ -148,49 +117,31 @@ const QStringList& builtInVatNumbers()
 
 void tagCompany(PartyFormDemoHandle& form, const QString& defaultName)
 {
-    // A name that held nothing but marks gets the default name too, rather than a bare " (démo)".
-    const QString base = QString(form.companyName()).remove(kDemoMark).trimmed();
-    form.setCompanyName((base.isEmpty() ? defaultName : base) + u' ' + kDemoMark);
-}
-
-QCoro::Task<> runVies(DemoStepContext context, PartyFormDemoHandle* form)
-{
-    (void)context;
-    QPointer<PartyFormDemoHandle> guarded(form);
-    if (!guarded)
-        co_return;
-    co_await guarded->checkVies();
-    const auto deadline = Clock::now() + kViesWait;
-    while (guarded && guarded->viesStatus() == u"checking" && Clock::now() < deadline)
-        co_await QCoro::sleepFor(kViesPoll);
+    form.setCompanyName(PartyFormTour::markedCompany(form.companyName(), defaultName));
 }
 
 QCoro::Task<QString> pickVat(DemoStepContext context)
 {
     const QStringList& numbers = builtInVatNumbers();
+    Repositories* repositories = context.repositories();
+    if (!repositories)
+        co_return numbers.first();
+    QStringList used;
     try {
-        Repositories* repositories = context.repositories();
-        if (!repositories)
-            co_return numbers.first();
         const Paginated<Customer> page = co_await repositories->customers.list({ .perPage = 200 });
-        QSet<QString> taken;
         for (const Customer& customer : page.items)
-            taken.insert(vatKey(customer.companyIdentification.value_or(QString())));
-        for (const QString& number : numbers) {
-            if (!taken.contains(number))
-                co_return number;
-        }
+            used.append(customer.companyIdentification.value_or(QString()));
     } catch (...) {
-        // The first number serves whatever went wrong.
+        co_return numbers.first(); // the first number serves whatever went wrong
     }
-    co_return numbers.first();
+    co_return PartyFormTour::firstFreeVat(numbers, used);
 }
 
 QCoro::Task<PartyFormDemoHandle*> form(DemoStepContext context)
 {
     PartyFormDemoHandle* found = co_await context.waitForHandle<PartyFormDemoHandle>(QString(CustomerFormPageState::handleId));
     if (!found)
-        fail(u"Le formulaire client n'est pas ouvert."_s);
+        failDemoStep(u"Le formulaire client n'est pas ouvert."_s);
     co_return found;
 }
 
@@ -201,21 +152,16 @@ QCoro::Task<> fillVat(DemoStepContext context)
         handle->setIndividual(false);
     const QString number = co_await pickVat(context);
     if (!handle)
-        fail(u"Le formulaire client n'est pas ouvert."_s);
+        failDemoStep(u"Le formulaire client n'est pas ouvert."_s);
     handle->setVat(number);
-    co_await runVies(context, handle);
+    co_await PartyFormTour::runVies(handle);
 }
 
 QCoro::Task<> saveCustomer(DemoStepContext context)
 {
-    QPointer<PartyFormDemoHandle> handle = co_await form(context);
-    if (handle->companyName().trimmed().isEmpty())
-        tagCompany(*handle, defaultCompanyName.toString());
-    handle->confirmDuplicate();
-    const std::optional<qint64> id = co_await handle->save();
-    if (!id)
-        fail(u"Le client n'a pas pu être enregistré."_s);
-    context.trackCreated(u"customer"_s, *id, u"Client (démo)"_s);
+    PartyFormDemoHandle* handle = co_await form(context);
+    co_await PartyFormTour::saveAndTrack(
+        context, handle, { u"customer"_s, u"Client (démo)"_s, defaultCompanyName.toString(), u"Le client n'a pas pu être enregistré."_s });
 }
 
 const DemoTour& createCustomerTour()

@@ -24,8 +24,6 @@ inline constexpr QStringView defaultCompanyName { u"Client de démonstration" };
 // The tour's actions, for its steps and for tests.
 /** Marks the company name with a single "(démo)": the form's name without its marks, else the default name. */
 void tagCompany(PartyFormDemoHandle& form, const QString& defaultName);
-/** Runs the form's VIES check and waits while it reads "checking", 8 s at most. */
-QCoro::Task<> runVies(DemoStepContext context, PartyFormDemoHandle* form);
 /** The first built-in number no customer of the account has (among the first 200), else the first one; never fails. */
 QCoro::Task<QString> pickVat(DemoStepContext context);
 /** The open customer form's handle; fails when none registers within the handle wait. */

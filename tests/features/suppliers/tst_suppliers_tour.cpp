@@ -5,6 +5,7 @@
 #include "app/demo/tour_registry.h"
 #include "await.h"
 #include "features/customers/shared/party_form_demo_handle.h"
+#include "features/customers/shared/party_form_tour.h"
 #include "features/suppliers/suppliers_tours.h"
 #include "test_env.h"
 #include "tour_test_rig.h"
@@ -90,7 +91,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, current);
         QFETCH(QString, marked);
-        QCOMPARE(SuppliersTours::markedCompany(current, SuppliersTours::defaultCompany.toString()), marked);
+        QCOMPARE(PartyFormTour::markedCompany(current, SuppliersTours::defaultCompany.toString()), marked);
     }
 
     void pickVatSkipsUsedNumbers()
