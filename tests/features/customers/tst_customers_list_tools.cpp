@@ -1,14 +1,12 @@
 #include "app/app_services.h"
-#include "await.h"
 #include "core/app_session.h"
 #include "core/files/save_file.h"
 #include "core/files/spreadsheet_reader.h"
-#include "data/models/auth_result.h"
 #include "data/repositories/repositories.h"
-#include "demo_data.h"
 #include "features/customers/customers_list_state.h"
 #include "features/customers/shared/party_import_modal/party_import_body_state.h"
 #include "qml_scene.h"
+#include "signed_in_services.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
@@ -163,9 +161,7 @@ private Q_SLOTS:
         QVERIFY(m_backend.start() > 0);
         m_save.folder = m_dir.path();
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
-        const AuthResult answer = await(m_services->repositories().auth.loginWithCode(DemoData::userEmail(), DemoData::userPassword(), std::nullopt, false));
-        QVERIFY(answer.token);
-        await(m_services->session().adoptToken(*answer.token, answer.user ? std::optional<QJsonObject>(answer.user->raw) : std::nullopt));
+        QVERIFY(signInEverydayUser(*m_services));
     }
     void init()
     {

@@ -3,14 +3,12 @@
 // the four key-figure tiles.
 
 #include "app/app_services.h"
-#include "await.h"
 #include "core/app_session.h"
-#include "data/models/auth_result.h"
 #include "data/repositories/repositories.h"
-#include "demo_data.h"
 #include "features/dashboard/dashboard_data_controller.h"
 #include "features/dashboard/dashboard_layout_controller.h"
 #include "qml_scene.h"
+#include "signed_in_services.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
@@ -76,9 +74,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_backend.start() > 0);
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
-        const AuthResult answer = await(m_services->repositories().auth.loginWithCode(DemoData::userEmail(), DemoData::userPassword(), std::nullopt, false));
-        QVERIFY(answer.token);
-        await(m_services->session().adoptToken(*answer.token, answer.user ? std::optional<QJsonObject>(answer.user->raw) : std::nullopt));
+        QVERIFY(signInEverydayUser(*m_services));
     }
     void cleanup() { m_scene.reset(); }
     void cleanupTestCase() { m_services.reset(); }

@@ -4,13 +4,12 @@
 
 #include "app/app_services.h"
 #include "app/demo/spotlight_targets.h"
-#include "await.h"
 #include "core/app_session.h"
 #include "core/files/save_file.h"
-#include "data/models/auth_result.h"
 #include "data/repositories/repositories.h"
 #include "features/inventory/inventory_page_state.h"
 #include "qml_scene.h"
+#include "signed_in_services.h"
 #include "stand_in_backend.h"
 #include "stand_in_session.h"
 #include "test_env.h"
@@ -121,9 +120,7 @@ private Q_SLOTS:
         QVERIFY(m_backend.start() > 0);
         ZvToasts::instance()->attachHost(&m_toastHost);
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"app.ini"_s)));
-        const AuthResult answer = await(m_services->repositories().auth.loginWithCode(DemoData::userEmail(), DemoData::userPassword(), std::nullopt, false));
-        QVERIFY(answer.token);
-        await(m_services->session().adoptToken(*answer.token, answer.user ? std::optional<QJsonObject>(answer.user->raw) : std::nullopt));
+        QVERIFY(signInEverydayUser(*m_services));
     }
     void cleanupTestCase()
     {
