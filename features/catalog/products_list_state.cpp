@@ -261,17 +261,23 @@ QVariantList ProductsListPageState::viewChipList() const
 
 void ProductsListPageState::preload()
 {
-    [](QPointer<ProductsListPageState> self, Repositories* repositories) -> QCoro::Task<> {
-        try {
-            QList<ProductCategory> tree = co_await repositories->products.categories();
-            if (self) {
-                self->m_categories = std::move(tree);
-                self->rebuild();
+    // The categories once for the page, not again with every search.
+    if (!m_categoriesAsked) {
+        m_categoriesAsked = true;
+        [](QPointer<ProductsListPageState> self, Repositories* repositories) -> QCoro::Task<> {
+            try {
+                QList<ProductCategory> tree = co_await repositories->products.categories();
+                if (self) {
+                    self->m_categories = std::move(tree);
+                    self->rebuild();
+                }
+            } catch (...) {
+                // The category options keep what they had; the next load asks again.
+                if (self)
+                    self->m_categoriesAsked = false;
             }
-        } catch (...) {
-            // the category options keep what they had
-        }
-    }(this, repos());
+        }(this, repos());
+    }
     preloadTags();
 }
 

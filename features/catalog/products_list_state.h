@@ -121,5 +121,6 @@ private:
 
     QString m_view = QStringLiteral("catalogue");
     QList<ProductCategory> m_categories;
+    bool m_categoriesAsked = false; // read or being read; a failed read asks again on the next load
     QSet<qint64> m_toggling;
 };

@@ -236,6 +236,30 @@ private Q_SLOTS:
         QCOMPARE(passed, kept);
     }
 
+    // The category options are read once for the page, again on the next load only after a failed read.
+    void categoriesAreReadOnceForThePage()
+    {
+        const QString categories = u"/api/mobile/product-categories"_s;
+        ProductsListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, categories).size(), 1);
+        QVERIFY(f.settle([&] { f.state->reload(); }));
+        QTest::qWait(100);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, categories).size(), 1);
+        QVERIFY(!f.state->categories().isEmpty());
+
+        m_backend.clearRequests();
+        ProductsListFixture failed(m_backend, prefsPath());
+        m_backend.setFault(u"GET"_s, categories, Fault::json(500, QJsonObject {}));
+        QVERIFY(failed.start());
+        QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, categories).size(), 1);
+        QTest::qWait(100);
+        m_backend.clearFaults();
+        QVERIFY(failed.settle([&] { failed.state->reload(); }));
+        QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, categories).size(), 2);
+        QTRY_VERIFY(!failed.state->categories().isEmpty());
+    }
+
     void searchAndSortsOnTheLoadedRows()
     {
         ProductsListProbe state;
