@@ -2,6 +2,7 @@
 
 #include "app/demo/demo_controller.h"
 #include "app/demo/peppol_demo_data.h"
+#include "app/pages/page_context.h"
 #include "app/router/app_router.h"
 #include "app/router/splash_gate.h"
 #include "app/shell/shell_controller.h"
@@ -18,6 +19,8 @@
 #include "data/models/product.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
 #include "ui/theme/zv_theme.h"
 #include "ui/theme/zv_theme_controller.h"
 #include "ui/theme/zv_tokens.h"
@@ -55,6 +58,19 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
           },
           this))
     , m_router(new AppRouter(*m_session, *m_splashGate, this))
+    , m_pageContext(new PageContext({ .session = *m_session,
+                                        .repositories = *m_repositories,
+                                        .prefs = *m_prefs,
+                                        .urlOpener = *m_urlOpener,
+                                        .overlays = *ZvOverlays::instance(),
+                                        .toasts = *ZvToasts::instance(),
+                                        .i18n = *ZvI18n::instance(),
+                                        .navigate =
+                                            [router = QPointer<AppRouter>(m_router)](const QString& location) {
+                                                if (router)
+                                                    router->go(location);
+                                            } },
+          this))
 {
     m_router->setShellHooks(PageRegistry::application().shellHooks());
     m_demo->registerHandle(u"peppol.demoData"_s, m_peppolDemoData);
@@ -80,6 +96,9 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
 
 AppServices::~AppServices()
 {
+    // Pages hold the context and it holds the session: it goes first.
+    delete m_pageContext;
+    m_pageContext = nullptr;
     if (s_instance == this) {
         s_instance = nullptr;
         setOpsNavigator({});

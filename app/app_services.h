@@ -17,6 +17,7 @@ class PeppolDemoData;
 class ShellController;
 class AppSession;
 class NotificationsService;
+class PageContext;
 class QNetworkAccessManager;
 class Repositories;
 class SecureStore;
@@ -61,6 +62,8 @@ public:
     [[nodiscard]] DemoController& demo() const { return *m_demo; }
     [[nodiscard]] PeppolDemoData& peppolDemoData() const { return *m_peppolDemoData; }
     [[nodiscard]] AppRouter& router() const { return *m_router; }
+    /** What the pages reach of the application (published to QML as AppServices.pageContext). */
+    [[nodiscard]] PageContext& pageContext() const { return *m_pageContext; }
 
     /** Starts the background loads of start-up, without awaiting them (theme modes, session restore, shell and demo state), and the splash gate's delay. */
     void start();
@@ -83,4 +86,5 @@ private:
     DemoController* m_demo;
     PeppolDemoData* m_peppolDemoData;
     AppRouter* m_router;
+    PageContext* m_pageContext;
 };

@@ -11,6 +11,7 @@ AppServicesQml::AppServicesQml(AppServices& services)
     , m_repositories(new RepositoriesHolder(services.repositories(), this))
     , m_urlOpener(new UrlOpenerHolder(services.urlOpener(), this))
     , m_demo(&services.demo())
+    , m_pageContext(&services.pageContext())
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/demo/demo_controller.h"
+#include "app/pages/page_context.h"
 #include "app/router/app_router.h"
 #include "core/app_session.h"
 #include "service_holders.h"
@@ -27,6 +28,8 @@ class AppServicesQml : public QObject {
     Q_PROPERTY(RepositoriesHolder* repositories READ repositories CONSTANT)
     Q_PROPERTY(UrlOpenerHolder* urlOpener READ urlOpener CONSTANT)
     Q_PROPERTY(DemoController* demo READ demo CONSTANT)
+    /** What every page state binds: `context: AppServices.pageContext`. */
+    Q_PROPERTY(PageContext* pageContext READ pageContext CONSTANT)
 
 public:
     // Not default-constructible: Qt 6.4 builds a QML singleton with its default constructor when
@@ -41,6 +44,7 @@ public:
     [[nodiscard]] RepositoriesHolder* repositories() const { return m_repositories; }
     [[nodiscard]] UrlOpenerHolder* urlOpener() const { return m_urlOpener; }
     [[nodiscard]] DemoController* demo() const { return m_demo; }
+    [[nodiscard]] PageContext* pageContext() const { return m_pageContext; }
 
 private:
     AppSession* m_session;
@@ -48,6 +52,7 @@ private:
     RepositoriesHolder* m_repositories;
     UrlOpenerHolder* m_urlOpener;
     DemoController* m_demo;
+    PageContext* m_pageContext;
 };
 
 /** The QML face of the application's one AppRouter: the singleton AppRouter of Orvantis.App. */

@@ -303,9 +303,12 @@ void setOpsServices(UrlOpener* urlOpener, AppSession* session)
 
 void opsOpenUrl(const QString& text)
 {
-    UrlOpener* opener = opsUrlOpener();
-    if (!opener)
-        return;
+    if (UrlOpener* opener = opsUrlOpener())
+        opsOpenUrl(*opener, text);
+}
+
+void opsOpenUrl(UrlOpener& opener, const QString& text)
+{
     const QUrl url(text.trimmed(), QUrl::TolerantMode);
     if (!url.isValid())
         return;
@@ -315,7 +318,7 @@ void opsOpenUrl(const QString& text)
         return;
     bool opened = false;
     try {
-        opened = opener->openAddress(url);
+        opened = opener.openAddress(url);
     } catch (...) {
         qCDebug(lcOps) << "opening an address failed";
     }

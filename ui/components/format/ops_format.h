@@ -102,6 +102,8 @@ void setOpsServices(UrlOpener* urlOpener, AppSession* session);
  * address to the clipboard.
  */
 void opsOpenUrl(const QString& text);
+/** The same through the given opener. */
+void opsOpenUrl(UrlOpener& opener, const QString& text);
 
 // --- Error report --------------------------------------------------------------------------------
 

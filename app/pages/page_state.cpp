@@ -1,0 +1,77 @@
+#include "page_state.h"
+
+#include "core/app_session.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/overlays/zv_overlays.h"
+
+PageState::PageState(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void PageState::setContext(PageContext* context)
+{
+    if (m_context == context)
+        return;
+    m_context = context;
+    Q_EMIT contextChanged();
+    if (m_context)
+        contextReady();
+}
+
+void PageState::go(const QString& location) const
+{
+    if (m_context)
+        m_context->go(location);
+}
+
+bool PageState::Guard::alive() const
+{
+    if (!m_state)
+        return false;
+    return !m_generation || *m_generation == m_state->m_generation;
+}
+
+AppSession* PageState::session() const
+{
+    return m_context ? &m_context->session() : nullptr;
+}
+
+Repositories* PageState::repositories() const
+{
+    return m_context ? &m_context->repositories() : nullptr;
+}
+
+Prefs* PageState::prefs() const
+{
+    return m_context ? &m_context->prefs() : nullptr;
+}
+
+std::optional<QString> PageState::report(std::exception_ptr failure, const QString& fallback, PageContext::Report how) const
+{
+    if (m_context)
+        return m_context->report(std::move(failure), fallback, how);
+    return fallback;
+}
+
+void PageState::toast(const QString& message, int type) const
+{
+    if (m_context)
+        m_context->toast(message, type);
+}
+
+QCoro::Task<bool> PageState::confirm(ZvConfirmOptions options)
+{
+    QPointer<PageContext> context = m_context;
+    if (!context)
+        co_return false;
+    co_return co_await context->confirm(std::move(options));
+}
+
+void PageState::openUrl(const QString& address) const
+{
+    if (m_context)
+        m_context->openUrl(address);
+}
+
+#include "moc_page_state.cpp"

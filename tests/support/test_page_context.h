@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/pages/page_context.h"
+#include "core/zv_i18n.h"
+#include "stand_in_session.h"
+#include "test_env.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QString>
+#include <QStringList>
+
+/**
+ * A signed-in page over the stand-in: the session of StandInSession, a recording URL opener, and the page context a
+ * state binds, whose navigation is recorded in `locations` (nothing else moves). The kit's overlays and toasts are
+ * the process's, so a test's dialog harness answers them and its toasts are read from ZvToasts.
+ */
+struct TestPageContext : StandInSession {
+    RecordingUrlOpener opener;
+    QStringList locations;
+    PageContext context { PageContext::Services { .session = session,
+        .repositories = repositories,
+        .prefs = prefs,
+        .urlOpener = opener,
+        .overlays = *ZvOverlays::instance(),
+        .toasts = *ZvToasts::instance(),
+        .i18n = *ZvI18n::instance(),
+        .navigate = [this](const QString& location) { locations.append(location); } } };
+
+    TestPageContext(StandInBackend& backend, const QString& prefsPath, const StandInSessionOptions& options)
+        : StandInSession(backend, prefsPath, options)
+    {
+    }
+    TestPageContext(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds timeLimit = std::chrono::milliseconds(3000), qint64 userId = 1)
+        : StandInSession(backend, prefsPath, timeLimit, userId)
+    {
+    }
+    /** The last location a page went to; empty when none. */
+    [[nodiscard]] QString lastLocation() const { return locations.isEmpty() ? QString() : locations.last(); }
+};
