@@ -78,10 +78,7 @@ private:
     AnsweredDialogs m_dialogs;
     int m_prefs = 0;
 
-    std::unique_ptr<TestPageContext> fixture()
-    {
-        return std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)));
-    }
+    std::unique_ptr<TestPageContext> fixture() { return std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs))); }
     static void clearToasts()
     {
         for (const auto& entry : ZvToasts::instance()->toasts()->entries())
@@ -133,8 +130,7 @@ private Q_SLOTS:
         QVERIFY((page->session.state() == SessionState::signedIn));
         PageProbeState state;
         state.setContext(&page->context);
-        const std::optional<QString> shown
-            = state.report(pageFailureOf(failure), fallback, quiet ? PageContext::Report::Quiet : PageContext::Report::Toast);
+        const std::optional<QString> shown = state.report(pageFailureOf(failure), fallback, quiet ? PageContext::Report::Quiet : PageContext::Report::Toast);
         if (expires) {
             QVERIFY(!shown);
             QTRY_COMPARE(page->session.state(), SessionState::signedOut);
