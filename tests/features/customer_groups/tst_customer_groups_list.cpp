@@ -360,6 +360,15 @@ private Q_SLOTS:
         QCOMPARE(f.locations, (QStringList { u"/customer-groups/create"_s, u"/customer-groups/"_s + f.state->result()->items.first().token + u"/edit"_s }));
         QCOMPARE(f.state->revealIndex(f.state->result()->items.at(2).id), 2);
     }
+
+    // The unavailable banner's way out opens the web front end's groups page through the page's opener.
+    void openWebOpensTheGroupsPage()
+    {
+        GroupsListFixture f(m_backend, prefsPath());
+        f.state->openWeb();
+        QCOMPARE(f.opener.opened, QList<QUrl> { QUrl(CustomerGroupsUi::webPage()) });
+        QVERIFY(f.opener.opened.first().path().endsWith(u"/customer-groups"_s));
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestCustomerGroupsList)
