@@ -26,8 +26,7 @@ Rectangle {
     CustomerGroupFormState {
         id: groupState
         objectName: "customerGroupFormState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         shopKey: ShellController.shop ? ShellController.shop.currentShopId : null
         token: root.token
     }
@@ -75,6 +74,7 @@ Rectangle {
             CustomerGroupsUnavailableBanner {
                 visible: groupState.unavailable
                 width: parent.width
+                onOpenWebRequested: groupState.openWeb()
             }
 
             ZvCard {

@@ -23,8 +23,7 @@ Rectangle {
     CustomerGroupsPageState {
         id: listState
         objectName: "customerGroupsPageState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         shopKey: ShellController.shop ? ShellController.shop.currentShopId : null
         initialSearch: root.initialSearch
     }
@@ -104,6 +103,7 @@ Rectangle {
             CustomerGroupsUnavailableBanner {
                 visible: listState.unavailable
                 width: parent.width
+                onOpenWebRequested: listState.openWeb()
             }
 
             ZvCard {

@@ -2,8 +2,13 @@ import QtQuick
 import Orvantis.Ui
 import Orvantis.CustomerGroups
 
-// Shown when the backend does not publish the customer groups: the notice and a way to the web front end's page.
+// Shown when the backend does not publish the customer groups: the notice and a way to the web front end's page,
+// which the page opens.
 ZvBanner {
+    id: banner
+
+    signal openWebRequested()
+
     objectName: "customerGroupsUnavailableBanner"
     variant: ZvBannerVariant.Info
     icon: ZvIcons.solid(0xF05A)
@@ -16,7 +21,7 @@ ZvBanner {
             variant: ZvButtonVariant.Secondary
             size: ZvButtonSize.Sm
             icon: ZvIcons.solid(0xF35D)
-            action: () => CustomerGroupsUi.openWeb()
+            action: () => banner.openWebRequested()
         }
     }
 }

@@ -1,11 +1,9 @@
 #include "customer_group_form_state.h"
 
-#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "customer_group_member_search.h"
 #include "customer_groups_common.h"
 #include "data/repositories/repositories.h"
-#include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QStringList>
@@ -30,31 +28,9 @@ QString memberHaystack(const CustomerGroupMember& member)
 } // namespace
 
 CustomerGroupFormState::CustomerGroupFormState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
     m_savedSnapshot = snapshot();
-}
-
-void CustomerGroupFormState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_repositoriesHolder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT repositoriesChanged();
-}
-
-void CustomerGroupFormState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-}
-
-void CustomerGroupFormState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT sessionChanged();
 }
 
 void CustomerGroupFormState::setShopKey(const QVariant& key)
@@ -219,23 +195,22 @@ void CustomerGroupFormState::apply(const CustomerGroup& group)
 
 QCoro::Task<> CustomerGroupFormState::doLoadGroup()
 {
-    if (!m_repositories)
+    Repositories* repositories = this->repositories();
+    if (!repositories)
         co_return;
-    QPointer<CustomerGroupFormState> self(this);
+    const Guard guard = this->guard();
     std::exception_ptr failure;
     std::optional<CustomerGroup> found;
     try {
-        found = co_await m_repositories->customerGroups.findByToken(m_token);
+        found = co_await repositories->customerGroups.findByToken(m_token);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!guard)
         co_return;
     if (failure) {
-        if (readApiFailure(failure).unauthorized()) {
-            opsReportError(failure, std::nullopt, m_session);
+        if (!report(failure, QString(), PageContext::Report::Quiet))
             co_return;
-        }
         m_loadingGroup = false;
         if (customerGroupsUnavailable(failure))
             m_unavailable = true;
@@ -265,19 +240,20 @@ void CustomerGroupFormState::loadMembers()
 
 QCoro::Task<> CustomerGroupFormState::doLoadMembers()
 {
-    if (!m_repositories)
+    Repositories* repositories = this->repositories();
+    if (!repositories)
         co_return;
-    QPointer<CustomerGroupFormState> self(this);
+    const Guard guard = this->guard();
     m_membersLoading = true;
     Q_EMIT membersChanged();
     std::exception_ptr failure;
     QList<CustomerGroupMember> members;
     try {
-        members = co_await m_repositories->customerGroups.members(m_token);
+        members = co_await repositories->customerGroups.members(m_token);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!guard)
         co_return;
     m_membersLoading = false;
     if (failure) {
@@ -286,7 +262,7 @@ QCoro::Task<> CustomerGroupFormState::doLoadMembers()
             m_unavailable = true;
             Q_EMIT groupChanged();
         } else {
-            opsReportError(failure, std::nullopt, m_session);
+            report(failure);
         }
     } else {
         m_members = members;
@@ -310,9 +286,10 @@ void CustomerGroupFormState::save()
 
 QCoro::Task<> CustomerGroupFormState::doSave()
 {
-    if (!m_repositories)
+    Repositories* repositories = this->repositories();
+    if (!repositories)
         co_return;
-    QPointer<CustomerGroupFormState> self(this);
+    const Guard guard = this->guard();
     m_saving = true;
     setNameError(QString());
     Q_EMIT savingChanged();
@@ -321,24 +298,24 @@ QCoro::Task<> CustomerGroupFormState::doSave()
     std::exception_ptr failure;
     try {
         if (editing)
-            (void)co_await m_repositories->customerGroups.update(m_token, fields);
+            (void)co_await repositories->customerGroups.update(m_token, fields);
         else
-            (void)co_await m_repositories->customerGroups.create(fields);
+            (void)co_await repositories->customerGroups.create(fields);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!guard)
         co_return;
     if (failure) {
         m_saving = false;
         Q_EMIT savingChanged();
-        customerGroupsReportError(failure, zvTr(u"Impossible d'enregistrer le groupe."_s), m_session);
+        reportFailure(failure, zvTr(u"Impossible d'enregistrer le groupe."_s));
         Q_EMIT saveFinished(false);
         co_return;
     }
-    ZvToasts::instance()->show(editing ? zvTr(u"Groupe mis à jour"_s) : zvTr(u"Groupe créé avec succès"_s), ZvToasts::Success);
+    toast(editing ? zvTr(u"Groupe mis à jour"_s) : zvTr(u"Groupe créé avec succès"_s), ZvToasts::Success);
     Q_EMIT saveFinished(true);
-    opsGo(u"/customer-groups"_s);
+    go(u"/customer-groups"_s);
 }
 
 void CustomerGroupFormState::pickIcon()
@@ -348,12 +325,12 @@ void CustomerGroupFormState::pickIcon()
 
 QCoro::Task<> CustomerGroupFormState::doPickIcon()
 {
-    QPointer<CustomerGroupFormState> self(this);
+    const Guard guard = this->guard();
     const std::optional<QString> chosen = co_await showCustomerGroupIconPicker(m_icon);
-    if (!self || !chosen)
+    if (!guard || !chosen)
         co_return;
     setIcon(*chosen);
-    ZvToasts::instance()->show(zvTr(u"Icône sélectionnée"_s), ZvToasts::Success);
+    toast(zvTr(u"Icône sélectionnée"_s), ZvToasts::Success);
 }
 
 void CustomerGroupFormState::addMembers()
@@ -373,7 +350,7 @@ void CustomerGroupFormState::memberAdded(std::optional<qint64> count)
 
 QCoro::Task<> CustomerGroupFormState::doAddMembers()
 {
-    if (!m_repositories)
+    if (!repositories())
         co_return;
     QPointer<CustomerGroupFormState> self(this);
     co_await showCustomerGroupMemberModal(
@@ -381,7 +358,7 @@ QCoro::Task<> CustomerGroupFormState::doAddMembers()
             if (self)
                 self->memberAdded(count);
         },
-        &m_repositories->customerGroups, m_token, m_session);
+        context(), m_token);
 }
 
 void CustomerGroupFormState::removeMember(qint64 customerId)
@@ -393,24 +370,25 @@ void CustomerGroupFormState::removeMember(qint64 customerId)
 
 QCoro::Task<> CustomerGroupFormState::doRemoveMember(qint64 customerId)
 {
-    if (!m_repositories)
+    Repositories* repositories = this->repositories();
+    if (!repositories)
         co_return;
-    QPointer<CustomerGroupFormState> self(this);
+    const Guard guard = this->guard();
     m_removing.insert(customerId);
     Q_EMIT membersChanged();
     std::exception_ptr failure;
     std::optional<qint64> count;
     try {
-        count = co_await m_repositories->customerGroups.removeMember(m_token, customerId);
+        count = co_await repositories->customerGroups.removeMember(m_token, customerId);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!guard)
         co_return;
     m_removing.remove(customerId);
     if (failure) {
         Q_EMIT membersChanged();
-        customerGroupsReportError(failure, zvTr(u"Impossible de retirer ce client."_s), m_session);
+        reportFailure(failure, zvTr(u"Impossible de retirer ce client."_s));
         Q_EMIT removeFinished(customerId, false);
         co_return;
     }
@@ -418,11 +396,22 @@ QCoro::Task<> CustomerGroupFormState::doRemoveMember(qint64 customerId)
         m_members->removeIf([customerId](const CustomerGroupMember& member) { return member.id == customerId; });
     m_memberCount = count.value_or(m_members ? m_members->size() : 0);
     Q_EMIT membersChanged();
-    ZvToasts::instance()->show(zvTr(u"Client retiré du groupe"_s), ZvToasts::Success);
+    toast(zvTr(u"Client retiré du groupe"_s), ZvToasts::Success);
     Q_EMIT removeFinished(customerId, true);
 }
 
 void CustomerGroupFormState::backToList()
 {
-    opsGo(u"/customer-groups"_s);
+    go(u"/customer-groups"_s);
+}
+
+void CustomerGroupFormState::openWeb() const
+{
+    openUrl(CustomerGroupsUi::webPage());
+}
+
+void CustomerGroupFormState::reportFailure(const std::exception_ptr& failure, const QString& fallback)
+{
+    if (!customerGroupsWarnUnavailable(failure, context()))
+        report(failure, fallback);
 }

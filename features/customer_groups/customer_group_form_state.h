@@ -1,12 +1,10 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/customer_group.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -14,21 +12,18 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
+#include <exception>
 #include <optional>
-
-class Repositories;
 
 /**
  * The state of the customer group form ("/customer-groups/create", "/customer-groups/<token>/edit"): the group's
  * properties with their unsaved mark, the save, and in edit mode the group (from CustomerGroupsCache, else fetched)
  * and its members with their filter, removal and the member search modal.
  */
-class CustomerGroupFormState : public QObject {
+class CustomerGroupFormState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
     Q_PROPERTY(QVariant shopKey READ shopKey WRITE setShopKey NOTIFY shopKeyChanged)
     /** The group to edit; empty for a new group. Read when the page starts. */
     Q_PROPERTY(QString token READ token WRITE setToken NOTIFY tokenChanged)
@@ -65,11 +60,6 @@ class CustomerGroupFormState : public QObject {
 public:
     explicit CustomerGroupFormState(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories); // for tests
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] QVariant shopKey() const { return m_shopKey; }
     void setShopKey(const QVariant& key);
     [[nodiscard]] QString token() const { return m_token; }
@@ -122,12 +112,12 @@ public:
     Q_INVOKABLE void addMembers();
     Q_INVOKABLE void removeMember(qint64 customerId);
     Q_INVOKABLE void backToList();
+    /** Opens the web front end's customer-groups page (the unavailable banner's way out). */
+    Q_INVOKABLE void openWeb() const;
     /** What the member modal reports after each attachment (the group's new count, when the answer had one). */
     void memberAdded(std::optional<qint64> count);
 
 Q_SIGNALS:
-    void repositoriesChanged();
-    void sessionChanged();
     void shopKeyChanged();
     void tokenChanged();
     void valuesChanged();
@@ -151,10 +141,9 @@ private:
     QCoro::Task<> doRemoveMember(qint64 customerId);
     void apply(const CustomerGroup& group);
     void setNameError(const QString& error);
+    /** A failed action: the unavailable warning, else the report with the fallback. */
+    void reportFailure(const std::exception_ptr& failure, const QString& fallback);
 
-    RepositoriesHolder* m_repositoriesHolder = nullptr;
-    Repositories* m_repositories = nullptr;
-    QPointer<AppSession> m_session;
     QVariant m_shopKey;
     QString m_token;
     bool m_started = false;

@@ -4,6 +4,7 @@
 #include "customer_group_icons.h"
 #include "customer_groups_common.h"
 #include "data/repositories/customer_groups_repository.h"
+#include "data/repositories/repositories.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -11,12 +12,10 @@
 
 using namespace Qt::StringLiterals;
 
-CustomerGroupMemberSearch::CustomerGroupMemberSearch(CustomerGroupsRepository& repository, QString token, Added onAdded, AppSession* session, QObject* parent)
-    : QObject(parent)
-    , m_repository(&repository)
+CustomerGroupMemberSearch::CustomerGroupMemberSearch(QString token, Added onAdded, QObject* parent)
+    : PageState(parent)
     , m_token(std::move(token))
     , m_onAdded(std::move(onAdded))
-    , m_session(session)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(250);
@@ -57,7 +56,7 @@ void CustomerGroupMemberSearch::setText(const QString& text)
         m_timer.start();
         return;
     }
-    ++m_generation;
+    (void)newGeneration();
     m_results.reset();
     m_searching = false;
     Q_EMIT resultsChanged();
@@ -65,24 +64,26 @@ void CustomerGroupMemberSearch::setText(const QString& text)
 
 QCoro::Task<> CustomerGroupMemberSearch::doSearch(QString query)
 {
-    QPointer<CustomerGroupMemberSearch> self(this);
-    const int generation = ++m_generation;
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    const Guard guard = newGeneration();
     m_searching = true;
     Q_EMIT resultsChanged();
     std::exception_ptr failure;
     QList<CustomerGroupMember> found;
     try {
-        found = co_await m_repository->searchCustomers(m_token, query);
+        found = co_await repositories->customerGroups.searchCustomers(m_token, query);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self || m_closed || generation != m_generation)
+    if (!guard || m_closed)
         co_return;
     m_searching = false;
     m_results = failure ? QList<CustomerGroupMember>() : found;
     Q_EMIT resultsChanged();
     if (failure)
-        customerGroupsReportError(failure, std::nullopt, m_session);
+        reportFailure(failure, QString());
     Q_EMIT searched();
 }
 
@@ -95,22 +96,25 @@ void CustomerGroupMemberSearch::add(qint64 customerId)
 
 QCoro::Task<> CustomerGroupMemberSearch::doAdd(qint64 customerId)
 {
-    QPointer<CustomerGroupMemberSearch> self(this);
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    const Guard guard = this->guard();
     m_adding.insert(customerId);
     Q_EMIT resultsChanged();
     std::exception_ptr failure;
     std::optional<qint64> count;
     try {
-        count = co_await m_repository->addMember(m_token, customerId);
+        count = co_await repositories->customerGroups.addMember(m_token, customerId);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self || m_closed)
+    if (!guard || m_closed)
         co_return;
     m_adding.remove(customerId);
     if (failure) {
         Q_EMIT resultsChanged();
-        customerGroupsReportError(failure, zvTr(u"Impossible d'ajouter ce client."_s), m_session);
+        reportFailure(failure, zvTr(u"Impossible d'ajouter ce client."_s));
         Q_EMIT addFinished(customerId, false);
         co_return;
     }
@@ -119,7 +123,7 @@ QCoro::Task<> CustomerGroupMemberSearch::doAdd(qint64 customerId)
     Q_EMIT resultsChanged();
     if (m_onAdded)
         m_onAdded(count);
-    ZvToasts::instance()->show(zvTr(u"Client ajouté au groupe"_s), ZvToasts::Success);
+    toast(zvTr(u"Client ajouté au groupe"_s), ZvToasts::Success);
     Q_EMIT addFinished(customerId, true);
 }
 
@@ -127,14 +131,21 @@ void CustomerGroupMemberSearch::close()
 {
     m_closed = true;
     m_timer.stop();
-    ++m_generation;
+    (void)newGeneration();
 }
 
-QCoro::Task<> showCustomerGroupMemberModal(CustomerGroupMemberSearch::Added onAdded, CustomerGroupsRepository* repository, QString token, AppSession* session)
+void CustomerGroupMemberSearch::reportFailure(const std::exception_ptr& failure, const QString& fallback)
 {
-    if (!repository)
+    if (!customerGroupsWarnUnavailable(failure, context()))
+        report(failure, fallback);
+}
+
+QCoro::Task<> showCustomerGroupMemberModal(CustomerGroupMemberSearch::Added onAdded, PageContext* context, QString token)
+{
+    if (!context)
         co_return;
-    QPointer<CustomerGroupMemberSearch> search = new CustomerGroupMemberSearch(*repository, token, std::move(onAdded), session);
+    QPointer<CustomerGroupMemberSearch> search = new CustomerGroupMemberSearch(token, std::move(onAdded));
+    search->setContext(context);
     ZvModalOptions modal;
     modal.content = QUrl(u"qrc:/Orvantis/CustomerGroups/CustomerGroupMemberSearchBody.qml"_s);
     modal.title = zvTr(u"Ajouter un client"_s);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/customer_group.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QTimer>
@@ -16,14 +15,12 @@
 #include <functional>
 #include <optional>
 
-class CustomerGroupsRepository;
-
 /**
  * The body state of the "Ajouter un client" modal: the customers found for the typed text (searched 250 ms after the
  * last change, from 2 characters; the last started search wins) and their attachment to the group, reported to the
- * form after each one. Nothing is applied or reported once the modal has closed.
+ * form after each one. Nothing is applied or reported once the modal has closed. The form gives it its context.
  */
-class CustomerGroupMemberSearch : public QObject {
+class CustomerGroupMemberSearch : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the group form")
@@ -39,7 +36,7 @@ class CustomerGroupMemberSearch : public QObject {
 public:
     using Added = std::function<void(std::optional<qint64>)>;
 
-    CustomerGroupMemberSearch(CustomerGroupsRepository& repository, QString token, Added onAdded, AppSession* session, QObject* parent = nullptr);
+    CustomerGroupMemberSearch(QString token, Added onAdded, QObject* parent = nullptr);
 
     [[nodiscard]] QString query() const { return m_query; }
     [[nodiscard]] bool tooShort() const;
@@ -70,20 +67,20 @@ private:
     QCoro::Task<> doSearch(QString query);
     QCoro::Task<> doAdd(qint64 customerId);
 
-    CustomerGroupsRepository* m_repository;
+    /** A failed action: the unavailable warning, else the report with the fallback. */
+    void reportFailure(const std::exception_ptr& failure, const QString& fallback);
+
     QString m_token;
     Added m_onAdded;
-    QPointer<AppSession> m_session;
     QTimer m_timer;
     QString m_query;
     bool m_searching = false;
     std::optional<QList<CustomerGroupMember>> m_results;
     QSet<qint64> m_adding;
-    int m_generation = 0;
     bool m_closed = false;
 };
 
-/** Opens the "Ajouter un client" modal for the group; completes when it closes. */
-QCoro::Task<> showCustomerGroupMemberModal(CustomerGroupMemberSearch::Added onAdded, CustomerGroupsRepository* repository, QString token, AppSession* session);
+/** Opens the "Ajouter un client" modal for the group, its search on the given context; completes when it closes. */
+QCoro::Task<> showCustomerGroupMemberModal(CustomerGroupMemberSearch::Added onAdded, PageContext* context, QString token);
 /** Opens the icon picker on the current class; the chosen class text, or none when closed without a choice. */
 QCoro::Task<std::optional<QString>> showCustomerGroupIconPicker(QString currentClass);

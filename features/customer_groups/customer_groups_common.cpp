@@ -1,5 +1,6 @@
 #include "customer_groups_common.h"
 
+#include "app/pages/page_context.h"
 #include "app/shell/shell_links.h"
 #include "core/i18n.h"
 #include "customer_group_icons.h"
@@ -95,13 +96,13 @@ bool customerGroupsUnavailable(const std::exception_ptr& error)
     return CustomerGroupsRepository::isUnavailable(error);
 }
 
-void customerGroupsReportError(std::exception_ptr error, const std::optional<QString>& fallback, AppSession* session)
+bool customerGroupsWarnUnavailable(const std::exception_ptr& error, PageContext* context)
 {
-    if (customerGroupsUnavailable(error)) {
-        ZvToasts::instance()->show(zvTr(u"Action indisponible : les groupes de clients ne sont pas encore publiés pour l'application."_s), ZvToasts::Warning);
-        return;
-    }
-    opsReportError(error, fallback, session);
+    if (!customerGroupsUnavailable(error))
+        return false;
+    if (context)
+        context->toast(context->tr(u"Action indisponible : les groupes de clients ne sont pas encore publiés pour l'application."_s), ZvToasts::Warning);
+    return true;
 }
 
 QString customerGroupDescriptionCell(const std::optional<QString>& description)
@@ -188,9 +189,4 @@ QString CustomerGroupsUi::avatarUrl(const QVariant& path)
 QString CustomerGroupsUi::webPage()
 {
     return ShellLinks::webPageUrl(ShellLinks::webBaseUrl(), u"/customer-groups"_s).toString();
-}
-
-void CustomerGroupsUi::openWeb()
-{
-    opsOpenUrl(webPage());
 }

@@ -14,7 +14,7 @@
 #include <exception>
 #include <optional>
 
-class AppSession;
+class PageContext;
 
 /**
  * The process-wide cache of customer groups by token, filled by every list load and read by the group form so that it
@@ -40,10 +40,10 @@ public:
 /** Whether the error says the backend has no customer-group endpoint (404 or 405 without a code). */
 [[nodiscard]] bool customerGroupsUnavailable(const std::exception_ptr& error);
 /**
- * Reports a failed customer-group action: a backend without the endpoints gives the warning toast "Action
- * indisponible : …"; everything else goes to opsReportError (a 401 ends the session).
+ * The warning of a failed customer-group action on a backend without the endpoints: the toast "Action indisponible :
+ * …" through the context, and true. Any other failure shows nothing and gives false (the state reports it).
  */
-void customerGroupsReportError(std::exception_ptr error, const std::optional<QString>& fallback, AppSession* session);
+bool customerGroupsWarnUnavailable(const std::exception_ptr& error, PageContext* context);
 /** A description as the list shows it: trimmed, "-" when empty, cut after 50 characters with "...". */
 [[nodiscard]] QString customerGroupDescriptionCell(const std::optional<QString>& description);
 /** A member's secondary line: company, e-mail and (withCode) code, the present non-blank ones joined by " · ". */
@@ -87,7 +87,6 @@ public:
     Q_INVOKABLE static QString avatarUrl(const QVariant& path);
     /** Whether two colour texts are the same colour text, case ignored. */
     Q_INVOKABLE static bool sameColor(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-    /** Opens the web front end's customer-groups page in the browser. */
-    Q_INVOKABLE static void openWeb();
+    /** The web front end's customer-groups page. */
     [[nodiscard]] static QString webPage();
 };

@@ -1,10 +1,8 @@
 #include "customer_groups_page_state.h"
 
-#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "customer_groups_common.h"
 #include "data/repositories/repositories.h"
-#include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -16,30 +14,8 @@
 using namespace Qt::StringLiterals;
 
 CustomerGroupsPageState::CustomerGroupsPageState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
-}
-
-void CustomerGroupsPageState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_repositoriesHolder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT repositoriesChanged();
-}
-
-void CustomerGroupsPageState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-}
-
-void CustomerGroupsPageState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT sessionChanged();
 }
 
 void CustomerGroupsPageState::setShopKey(const QVariant& key)
@@ -85,18 +61,18 @@ void CustomerGroupsPageState::load()
 
 QCoro::Task<> CustomerGroupsPageState::doLoad()
 {
-    if (!m_repositories)
+    Repositories* repositories = this->repositories();
+    if (!repositories)
         co_return;
-    QPointer<CustomerGroupsPageState> self(this);
-    const int generation = ++m_generation;
+    const Guard guard = newGeneration();
     m_loading = true;
     m_error.reset();
     Q_EMIT stateChanged();
     const QVariant shop = m_shopKey;
     std::exception_ptr failure;
     try {
-        Paginated<CustomerGroup> answer = co_await m_repositories->customerGroups.list(m_page, m_search);
-        if (!self || generation != m_generation)
+        Paginated<CustomerGroup> answer = co_await repositories->customerGroups.list(m_page, m_search);
+        if (!guard)
             co_return;
         CustomerGroupsCache::useShop(shop);
         CustomerGroupsCache::putAll(answer.items);
@@ -110,11 +86,10 @@ QCoro::Task<> CustomerGroupsPageState::doLoad()
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self || generation != m_generation)
+    if (!guard)
         co_return;
-    const ApiFailure read = readApiFailure(failure, zvTr(u"Impossible de charger les groupes de clients."_s));
-    if (read.unauthorized()) {
-        opsReportError(failure, std::nullopt, m_session);
+    const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les groupes de clients."_s), PageContext::Report::Quiet);
+    if (!message) {
         Q_EMIT loaded();
         co_return;
     }
@@ -124,7 +99,7 @@ QCoro::Task<> CustomerGroupsPageState::doLoad()
     if (m_unavailable)
         m_error.reset();
     else
-        m_error = read.message;
+        m_error = message;
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }
@@ -157,8 +132,8 @@ void CustomerGroupsPageState::deleteGroup(int row)
 
 QCoro::Task<> CustomerGroupsPageState::doDelete(CustomerGroup group)
 {
-    QPointer<CustomerGroupsPageState> self(this);
-    Repositories* repositories = m_repositories;
+    const Guard guard = this->guard();
+    Repositories* repositories = this->repositories();
     ZvConfirmOptions options;
     options.title = u"Supprimer ce groupe ?"_s;
     options.message = zvTr(u"Êtes-vous sûr de vouloir supprimer le groupe « {name} » ?"_s).replace(u"{name}"_s, group.name);
@@ -166,14 +141,14 @@ QCoro::Task<> CustomerGroupsPageState::doDelete(CustomerGroup group)
     options.cancelLabel = u"Annuler"_s;
     options.danger = true;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF2ED));
-    const std::optional<bool> answer = co_await showZvConfirm(options);
-    if (!self || !repositories || answer != std::optional<bool>(true)) {
-        if (self)
+    const bool confirmed = co_await confirm(options);
+    if (!guard || !repositories || !confirmed) {
+        if (guard)
             Q_EMIT deleteFinished(false);
         co_return;
     }
     if (group.customersCount > 0) {
-        ZvToasts::instance()->show(zvTr(u"Impossible de supprimer ce groupe : des clients y sont affiliés"_s), ZvToasts::Error);
+        toast(zvTr(u"Impossible de supprimer ce groupe : des clients y sont affiliés"_s), ZvToasts::Error);
         Q_EMIT deleteFinished(false);
         co_return;
     }
@@ -183,15 +158,15 @@ QCoro::Task<> CustomerGroupsPageState::doDelete(CustomerGroup group)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!guard)
         co_return;
     if (failure) {
-        customerGroupsReportError(failure, zvTr(u"Erreur lors de la suppression"_s), m_session);
+        reportFailure(failure, zvTr(u"Erreur lors de la suppression"_s));
         Q_EMIT deleteFinished(false);
         co_return;
     }
     CustomerGroupsCache::remove(group.token);
-    ZvToasts::instance()->show(zvTr(u"Groupe supprimé"_s), ZvToasts::Success);
+    toast(zvTr(u"Groupe supprimé"_s), ZvToasts::Success);
     if (m_result && m_result->items.size() <= 1 && m_page > 1) {
         --m_page;
         Q_EMIT pageChanged();
@@ -202,13 +177,24 @@ QCoro::Task<> CustomerGroupsPageState::doDelete(CustomerGroup group)
 
 void CustomerGroupsPageState::create()
 {
-    opsGo(u"/customer-groups/create"_s);
+    go(u"/customer-groups/create"_s);
 }
 
 void CustomerGroupsPageState::edit(int row)
 {
     if (m_result && row >= 0 && row < m_result->items.size())
-        opsGo(editPath(m_result->items.at(row).token));
+        go(editPath(m_result->items.at(row).token));
+}
+
+void CustomerGroupsPageState::openWeb() const
+{
+    openUrl(CustomerGroupsUi::webPage());
+}
+
+void CustomerGroupsPageState::reportFailure(const std::exception_ptr& failure, const QString& fallback)
+{
+    if (!customerGroupsWarnUnavailable(failure, context()))
+        report(failure, fallback);
 }
 
 int CustomerGroupsPageState::revealIndex(qint64 groupId) const

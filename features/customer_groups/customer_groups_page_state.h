@@ -1,33 +1,28 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/customer_group.h"
 #include "data/models/paginated.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
+#include <exception>
 #include <optional>
-
-class Repositories;
 
 /**
  * The state of the customer groups list ("/customer-groups"): one page of groups for the search text, loaded with a
  * generation counter so that the last started load wins, the unavailable case of a backend without the endpoint,
  * and the deletion. Every listed group goes into CustomerGroupsCache.
  */
-class CustomerGroupsPageState : public QObject {
+class CustomerGroupsPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
     /** The current shop; another shop empties the groups cache. */
     Q_PROPERTY(QVariant shopKey READ shopKey WRITE setShopKey NOTIFY shopKeyChanged)
     /** The route's search text; read once, when the page starts. */
@@ -53,11 +48,6 @@ class CustomerGroupsPageState : public QObject {
 public:
     explicit CustomerGroupsPageState(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories); // for tests
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] QVariant shopKey() const { return m_shopKey; }
     void setShopKey(const QVariant& key);
     [[nodiscard]] QString initialSearch() const { return m_initialSearch; }
@@ -88,14 +78,14 @@ public:
     Q_INVOKABLE void deleteGroup(int row);
     Q_INVOKABLE void create();
     Q_INVOKABLE void edit(int row);
+    /** Opens the web front end's customer-groups page (the unavailable banner's way out). */
+    Q_INVOKABLE void openWeb() const;
     /** The row's position for its entrance: looked up by group id (the later row when two share one). */
     Q_INVOKABLE [[nodiscard]] int revealIndex(qint64 groupId) const;
 
     [[nodiscard]] static QString editPath(const QString& token);
 
 Q_SIGNALS:
-    void repositoriesChanged();
-    void sessionChanged();
     void shopKeyChanged();
     void initialSearchChanged();
     void stateChanged();
@@ -109,10 +99,9 @@ Q_SIGNALS:
 private:
     QCoro::Task<> doLoad();
     QCoro::Task<> doDelete(CustomerGroup group);
+    /** A failed action: the unavailable warning, else the report with the fallback. */
+    void reportFailure(const std::exception_ptr& failure, const QString& fallback);
 
-    RepositoriesHolder* m_repositoriesHolder = nullptr;
-    Repositories* m_repositories = nullptr;
-    QPointer<AppSession> m_session;
     QVariant m_shopKey;
     QString m_initialSearch;
     bool m_started = false;
@@ -124,5 +113,4 @@ private:
     QString m_search;
     int m_page = 1;
     int m_revealKey = 0;
-    int m_generation = 0;
 };

@@ -19,9 +19,7 @@ ListPageScaffold {
 
     InventoryPageState {
         id: inventoryState
-        repositories: AppServices.repositories
-        session: AppServices.session
-        onNavigationRequested: (path) => Ops.go(path)
+        context: AppServices.pageContext
     }
 
     ZvDemoTarget {

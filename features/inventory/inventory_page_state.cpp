@@ -6,7 +6,6 @@
 #include "data/repositories/repositories.h"
 #include "inventory_formats.h"
 #include "ui/components/buttons/zv_glyph.h"
-#include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -43,7 +42,7 @@ std::optional<StockOption> optionWithId(const QList<StockOption>& options, qint6
 } // namespace
 
 InventoryPageState::InventoryPageState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_sort { u"name"_s, true }
     , m_date(QDate::currentDate())
 {
@@ -57,28 +56,6 @@ void InventoryPageState::componentComplete()
         return;
     m_started = true;
     load();
-}
-
-void InventoryPageState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void InventoryPageState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-}
-
-void InventoryPageState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
 }
 
 // ---- outputs ----
@@ -168,12 +145,12 @@ void InventoryPageState::reload()
 
 QCoro::Task<> InventoryPageState::loadTask()
 {
-    QPointer<InventoryPageState> self(this);
-    const int generation = ++m_generation;
+    const Guard guard = newGeneration();
     m_loading = true;
     m_error.reset();
     Q_EMIT changed();
-    if (!repos())
+    Repositories* repositories = this->repositories();
+    if (!repositories)
         co_return;
     StockOverviewOptions options;
     options.search = m_search;
@@ -188,8 +165,8 @@ QCoro::Task<> InventoryPageState::loadTask()
 
     std::exception_ptr failure;
     try {
-        StockOverview overview = co_await repos()->stock.overview(options);
-        if (!self || generation != m_generation)
+        StockOverview overview = co_await repositories->stock.overview(options);
+        if (!guard)
             co_return;
         m_overview = std::move(overview);
         m_loading = false;
@@ -201,24 +178,17 @@ QCoro::Task<> InventoryPageState::loadTask()
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self || generation != m_generation)
+    if (!guard)
         co_return;
-    const ApiFailure read = readApiFailure(failure, zvTr(u"Impossible de charger l'inventaire."_s));
-    if (read.unauthorized()) {
-        // The session ends and the router leaves for the sign-in page; a failure of that is of no further use here.
-        if (m_session) {
-            try {
-                co_await m_session->expire();
-            } catch (...) {
-            }
-        }
+    // A 401 ends the session and the router leaves for the sign-in page: nothing more here.
+    const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger l'inventaire."_s), PageContext::Report::Quiet);
+    if (!message)
         co_return;
-    }
-    if (read.status == 404) {
+    if (readApiFailure(failure).status == 404) {
         m_apiMissing = true;
         m_error.reset();
     } else {
-        m_error = read.message;
+        m_error = message;
     }
     m_loading = false;
     Q_EMIT changed();
@@ -294,7 +264,7 @@ void InventoryPageState::openFilters()
 
 QCoro::Task<> InventoryPageState::openFiltersTask()
 {
-    QPointer<InventoryPageState> self(this);
+    const Guard guard = this->guard();
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Inventory/InventoryFiltersDialog.qml"_s);
     options.title = zvTr(u"Filtres"_s);
@@ -306,7 +276,7 @@ QCoro::Task<> InventoryPageState::openFiltersTask()
         { u"initialStatus"_s, m_status },
     };
     const QVariant result = co_await showZvModal(options);
-    if (!self || !result.isValid() || result.isNull())
+    if (!guard || !result.isValid() || result.isNull())
         co_return;
     const QVariantMap answer = result.toMap();
     applyFilters(answer.value(u"categoryId"_s).toLongLong(), answer.value(u"status"_s).toString());
@@ -321,9 +291,10 @@ void InventoryPageState::exportAs(const QString& format)
 
 QCoro::Task<> InventoryPageState::exportTask(QString format)
 {
-    if (!m_exporting.isEmpty() || !repos())
+    Repositories* repositories = this->repositories();
+    if (!m_exporting.isEmpty() || !repositories)
         co_return;
-    QPointer<InventoryPageState> self(this);
+    const Guard guard = this->guard();
     m_exporting = format;
     Q_EMIT changed();
 
@@ -345,31 +316,29 @@ QCoro::Task<> InventoryPageState::exportTask(QString format)
     std::exception_ptr failure;
     QString path;
     try {
-        const QByteArray bytes = co_await repos()->stock.exportInventory(options);
-        if (!self)
+        const QByteArray bytes = co_await repositories->stock.exportInventory(options);
+        if (!guard)
             co_return;
         path = co_await saveBytesFileImpl(
             *dialog, bytes, fileName, pdf ? u"application/pdf"_s : u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"_s);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!guard)
         co_return;
     if (failure) {
         if (readApiFailure(failure).status == 404)
-            ZvToasts::instance()->show(InventoryPage::stockApiMissing(), ZvToasts::Info);
+            toast(InventoryPage::stockApiMissing(), ZvToasts::Info);
         else
-            opsReportError(failure, zvTr(u"Impossible d'exporter l'inventaire."_s), m_session);
+            report(failure, zvTr(u"Impossible d'exporter l'inventaire."_s));
     } else if (!path.isEmpty()) {
-        ZvToasts::instance()->show(zvTr(u"Export enregistré : {file}"_s, { { u"file"_s, fileName } }), ZvToasts::Success);
+        toast(zvTr(u"Export enregistré : {file}"_s, { { u"file"_s, fileName } }), ZvToasts::Success);
     }
-    if (self) {
-        m_exporting.clear();
-        Q_EMIT changed();
-    }
+    m_exporting.clear();
+    Q_EMIT changed();
 }
 
 void InventoryPageState::openProduct(qint64 id)
 {
-    Q_EMIT navigationRequested(u"/products/"_s + QString::number(id) + u"/edit"_s);
+    go(u"/products/"_s + QString::number(id) + u"/edit"_s);
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/stock.h"
 #include "ui/components/data_table/zv_sort.h"
 
 #include <QDate>
 #include <QObject>
-#include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
@@ -17,7 +15,6 @@
 
 #include <optional>
 
-class Repositories;
 class SaveFileDialog;
 
 /**
@@ -25,13 +22,10 @@ class SaveFileDialog;
  * status, sort, page and page size), the last page the backend computed for them, the key figures, the filter tags and the
  * PDF and spreadsheet exports. Every load carries a generation: only the answer of the latest one is applied.
  */
-class InventoryPageState : public QObject, public QQmlParserStatus {
+class InventoryPageState : public PageState, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
 
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool apiMissing READ apiMissing NOTIFY changed)
@@ -81,11 +75,6 @@ public:
     void classBegin() override { }
     void componentComplete() override;
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     /** Where exports are saved (tests give a fake; without one the desktop's save dialog). */
     void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
 
@@ -96,7 +85,6 @@ public:
     [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] bool hasOverview() const { return m_overview.has_value(); }
     [[nodiscard]] const std::optional<StockOverview>& overview() const { return m_overview; }
-    [[nodiscard]] int generation() const { return m_generation; }
     [[nodiscard]] int revealGeneration() const { return m_revealGeneration; }
     [[nodiscard]] const QString& exporting() const { return m_exporting; }
     [[nodiscard]] int page() const { return m_page; }
@@ -156,25 +144,17 @@ public:
     Q_INVOKABLE void openProduct(qint64 id);
 
 Q_SIGNALS:
-    void inputsChanged();
     void changed();
     /** A load ended and was applied (overview, API missing or error). */
     void loaded();
-    void navigationRequested(const QString& path);
 
 private:
-    [[nodiscard]] Repositories* repos() const { return m_repositories; }
-
-    QPointer<RepositoriesHolder> m_holder;
-    Repositories* m_repositories = nullptr;
-    QPointer<AppSession> m_session;
     SaveFileDialog* m_saveDialog = nullptr;
 
     std::optional<StockOverview> m_overview;
     bool m_loading = true;
     bool m_apiMissing = false;
     std::optional<QString> m_error;
-    int m_generation = 0;
     int m_revealGeneration = 0;
     QString m_exporting;
     int m_page = 1;

@@ -8,9 +8,8 @@
 #include "features/customer_groups/customer_group_form_state.h"
 #include "features/customer_groups/customer_groups_common.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
-#include "ui/components/format/ops_format.h"
+#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
@@ -33,14 +32,13 @@ QString groupPath(const QString& token, const QString& tail = {})
 }
 
 /** The form state on the stand-in, signed in as the first demo user on their first shop. */
-struct GroupFormFixture : StandInSession {
+struct GroupFormFixture : TestPageContext {
     std::unique_ptr<CustomerGroupFormState> state = std::make_unique<CustomerGroupFormState>();
 
     GroupFormFixture(StandInBackend& backend, const QString& prefsPath, const QString& token = {}, const QVariant& shop = 1)
-        : StandInSession(backend, prefsPath, 2000ms)
+        : TestPageContext(backend, prefsPath, 2000ms)
     {
-        state->setRepositories(&repositories);
-        state->setSession(&session);
+        state->setContext(&context);
         state->setShopKey(shop);
         state->setToken(token);
     }
@@ -85,7 +83,6 @@ private:
     QTemporaryDir m_dir;
     int m_prefs = 0;
     QQuickItem m_host;
-    QStringList m_visited;
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
 
@@ -94,18 +91,12 @@ private Q_SLOTS:
     {
         QVERIFY(m_backend.start() > 0);
         ZvToasts::instance()->attachHost(&m_host);
-        setOpsNavigator([this](const QString& location) { m_visited.append(location); });
     }
-    void cleanupTestCase()
-    {
-        setOpsNavigator({});
-        ZvToasts::instance()->detachHost(&m_host);
-    }
+    void cleanupTestCase() { ZvToasts::instance()->detachHost(&m_host); }
     void init()
     {
         m_backend.clearFaults();
         m_backend.clearRequests();
-        m_visited.clear();
         CustomerGroupsCache::clear();
     }
 
@@ -243,7 +234,7 @@ private Q_SLOTS:
         QCOMPARE(posts.first().body,
             QByteArray("{\"color\":\"#22c55e\",\"description\":null,\"icon\":\"fa-solid fa-users\",\"is_active\":false,\"name\":\"Grossistes\"}"));
         QCOMPARE(lastFormToast(), u"Groupe créé avec succès"_s);
-        QCOMPARE(m_visited, QStringList { u"/customer-groups"_s });
+        QCOMPARE(f.locations, QStringList { u"/customer-groups"_s });
         QVERIFY(f.state->saving());
     }
 
@@ -259,7 +250,7 @@ private Q_SLOTS:
         QCOMPARE(puts.size(), 1);
         QCOMPARE(puts.first().json().value(u"icon"_s).toString(), u"fa-solid fa-users"_s);
         QCOMPARE(lastFormToast(), u"Groupe mis à jour"_s);
-        QCOMPARE(m_visited, QStringList { u"/customer-groups"_s });
+        QCOMPARE(f.locations, QStringList { u"/customer-groups"_s });
     }
 
     // A refused save shows the server's message, clears the saving flag and stays on the page.
@@ -282,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(!f.save());
         QVERIFY(!f.state->saving());
         QVERIFY(lastFormToast().contains(toast));
-        QVERIFY(m_visited.isEmpty());
+        QVERIFY(f.locations.isEmpty());
     }
 
     // Removing a member: the row is locked meanwhile; without "count" in the answer, the count is the remaining rows.

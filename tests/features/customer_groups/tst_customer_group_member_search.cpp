@@ -6,8 +6,8 @@
 #include "data/repositories/repositories.h"
 #include "features/customer_groups/customer_group_member_search.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
@@ -25,15 +25,15 @@ const QString kSearchPath = u"/api/mobile/customer-groups/a41d7e3c02b94f6e/searc
 const QString kAddPath = u"/api/mobile/customer-groups/a41d7e3c02b94f6e/add-member"_s;
 
 /** The modal's search on the stand-in, with what it reports to the form. */
-struct MemberSearchFixture : StandInSession {
+struct MemberSearchFixture : TestPageContext {
     QList<std::optional<qint64>> reported;
     std::unique_ptr<CustomerGroupMemberSearch> search;
 
     MemberSearchFixture(StandInBackend& backend, const QString& prefsPath)
-        : StandInSession(backend, prefsPath, 2000ms)
+        : TestPageContext(backend, prefsPath, 2000ms)
     {
-        search = std::make_unique<CustomerGroupMemberSearch>(
-            repositories.customerGroups, kSearchGroup, [this](std::optional<qint64> count) { reported.append(count); }, &session);
+        search = std::make_unique<CustomerGroupMemberSearch>(kSearchGroup, [this](std::optional<qint64> count) { reported.append(count); });
+        search->setContext(&context);
         search->setDelay(80);
     }
 };

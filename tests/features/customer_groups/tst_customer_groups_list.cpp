@@ -9,9 +9,8 @@
 #include "features/customer_groups/customer_groups_common.h"
 #include "features/customer_groups/customer_groups_page_state.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
-#include "ui/components/format/ops_format.h"
+#include "test_page_context.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -28,14 +27,13 @@ namespace customer_groups_list_cases {
 const QString kListPath = u"/api/mobile/customer-groups"_s;
 
 /** The list state on the stand-in, signed in as the first demo user on their first shop. */
-struct GroupsListFixture : StandInSession {
+struct GroupsListFixture : TestPageContext {
     std::unique_ptr<CustomerGroupsPageState> state = std::make_unique<CustomerGroupsPageState>();
 
     GroupsListFixture(StandInBackend& backend, const QString& prefsPath, const QString& search = {})
-        : StandInSession(backend, prefsPath, 2000ms)
+        : TestPageContext(backend, prefsPath, 2000ms)
     {
-        state->setRepositories(&repositories);
-        state->setSession(&session);
+        state->setContext(&context);
         state->setShopKey(1);
         state->setInitialSearch(search);
     }
@@ -75,7 +73,6 @@ private:
     QTemporaryDir m_dir;
     int m_prefs = 0;
     QQuickItem m_host;
-    QStringList m_visited;
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
 
@@ -92,11 +89,9 @@ private Q_SLOTS:
         QVERIFY(m_backend.start() > 0);
         ZvToasts::instance()->attachHost(&m_host);
         ZvOverlays::instance()->attachHost(&m_host);
-        setOpsNavigator([this](const QString& location) { m_visited.append(location); });
     }
     void cleanupTestCase()
     {
-        setOpsNavigator({});
         ZvOverlays::instance()->detachHost(&m_host);
         ZvToasts::instance()->detachHost(&m_host);
     }
@@ -104,7 +99,6 @@ private Q_SLOTS:
     {
         m_backend.clearFaults();
         m_backend.clearRequests();
-        m_visited.clear();
         CustomerGroupsCache::clear();
     }
 
@@ -363,8 +357,17 @@ private Q_SLOTS:
         QVERIFY(f.open());
         f.state->create();
         f.state->edit(0);
-        QCOMPARE(m_visited, (QStringList { u"/customer-groups/create"_s, u"/customer-groups/"_s + f.state->result()->items.first().token + u"/edit"_s }));
+        QCOMPARE(f.locations, (QStringList { u"/customer-groups/create"_s, u"/customer-groups/"_s + f.state->result()->items.first().token + u"/edit"_s }));
         QCOMPARE(f.state->revealIndex(f.state->result()->items.at(2).id), 2);
+    }
+
+    // The unavailable banner's way out opens the web front end's groups page through the page's opener.
+    void openWebOpensTheGroupsPage()
+    {
+        GroupsListFixture f(m_backend, prefsPath());
+        f.state->openWeb();
+        QCOMPARE(f.opener.opened, QList<QUrl> { QUrl(CustomerGroupsUi::webPage()) });
+        QVERIFY(f.opener.opened.first().path().endsWith(u"/customer-groups"_s));
     }
 };
 

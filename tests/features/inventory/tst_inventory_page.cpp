@@ -11,8 +11,8 @@
 #include "qml_scene.h"
 #include "signed_in_services.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "test_services.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -47,15 +47,14 @@ public:
 };
 
 /** The inventory state on the stand-in, signed in as the everyday user on their first shop. */
-struct InventoryPageFixture : StandInSession {
+struct InventoryPageFixture : TestPageContext {
     InventoryProbeDialog dialog;
     std::unique_ptr<InventoryPageState> state = std::make_unique<InventoryPageState>();
 
     InventoryPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : StandInSession(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath, 5000ms)
     {
-        state->setRepositories(&repositories);
-        state->setSession(&session);
+        state->setContext(&context);
         state->setSaveDialog(&dialog);
     }
     bool settle(const std::function<void()>& action)
@@ -419,6 +418,14 @@ private Q_SLOTS:
         f.state->exportAs(u"pdf"_s);
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
         QTRY_VERIFY(f.state->exporting().isEmpty());
+    }
+
+    // A row opens its product's form through the page's navigation.
+    void aRowOpensItsProductForm()
+    {
+        InventoryPageFixture f(m_backend, prefsPath());
+        f.state->openProduct(42);
+        QCOMPARE(f.locations, QStringList { u"/products/42/edit"_s });
     }
 
     // ---- views ----
