@@ -43,8 +43,7 @@ Rectangle {
     DashboardController {
         id: dataController
         objectName: "dashboardController"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         prefs: AppServices.prefs
         shopKey: ShellController.shop ? ShellController.shop.currentShopId : null
     }
