@@ -21,7 +21,7 @@ DashboardCardSection {
     title: qsTr("Prochains rendez-vous")
     actionLabel: qsTr("Voir tout")
     actionColor: "#2563EB"
-    action: function () { Ops.go("/calendar") }
+    action: function () { root.feeds.controller.go("/calendar") }
     body: agendaBody
 
     function shiftMonth(delta) {
@@ -112,6 +112,7 @@ DashboardCardSection {
                     model: root.showSkeleton ? [] : root.rows
                     DashboardAgendaRow {
                         required property var modelData
+                        pageState: root.feeds.controller
                         width: list.width
                         event: modelData.event
                         isToday: modelData.isToday

@@ -10,6 +10,8 @@ Item {
     id: root
 
     property var event: null
+    // The page state the row navigates through (the dashboard's data controller).
+    property QtObject pageState: null
     property bool isToday: false
     signal deleteRequested()
 
@@ -31,7 +33,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: Ops.go("/calendar")
+        onClicked: root.pageState.go("/calendar")
     }
     Rectangle {
         x: 8
@@ -110,7 +112,7 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: DashboardCards.openDirections(root.place)
+                    onClicked: DashboardCards.openDirections(root.pageState ? root.pageState.context : null, root.place)
                 }
             }
             ZvLabel {
@@ -136,7 +138,7 @@ Item {
             iconSize: 11
             tooltip: qsTr("Modifier")
             icon: ZvIcons.solid(0xf304)
-            action: () => Ops.go("/calendar")
+            action: () => root.pageState.go("/calendar")
         }
         ZvIconButton {
             id: remove

@@ -13,8 +13,8 @@ ZvCard {
     readonly property bool wide: width >= 480
     readonly property var accounts: figures.accounts
 
-    function bankSync() { Ops.go("/integrations/bank-sync") }
-    function listing() { Ops.go("/transactions/listing") }
+    function bankSync() { root.controller.go("/integrations/bank-sync") }
+    function listing() { root.controller.go("/transactions/listing") }
     function money(v) { return DashboardFigureText.money(v) }
 
     objectName: "bankLinkCard"

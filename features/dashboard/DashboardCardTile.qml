@@ -75,7 +75,7 @@ Item {
     }
     Component {
         id: quickAccess
-        DashboardListQuickAccess {}
+        DashboardListQuickAccess { controller: root.controller }
     }
     Component {
         id: monthly

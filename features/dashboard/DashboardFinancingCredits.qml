@@ -22,7 +22,7 @@ DashboardCardSection {
     trailing: overdue > 0 ? overduePill : null
     actionLabel: qsTr("Voir tout")
     actionColor: "#0D9488"
-    action: function () { Ops.go("/credits") }
+    action: function () { root.feeds.controller.go("/credits") }
     body: active === 0 ? empty : content
 
     Component {
@@ -76,6 +76,7 @@ DashboardCardSection {
                 visible: root.rows.length > 0
                 width: parent.width
                 rows: root.rows
+                pageState: root.feeds.controller
                 subtitleOf: row => row.subtitle
             }
         }

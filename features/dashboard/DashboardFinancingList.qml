@@ -7,6 +7,8 @@ Rectangle {
     id: root
 
     property var rows: []
+    // The page state the rows navigate through.
+    property QtObject pageState: null
     property var subtitleOf: row => row.subtitle ?? ""
 
     objectName: "financingList"
@@ -38,6 +40,7 @@ Rectangle {
                         color: ZvTheme.divider
                     }
                     DashboardFinancingRow {
+                        pageState: root.pageState
                         width: parent.width
                         row: modelData
                         subtitle: root.subtitleOf(modelData)

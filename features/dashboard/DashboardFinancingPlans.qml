@@ -18,7 +18,7 @@ DashboardCardSection {
     title: qsTr("Plans de paiement")
     trailing: overdue > 0 ? overduePill : null
     actionLabel: qsTr("Voir tout")
-    action: function () { Ops.go("/payment-plans") }
+    action: function () { root.feeds.controller.go("/payment-plans") }
     body: rows.length === 0 ? empty : content
 
     Component {
@@ -78,6 +78,7 @@ DashboardCardSection {
             DashboardFinancingList {
                 width: parent.width
                 rows: root.rows
+                pageState: root.feeds.controller
                 subtitleOf: row => (row.subtitleKind === "Fournisseur" ? qsTr("Fournisseur") : qsTr("Client")) + (row.reference ? " · " + row.reference : "")
             }
         }

@@ -9,6 +9,8 @@ Item {
     id: root
 
     property var row: ({})
+    // The page state the row navigates through (the dashboard's data controller).
+    property QtObject pageState: null
     property string subtitle: row.subtitle ?? ""
 
     readonly property bool overdue: !!row.overdue
@@ -33,7 +35,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: Ops.go(root.row.path)
+        onClicked: root.pageState.go(root.row.path)
     }
     Row {
         x: 12

@@ -28,7 +28,7 @@ Loader {
             icon: ZvIcons.solid(0xf091)
             title: "Meilleures ventes"
             linkLabel: "Voir tout"
-            onLinkTapped: Ops.go("/products")
+            onLinkTapped: root.controller.go("/products")
             model: root.entries
             delegate: ZvBestSellerRow {
                 id: row
@@ -42,7 +42,7 @@ Loader {
                 imageUrl: modelData.image ?? null
                 stockBar: modelData.hasStock ? gauge : null
                 tappable: modelData.productId !== undefined && modelData.productId !== null
-                onTapped: Ops.go("/products/" + modelData.productId + "/edit")
+                onTapped: root.controller.go("/products/" + modelData.productId + "/edit")
                 Component {
                     id: gauge
                     ZvStockBar {

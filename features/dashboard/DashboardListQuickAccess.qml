@@ -7,6 +7,8 @@ import Orvantis.Dashboard
 ZvListCard {
     id: root
 
+    property DashboardController controller: null
+
     readonly property var shortcuts: [
         { label: qsTr("Ventes par Article"), icon: ZvIcons.solid(0xe0e3), path: "" },
         { label: qsTr("Rapports"), icon: ZvIcons.regular(0xf15c), path: "/reports" },
@@ -70,7 +72,7 @@ ZvListCard {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: tile.modelData.path ? Qt.PointingHandCursor : Qt.ArrowCursor
-                            onClicked: if (tile.modelData.path) Ops.go(tile.modelData.path)
+                            onClicked: if (tile.modelData.path) root.controller.go(tile.modelData.path)
                         }
                     }
                 }

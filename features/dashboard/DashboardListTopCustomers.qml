@@ -26,7 +26,7 @@ Loader {
             icon: ZvIcons.solid(0xe561)
             title: "Meilleurs clients"
             linkLabel: "Voir tout"
-            onLinkTapped: Ops.go("/customers")
+            onLinkTapped: root.controller.go("/customers")
             model: root.entries
             delegate: ZvTopCustomerRow {
                 required property int index
@@ -39,7 +39,7 @@ Loader {
                 amount: modelData.total
                 format: v => root.wholeEuros(v)
                 tappable: modelData.customerId !== undefined && modelData.customerId !== null
-                onTapped: Ops.go("/customers/" + modelData.customerId)
+                onTapped: root.controller.go("/customers/" + modelData.customerId)
             }
             empty: Component {
                 ZvListEmpty {

@@ -13,7 +13,7 @@ ZvListCard {
     icon: ZvIcons.solid(0xe528)
     title: "Dernières transactions"
     linkLabel: "Voir tout"
-    onLinkTapped: Ops.go("/transactions/listing")
+    onLinkTapped: root.controller.go("/transactions/listing")
     model: lists.transactions
 
     DashboardListFigures {
@@ -35,7 +35,7 @@ ZvListCard {
         linked: modelData.linked
         expense: modelData.expense
         tappable: modelData.path.length > 0
-        onTapped: if (modelData.path.length > 0) Ops.go(modelData.path)
+        onTapped: if (modelData.path.length > 0) root.controller.go(modelData.path)
         leading: modelData.bankCircle ? circle : typeBox
         Component {
             id: circle

@@ -15,7 +15,7 @@ ZvListCard {
     icon: ZvIcons.solid(0xf071)
     title: "Factures impayées"
     linkLabel: "Voir tout"
-    onLinkTapped: Ops.go("/documents/invoices")
+    onLinkTapped: root.controller.go("/documents/invoices")
     total: root.count >= 1 ? badge : null
     body: root.rows.length > 0 ? table : null
     empty: Component {
@@ -152,7 +152,7 @@ ZvListCard {
                         iconSize: 12
                         icon: ZvIcons.solid(0xf019)
                         tooltip: qsTr("Télécharger")
-                        action: () => DashboardFigureText.openFile(row.fileUrl)
+                        action: () => DashboardFigureText.openFile(root.controller ? root.controller.context : null, row.fileUrl)
                     }
                 }
             }

@@ -43,16 +43,14 @@ Rectangle {
     DashboardController {
         id: dataController
         objectName: "dashboardController"
-        repositories: AppServices.repositories
-        session: AppServices.session
-        prefs: AppServices.prefs
+        context: AppServices.pageContext
         shopKey: ShellController.shop ? ShellController.shop.currentShopId : null
     }
 
     DashboardLayoutController {
         id: layout
         objectName: "dashboardLayoutController"
-        prefs: AppServices.prefs
+        context: AppServices.pageContext
         availabilityTest: id => root.isTileAvailable(id)
         emptinessTest: id => root.isTileEmpty(id)
     }
@@ -65,7 +63,8 @@ Rectangle {
 
     Component.onCompleted: {
         // The store, and so the saved layout, is chosen once for the life of the page.
-        const user = AppServices.session ? AppServices.session.user : null;
+        const session = dataController.context ? dataController.context.session : null;
+        const user = session ? session.user : null;
         layout.userId = user && user.id !== undefined ? user.id : null;
         layout.shopId = ShellController.shop ? ShellController.shop.currentShopId : null;
         layout.load();

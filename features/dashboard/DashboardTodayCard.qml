@@ -121,12 +121,14 @@ DashboardCardSection {
     Component {
         id: eventRow
         DashboardTodayEventRow {
+            pageState: root.feeds.controller
             event: parent ? parent.entry : null
         }
     }
     Component {
         id: vatRow
         DashboardTodayVatRow {
+            pageState: root.feeds.controller
             item: parent ? parent.entry : null
         }
     }

@@ -8,6 +8,8 @@ Item {
     id: root
 
     property var event: null
+    // The page state the row navigates through (the dashboard's data controller).
+    property QtObject pageState: null
 
     readonly property string timeText: {
         if (!event)
@@ -32,7 +34,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: Ops.go("/calendar")
+        onClicked: root.pageState.go("/calendar")
     }
     Rectangle {
         x: 8
@@ -76,7 +78,7 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: DashboardCards.openDirections(root.place)
+                    onClicked: DashboardCards.openDirections(root.pageState ? root.pageState.context : null, root.place)
                 }
             }
         }

@@ -9,6 +9,8 @@ Item {
     id: root
 
     property var item: null
+    // The page state the row navigates through (the dashboard's data controller).
+    property QtObject pageState: null
 
     readonly property string kind: item ? item.kind : ""
     readonly property var palette: kind === "overdue" ? { bg: "#FEF2F2", border: "#FEE2E2", icon: "#EF4444", pillBg: "#FEE2E2", pill: "#B91C1C" }
@@ -84,7 +86,7 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: Ops.go(root.item.path)
+                    onClicked: root.pageState.go(root.item.path)
                 }
             }
             Loader {

@@ -270,14 +270,30 @@ QVariantList DashboardCardFeeds::monthCells(const QDate& month) const
     return out;
 }
 
-QString DashboardCardFeeds::monthTitle(const QDate& month)
+QString DashboardCardFeeds::monthTitle(const QDate& month, const QString& language)
 {
-    return dashboardMonthName(month.month(), ZvI18n::instance()->code()) + u' ' + QString::number(month.year());
+    return dashboardMonthName(month.month(), language) + u' ' + QString::number(month.year());
 }
 
-QStringList DashboardCardFeeds::weekdayLetters()
+QStringList DashboardCardFeeds::weekdayLetters(const QString& language)
 {
-    return dashboardWeekdayLetters(ZvI18n::instance()->code());
+    return dashboardWeekdayLetters(language);
+}
+
+QString DashboardCardFeeds::interfaceLanguage() const
+{
+    const PageContext* context = m_controller ? m_controller->context() : nullptr;
+    return context ? context->i18n().code() : u"fr"_s;
+}
+
+QString DashboardCardFeeds::calendarTitle(const QDate& month) const
+{
+    return monthTitle(month, interfaceLanguage());
+}
+
+QStringList DashboardCardFeeds::calendarWeekdays() const
+{
+    return weekdayLetters(interfaceLanguage());
 }
 
 QColor DashboardCardFeeds::hexColor(const QVariant& text, const QColor& fallback)
@@ -305,11 +321,11 @@ QUrl DashboardCardFeeds::directionsUrl(const QString& location)
     return QUrl::fromEncoded(QByteArray(ORVANTIS_MAPS_BASE_URL) + "/maps/dir/?api=1&destination=" + destination);
 }
 
-void DashboardCardFeeds::openDirections(const QString& location)
+void DashboardCardFeeds::openDirections(PageContext* context, const QString& location)
 {
     const QUrl url = directionsUrl(location);
-    if (url.isValid() && !url.isEmpty())
-        Ops::openUrl(QString::fromUtf8(url.toEncoded()));
+    if (context && url.isValid() && !url.isEmpty())
+        context->openUrl(QString::fromUtf8(url.toEncoded()));
 }
 
 QString DashboardCardFeeds::dateShort(const QVariant& dateTime)

@@ -101,13 +101,16 @@ public:
     Q_INVOKABLE static QString hm(const QVariant& dateTime);
     /** The directions page of the web map service to a location (empty for an empty location). */
     [[nodiscard]] static QUrl directionsUrl(const QString& location);
-    /** Opens the directions page in the browser; the outcome is ignored. */
-    Q_INVOKABLE static void openDirections(const QString& location);
+    /** Opens the directions page in the browser through the page context (nothing without one); the outcome is ignored. */
+    Q_INVOKABLE static void openDirections(PageContext* context, const QString& location);
     /** The month's cells: {date, day, inMonth, today, hasEvents} per cell, the previous and next months' days included. */
     Q_INVOKABLE QVariantList monthCells(const QDate& month) const;
-    /** "Mars 2026" in the interface language. */
-    Q_INVOKABLE static QString monthTitle(const QDate& month);
-    Q_INVOKABLE static QStringList weekdayLetters();
+    /** "Mars 2026" in the language of that code. */
+    [[nodiscard]] static QString monthTitle(const QDate& month, const QString& language);
+    [[nodiscard]] static QStringList weekdayLetters(const QString& language);
+    /** monthTitle and weekdayLetters in the interface language (of the controller's context; French without one). */
+    Q_INVOKABLE QString calendarTitle(const QDate& month) const;
+    Q_INVOKABLE QStringList calendarWeekdays() const;
     /** Day, abbreviated month and year of a date in the interface language. */
     Q_INVOKABLE static QString dateShort(const QVariant& dateTime);
     /** Picks a day, or clears the choice when it is the day already picked. */
@@ -126,6 +129,8 @@ Q_SIGNALS:
     void eventDeleted(qint64 id, bool ok);
 
 private:
+    /** The interface language code, from the controller's context; French without one. */
+    [[nodiscard]] QString interfaceLanguage() const;
     QCoro::Task<> doCompleteTask(qint64 id);
     QCoro::Task<> doDeleteEvent(qint64 id);
     [[nodiscard]] QDateTime todayMidnight() const;

@@ -22,9 +22,7 @@ public:
     Q_INVOKABLE static QColor hexColor(const QVariant& text, const QColor& fallback) { return DashboardCardFeeds::hexColor(text, fallback); }
     Q_INVOKABLE static QString hm(const QVariant& dateTime) { return DashboardCardFeeds::hm(dateTime); }
     Q_INVOKABLE static QString dateShort(const QVariant& dateTime) { return DashboardCardFeeds::dateShort(dateTime); }
-    Q_INVOKABLE static QString monthTitle(const QDate& month) { return DashboardCardFeeds::monthTitle(month); }
-    Q_INVOKABLE static QStringList weekdayLetters() { return DashboardCardFeeds::weekdayLetters(); }
     /** Whole euros: "1 235 €". */
     Q_INVOKABLE static QString moneyInt(double value) { return ZvFormats::moneyInt(value); }
-    Q_INVOKABLE static void openDirections(const QString& location) { DashboardCardFeeds::openDirections(location); }
+    Q_INVOKABLE static void openDirections(PageContext* context, const QString& location) { DashboardCardFeeds::openDirections(context, location); }
 };

@@ -236,8 +236,8 @@ int DashboardListFigures::unpaidCount() const
     return int(m_controller->unpaidInvoices().size());
 }
 
-void DashboardListFigures::openFile(const QString& address)
+void DashboardListFigures::openFile(PageContext& context, const QString& address)
 {
     if (dashboardIsWebFileUrl(address))
-        opsOpenUrl(address.trimmed());
+        context.openUrl(address.trimmed());
 }

@@ -68,7 +68,7 @@ public:
     [[nodiscard]] int unpaidCount() const;
 
     /** Opens an invoice's file with the system, only when it is a web address; anything else is ignored. */
-    static void openFile(const QString& address);
+    static void openFile(PageContext& context, const QString& address);
 
 Q_SIGNALS:
     void controllerChanged();

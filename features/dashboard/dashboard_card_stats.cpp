@@ -258,7 +258,8 @@ QString DashboardFigureText::number(double value)
     return ZvFormats::number(value, 2);
 }
 
-void DashboardFigureText::openFile(const QString& address)
+void DashboardFigureText::openFile(PageContext* context, const QString& address)
 {
-    DashboardListFigures::openFile(address);
+    if (context)
+        DashboardListFigures::openFile(*context, address);
 }

@@ -128,6 +128,6 @@ public:
     /** "1 234,50". */
     Q_INVOKABLE static QString number(double value);
     Q_INVOKABLE static int summaryColumns(qreal width) { return dashboardSummaryColumns(width); }
-    /** Opens a backend file address with the system, only when it is a web (http or https) address. */
-    Q_INVOKABLE static void openFile(const QString& address);
+    /** Opens a backend file address through the page context, only when it is a web (http or https) address. */
+    Q_INVOKABLE static void openFile(PageContext* context, const QString& address);
 };

@@ -2,6 +2,7 @@
 
 #include "app/formats/zv_formats.h"
 #include "core/api_exception.h"
+#include "core/app_session.h"
 #include "core/i18n.h"
 #include "core/platform/prefs.h"
 #include "core/zv_i18n.h"
@@ -58,16 +59,11 @@ QString rangeKey(QDate start, QDate end)
     return midnight(start).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s) + u'_' + midnight(end).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
 }
 
-bool isStatus(const std::exception& error, int status)
-{
-    const auto* api = dynamic_cast<const ApiException*>(&error);
-    return api && api->statusCode() == status;
-}
-
-/** The line fetching of one analytics run: the queue the four workers share and what they fetched. */
+/** The line fetching of one analytics run: the queue the four workers share, what they fetched and what failed. */
 struct LinesRun {
     QList<qint64> queue;
     QHash<qint64, QList<DocumentLine>> result;
+    std::vector<std::exception_ptr> failures;
 };
 
 QCoro::Task<> fetchLinesWorker(QPointer<DashboardController> self, Repositories* repositories, std::shared_ptr<LinesRun> run, int generation, QString scope)
@@ -85,8 +81,7 @@ QCoro::Task<> fetchLinesWorker(QPointer<DashboardController> self, Repositories*
             run->result.insert(id, std::move(lines));
         } catch (const std::exception& error) {
             qCDebug(lcDashboard).noquote() << u"dashboard lines %1: %2"_s.arg(id).arg(QString::fromUtf8(error.what()));
-            if (self && isStatus(error, 401) && self->session())
-                (void)self->session()->expire();
+            run->failures.push_back(std::current_exception());
         }
     }
 }
@@ -139,12 +134,10 @@ double dashboardSignedAmount(const Transaction& transaction)
 }
 
 DashboardController::DashboardController(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
     m_end = QDate::currentDate();
     m_start = m_end.addDays(-29);
-    if (ZvI18n* i18n = ZvI18n::instance())
-        connect(i18n, &ZvI18n::changed, this, &DashboardController::notify);
 }
 
 DashboardController::~DashboardController()
@@ -154,40 +147,11 @@ DashboardController::~DashboardController()
 
 // ---- inputs ----
 
-void DashboardController::setRepositoriesHolder(RepositoriesHolder* holder)
+void DashboardController::contextReady()
 {
-    if (holder == m_repositoriesHolder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void DashboardController::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-}
-
-void DashboardController::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
-}
-
-void DashboardController::setPrefsHolder(PrefsHolder* holder)
-{
-    if (holder == m_prefsHolder)
-        return;
-    m_prefsHolder = holder;
-    m_prefs = holder ? &holder->prefs() : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void DashboardController::setPrefs(Prefs* prefs)
-{
-    m_prefs = prefs;
+    // The texts the cards show follow the interface's language.
+    disconnect(m_languageConnection);
+    m_languageConnection = connect(&context()->i18n(), &ZvI18n::changed, this, &DashboardController::notify);
 }
 
 void DashboardController::setShopKey(const QVariant& key)
@@ -203,21 +167,13 @@ void DashboardController::setShopKey(const QVariant& key)
     load();
 }
 
-Repositories* DashboardController::repos() const
-{
-    return m_repositories;
-}
-
-Prefs* DashboardController::prefs() const
-{
-    return m_prefs;
-}
-
 QString DashboardController::scope() const
 {
     // The caches belong to one backend, one user and one shop: another account or backend never reads them.
-    const QString backend = m_repositories ? m_repositories->client.baseUrl() : QString();
-    const QString user = m_session ? QString::number(m_session->user().value(u"id"_s).toInteger()) : QString();
+    const Repositories* all = repositories();
+    const AppSession* signedIn = session();
+    const QString backend = all ? all->client.baseUrl() : QString();
+    const QString user = signedIn ? QString::number(signedIn->user().value(u"id"_s).toInteger()) : QString();
     return backend + u'|' + user + u'|' + (m_shopKey.isNull() ? u"-"_s : m_shopKey.toString());
 }
 
@@ -299,7 +255,7 @@ ChartSeries DashboardController::chartSeries() const
     else if (m_summary)
         charts = m_summary->charts;
     const QString groupBy = m_financials && m_financials->charts.groupBy ? *m_financials->charts.groupBy : chartGroupBy();
-    const QString locale = ZvI18n::instance() ? ZvI18n::instance()->intlLocale() : u"fr_BE"_s;
+    const QString locale = context() ? context()->i18n().intlLocale() : u"fr_BE"_s;
     return ChartSeries::build(charts, groupBy, m_start, m_end, locale);
 }
 
@@ -429,28 +385,32 @@ QCoro::Task<> DashboardController::init()
     co_await load();
 }
 
-void DashboardController::handleFailure(const std::exception* error, int generation, const RunOptions& options)
+void DashboardController::reportOnce(std::exception_ptr failure)
 {
-    const auto* api = dynamic_cast<const ApiException*>(error);
-    if (api && api->statusCode() == 401) {
-        if (!m_expired && m_session) {
-            m_expired = true;
-            (void)m_session->expire();
-        }
-    }
+    if (m_expired)
+        return; // this load already ended the session; a quiet report of anything else changes nothing
+    if (!report(std::move(failure), QString(), PageContext::Report::Quiet))
+        m_expired = true;
+}
+
+void DashboardController::handleFailure(std::exception_ptr failure, int generation, const RunOptions& options)
+{
+    reportOnce(failure);
     if (generation != m_generation)
         return;
-    if (api) {
-        if (!options.forbiddenKey.isEmpty() && api->statusCode() == 403)
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiException& api) {
+        if (!options.forbiddenKey.isEmpty() && api.statusCode() == 403)
             m_forbidden.insert(options.forbiddenKey);
         if (options.fatal)
-            m_error = api->message();
-        qCDebug(lcDashboard).noquote() << u"dashboard: "_s + api->message();
-        return;
+            m_error = api.message();
+        qCDebug(lcDashboard).noquote() << u"dashboard: "_s + api.message();
+    } catch (const std::exception& error) {
+        if (options.fatal)
+            m_error = zvTr(u"Impossible de charger le tableau de bord."_s);
+        qCDebug(lcDashboard).noquote() << u"dashboard: "_s + QString::fromUtf8(error.what());
     }
-    if (options.fatal)
-        m_error = zvTr(u"Impossible de charger le tableau de bord."_s);
-    qCDebug(lcDashboard).noquote() << u"dashboard: "_s + QString::fromUtf8(error->what());
 }
 
 template <class Job> QCoro::Task<> DashboardController::run(int generation, RunOptions options, Job job)
@@ -460,15 +420,15 @@ template <class Job> QCoro::Task<> DashboardController::run(int generation, RunO
         co_await job(self, generation);
         if (self && generation == self->m_generation && !options.forbiddenKey.isEmpty())
             self->m_forbidden.remove(options.forbiddenKey);
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         if (self)
-            self->handleFailure(&error, generation, options);
+            self->handleFailure(std::current_exception(), generation, options);
     }
 }
 
 QCoro::Task<std::optional<qint64>> DashboardController::invoiceTypeId()
 {
-    Repositories* repositories = repos();
+    Repositories* repositories = this->repositories();
     const QList<DocumentType> types = co_await repositories->reference.documentTypes();
     for (const DocumentType& type : types) {
         if (type.slug == "invoices"_L1)
@@ -479,7 +439,7 @@ QCoro::Task<std::optional<qint64>> DashboardController::invoiceTypeId()
 
 QCoro::Task<> DashboardController::load()
 {
-    Repositories* r = repos();
+    Repositories* r = repositories();
     if (!r) {
         qCWarning(lcDashboard) << "the dashboard has no repositories";
         co_return;
@@ -613,7 +573,7 @@ QCoro::Task<> DashboardController::load()
 QCoro::Task<> DashboardController::loadAnalytics(int g)
 {
     QPointer<DashboardController> self(this);
-    Repositories* r = repos();
+    Repositories* r = repositories();
     const QString cacheScope = scope();
     const QString key = rangeKey(m_start, m_end);
     const QDate start = m_start;
@@ -669,6 +629,10 @@ QCoro::Task<> DashboardController::loadAnalytics(int g)
                 workers.push_back(fetchLinesWorker(self, r, linesRun, g, cacheScope));
             for (auto& worker : workers)
                 co_await worker;
+            if (self) {
+                for (const std::exception_ptr& failure : linesRun->failures)
+                    self->reportOnce(failure);
+            }
 
             if (current()) {
                 SalesAnalytics result = SalesAnalytics::compute(customers, documents, linesRun->result, products);
@@ -678,10 +642,8 @@ QCoro::Task<> DashboardController::loadAnalytics(int g)
         }
     } catch (const std::exception& error) {
         qCDebug(lcDashboard).noquote() << u"dashboard analytics: "_s + QString::fromUtf8(error.what());
-        if (self && isStatus(error, 401) && !self->m_expired && self->m_session) {
-            self->m_expired = true;
-            (void)self->m_session->expire();
-        }
+        if (self)
+            self->reportOnce(std::current_exception());
         if (self && self->m_generation == g)
             self->m_analytics = {};
     }
@@ -704,13 +666,13 @@ QCoro::Task<> DashboardController::setRange(ZvDateRange range, int preset)
 QCoro::Task<bool> DashboardController::completeTask(qint64 taskId)
 {
     QPointer<DashboardController> self(this);
-    Repositories* r = repos();
+    Repositories* r = repositories();
     try {
         co_await r->todo.toggle(taskId);
     } catch (const std::exception& error) {
         qCDebug(lcDashboard).noquote() << u"dashboard todo toggle: "_s + QString::fromUtf8(error.what());
-        if (self && isStatus(error, 401) && self->m_session)
-            (void)self->m_session->expire();
+        if (self)
+            (void)self->report(std::current_exception(), QString(), PageContext::Report::Quiet);
         co_return false;
     }
     if (!self)
@@ -729,13 +691,13 @@ QCoro::Task<bool> DashboardController::completeTask(qint64 taskId)
 QCoro::Task<bool> DashboardController::deleteEvent(qint64 eventId)
 {
     QPointer<DashboardController> self(this);
-    Repositories* r = repos();
+    Repositories* r = repositories();
     try {
         co_await r->agenda.remove(eventId);
     } catch (const std::exception& error) {
         qCDebug(lcDashboard).noquote() << u"dashboard agenda delete: "_s + QString::fromUtf8(error.what());
-        if (self && isStatus(error, 401) && self->m_session)
-            (void)self->m_session->expire();
+        if (self)
+            (void)self->report(std::current_exception(), QString(), PageContext::Report::Quiet);
         co_return false;
     }
     if (!self)

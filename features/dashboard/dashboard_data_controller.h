@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "chart_series.h"
-#include "core/app_session.h"
 #include "dashboard_analytics.h"
 #include "data/models/agenda_event.h"
 #include "data/models/bank_sync_status.h"
@@ -43,15 +42,12 @@ class Prefs;
  * never overwritten by the first one's late answers. A 401 on any request expires the session. A change of `shopKey`
  * forgets everything loaded for the previous shop and loads again.
  */
-class DashboardController : public QObject, public QQmlParserStatus {
+class DashboardController : public PageState, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
-    // Inputs.
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
-    Q_PROPERTY(PrefsHolder* prefs READ prefsHolder WRITE setPrefsHolder NOTIFY inputsChanged)
+    // Inputs (besides the page context).
     /** The current shop's id (null without one); a change reloads everything. */
     Q_PROPERTY(QVariant shopKey READ shopKey WRITE setShopKey NOTIFY inputsChanged)
 
@@ -116,20 +112,11 @@ public:
     ~DashboardController() override;
 
     // ---- inputs ----
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    /** For tests and C++ owners: the repositories without a holder. */
-    void setRepositories(Repositories* repositories);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
-    [[nodiscard]] PrefsHolder* prefsHolder() const { return m_prefsHolder; }
-    void setPrefsHolder(PrefsHolder* holder);
-    void setPrefs(Prefs* prefs);
     [[nodiscard]] QVariant shopKey() const { return m_shopKey; }
     void setShopKey(const QVariant& key);
 
     void classBegin() override { }
-    /** Starts `init` once QML has set the inputs. */
+    /** Starts `init` once QML has set the inputs and the context. */
     void componentComplete() override;
 
     // ---- the period ----
@@ -252,26 +239,25 @@ Q_SIGNALS:
     void taskCompleted(qint64 taskId, bool ok);
     void eventDeleted(qint64 eventId, bool ok);
 
+protected:
+    void contextReady() override;
+
 private:
     struct RunOptions {
         bool fatal = false;
         QString forbiddenKey;
     };
-    [[nodiscard]] Repositories* repos() const;
-    [[nodiscard]] Prefs* prefs() const;
     [[nodiscard]] QString scope() const;
     void notify();
     void resetBlocks();
-    void handleFailure(const std::exception* error, int generation, const RunOptions& options);
+    /** Reports a failure quietly, at most once per load ending the session (a 401); the rest is the page's. */
+    void reportOnce(std::exception_ptr failure);
+    void handleFailure(std::exception_ptr failure, int generation, const RunOptions& options);
     template <class Job> QCoro::Task<> run(int generation, RunOptions options, Job job);
     QCoro::Task<> loadAnalytics(int generation);
     QCoro::Task<std::optional<qint64>> invoiceTypeId();
 
-    Repositories* m_repositories = nullptr;
-    QPointer<RepositoriesHolder> m_repositoriesHolder;
-    QPointer<AppSession> m_session;
-    Prefs* m_prefs = nullptr;
-    QPointer<PrefsHolder> m_prefsHolder;
+    QMetaObject::Connection m_languageConnection;
     QVariant m_shopKey;
     bool m_started = false;
 

@@ -1,7 +1,7 @@
 #include "dashboard_layout_controller.h"
 
-#include "app/services/service_holders.h"
 #include "core/i18n.h"
+#include "core/platform/prefs.h"
 #include "dashboard_grid_math.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -31,7 +31,7 @@ std::optional<qint64> idFrom(const QVariant& value)
 } // namespace
 
 DashboardLayoutController::DashboardLayoutController(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(saveDelayMs);
@@ -49,6 +49,7 @@ DashboardLayoutController::DashboardLayoutController(DashboardLayoutStore store,
     : DashboardLayoutController(parent)
 {
     m_store = std::move(store);
+    m_storeGiven = true;
 }
 
 DashboardLayoutController::~DashboardLayoutController()
@@ -57,11 +58,8 @@ DashboardLayoutController::~DashboardLayoutController()
         dispose();
 }
 
-void DashboardLayoutController::setPrefs(PrefsHolder* prefs)
+void DashboardLayoutController::contextReady()
 {
-    if (m_prefs == prefs)
-        return;
-    m_prefs = prefs;
     rebuildStore();
 }
 
@@ -95,7 +93,10 @@ void DashboardLayoutController::setShopIdValue(const QVariant& value)
 
 void DashboardLayoutController::rebuildStore()
 {
-    setStore(m_prefs ? std::optional(DashboardLayoutStore(&m_prefs->prefs(), m_userId, m_shopId)) : std::nullopt);
+    if (m_storeGiven)
+        return;
+    Prefs* store = prefs();
+    setStore(store ? std::optional(DashboardLayoutStore(store, m_userId, m_shopId)) : std::nullopt);
     Q_EMIT storeChanged();
 }
 
@@ -448,7 +449,8 @@ void DashboardLayoutController::hideWithUndo(const QString& id)
             guard->show(id);
     };
     const QString title = tileInfo ? tileInfo->title : id;
-    ZvToasts::instance()->show(title + u" · "_s + zvTr(u"masqué"_s) + u" · "_s + zvTr(u"Annuler"_s), ZvToasts::Info, options);
+    if (context())
+        context()->toasts().show(title + u" · "_s + zvTr(u"masqué"_s) + u" · "_s + zvTr(u"Annuler"_s), ZvToasts::Info, options);
 }
 
 void DashboardLayoutController::setStatsMode(const QString& mode)
@@ -588,18 +590,19 @@ void DashboardLayoutController::confirmReset()
 
 QCoro::Task<bool> DashboardLayoutController::doConfirmReset()
 {
-    QPointer<DashboardLayoutController> self(this);
-    ZvConfirmOptions confirm;
-    confirm.title = zvTr(u"Réinitialiser"_s);
-    confirm.message = zvTr(u"Réinitialiser la disposition par défaut ?"_s);
-    confirm.confirmLabel = zvTr(u"Réinitialiser"_s);
-    confirm.cancelLabel = zvTr(u"Annuler"_s);
-    const std::optional<bool> answer = co_await showZvConfirm(confirm);
-    if (!self || self->m_disposed || answer != std::optional(true))
+    const Guard guard = this->guard();
+    ZvConfirmOptions question;
+    question.title = zvTr(u"Réinitialiser"_s);
+    question.message = zvTr(u"Réinitialiser la disposition par défaut ?"_s);
+    question.confirmLabel = zvTr(u"Réinitialiser"_s);
+    question.cancelLabel = zvTr(u"Annuler"_s);
+    const bool confirmed = co_await confirm(question);
+    if (!guard || m_disposed || !confirmed)
         co_return false;
-    self->reset();
+    reset();
     ZvToastOptions options;
     options.duration = std::chrono::milliseconds(3000);
-    ZvToasts::instance()->show(zvTr(u"Disposition réinitialisée"_s), ZvToasts::Success, options);
+    if (context())
+        context()->toasts().show(zvTr(u"Disposition réinitialisée"_s), ZvToasts::Success, options);
     co_return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pages/page_state.h"
 #include "dashboard_layout_store.h"
 
 #include <QHash>
@@ -16,22 +17,19 @@
 #include <functional>
 #include <optional>
 
-#include "app/services/service_holders.h"
-
 /**
  * The dashboard's current arrangement while the page is open: every move, resize, hide and show,
  * the display modes, edit mode and the short highlight of a tile go through it. It notifies at
  * once and saves 600 ms after the last change (at once when edit mode ends, and on release).
  *
- * QML gives it the preference store and the signed-in user and shop
- * (`DashboardLayoutController { prefs: AppServices.prefs; userId: …; shopId: … }`) and calls
- * load(); C++ may hand it a store directly. The page installs the availability and emptiness
+ * QML gives it the page context, whose preferences hold the layouts, and the signed-in user and shop
+ * (`DashboardLayoutController { context: AppServices.pageContext; userId: …; shopId: … }`) and calls
+ * load(); C++ may hand it a store directly (the context's preferences then leave it as it is). The page installs the availability and emptiness
  * tests (functions of a tile id) and calls refresh() when what they read changes.
  */
-class DashboardLayoutController : public QObject {
+class DashboardLayoutController : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PrefsHolder* prefs READ prefs WRITE setPrefs NOTIFY storeChanged)
     Q_PROPERTY(QVariant userId READ userIdValue WRITE setUserIdValue NOTIFY storeChanged)
     Q_PROPERTY(QVariant shopId READ shopIdValue WRITE setShopIdValue NOTIFY storeChanged)
     Q_PROPERTY(QJSValue availabilityTest READ availabilityTest WRITE setAvailabilityTest NOTIFY testsChanged)
@@ -62,8 +60,6 @@ public:
     ~DashboardLayoutController() override;
 
     // Inputs.
-    [[nodiscard]] PrefsHolder* prefs() const { return m_prefs; }
-    void setPrefs(PrefsHolder* prefs);
     [[nodiscard]] QVariant userIdValue() const;
     void setUserIdValue(const QVariant& value);
     [[nodiscard]] QVariant shopIdValue() const;
@@ -174,6 +170,9 @@ Q_SIGNALS:
     /** A write reached the store (whatever its answer), for tests. */
     void saveAttempted(bool ok);
 
+protected:
+    void contextReady() override;
+
 private:
     void rebuildStore();
     void apply(DashboardLayout layout, bool save = true);
@@ -183,7 +182,7 @@ private:
     [[nodiscard]] bool callTest(const QJSValue& js, const Test& cpp, const QString& id, bool fallback) const;
 
     std::optional<DashboardLayoutStore> m_store;
-    QPointer<PrefsHolder> m_prefs;
+    bool m_storeGiven = false; // handed in C++: not rebuilt from the context's preferences
     std::optional<qint64> m_userId;
     std::optional<qint64> m_shopId;
     DashboardLayout m_layout = DashboardLayout::builtin();

@@ -28,8 +28,7 @@ ZvCard {
     EntityTagsCardState {
         id: card
         objectName: "entityTagsCardState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         taggableType: root.taggableType
         recordId: Number(root.recordId) || 0
         initialTags: root.initialTags

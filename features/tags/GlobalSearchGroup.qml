@@ -9,6 +9,8 @@ Column {
 
     // A GlobalSearchGroup value: type (the kind's API name), count and items.
     property var group: null
+    // The search panel's state: the rows open their records through it.
+    property QtObject pageState: null
     readonly property var look: TaggedItems.kindOf(root.group ? root.group.type : "")
 
     objectName: "globalSearchGroup"
@@ -45,6 +47,7 @@ Column {
             required property var modelData
             width: root.width
             item: modelData
+            pageState: root.pageState
         }
     }
 }

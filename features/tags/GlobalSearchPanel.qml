@@ -18,8 +18,7 @@ Column {
     GlobalSearchPanelState {
         id: searchState
         objectName: "globalSearchState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         controller: AppServices.demo
         onFieldTextRequested: text => {
             field.text = text
@@ -115,6 +114,7 @@ Column {
                 required property var modelData
                 width: root.width
                 group: modelData
+                pageState: searchState
             }
         }
     }

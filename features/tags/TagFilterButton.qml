@@ -41,7 +41,7 @@ Item {
 
     TagsAvailabilityWatch {
         id: watch
-        repositories: AppServices.repositories
+        context: AppServices.pageContext
     }
     Component.onCompleted: Qt.callLater(watch.settle)
 

@@ -22,8 +22,7 @@ Column {
     TagFormState {
         id: form
         objectName: "tagFormState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         demo: AppServices.demo
         tag: root.tag
         initialName: root.initialName

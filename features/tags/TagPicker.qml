@@ -28,7 +28,7 @@ Column {
 
     TagsAvailabilityWatch {
         id: watch
-        repositories: AppServices.repositories
+        context: AppServices.pageContext
     }
     Component.onCompleted: Qt.callLater(watch.settle)
 

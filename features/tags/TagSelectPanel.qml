@@ -30,8 +30,7 @@ Column {
     TagSelectPanelState {
         id: panel
         objectName: "tagSelectPanelState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         selectedIds: root.selectedIds
         creationAllowed: root.creationAllowed
         clearable: root.clearable

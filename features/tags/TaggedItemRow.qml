@@ -10,6 +10,8 @@ Item {
 
     // A TaggedItem value or an item object as the backend sends it.
     property var item: null
+    // The page state of the overlay holding the row: the record's page is opened through it.
+    property QtObject pageState: null
 
     readonly property var row: TaggedItems.rowOf(root.item)
     readonly property string path: root.row.path || ""
@@ -23,8 +25,11 @@ Item {
     function open() {
         if (root.path.length === 0)
             return
+        const state = root.pageState
+        const path = root.path
         ZvOverlay.dismiss()
-        Ops.go(root.path)
+        if (state)
+            state.go(path)
     }
 
     Rectangle {

@@ -19,8 +19,7 @@ Column {
     TaggedItemsState {
         id: itemsState
         objectName: "taggedItemsState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         tag: root.tag
         Component.onCompleted: start()
     }
@@ -86,6 +85,7 @@ Column {
                     required property var modelData
                     width: group.width
                     item: modelData
+                    pageState: itemsState
                 }
             }
             Item { width: 1; height: 8 }

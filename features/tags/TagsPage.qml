@@ -20,8 +20,7 @@ OpsPage {
     TagsPageState {
         id: tagsState
         objectName: "tagsPageState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
     }
 
     // What the guided tours drive on this page ("tags.page"), while it is shown.

@@ -22,21 +22,13 @@ QCoro::Task<> probeQuietly(QPointer<TagsRepository> repository)
 }
 
 EntityTagsCardState::EntityTagsCardState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 
-void EntityTagsCardState::setRepositoriesHolder(RepositoriesHolder* holder)
+void EntityTagsCardState::contextReady()
 {
-    if (m_holder == holder)
-        return;
-    m_holder = holder;
-    setRepository(holder ? &holder->repositories().tags : nullptr);
-    Q_EMIT inputsChanged();
-}
-
-void EntityTagsCardState::setRepository(TagsRepository* repository)
-{
+    TagsRepository* repository = &repositories()->tags;
     if (m_repository == repository)
         return;
     disconnect(m_connection);
@@ -44,14 +36,6 @@ void EntityTagsCardState::setRepository(TagsRepository* repository)
     if (repository)
         m_connection = connect(repository, &TagsRepository::availabilityChanged, this, &EntityTagsCardState::availableChanged);
     Q_EMIT availableChanged();
-}
-
-void EntityTagsCardState::setSession(AppSession* session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
 }
 
 void EntityTagsCardState::setTaggableType(TaggableType type)
@@ -131,16 +115,16 @@ void EntityTagsCardState::panelClosed()
 
 QCoro::Task<> EntityTagsCardState::save()
 {
-    QPointer<EntityTagsCardState> self(this);
+    const Guard guard = this->guard();
     m_saving = true;
     Q_EMIT savingChanged();
     const bool saved = co_await m_selection.save(m_repository, m_type, m_recordId);
-    if (!self)
+    if (!guard)
         co_return;
     m_saving = false;
     Q_EMIT savingChanged();
     if (saved)
-        ZvToasts::instance()->show(zvTr(u"Tags mis à jour"_s), ZvToasts::Success);
+        toast(zvTr(u"Tags mis à jour"_s), ZvToasts::Success);
     else
-        ZvToasts::instance()->show(zvTr(u"Impossible de mettre à jour les tags."_s), ZvToasts::Error);
+        toast(zvTr(u"Impossible de mettre à jour les tags."_s), ZvToasts::Error);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/tag.h"
 #include "features/tags/tag_selection.h"
 
@@ -19,12 +18,10 @@
  * The "Tags" card of a detail page: the record's tags (those of its own JSON, else read from the backend), edited in
  * the select panel and saved as soon as the panel closes with a change, with a toast either way.
  */
-class EntityTagsCardState : public QObject, public QQmlParserStatus {
+class EntityTagsCardState : public PageState, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
     /** "document", "customer", "supplier"... */
     Q_PROPERTY(QString taggableType READ taggableTypeName WRITE setTaggableTypeName NOTIFY inputsChanged)
     Q_PROPERTY(qint64 recordId READ recordId WRITE setRecordId NOTIFY inputsChanged)
@@ -37,11 +34,6 @@ class EntityTagsCardState : public QObject, public QQmlParserStatus {
 public:
     explicit EntityTagsCardState(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepository(TagsRepository* repository);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] TaggableType taggableType() const { return m_type; }
     void setTaggableType(TaggableType type);
     [[nodiscard]] qint64 recordId() const { return m_recordId; }
@@ -66,6 +58,9 @@ Q_SIGNALS:
     void savingChanged();
     void availableChanged();
 
+protected:
+    void contextReady() override;
+
 private:
     [[nodiscard]] QString taggableTypeName() const { return taggableTypeApiName(m_type); }
     void setTaggableTypeName(const QString& name);
@@ -73,10 +68,8 @@ private:
     void restart();
     void loadIfNeeded();
 
-    QPointer<RepositoriesHolder> m_holder;
     QPointer<TagsRepository> m_repository;
     QMetaObject::Connection m_connection;
-    QPointer<AppSession> m_session;
     TaggableType m_type = TaggableType::document;
     qint64 m_recordId = 0;
     QVariant m_initialValue;

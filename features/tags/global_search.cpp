@@ -4,7 +4,6 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "features/documents/documents_type_meta.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"
@@ -32,6 +31,34 @@ std::optional<QString> filled(const std::optional<QString>& text)
 {
     if (text && !text->trimmed().isEmpty())
         return text;
+    return std::nullopt;
+}
+
+/**
+ * The route slug of a document's type as a backend record names it: its slug lower-cased when it is one of the
+ * six document routes, else the route of its type id; nothing for an unknown type (3 included).
+ */
+std::optional<QString> documentRouteSlug(const std::optional<QString>& slug, std::optional<qint64> typeId)
+{
+    struct Route {
+        QLatin1StringView slug;
+        qint64 typeId;
+    };
+    static constexpr Route routes[] { { "invoices"_L1, 2 }, { "purchases"_L1, 7 }, { "estimates"_L1, 6 }, { "credit-notes"_L1, 5 }, { "receipts"_L1, 1 },
+        { "orders"_L1, 4 } };
+    if (slug && !slug->isEmpty()) {
+        const QString key = slug->toLower();
+        for (const Route& route : routes) {
+            if (key == route.slug)
+                return QString(route.slug);
+        }
+    }
+    if (typeId) {
+        for (const Route& route : routes) {
+            if (route.typeId == *typeId)
+                return QString(route.slug);
+        }
+    }
     return std::nullopt;
 }
 
@@ -99,8 +126,7 @@ TaggedItem itemOf(const DocumentSummary& document)
     const QString party = document.partyName();
     item.subtitle = (party.isEmpty() ? QString() : party + u" - "_s) + opsMoney(document.total);
     item.token = document.token;
-    if (const std::optional<DocumentTypeMeta> meta = DocumentTypeMeta::bySlugOrId(document.typeSlug, document.documentTypeId))
-        item.documentType = meta->slug();
+    item.documentType = documentRouteSlug(document.typeSlug, document.documentTypeId);
     item.tags = Tag::ofRaw(document.raw);
     item.raw = document.raw;
     return item;
@@ -194,16 +220,12 @@ namespace globalsearch {
 
 using GlobalSearch::Results;
 
-/** What the parallel requests of one query gather: the items in the order their answers came, and whether one was a 401. */
+/** What the parallel requests of one query gather: the items in the order their answers came, and the failures. */
 struct Sink {
     Results results;
-    bool unauthorized = false;
+    std::vector<std::exception_ptr> failures;
 
-    void failed(const std::exception& error)
-    {
-        if (const auto* api = dynamic_cast<const ApiException*>(&error); api && api->statusCode() == 401)
-            unauthorized = true;
-    }
+    void failed(std::exception_ptr failure) { failures.push_back(std::move(failure)); }
 };
 
 QCoro::Task<> tagItemsInto(Repositories* repositories, qint64 tagId, std::shared_ptr<Sink> sink)
@@ -214,8 +236,8 @@ QCoro::Task<> tagItemsInto(Repositories* repositories, qint64 tagId, std::shared
             for (const TaggedItem& item : list)
                 sink->results.add(item);
         }
-    } catch (const std::exception& error) {
-        sink->failed(error);
+    } catch (const std::exception&) {
+        sink->failed(std::current_exception());
     }
 }
 
@@ -225,8 +247,8 @@ QCoro::Task<> productsInto(Repositories* repositories, QString text, std::shared
         const Paginated<Product> page = co_await repositories->products.list({ .perPage = GlobalSearch::kPerSearch, .search = text });
         for (const Product& product : page.items.mid(0, GlobalSearch::kPerSearch))
             sink->results.add(GlobalSearch::itemOf(product));
-    } catch (const std::exception& error) {
-        sink->failed(error);
+    } catch (const std::exception&) {
+        sink->failed(std::current_exception());
     }
 }
 
@@ -243,8 +265,8 @@ QCoro::Task<> customersInto(Repositories* repositories, QString text, std::share
             ++taken;
             sink->results.add(GlobalSearch::itemOf(customer));
         }
-    } catch (const std::exception& error) {
-        sink->failed(error);
+    } catch (const std::exception&) {
+        sink->failed(std::current_exception());
     }
 }
 
@@ -261,8 +283,8 @@ QCoro::Task<> suppliersInto(Repositories* repositories, QString text, std::share
             ++taken;
             sink->results.add(GlobalSearch::itemOf(supplier));
         }
-    } catch (const std::exception& error) {
-        sink->failed(error);
+    } catch (const std::exception&) {
+        sink->failed(std::current_exception());
     }
 }
 
@@ -272,8 +294,8 @@ QCoro::Task<> documentsInto(Repositories* repositories, QString text, std::share
         const Paginated<DocumentSummary> page = co_await repositories->documents.list({ .search = text, .limit = GlobalSearch::kPerSearch });
         for (const DocumentSummary& document : page.items.mid(0, GlobalSearch::kPerSearch))
             sink->results.add(GlobalSearch::itemOf(document));
-    } catch (const std::exception& error) {
-        sink->failed(error);
+    } catch (const std::exception&) {
+        sink->failed(std::current_exception());
     }
 }
 
@@ -294,8 +316,8 @@ QCoro::Task<> completeTags(Repositories* repositories, TaggableType type, std::s
             if (item.tags.isEmpty() && !tags.isEmpty())
                 item.tags = tags;
         }
-    } catch (const std::exception& error) {
-        sink->failed(error);
+    } catch (const std::exception&) {
+        sink->failed(std::current_exception());
     }
 }
 
@@ -305,7 +327,7 @@ QCoro::Task<> completeTags(Repositories* repositories, TaggableType type, std::s
 // ---- the panel's state ----
 
 GlobalSearchPanelState::GlobalSearchPanelState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_handle(new GlobalSearchDemoHandle(this))
 {
 }
@@ -315,16 +337,8 @@ GlobalSearchPanelState::~GlobalSearchPanelState()
     m_registration.clear();
 }
 
-Repositories* GlobalSearchPanelState::repositories() const
+void GlobalSearchPanelState::contextReady()
 {
-    return m_holder ? &m_holder->repositories() : nullptr;
-}
-
-void GlobalSearchPanelState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
     disconnect(m_availabilityConnection);
     if (Repositories* repos = repositories()) {
         m_availabilityConnection = connect(&repos->tags, &TagsRepository::availabilityChanged, this, [this] {
@@ -332,18 +346,9 @@ void GlobalSearchPanelState::setRepositoriesHolder(RepositoriesHolder* holder)
             Q_EMIT emptyKindChanged();
         });
     }
-    Q_EMIT repositoriesChanged();
     Q_EMIT tagsAvailabilityChanged();
     Q_EMIT emptyKindChanged();
     warmTags();
-}
-
-void GlobalSearchPanelState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT sessionChanged();
 }
 
 QObject* GlobalSearchPanelState::controller() const
@@ -443,12 +448,6 @@ void GlobalSearchPanelState::setLoading(bool loading)
     Q_EMIT loadingChanged();
 }
 
-void GlobalSearchPanelState::noteFailure(const std::exception& error)
-{
-    if (const auto* api = dynamic_cast<const ApiException*>(&error); api && api->statusCode() == 401 && m_session)
-        (void)m_session->expire();
-}
-
 void GlobalSearchPanelState::changeQuery(const QString& raw)
 {
     const GlobalSearch::Query query = GlobalSearch::Query::of(raw);
@@ -495,17 +494,17 @@ void GlobalSearchPanelState::close()
 QCoro::Task<> GlobalSearchPanelState::search(GlobalSearch::Query query, int generation)
 {
     using namespace globalsearch;
-    QPointer<GlobalSearchPanelState> self(this);
+    const Guard guard = this->guard();
     Repositories* repos = repositories();
     auto sink = std::make_shared<Sink>();
     QList<Tag> matching;
     if (repos) {
         try {
             matching = GlobalSearch::matchingTags(co_await repos->tags.all(), query.text);
-        } catch (const std::exception& error) {
-            sink->failed(error);
+        } catch (const std::exception&) {
+            sink->failed(std::current_exception());
         }
-        if (!self)
+        if (!guard)
             co_return;
 
         // Every request starts here (the tasks run at once) and is awaited below; each adds its items when it is answered.
@@ -522,7 +521,7 @@ QCoro::Task<> GlobalSearchPanelState::search(GlobalSearch::Query query, int gene
         }
         for (const QCoro::Task<>& request : requests)
             co_await request;
-        if (!self)
+        if (!guard)
             co_return;
 
         if (repos->tags.apiAvailable()) {
@@ -533,10 +532,13 @@ QCoro::Task<> GlobalSearchPanelState::search(GlobalSearch::Query query, int gene
                 co_await completion;
         }
     }
-    if (!self)
+    if (!guard)
         co_return;
-    if (sink->unauthorized)
-        noteFailure(ApiException(401, QString()));
+    // No failure is shown: a 401 ends the session (once), any other leaves its part out.
+    for (const std::exception_ptr& failure : sink->failures) {
+        if (!report(failure, QString(), PageContext::Report::Quiet))
+            break;
+    }
     if (generation != m_generation)
         co_return;
     m_suggestions = matching;

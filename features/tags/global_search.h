@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/demo/demo_handle_registration.h"
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/customer.h"
 #include "data/models/document_summary.h"
 #include "data/models/product.h"
@@ -116,13 +115,10 @@ private:
  * applied only while its generation is still current and the panel still there. No failure is shown: a failed request
  * contributes nothing.
  */
-class GlobalSearchPanelState : public QObject, public QQmlParserStatus {
+class GlobalSearchPanelState : public PageState, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
-    /** Told when a search is answered with 401: the session has expired. */
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
     /** The demo controller (AppServices.demo); none: the tour handle is not registered. */
     Q_PROPERTY(QObject* controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(QString query READ query NOTIFY queryChanged)
@@ -144,10 +140,6 @@ public:
     explicit GlobalSearchPanelState(QObject* parent = nullptr);
     ~GlobalSearchPanelState() override;
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] QObject* controller() const;
     void setController(QObject* controller);
 
@@ -180,8 +172,6 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
-    void repositoriesChanged();
-    void sessionChanged();
     void controllerChanged();
     void queryChanged();
     void loadingChanged();
@@ -193,17 +183,14 @@ Q_SIGNALS:
     void tagItemsRequested(const Tag& tag);
     void closeRequested();
 
+protected:
+    void contextReady() override;
+
 private:
     QCoro::Task<> search(GlobalSearch::Query query, int generation);
     void warmTags();
     void reregister();
     void setLoading(bool loading);
-    /** A 401 ends the session; every other failure of a search request only leaves its part out. */
-    void noteFailure(const std::exception& error);
-    [[nodiscard]] Repositories* repositories() const;
-
-    QPointer<RepositoriesHolder> m_holder;
-    QPointer<AppSession> m_session;
     QPointer<DemoController> m_controller;
     QMetaObject::Connection m_availabilityConnection;
     GlobalSearchDemoHandle* m_handle;

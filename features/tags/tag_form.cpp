@@ -48,7 +48,7 @@ void TagFormDemoHandle::close()
 // ---- the form ----
 
 TagFormState::TagFormState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 
@@ -57,18 +57,9 @@ TagFormState::~TagFormState()
     m_registration.clear();
 }
 
-void TagFormState::setRepositoriesHolder(RepositoriesHolder* holder)
+void TagFormState::contextReady()
 {
-    if (m_holder == holder)
-        return;
-    m_holder = holder;
-    followRepository(holder ? &holder->repositories().tags : nullptr);
-    Q_EMIT inputsChanged();
-}
-
-void TagFormState::setRepository(TagsRepository* repository)
-{
-    followRepository(repository);
+    followRepository(&repositories()->tags);
 }
 
 void TagFormState::followRepository(TagsRepository* repository)
@@ -80,14 +71,6 @@ void TagFormState::followRepository(TagsRepository* repository)
     if (repository)
         m_availability = connect(repository, &TagsRepository::availabilityChanged, this, &TagFormState::availableChanged);
     Q_EMIT availableChanged();
-}
-
-void TagFormState::setSession(AppSession* session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
 }
 
 QObject* TagFormState::demo() const
@@ -260,7 +243,7 @@ QCoro::Task<> TagFormState::doSubmit()
         co_return;
     }
     if (!available()) {
-        ZvToasts::instance()->show(zvTr(u"Disponible prochainement"_s), ZvToasts::Info);
+        toast(zvTr(u"Disponible prochainement"_s), ZvToasts::Info);
         co_return;
     }
     setNameError(QString());
@@ -268,16 +251,15 @@ QCoro::Task<> TagFormState::doSubmit()
     const QString description = m_description.trimmed();
     const std::optional<QString> sentDescription = description.isEmpty() ? std::nullopt : std::optional<QString>(description);
     const std::optional<Tag> edited = m_tag;
-    QPointer<TagFormState> self(this);
+    const Guard guard = this->guard();
     QPointer<TagsRepository> repository = m_repository;
     std::optional<Tag> answer;
     QString failure;
-    bool expired = false;
+    std::exception_ptr refused; // an answer of the backend: the report reads it
     try {
         answer = edited ? co_await repository->update(edited->id, name, m_color, sentDescription) : co_await repository->create(name, m_color, sentDescription);
-    } catch (const ApiException& error) {
-        expired = error.statusCode() == 401;
-        failure = error.message();
+    } catch (const ApiException&) {
+        refused = std::current_exception();
     } catch (const TagsUnavailableException& error) {
         failure = error.message();
     } catch (const ApiTransportError&) {
@@ -285,19 +267,20 @@ QCoro::Task<> TagFormState::doSubmit()
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
-    if (!self)
+    if (!guard)
         co_return;
     setSaving(false);
-    if (expired) {
-        if (m_session)
-            m_session->expire();
-        co_return;
+    if (refused) {
+        const std::optional<QString> message = report(refused, QString(), PageContext::Report::Quiet);
+        if (!message)
+            co_return;
+        failure = *message;
     }
     if (!answer) {
         setNameError(failure);
         co_return;
     }
-    ZvToasts::instance()->show(edited ? zvTr(u"Tag mis à jour avec succès"_s) : zvTr(u"Tag créé avec succès"_s), ZvToasts::Success);
+    toast(edited ? zvTr(u"Tag mis à jour avec succès"_s) : zvTr(u"Tag créé avec succès"_s), ZvToasts::Success);
     Q_EMIT saved(QVariant::fromValue(*answer));
 }
 

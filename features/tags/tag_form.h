@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/demo/demo_handle_registration.h"
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/tag.h"
 
 #include <QLatin1StringView>
@@ -49,12 +48,10 @@ private:
  * repository. The name is checked (required, at most 100 characters, unique among the cached tags ignoring case)
  * before anything is sent; a refusal of the backend shows its message under the name; a 401 expires the session.
  */
-class TagFormState : public QObject, public QQmlParserStatus {
+class TagFormState : public PageState, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
     /** The demo controller (AppServices.demo); none: no tour handle. */
     Q_PROPERTY(QObject* demo READ demo WRITE setDemo NOTIFY inputsChanged)
     /** The tag to edit (a Tag value or a tag object); none to create one. */
@@ -84,12 +81,6 @@ public:
     explicit TagFormState(QObject* parent = nullptr);
     ~TagFormState() override;
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    /** For tests: the repository without a holder. */
-    void setRepository(TagsRepository* repository);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] QObject* demo() const;
     void setDemo(QObject* demo);
     [[nodiscard]] QVariant tagValue() const;
@@ -136,6 +127,9 @@ Q_SIGNALS:
     /** The tour asked to close the form without a result. */
     void closeRequested();
 
+protected:
+    void contextReady() override;
+
 private:
     void setNameError(const QString& error);
     void setSaving(bool saving);
@@ -143,10 +137,8 @@ private:
     void reregister();
     [[nodiscard]] std::optional<QString> validationError(const QString& trimmed) const;
 
-    QPointer<RepositoriesHolder> m_holder;
     QPointer<TagsRepository> m_repository;
     QMetaObject::Connection m_availability;
-    QPointer<AppSession> m_session;
     QPointer<DemoController> m_demo;
     std::optional<Tag> m_tag;
     QString m_initialName;

@@ -53,20 +53,16 @@ QCoro::Task<> listQuietly(QPointer<TagsRepository> repository)
 // ---- availability ----
 
 TagsAvailabilityWatch::TagsAvailabilityWatch(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 
-void TagsAvailabilityWatch::setRepositoriesHolder(RepositoriesHolder* holder)
+void TagsAvailabilityWatch::contextReady()
 {
-    if (m_holder == holder)
-        return;
-    m_holder = holder;
-    setRepository(holder ? &holder->repositories().tags : nullptr);
-    Q_EMIT repositoriesChanged();
+    follow(&repositories()->tags);
 }
 
-void TagsAvailabilityWatch::setRepository(TagsRepository* repository)
+void TagsAvailabilityWatch::follow(TagsRepository* repository)
 {
     if (m_repository == repository)
         return;
@@ -96,21 +92,13 @@ void TagsAvailabilityWatch::settle()
 // ---- the panel ----
 
 TagSelectPanelState::TagSelectPanelState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 
-void TagSelectPanelState::setRepositoriesHolder(RepositoriesHolder* holder)
+void TagSelectPanelState::contextReady()
 {
-    if (m_holder == holder)
-        return;
-    m_holder = holder;
-    setRepository(holder ? &holder->repositories().tags : nullptr);
-    Q_EMIT inputsChanged();
-}
-
-void TagSelectPanelState::setRepository(TagsRepository* repository)
-{
+    TagsRepository* repository = &repositories()->tags;
     if (m_repository == repository)
         return;
     disconnect(m_connection);
@@ -154,14 +142,6 @@ void TagSelectPanelState::setClearable(bool clearable)
     m_clearable = clearable;
     Q_EMIT inputsChanged();
     Q_EMIT changed();
-}
-
-void TagSelectPanelState::setSession(AppSession* session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
 }
 
 bool TagSelectPanelState::available() const
@@ -243,7 +223,7 @@ void TagSelectPanelState::start()
 
 QCoro::Task<> TagSelectPanelState::load()
 {
-    QPointer<TagSelectPanelState> self(this);
+    const Guard guard = this->guard();
     QPointer<TagsRepository> repository = m_repository;
     QList<Tag> loaded;
     if (repository) {
@@ -253,7 +233,7 @@ QCoro::Task<> TagSelectPanelState::load()
             // The panel lists nothing; creation stays possible.
         }
     }
-    if (!self)
+    if (!guard)
         co_return;
     m_tags = loaded;
     m_loading = false;
@@ -298,7 +278,7 @@ QCoro::Task<> TagSelectPanelState::doCreate()
     const QString name = m_query.trimmed();
     if (name.isEmpty() || m_creating)
         co_return;
-    QPointer<TagSelectPanelState> self(this);
+    const Guard guard = this->guard();
     QPointer<TagsRepository> repository = m_repository;
     if (!repository)
         co_return;
@@ -306,12 +286,11 @@ QCoro::Task<> TagSelectPanelState::doCreate()
     Q_EMIT changed();
     std::optional<Tag> created;
     QString failure;
-    bool expired = false;
+    std::exception_ptr refused; // an answer of the backend: the report reads it
     try {
         created = co_await repository->create(name, createColor());
-    } catch (const ApiException& error) {
-        expired = error.statusCode() == 401;
-        failure = error.message();
+    } catch (const ApiException&) {
+        refused = std::current_exception();
     } catch (const ApiTransportError&) {
         failure = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
     } catch (const TagsUnavailableException& error) {
@@ -319,7 +298,7 @@ QCoro::Task<> TagSelectPanelState::doCreate()
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
-    if (!self)
+    if (!guard)
         co_return;
     m_creating = false;
     if (created) {
@@ -332,11 +311,13 @@ QCoro::Task<> TagSelectPanelState::doCreate()
         co_return;
     }
     Q_EMIT changed();
-    if (expired && m_session) {
-        m_session->expire();
-        co_return;
+    if (refused) {
+        const std::optional<QString> message = report(refused, QString(), PageContext::Report::Quiet);
+        if (!message)
+            co_return;
+        failure = *message;
     }
-    ZvToasts::instance()->show(failure, ZvToasts::Error);
+    toast(failure, ZvToasts::Error);
 }
 
 void TagSelectPanelState::clear()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/tag.h"
 
 #include <QList>
@@ -21,10 +20,9 @@
  * `settle` lists the tags once while nobody knows yet (failures ignored), so that the controls leave their
  * coming-soon look as soon as the backend answers.
  */
-class TagsAvailabilityWatch : public QObject {
+class TagsAvailabilityWatch : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
     Q_PROPERTY(bool available READ available NOTIFY availableChanged)
     /** Neither shown to exist nor to be missing yet. */
     Q_PROPERTY(bool undetermined READ undetermined NOTIFY availableChanged)
@@ -32,9 +30,6 @@ class TagsAvailabilityWatch : public QObject {
 public:
     explicit TagsAvailabilityWatch(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepository(TagsRepository* repository);
     [[nodiscard]] TagsRepository* repository() const { return m_repository; }
     [[nodiscard]] bool available() const;
     [[nodiscard]] bool undetermined() const;
@@ -43,11 +38,14 @@ public:
     Q_INVOKABLE void settle();
 
 Q_SIGNALS:
-    void repositoriesChanged();
     void availableChanged();
 
+protected:
+    void contextReady() override;
+
 private:
-    QPointer<RepositoriesHolder> m_holder;
+    void follow(TagsRepository* repository);
+
     QPointer<TagsRepository> m_repository;
     QMetaObject::Connection m_connection;
 };
@@ -57,12 +55,9 @@ private:
  * (with a colour), and an optional reset. Every tick tells `toggled` at once with the tag; a created tag is ticked and
  * told the same way.
  */
-class TagSelectPanelState : public QObject {
+class TagSelectPanelState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
-    /** Expired when a creation is answered 401. */
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
     /** The ids ticked when the panel opens (read once, by start). */
     Q_PROPERTY(QVariantList selectedIds READ selectedIdList WRITE setSelectedIdList NOTIFY inputsChanged)
     Q_PROPERTY(bool creationAllowed READ creationAllowed WRITE setCreationAllowed NOTIFY inputsChanged)
@@ -88,11 +83,6 @@ class TagSelectPanelState : public QObject {
 public:
     explicit TagSelectPanelState(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepository(TagsRepository* repository);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] QVariantList selectedIdList() const;
     void setSelectedIdList(const QVariantList& ids);
     void setSelectedIds(const QSet<qint64>& ids);
@@ -140,11 +130,12 @@ Q_SIGNALS:
     void toggled(const QVariant& tag);
     void cleared();
 
+protected:
+    void contextReady() override;
+
 private:
-    QPointer<RepositoriesHolder> m_holder;
     QPointer<TagsRepository> m_repository;
     QMetaObject::Connection m_connection;
-    QPointer<AppSession> m_session;
     QSet<qint64> m_selected;
     bool m_creationAllowed = false;
     bool m_clearable = false;

@@ -1,6 +1,6 @@
 #include "features/tags/tag_selection.h"
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_context.h"
 #include "data/repositories/repositories.h"
 #include "data/repositories/tags_repository.h"
 #include "features/tags/tag_colors.h"
@@ -128,15 +128,15 @@ QCoro::Task<bool> TagSelection::save(QPointer<TagsRepository> repository, Taggab
     co_return true;
 }
 
-void TagSelection::load(RepositoriesHolder* repositories, const QString& type, qint64 id)
+void TagSelection::load(PageContext* context, const QString& type, qint64 id)
 {
     const std::optional<TaggableType> kind = taggableTypeFromApi(type);
-    if (!repositories || !kind || id <= 0)
+    if (!context || !kind || id <= 0)
         return;
     QPointer<TagSelection> self(this);
     [](QPointer<TagSelection> self, QPointer<TagsRepository> repository, TaggableType kind, qint64 id) -> QCoro::Task<> {
         co_await self->loadFrom(repository, kind, id);
         if (self)
             Q_EMIT self->loadFinished();
-    }(self, &repositories->repositories().tags, *kind, id);
+    }(self, &context->repositories().tags, *kind, id);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/services/service_holders.h"
 #include "data/models/tag.h"
 
 #include <QList>
@@ -15,6 +14,7 @@
 
 #include <optional>
 
+class PageContext;
 class TagsRepository;
 
 /**
@@ -61,7 +61,7 @@ public:
     QCoro::Task<bool> save(QPointer<TagsRepository> repository, TaggableType type, std::optional<qint64> id);
 
     /** loadFrom from QML: the kind by its API name ("document", "customer"...); id 0 or less does nothing. */
-    Q_INVOKABLE void load(RepositoriesHolder* repositories, const QString& type, qint64 id);
+    Q_INVOKABLE void load(PageContext* context, const QString& type, qint64 id);
 
 Q_SIGNALS:
     void changed();

@@ -119,30 +119,8 @@ void TaggedItems::showModal(const QVariant& tag)
 }
 
 TaggedItemsState::TaggedItemsState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
-}
-
-void TaggedItemsState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (m_holder == holder)
-        return;
-    m_holder = holder;
-    m_repository = holder ? &holder->repositories().tags : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void TaggedItemsState::setRepository(TagsRepository* repository)
-{
-    m_repository = repository;
-}
-
-void TaggedItemsState::setSession(AppSession* session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
 }
 
 void TaggedItemsState::setTagValue(const QVariant& tag)
@@ -185,8 +163,8 @@ void TaggedItemsState::start()
 
 QCoro::Task<> TaggedItemsState::load()
 {
-    QPointer<TaggedItemsState> self(this);
-    QPointer<TagsRepository> repository = m_repository;
+    const Guard guard = this->guard();
+    QPointer<TagsRepository> repository = repositories() ? &repositories()->tags : nullptr;
     if (!repository || !repository->apiAvailable()) {
         m_error = zvTr(u"Disponible prochainement"_s);
         Q_EMIT stateChanged();
@@ -194,27 +172,26 @@ QCoro::Task<> TaggedItemsState::load()
     }
     try {
         TagItems items = co_await repository->items(m_tag.id, itemsLimit);
-        if (!self)
+        if (!guard)
             co_return;
         m_items = std::move(items);
-    } catch (const ApiException& error) {
-        if (!self)
+    } catch (const ApiException&) {
+        if (!guard)
             co_return;
-        if (error.statusCode() == 401 && m_session) {
-            m_session->expire();
+        const std::optional<QString> message = report(std::current_exception(), QString(), PageContext::Report::Quiet);
+        if (!message)
             co_return;
-        }
-        m_error = error.message();
+        m_error = *message;
     } catch (const ApiTransportError&) {
-        if (!self)
+        if (!guard)
             co_return;
         m_error = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
     } catch (const TagsUnavailableException& error) {
-        if (!self)
+        if (!guard)
             co_return;
         m_error = error.message();
     } catch (const std::exception& error) {
-        if (!self)
+        if (!guard)
             co_return;
         m_error = QString::fromUtf8(error.what());
     }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/tag.h"
 
 #include <QColor>
@@ -63,11 +62,9 @@ public:
  * groups by kind in the fixed kind order. Without the tags API it shows "Disponible prochainement" and asks nothing; a
  * failure shows its message; a 401 expires the session.
  */
-class TaggedItemsState : public QObject {
+class TaggedItemsState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
     /** The tag (a Tag value or a tag object). */
     Q_PROPERTY(QVariant tag READ tagValue WRITE setTagValue NOTIFY inputsChanged)
     /** Nothing loaded yet and no error: the placeholder lines. */
@@ -84,12 +81,6 @@ public:
 
     explicit TaggedItemsState(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    /** For tests: the repository without a holder. */
-    void setRepository(TagsRepository* repository);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] QVariant tagValue() const { return QVariant::fromValue(m_tag); }
     void setTagValue(const QVariant& tag);
     void setTag(const Tag& tag);
@@ -109,9 +100,6 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
-    QPointer<RepositoriesHolder> m_holder;
-    QPointer<TagsRepository> m_repository;
-    QPointer<AppSession> m_session;
     Tag m_tag;
     std::optional<TagItems> m_items;
     QString m_error;

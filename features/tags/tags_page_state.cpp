@@ -69,11 +69,6 @@ qint64 createdKey(const Tag& tag)
     return tag.createdAt && tag.createdAt->isValid() ? tag.createdAt->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
 }
 
-void showToast(const QString& message, ZvToasts::Type type)
-{
-    ZvToasts::instance()->show(message, type);
-}
-
 } // namespace TagsPageHelpers
 } // namespace
 
@@ -94,29 +89,16 @@ TagsPageOpeners& TagsPageOpeners::defaults()
 // ---- state ----
 
 TagsPageState::TagsPageState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_openers(TagsPageOpeners::defaults())
 {
 }
 
 TagsPageState::~TagsPageState() = default;
 
-void TagsPageState::setRepositoriesHolder(RepositoriesHolder* holder)
+void TagsPageState::contextReady()
 {
-    if (holder == m_repositoriesHolder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
     watchRepository();
-    Q_EMIT repositoriesChanged();
-}
-
-void TagsPageState::setRepositories(Repositories* repositories)
-{
-    m_repositoriesHolder = nullptr;
-    m_repositories = repositories;
-    watchRepository();
-    Q_EMIT repositoriesChanged();
 }
 
 void TagsPageState::watchRepository()
@@ -129,17 +111,10 @@ void TagsPageState::watchRepository()
     Q_EMIT availabilityChanged();
 }
 
-void TagsPageState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT sessionChanged();
-}
-
 TagsRepository* TagsPageState::tagsRepository() const
 {
-    return m_repositories ? &m_repositories->tags : nullptr;
+    Repositories* all = repositories();
+    return all ? &all->tags : nullptr;
 }
 
 bool TagsPageState::writable() const
@@ -549,10 +524,10 @@ QCoro::Task<> TagsPageState::doLoad(bool initial)
         qCWarning(lcTagsPage) << "the tags page has no repositories";
         co_return;
     }
-    QPointer<TagsPageState> self(this);
+    const Guard guard = this->guard();
     try {
         QList<Tag> answer = co_await tags->all(true);
-        if (!self || sequence != m_loadSequence)
+        if (!guard || sequence != m_loadSequence)
             co_return;
         m_tags = std::move(answer);
         m_loading = false;
@@ -569,10 +544,9 @@ QCoro::Task<> TagsPageState::doLoad(bool initial)
         Q_EMIT selectionChanged();
         Q_EMIT loaded();
     } catch (const std::exception& error) {
-        if (!self || sequence != m_loadSequence)
+        if (!guard || sequence != m_loadSequence)
             co_return;
-        if (const auto* api = dynamic_cast<const ApiException*>(&error); api && api->statusCode() == 401) {
-            expireSession();
+        if (!report(std::current_exception(), QString(), PageContext::Report::Quiet)) {
             Q_EMIT loaded();
             co_return;
         }
@@ -585,26 +559,11 @@ QCoro::Task<> TagsPageState::doLoad(bool initial)
     }
 }
 
-void TagsPageState::expireSession()
-{
-    if (!m_session)
-        return;
-    try {
-        (void)m_session->expire();
-    } catch (...) {
-    }
-}
-
-void TagsPageState::reportError(std::exception_ptr error)
-{
-    opsReportError(error, std::nullopt, m_session.data());
-}
-
 // ---- the writes ----
 
 void TagsPageState::soon()
 {
-    TagsPageHelpers::showToast(zvTr(TagsPageHelpers::kSoon), ZvToasts::Info);
+    toast(zvTr(TagsPageHelpers::kSoon), ZvToasts::Info);
 }
 
 void TagsPageState::showItems(const Tag& tag)
@@ -633,9 +592,9 @@ QCoro::Task<> TagsPageState::doCreate(QString initialName)
     }
     if (!m_openers.form)
         co_return;
-    QPointer<TagsPageState> self(this);
+    const Guard guard = this->guard();
     const std::optional<Tag> saved = co_await m_openers.form(std::nullopt, initialName);
-    if (saved && self)
+    if (saved && guard)
         load(false);
 }
 
@@ -643,9 +602,9 @@ QCoro::Task<> TagsPageState::doEdit(Tag tag)
 {
     if (!m_openers.form)
         co_return;
-    QPointer<TagsPageState> self(this);
+    const Guard guard = this->guard();
     const std::optional<Tag> saved = co_await m_openers.form(tag, QString());
-    if (saved && self)
+    if (saved && guard)
         load(false);
 }
 
@@ -655,29 +614,29 @@ QCoro::Task<> TagsPageState::doDelete(Tag tag)
         soon();
         co_return;
     }
-    QPointer<TagsPageState> self(this);
-    ZvConfirmOptions confirm;
-    confirm.title = zvTr(u"Confirmer la suppression"_s);
+    const Guard guard = this->guard();
+    ZvConfirmOptions options;
+    options.title = zvTr(u"Confirmer la suppression"_s);
     QString question = zvTr(u"Êtes-vous sûr de vouloir supprimer le tag \":name\" ?"_s);
     question.replace(u":name"_s, tag.name);
-    confirm.message = question + u'\n' + zvTr(u"La suppression de ce tag le retirera de tous les éléments associés. Cette action est irréversible."_s);
-    confirm.confirmLabel = zvTr(u"Supprimer"_s);
-    confirm.danger = true;
-    const std::optional<bool> answer = co_await showZvConfirm(confirm);
-    if (answer != true || !self)
+    options.message = question + u'\n' + zvTr(u"La suppression de ce tag le retirera de tous les éléments associés. Cette action est irréversible."_s);
+    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.danger = true;
+    const bool confirmed = co_await confirm(options);
+    if (!confirmed || !guard)
         co_return;
     TagsRepository* tags = tagsRepository();
     if (!tags)
         co_return;
     try {
         co_await tags->remove(tag.id);
-        if (!self)
+        if (!guard)
             co_return;
-        TagsPageHelpers::showToast(zvTr(u"Tag supprimé avec succès"_s), ZvToasts::Success);
+        toast(zvTr(u"Tag supprimé avec succès"_s), ZvToasts::Success);
         load(false);
     } catch (...) {
-        if (self)
-            reportError(std::current_exception());
+        if (guard)
+            report(std::current_exception());
     }
 }
 
@@ -688,38 +647,37 @@ QCoro::Task<> TagsPageState::doBulkDelete()
         co_return;
     }
     if (m_selected.isEmpty()) {
-        TagsPageHelpers::showToast(zvTr(u"Veuillez sélectionner au moins un tag"_s), ZvToasts::Warning);
+        toast(zvTr(u"Veuillez sélectionner au moins un tag"_s), ZvToasts::Warning);
         co_return;
     }
     const QList<qint64> ids = m_selected;
     const QString count = QString::number(ids.size());
-    QPointer<TagsPageState> self(this);
-    ZvConfirmOptions confirm;
-    confirm.title = zvTr(u"Confirmer la suppression"_s);
-    confirm.message = zvTr(u"Êtes-vous sûr de vouloir supprimer :count tag(s) ?"_s).replace(u":count"_s, count);
-    confirm.confirmLabel = zvTr(u"Supprimer"_s);
-    confirm.danger = true;
-    const std::optional<bool> answer = co_await showZvConfirm(confirm);
-    if (answer != true || !self)
+    const Guard guard = this->guard();
+    ZvConfirmOptions options;
+    options.title = zvTr(u"Confirmer la suppression"_s);
+    options.message = zvTr(u"Êtes-vous sûr de vouloir supprimer :count tag(s) ?"_s).replace(u":count"_s, count);
+    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.danger = true;
+    const bool confirmed = co_await confirm(options);
+    if (!confirmed || !guard)
         co_return;
     TagsRepository* tags = tagsRepository();
     if (!tags)
         co_return;
     try {
         co_await tags->bulkDelete(ids);
-        if (!self)
+        if (!guard)
             co_return;
-        TagsPageHelpers::showToast(zvTr(u":count tag(s) supprimé(s) avec succès"_s).replace(u":count"_s, count), ZvToasts::Success);
+        toast(zvTr(u":count tag(s) supprimé(s) avec succès"_s).replace(u":count"_s, count), ZvToasts::Success);
         setSelection({});
         load(false);
     } catch (const std::exception& error) {
-        if (!self)
+        if (!guard)
             co_return;
-        const auto* api = dynamic_cast<const ApiException*>(&error);
-        reportError(std::current_exception());
+        const bool refused = dynamic_cast<const ApiException*>(&error) != nullptr;
         // A refused bulk delete may have removed part of the tags: the list is read again so that it shows
-        // what is left, and the selection keeps the selected tags that still exist.
-        if (api && api->statusCode() != 401)
+        // what is left, and the selection keeps the selected tags that still exist (not once the session ended).
+        if (report(std::current_exception()) && refused)
             load(false);
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/demo/page_demo_handle.h"
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/tag.h"
 
 #include <QList>
@@ -43,14 +42,10 @@ struct TagsPageOpeners {
  * selection across pages and runs the page's writes (create, edit, delete, bulk delete). All of it
  * works on the loaded list; only the load and the writes reach the backend.
  */
-class TagsPageState : public QObject, public QQmlParserStatus {
+class TagsPageState : public PageState, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-
-    // ---- inputs ----
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
 
     // ---- load ----
     Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
@@ -109,12 +104,6 @@ public:
     explicit TagsPageState(QObject* parent = nullptr);
     ~TagsPageState() override;
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    /** For tests and C++ callers: the repositories without a holder. */
-    void setRepositories(Repositories* repositories);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     /** Replaces the openers (tests); the defaults otherwise. */
     void setOpeners(TagsPageOpeners openers) { m_openers = std::move(openers); }
 
@@ -223,8 +212,6 @@ public:
     void componentComplete() override { start(); }
 
 Q_SIGNALS:
-    void repositoriesChanged();
-    void sessionChanged();
     void loadStateChanged();
     void availabilityChanged();
     void filtersChanged();
@@ -233,6 +220,9 @@ Q_SIGNALS:
     void selectionChanged();
     /** A load finished, with or without success (tests, tours). */
     void loaded();
+
+protected:
+    void contextReady() override;
 
 private:
     [[nodiscard]] TagsRepository* tagsRepository() const;
@@ -244,14 +234,8 @@ private:
     void backToFirstPage();
     /** After a reload: the page no further than the last page of what is now shown. */
     void clampPage();
-    void expireSession();
-    /** A failed write: a 401 ends the session; otherwise an error toast. */
-    void reportError(std::exception_ptr error);
 
-    QPointer<RepositoriesHolder> m_repositoriesHolder;
-    Repositories* m_repositories = nullptr;
     QPointer<TagsRepository> m_watched;
-    QPointer<AppSession> m_session;
     TagsPageOpeners m_openers;
     bool m_started = false;
 

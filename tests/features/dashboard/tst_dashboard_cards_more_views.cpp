@@ -7,8 +7,8 @@
 #include "features/dashboard/dashboard_layout_controller.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
+#include "test_page_context.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -61,15 +61,13 @@ QString cardsMoreText(QQuickItem* root, const QString& card, const QString& name
 }
 
 /** A data controller on the stand-in, signed in as the first demo user. */
-struct CardsMoreFixture : StandInSession {
+struct CardsMoreFixture : TestPageContext {
     DashboardController controller;
 
     CardsMoreFixture(StandInBackend& backend, const QString& prefsPath)
-        : StandInSession(backend, prefsPath)
+        : TestPageContext(backend, prefsPath)
     {
-        controller.setRepositories(&repositories);
-        controller.setSession(&session);
-        controller.setPrefs(&prefs);
+        controller.setContext(&context);
         controller.setShopKey(1);
     }
 

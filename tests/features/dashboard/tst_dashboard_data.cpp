@@ -2,8 +2,8 @@
 #include "data/repositories/repositories.h"
 #include "features/dashboard/dashboard_data_controller.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
+#include "test_page_context.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,15 +16,13 @@ namespace dashboard_data_test {
 const QString kApi = u"/api/mobile"_s;
 
 /** A data controller on the stand-in, signed in as the first demo user. */
-struct DataFixture : StandInSession {
+struct DataFixture : TestPageContext {
     std::unique_ptr<DashboardController> controller = std::make_unique<DashboardController>();
 
     DataFixture(StandInBackend& backend, const QString& prefsPath)
-        : StandInSession(backend, prefsPath)
+        : TestPageContext(backend, prefsPath)
     {
-        controller->setRepositories(&repositories);
-        controller->setSession(&session);
-        controller->setPrefs(&prefs);
+        controller->setContext(&context);
         controller->setShopKey(1);
     }
     /** Runs the action and waits until the load it starts and its analytics have ended. */

@@ -1,7 +1,8 @@
-#include "app/services/service_holders.h"
 #include "core/platform/prefs.h"
 #include "features/dashboard/dashboard_layout_controller.h"
+#include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -51,6 +52,7 @@ class TestDashboardLayoutController : public QObject {
 
     QTemporaryDir m_dir;
     int m_files = 0;
+    StandInBackend m_backend; // the page context's (its toasts, confirmations and preferences)
 
     [[nodiscard]] QString file() { return m_dir.filePath(u"prefs-%1.ini"_s.arg(++m_files)); }
     [[nodiscard]] std::unique_ptr<lc::LayoutFixture> loaded()
@@ -61,6 +63,8 @@ class TestDashboardLayoutController : public QObject {
     }
 
 private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_backend.start() > 0); }
+
     void beforeAndAfterLoad()
     {
         lc::LayoutFixture f(file());
@@ -409,6 +413,8 @@ private Q_SLOTS:
         ZvOverlays::instance()->attachHost(&host);
         ZvToasts::instance()->attachHost(&host);
         auto f = loaded();
+        TestPageContext page(m_backend, file());
+        f->controller.setContext(&page.context);
         f->controller.hide(u"charts"_s);
         bool answer = false;
         auto connection = connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [&answer](ZvOverlayRequest* request) {
@@ -435,6 +441,8 @@ private Q_SLOTS:
         QObject host;
         ZvToasts::instance()->attachHost(&host);
         auto f = loaded();
+        TestPageContext page(m_backend, file());
+        f->controller.setContext(&page.context);
         const int before = f->ids().indexOf(u"unpaid"_s);
         f->controller.hideWithUndo(u"unpaid"_s);
         QVERIFY(f->controller.layout().entry(u"unpaid"_s)->hidden);
@@ -448,11 +456,10 @@ private Q_SLOTS:
 
     void switchingShopKeepsLayoutsApart()
     {
-        const QString path = file();
-        Prefs prefs(path);
-        PrefsHolder holder(prefs);
+        TestPageContext page(m_backend, file());
+        Prefs& prefs = page.prefs;
         DashboardLayoutController controller;
-        controller.setPrefs(&holder);
+        controller.setContext(&page.context);
         controller.setUserIdValue(7);
         controller.setShopIdValue(1);
         controller.load();

@@ -8,8 +8,8 @@
 #include "data/repositories/repositories.h"
 #include "features/tags/global_search.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
+#include "test_page_context.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -24,15 +24,13 @@ namespace global_search_cases {
 const QString kGlobalSearchApi = u"/api/mobile"_s;
 
 /** The panel's state on the stand-in, signed in as the first demo user on their first shop. */
-struct GlobalSearchFixture : StandInSession {
-    RepositoriesHolder holder { repositories };
+struct GlobalSearchFixture : TestPageContext {
     std::unique_ptr<GlobalSearchPanelState> state = std::make_unique<GlobalSearchPanelState>();
 
     GlobalSearchFixture(StandInBackend& backend, const QString& prefsPath)
-        : StandInSession(backend, prefsPath)
+        : TestPageContext(backend, prefsPath)
     {
-        state->setRepositoriesHolder(&holder);
-        state->setSession(&session);
+        state->setContext(&context);
         state->classBegin();
         state->componentComplete();
     }
@@ -437,6 +435,11 @@ private Q_SLOTS:
                                                << QJsonObject { { u"id"_s, 1 }, { u"document_number"_s, u"FAC-1"_s }, { u"company"_s, u"Lemaire"_s },
                                                       { u"total"_s, 10 }, { u"type_slug"_s, u"Invoices"_s } }
                                                << u"FAC-1"_s << u"Lemaire - 10,00\u00A0€"_s << u"invoices"_s;
+        QTest::newRow("document: an unknown slug gives way to the type id")
+            << u"document"_s << QJsonObject { { u"id"_s, 1 }, { u"total"_s, 0 }, { u"type_slug"_s, u"quotes"_s }, { u"document_type_id"_s, 5 } }
+            << u"Sans référence"_s << u"0,00\u00A0€"_s << u"credit-notes"_s;
+        QTest::newRow("document of an unknown type") << u"document"_s << QJsonObject { { u"id"_s, 1 }, { u"total"_s, 0 }, { u"document_type_id"_s, 3 } }
+                                                     << u"Sans référence"_s << u"0,00\u00A0€"_s << QString();
     }
     void itemsOfRecords()
     {

@@ -9,6 +9,7 @@
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "test_services.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -83,8 +84,7 @@ private:
     std::unique_ptr<TagSelectPanelState> openPanel(bool creationAllowed, QSet<qint64> selected = {})
     {
         auto panel = std::make_unique<TagSelectPanelState>();
-        panel->setRepository(&tags());
-        panel->setSession(&m_services->session());
+        panel->setContext(&m_services->pageContext());
         panel->setCreationAllowed(creationAllowed);
         panel->setSelectedIds(selected);
         panel->start();
@@ -246,10 +246,10 @@ private Q_SLOTS:
         // A session whose tags API is not known yet: the controls wait, then follow the probe.
         m_backend.setFault(u"GET"_s, u"/api/mobile/tags"_s, Fault::delay(400));
         tags().clearShopCaches();
-        auto fresh = std::make_unique<TagsRepository>(m_services->client());
-        QCOMPARE(fresh->availability(), TagsRepository::Availability::Undecided);
+        TestPageContext fresh(m_backend, m_dir.filePath(u"fresh.ini"_s));
+        QCOMPARE(fresh.repositories.tags.availability(), TagsRepository::Availability::Undecided);
         TagsAvailabilityWatch watch;
-        watch.setRepository(fresh.get());
+        watch.setContext(&fresh.context);
         QVERIFY(watch.undetermined() && !watch.available());
         QSignalSpy changed(&watch, &TagsAvailabilityWatch::availableChanged);
         watch.settle();

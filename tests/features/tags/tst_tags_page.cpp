@@ -4,8 +4,8 @@
 #include "data/repositories/repositories.h"
 #include "features/tags/tags_page_state.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -62,7 +62,7 @@ QList<qint64> tagsPageIds(const QList<Tag>& tags)
 }
 
 /** The page state on the stand-in, signed in as the first demo user on their first shop, with fake openers. */
-struct TagsPageFixture : StandInSession {
+struct TagsPageFixture : TestPageContext {
     std::unique_ptr<TagsPageState> state = std::make_unique<TagsPageState>();
     int formCalls = 0;
     std::optional<Tag> formTag;
@@ -70,10 +70,9 @@ struct TagsPageFixture : StandInSession {
     std::optional<Tag> formAnswer; // what the fake form closes with
 
     TagsPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : StandInSession(backend, prefsPath)
+        : TestPageContext(backend, prefsPath)
     {
-        state->setRepositories(&repositories);
-        state->setSession(&session);
+        state->setContext(&context);
         TagsPageOpeners openers;
         openers.form = [this](std::optional<Tag> tag, QString name) -> QCoro::Task<std::optional<Tag>> {
             ++formCalls;
