@@ -222,25 +222,12 @@ QString errorMessage(const std::exception& error, const QString& fallback)
         return api->message();
     if (!fallback.isEmpty())
         return fallback;
+    return genericError();
+}
+
+QString genericError()
+{
     return zvTr(u"Une erreur est survenue. Veuillez réessayer."_s);
-}
-
-bool isUnauthorized(const std::exception& error)
-{
-    const auto* api = dynamic_cast<const ApiException*>(&error);
-    return api && api->statusCode() == 401;
-}
-
-void reportError(AppSession* session, const QObject* guard, const std::exception& error, const QString& fallback)
-{
-    if (isUnauthorized(error)) {
-        if (session)
-            session->expire();
-        return;
-    }
-    if (!guard)
-        return;
-    ZvToasts::instance()->show(errorMessage(error, fallback), ZvToasts::Error);
 }
 
 int pagePadding(qreal windowWidth)
