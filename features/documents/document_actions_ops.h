@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/services/service_holders.h"
 #include "core/app_session.h"
 #include "document_actions_target.h"
 #include "documents_bulk_actions.h"

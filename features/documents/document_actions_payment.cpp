@@ -205,11 +205,7 @@ QCoro::Task<> DocumentPaymentState::loadTask()
     if (failure) {
         m_loading = false;
         Q_EMIT changed();
-        try {
-            std::rethrow_exception(failure);
-        } catch (...) {
-            (void)report(std::current_exception(), DocumentsCommon::genericError());
-        }
+        (void)report(failure, DocumentsCommon::genericError());
         co_return;
     }
     m_types.clear();

@@ -29,7 +29,7 @@ class Repositories;
  * The state of the page of one document ("/documents/<slug>/<id>"): loads the document by its id or by its token, then
  * the other documents of its type (the navigation bar) and its customer or supplier record. Every load carries a
  * generation: an answer of a load that a later one replaced is dropped, so a silent reload never loses to a slower
- * earlier load. The page QML creates it with the repositories and the session; it starts when the QML has set it up.
+ * earlier load. The page QML creates it with the page context; it starts when the QML has set it up.
  */
 class DocumentPageState : public PageState, public QQmlParserStatus {
     Q_OBJECT

@@ -1,10 +1,7 @@
 #include "documents_common.h"
 
-#include "core/api_exception.h"
-#include "core/app_session.h"
 #include "core/i18n.h"
 #include "data/models/document_detail.h"
-#include "ui/components/overlays/zv_toasts.h"
 
 #include <QHash>
 #include <QLocale>
@@ -214,15 +211,6 @@ std::optional<QString> flagCodeFor(const std::optional<QString>& country)
     if (found == codes.cend())
         return std::nullopt;
     return found.value();
-}
-
-QString errorMessage(const std::exception& error, const QString& fallback)
-{
-    if (const auto* api = dynamic_cast<const ApiException*>(&error))
-        return api->message();
-    if (!fallback.isEmpty())
-        return fallback;
-    return genericError();
 }
 
 QString genericError()

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <exception>
 #include <optional>
 
 struct DocumentDetail;
@@ -68,8 +67,6 @@ namespace DocumentsCommon {
 /** The flag code of a party's country: a two-letter code as it is (lower-cased), else the name table's; none otherwise. */
 [[nodiscard]] std::optional<QString> flagCodeFor(const std::optional<QString>& country);
 
-/** The message a failed request shows: the ApiException's message, else the fallback, else the generic text. */
-[[nodiscard]] QString errorMessage(const std::exception& error, const QString& fallback = {});
 /** The documents pages' fallback of a failed request without a message of its own (translated). */
 [[nodiscard]] QString genericError();
 

@@ -1,6 +1,5 @@
 #include "pdf_preview_state.h"
 
-#include "app/services/service_holders.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
 #include "core/i18n.h"

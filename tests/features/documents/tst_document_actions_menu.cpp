@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -268,6 +270,33 @@ private Q_SLOTS:
         // Editing and duplicating only move; they report no change.
         QVERIFY(!await(menu.runEntry(*find(specs, u"Dupliquer"_s), quote)));
         QCOMPARE(DocumentActions::duplicatePath(quote), u"/documents/estimates/create?source=13"_s);
+    }
+
+    // The entries that only move go to their location through the page context: nothing is sent, no change is reported.
+    void movingEntries_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("edit") << u"edit"_s << u"/documents/estimates/13/edit"_s;
+        QTest::newRow("view") << u"view"_s << u"/documents/estimates/13"_s;
+        QTest::newRow("duplicate") << u"duplicate"_s << u"/documents/estimates/create?source=13"_s;
+    }
+    void movingEntries()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, location);
+        DocumentActionsMenu menu;
+        menu.setContext(&m_page->context);
+        DocumentActionTarget quote = target(u"quotes"_s);
+        quote.id = 13;
+        const QList<DocumentMenuEntryInfo> specs = DocumentActionsMenu::specs(quote);
+        const auto entry = std::find_if(specs.cbegin(), specs.cend(), [&action](const DocumentMenuEntryInfo& info) { return info.action == action; });
+        QVERIFY(entry != specs.cend());
+        m_page->locations.clear();
+        m_backend.clearRequests();
+        QVERIFY(!await(menu.runEntry(*entry, quote)));
+        QCOMPARE(m_page->locations, QStringList { location });
+        QVERIFY(m_backend.requests().isEmpty());
     }
 
     // ---- the confirmed operations ----
