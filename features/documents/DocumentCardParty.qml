@@ -27,7 +27,7 @@ ZvCard {
                 anchors.verticalCenter: parent.verticalCenter
                 label: card.supplierMode ? qsTr("Voir la fiche fournisseur") : qsTr("Voir la fiche client")
                 icon: ZvIcons.solid(0xF08E)
-                action: () => DocumentsNavigator.go(card.party.recordPath)
+                action: () => card.page.pageState.go(card.party.recordPath)
             }
         }
     }

@@ -23,7 +23,7 @@ Column {
 
     DocumentFilePreviewState {
         id: fileState
-        repositories: AppServices.repositories
+        context: AppServices.pageContext
         url: root.url
         isPdf: root.isPdf
         isImage: root.isImage
@@ -66,7 +66,7 @@ Column {
             variant: ZvButtonVariant.Secondary
             icon: "fa-solid fa-download"
             label: qsTr("Télécharger")
-            action: () => Ops.openUrl(root.url)
+            action: () => fileState.context.openUrl(root.url)
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: ZvTheme.border }
     }
@@ -131,7 +131,7 @@ Column {
                 ZvButton {
                     label: qsTr("Télécharger")
                     icon: "fa-solid fa-download"
-                    action: () => Ops.openUrl(root.url)
+                    action: () => fileState.context.openUrl(root.url)
                 }
             }
         }

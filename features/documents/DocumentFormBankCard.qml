@@ -52,8 +52,7 @@ ZvCard {
     DocumentBankPaymentState {
         id: bank
         objectName: "documentBankState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         documentId: card.documentId
         onPaymentChanged: {
             card.paymentChanged();

@@ -24,8 +24,7 @@ ZvCard {
     DocumentFxCardState {
         id: fx
         objectName: "documentFxState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         documentId: card.documentId
         onApplied: {
             card.applied();

@@ -11,7 +11,7 @@ ZvCard {
     id: root
 
     property DocumentFormController controller: null
-    property var repositories: AppServices.repositories
+    property var pageContext: AppServices.pageContext
     // The form page that places the card (its save runs on Ctrl+Enter unless saveAction is given).
     property Item page: null
     // Run by Ctrl+Enter in a row: the page's save.
@@ -168,7 +168,7 @@ ZvCard {
                             narrow: root.narrow
                             compact: root.compact
                             advanced: root.advanced
-                            repositories: root.repositories
+                            pageContext: root.pageContext
                             saveAction: root.saveAction
                             dragSpace: column
                             onFocusRequested: uid => root.requestFocus(uid)

@@ -68,9 +68,7 @@ Rectangle {
     DocumentFormController {
         id: form
         objectName: "documentFormController"
-        repositories: AppServices.repositories
-        prefs: AppServices.prefs
-        session: AppServices.session
+        context: AppServices.pageContext
         typeSlug: root.typeSlug
         documentId: root.documentIdText
         sourceId: root.sourceText
@@ -81,8 +79,7 @@ Rectangle {
         objectName: "documentFormPageState"
         controller: form
         demo: AppServices.demo
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         reviewMode: root.reviewMode
         onReviewSaved: validated => root.saved(validated)
     }

@@ -16,7 +16,7 @@ FocusScope {
     property bool narrow: false
     property bool compact: false
     property bool advanced: false
-    property var repositories: AppServices.repositories
+    property var pageContext: AppServices.pageContext
     property var saveAction: null
     // The item the drag handle reports its positions in (the card's list).
     property Item dragSpace: null
@@ -126,7 +126,7 @@ FocusScope {
             index: root.index
             compact: root.compact
             advanced: root.advanced
-            repositories: root.repositories
+            pageContext: root.pageContext
             issue: root.issue
             dragSpace: root.dragSpace
             onEnterAdds: root.enterAdds()
@@ -139,7 +139,7 @@ FocusScope {
             line: root.line
             index: root.index
             advanced: root.advanced
-            repositories: root.repositories
+            pageContext: root.pageContext
             issue: root.issue
             dragSpace: root.dragSpace
         }

@@ -12,7 +12,7 @@ Column {
     property LineDraft line: null
     property int index: 0
     property bool advanced: false
-    property var repositories: AppServices.repositories
+    property var pageContext: AppServices.pageContext
     property var issue: null
     property Item dragSpace: null
     readonly property alias handle: handle
@@ -59,7 +59,7 @@ Column {
         compact: false
         text: root.line ? root.line.title : ""
         products: root.controller ? root.controller.products : []
-        repositories: root.repositories
+        pageContext: root.pageContext
         linked: root.line !== null && root.line.hasProduct
         errorText: root.issue ? root.issue("title") : ""
         onEdited: value => { root.line.title = value; root.controller.touch(); }

@@ -14,7 +14,7 @@ Item {
     property int index: 0
     property bool compact: false
     property bool advanced: false
-    property var repositories: AppServices.repositories
+    property var pageContext: AppServices.pageContext
     property var issue: null
     property Item dragSpace: null
     readonly property alias handle: handle
@@ -41,7 +41,7 @@ Item {
             compact: true
             text: root.line ? root.line.title : ""
             products: root.controller ? root.controller.products : []
-            repositories: root.repositories
+            pageContext: root.pageContext
             linked: root.line !== null && root.line.hasProduct
             errorText: root.issue ? root.issue("title") : ""
             onEdited: value => { root.line.title = value; root.controller.touch(); }

@@ -52,16 +52,14 @@ Rectangle {
         else if (result && typeof result.then === "function")
             result.then(changed => { if (changed === true) docState.changed(); });
     }
-    function back() { DocumentsNavigator.back("/documents/" + docState.typeSlug); }
+    function back() { docState.go("/documents/" + docState.typeSlug); }
 
     // The document's actions menu and the page's own action buttons; a change reloads silently.
     menuEntries: docState.detail !== undefined ? pageActions.pageEntries(docState, root) : []
     DocumentActionsMenu {
         id: pageActions
         objectName: "documentPageActions"
-        repositories: AppServices.repositories
-        session: AppServices.session
-        urlOpener: AppServices.urlOpener
+        context: AppServices.pageContext
         typeSlug: root.typeSlug
         peppolLeading: Component { ZvPeppolIcon { size: 14; tint: "#4F46E5" } }
         peppolLeadingMuted: Component { ZvPeppolIcon { size: 14; tint: "#9CA3AF" } }
@@ -69,8 +67,7 @@ Rectangle {
     }
     DocumentPreviewActions {
         id: previewActions
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         onDocumentChanged: docState.changed()
     }
     Component {
@@ -81,8 +78,7 @@ Rectangle {
     DocumentPageState {
         id: docState
         objectName: "documentPageState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         typeSlug: root.typeSlug
         idText: root.documentId
     }

@@ -69,7 +69,7 @@ Rectangle {
             ZvIcon { visible: !step.leading; anchors.verticalCenter: parent.verticalCenter; icon: "fa-solid fa-chevron-right"; size: 12; color: step.ink }
         }
         HoverHandler { id: stepHover; enabled: step.enabledStep; cursorShape: Qt.PointingHandCursor }
-        TapHandler { enabled: step.enabledStep; onTapped: DocumentsNavigator.go(step.path) }
+        TapHandler { enabled: step.enabledStep; onTapped: bar.pageState.go(step.path) }
     }
 
     Row {

@@ -24,8 +24,7 @@ Column {
     DocumentPartyCreateState {
         id: party
         objectName: "partyCreateState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         supplier: root.supplier
         form: root.form
         onCreated: (option) => ZvOverlay.close(option)

@@ -24,8 +24,7 @@ Column {
     DocumentPaymentState {
         id: form
         objectName: "documentPaymentState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         documentId: root.documentId
         total: root.total
         paid: root.paid

@@ -23,7 +23,7 @@ Rectangle {
 
     DocumentPdfPreviewState {
         id: previewState
-        repositories: AppServices.repositories
+        context: AppServices.pageContext
         url: root.url
         zoom: root.zoom
     }

@@ -14,7 +14,7 @@ Item {
 
     property string text
     property var products: []
-    property var repositories: AppServices.repositories
+    property var pageContext: AppServices.pageContext
     property bool linked: false
     property bool compact: true
     property string placeholder: qsTr("Rechercher un produit ou saisir un intitulé...")
@@ -38,7 +38,7 @@ Item {
 
     ProductPickerState {
         id: picker
-        repositories: root.repositories
+        context: root.pageContext
         products: root.products
         onPicked: product => root.picked(product)
         onFreeTextChosen: text => root.freeText(text)

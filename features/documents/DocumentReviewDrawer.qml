@@ -51,8 +51,7 @@ Item {
     DocumentReviewDrawerState {
         id: drawer
         objectName: "reviewDrawerState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         documentId: root.documentId
     }
 

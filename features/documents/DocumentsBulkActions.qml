@@ -15,9 +15,7 @@ Item {
     DocumentsBulkState {
         id: bulk
         objectName: "documentsBulkState"
-        repositories: AppServices.repositories
-        session: AppServices.session
-        urlOpener: AppServices.urlOpener
+        context: AppServices.pageContext
         typeSlug: root.pageState ? root.pageState.typeSlug : "invoices"
         typeId: root.pageState ? root.pageState.type.documentTypeId : 2
         onSelectionCleared: { if (root.pageState) root.pageState.clearSelection(); }
@@ -49,7 +47,7 @@ Item {
     // The header's export by period: the modal opens on the list's date filter.
     function open() {
         const f = root.pageState ? root.pageState.filters : null;
-        const session = AppServices.session;
+        const session = bulk.context ? bulk.context.session : null;
         const email = session && session.user && session.user.email ? session.user.email : "";
         bulk.exportByPeriodFrom(f ? f.from : undefined, f ? f.to : undefined, email);
     }

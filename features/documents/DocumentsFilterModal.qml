@@ -27,7 +27,7 @@ Item {
     DocumentsFilterModalState {
         id: modalState
         objectName: "documentsFilterModalState"
-        repositories: AppServices.repositories
+        context: AppServices.pageContext
         typeSlug: root.typeSlug
         initial: root.initial
         maxAmount: root.maxAmount

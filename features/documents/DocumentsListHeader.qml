@@ -183,7 +183,7 @@ ZvPageHeader {
                 label: "Créer"
                 size: ZvButtonSize.Sm
                 icon: ZvIcons.solid(0xF067)
-                action: () => { if (root.type) Ops.go(root.type.createPath); }
+                action: () => { if (root.type) root.pageState.go(root.type.createPath); }
             }
         }
     }

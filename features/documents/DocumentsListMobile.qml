@@ -52,7 +52,7 @@ Column {
                     label: qsTr("Créer")
                     icon: ZvIcons.solid(0xF067)
                     size: ZvButtonSize.Md
-                    action: () => { if (root.type) Ops.go(root.type.createPath); }
+                    action: () => { if (root.type) root.pageState.go(root.type.createPath); }
                 }
             }
         }
@@ -85,7 +85,7 @@ Column {
                 objectName: "cardTap"
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: { if (root.type) Ops.go(root.type.showPath(card.documentId)); }
+                onClicked: { if (root.type) root.pageState.go(root.type.showPath(card.documentId)); }
             }
 
             ZvCard {

@@ -40,8 +40,7 @@ Rectangle {
     DocumentsListPageState {
         id: listState
         objectName: "documentsListPageState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         shopKey: ShellController.shop ? ShellController.shop.currentShopId : null
         typeSlug: root.typeSlug
         onRowsReplayed: fadeClock.restart()
@@ -79,17 +78,14 @@ Rectangle {
     DocumentActionsRunner {
         id: documentActions
         objectName: "documentsRowActions"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         onDocumentChanged: listState.refresh()
     }
     // The rows' options menus and their buttons' actions; a change reloads the list silently.
     DocumentActionsMenu {
         id: rowMenu
         objectName: "documentsRowMenu"
-        repositories: AppServices.repositories
-        session: AppServices.session
-        urlOpener: AppServices.urlOpener
+        context: AppServices.pageContext
         typeSlug: root.typeSlug
         peppolLeading: Component { ZvPeppolIcon { size: 14; tint: "#4F46E5" } }
         peppolLeadingMuted: Component { ZvPeppolIcon { size: 14; tint: "#9CA3AF" } }

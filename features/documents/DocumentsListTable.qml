@@ -72,7 +72,7 @@ ZvDataTable {
             if (after.indexOf(id) < 0)
                 pageState.setSelected(id, false);
     }
-    onRowTapped: (row, index) => { if (type) Ops.go(type.showPath(row.documentId)); }
+    onRowTapped: (row, index) => { if (type) pageState.go(type.showPath(row.documentId)); }
 
     columns: exitFlow ? [numberColumn, partyColumn, dateColumn, dueColumn, amountColumn, statusColumn] : [numberColumn, partyColumn, dateColumn, amountColumn, statusColumn]
 
@@ -91,7 +91,7 @@ ZvDataTable {
                     label: qsTr("Créer")
                     icon: ZvIcons.solid(0xF067)
                     size: ZvButtonSize.Md
-                    action: () => { if (table.type) Ops.go(table.type.createPath); }
+                    action: () => { if (table.type) table.pageState.go(table.type.createPath); }
                 }
             }
         }
@@ -170,7 +170,7 @@ ZvDataTable {
                                 if (b.pill)
                                     table.actionRequested("review", row, null);
                                 else if (b.location.length > 0)
-                                    Ops.go(b.location);
+                                    table.pageState.go(b.location);
                             }
                         }
                     }

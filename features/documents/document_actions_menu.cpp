@@ -7,7 +7,6 @@
 #include "document_actions_run.h"
 #include "document_page_state.h"
 #include "document_row_view.h"
-#include "documents_navigator.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_menu.h"
@@ -59,37 +58,11 @@ constexpr const char* menuEntryMarker = "documentActionsEntry";
 } // namespace
 
 DocumentActionsMenu::DocumentActionsMenu(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 
 DocumentActionsMenu::~DocumentActionsMenu() = default;
-
-void DocumentActionsMenu::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    m_documents = holder ? &holder->repositories().documents : nullptr;
-    Q_EMIT servicesChanged();
-}
-
-void DocumentActionsMenu::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT servicesChanged();
-}
-
-void DocumentActionsMenu::setUrlOpenerHolder(UrlOpenerHolder* holder)
-{
-    if (holder == m_urlOpenerHolder)
-        return;
-    m_urlOpenerHolder = holder;
-    m_urlOpener = holder ? &holder->opener() : nullptr;
-    Q_EMIT servicesChanged();
-}
 
 void DocumentActionsMenu::setTypeSlug(const QString& slug)
 {
@@ -99,13 +72,9 @@ void DocumentActionsMenu::setTypeSlug(const QString& slug)
     Q_EMIT typeSlugChanged();
 }
 
-void DocumentActionsMenu::setServices(
-    DocumentsRepository* documents, AppSession* session, SaveFileDialog* saveDialog, UrlOpener* urlOpener, QNetworkAccessManager* network)
+void DocumentActionsMenu::setDownloads(SaveFileDialog* saveDialog, QNetworkAccessManager* network)
 {
-    m_documents = documents;
-    m_session = session;
     m_saveDialog = saveDialog;
-    m_urlOpener = urlOpener;
     m_network = network;
 }
 
@@ -116,13 +85,13 @@ QNetworkAccessManager* DocumentActionsMenu::network()
     return m_network;
 }
 
-DocumentActionsContext DocumentActionsMenu::context()
+DocumentActionsContext DocumentActionsMenu::actionsContext()
 {
     if (!m_saveDialog) {
         m_ownDialog = std::make_unique<ZvSaveDialog>();
         m_saveDialog = m_ownDialog.get();
     }
-    return { m_documents, m_session, m_saveDialog, m_urlOpener, QPointer<QObject>(this) };
+    return { repositories() ? &repositories()->documents : nullptr, context(), m_saveDialog, QPointer<QObject>(this) };
 }
 
 QList<DocumentMenuEntryInfo> DocumentActionsMenu::specs(const DocumentActionTarget& target, bool includeView)
@@ -237,7 +206,7 @@ QList<DocumentMenuEntryInfo> DocumentActionsMenu::specs(const DocumentActionTarg
 
 QCoro::Task<bool> DocumentActionsMenu::runEntry(DocumentMenuEntryInfo entryInfo, DocumentActionTarget target)
 {
-    const DocumentActionsContext ctx = context();
+    const DocumentActionsContext ctx = actionsContext();
     const QString& action = entryInfo.action;
     const QString number = target.number;
     if (action == "restore"_L1)
@@ -263,18 +232,18 @@ QCoro::Task<bool> DocumentActionsMenu::runEntry(DocumentMenuEntryInfo entryInfo,
     if (action == "reminder"_L1)
         co_return co_await DocumentActions::sendReminder(ctx, target);
     if (action == "edit"_L1) {
-        DocumentsNavigator::go(target.type.editPath(target.id));
+        go(target.type.editPath(target.id));
         co_return false;
     }
     if (action == "view"_L1) {
-        DocumentsNavigator::go(target.type.showPath(target.id));
+        go(target.type.showPath(target.id));
         co_return false;
     }
     if (action == "creditNote"_L1)
         co_return co_await DocumentListActions::runById(ctx, target.id, u"credit-note"_s, zvTr(u"Générer"_s),
             zvTr(u"Générer une note de crédit pour la facture {number} ?"_s, { { u"number"_s, number } }), zvTr(u"Générer la note de crédit"_s));
     if (action == "duplicate"_L1) {
-        DocumentActions::duplicate(target);
+        go(DocumentActions::duplicatePath(target));
         co_return false;
     }
     if (action == "sendEmail"_L1)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "document_actions_target.h"
 #include "documents_bulk_actions.h"
 #include "ui/components/overlays/zv_menu.h"
@@ -40,12 +39,9 @@ struct DocumentMenuEntryInfo {
  * The actions menu of one document, for the list's rows (desktop and phone) and the document page, and the
  * actions it and the row buttons run. A change of the document is told by `documentChanged`.
  */
-class DocumentActionsMenu : public QObject {
+class DocumentActionsMenu : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY servicesChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY servicesChanged)
-    Q_PROPERTY(UrlOpenerHolder* urlOpener READ urlOpenerHolder WRITE setUrlOpenerHolder NOTIFY servicesChanged)
     Q_PROPERTY(QString typeSlug READ typeSlug WRITE setTypeSlug NOTIFY typeSlugChanged)
     /** The leading logo of the Peppol entry, sendable and not. */
     Q_PROPERTY(QQmlComponent* peppolLeading MEMBER m_peppolLeading NOTIFY servicesChanged)
@@ -55,16 +51,10 @@ public:
     explicit DocumentActionsMenu(QObject* parent = nullptr);
     ~DocumentActionsMenu() override;
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
-    [[nodiscard]] UrlOpenerHolder* urlOpenerHolder() const { return m_urlOpenerHolder; }
-    void setUrlOpenerHolder(UrlOpenerHolder* holder);
     [[nodiscard]] QString typeSlug() const { return m_typeSlug; }
     void setTypeSlug(const QString& slug);
-    /** For tests: the services without holders. */
-    void setServices(DocumentsRepository* documents, AppSession* session, SaveFileDialog* saveDialog, UrlOpener* urlOpener, QNetworkAccessManager* network);
+    /** For tests: the save dialog and the network of the downloads (the kit's dialog and an own network otherwise). */
+    void setDownloads(SaveFileDialog* saveDialog, QNetworkAccessManager* network);
 
     /** The entries of a document's menu, in order, each only when its condition holds. */
     [[nodiscard]] static QList<DocumentMenuEntryInfo> specs(const DocumentActionTarget& target, bool includeView = true);
@@ -81,7 +71,7 @@ public:
 
     /** What choosing an entry runs; true when the document changed. */
     QCoro::Task<bool> runEntry(DocumentMenuEntryInfo entryInfo, DocumentActionTarget target);
-    [[nodiscard]] DocumentActionsContext context();
+    [[nodiscard]] DocumentActionsContext actionsContext();
     /** The target of a list row (the list model's row, a DocumentSummary or its JSON object) of this menu's type. */
     [[nodiscard]] DocumentActionTarget rowTarget(const QVariant& row) const;
 
@@ -95,11 +85,6 @@ private:
     void run(qint64 id, QCoro::Task<bool> action);
     [[nodiscard]] QNetworkAccessManager* network();
 
-    QPointer<RepositoriesHolder> m_holder;
-    DocumentsRepository* m_documents = nullptr;
-    QPointer<AppSession> m_session;
-    QPointer<UrlOpenerHolder> m_urlOpenerHolder;
-    UrlOpener* m_urlOpener = nullptr;
     SaveFileDialog* m_saveDialog = nullptr;
     std::unique_ptr<SaveFileDialog> m_ownDialog;
     QNetworkAccessManager* m_network = nullptr;

@@ -3,10 +3,10 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "core/pdf_files.h"
+#include "core/platform/url_opener.h"
 #include "data/repositories/documents_repository.h"
 #include "document_actions_run.h"
 #include "documents_common.h"
-#include "documents_navigator.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -20,11 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void opsToast(const QString& message, ZvToasts::Type type)
-{
-    ZvToasts::instance()->show(message, type);
-}
 
 /** A confirmation; true only for an explicit yes while the page is still there. */
 QCoro::Task<bool> opsConfirmed(DocumentActionsContext context, QString title, QString message, QString confirmLabel, ZvConfirmType::Value type)
@@ -55,7 +50,7 @@ QCoro::Task<bool> opsAcknowledged(DocumentActionsContext context, QCoro::Task<Ap
             shown = fixedSuccess || ack.message.isEmpty() ? successText : ack.message;
         else
             shown = ack.message.isEmpty() ? zvTr(u"L'action a échoué."_s) : ack.message;
-        opsToast(shown, ack.success ? ZvToasts::Success : ZvToasts::Error);
+        context.toast(shown, ack.success ? ZvToasts::Success : ZvToasts::Error);
         co_return ack.success;
     } catch (...) {
         error = std::current_exception();
@@ -105,7 +100,7 @@ QCoro::Task<bool> runById(DocumentActionsContext context, qint64 id, QString act
         if (!context.alive())
             co_return false;
         const QString fallback = ack.success ? zvTr(u"Action effectuée."_s) : zvTr(u"L'action a échoué."_s);
-        opsToast(ack.message.isEmpty() ? fallback : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
+        context.toast(ack.message.isEmpty() ? fallback : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
         co_return ack.success;
     } catch (...) {
         error = std::current_exception();
@@ -145,13 +140,13 @@ QCoro::Task<bool> toggleSubmitted(DocumentActionsContext context, DocumentAction
         if (!context.alive())
             co_return false;
         const QString shown = ack.message.isEmpty() ? (ack.success ? zvTr(u"Document transmis au comptable"_s) : zvTr(u"L'action a échoué."_s)) : ack.message;
-        opsToast(shown, ack.success ? ZvToasts::Success : ZvToasts::Error);
+        context.toast(shown, ack.success ? ZvToasts::Success : ZvToasts::Error);
         co_return ack.success;
     } catch (const ApiException& api) {
         if (api.statusCode() == 409) {
             if (!context.alive())
                 co_return false;
-            opsToast(zvTr(u"Document déjà transmis au comptable."_s), ZvToasts::Info);
+            context.toast(zvTr(u"Document déjà transmis au comptable."_s), ZvToasts::Info);
             co_return true;
         }
         error = std::current_exception();
@@ -204,9 +199,9 @@ QCoro::Task<> openSignatureCertificate(DocumentActionsContext context, DocumentA
     std::exception_ptr error;
     try {
         const QByteArray bytes = co_await context.documents->signaturePdf(target.id);
-        if (!context.alive() || !context.urlOpener)
+        if (!context.alive() || !context.pageContext)
             co_return;
-        openPdfBytes(bytes, target.number + u"-signature.pdf"_s, *context.urlOpener);
+        openPdfBytes(bytes, target.number + u"-signature.pdf"_s, context.pageContext->urlOpener());
         co_return;
     } catch (...) {
         error = std::current_exception();
@@ -253,11 +248,6 @@ QString duplicatePath(const DocumentActionTarget& target)
     return target.type.createPath() + u"?source="_s + QString::number(target.id);
 }
 
-void duplicate(const DocumentActionTarget& target)
-{
-    DocumentsNavigator::go(duplicatePath(target));
-}
-
 QCoro::Task<bool> linkPurchase(DocumentActionsContext context, DocumentActionTarget target)
 {
     const bool isCredit = target.total < 0;
@@ -284,15 +274,15 @@ QCoro::Task<> downloadPdf(DocumentActionsContext context, DocumentActionTarget t
 {
     const QString url = target.fileUrl.value_or(QString()).trimmed();
     if (url.isEmpty()) {
-        opsToast(zvTr(u"Aucun PDF disponible pour ce document."_s), ZvToasts::Warning);
+        context.toast(zvTr(u"Aucun PDF disponible pour ce document."_s), ZvToasts::Warning);
         co_return;
     }
     std::exception_ptr error;
     try {
         const QByteArray bytes = co_await fetchPdfBytes(network, url);
-        if (!context.alive() || !context.urlOpener)
+        if (!context.alive() || !context.pageContext)
             co_return;
-        openPdfBytes(bytes, pdfFileName(target), *context.urlOpener);
+        openPdfBytes(bytes, pdfFileName(target), context.pageContext->urlOpener());
         co_return;
     } catch (...) {
         error = std::current_exception();
@@ -445,7 +435,7 @@ QCoro::Task<> DocumentCreditLinkState::runTask(qint64 otherId, bool link)
         if (!self || !m_context.alive())
             co_return;
         if (!ack.message.isEmpty())
-            opsToast(ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
+            m_context.toast(ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
         if (ack.success && !m_changed) {
             m_changed = true;
             Q_EMIT changedChanged();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/services/service_holders.h"
 #include "core/app_session.h"
 #include "document_actions_target.h"
 #include "documents_bulk_actions.h"
@@ -48,8 +47,6 @@ QCoro::Task<bool> requestSignature(DocumentActionsContext context, DocumentActio
 QCoro::Task<> openSignatureCertificate(DocumentActionsContext context, DocumentActionTarget target);
 /** "approve", "merge" or "reject" of a suspected duplicate, after its confirmation. */
 QCoro::Task<bool> duplicateDecision(DocumentActionsContext context, DocumentActionTarget target, QString decision);
-/** Opens the editor for a new document of the same type started from a copy of this one. */
-void duplicate(const DocumentActionTarget& target);
 /** The editor location of a copy: the type's create location with the source document. */
 [[nodiscard]] QString duplicatePath(const DocumentActionTarget& target);
 /** The purchase credit link panel in a modal; true when a link was added or removed. */

@@ -1,6 +1,5 @@
 #include "document_actions_payment.h"
 
-#include "app/services/service_holders.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
@@ -47,33 +46,8 @@ QVariantMap fieldErrorsOf(const ApiException& error)
 } // namespace
 
 DocumentPaymentState::DocumentPaymentState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
-}
-
-void DocumentPaymentState::setServices(DocumentsRepository* documents, ReferenceRepository* reference, AppSession* session)
-{
-    m_documents = documents;
-    m_referenceRepo = reference;
-    m_session = session;
-}
-
-void DocumentPaymentState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    m_documents = holder ? &holder->repositories().documents : nullptr;
-    m_referenceRepo = holder ? &holder->repositories().reference : nullptr;
-    Q_EMIT servicesChanged();
-}
-
-void DocumentPaymentState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT servicesChanged();
 }
 
 void DocumentPaymentState::setRemaining(double remaining)
@@ -197,12 +171,12 @@ void DocumentPaymentState::load()
 QCoro::Task<> DocumentPaymentState::loadTask()
 {
     QPointer<DocumentPaymentState> self(this);
-    if (!m_documents || !m_referenceRepo)
+    if (!repositories())
         co_return;
-    DocumentsRepository* documents = m_documents;
+    DocumentsRepository* documents = &repositories()->documents;
     const qint64 id = m_documentId;
     // The three requests run together; only the means of payment are needed to record a payment.
-    auto typesTask = m_referenceRepo->paymentTypes();
+    auto typesTask = repositories()->reference.paymentTypes();
     auto paymentsTask = [](DocumentsRepository* repo, qint64 id) -> QCoro::Task<QList<Transaction>> {
         try {
             co_return co_await repo->transactions(id);
@@ -231,11 +205,7 @@ QCoro::Task<> DocumentPaymentState::loadTask()
     if (failure) {
         m_loading = false;
         Q_EMIT changed();
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            DocumentsCommon::reportError(m_session, this, error);
-        }
+        (void)report(failure, DocumentsCommon::genericError());
         co_return;
     }
     m_types.clear();
@@ -304,11 +274,11 @@ void DocumentPaymentState::save(bool keepOpen)
 
 QCoro::Task<> DocumentPaymentState::saveTask(bool keepOpen)
 {
-    if (m_saving || !m_documents)
+    if (m_saving || !repositories())
         co_return;
     const double amount = DocumentsCommon::parseDecimal(m_amount);
     if (amount == 0.0) {
-        ZvToasts::instance()->show(zvTr(u"Veuillez saisir un montant."_s), ZvToasts::Warning);
+        toast(zvTr(u"Veuillez saisir un montant."_s), ZvToasts::Warning);
         co_return;
     }
     if (!m_typeId) {
@@ -326,16 +296,16 @@ QCoro::Task<> DocumentPaymentState::saveTask(bool keepOpen)
         extra.insert(u"reference"_s, reference);
     const QString reason = m_notes.trimmed();
     try {
-        const ApiAck ack = co_await m_documents->addPayment(m_documentId, amount, m_date.date(), m_typeId, reason, extra);
+        const ApiAck ack = co_await repositories()->documents.addPayment(m_documentId, amount, m_date.date(), m_typeId, reason, extra);
         if (!self)
             co_return;
         if (!ack.success) {
             m_saving = false;
             Q_EMIT changed();
-            ZvToasts::instance()->show(ack.message.isEmpty() ? zvTr(u"Le paiement n'a pas pu être enregistré."_s) : ack.message, ZvToasts::Error);
+            toast(ack.message.isEmpty() ? zvTr(u"Le paiement n'a pas pu être enregistré."_s) : ack.message, ZvToasts::Error);
             co_return;
         }
-        ZvToasts::instance()->show(zvTr(u"Paiement enregistré"_s), ZvToasts::Success);
+        toast(zvTr(u"Paiement enregistré"_s), ZvToasts::Success);
         m_saved = true;
         if (!keepOpen) {
             Q_EMIT changed();
@@ -357,7 +327,7 @@ QCoro::Task<> DocumentPaymentState::saveTask(bool keepOpen)
         if (const auto* api = dynamic_cast<const ApiException*>(&error); api && api->statusCode() == 422)
             m_fieldErrors = fieldErrorsOf(*api);
         Q_EMIT changed();
-        DocumentsCommon::reportError(m_session, this, error);
+        (void)report(std::current_exception(), DocumentsCommon::genericError());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "core/app_session.h"
 #include "data/models/transaction.h"
 
@@ -25,11 +25,9 @@ class ReferenceRepository;
  * payment, a reference and notes, with the document's totals, its payments and its credit-note offsets. Saving may
  * keep the form open for another payment; `closeRequested(saved)` tells the modal to close.
  */
-class DocumentPaymentState : public QObject {
+class DocumentPaymentState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY servicesChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY servicesChanged)
     Q_PROPERTY(qint64 documentId MEMBER m_documentId NOTIFY inputsChanged)
     Q_PROPERTY(double total MEMBER m_total NOTIFY inputsChanged)
     Q_PROPERTY(double paid MEMBER m_paid NOTIFY inputsChanged)
@@ -65,12 +63,6 @@ class DocumentPaymentState : public QObject {
 
 public:
     explicit DocumentPaymentState(QObject* parent = nullptr);
-
-    void setServices(DocumentsRepository* documents, ReferenceRepository* reference, AppSession* session);
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
 
     [[nodiscard]] double remaining() const { return m_remainingIn; }
     void setRemaining(double remaining);
@@ -117,18 +109,12 @@ public:
     Q_INVOKABLE void pickTime(int hour, int minute);
 
 Q_SIGNALS:
-    void servicesChanged();
     void inputsChanged();
     void changed();
     /** The modal closes: saved tells whether at least one payment was recorded. */
     void closeRequested(bool saved);
 
 private:
-    QPointer<RepositoriesHolder> m_holder;
-    DocumentsRepository* m_documents = nullptr;
-    ReferenceRepository* m_referenceRepo = nullptr;
-    QPointer<AppSession> m_session;
-
     qint64 m_documentId = 0;
     double m_total = 0.0;
     double m_paid = 0.0;

@@ -2,6 +2,7 @@
 
 #include "core/i18n.h"
 #include "data/repositories/documents_repository.h"
+#include "data/repositories/repositories.h"
 #include "document_actions_payment.h"
 #include "document_actions_reminder.h"
 #include "document_preview_modal.h"
@@ -42,34 +43,11 @@ QCoro::Task<bool> addPayment(DocumentActionsContext context, DocumentActionTarge
 
 } // namespace DocumentActions
 
-void DocumentActionsRunner::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    m_documents = holder ? &holder->repositories().documents : nullptr;
-    Q_EMIT servicesChanged();
-}
-
-void DocumentActionsRunner::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT servicesChanged();
-}
-
-void DocumentActionsRunner::setServices(DocumentsRepository* documents, AppSession* session)
-{
-    m_documents = documents;
-    m_session = session;
-}
-
-DocumentActionsContext DocumentActionsRunner::context()
+DocumentActionsContext DocumentActionsRunner::actionsContext()
 {
     DocumentActionsContext context;
-    context.documents = m_documents;
-    context.session = m_session;
+    context.documents = repositories() ? &repositories()->documents : nullptr;
+    context.pageContext = this->context();
     context.page = this;
     return context;
 }
@@ -91,33 +69,28 @@ static DocumentActionTarget runnerTargetOf(const QVariant& row, const QString& t
 void DocumentActionsRunner::addPayment(const QVariant& row, const QString& typeSlug, const QString& preselectSlug)
 {
     const DocumentActionTarget target = runnerTargetOf(row, typeSlug);
-    run(target.id, DocumentActions::addPayment(context(), target, preselectSlug));
+    run(target.id, DocumentActions::addPayment(actionsContext(), target, preselectSlug));
 }
 
 void DocumentActionsRunner::sendEmail(const QVariant& row, const QString& typeSlug)
 {
     const DocumentActionTarget target = runnerTargetOf(row, typeSlug);
-    run(target.id, DocumentActions::sendEmail(context(), target));
+    run(target.id, DocumentActions::sendEmail(actionsContext(), target));
 }
 
 void DocumentActionsRunner::sendReminder(const QVariant& row, const QString& typeSlug)
 {
     const DocumentActionTarget target = runnerTargetOf(row, typeSlug);
-    run(target.id, DocumentActions::sendReminder(context(), target));
+    run(target.id, DocumentActions::sendReminder(actionsContext(), target));
 }
 
 void DocumentActionsRunner::sendPeppol(const QVariant& row, const QString& typeSlug)
 {
     const DocumentActionTarget target = runnerTargetOf(row, typeSlug);
-    run(target.id, DocumentActions::sendPeppol(context(), target));
+    run(target.id, DocumentActions::sendPeppol(actionsContext(), target));
 }
 
 namespace {
-
-void sendToast(const QString& message, ZvToasts::Type type)
-{
-    ZvToasts::instance()->show(message, type);
-}
 
 bool isPurchaseTarget(const DocumentActionTarget& target)
 {
@@ -160,7 +133,7 @@ QCoro::Task<bool> sendEmail(DocumentActionsContext context, DocumentActionTarget
 {
     if (!target.hasParty) {
         const QString party = isPurchaseTarget(target) ? zvTr(u"fournisseur"_s) : zvTr(u"client"_s);
-        sendToast(zvTr(u"Aucun destinataire : associez un {client} au document."_s, { { u"client"_s, party } }), ZvToasts::Warning);
+        context.toast(zvTr(u"Aucun destinataire : associez un {client} au document."_s, { { u"client"_s, party } }), ZvToasts::Warning);
         co_return false;
     }
     const QString message
@@ -172,7 +145,7 @@ QCoro::Task<bool> sendPeppol(DocumentActionsContext context, DocumentActionTarge
 {
     const DocumentPeppolUi ui = DocumentPeppolUi::of(target);
     if (ui.kind != DocumentPeppolKind::sendable) {
-        sendToast(ui.reason, ui.kind == DocumentPeppolKind::error ? ZvToasts::Error : ZvToasts::Info);
+        context.toast(ui.reason, ui.kind == DocumentPeppolKind::error ? ZvToasts::Error : ZvToasts::Info);
         co_return false;
     }
     const QString client = target.partyName && !target.partyName->isEmpty() ? *target.partyName : zvTr(u"votre client"_s);
@@ -209,7 +182,7 @@ QCoro::Task<bool> sendReminder(DocumentActionsContext context, DocumentActionTar
         const ApiAck ack = co_await context.documents->sendReminder(target.id, QJsonObject::fromVariantMap(result));
         if (!context.alive())
             co_return false;
-        sendToast(ack.message.isEmpty() ? zvTr(u"Rappel envoyé"_s) : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
+        context.toast(ack.message.isEmpty() ? zvTr(u"Rappel envoyé"_s) : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
         co_return ack.success;
     } catch (...) {
         DocumentListActions::reportError(context, std::current_exception());
@@ -220,7 +193,7 @@ QCoro::Task<bool> sendReminder(DocumentActionsContext context, DocumentActionTar
 QCoro::Task<bool> sendEmailNow(DocumentActionsContext context, DocumentActionTarget target)
 {
     if (!target.token || target.token->isEmpty() || !target.shopId) {
-        sendToast(zvTr(u"Ce document ne peut pas être envoyé depuis l'application."_s), ZvToasts::Warning);
+        context.toast(zvTr(u"Ce document ne peut pas être envoyé depuis l'application."_s), ZvToasts::Warning);
         co_return false;
     }
     try {
@@ -229,7 +202,7 @@ QCoro::Task<bool> sendEmailNow(DocumentActionsContext context, DocumentActionTar
             co_return false;
         const ApiAck ack = ApiAck::fromJson(answer);
         const QString fallback = ack.success ? zvTr(u"E-mail envoyé"_s) : zvTr(u"L'envoi a échoué."_s);
-        sendToast(ack.message.isEmpty() ? fallback : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
+        context.toast(ack.message.isEmpty() ? fallback : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
         co_return ack.success;
     } catch (...) {
         DocumentListActions::reportError(context, std::current_exception());
@@ -244,9 +217,9 @@ QCoro::Task<bool> sendPeppolNow(DocumentActionsContext context, DocumentActionTa
         if (!context.alive())
             co_return false;
         if (ack.success)
-            sendToast(zvTr(u"Document envoyé via Peppol avec succès"_s), ZvToasts::Success);
+            context.toast(zvTr(u"Document envoyé via Peppol avec succès"_s), ZvToasts::Success);
         else
-            sendToast(ack.message.isEmpty() ? zvTr(u"Envoi Peppol refusé."_s) : ack.message, ZvToasts::Error);
+            context.toast(ack.message.isEmpty() ? zvTr(u"Envoi Peppol refusé."_s) : ack.message, ZvToasts::Error);
         co_return ack.success;
     } catch (...) {
         DocumentListActions::reportError(context, std::current_exception());

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "document_actions_target.h"
 #include "documents_bulk_actions.h"
 
@@ -35,22 +34,12 @@ QCoro::Task<bool> sendPeppolNow(DocumentActionsContext context, DocumentActionTa
 } // namespace DocumentActions
 
 /** The per-document actions as the documents views call them: each reports `documentChanged` after a change. */
-class DocumentActionsRunner : public QObject {
+class DocumentActionsRunner : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY servicesChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY servicesChanged)
 
 public:
-    using QObject::QObject;
-
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
-
-    /** The services of the actions; the runner is their page. */
-    void setServices(DocumentsRepository* documents, AppSession* session);
+    using PageState::PageState;
 
     /** Opens the payment modal on a list row (a DocumentSummary or its JSON object) of the given type. */
     Q_INVOKABLE void addPayment(const QVariant& row, const QString& typeSlug, const QString& preselectSlug = {});
@@ -62,14 +51,10 @@ public:
     Q_INVOKABLE void sendPeppol(const QVariant& row, const QString& typeSlug);
 
 Q_SIGNALS:
-    void servicesChanged();
     void documentChanged(qint64 documentId);
 
 private:
-    [[nodiscard]] DocumentActionsContext context();
+    /** The actions' context: the page context's services, the runner as their page. */
+    [[nodiscard]] DocumentActionsContext actionsContext();
     void run(qint64 id, QCoro::Task<bool> action);
-
-    DocumentsRepository* m_documents = nullptr;
-    QPointer<AppSession> m_session;
-    QPointer<RepositoriesHolder> m_holder;
 };

@@ -41,30 +41,8 @@ std::optional<qint64> bankTxIdOf(const QJsonValue& value)
 } // namespace
 
 DocumentBankPaymentState::DocumentBankPaymentState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
-}
-
-void DocumentBankPaymentState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (m_repositoriesHolder == holder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void DocumentBankPaymentState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-}
-
-void DocumentBankPaymentState::setSession(AppSession* session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
 }
 
 void DocumentBankPaymentState::setDocumentId(qint64 id)
@@ -209,19 +187,18 @@ QCoro::Task<> DocumentBankPaymentState::doLoad()
     m_loading = true;
     m_error.reset();
     Q_EMIT changed();
-    if (!m_repositories)
+    if (!repositories())
         co_return;
     try {
-        const QJsonObject answer = co_await m_repositories->bank.documentBankSuggestions(m_documentId);
+        const QJsonObject answer = co_await repositories()->bank.documentBankSuggestions(m_documentId);
         if (!self)
             co_return;
         m_answer = answer;
-    } catch (const std::exception& failure) {
+    } catch (...) {
         if (!self)
             co_return;
-        if (DocumentsCommon::isUnauthorized(failure) && m_session)
-            m_session->expire();
-        m_error = DocumentsCommon::errorMessage(failure);
+        // A 401 ends the session; the card keeps an error until it goes.
+        m_error = report(std::current_exception(), DocumentsCommon::genericError(), PageContext::Report::Quiet).value_or(QString());
     }
     m_loading = false;
     Q_EMIT changed();
@@ -237,23 +214,23 @@ void DocumentBankPaymentState::link(const QVariant& txId, const QVariant& amount
 QCoro::Task<> DocumentBankPaymentState::doLink(qint64 txId, std::optional<double> amount)
 {
     QPointer<DocumentBankPaymentState> self(this);
-    if (!m_repositories)
+    if (!repositories())
         co_return;
     setBusy(txId);
     try {
-        const ApiAck ack = co_await m_repositories->bank.linkDocumentTransaction(m_documentId, txId, amount);
+        const ApiAck ack = co_await repositories()->bank.linkDocumentTransaction(m_documentId, txId, amount);
         if (!self)
             co_return;
         if (ack.success) {
-            ZvToasts::instance()->show(zvTr(u"Paiement lié"_s), ZvToasts::Success);
+            toast(zvTr(u"Paiement lié"_s), ZvToasts::Success);
             Q_EMIT paymentChanged();
         } else {
-            ZvToasts::instance()->show(ack.message.isEmpty() ? zvTr(u"Liaison impossible"_s) : ack.message, ZvToasts::Error);
+            toast(ack.message.isEmpty() ? zvTr(u"Liaison impossible"_s) : ack.message, ZvToasts::Error);
         }
         co_await doLoad();
-    } catch (const std::exception& failure) {
+    } catch (...) {
         if (self)
-            DocumentsCommon::reportError(m_session, this, failure);
+            (void)report(std::current_exception(), DocumentsCommon::genericError());
     }
     if (self)
         setBusy(std::nullopt);
@@ -269,20 +246,20 @@ void DocumentBankPaymentState::unlink(const QVariant& linkId)
 QCoro::Task<> DocumentBankPaymentState::doUnlink(qint64 linkId)
 {
     QPointer<DocumentBankPaymentState> self(this);
-    if (!m_repositories)
+    if (!repositories())
         co_return;
     setBusy(-linkId);
     try {
-        const ApiAck ack = co_await m_repositories->bank.unlinkBankLink(linkId);
+        const ApiAck ack = co_await repositories()->bank.unlinkBankLink(linkId);
         if (!self)
             co_return;
         if (!ack.success)
-            ZvToasts::instance()->show(ack.message.isEmpty() ? zvTr(u"Déliaison impossible"_s) : ack.message, ZvToasts::Error);
+            toast(ack.message.isEmpty() ? zvTr(u"Déliaison impossible"_s) : ack.message, ZvToasts::Error);
         Q_EMIT paymentChanged();
         co_await doLoad();
-    } catch (const std::exception& failure) {
+    } catch (...) {
         if (self)
-            DocumentsCommon::reportError(m_session, this, failure);
+            (void)report(std::current_exception(), DocumentsCommon::genericError());
     }
     if (self)
         setBusy(std::nullopt);
@@ -312,32 +289,32 @@ void DocumentBankPaymentState::manual(const QString& typeSlug)
 QCoro::Task<> DocumentBankPaymentState::doManual(QString typeSlug)
 {
     QPointer<DocumentBankPaymentState> self(this);
-    if (!m_repositories)
+    if (!repositories())
         co_return;
     setBusy(0);
     try {
-        const DocumentDetail detail = co_await m_repositories->documents.show(m_documentId);
+        const DocumentDetail detail = co_await repositories()->documents.show(m_documentId);
         if (!self)
             co_return;
         std::optional<qint64> shopId;
-        if (m_session) {
-            const QJsonObject user = m_session->user();
+        if (AppSession* signedIn = session()) {
+            const QJsonObject user = signedIn->user();
             shopId = asIntOrNull(user.value(u"shop_id"_s));
             if (!shopId)
                 shopId = asIntOrNull(user.value(u"default_shop_id"_s));
         }
         DocumentActionsContext context;
-        context.documents = &m_repositories->documents;
-        context.session = m_session;
+        context.documents = &repositories()->documents;
+        context.pageContext = this->context();
         context.page = this;
         const bool recorded = co_await DocumentActions::addPayment(context, DocumentActionTarget::fromDetail(detail, DocumentTypeMeta::of(typeSlug), shopId));
         if (!self)
             co_return;
         endManual(recorded);
         co_return;
-    } catch (const std::exception& failure) {
+    } catch (...) {
         if (self)
-            DocumentsCommon::reportError(m_session, this, failure);
+            (void)report(std::current_exception(), DocumentsCommon::genericError());
     }
     if (self)
         setBusy(std::nullopt);

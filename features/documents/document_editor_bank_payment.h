@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "core/app_session.h"
 
 #include <QJsonObject>
@@ -20,12 +20,10 @@ class Repositories;
  * suggestions with their match score, and the link, unlink and manual-payment actions. One action runs at a time
  * (`busy`); every change is told through `paymentChanged` and followed by a reload.
  */
-class DocumentBankPaymentState : public QObject {
+class DocumentBankPaymentState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
     Q_PROPERTY(QVariant documentId READ documentIdValue WRITE setDocumentIdValue NOTIFY inputsChanged)
 
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
@@ -49,11 +47,6 @@ class DocumentBankPaymentState : public QObject {
 public:
     explicit DocumentBankPaymentState(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories); // for tests
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] qint64 documentId() const { return m_documentId; }
     void setDocumentId(qint64 id);
 
@@ -101,9 +94,6 @@ private:
     [[nodiscard]] QList<QJsonObject> linkObjects() const;
     void setBusy(std::optional<qint64> busy);
 
-    RepositoriesHolder* m_repositoriesHolder = nullptr;
-    Repositories* m_repositories = nullptr;
-    QPointer<AppSession> m_session;
     qint64 m_documentId = 0;
     bool m_loading = true;
     std::optional<QString> m_error;

@@ -10,30 +10,8 @@
 using namespace Qt::StringLiterals;
 
 DocumentFxCardState::DocumentFxCardState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
-}
-
-void DocumentFxCardState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (m_repositoriesHolder == holder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void DocumentFxCardState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-}
-
-void DocumentFxCardState::setSession(AppSession* session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
 }
 
 void DocumentFxCardState::setDocumentId(qint64 id)
@@ -61,10 +39,10 @@ void DocumentFxCardState::load()
 QCoro::Task<> DocumentFxCardState::doLoad()
 {
     QPointer<DocumentFxCardState> self(this);
-    if (!m_repositories)
+    if (!repositories())
         co_return;
     try {
-        const QJsonObject answer = co_await m_repositories->documents.reviewData(m_documentId);
+        const QJsonObject answer = co_await repositories()->documents.reviewData(m_documentId);
         if (!self)
             co_return;
         const std::optional<DocumentFxData> data = DocumentFxData::fromReview(answer);
@@ -73,12 +51,12 @@ QCoro::Task<> DocumentFxCardState::doLoad()
         m_data = *data;
         m_loading = false;
         Q_EMIT changed();
-    } catch (const std::exception& failure) {
+    } catch (...) {
         if (!self)
             co_return;
         m_loading = false;
         Q_EMIT changed();
-        DocumentsCommon::reportError(m_session, this, failure);
+        (void)report(std::current_exception(), DocumentsCommon::genericError());
     }
 }
 
@@ -92,20 +70,20 @@ void DocumentFxCardState::preview(const QString& code)
 QCoro::Task<> DocumentFxCardState::doPreview(QString code)
 {
     QPointer<DocumentFxCardState> self(this);
-    if (!m_repositories)
+    if (!repositories())
         co_return;
     m_data.currency = code;
     m_busy = true;
     Q_EMIT changed();
     try {
-        const QJsonObject answer = co_await m_repositories->documents.reviewFx(m_documentId, code, false);
+        const QJsonObject answer = co_await repositories()->documents.reviewFx(m_documentId, code, false);
         if (!self)
             co_return;
         m_data.applyPreview(code, answer);
-    } catch (const std::exception& failure) {
+    } catch (...) {
         if (!self)
             co_return;
-        DocumentsCommon::reportError(m_session, this, failure);
+        (void)report(std::current_exception(), DocumentsCommon::genericError());
     }
     m_busy = false;
     Q_EMIT changed();
@@ -121,29 +99,28 @@ void DocumentFxCardState::apply()
 QCoro::Task<> DocumentFxCardState::doApply()
 {
     QPointer<DocumentFxCardState> self(this);
-    if (!m_repositories)
+    if (!repositories())
         co_return;
     m_busy = true;
     Q_EMIT changed();
     const bool euro = m_data.isEuro();
     try {
-        const QJsonObject answer = co_await m_repositories->documents.reviewFx(m_documentId, m_data.currency, true);
+        const QJsonObject answer = co_await repositories()->documents.reviewFx(m_documentId, m_data.currency, true);
         if (!self)
             co_return;
         const QJsonValue success = answer.value(u"success"_s);
         if (!success.isBool() || !success.toBool()) {
             const QString message = answer.value(u"message"_s).toString();
-            ZvToasts::instance()->show(message.isEmpty() ? zvTr(u"Conversion impossible"_s) : message, ZvToasts::Error);
+            toast(message.isEmpty() ? zvTr(u"Conversion impossible"_s) : message, ZvToasts::Error);
         } else {
-            ZvToasts::instance()->show(
-                euro ? zvTr(u"Montants ramenés en euros"_s) : zvTr(u"Montants convertis au taux du jour du document"_s), ZvToasts::Success);
+            toast(euro ? zvTr(u"Montants ramenés en euros"_s) : zvTr(u"Montants convertis au taux du jour du document"_s), ZvToasts::Success);
             Q_EMIT applied();
             co_await doLoad();
         }
-    } catch (const std::exception& failure) {
+    } catch (...) {
         if (!self)
             co_return;
-        DocumentsCommon::reportError(m_session, this, failure);
+        (void)report(std::current_exception(), DocumentsCommon::genericError());
     }
     if (!self)
         co_return;

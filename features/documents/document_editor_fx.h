@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "core/app_session.h"
 #include "features/documents/document_currency.h"
 
@@ -17,12 +17,10 @@ class Repositories;
  * rate preview when the user picks another currency, and the conversion, after which `applied` tells the page and the
  * data is read again. The first load shows a skeleton; later loads keep the card's content on screen.
  */
-class DocumentFxCardState : public QObject {
+class DocumentFxCardState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
     Q_PROPERTY(QVariant documentId READ documentIdValue WRITE setDocumentIdValue NOTIFY inputsChanged)
 
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
@@ -34,11 +32,6 @@ class DocumentFxCardState : public QObject {
 public:
     explicit DocumentFxCardState(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories); // for tests
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] qint64 documentId() const { return m_documentId; }
     void setDocumentId(qint64 id);
 
@@ -66,9 +59,6 @@ private:
     [[nodiscard]] QVariant documentIdValue() const { return QVariant(m_documentId); }
     void setDocumentIdValue(const QVariant& value) { setDocumentId(value.toLongLong()); }
 
-    RepositoriesHolder* m_repositoriesHolder = nullptr;
-    Repositories* m_repositories = nullptr;
-    QPointer<AppSession> m_session;
     qint64 m_documentId = 0;
     bool m_loading = true;
     bool m_busy = false;

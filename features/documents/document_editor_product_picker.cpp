@@ -39,25 +39,11 @@ QString pickerSubtitleOf(const Product& product)
 } // namespace
 
 ProductPickerState::ProductPickerState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(kDebounceMs);
     connect(&m_debounce, &QTimer::timeout, this, &ProductPickerState::search);
-}
-
-void ProductPickerState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (m_repositoriesHolder == holder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void ProductPickerState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
 }
 
 void ProductPickerState::setProducts(const QList<Product>& products)
@@ -138,13 +124,13 @@ QCoro::Task<> ProductPickerState::doSearch()
     m_results = local;
     m_highlight = 0;
     m_open = true;
-    m_loading = needle.size() >= 2 && local.size() < kServerBelow && m_repositories;
+    m_loading = needle.size() >= 2 && local.size() < kServerBelow && repositories() != nullptr;
     Q_EMIT rowsChanged();
     if (!m_loading)
         co_return;
     QList<Product> merged = local;
     try {
-        const Paginated<Product> page = co_await m_repositories->products.list({ .perPage = kServerPerPage, .search = typed });
+        const Paginated<Product> page = co_await repositories()->products.list({ .perPage = kServerPerPage, .search = typed });
         if (!self || generation != m_generation)
             co_return;
         QSet<qint64> known;

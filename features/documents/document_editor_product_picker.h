@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "data/models/product.h"
 
 #include <QList>
@@ -18,11 +18,10 @@ class Repositories;
  * last search started wins: an older answer changes nothing. The field's panel binds to `rows`, `highlight`, `loading`
  * and `open`, and forwards the keys it gets.
  */
-class ProductPickerState : public QObject {
+class ProductPickerState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
     /** The catalogue list of the editor (its first products); a list of Product. */
     Q_PROPERTY(QVariantList products READ productsValue WRITE setProductsValue NOTIFY inputsChanged)
     /** The field's text; each change schedules a search 220 ms later. */
@@ -43,9 +42,6 @@ public:
 
     explicit ProductPickerState(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories); // for tests
     void setProducts(const QList<Product>& products);
     [[nodiscard]] QString text() const { return m_text; }
     void setText(const QString& text);
@@ -81,8 +77,6 @@ private:
     void setProductsValue(const QVariantList& products);
     [[nodiscard]] QString query() const { return m_text.trimmed(); }
 
-    RepositoriesHolder* m_repositoriesHolder = nullptr;
-    Repositories* m_repositories = nullptr;
     QList<Product> m_products;
     QString m_text;
     QTimer m_debounce;

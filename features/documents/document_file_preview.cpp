@@ -34,20 +34,11 @@ double bodyHeight(double windowHeight)
 } // namespace FilePreview
 
 DocumentFilePreviewState::DocumentFilePreviewState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_zoomState(new PdfZoomState(this))
     , m_loader(new PdfBytesLoader([this] { return load(); }, this))
 {
     connect(m_zoomState, &PdfPagesController::changed, this, &DocumentFilePreviewState::statusChanged);
-}
-
-void DocumentFilePreviewState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT repositoriesChanged();
 }
 
 void DocumentFilePreviewState::setUrl(const QString& url)
@@ -97,13 +88,13 @@ QCoro::Task<QByteArray> DocumentFilePreviewState::load()
         QByteArray kept = *m_bytes;
         co_return kept;
     }
-    if (!m_repositories)
+    if (!repositories())
         throw std::runtime_error("no network");
     m_downloading = true;
     ++m_downloadCount;
     QByteArray bytes;
     try {
-        bytes = co_await fetchPdfBytes(m_repositories->client.network(), PdfPreview::absoluteFileUrl(m_url, m_repositories->client.baseUrl()));
+        bytes = co_await fetchPdfBytes(repositories()->client.network(), PdfPreview::absoluteFileUrl(m_url, repositories()->client.baseUrl()));
     } catch (...) {
         if (self) {
             m_downloading = false;

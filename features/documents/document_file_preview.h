@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "pdf_pages_view.h"
 #include "pdf_zoom_state.h"
 
@@ -34,10 +34,9 @@ struct Kind {
  * The body of the preview of an attached file: a PDF in the pages view with its zoom toolbar, an image, or the offer
  * to download anything else. The file is downloaded at most once per body.
  */
-class DocumentFilePreviewState : public QObject {
+class DocumentFilePreviewState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY inputsChanged)
     Q_PROPERTY(bool isPdf READ isPdf WRITE setIsPdf NOTIFY inputsChanged)
     Q_PROPERTY(bool isImage READ isImage WRITE setIsImage NOTIFY inputsChanged)
@@ -52,9 +51,6 @@ class DocumentFilePreviewState : public QObject {
 public:
     explicit DocumentFilePreviewState(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories) { m_repositories = repositories; }
     [[nodiscard]] const QString& url() const { return m_url; }
     void setUrl(const QString& url);
     [[nodiscard]] bool isPdf() const { return m_isPdf; }
@@ -75,15 +71,12 @@ public:
     [[nodiscard]] int downloadCount() const { return m_downloadCount; }
 
 Q_SIGNALS:
-    void repositoriesChanged();
     void inputsChanged();
     void statusChanged();
 
 private:
     QCoro::Task<QByteArray> load();
 
-    QPointer<RepositoriesHolder> m_holder;
-    Repositories* m_repositories = nullptr;
     QString m_url;
     bool m_isPdf = false;
     bool m_isImage = false;

@@ -70,7 +70,7 @@ template <typename T> QVariantList formListOf(const QList<T>& items)
 } // namespace
 
 DocumentFormController::DocumentFormController(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_type(DocumentTypeMeta::of(QString()))
     , m_date(QDate::currentDate())
     , m_paymentTermDays(kDefaultTerm)
@@ -89,42 +89,6 @@ DocumentFormController::~DocumentFormController()
 }
 
 // ---- inputs ----
-
-void DocumentFormController::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (m_repositoriesHolder == holder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void DocumentFormController::setPrefsHolder(PrefsHolder* holder)
-{
-    if (m_prefsHolder == holder)
-        return;
-    m_prefsHolder = holder;
-    m_prefs = holder ? &holder->prefs() : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void DocumentFormController::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-}
-
-void DocumentFormController::setPrefs(Prefs* prefs)
-{
-    m_prefs = prefs;
-}
-
-void DocumentFormController::setSession(AppSession* session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
-}
 
 void DocumentFormController::setTypeSlug(const QString& slug)
 {
@@ -407,10 +371,10 @@ void DocumentFormController::start()
     [](QPointer<DocumentFormController> self) -> QCoro::Task<> {
         try {
             co_await self->load();
-        } catch (const ApiException& failure) {
-            if (self && failure.statusCode() == 401 && self->m_session)
-                self->m_session->expire();
         } catch (...) {
+            // A 401 ends the session; any other failure is the form's own error.
+            if (self)
+                (void)self->report(std::current_exception(), QString(), PageContext::Report::Quiet);
         }
     }(this);
 }
@@ -464,11 +428,11 @@ QCoro::Task<> DocumentFormController::load()
     m_error.reset();
     Q_EMIT changed();
     try {
-        if (!m_repositories)
+        if (!repositories())
             throw std::runtime_error("no repositories");
         resetForm();
         m_documentTypeId = m_type.documentTypeId();
-        Repositories& repositories = *m_repositories;
+        Repositories& repositories = *this->repositories();
         const std::optional<qint64> editId = m_documentId ? m_documentId : m_sourceId;
         std::optional<QCoro::Task<DocumentEditData>> editData;
         std::optional<QCoro::Task<QString>> nextNumber;
@@ -490,9 +454,9 @@ QCoro::Task<> DocumentFormController::load()
             if (backendType.slug == m_type.slug())
                 m_documentTypeId = backendType.id;
         }
-        if (m_prefs) {
-            m_advancedMode = DocumentDraftStore::advancedMode(*m_prefs);
-            m_recentCodes = DocumentDraftStore::recentAccountingCodes(*m_prefs);
+        if (prefs()) {
+            m_advancedMode = DocumentDraftStore::advancedMode(*prefs());
+            m_recentCodes = DocumentDraftStore::recentAccountingCodes(*prefs());
         }
         m_applying = true;
         if (nextNumber) {
@@ -500,8 +464,8 @@ QCoro::Task<> DocumentFormController::load()
             if (!self || generation != m_generation)
                 co_return;
             applyDefaults();
-            if (m_prefs) {
-                if (const std::optional<QJsonObject> draft = DocumentDraftStore::loadDraft(*m_prefs, m_type.slug()); draft && restoreDraft(*draft))
+            if (prefs()) {
+                if (const std::optional<QJsonObject> draft = DocumentDraftStore::loadDraft(*prefs(), m_type.slug()); draft && restoreDraft(*draft))
                     m_draftRestored = true;
             }
         } else {
@@ -638,8 +602,8 @@ void DocumentFormController::applyEdit(const QJsonObject& document, std::optiona
         const QList<Tag> ownTags = Tag::ofRaw(document);
         if (!ownTags.isEmpty())
             m_tagSelection.reset(ownTags);
-        else if (m_repositories)
-            m_tagSelection.loadFrom(&m_repositories->tags, TaggableType::document, m_documentId);
+        else if (repositories())
+            m_tagSelection.loadFrom(&repositories()->tags, TaggableType::document, m_documentId);
     }
     m_object = asText(document.value(u"object"_s));
     if (notes)
@@ -669,10 +633,10 @@ void DocumentFormController::applyEdit(const QJsonObject& document, std::optiona
 QCoro::Task<> DocumentFormController::fetchDuplicateNumber(qint64 generation)
 {
     QPointer<DocumentFormController> self(this);
-    if (!m_repositories)
+    if (!repositories())
         co_return;
     try {
-        const QString number = co_await m_repositories->documents.nextNumber(m_type.documentTypeId());
+        const QString number = co_await repositories()->documents.nextNumber(m_type.documentTypeId());
         // A number typed meanwhile stays: the proposal only fills a field the user left alone.
         if (!self || m_disposed || generation != m_generation || m_numberTyped)
             co_return;
@@ -728,18 +692,18 @@ void DocumentFormController::searchParties(const QString& text)
 QCoro::Task<> DocumentFormController::doSearchParties(QString text)
 {
     QPointer<DocumentFormController> self(this);
-    if (!m_repositories)
+    if (!repositories())
         co_return;
     try {
-        const QList<PartyOption> found = co_await DocumentFormRefs::searchParties(*m_repositories, isPurchase(), text);
+        const QList<PartyOption> found = co_await DocumentFormRefs::searchParties(*repositories(), isPurchase(), text);
         if (!self || m_disposed)
             co_return;
         if (m_refs.mergeParties(found))
             Q_EMIT changed();
-    } catch (const ApiException& failure) {
-        if (self && failure.statusCode() == 401 && m_session)
-            m_session->expire();
     } catch (...) {
+        // The search shows what it had; a 401 ends the session.
+        if (self)
+            (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);
     }
 }
 
@@ -822,8 +786,8 @@ void DocumentFormController::setAdvancedMode(bool on)
 {
     m_advancedMode = on;
     Q_EMIT changed();
-    if (m_prefs)
-        DocumentDraftStore::setAdvancedMode(*m_prefs, on);
+    if (prefs())
+        DocumentDraftStore::setAdvancedMode(*prefs(), on);
 }
 
 // ---- lines ----
@@ -974,10 +938,10 @@ void DocumentFormController::loadReviewHints()
 QCoro::Task<> DocumentFormController::doLoadReviewHints()
 {
     QPointer<DocumentFormController> self(this);
-    if (!m_repositories || !m_documentId)
+    if (!repositories() || !m_documentId)
         co_return;
     try {
-        const QJsonObject answer = co_await m_repositories->documents.reviewData(*m_documentId);
+        const QJsonObject answer = co_await repositories()->documents.reviewData(*m_documentId);
         if (!self || m_disposed)
             co_return;
         applyReviewHints(answer);
@@ -1195,8 +1159,8 @@ void DocumentFormController::dismissDraftBanner()
 
 void DocumentFormController::discardDraft()
 {
-    if (m_prefs)
-        DocumentDraftStore::clearDraft(*m_prefs, m_type.slug());
+    if (prefs())
+        DocumentDraftStore::clearDraft(*prefs(), m_type.slug());
     m_draftRestored = false;
     Q_EMIT changed();
 }
@@ -1219,10 +1183,10 @@ void DocumentFormController::autosaveTick()
 
 void DocumentFormController::flushDraft()
 {
-    if (!m_dirty || modeKind() != Mode::Create || m_loading || m_error || !m_prefs)
+    if (!m_dirty || modeKind() != Mode::Create || m_loading || m_error || !prefs())
         return;
     m_dirty = false;
-    DocumentDraftStore::saveDraft(*m_prefs, m_type.slug(), toDraft());
+    DocumentDraftStore::saveDraft(*prefs(), m_type.slug(), toDraft());
     Q_EMIT changed();
 }
 
@@ -1275,14 +1239,14 @@ void DocumentFormController::fail(const QString& code, const QString& message)
 QCoro::Task<std::optional<qint64>> DocumentFormController::save()
 {
     QPointer<DocumentFormController> self(this);
-    if (m_saving || m_locked || m_loading || !m_repositories)
+    if (m_saving || m_locked || m_loading || !repositories())
         co_return std::nullopt;
     if (!validateIssues().isEmpty())
         co_return std::nullopt;
     setSaving(true);
     m_fieldErrors.clear();
     const std::optional<qint64> editId = m_documentId;
-    Repositories& repositories = *m_repositories;
+    Repositories& repositories = *this->repositories();
     QList<int> sentUids;
     for (const LineDraft* line : m_lines->filledProductLines())
         sentUids.append(line->uid());
@@ -1318,8 +1282,7 @@ QCoro::Task<std::optional<qint64>> DocumentFormController::save()
             co_return std::nullopt;
         applyFieldErrors(failure.body(), sentUids);
         fail(failure.code().value_or(QString::number(failure.statusCode())), failure.message());
-        if (failure.statusCode() == 401 && m_session)
-            m_session->expire();
+        (void)report(std::current_exception(), QString(), PageContext::Report::Quiet); // a 401 ends the session
     } catch (const std::exception&) {
         if (self && !m_disposed)
             fail(u"network"_s, zvTr(u"Une erreur est survenue. Veuillez réessayer."_s));
@@ -1330,9 +1293,9 @@ QCoro::Task<std::optional<qint64>> DocumentFormController::save()
 QCoro::Task<> DocumentFormController::persistLineDescriptions(ApiAck ack)
 {
     QPointer<DocumentFormController> self(this);
-    if (!m_repositories)
+    if (!repositories())
         co_return;
-    Repositories& repositories = *m_repositories;
+    Repositories& repositories = *this->repositories();
     const bool editing = m_documentId.has_value();
     const QList<LineDraft*> filled = m_lines->filledProductLines();
     const QJsonObject data = ack.raw.value(u"data"_s).toObject();
@@ -1403,17 +1366,17 @@ void DocumentFormController::afterSaved()
 {
     m_autosave.stop();
     // The draft belongs to the new document: saving an existing one or a copy leaves the pending draft of its type alone.
-    if (!m_prefs)
+    if (!prefs())
         return;
     if (modeKind() == Mode::Create) {
-        DocumentDraftStore::clearDraft(*m_prefs, m_type.slug());
+        DocumentDraftStore::clearDraft(*prefs(), m_type.slug());
         m_dirty = false;
     }
     QStringList codes;
     for (const LineDraft* line : m_lines->lines())
         codes.append(line->accountingCode().trimmed());
-    DocumentDraftStore::rememberAccountingCodes(*m_prefs, codes);
-    m_recentCodes = DocumentDraftStore::recentAccountingCodes(*m_prefs);
+    DocumentDraftStore::rememberAccountingCodes(*prefs(), codes);
+    m_recentCodes = DocumentDraftStore::recentAccountingCodes(*prefs());
 }
 
 void DocumentFormController::dispose()

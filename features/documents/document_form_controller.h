@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "core/app_session.h"
 #include "data/models/api_ack.h"
 #include "features/documents/document_form_refs.h"
@@ -31,13 +31,10 @@ class Repositories;
  * backend's field errors back onto the fields. New documents are kept as a local draft every 10 s and when the editor
  * closes. Every edit ends with `touch`, which marks the form changed unless loaded data is being applied.
  */
-class DocumentFormController : public QObject {
+class DocumentFormController : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
-    Q_PROPERTY(PrefsHolder* prefs READ prefsHolder WRITE setPrefsHolder NOTIFY inputsChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
     Q_PROPERTY(QString typeSlug READ typeSlug WRITE setTypeSlug NOTIFY inputsChanged)
     Q_PROPERTY(QVariant documentId READ documentIdValue WRITE setDocumentIdValue NOTIFY inputsChanged)
     Q_PROPERTY(QVariant sourceId READ sourceIdValue WRITE setSourceIdValue NOTIFY inputsChanged)
@@ -130,14 +127,6 @@ public:
     ~DocumentFormController() override;
 
     // ---- inputs ----
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    [[nodiscard]] PrefsHolder* prefsHolder() const { return m_prefsHolder; }
-    void setPrefsHolder(PrefsHolder* holder);
-    void setRepositories(Repositories* repositories); // for tests
-    void setPrefs(Prefs* prefs); // for tests
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] QString typeSlug() const { return m_type.slug(); }
     void setTypeSlug(const QString& slug);
     [[nodiscard]] std::optional<qint64> documentId() const { return m_documentId; }
@@ -343,12 +332,7 @@ private:
     void setId(std::optional<qint64>& member, const QVariant& value);
     void fail(const QString& code, const QString& message);
 
-    RepositoriesHolder* m_repositoriesHolder = nullptr;
-    PrefsHolder* m_prefsHolder = nullptr;
-    Repositories* m_repositories = nullptr;
     TagSelection m_tagSelection;
-    Prefs* m_prefs = nullptr;
-    QPointer<AppSession> m_session;
     DocumentTypeMeta m_type;
     std::optional<qint64> m_documentId;
     std::optional<qint64> m_sourceId;

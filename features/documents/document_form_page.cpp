@@ -1,6 +1,7 @@
 #include "document_form_page.h"
 
 #include "app/demo/demo_controller.h"
+#include "core/app_session.h"
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/documents_repository.h"
@@ -10,7 +11,6 @@
 #include "document_actions_target.h"
 #include "document_form_controller.h"
 #include "documents_common.h"
-#include "documents_navigator.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 using namespace Qt::StringLiterals;
@@ -56,23 +56,6 @@ void DocumentFormPageState::setDemo(QObject* demo)
     Q_EMIT inputsChanged();
 }
 
-void DocumentFormPageState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_repositoriesHolder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void DocumentFormPageState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
-}
-
 void DocumentFormPageState::setReviewMode(bool on)
 {
     if (on == m_reviewMode)
@@ -82,9 +65,10 @@ void DocumentFormPageState::setReviewMode(bool on)
     Q_EMIT viewChanged();
 }
 
-Repositories* DocumentFormPageState::repositories() const
+DocumentActionsContext DocumentFormPageState::actionsContext()
 {
-    return m_repositories;
+    Repositories* repos = repositories();
+    return { .documents = repos ? &repos->documents : nullptr, .pageContext = context(), .page = this };
 }
 
 void DocumentFormPageState::componentComplete()
@@ -151,13 +135,13 @@ void DocumentFormPageState::startOver()
 void DocumentFormPageState::leave()
 {
     if (m_controller)
-        DocumentsNavigator::back(m_controller->type().listPath());
+        go(m_controller->type().listPath());
 }
 
 void DocumentFormPageState::duplicate()
 {
     if (m_controller && m_controller->documentId())
-        DocumentsNavigator::go(m_controller->type().createPath() + u"?source="_s + QString::number(*m_controller->documentId()));
+        go(m_controller->type().createPath() + u"?source="_s + QString::number(*m_controller->documentId()));
 }
 
 void DocumentFormPageState::generateCreditNote()
@@ -165,7 +149,7 @@ void DocumentFormPageState::generateCreditNote()
     Repositories* repos = repositories();
     if (!repos || !m_controller || !m_controller->documentId())
         return;
-    DocumentActionsContext context { .documents = &repos->documents, .session = m_session.data(), .page = this };
+    const DocumentActionsContext context = actionsContext();
     [](DocumentActionsContext context, qint64 id) -> QCoro::Task<> {
         (void)co_await DocumentListActions::runById(context, id, u"credit-note"_s, zvTr(u"Générer"_s),
             zvTr(u"Générer une note de crédit pour cette facture ?"_s), zvTr(u"Générer la note de crédit"_s));
@@ -189,7 +173,8 @@ QCoro::Task<std::optional<qint64>> DocumentFormPageState::runSave(bool andSend, 
     if (!controller || controller->saving() || controller->locked() || controller->loading())
         co_return std::nullopt;
     if (!controller->validateIssues().isEmpty()) {
-        ZvToasts::instance()->show(controller->issuesToastText(), ZvToasts::Warning, { .title = zvTr(u"Champs à compléter"_s) });
+        if (context())
+            context()->toasts().show(controller->issuesToastText(), ZvToasts::Warning, { .title = zvTr(u"Champs à compléter"_s) });
         co_return std::nullopt;
     }
     // The controller records why a save failed; the page tells the user.
@@ -203,14 +188,14 @@ QCoro::Task<std::optional<qint64>> DocumentFormPageState::runSave(bool andSend, 
     if (!controller)
         co_return std::nullopt;
     if (failure) {
-        const bool expired = m_session && m_session->state() != SessionState::signedIn;
+        const bool expired = session() && session()->state() != SessionState::signedIn;
         if (!expired)
-            ZvToasts::instance()->show(failure->isEmpty() ? zvTr(u"Erreur lors de l'enregistrement"_s) : *failure, ZvToasts::Error);
+            toast(failure->isEmpty() ? zvTr(u"Erreur lors de l'enregistrement"_s) : *failure, ZvToasts::Error);
         co_return std::nullopt;
     }
     if (controller->disposed())
         co_return std::nullopt;
-    ZvToasts::instance()->show(zvTr(u"Enregistré"_s), ZvToasts::Success);
+    toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
     const QVariantMap follow = controller->followUps(andSend);
     const bool email = follow.value(u"email"_s).toBool();
     const bool peppol = follow.value(u"peppol"_s).toBool();
@@ -221,15 +206,16 @@ QCoro::Task<std::optional<qint64>> DocumentFormPageState::runSave(bool andSend, 
     }
     const DocumentTypeMeta type = controller->type();
     if (!m_reviewMode) {
-        DocumentsNavigator::go(id ? type.showPath(*id) : type.listPath());
+        go(id ? type.showPath(*id) : type.listPath());
         co_return id;
     }
     if (validateReview && id) {
         if (Repositories* repos = repositories()) {
             try {
                 (void)co_await repos->documents.reviewDone(*id);
-            } catch (const std::exception& error) {
-                DocumentsCommon::reportError(self ? m_session.data() : nullptr, self.data(), error);
+            } catch (...) {
+                if (self)
+                    (void)report(std::current_exception(), DocumentsCommon::genericError());
             }
         }
         if (!self)
@@ -249,24 +235,24 @@ QCoro::Task<> DocumentFormPageState::sendFollowUps(qint64 id, bool email, bool p
     std::optional<qint64> shopId;
     if (const std::optional<PartyOption> party = m_controller->party())
         shopId = party->shopId;
-    if (!shopId && m_session) {
-        shopId = asIntOrNull(m_session->user().value(u"shop_id"_s));
+    if (AppSession* signedIn = session(); !shopId && signedIn) {
+        shopId = asIntOrNull(signedIn->user().value(u"shop_id"_s));
         if (!shopId)
-            shopId = asIntOrNull(m_session->user().value(u"default_shop_id"_s));
+            shopId = asIntOrNull(signedIn->user().value(u"default_shop_id"_s));
     }
     try {
         const DocumentDetail detail = co_await repos->documents.show(id);
         if (!self)
             co_return;
         const DocumentActionTarget target = DocumentActionTarget::fromDetail(detail, type, shopId);
-        DocumentActionsContext context { .documents = &repos->documents, .session = m_session.data(), .page = this };
+        const DocumentActionsContext context = actionsContext();
         if (email)
             (void)co_await DocumentActions::sendEmail(context, target);
         if (peppol && self)
             (void)co_await DocumentActions::sendPeppol(context, target);
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            DocumentsCommon::reportError(m_session.data(), this, error);
+            (void)report(std::current_exception(), DocumentsCommon::genericError());
     }
 }
 

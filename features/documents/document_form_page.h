@@ -2,9 +2,8 @@
 
 #include "app/demo/demo_handle_registration.h"
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
 // The tours' handles header keeps a QPointer to the list state, which needs the complete type.
+#include "features/documents/documents_bulk_actions.h"
 #include "features/documents/documents_list_state.h"
 #include "features/documents/documents_tour_handles.h"
 
@@ -31,8 +30,6 @@ class DocumentFormPageState : public DocumentFormDemoHandle, public QQmlParserSt
     Q_PROPERTY(DocumentFormController* controller READ controller WRITE setController NOTIFY inputsChanged)
     /** The demo controller (AppServices.demo); none: nothing is registered. */
     Q_PROPERTY(QObject* demo READ demo WRITE setDemo NOTIFY inputsChanged)
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
     Q_PROPERTY(bool reviewMode READ reviewMode WRITE setReviewMode NOTIFY inputsChanged)
     /** The header's title and subtitle, and its badge: "locked", "review", "draft" or "". */
     Q_PROPERTY(QString title READ title NOTIFY viewChanged)
@@ -47,11 +44,6 @@ public:
     void setController(DocumentFormController* controller);
     [[nodiscard]] QObject* demo() const;
     void setDemo(QObject* demo);
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories) { m_repositories = repositories; } // for tests
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] bool reviewMode() const { return m_reviewMode; }
     void setReviewMode(bool on);
 
@@ -101,16 +93,13 @@ Q_SIGNALS:
     void reviewSaved(bool validated);
 
 private:
-    [[nodiscard]] Repositories* repositories() const;
+    [[nodiscard]] DocumentActionsContext actionsContext();
     QCoro::Task<> sendFollowUps(qint64 id, bool email, bool peppol);
     void reregister();
 
     QPointer<DocumentFormController> m_controller;
     QPointer<DemoController> m_demo;
     DemoHandleRegistration m_registration { handleId };
-    RepositoriesHolder* m_repositoriesHolder = nullptr;
-    Repositories* m_repositories = nullptr;
-    QPointer<AppSession> m_session;
     bool m_reviewMode = false;
     bool m_complete = false;
 };

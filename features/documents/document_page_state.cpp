@@ -88,34 +88,12 @@ QString sheetNumber(double value)
 } // namespace
 
 DocumentPageState::DocumentPageState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_type(DocumentTypeMeta::of(u"invoices"_s))
 {
 }
 
 DocumentPageState::~DocumentPageState() = default;
-
-void DocumentPageState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_repositoriesHolder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT repositoriesChanged();
-}
-
-void DocumentPageState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-}
-
-void DocumentPageState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT sessionChanged();
-}
 
 void DocumentPageState::setTypeSlug(const QString& slug)
 {
@@ -232,15 +210,15 @@ QCoro::Task<> DocumentPageState::doLoad(bool silent)
         Q_EMIT loadStateChanged();
         Q_EMIT loaded();
         loadAux(*m_detail, rows, generation);
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (!self || generation != m_generation)
             co_return;
+        // A 401 ends the session; the page keeps an error until it goes.
+        const std::optional<QString> message = report(std::current_exception(), zvTr(u"Impossible de charger le document."_s), PageContext::Report::Quiet);
         m_loading = false;
-        m_error = dynamic_cast<const ApiException*>(&error) ? DocumentsCommon::errorMessage(error) : zvTr(u"Impossible de charger le document."_s);
+        m_error = message.value_or(QString());
         Q_EMIT loadStateChanged();
         Q_EMIT loaded();
-        if (DocumentsCommon::isUnauthorized(error) && m_session)
-            (void)m_session->expire();
     }
 }
 
@@ -267,8 +245,8 @@ QCoro::Task<> DocumentPageState::loadAux(DocumentDetail detail, std::optional<QL
             if (row.id == detail.id)
                 shopId = row.shopId;
         }
-        if (!shopId && m_session)
-            shopId = asIntOrNull(m_session->user().value(u"shop_id"_s));
+        if (AppSession* signedIn = session(); !shopId && signedIn)
+            shopId = asIntOrNull(signedIn->user().value(u"shop_id"_s));
         m_siblings = *rows;
         m_shopId = shopId;
         Q_EMIT siblingsChanged();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "core/app_session.h"
 #include "data/models/customer.h"
 #include "data/models/document_detail.h"
@@ -29,15 +29,13 @@ class Repositories;
  * The state of the page of one document ("/documents/<slug>/<id>"): loads the document by its id or by its token, then
  * the other documents of its type (the navigation bar) and its customer or supplier record. Every load carries a
  * generation: an answer of a load that a later one replaced is dropped, so a silent reload never loses to a slower
- * earlier load. The page QML creates it with the repositories and the session; it starts when the QML has set it up.
+ * earlier load. The page QML creates it with the page context; it starts when the QML has set it up.
  */
-class DocumentPageState : public QObject, public QQmlParserStatus {
+class DocumentPageState : public PageState, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
     /** The location's type segment (unknown → invoices) and id segment (a document id or a token); a change reloads. */
     Q_PROPERTY(QString typeSlug READ typeSlug WRITE setTypeSlug NOTIFY typeChanged)
     Q_PROPERTY(QString idText READ idText WRITE setIdText NOTIFY idTextChanged)
@@ -81,11 +79,6 @@ public:
     explicit DocumentPageState(QObject* parent = nullptr);
     ~DocumentPageState() override;
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories); // for tests
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] QString typeSlug() const { return m_type.slug(); }
     void setTypeSlug(const QString& slug);
     [[nodiscard]] QString idText() const { return m_idText; }
@@ -139,8 +132,6 @@ public:
     Q_INVOKABLE void changed() { load(true); }
 
 Q_SIGNALS:
-    void repositoriesChanged();
-    void sessionChanged();
     void typeChanged();
     void idTextChanged();
     void loadStateChanged();
@@ -157,14 +148,11 @@ private:
     QCoro::Task<> doLoad(bool silent);
     QCoro::Task<> loadAux(DocumentDetail detail, std::optional<QList<DocumentSummary>> rows, int generation);
     QCoro::Task<std::optional<qint64>> findByToken(const QString& token, QList<DocumentSummary>& firstRows);
-    [[nodiscard]] Repositories* repos() const { return m_repositories; }
+    [[nodiscard]] Repositories* repos() const { return repositories(); }
     [[nodiscard]] int currentIndex() const;
     void setZoom(int zoom);
     void reloadWhenStarted();
 
-    RepositoriesHolder* m_repositoriesHolder = nullptr;
-    Repositories* m_repositories = nullptr;
-    QPointer<AppSession> m_session;
     DocumentTypeMeta m_type;
     QString m_idText;
     bool m_started = false;

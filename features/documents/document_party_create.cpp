@@ -54,7 +54,7 @@ QJsonValue partyCreateJsonOf(const std::optional<qint64>& value)
 } // namespace
 
 DocumentPartyCreateState::DocumentPartyCreateState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
     m_viesTimer.setSingleShot(true);
     m_viesTimer.setInterval(kViesDelayMs);
@@ -64,11 +64,11 @@ DocumentPartyCreateState::DocumentPartyCreateState(QObject* parent)
 
 void DocumentPartyCreateState::scheduleDup()
 {
-    if (m_disposed || !m_repositories)
+    if (m_disposed || !repositories())
         return;
     if (!m_dup) {
         m_dup = new DuplicateCheckController(
-            std::make_unique<DuplicatePartyGuard>(*m_repositories), m_supplier ? PartyKind::supplier : PartyKind::customer, std::nullopt, this);
+            std::make_unique<DuplicatePartyGuard>(*repositories()), m_supplier ? PartyKind::supplier : PartyKind::customer, std::nullopt, this);
         Q_EMIT inputsChanged();
     }
     m_dup->schedule(m_email, partyName(), m_individual ? QString() : m_vatNumber);
@@ -84,28 +84,6 @@ void DocumentPartyCreateState::useExisting(const QVariantMap& match)
     option.id = id;
     option.label = match.value(u"name"_s).toString();
     Q_EMIT created(option);
-}
-
-void DocumentPartyCreateState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (m_repositoriesHolder == holder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void DocumentPartyCreateState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-}
-
-void DocumentPartyCreateState::setSession(AppSession* session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
 }
 
 void DocumentPartyCreateState::setForm(DocumentFormController* form)
@@ -242,13 +220,13 @@ QCoro::Task<> DocumentPartyCreateState::doCheckVies()
 {
     QPointer<DocumentPartyCreateState> self(this);
     const QString value = cleanVat(m_vatNumber);
-    if (value.size() <= 8 || !m_repositories || m_disposed)
+    if (value.size() <= 8 || !repositories() || m_disposed)
         co_return;
     const qint64 generation = ++m_viesGeneration;
     m_viesStatus = u"checking"_s;
     Q_EMIT changed();
     try {
-        const QJsonObject answer = co_await m_repositories->reference.checkVat(value);
+        const QJsonObject answer = co_await repositories()->reference.checkVat(value);
         // The answer belongs to the number it was asked for: one the user has changed since is not filled in.
         if (!self || m_disposed || generation != m_viesGeneration || cleanVat(m_vatNumber) != value)
             co_return;
@@ -362,7 +340,7 @@ void DocumentPartyCreateState::save()
 QCoro::Task<std::optional<PartyOption>> DocumentPartyCreateState::doSave()
 {
     QPointer<DocumentPartyCreateState> self(this);
-    if (m_saving || !m_repositories || m_disposed)
+    if (m_saving || !repositories() || m_disposed)
         co_return std::nullopt;
     const QString name = partyName();
     if (name.isEmpty()) {
@@ -388,28 +366,28 @@ QCoro::Task<std::optional<PartyOption>> DocumentPartyCreateState::doSave()
         m_saving = false;
         Q_EMIT changed();
         if (hard)
-            ZvToasts::instance()->show(hard->message(), ZvToasts::Error);
+            toast(hard->message(), ZvToasts::Error);
         else
-            ZvToasts::instance()->show(m_supplier ? zvTr(u"Un fournisseur similaire existe déjà : confirmez avec « Créer quand même »."_s)
-                                                  : zvTr(u"Un client similaire existe déjà : confirmez avec « Créer quand même »."_s),
+            toast(m_supplier ? zvTr(u"Un fournisseur similaire existe déjà : confirmez avec « Créer quand même »."_s)
+                             : zvTr(u"Un client similaire existe déjà : confirmez avec « Créer quand même »."_s),
                 ZvToasts::Warning);
         co_return std::nullopt;
     }
     try {
         const ApiAck ack
-            = m_supplier ? co_await m_repositories->suppliers.create(supplierPayload()) : co_await m_repositories->customers.create(customerPayload());
+            = m_supplier ? co_await repositories()->suppliers.create(supplierPayload()) : co_await repositories()->customers.create(customerPayload());
         if (!self || m_disposed)
             co_return std::nullopt;
         m_saving = false;
         Q_EMIT changed();
         if (!ack.success) {
-            ZvToasts::instance()->show(ack.message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack.message, ZvToasts::Error);
+            toast(ack.message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack.message, ZvToasts::Error);
             co_return std::nullopt;
         }
         // The new party is the one the answer names; a look-up by name could pick another contact of the same name.
         const std::optional<qint64> id = ack.id();
         if (!id) {
-            ZvToasts::instance()->show(zvTr(u"Contact créé, mais introuvable dans la liste : rechargez le formulaire."_s), ZvToasts::Warning);
+            toast(zvTr(u"Contact créé, mais introuvable dans la liste : rechargez le formulaire."_s), ZvToasts::Warning);
             Q_EMIT closedWithoutResult();
             co_return std::nullopt;
         }
@@ -422,14 +400,14 @@ QCoro::Task<std::optional<PartyOption>> DocumentPartyCreateState::doSave()
         option.vatReasonId = m_supplier ? std::nullopt : m_vatReasonId;
         option.languageId = m_languageId;
         option.defaultPurchaseCategoryId = m_supplier ? m_purchaseCategoryId : std::nullopt;
-        ZvToasts::instance()->show(m_supplier ? zvTr(u"Fournisseur créé"_s) : zvTr(u"Client créé"_s), ZvToasts::Success);
+        toast(m_supplier ? zvTr(u"Fournisseur créé"_s) : zvTr(u"Client créé"_s), ZvToasts::Success);
         Q_EMIT created(option);
         co_return option;
-    } catch (const std::exception& failure) {
+    } catch (...) {
         if (self && !m_disposed) {
             m_saving = false;
             Q_EMIT changed();
-            DocumentsCommon::reportError(m_session, this, failure);
+            (void)report(std::current_exception(), DocumentsCommon::genericError());
         }
     }
     co_return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "core/app_session.h"
 #include "features/customers/shared/duplicate_guard/duplicate_check_controller.h"
 #include "features/documents/document_form_refs.h"
@@ -25,12 +25,10 @@ class Repositories;
  * The new party is the one the create answer names; an answer of a VIES check for a number the user has changed since
  * is dropped.
  */
-class DocumentPartyCreateState : public QObject {
+class DocumentPartyCreateState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
     /** The editor whose reference lists (countries, languages, VAT reasons) the modal offers; sets the initial choices. */
     Q_PROPERTY(DocumentFormController* form READ form WRITE setForm NOTIFY inputsChanged)
     Q_PROPERTY(bool supplier READ supplier WRITE setSupplier NOTIFY inputsChanged)
@@ -70,11 +68,6 @@ public:
 
     explicit DocumentPartyCreateState(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories); // for tests
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] DocumentFormController* form() const { return m_form; }
     void setForm(DocumentFormController* form);
     /** The lists the modal offers and its initial choices (Belgium, French, the normal VAT reason). */
@@ -139,9 +132,6 @@ private:
     [[nodiscard]] QVariant paymentTypeValue() const;
     void setPaymentTypeValue(const QVariant& value);
 
-    RepositoriesHolder* m_repositoriesHolder = nullptr;
-    Repositories* m_repositories = nullptr;
-    QPointer<AppSession> m_session;
     QPointer<DocumentFormController> m_form;
     DocumentFormRefs m_refs;
     bool m_supplier = false;

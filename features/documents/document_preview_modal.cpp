@@ -206,13 +206,15 @@ DocumentPreviewModalState::Fetch fetchFileBytes(ApiClient* client)
 QCoro::Task<std::optional<bool>> showDocumentPreviewModal(
     DocumentActionsContext context, ApiClient* client, DocumentActionTarget target, DocumentPreviewMode mode, DocumentPreviewOptions options)
 {
+    if (!context.pageContext)
+        co_return std::nullopt;
     auto* state = new DocumentPreviewModalState(std::move(target), mode, std::move(options), fetchFileBytes(client));
     ZvPanelOptions layer;
     layer.content = QUrl(u"qrc:/Orvantis/Documents/DocumentPreviewModal.qml"_s);
     layer.properties = { { u"modalState"_s, QVariant::fromValue(static_cast<QObject*>(state)) } };
     // Escape, the close button and a tap beside the panel are the modal's own: they do nothing while it is busy.
     layer.dismissible = false;
-    ZvModalRequest* request = ZvOverlays::instance()->openLayer(layer);
+    ZvModalRequest* request = context.pageContext->overlays().openLayer(layer);
     // The request outlives its layer's leaving animation; the state goes with it.
     state->setParent(request);
     const QVariant answer = co_await awaitZvOverlay(request);
@@ -228,27 +230,11 @@ QCoro::Task<> preview(DocumentActionsContext context, ApiClient* client, Documen
 
 } // namespace DocumentActions
 
-void DocumentPreviewActions::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    Q_EMIT servicesChanged();
-}
-
-void DocumentPreviewActions::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT servicesChanged();
-}
-
-DocumentActionsContext DocumentPreviewActions::context()
+DocumentActionsContext DocumentPreviewActions::actionsContext()
 {
     DocumentActionsContext context;
-    context.documents = m_holder ? &m_holder->repositories().documents : nullptr;
-    context.session = m_session;
+    context.documents = repositories() ? &repositories()->documents : nullptr;
+    context.pageContext = this->context();
     context.page = this;
     return context;
 }
@@ -262,8 +248,8 @@ void DocumentPreviewActions::preview(DocumentPageState* page, QQmlComponent* fal
     options.fallbackProperties = fallbackProperties;
     if (onDownload.isCallable())
         options.onDownload = [onDownload]() mutable { onDownload.call(); };
-    ApiClient* client = m_holder ? &m_holder->repositories().client : nullptr;
-    DocumentActions::preview(context(), client, DocumentActionTarget::fromDetail(*page->detail(), page->type(), page->shopId()), std::move(options));
+    ApiClient* client = repositories() ? &repositories()->client : nullptr;
+    DocumentActions::preview(actionsContext(), client, DocumentActionTarget::fromDetail(*page->detail(), page->type(), page->shopId()), std::move(options));
 }
 
 void DocumentPreviewActions::review(qint64 documentId, const QString& typeSlug)
@@ -272,5 +258,5 @@ void DocumentPreviewActions::review(qint64 documentId, const QString& typeSlug)
         const std::optional<bool> changed = co_await DocumentActions::showDocumentReviewDrawer(context, id, type);
         if (self && changed.value_or(false))
             Q_EMIT self->documentChanged(id);
-    }(this, context(), documentId, DocumentTypeMeta::of(typeSlug));
+    }(this, actionsContext(), documentId, DocumentTypeMeta::of(typeSlug));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "core/app_session.h"
 #include "document_actions_target.h"
 #include "documents_bulk_actions.h"
@@ -181,19 +181,12 @@ QCoro::Task<> preview(DocumentActionsContext context, ApiClient* client, Documen
 } // namespace DocumentActions
 
 /** The preview and review entry points of the documents views: each reports `documentChanged` after a change. */
-class DocumentPreviewActions : public QObject {
+class DocumentPreviewActions : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY servicesChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY servicesChanged)
 
 public:
-    using QObject::QObject;
-
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
+    using PageState::PageState;
 
     /**
      * The preview of the page's document; the fallback (with its properties) shows when its PDF cannot be displayed and
@@ -205,12 +198,8 @@ public:
     Q_INVOKABLE void review(qint64 documentId, const QString& typeSlug);
 
 Q_SIGNALS:
-    void servicesChanged();
     void documentChanged(qint64 documentId);
 
 private:
-    [[nodiscard]] DocumentActionsContext context();
-
-    QPointer<RepositoriesHolder> m_holder;
-    QPointer<AppSession> m_session;
+    [[nodiscard]] DocumentActionsContext actionsContext();
 };

@@ -1,7 +1,6 @@
 #include "documents_bulk_actions.h"
 
 #include "core/api_exception.h"
-#include "core/app_session.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
 #include "data/repositories/documents_repository.h"
@@ -17,11 +16,6 @@ using namespace Qt::StringLiterals;
 namespace DocumentListActions {
 
 namespace {
-
-void toast(const QString& message, ZvToasts::Type type)
-{
-    ZvToasts::instance()->show(message, type);
-}
 
 QString text(const QJsonValue& value)
 {
@@ -93,48 +87,38 @@ int count(const ApiAck& ack, int fallback)
     return fallback;
 }
 
-void batchToast(const ApiAck& ack, int requested)
+void batchToast(const DocumentActionsContext& context, const ApiAck& ack, int requested)
 {
     const QList<QJsonObject> refused = failed(ack);
     const int base = ack.success ? requested - int(refused.size()) : 0;
     const int deleted = count(ack, base);
     const QString doneText = zvTr(u"{done} document(s) supprimé(s) définitivement."_s, { { u"done"_s, deleted } });
     if (refused.isEmpty() && ack.success) {
-        toast(ack.message.isEmpty() ? doneText : ack.message, ZvToasts::Success);
+        context.toast(ack.message.isEmpty() ? doneText : ack.message, ZvToasts::Success);
         return;
     }
     const QString first = refused.isEmpty() ? ack.message : text(refused.first().value(u"number"_s)) + u" : "_s + text(refused.first().value(u"reason"_s));
     if (deleted > 0) {
-        toast(doneText + u' ' + zvTr(u"{count} refusé(s). {first}"_s, { { u"count"_s, refused.size() }, { u"first"_s, first } }), ZvToasts::Warning);
+        context.toast(doneText + u' ' + zvTr(u"{count} refusé(s). {first}"_s, { { u"count"_s, refused.size() }, { u"first"_s, first } }), ZvToasts::Warning);
         return;
     }
-    toast(first.trimmed().isEmpty() ? zvTr(u"L'action a échoué."_s) : first, ZvToasts::Error);
+    context.toast(first.trimmed().isEmpty() ? zvTr(u"L'action a échoué."_s) : first, ZvToasts::Error);
 }
 
-bool tooMany(int count, int max)
+bool tooMany(const DocumentActionsContext& context, int count, int max)
 {
     if (count <= max)
         return false;
-    toast(zvTr(u"Sélectionnez au maximum {max} documents à la fois."_s, { { u"max"_s, max } }), ZvToasts::Warning);
+    context.toast(zvTr(u"Sélectionnez au maximum {max} documents à la fois."_s, { { u"max"_s, max } }), ZvToasts::Warning);
     return true;
 }
 
 void reportError(const DocumentActionsContext& context, std::exception_ptr error, const QString& fallback)
 {
-    QString message = fallback.isEmpty() ? zvTr(u"Une erreur est survenue. Veuillez réessayer."_s) : fallback;
-    try {
-        std::rethrow_exception(error);
-    } catch (const ApiException& api) {
-        if (api.statusCode() == 401) {
-            if (context.session)
-                context.session->expire();
-            return;
-        }
-        message = api.message();
-    } catch (...) {
-    }
-    if (context.alive())
-        toast(message, ZvToasts::Error);
+    if (!context.pageContext)
+        return;
+    const QString message = fallback.isEmpty() ? zvTr(u"Une erreur est survenue. Veuillez réessayer."_s) : fallback;
+    (void)context.pageContext->report(error, message, context.alive() ? PageContext::Report::Toast : PageContext::Report::Quiet);
 }
 
 void fail(const DocumentActionsContext& context, std::exception_ptr error)
@@ -145,7 +129,7 @@ void fail(const DocumentActionsContext& context, std::exception_ptr error)
         std::rethrow_exception(error);
     } catch (const ApiException& api) {
         if (api.statusCode() == 404 || api.statusCode() == 405) {
-            toast(zvTr(u"Action indisponible pour le moment : le serveur n'a pas encore reçu la mise à jour."_s), ZvToasts::Error);
+            context.toast(zvTr(u"Action indisponible pour le moment : le serveur n'a pas encore reçu la mise à jour."_s), ZvToasts::Error);
             return;
         }
     } catch (...) {
@@ -155,7 +139,7 @@ void fail(const DocumentActionsContext& context, std::exception_ptr error)
 
 QCoro::Task<> save(DocumentActionsContext context, Fetch fetch, QString fileName, QString mimeType)
 {
-    toast(zvTr(u"Préparation du téléchargement..."_s), ZvToasts::Info);
+    context.toast(zvTr(u"Préparation du téléchargement..."_s), ZvToasts::Info);
     std::exception_ptr error;
     try {
         const QByteArray bytes = co_await fetch();
@@ -166,7 +150,7 @@ QCoro::Task<> save(DocumentActionsContext context, Fetch fetch, QString fileName
             co_return;
         // A cancelled dialog saved nothing: no success to report.
         if (!path.isEmpty())
-            toast(zvTr(u"Fichier enregistré : {location}"_s, { { u"location"_s, path } }), ZvToasts::Success);
+            context.toast(zvTr(u"Fichier enregistré : {location}"_s, { { u"location"_s, path } }), ZvToasts::Success);
         co_return;
     } catch (...) {
         error = std::current_exception();
@@ -184,7 +168,7 @@ QCoro::Task<> exportXml(DocumentActionsContext context, DocumentListTarget targe
 
 QCoro::Task<bool> forceDelete(DocumentActionsContext context, QList<DocumentListTarget> targets)
 {
-    if (targets.isEmpty() || tooMany(int(targets.size())))
+    if (targets.isEmpty() || tooMany(context, int(targets.size())))
         co_return false;
     ZvConfirmOptions confirm;
     confirm.title = zvTr(u"Supprimer définitivement"_s);
@@ -207,7 +191,7 @@ QCoro::Task<bool> forceDelete(DocumentActionsContext context, QList<DocumentList
         const ApiAck ack = co_await context.documents->forceDelete(ids);
         if (!context.alive())
             co_return false;
-        batchToast(ack, int(targets.size()));
+        batchToast(context, ack, int(targets.size()));
         co_return ack.success || count(ack, 0) > 0;
     } catch (...) {
         error = std::current_exception();
@@ -220,7 +204,7 @@ QCoro::Task<bool> sendEmails(DocumentActionsContext context, QList<DocumentListT
 {
     if (targets.isEmpty())
         co_return false;
-    if (tooMany(int(targets.size()), maxEmails))
+    if (tooMany(context, int(targets.size()), maxEmails))
         co_return false;
     QList<qint64> ids;
     for (const DocumentListTarget& target : std::as_const(targets))
@@ -298,17 +282,17 @@ QCoro::Task<bool> sendEmails(DocumentActionsContext context, QList<DocumentListT
         co_return false;
     const QString sentText = zvTr(u"{done} e-mail(s) envoyé(s)."_s, { { u"done"_s, sent } });
     if (sent == sendable.size()) {
-        toast(sentText, ZvToasts::Success);
+        context.toast(sentText, ZvToasts::Success);
     } else {
         const QString refused = zvTr(u"{count} refusé(s). {first}"_s, { { u"count"_s, sendable.size() - sent }, { u"first"_s, firstRefusal } });
-        toast(sentText + u' ' + refused, sent > 0 ? ZvToasts::Warning : ZvToasts::Error);
+        context.toast(sentText + u' ' + refused, sent > 0 ? ZvToasts::Warning : ZvToasts::Error);
     }
     co_return sent > 0;
 }
 
 QCoro::Task<> downloadZip(DocumentActionsContext context, QList<qint64> ids, QString format, QString slug)
 {
-    if (ids.isEmpty() || tooMany(int(ids.size())))
+    if (ids.isEmpty() || tooMany(context, int(ids.size())))
         co_return;
     DocumentsRepository* documents = context.documents;
     const QString name = safeFileName(slug + u'-' + format + u'-' + stamp() + u".zip"_s, u"documents.zip"_s);

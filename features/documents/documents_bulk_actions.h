@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pages/page_context.h"
 #include "core/files/xlsx_writer.h"
 #include "data/models/api_ack.h"
 #include "data/models/document_summary.h"
@@ -16,20 +17,23 @@
 #include <exception>
 #include <functional>
 
-class AppSession;
 class DocumentsRepository;
 class SaveFileDialog;
-class UrlOpener;
 
 /** What the documents actions need of the page that calls them: its services and whether it is still on screen. */
 struct DocumentActionsContext {
     DocumentsRepository* documents = nullptr;
-    AppSession* session = nullptr; // may be null: a 401 then signs nobody out
+    QPointer<PageContext> pageContext; // the page's context: its toasts, opener and report; none shows nothing
     SaveFileDialog* saveDialog = nullptr;
-    UrlOpener* urlOpener = nullptr;
     QPointer<QObject> page; // null once the page has left the screen
 
     [[nodiscard]] bool alive() const { return !page.isNull(); }
+    /** A toast through the page's context (a ZvToasts type); nothing without one. */
+    void toast(const QString& message, int type) const
+    {
+        if (pageContext)
+            pageContext->toast(message, type);
+    }
 };
 
 /** The two fields of a document that the list actions read: its id and its number (may be empty). */
@@ -69,13 +73,13 @@ inline constexpr int maxEmails = 10;
 /** The length of the answer's "data"."deleted" list, else the fallback. */
 [[nodiscard]] int count(const ApiAck& ack, int fallback);
 /** Reports a batch deletion: success, warning (some deleted, some refused) or error. */
-void batchToast(const ApiAck& ack, int requested);
+void batchToast(const DocumentActionsContext& context, const ApiAck& ack, int requested);
 /** True, after a warning toast, when the count exceeds 50. */
-bool tooMany(int count, int max = maxBatch);
+bool tooMany(const DocumentActionsContext& context, int count, int max = maxBatch);
 
 /** The failure report of the document actions: 404/405 "not yet available", else the documents' error report. */
 void fail(const DocumentActionsContext& context, std::exception_ptr error);
-/** The documents' error report: a 401 signs out (no toast), an ApiException shows its message, else the fallback. */
+/** The documents' error report through the page's context: a 401 signs out (no toast), an ApiException shows its message, else the fallback. */
 void reportError(const DocumentActionsContext& context, std::exception_ptr error, const QString& fallback = QString());
 
 using Fetch = std::function<QCoro::Task<QByteArray>()>;

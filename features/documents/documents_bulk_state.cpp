@@ -19,11 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void toast(const QString& message, ZvToasts::Type type)
-{
-    ZvToasts::instance()->show(message, type);
-}
-
 /** A number or a numeric text; 0 otherwise. */
 int lenientInt(const QJsonValue& value)
 {
@@ -56,46 +51,10 @@ std::optional<QDate> periodDateOf(const QVariant& value)
 } // namespace
 
 DocumentsBulkState::DocumentsBulkState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
+    , m_ownDialog(std::make_unique<ZvSaveDialog>())
+    , m_saveDialog(m_ownDialog.get())
 {
-}
-
-void DocumentsBulkState::setServices(DocumentsRepository* documents, AppSession* session, SaveFileDialog* saveDialog, UrlOpener* urlOpener)
-{
-    m_documents = documents;
-    m_session = session;
-    m_saveDialog = saveDialog;
-    m_urlOpener = urlOpener;
-}
-
-void DocumentsBulkState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_repositoriesHolder)
-        return;
-    m_repositoriesHolder = holder;
-    m_documents = holder ? &holder->repositories().documents : nullptr;
-    if (!m_saveDialog) {
-        m_ownDialog = std::make_unique<ZvSaveDialog>();
-        m_saveDialog = m_ownDialog.get();
-    }
-    Q_EMIT servicesChanged();
-}
-
-void DocumentsBulkState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT servicesChanged();
-}
-
-void DocumentsBulkState::setUrlOpenerHolder(UrlOpenerHolder* holder)
-{
-    if (holder == m_urlOpenerHolder)
-        return;
-    m_urlOpenerHolder = holder;
-    m_urlOpener = holder ? &holder->opener() : nullptr;
-    Q_EMIT servicesChanged();
 }
 
 void DocumentsBulkState::setTypeSlug(const QString& slug)
@@ -114,9 +73,15 @@ void DocumentsBulkState::setTypeId(qint64 id)
     Q_EMIT typeChanged();
 }
 
-DocumentActionsContext DocumentsBulkState::context()
+DocumentActionsContext DocumentsBulkState::actionsContext()
 {
-    return { m_documents, m_session, m_saveDialog, m_urlOpener, QPointer<QObject>(this) };
+    return { documents(), context(), m_saveDialog, QPointer<QObject>(this) };
+}
+
+DocumentsRepository* DocumentsBulkState::documents() const
+{
+    Repositories* repos = repositories();
+    return repos ? &repos->documents : nullptr;
 }
 
 void DocumentsBulkState::setBusy(bool busy)
@@ -149,7 +114,7 @@ QCoro::Task<> DocumentsBulkState::bulkDelete(QList<DocumentSummary> rows)
     QList<qint64> ids;
     for (const DocumentSummary& row : std::as_const(rows))
         ids.append(row.id);
-    DocumentsRepository* documents = m_documents;
+    DocumentsRepository* documents = this->documents();
     co_await runBatch(ids, [documents](qint64 id) { return documents->remove(id); },
         { u"{done} document(s) supprimé(s)"_s, u"{count} n'ont pas pu être supprimé(s)."_s, u"Aucun document n'a pu être supprimé."_s });
 }
@@ -188,7 +153,7 @@ QCoro::Task<> DocumentsBulkState::bulkSendEmail(QList<DocumentSummary> rows)
     for (const DocumentSummary& row : std::as_const(rows))
         targets.append(DocumentListTarget::fromSummary(row));
     QPointer<DocumentsBulkState> self(this);
-    const bool sent = co_await DocumentListActions::sendEmails(context(), targets);
+    const bool sent = co_await DocumentListActions::sendEmails(actionsContext(), targets);
     if (sent && self) {
         Q_EMIT selectionCleared();
         Q_EMIT refreshRequested();
@@ -199,7 +164,7 @@ QCoro::Task<> DocumentsBulkState::bulkZip(QList<qint64> ids, QString format)
 {
     QPointer<DocumentsBulkState> self(this);
     setBusy(true);
-    co_await DocumentListActions::downloadZip(context(), ids, format, m_typeSlug);
+    co_await DocumentListActions::downloadZip(actionsContext(), ids, format, m_typeSlug);
     if (self)
         setBusy(false);
 }
@@ -208,7 +173,7 @@ QCoro::Task<> DocumentsBulkState::bulkExportXls(QList<DocumentSummary> rows, QSt
 {
     QPointer<DocumentsBulkState> self(this);
     setBusy(true);
-    co_await DocumentListActions::exportXls(context(), rows, sheetName, m_typeSlug);
+    co_await DocumentListActions::exportXls(actionsContext(), rows, sheetName, m_typeSlug);
     if (self)
         setBusy(false);
 }
@@ -263,7 +228,7 @@ QCoro::Task<> DocumentsBulkState::bulkSubmit(QList<DocumentSummary> rows)
         co_return;
     }
     QPointer<DocumentsBulkState> self(this);
-    DocumentsRepository* documents = m_documents;
+    DocumentsRepository* documents = this->documents();
     setBusy(true);
     QJsonObject preflight;
     bool preflightFailed = false;
@@ -311,7 +276,7 @@ QCoro::Task<> DocumentsBulkState::bulkRestore(QList<TrashedDocument> rows)
     QList<qint64> ids;
     for (const TrashedDocument& row : std::as_const(rows))
         ids.append(row.id);
-    DocumentsRepository* documents = m_documents;
+    DocumentsRepository* documents = this->documents();
     co_await runBatch(ids, [documents](qint64 id) { return documents->restore(id); },
         { u"{done} document(s) restauré(s)"_s, u"{count} n'ont pas pu être restauré(s)."_s, u"Aucun document n'a pu être restauré."_s });
 }
@@ -322,7 +287,7 @@ QCoro::Task<> DocumentsBulkState::bulkForceDelete(QList<TrashedDocument> rows)
     for (const TrashedDocument& row : std::as_const(rows))
         targets.append(DocumentListTarget::fromTrashed(row));
     QPointer<DocumentsBulkState> self(this);
-    const bool deleted = co_await DocumentListActions::forceDelete(context(), targets);
+    const bool deleted = co_await DocumentListActions::forceDelete(actionsContext(), targets);
     if (deleted && self) {
         Q_EMIT selectionCleared();
         Q_EMIT refreshRequested();
@@ -363,18 +328,17 @@ QCoro::Task<> DocumentsBulkState::exportByPeriod(std::optional<QDate> start, std
         co_return;
     }
     QPointer<DocumentsBulkState> self(this);
-    const DocumentActionsContext ctx = context();
+    const DocumentActionsContext ctx = actionsContext();
     setBusy(true);
     std::exception_ptr error;
     try {
-        const ApiAck ack = co_await m_documents->exportByPeriod(exportBody(*start, *end, delivery, email));
+        const ApiAck ack = co_await documents()->exportByPeriod(exportBody(*start, *end, delivery, email));
         if (!self)
             co_return;
         const QString url = archiveUrl(ack.raw);
         // Only a web address of the backend is handed to the browser; anything else is not opened.
         if (!url.isEmpty() && isWebUrl(QUrl(url))) {
-            if (m_urlOpener)
-                m_urlOpener->openExternal(QUrl(url));
+            openUrl(url);
         } else if (!url.isEmpty()) {
             toast(zvTr(u"Téléchargement impossible."_s), ZvToasts::Error);
         } else {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "core/files/save_file.h"
 #include "documents_bulk_actions.h"
 
@@ -25,29 +24,18 @@
  * permanent deletion. The page gives it the selected rows; it raises `selectionCleared` and
  * `refreshRequested` for the list state to act on, and `busy` drives the page's blocking overlay.
  */
-class DocumentsBulkState : public QObject {
+class DocumentsBulkState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString typeSlug READ typeSlug WRITE setTypeSlug NOTIFY typeChanged)
     Q_PROPERTY(qint64 typeId READ typeId WRITE setTypeId NOTIFY typeChanged)
-    // The services as QML hands them over (the page's singletons); C++ callers use setServices.
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY servicesChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY servicesChanged)
-    Q_PROPERTY(UrlOpenerHolder* urlOpener READ urlOpenerHolder WRITE setUrlOpenerHolder NOTIFY servicesChanged)
 
 public:
     explicit DocumentsBulkState(QObject* parent = nullptr);
 
-    /** The services the operations use; the page is this object. */
-    void setServices(DocumentsRepository* documents, AppSession* session, SaveFileDialog* saveDialog, UrlOpener* urlOpener);
-
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
-    [[nodiscard]] UrlOpenerHolder* urlOpenerHolder() const { return m_urlOpenerHolder; }
-    void setUrlOpenerHolder(UrlOpenerHolder* holder);
+    /** Where downloads are saved; the kit's save dialog by default (tests give their own). */
+    void setSaveDialog(SaveFileDialog* saveDialog) { m_saveDialog = saveDialog; }
 
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString typeSlug() const { return m_typeSlug; }
@@ -85,13 +73,13 @@ public:
 
 Q_SIGNALS:
     void busyChanged();
-    void servicesChanged();
     void typeChanged();
     void selectionCleared();
     void refreshRequested();
 
 private:
-    [[nodiscard]] DocumentActionsContext context();
+    [[nodiscard]] DocumentActionsContext actionsContext();
+    [[nodiscard]] DocumentsRepository* documents() const;
     void setBusy(bool busy);
     /** The texts of a batch's outcome: all went through, some did not ({count}), none did. */
     struct BatchTexts {
@@ -105,13 +93,8 @@ private:
     /** The submission modal: "all", the cut-off end date, or nothing when cancelled. */
     QCoro::Task<std::optional<QString>> showBulkSubmitModal(QJsonObject preflight);
 
-    QPointer<RepositoriesHolder> m_repositoriesHolder;
-    QPointer<UrlOpenerHolder> m_urlOpenerHolder;
     std::unique_ptr<SaveFileDialog> m_ownDialog;
-    DocumentsRepository* m_documents = nullptr;
-    AppSession* m_session = nullptr;
     SaveFileDialog* m_saveDialog = nullptr;
-    UrlOpener* m_urlOpener = nullptr;
     bool m_busy = false;
     QString m_typeSlug = QStringLiteral("invoices");
     qint64 m_typeId = 2;

@@ -1,10 +1,7 @@
 #include "documents_common.h"
 
-#include "core/api_exception.h"
-#include "core/app_session.h"
 #include "core/i18n.h"
 #include "data/models/document_detail.h"
-#include "ui/components/overlays/zv_toasts.h"
 
 #include <QHash>
 #include <QLocale>
@@ -216,31 +213,9 @@ std::optional<QString> flagCodeFor(const std::optional<QString>& country)
     return found.value();
 }
 
-QString errorMessage(const std::exception& error, const QString& fallback)
+QString genericError()
 {
-    if (const auto* api = dynamic_cast<const ApiException*>(&error))
-        return api->message();
-    if (!fallback.isEmpty())
-        return fallback;
     return zvTr(u"Une erreur est survenue. Veuillez réessayer."_s);
-}
-
-bool isUnauthorized(const std::exception& error)
-{
-    const auto* api = dynamic_cast<const ApiException*>(&error);
-    return api && api->statusCode() == 401;
-}
-
-void reportError(AppSession* session, const QObject* guard, const std::exception& error, const QString& fallback)
-{
-    if (isUnauthorized(error)) {
-        if (session)
-            session->expire();
-        return;
-    }
-    if (!guard)
-        return;
-    ZvToasts::instance()->show(errorMessage(error, fallback), ZvToasts::Error);
 }
 
 int pagePadding(qreal windowWidth)

@@ -5,11 +5,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <exception>
 #include <optional>
 
-class AppSession;
-class QObject;
 struct DocumentDetail;
 
 /** The display status of a document: the translated pill label, its colour and the normalised status key. */
@@ -70,15 +67,8 @@ namespace DocumentsCommon {
 /** The flag code of a party's country: a two-letter code as it is (lower-cased), else the name table's; none otherwise. */
 [[nodiscard]] std::optional<QString> flagCodeFor(const std::optional<QString>& country);
 
-/** The message a failed request shows: the ApiException's message, else the fallback, else the generic text. */
-[[nodiscard]] QString errorMessage(const std::exception& error, const QString& fallback = {});
-/** Whether the error is a 401 (the session has expired). */
-[[nodiscard]] bool isUnauthorized(const std::exception& error);
-/**
- * Reports a failed request: a 401 expires the session and shows nothing; anything else shows the message as an
- * error toast while the guard (the screen) is still there.
- */
-void reportError(AppSession* session, const QObject* guard, const std::exception& error, const QString& fallback = {});
+/** The documents pages' fallback of a failed request without a message of its own (translated). */
+[[nodiscard]] QString genericError();
 
 /** The padding of a documents page: 24 from 1024 px, 16 from 768, 8 below. */
 [[nodiscard]] int pagePadding(qreal windowWidth);

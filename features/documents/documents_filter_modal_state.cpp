@@ -1,6 +1,5 @@
 #include "documents_filter_modal_state.h"
 
-#include "app/services/service_holders.h"
 #include "core/i18n.h"
 #include "data/models/document_summary.h"
 #include "data/repositories/repositories.h"
@@ -32,17 +31,8 @@ std::optional<QDate> modalDayOf(const QVariant& value)
 } // namespace
 
 DocumentsFilterModalState::DocumentsFilterModalState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
-}
-
-void DocumentsFilterModalState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT inputsChanged();
 }
 
 void DocumentsFilterModalState::setTypeSlug(const QString& slug)
@@ -91,7 +81,7 @@ void DocumentsFilterModalState::begin()
 
 QCoro::Task<> DocumentsFilterModalState::loadParties()
 {
-    Repositories* repositories = m_repositories;
+    Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
     QPointer<DocumentsFilterModalState> self(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pages/page_state.h"
 #include "documents_list_filters.h"
 #include "documents_type_meta.h"
 
@@ -16,7 +17,6 @@
 #include <qcorotask.h>
 
 class Repositories;
-class RepositoriesHolder;
 struct DocumentSummary;
 
 /**
@@ -25,12 +25,11 @@ struct DocumentSummary;
  * slider's range is kept apart from the working copy until then. The parties offered are the first 500 customers (or
  * suppliers for purchases) of the backend.
  */
-class DocumentsFilterModalState : public QObject, public QQmlParserStatus {
+class DocumentsFilterModalState : public PageState, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
     Q_PROPERTY(QString typeSlug READ typeSlug WRITE setTypeSlug NOTIFY inputsChanged)
     /** The list's filters when the modal opened. */
     Q_PROPERTY(DocumentListFilters initial READ initial WRITE setInitial NOTIFY inputsChanged)
@@ -75,9 +74,6 @@ public:
 
     explicit DocumentsFilterModalState(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories) { m_repositories = repositories; }
     [[nodiscard]] QString typeSlug() const { return m_type.slug(); }
     void setTypeSlug(const QString& slug);
     [[nodiscard]] DocumentListFilters initial() const { return m_initial; }
@@ -152,8 +148,6 @@ private:
     void replace(const DocumentListFilters& filters);
     [[nodiscard]] QDate today() const { return m_today.isValid() ? m_today : QDate::currentDate(); }
 
-    QPointer<RepositoriesHolder> m_holder;
-    Repositories* m_repositories = nullptr;
     DocumentTypeMeta m_type;
     DocumentListFilters m_initial;
     double m_maxAmount = 0;

@@ -1,6 +1,5 @@
 #include "documents_list_state.h"
 
-#include "app/services/service_holders.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
@@ -32,7 +31,7 @@ int clampCount(qsizetype n)
 } // namespace
 
 DocumentsListPageState::DocumentsListPageState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_type(DocumentTypeMeta::of(QString()))
     , m_rows(new DocumentsListModel(this))
 {
@@ -42,32 +41,14 @@ DocumentsListPageState::~DocumentsListPageState() = default;
 
 // ---- inputs ----
 
-void DocumentsListPageState::setRepositoriesHolder(RepositoriesHolder* holder)
+void DocumentsListPageState::contextReady()
 {
-    if (holder == m_repositoriesHolder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT repositoriesChanged();
-}
-
-void DocumentsListPageState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-}
-
-Repositories* DocumentsListPageState::repos() const
-{
-    return m_repositories;
-}
-
-void DocumentsListPageState::setSession(AppSession* session)
-{
-    if (session == m_session)
+    AppSession* current = session();
+    if (current == m_session)
         return;
     if (m_session)
         disconnect(m_session, nullptr, this, nullptr);
-    m_session = session;
+    m_session = current;
     if (m_session) {
         connect(m_session, &AppSession::changed, this, [this] {
             // Signed out: nothing read for this user may stay.
@@ -77,7 +58,6 @@ void DocumentsListPageState::setSession(AppSession* session)
         });
     }
     updateScope();
-    Q_EMIT sessionChanged();
 }
 
 void DocumentsListPageState::setShopKey(const QVariant& key)
@@ -382,7 +362,7 @@ void DocumentsListPageState::recompute()
 
 void DocumentsListPageState::refilter()
 {
-    Repositories* repositories = repos();
+    Repositories* repositories = this->repositories();
     const DocumentsHtCache& cache = DocumentsHtCache::shared();
     m_visible.clear();
     m_visible.reserve(m_items.size());
@@ -760,24 +740,18 @@ void DocumentsListPageState::refresh()
     loadAux();
 }
 
-void DocumentsListPageState::expireSession()
-{
-    if (m_session)
-        (void)m_session->expire();
-}
-
-void DocumentsListPageState::handleLoadFailure(const std::exception& error, int generation)
+void DocumentsListPageState::handleLoadFailure(std::exception_ptr error, int generation)
 {
     if (generation != m_generation)
         return;
+    // A 401 ends the session; the page keeps an error until it goes.
+    const std::optional<QString> message = report(error, zvTr(u"Impossible de charger les documents."_s), PageContext::Report::Quiet);
     m_loading = false;
     m_ready = true;
-    m_error = dynamic_cast<const ApiException*>(&error) ? DocumentsCommon::errorMessage(error) : zvTr(u"Impossible de charger les documents."_s);
+    m_error = message.value_or(QString());
     Q_EMIT loadStateChanged();
     Q_EMIT rowsChanged();
     Q_EMIT loaded();
-    if (DocumentsCommon::isUnauthorized(error))
-        expireSession();
 }
 
 QCoro::Task<> DocumentsListPageState::doLoad(bool silent)
@@ -791,7 +765,7 @@ QCoro::Task<> DocumentsListPageState::doLoad(bool silent)
             Q_EMIT loadStateChanged();
     }
     QPointer<DocumentsListPageState> self(this);
-    Repositories* repositories = repos();
+    Repositories* repositories = this->repositories();
     if (!repositories) {
         qCWarning(lcDocumentsList) << "the documents list has no repositories";
         co_return;
@@ -839,9 +813,9 @@ QCoro::Task<> DocumentsListPageState::doLoad(bool silent)
         Q_EMIT rowsReplayed();
         Q_EMIT loaded();
         loadHt(m_items, generation);
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            handleLoadFailure(error, generation);
+            handleLoadFailure(std::current_exception(), generation);
     }
 }
 
@@ -849,7 +823,7 @@ QCoro::Task<> DocumentsListPageState::loadTrash(int generation, bool)
 {
     QPointer<DocumentsListPageState> self(this);
     try {
-        QList<TrashedDocument> all = co_await repos()->documents.trash();
+        QList<TrashedDocument> all = co_await repositories()->documents.trash();
         if (!self || generation != m_generation)
             co_return;
         QList<TrashedDocument> mine;
@@ -872,9 +846,9 @@ QCoro::Task<> DocumentsListPageState::loadTrash(int generation, bool)
         Q_EMIT loadStateChanged();
         Q_EMIT rowsReplayed();
         Q_EMIT loaded();
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (self)
-            handleLoadFailure(error, generation);
+            handleLoadFailure(std::current_exception(), generation);
     }
 }
 
@@ -889,7 +863,7 @@ QCoro::Task<> DocumentsListPageState::loadHt(QList<DocumentSummary> rows, int ge
             missing.append({ row.id, row.total });
     }
     QPointer<DocumentsListPageState> self(this);
-    Repositories* repositories = repos();
+    Repositories* repositories = this->repositories();
     const QString scope = cache.scope();
     for (qsizetype start = 0; start < missing.size(); start += htBatchSize) {
         const auto batch = missing.mid(start, htBatchSize);
@@ -919,7 +893,7 @@ QCoro::Task<> DocumentsListPageState::loadHt(QList<DocumentSummary> rows, int ge
 QCoro::Task<> DocumentsListPageState::loadAux()
 {
     QPointer<DocumentsListPageState> self(this);
-    Repositories* repositories = repos();
+    Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
     const DocumentTypeMeta type = m_type;
@@ -936,13 +910,11 @@ QCoro::Task<> DocumentsListPageState::loadAux()
             m_trashCount = count;
             Q_EMIT trashedChanged();
         }
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (!self)
             co_return;
-        if (DocumentsCommon::isUnauthorized(error)) {
-            expireSession();
+        if (!report(std::current_exception(), QString(), PageContext::Report::Quiet))
             co_return;
-        }
     }
     try {
         DashboardSummary dashboard = co_await repositories->dashboard.stats();
@@ -950,13 +922,11 @@ QCoro::Task<> DocumentsListPageState::loadAux()
             co_return;
         m_dashboard = std::move(dashboard);
         Q_EMIT kpisChanged();
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (!self)
             co_return;
-        if (DocumentsCommon::isUnauthorized(error)) {
-            expireSession();
+        if (!report(std::current_exception(), QString(), PageContext::Report::Quiet))
             co_return;
-        }
     }
     try {
         PeppolStats stats = co_await repositories->peppol.stats();
@@ -964,8 +934,8 @@ QCoro::Task<> DocumentsListPageState::loadAux()
             co_return;
         m_peppolStats = std::move(stats);
         Q_EMIT kpisChanged();
-    } catch (const std::exception& error) {
-        if (self && DocumentsCommon::isUnauthorized(error))
-            expireSession();
+    } catch (...) {
+        if (self)
+            (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "core/app_session.h"
 #include "data/models/dashboard_summary.h"
 #include "data/models/document_detail.h"
@@ -31,17 +31,14 @@ class Repositories;
 /**
  * The state of the documents list page of one document type: loads the whole list of the type (or its trash), filters,
  * sorts and pages it in memory, keeps the selection across pages and the figures of the KPI strip. The page QML creates
- * it with the repositories and the session and binds its views to it. It starts loading when the QML has set it up
- * (or on start()).
+ * it with the page context and binds its views to it. It starts loading when the QML has set it up (or on start()).
  */
-class DocumentsListPageState : public QObject, public QQmlParserStatus {
+class DocumentsListPageState : public PageState, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
     // ---- inputs ----
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
     /** The current shop's id (or any key of it): a change empties the cache of amounts excluding VAT. */
     Q_PROPERTY(QVariant shopKey READ shopKey WRITE setShopKey NOTIFY shopKeyChanged)
     /** The route's type segment; resolved leniently (unknown → invoices). Changing the type resets and reloads. */
@@ -139,12 +136,6 @@ public:
     ~DocumentsListPageState() override;
 
     // Inputs.
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    /** For tests and C++ callers: the repositories without a holder. */
-    void setRepositories(Repositories* repositories);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] QVariant shopKey() const { return m_shopKey; }
     void setShopKey(const QVariant& key);
     [[nodiscard]] QString typeSlug() const { return m_type.slug(); }
@@ -264,8 +255,6 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
-    void repositoriesChanged();
-    void sessionChanged();
     void shopKeyChanged();
     void typeChanged();
     void pageChanged();
@@ -292,7 +281,6 @@ private:
     [[nodiscard]] QVariant htSumValue() const { return m_htSum ? QVariant(*m_htSum) : QVariant(); }
     [[nodiscard]] QVariant vatAmountValue() const;
     [[nodiscard]] QVariantList selectedIdList() const;
-    [[nodiscard]] Repositories* repos() const;
 
     QCoro::Task<> doLoad(bool silent);
     QCoro::Task<> loadTrash(int generation, bool silent);
@@ -300,8 +288,8 @@ private:
     QCoro::Task<> loadHt(QList<DocumentSummary> rows, int generation);
     void startLoadAndAux();
     void setItems(QList<DocumentSummary> rows);
-    void handleLoadFailure(const std::exception& error, int generation);
-    void expireSession();
+    void handleLoadFailure(std::exception_ptr error, int generation);
+    void contextReady() override;
     /** Recomputes the visible and sorted rows, the sums and the page, then the model. */
     void recompute();
     /** The visible rows and their sums. */
@@ -315,9 +303,7 @@ private:
     void updateScope();
     void backToFirstPage();
 
-    QPointer<RepositoriesHolder> m_repositoriesHolder;
-    Repositories* m_repositories = nullptr;
-    QPointer<AppSession> m_session;
+    QPointer<AppSession> m_session; // the context's, followed for sign-outs
     QVariant m_shopKey;
     DocumentTypeMeta m_type;
     bool m_started = false;

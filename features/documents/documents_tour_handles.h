@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/demo/page_demo_handle.h"
+#include "app/pages/page_state.h"
 
 #include "data/models/product.h"
 
@@ -68,11 +69,11 @@ struct DocumentFormDemoLine {
  * The document editor's face for the create-invoice tour, registered by the editor under "documents.form" while it is
  * open: its loading flag, lines, party, subject, validation and save.
  */
-class DocumentFormDemoHandle : public QObject {
+class DocumentFormDemoHandle : public PageState {
     Q_OBJECT
 public:
     static constexpr QLatin1StringView handleId { "documents.form" };
-    using QObject::QObject;
+    using PageState::PageState;
 
     [[nodiscard]] virtual bool loading() const = 0;
     /** The ids of the parties the editor offers, in its order. */

@@ -1,6 +1,5 @@
 #include "pdf_preview_state.h"
 
-#include "app/services/service_holders.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
@@ -33,26 +32,12 @@ QString PdfPreview::absoluteFileUrl(const QString& address, const QString& apiBa
 // ---- the embedded preview ----
 
 DocumentPdfPreviewState::DocumentPdfPreviewState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_zoomState(new PdfZoomState(this))
     , m_loader(new PdfBytesLoader([this] { return load(); }, this))
 {
     m_zoomState->setZoom(m_zoom);
     connect(m_zoomState, &PdfPagesController::changed, this, &DocumentPdfPreviewState::statusChanged);
-}
-
-void DocumentPdfPreviewState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_repositoriesHolder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT repositoriesChanged();
-}
-
-void DocumentPdfPreviewState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
 }
 
 void DocumentPdfPreviewState::setUrl(const QString& url)
@@ -102,10 +87,10 @@ QCoro::Task<QByteArray> DocumentPdfPreviewState::load()
         QByteArray kept = *m_bytes;
         co_return kept;
     }
-    if (!m_repositories)
+    if (!repositories())
         throw std::runtime_error("no network");
-    const QString address = PdfPreview::absoluteFileUrl(url, m_repositories->client.baseUrl());
-    QNetworkAccessManager* network = m_repositories->client.network();
+    const QString address = PdfPreview::absoluteFileUrl(url, repositories()->client.baseUrl());
+    QNetworkAccessManager* network = repositories()->client.network();
     m_downloading = true;
     ++m_downloadCount;
     QByteArray bytes;
@@ -132,33 +117,11 @@ QCoro::Task<QByteArray> DocumentPdfPreviewState::load()
 // ---- the review drawer ----
 
 DocumentReviewDrawerState::DocumentReviewDrawerState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_zoomState(new PdfZoomState(this))
     , m_loader(new PdfBytesLoader([this] { return fetchSource(); }, this))
 {
     connect(m_zoomState, &PdfPagesController::changed, this, &DocumentReviewDrawerState::changed);
-}
-
-void DocumentReviewDrawerState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_repositoriesHolder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT repositoriesChanged();
-}
-
-void DocumentReviewDrawerState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-}
-
-void DocumentReviewDrawerState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT sessionChanged();
 }
 
 void DocumentReviewDrawerState::setDocumentId(qint64 id)
@@ -184,7 +147,7 @@ void DocumentReviewDrawerState::setChangedFlag(bool changed)
 
 void DocumentReviewDrawerState::load()
 {
-    if (m_loadStarted || !m_repositories)
+    if (m_loadStarted || !repositories())
         return;
     m_loadStarted = true;
     doLoad();
@@ -194,7 +157,7 @@ QCoro::Task<> DocumentReviewDrawerState::doLoad()
 {
     QPointer<DocumentReviewDrawerState> self(this);
     try {
-        const DocumentDetail detail = co_await m_repositories->documents.show(m_documentId);
+        const DocumentDetail detail = co_await repositories()->documents.show(m_documentId);
         if (!self)
             co_return;
         std::optional<QString> source = detail.preferredFileUrl;
@@ -206,18 +169,18 @@ QCoro::Task<> DocumentReviewDrawerState::doLoad()
             m_number = detail.documentNumber;
         m_loading = false;
         Q_EMIT changed();
-    } catch (const std::exception& error) {
+    } catch (...) {
         if (!self)
             co_return;
         m_loading = false;
         Q_EMIT changed();
-        DocumentsCommon::reportError(m_session, this, error);
+        (void)report(std::current_exception(), DocumentsCommon::genericError());
     }
 }
 
 QCoro::Task<QByteArray> DocumentReviewDrawerState::fetchSource()
 {
-    if (!m_repositories || !m_sourceUrl)
+    if (!repositories() || !m_sourceUrl)
         throw std::runtime_error("no source file");
-    co_return co_await fetchPdfBytes(m_repositories->client.network(), PdfPreview::absoluteFileUrl(*m_sourceUrl, m_repositories->client.baseUrl()));
+    co_return co_await fetchPdfBytes(repositories()->client.network(), PdfPreview::absoluteFileUrl(*m_sourceUrl, repositories()->client.baseUrl()));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "pdf_pages_view.h"
 #include "pdf_zoom_state.h"
 
@@ -19,10 +19,9 @@ class Repositories;
  * The state of the PDF preview embedded in a document's page: its own zoom state, started at the page's zoom, and the
  * loader of its viewer, which downloads the document's PDF once per address. A failed preview can be tried again.
  */
-class DocumentPdfPreviewState : public QObject {
+class DocumentPdfPreviewState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(int zoom READ zoom WRITE setZoom NOTIFY zoomChanged)
     Q_PROPERTY(PdfZoomState* zoomState READ zoomState CONSTANT)
@@ -37,9 +36,6 @@ class DocumentPdfPreviewState : public QObject {
 public:
     explicit DocumentPdfPreviewState(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories);
     [[nodiscard]] const QString& url() const { return m_url; }
     void setUrl(const QString& url);
     [[nodiscard]] int zoom() const { return m_zoom; }
@@ -59,7 +55,6 @@ public:
     Q_INVOKABLE void retry();
 
 Q_SIGNALS:
-    void repositoriesChanged();
     void urlChanged();
     void zoomChanged();
     void statusChanged();
@@ -67,8 +62,6 @@ Q_SIGNALS:
 private:
     QCoro::Task<QByteArray> load();
 
-    QPointer<RepositoriesHolder> m_repositoriesHolder;
-    Repositories* m_repositories = nullptr;
     QString m_url;
     int m_zoom = 100;
     PdfZoomState* m_zoomState;
@@ -84,11 +77,9 @@ private:
  * The viewer state of the review drawer of an imported document: its zoom state, the source file's address, the
  * document's number and the loading flag, filled once from the document's detail.
  */
-class DocumentReviewDrawerState : public QObject {
+class DocumentReviewDrawerState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
     Q_PROPERTY(qint64 documentId READ documentId WRITE setDocumentId NOTIFY documentIdChanged)
     Q_PROPERTY(PdfZoomState* zoomState READ zoomState CONSTANT)
     Q_PROPERTY(PdfBytesLoader* loader READ loader CONSTANT)
@@ -101,11 +92,6 @@ class DocumentReviewDrawerState : public QObject {
 public:
     explicit DocumentReviewDrawerState(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] qint64 documentId() const { return m_documentId; }
     void setDocumentId(qint64 id);
 
@@ -124,8 +110,6 @@ public:
     Q_INVOKABLE void load();
 
 Q_SIGNALS:
-    void repositoriesChanged();
-    void sessionChanged();
     void documentIdChanged();
     void changed();
 
@@ -133,9 +117,6 @@ private:
     QCoro::Task<> doLoad();
     QCoro::Task<QByteArray> fetchSource();
 
-    QPointer<RepositoriesHolder> m_repositoriesHolder;
-    Repositories* m_repositories = nullptr;
-    QPointer<AppSession> m_session;
     qint64 m_documentId = 0;
     PdfZoomState* m_zoomState;
     PdfBytesLoader* m_loader;

@@ -13,6 +13,7 @@
 #include "features/documents/document_actions_target.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -55,16 +56,11 @@ private:
     StandInBackend m_backend;
     QTemporaryDir m_dir;
     QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    FakeCredentialStore m_credentials;
-    std::unique_ptr<SecureStore> m_store;
-    std::unique_ptr<AppSession> m_session;
-    std::unique_ptr<Prefs> m_prefs;
-    std::unique_ptr<Repositories> m_repositories;
+    std::unique_ptr<TestPageContext> m_page; // signed in on the stand-in; its context is the actions' page context
     AnsweredDialogs m_dialogs;
 
-    DocumentActionsContext context(QObject* page) { return { &m_repositories->documents, m_session.get(), nullptr, nullptr, QPointer<QObject>(page) }; }
-    DocumentActionTarget detail(qint64 id) { return DocumentActionTarget::fromDetail(await(m_repositories->documents.show(id)), invoices()); }
+    DocumentActionsContext context(QObject* page) { return { &m_page->repositories.documents, &m_page->context, nullptr, QPointer<QObject>(page) }; }
+    DocumentActionTarget detail(qint64 id) { return DocumentActionTarget::fromDetail(await(m_page->repositories.documents.show(id)), invoices()); }
 
     void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }
     [[nodiscard]] QList<RecordedRequest> sent(const QString& method, const QString& path) const
@@ -77,7 +73,7 @@ private:
     std::unique_ptr<DocumentPaymentState> payment(qint64 id, double remaining, const QString& preselect = {})
     {
         auto state = std::make_unique<DocumentPaymentState>();
-        state->setServices(&m_repositories->documents, &m_repositories->reference, m_session.get());
+        state->setContext(&m_page->context);
         state->setProperty("documentId", id);
         state->setProperty("total", 100.0);
         state->setProperty("paid", 100.0 - remaining);
@@ -91,12 +87,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_backend.start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend.apiBaseUrl());
-        m_client->setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        m_store = std::make_unique<SecureStore>(&m_credentials);
-        m_session = std::make_unique<AppSession>(*m_client, *m_store);
-        m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs.json"_s));
-        m_repositories = std::make_unique<Repositories>(*m_client, *m_prefs);
+        m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs.json"_s), 3000ms);
         QVERIFY(m_dialogs.attach());
     }
     void cleanupTestCase() { m_dialogs.detach(); }
@@ -105,8 +96,8 @@ private Q_SLOTS:
         m_backend.clearFaults();
         m_backend.clearRequests();
         m_dialogs.reset();
-        if (m_session->state() != SessionState::signedIn)
-            await(m_session->adoptToken(m_backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
+        if (m_page->session.state() != SessionState::signedIn)
+            await(m_page->session.adoptToken(m_backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
     }
 
     void invoiceStatusRules_data()
@@ -208,7 +199,7 @@ private Q_SLOTS:
 
     void fromDetailOfTheBackendRecord()
     {
-        const DocumentDetail record = await(m_repositories->documents.show(10));
+        const DocumentDetail record = await(m_page->repositories.documents.show(10));
         const DocumentActionTarget target = DocumentActionTarget::fromDetail(record, invoices());
         QCOMPARE(target.number, u"FAC-2026-010"_s);
         QCOMPARE(target.type.typeId, 2);
@@ -350,7 +341,7 @@ private Q_SLOTS:
         const DocumentActionTarget target = detail(10);
         fault(u"POST"_s, u"/documents/10/peppol/send"_s, Fault::unauthorized());
         QVERIFY(!await(DocumentActions::sendPeppolNow(context(&page), target)));
-        QTRY_COMPARE(m_session->state(), SessionState::signedOut);
+        QTRY_COMPARE(m_page->session.state(), SessionState::signedOut);
     }
 
     // ---- the reminder form ----
@@ -563,7 +554,7 @@ private Q_SLOTS:
     void paymentTypesUnavailableStillShowsTheForm()
     {
         fault(u"GET"_s, u"/payment-types"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
-        m_repositories->clearCaches();
+        m_page->repositories.clearCaches();
         auto state = payment(10, 50);
         QVERIFY(!state->loading());
         QVERIFY(state->types().isEmpty());
@@ -575,7 +566,7 @@ private Q_SLOTS:
         auto state = payment(10, 50, u"cash"_s);
         fault(u"POST"_s, u"/documents/10/transactions"_s, Fault::unauthorized());
         await(state->saveTask(false));
-        QTRY_COMPARE(m_session->state(), SessionState::signedOut);
+        QTRY_COMPARE(m_page->session.state(), SessionState::signedOut);
         QVERIFY(!state->saving());
     }
 };

@@ -12,6 +12,7 @@
 #include "features/documents/document_actions_target.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -20,6 +21,8 @@
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -73,16 +76,10 @@ private:
     StandInBackend m_backend;
     QTemporaryDir m_dir;
     QNetworkAccessManager m_network;
-    std::unique_ptr<ApiClient> m_client;
-    FakeCredentialStore m_credentials;
-    std::unique_ptr<SecureStore> m_store;
-    std::unique_ptr<AppSession> m_session;
-    std::unique_ptr<Prefs> m_prefs;
-    std::unique_ptr<Repositories> m_repositories;
-    RecordingUrlOpener m_opener;
+    std::unique_ptr<TestPageContext> m_page; // signed in on the stand-in; its context is the actions' page context
     AnsweredDialogs m_dialogs;
 
-    DocumentActionsContext context(QObject* page) { return { &m_repositories->documents, m_session.get(), nullptr, &m_opener, QPointer<QObject>(page) }; }
+    DocumentActionsContext context(QObject* page) { return { &m_page->repositories.documents, &m_page->context, nullptr, QPointer<QObject>(page) }; }
     void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }
     [[nodiscard]] QList<RecordedRequest> sent(const QString& method, const QString& path) const
     {
@@ -95,12 +92,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_backend.start() > 0);
-        m_client = std::make_unique<ApiClient>(&m_network, m_backend.apiBaseUrl());
-        m_client->setTimeLimits({ 3000ms, 3000ms, 3000ms });
-        m_store = std::make_unique<SecureStore>(&m_credentials);
-        m_session = std::make_unique<AppSession>(*m_client, *m_store);
-        m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs.json"_s));
-        m_repositories = std::make_unique<Repositories>(*m_client, *m_prefs);
+        m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs.json"_s), 3000ms);
         QVERIFY(m_dialogs.attach());
     }
     void cleanupTestCase() { m_dialogs.detach(); }
@@ -109,9 +101,9 @@ private Q_SLOTS:
         m_backend.clearFaults();
         m_backend.clearRequests();
         m_dialogs.reset();
-        m_opener.opened.clear();
-        if (m_session->state() != SessionState::signedIn)
-            await(m_session->adoptToken(m_backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
+        m_page->opener.opened.clear();
+        if (m_page->session.state() != SessionState::signedIn)
+            await(m_page->session.adoptToken(m_backend.issueToken(1), QJsonObject { { u"id"_s, 1 }, { u"email"_s, u"demo@example.com"_s } }));
     }
 
     // ---- which entries the menu holds ----
@@ -254,14 +246,15 @@ private Q_SLOTS:
         QObject page;
         const int toasts = int(ZvToasts::instance()->toasts()->entries().size());
         QVERIFY(!await(DocumentListActions::runById(context(&page), 12, u"cancel"_s, u"Oui"_s, u"?"_s, u"T"_s)));
-        QCOMPARE(m_session->state(), SessionState::signedOut);
+        QCOMPARE(m_page->session.state(), SessionState::signedOut);
         QCOMPARE(int(ZvToasts::instance()->toasts()->entries().size()), toasts);
     }
 
     void menuEntriesRunAgainstTheBackend()
     {
         DocumentActionsMenu menu;
-        menu.setServices(&m_repositories->documents, m_session.get(), nullptr, &m_opener, &m_network);
+        menu.setContext(&m_page->context);
+        menu.setDownloads(nullptr, &m_network);
         m_dialogs.answer = true;
         DocumentActionTarget quote = target(u"quotes"_s);
         quote.id = 13;
@@ -277,6 +270,33 @@ private Q_SLOTS:
         // Editing and duplicating only move; they report no change.
         QVERIFY(!await(menu.runEntry(*find(specs, u"Dupliquer"_s), quote)));
         QCOMPARE(DocumentActions::duplicatePath(quote), u"/documents/estimates/create?source=13"_s);
+    }
+
+    // The entries that only move go to their location through the page context: nothing is sent, no change is reported.
+    void movingEntries_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("edit") << u"edit"_s << u"/documents/estimates/13/edit"_s;
+        QTest::newRow("view") << u"view"_s << u"/documents/estimates/13"_s;
+        QTest::newRow("duplicate") << u"duplicate"_s << u"/documents/estimates/create?source=13"_s;
+    }
+    void movingEntries()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, location);
+        DocumentActionsMenu menu;
+        menu.setContext(&m_page->context);
+        DocumentActionTarget quote = target(u"quotes"_s);
+        quote.id = 13;
+        const QList<DocumentMenuEntryInfo> specs = DocumentActionsMenu::specs(quote);
+        const auto entry = std::find_if(specs.cbegin(), specs.cend(), [&action](const DocumentMenuEntryInfo& info) { return info.action == action; });
+        QVERIFY(entry != specs.cend());
+        m_page->locations.clear();
+        m_backend.clearRequests();
+        QVERIFY(!await(menu.runEntry(*entry, quote)));
+        QCOMPARE(m_page->locations, QStringList { location });
+        QVERIFY(m_backend.requests().isEmpty());
     }
 
     // ---- the confirmed operations ----
@@ -334,13 +354,13 @@ private Q_SLOTS:
 
         document.fileUrl = origin() + u"/storage/documents/10/view.pdf"_s;
         await(DocumentActions::downloadPdf(context(&page), document, &m_network));
-        QCOMPARE(m_opener.opened.size(), 1);
-        QVERIFY(m_opener.opened.first().toLocalFile().endsWith(u"FAC-2026-010.pdf"_s));
+        QCOMPARE(m_page->opener.opened.size(), 1);
+        QVERIFY(m_page->opener.opened.first().toLocalFile().endsWith(u"FAC-2026-010.pdf"_s));
 
         m_backend.setFault(u"GET"_s, u"/storage/documents/10/view.pdf"_s, Fault::raw(404, "missing", "text/plain"));
         await(DocumentActions::downloadPdf(context(&page), document, &m_network));
         QCOMPARE(lastToast().message, u"Téléchargement impossible."_s);
-        QCOMPARE(m_opener.opened.size(), 1);
+        QCOMPARE(m_page->opener.opened.size(), 1);
     }
 
     // ---- the purchase credit link panel ----

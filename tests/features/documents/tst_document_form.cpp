@@ -6,8 +6,8 @@
 #include "features/documents/document_draft_store.h"
 #include "features/documents/document_form_controller.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
+#include "test_page_context.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -20,16 +20,14 @@ using namespace std::chrono_literals;
 namespace {
 
 /** A form controller on the stand-in, signed in as the first demo user on their first shop. */
-struct FormFixture : StandInSession {
+struct FormFixture : TestPageContext {
     std::unique_ptr<DocumentFormController> form = std::make_unique<DocumentFormController>();
 
     FormFixture(
         StandInBackend& backend, const QString& prefsPath, const QString& type, std::optional<qint64> documentId = {}, std::optional<qint64> sourceId = {})
-        : StandInSession(backend, prefsPath)
+        : TestPageContext(backend, prefsPath)
     {
-        form->setRepositories(&repositories);
-        form->setPrefs(&prefs);
-        form->setSession(&session);
+        form->setContext(&context);
         form->setTypeSlug(type);
         form->setDocumentId(documentId);
         form->setSourceId(sourceId);

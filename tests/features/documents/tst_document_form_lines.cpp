@@ -1,5 +1,6 @@
 #include "app/app_services.h"
 #include "core/app_session.h"
+#include "features/documents/document_draft_store.h"
 #include "features/documents/document_form_controller.h"
 #include "features/documents/document_form_lines_view.h"
 #include "qml_scene.h"
@@ -31,8 +32,7 @@ QByteArray linesScene()
            "    DocumentFormController {\n"
            "        id: form\n"
            "        objectName: \"form\"\n"
-           "        repositories: AppServices.repositories\n"
-           "        session: AppServices.session\n"
+           "        context: AppServices.pageContext\n"
            "        typeSlug: \"invoices\"\n"
            "        Component.onCompleted: start()\n"
            "    }\n"
@@ -129,7 +129,12 @@ private Q_SLOTS:
         m_services->start();
         QTRY_COMPARE_WITH_TIMEOUT(m_services->session().state(), SessionState::signedIn, 10000);
     }
-    void cleanup() { m_backend.clearFaults(); }
+    void cleanup()
+    {
+        m_backend.clearFaults();
+        // The scene's form keeps a draft in the preferences as the editor does: every case starts from none.
+        DocumentDraftStore::clearDraft(m_services->prefs(), u"invoices"_s);
+    }
     void cleanupTestCase() { m_services.reset(); }
 
     // ---- the view helpers ----

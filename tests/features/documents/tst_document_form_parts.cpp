@@ -7,6 +7,7 @@
 #include "stand_in_backend.h"
 #include "stand_in_session.h"
 #include "test_env.h"
+#include "test_page_context.h"
 
 #include <QJsonArray>
 #include <QQuickItem>
@@ -19,7 +20,7 @@ using namespace std::chrono_literals;
 namespace {
 
 /** The repositories on the stand-in, signed in as the first demo user. */
-using Backend = StandInSession;
+using Backend = TestPageContext;
 
 Product product(qint64 id, const QString& name, const QString& reference = {})
 {
@@ -103,7 +104,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             products.append(product(200 + i, u"Vis %1"_s.arg(i)));
         ProductPickerState picker;
-        picker.setRepositories(&backend.repositories);
+        picker.setContext(&backend.context);
         picker.setProducts(products);
         picker.setText(text);
         await(picker.doSearch());
@@ -125,7 +126,7 @@ private Q_SLOTS:
         Backend backend(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, u"/api/mobile/products"_s, Fault::delay(300));
         ProductPickerState picker;
-        picker.setRepositories(&backend.repositories);
+        picker.setContext(&backend.context);
         picker.setProducts({ product(1, u"Vis inox"_s), product(2, u"Écrou"_s) });
         picker.setText(u"vi"_s);
         picker.search();
@@ -208,7 +209,7 @@ private Q_SLOTS:
         Backend backend(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents/18/bank-suggestions"_s, Fault::json(200, answer));
         DocumentBankPaymentState card;
-        card.setRepositories(&backend.repositories);
+        card.setContext(&backend.context);
         card.setDocumentId(18);
         await(card.doLoad());
         QVERIFY(!card.loading());
@@ -229,7 +230,7 @@ private Q_SLOTS:
         m_backend.setFault(u"POST"_s, u"/api/mobile/documents/18/bank-link"_s, Fault::json(200, QJsonObject { { u"success"_s, true } }));
         m_backend.setFault(u"POST"_s, u"/api/mobile/documents/18/bank-link"_s, Fault::delay(200));
         DocumentBankPaymentState card;
-        card.setRepositories(&backend.repositories);
+        card.setContext(&backend.context);
         card.setDocumentId(18);
         QSignalSpy changed(&card, &DocumentBankPaymentState::paymentChanged);
         card.link(41, 12.5);
@@ -302,7 +303,7 @@ private Q_SLOTS:
     {
         Backend backend(m_backend, prefsPath());
         DocumentPartyCreateState state;
-        state.setRepositories(&backend.repositories);
+        state.setContext(&backend.context);
         state.setRefs(partyRefs());
         state.setIndividual(true);
         state.setVatNumber(u"FR 40 303 265 045"_s);
@@ -325,7 +326,7 @@ private Q_SLOTS:
         Backend backend(m_backend, prefsPath());
         m_backend.setFault(u"POST"_s, u"/api/mobile/vies/check-vat"_s, Fault::delay(300));
         DocumentPartyCreateState state;
-        state.setRepositories(&backend.repositories);
+        state.setContext(&backend.context);
         state.setRefs(partyRefs());
         state.setVatNumber(u"BE0712345630"_s);
         state.checkVies();
@@ -352,7 +353,7 @@ private Q_SLOTS:
             m_backend.setFault(
                 u"POST"_s, u"/api/mobile/customers"_s, Fault::json(201, QJsonObject { { u"success"_s, true }, { u"message"_s, u"Client créé."_s } }));
         DocumentPartyCreateState state;
-        state.setRepositories(&backend.repositories);
+        state.setContext(&backend.context);
         state.setRefs(partyRefs());
         QSignalSpy created(&state, &DocumentPartyCreateState::created);
         QSignalSpy closed(&state, &DocumentPartyCreateState::closedWithoutResult);

@@ -42,8 +42,8 @@ QByteArray fvCardScene(const QByteArray& card)
 // An invoice being created, with a page that opens the party modal as the editor's general card does.
 const QByteArray kFvPartyScene = "import QtQuick\nimport Orvantis.App\nimport Orvantis.Ui\nimport Orvantis.Documents\nItem {\n    id: scene\n"
                                  "    property string typeSlug: \"invoices\"\n"
-                                 "    DocumentFormController { id: form; objectName: \"form\"; repositories: AppServices.repositories;"
-                                 " session: AppServices.session; prefs: AppServices.prefs; typeSlug: scene.typeSlug }\n"
+                                 "    DocumentFormController { id: form; objectName: \"form\"; context: AppServices.pageContext;"
+                                 " typeSlug: scene.typeSlug }\n"
                                  "    Item { id: page; property var controller: form; signal saved(bool validated) }\n"
                                  "    Component { id: openerComponent; DocumentPartyCreateOpener {} }\n"
                                  "    function openParty() { const opener = openerComponent.createObject(scene, { page: page });"

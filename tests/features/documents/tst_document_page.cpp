@@ -3,8 +3,8 @@
 #include "data/repositories/repositories.h"
 #include "features/documents/document_page_state.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
+#include "test_page_context.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -16,14 +16,13 @@ using namespace std::chrono_literals;
 namespace {
 
 /** The document page's state on the stand-in, signed in as the first demo user on their first shop. */
-struct PageFixture : StandInSession {
+struct PageFixture : TestPageContext {
     std::unique_ptr<DocumentPageState> state = std::make_unique<DocumentPageState>();
 
     PageFixture(StandInBackend& backend, const QString& prefsPath, const QString& type, const QString& id, const QJsonObject& user = {})
-        : StandInSession(backend, prefsPath, { .user = user })
+        : TestPageContext(backend, prefsPath, { .user = user })
     {
-        state->setRepositories(&repositories);
-        state->setSession(&session);
+        state->setContext(&context);
         state->setTypeSlug(type);
         state->setIdText(id);
     }

@@ -72,7 +72,7 @@ private:
     {
         DocumentActionsContext context;
         context.documents = &m_services->repositories().documents;
-        context.session = &m_services->session();
+        context.pageContext = &m_services->pageContext();
         context.page = &m_page;
         return context;
     }

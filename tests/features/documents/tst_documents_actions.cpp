@@ -8,6 +8,7 @@
 #include "features/documents/documents_bulk_state.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -66,17 +67,18 @@ private:
     std::unique_ptr<ApiClient> m_client;
     std::unique_ptr<DocumentsRepository> m_documents;
     FakeSaveDialog m_dialog;
-    RecordingUrlOpener m_opener;
+    std::unique_ptr<TestPageContext> m_page; // the actions' page context, signed in on the stand-in
     QTemporaryDir m_dir;
     AnsweredDialogs m_dialogs; // confirmations and modals close with true unless a test says otherwise
 
     std::unique_ptr<DocumentsBulkState> makeState()
     {
         auto state = std::make_unique<DocumentsBulkState>();
-        state->setServices(m_documents.get(), nullptr, &m_dialog, &m_opener);
+        state->setContext(&m_page->context);
+        state->setSaveDialog(&m_dialog);
         return state;
     }
-    DocumentActionsContext context(QObject* page) { return { m_documents.get(), nullptr, &m_dialog, &m_opener, QPointer<QObject>(page) }; }
+    DocumentActionsContext context(QObject* page) { return { m_documents.get(), &m_page->context, &m_dialog, QPointer<QObject>(page) }; }
     [[nodiscard]] ZvToastModel::Entry lastToast() const { return ZvToasts::instance()->toasts()->entries().last(); }
     [[nodiscard]] int toastCount() const { return ZvToasts::instance()->toasts()->count(); }
     void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }
@@ -90,9 +92,14 @@ private Q_SLOTS:
         m_client = std::make_unique<ApiClient>(&m_network, m_backend.apiBaseUrl());
         m_client->setToken(m_backend.issueToken());
         m_documents = std::make_unique<DocumentsRepository>(*m_client);
+        m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"page.ini"_s));
         QVERIFY(m_dialogs.attach());
     }
-    void cleanupTestCase() { m_dialogs.detach(); }
+    void cleanupTestCase()
+    {
+        m_dialogs.detach();
+        m_page.reset();
+    }
     void init()
     {
         m_backend.clearFaults();
@@ -101,7 +108,7 @@ private Q_SLOTS:
         m_dialogs.answer = true;
         m_dialog.answer.clear();
         m_dialog.calls = 0;
-        m_opener.opened.clear();
+        m_page->opener.opened.clear();
     }
 
     void bulkDeleteCountsOnlyWhatWentThrough()
@@ -390,7 +397,7 @@ private Q_SLOTS:
             QCOMPARE(toastCount(), before);
         else
             QCOMPARE(lastToast().message, toast);
-        QCOMPARE(m_opener.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { QUrl(opened) });
+        QCOMPARE(m_page->opener.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { QUrl(opened) });
         if (requests > 0) {
             const QJsonObject body = m_backend.requestsTo(u"POST"_s, u"/api/mobile/documents/export-by-period"_s).last().json();
             QCOMPARE(body.value(u"start_date"_s).toString(), start.toString(Qt::ISODate));

@@ -10,6 +10,7 @@
 #include "features/documents/tag_filter.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "ui/components/display/zv_badges.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -32,6 +33,7 @@ private:
     std::unique_ptr<ApiClient> m_client;
     std::unique_ptr<Prefs> m_prefs;
     std::unique_ptr<Repositories> m_repositories;
+    std::unique_ptr<TestPageContext> m_page; // the states' context, signed in on the stand-in
     QObject m_toastHost;
 
     [[nodiscard]] qsizetype listRequests() const
@@ -42,7 +44,7 @@ private:
     std::unique_ptr<DocumentsListPageState> openList(const QString& slug = u"invoices"_s)
     {
         auto page = std::make_unique<DocumentsListPageState>();
-        page->setRepositories(m_repositories.get());
+        page->setContext(&m_page->context);
         page->setTypeSlug(slug);
         QSignalSpy loaded(page.get(), &DocumentsListPageState::loaded);
         page->start();
@@ -93,6 +95,7 @@ private Q_SLOTS:
         m_client->setToken(m_backend.issueToken());
         m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs.ini"_s));
         m_repositories = std::make_unique<Repositories>(*m_client, *m_prefs);
+        m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"page.ini"_s));
         ZvToasts::instance()->attachHost(&m_toastHost);
     }
     void cleanupTestCase() { ZvToasts::instance()->detachHost(&m_toastHost); }
@@ -342,7 +345,7 @@ private Q_SLOTS:
         m_backend.setFault(
             u"POST"_s, u"/api/mobile/documents/%1/restore"_s.arg(rows.at(1).id), Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
         DocumentsBulkState bulk;
-        bulk.setServices(&m_repositories->documents, nullptr, nullptr, nullptr);
+        bulk.setContext(&m_page->context);
         connect(&bulk, &DocumentsBulkState::selectionCleared, page.get(), &DocumentsListPageState::clearSelection);
         connect(&bulk, &DocumentsBulkState::refreshRequested, page.get(), &DocumentsListPageState::refresh);
         const int trashedBefore = page->trashCount();
@@ -585,7 +588,7 @@ private Q_SLOTS:
         QFETCH(QString, slug);
         QFETCH(QString, path);
         DocumentsFilterModalState modal;
-        modal.setRepositories(m_repositories.get());
+        modal.setContext(&m_page->context);
         modal.setTypeSlug(slug);
         modal.begin();
         QVERIFY(modal.loadingParties());
@@ -604,7 +607,7 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/customers"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
         DocumentsFilterModalState modal;
-        modal.setRepositories(m_repositories.get());
+        modal.setContext(&m_page->context);
         modal.begin();
         QTRY_VERIFY(!modal.loadingParties());
         QVERIFY(modal.parties().isEmpty());

@@ -6,8 +6,8 @@
 #include "features/documents/documents_ht_cache.h"
 #include "features/documents/documents_list_state.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
+#include "test_page_context.h"
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>
@@ -22,14 +22,13 @@ namespace {
 const QString kList = u"/api/mobile/documents"_s;
 
 /** The list page's state on the stand-in, signed in as the first demo user on their first shop. */
-struct ListFixture : StandInSession {
+struct ListFixture : TestPageContext {
     std::unique_ptr<DocumentsListPageState> state = std::make_unique<DocumentsListPageState>();
 
     ListFixture(StandInBackend& backend, const QString& prefsPath, const QString& type = u"invoices"_s, const QString& base = {})
-        : StandInSession(backend, prefsPath, { .apiBaseUrl = base })
+        : TestPageContext(backend, prefsPath, { .apiBaseUrl = base })
     {
-        state->setRepositories(&repositories);
-        state->setSession(&session);
+        state->setContext(&context);
         state->setShopKey(1);
         state->setTypeSlug(type);
     }

@@ -11,6 +11,7 @@
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "test_services.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<ApiClient> m_client;
     std::unique_ptr<Prefs> m_prefs;
     std::unique_ptr<Repositories> m_repositories;
+    std::unique_ptr<TestPageContext> m_page; // the states' context, signed in on the stand-in
     std::unique_ptr<AppServices> m_services;
     QObject m_toastHost;
 
@@ -63,6 +65,7 @@ private Q_SLOTS:
         m_client->setToken(m_backend.issueToken());
         m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs.ini"_s));
         m_repositories = std::make_unique<Repositories>(*m_client, *m_prefs);
+        m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"page.ini"_s));
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"app.ini"_s)));
         ZvToasts::instance()->attachHost(&m_toastHost);
     }
@@ -107,7 +110,7 @@ private Q_SLOTS:
     void downloadsOncePerAddress()
     {
         DocumentPdfPreviewState state;
-        state.setRepositories(m_repositories.get());
+        state.setContext(&m_page->context);
         state.setUrl(pdfPath(1));
         QVERIFY(state.showViewer() && state.showLoader() && !state.showSheet());
         const QByteArray first = await(state.loader()->load());
@@ -206,7 +209,7 @@ private Q_SLOTS:
     void noAddressShowsTheSheetWithoutDownloading()
     {
         DocumentPdfPreviewState state;
-        state.setRepositories(m_repositories.get());
+        state.setContext(&m_page->context);
         state.setUrl(u"  "_s);
         QVERIFY(!state.hasPdf());
         QVERIFY(state.showSheet() && !state.showViewer());
@@ -216,7 +219,7 @@ private Q_SLOTS:
     void aFailedPreviewShowsTheSheetUntilRetried()
     {
         DocumentPdfPreviewState state;
-        state.setRepositories(m_repositories.get());
+        state.setContext(&m_page->context);
         state.setUrl(pdfPath(1));
         m_backend.setFault(u"GET"_s, pdfPath(1), Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
         QTest::ignoreMessage(QtWarningMsg, "PdfPagesView: preview failed: Téléchargement impossible.");
@@ -273,7 +276,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents/1"_s, Fault::json(200, QJsonObject { { u"success"_s, true }, { u"document"_s, document } }));
         DocumentReviewDrawerState drawer;
-        drawer.setRepositories(m_repositories.get());
+        drawer.setContext(&m_page->context);
         drawer.setDocumentId(1);
         QVERIFY(drawer.loading());
         QCOMPARE(drawer.zoomState()->fitMode(), PdfFitMode::Page);
@@ -288,7 +291,7 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents/1"_s, Fault::json(404, QJsonObject { { u"message"_s, u"Document introuvable."_s } }));
         DocumentReviewDrawerState drawer;
-        drawer.setRepositories(m_repositories.get());
+        drawer.setContext(&m_page->context);
         drawer.setDocumentId(1);
         drawer.load();
         QTRY_VERIFY(!drawer.loading());
@@ -300,7 +303,7 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents/1"_s, Fault::delay(100));
         auto drawer = std::make_unique<DocumentReviewDrawerState>();
-        drawer->setRepositories(m_repositories.get());
+        drawer->setContext(&m_page->context);
         drawer->setDocumentId(1);
         drawer->load();
         drawer.reset();

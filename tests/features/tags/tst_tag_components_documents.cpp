@@ -8,8 +8,8 @@
 #include "features/tags/tag_selection.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "test_services.h"
 
 #include <QJsonArray>
@@ -24,16 +24,14 @@ using namespace std::chrono_literals;
 namespace TagDocumentsTest {
 
 /** A document form controller on the stand-in whose tags API is known to exist. */
-struct EditorFixture : StandInSession {
+struct EditorFixture : TestPageContext {
     std::unique_ptr<DocumentFormController> form = std::make_unique<DocumentFormController>();
 
     EditorFixture(StandInBackend& backend, const QString& prefsPath, std::optional<qint64> documentId)
-        : StandInSession(backend, prefsPath)
+        : TestPageContext(backend, prefsPath)
     {
         await(repositories.tags.all());
-        form->setRepositories(&repositories);
-        form->setPrefs(&prefs);
-        form->setSession(&session);
+        form->setContext(&context);
         form->setTypeSlug(u"invoices"_s);
         form->setDocumentId(documentId);
         await(form->load());

@@ -1,13 +1,13 @@
 // Where a documents or Peppol location leads: the page kind, the resolved type and the page key.
 
-#include "features/documents/documents_navigator.h"
+#include "features/documents/documents_route.h"
 #include "test_env.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-class TestDocumentsNavigator : public QObject {
+class TestDocumentsRoute : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -42,9 +42,9 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QString, key);
         QFETCH(QVariant, documentId);
-        const std::optional<DocumentsRoute> route = DocumentsNavigator::resolve(path);
+        const std::optional<DocumentsRoute> route = DocumentsRoute::resolve(path);
         QCOMPARE(route.has_value(), found);
-        QCOMPARE(DocumentsNavigator::keyOf(path), key);
+        QCOMPARE(DocumentsRoute::keyOf(path), key);
         if (!route)
             return;
         QCOMPARE(int(route->kind), kind);
@@ -52,5 +52,5 @@ private Q_SLOTS:
     }
 };
 
-ORVANTIS_TEST_MAIN(TestDocumentsNavigator)
-#include "tst_documents_navigator.moc"
+ORVANTIS_TEST_MAIN(TestDocumentsRoute)
+#include "tst_documents_route.moc"

@@ -1,29 +1,13 @@
-#include "documents_navigator.h"
+#include "documents_route.h"
 
-#include "app/app_services.h"
-#include "app/router/app_router.h"
 #include "documents_type_meta.h"
 
-#include <QPointer>
+#include <QStringList>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QPointer<AppRouter>& routerOverride()
-{
-    static QPointer<AppRouter> router;
-    return router;
-}
-
-AppRouter* router()
-{
-    if (routerOverride())
-        return routerOverride().data();
-    AppServices* services = AppServices::instance();
-    return services ? &services->router() : nullptr;
-}
 
 DocumentsRoute make(DocumentsRoute::Kind kind, const QString& typeText, const QString& idText, const QString& prefix)
 {
@@ -62,7 +46,7 @@ DocumentsRoute DocumentsRoute::edit(const QString& typeText, const QString& idTe
     return route;
 }
 
-std::optional<DocumentsRoute> DocumentsNavigator::resolve(const QString& path)
+std::optional<DocumentsRoute> DocumentsRoute::resolve(const QString& path)
 {
     const QStringList segments = QUrl(path).path().split(u'/', Qt::SkipEmptyParts);
     if (segments.isEmpty())
@@ -88,28 +72,8 @@ std::optional<DocumentsRoute> DocumentsNavigator::resolve(const QString& path)
     }
 }
 
-QString DocumentsNavigator::keyOf(const QString& path)
+QString DocumentsRoute::keyOf(const QString& path)
 {
     const std::optional<DocumentsRoute> route = resolve(path);
     return route ? route->key : QString();
 }
-
-void DocumentsNavigator::go(const QString& path)
-{
-    if (AppRouter* r = router())
-        r->go(path);
-}
-
-void DocumentsNavigator::back(const QString& fallbackPath)
-{
-    // Documents pages are routed locations (no page is stacked over the shell), so leaving one
-    // goes to the fallback.
-    go(fallbackPath);
-}
-
-void DocumentsNavigator::setRouter(AppRouter* router)
-{
-    routerOverride() = router;
-}
-
-#include "moc_documents_navigator.cpp"
