@@ -23,10 +23,10 @@ private:
     QNetworkAccessManager m_network;
     QTemporaryDir m_dir;
 
-    struct Fixture : AuthPageFixture {
+    struct Fixture : SignedOutPageContext {
         AuthTermsState state;
         Fixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
-            : AuthPageFixture(network, base, prefsPath, std::nullopt)
+            : SignedOutPageContext(network, base, prefsPath, std::nullopt)
         {
             client.setToken(u"a-session-token"_s);
             state.setContext(&context);
