@@ -72,7 +72,7 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
                                             } },
           this))
 {
-    m_router->setShellHooks(PageRegistry::application().shellHooks());
+    m_router->setShellHooks(PageRegistry::application().shellHooksFor(*m_pageContext, m_demo));
     m_demo->registerHandle(u"peppol.demoData"_s, m_peppolDemoData);
     m_demo->setRouter(m_router);
     m_shell->setPrefs(m_prefs.get());

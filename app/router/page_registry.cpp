@@ -1,7 +1,11 @@
 #include "page_registry.h"
 
+#include "app/demo/demo_controller.h"
+#include "app/pages/page_context.h"
 #include "app_location.h"
 #include "app_routes.h"
+
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -112,10 +116,22 @@ void PageRegistry::addRoute(QString path, TopRouteBuilder build)
     m_routes.append({ std::move(path), std::move(build) });
 }
 
-void PageRegistry::addShellHook(ShellLocationHook hook)
+void PageRegistry::addShellHook(ShellHook hook)
 {
     if (hook)
         m_shellHooks.append(std::move(hook));
+}
+
+QList<ShellLocationHook> PageRegistry::shellHooksFor(PageContext& context, DemoController* demo) const
+{
+    QList<ShellLocationHook> hooks;
+    for (const ShellHook& hook : m_shellHooks) {
+        hooks.append([hook, page = QPointer<PageContext>(&context), demoMode = QPointer<DemoController>(demo)](const QString& location) {
+            if (page)
+                hook(location, ShellHookServices { *page, demoMode });
+        });
+    }
+    return hooks;
 }
 
 void PageRegistry::addShellAction(QString name, ShellAction action)

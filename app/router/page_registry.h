@@ -19,8 +19,20 @@ using RouteParams = QMap<QString, QString>;
 /** Builds a signed-in page from the arguments its page-table entry took from the route. */
 using ShellPageBuilder = std::function<PageSpec(const QVariantMap& arguments)>;
 
+class DemoController;
+class PageContext;
+
 /** Told each location the signed-in shell shows, after the redirect has settled (a feature's prompt over the shell). */
 using ShellLocationHook = std::function<void(const QString& location)>;
+
+/** What the application hands a feature's shell hook with each location: its page context and the demo mode. */
+struct ShellHookServices {
+    PageContext& context;
+    DemoController* demo = nullptr;
+};
+
+/** A feature's shell hook, told each location with what the application hands it. */
+using ShellHook = std::function<void(const QString& location, const ShellHookServices& services)>;
 
 /** Something a feature offers the shell's own controls (the floating bar's search button). */
 using ShellAction = std::function<void()>;
@@ -87,8 +99,10 @@ public:
     /** A route outside the shell. */
     void addRoute(QString path, TopRouteBuilder build);
     /** A hook the application's router calls with every location it shows inside the shell. */
-    void addShellHook(ShellLocationHook hook);
-    [[nodiscard]] const QList<ShellLocationHook>& shellHooks() const { return m_shellHooks; }
+    void addShellHook(ShellHook hook);
+    [[nodiscard]] const QList<ShellHook>& shellHooks() const { return m_shellHooks; }
+    /** The shell hooks as a router calls them, each handed the context and the demo controller (a hook is skipped once the context is gone). */
+    [[nodiscard]] QList<ShellLocationHook> shellHooksFor(PageContext& context, DemoController* demo) const;
     /** An action the shell runs by name ("globalSearch"); a second one under the same name replaces the first. */
     void addShellAction(QString name, ShellAction action);
     /** The action under the name; empty when no area offers it. */
@@ -114,7 +128,7 @@ private:
 
     QList<AppPage> m_pages;
     QList<TopRoute> m_routes;
-    QList<ShellLocationHook> m_shellHooks;
+    QList<ShellHook> m_shellHooks;
     QMap<QString, ShellAction> m_shellActions;
     QStringList m_aliasTargets;
     QStringList m_duplicates;

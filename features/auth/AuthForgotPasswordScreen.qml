@@ -34,7 +34,7 @@ ZvAuthScaffold {
     AuthForgotPasswordState {
         id: forgotState
         objectName: "authForgotState"
-        repositories: AppServices.repositories
+        context: AppServices.pageContext
         onAction: (name, data) => screen.action(name, data)
     }
 

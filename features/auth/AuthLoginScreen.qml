@@ -28,8 +28,7 @@ ZvAuthScaffold {
     AuthLoginState {
         id: loginState
         objectName: "authLoginState"
-        session: AppServices.session
-        prefs: AppServices.prefs
+        context: AppServices.pageContext
         onAction: (name, data) => screen.action(name, data)
     }
 

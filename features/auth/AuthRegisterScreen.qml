@@ -29,8 +29,7 @@ ZvAuthScaffold {
     AuthRegisterState {
         id: registerState
         objectName: "authRegisterState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         language: AuthLocale.value
         onAction: (name, data) => screen.action(name, data)
     }

@@ -37,7 +37,7 @@ ZvAuthScaffold {
     AuthResetPasswordState {
         id: resetState
         objectName: "authResetState"
-        repositories: AppServices.repositories
+        context: AppServices.pageContext
         token: screen.token
         email: screen.email
         onAction: (name, data) => screen.action(name, data)

@@ -36,8 +36,7 @@ ZvAuthScaffold {
         id: twoFactorState
         objectName: "authTwoFactorState"
         email: screen.email
-        session: AppServices.session
-        repositories: AppServices.repositories
+        context: AppServices.pageContext
         onAction: (name, data) => screen.action(name, data)
         onClearDigits: if (digitsLoader.item) digitsLoader.item.clear()
     }

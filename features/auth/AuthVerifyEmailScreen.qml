@@ -28,9 +28,7 @@ ZvAuthScaffold {
     AuthVerifyEmailState {
         id: verifyState
         objectName: "authVerifyState"
-        session: AppServices.session
-        repositories: AppServices.repositories
-        urlOpener: AppServices.urlOpener
+        context: AppServices.pageContext
         onAction: (name, data) => screen.action(name, data)
         onClearDigits: if (digitsLoader.item) digitsLoader.item.clear()
         Component.onCompleted: load()

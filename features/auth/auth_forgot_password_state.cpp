@@ -8,7 +8,7 @@
 using namespace Qt::StringLiterals;
 
 AuthForgotPasswordState::AuthForgotPasswordState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 
@@ -44,14 +44,6 @@ void AuthForgotPasswordState::setErrorMessage(const QString& message)
     Q_EMIT errorMessageChanged();
 }
 
-void AuthForgotPasswordState::setRepositories(RepositoriesHolder* repositories)
-{
-    if (m_repositories == repositories)
-        return;
-    m_repositories = repositories;
-    Q_EMIT repositoriesChanged();
-}
-
 void AuthForgotPasswordState::submit()
 {
     if (m_busy)
@@ -74,9 +66,10 @@ QCoro::Task<> AuthForgotPasswordState::doSubmit(QString email)
     QString success;
     QString error;
     try {
-        if (!m_repositories)
+        Repositories* backend = repositories();
+        if (!backend)
             throw ApiTransportError(u"no backend"_s);
-        const ApiAck ack = co_await m_repositories->repositories().auth.forgotPassword(email);
+        const ApiAck ack = co_await backend->auth.forgotPassword(email);
         if (ack.success)
             success = ack.message.isEmpty() ? zvTr(u"Nous vous avons envoyé par email le lien de réinitialisation du mot de passe !"_s) : ack.message;
         else

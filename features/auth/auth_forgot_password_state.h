@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,10 +12,9 @@
 /**
  * The forgotten-password screen's state: the typed e-mail, the busy flag, the confirmation once the
  * backend has sent the link and the error under the e-mail field. Its two links end in
- * action("login") and action("register"). The repositories are an input, bound in QML to the
- * application's (AppServices).
+ * action("login") and action("register"). It asks the context's repositories.
  */
-class AuthForgotPasswordState : public QObject {
+class AuthForgotPasswordState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
@@ -24,8 +23,6 @@ class AuthForgotPasswordState : public QObject {
     Q_PROPERTY(QString successMessage READ successMessage NOTIFY successMessageChanged)
     /** The error under the e-mail field; empty when there is none. */
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
-    /** The backend to ask; none: every attempt fails with the network error. */
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositories WRITE setRepositories NOTIFY repositoriesChanged)
 
 public:
     explicit AuthForgotPasswordState(QObject* parent = nullptr);
@@ -35,8 +32,6 @@ public:
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString successMessage() const { return m_successMessage; }
     [[nodiscard]] QString errorMessage() const { return m_errorMessage; }
-    [[nodiscard]] RepositoriesHolder* repositories() const { return m_repositories; }
-    void setRepositories(RepositoriesHolder* repositories);
 
     /** Asks the backend to e-mail a reset link to the typed address; ignored while a request runs. */
     Q_INVOKABLE void submit();
@@ -48,7 +43,6 @@ Q_SIGNALS:
     void busyChanged();
     void successMessageChanged();
     void errorMessageChanged();
-    void repositoriesChanged();
     /** Where the screen goes next: "login" or "register". */
     void action(const QString& name, const QVariant& data);
 
@@ -62,5 +56,4 @@ private:
     bool m_busy = false;
     QString m_successMessage;
     QString m_errorMessage;
-    QPointer<RepositoriesHolder> m_repositories;
 };

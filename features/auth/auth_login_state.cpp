@@ -1,6 +1,5 @@
 #include "auth_login_state.h"
 
-#include "app/app_services.h"
 #include "auth_strings.h"
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
@@ -19,7 +18,7 @@ bool messageAsksForSecondFactor(const QString& message)
 } // namespace
 
 AuthLoginState::AuthLoginState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 
@@ -68,30 +67,9 @@ void AuthLoginState::setMessage(const QString& message)
     Q_EMIT messageChanged();
 }
 
-void AuthLoginState::setSession(AppSession* session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    Q_EMIT sessionChanged();
-}
-
-void AuthLoginState::setPrefs(PrefsHolder* prefs)
-{
-    if (m_prefs == prefs)
-        return;
-    m_prefs = prefs;
-    Q_EMIT prefsChanged();
-}
-
-Prefs* AuthLoginState::store() const
-{
-    return m_prefs ? &m_prefs->prefs() : nullptr;
-}
-
 void AuthLoginState::restoreRemembered()
 {
-    Prefs* target = store();
+    Prefs* target = prefs();
     if (!target || !target->isReadable())
         return;
     const std::optional<QString> remembered = target->getString(QString(rememberedEmailKey));
@@ -103,7 +81,7 @@ void AuthLoginState::restoreRemembered()
 
 void AuthLoginState::storeRemembered(const QString& email)
 {
-    Prefs* target = store();
+    Prefs* target = prefs();
     if (!target)
         return;
     // A store that refuses the write changes nothing on screen.
@@ -127,7 +105,7 @@ void AuthLoginState::submit()
 
 QCoro::Task<> AuthLoginState::doSubmit(QString email, QString password)
 {
-    QPointer<AppSession> signIn = m_session;
+    QPointer<AppSession> signIn = session();
     if (!signIn) {
         setMessage(AuthStrings::invalidCredentials());
         co_return;

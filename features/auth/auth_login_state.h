@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,15 +10,13 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
-class Prefs;
-
 /**
  * The sign-in screen's state: the typed credentials, remember-me with the remembered e-mail,
  * the busy flag and the message under the header. A sign-in attempt ends in action("success"),
  * action("twoFactor", {email, password}) when the backend asks for a second factor, or a message.
- * Its session and preference store are inputs, bound in QML to the application's (AppServices).
+ * It signs in with the context's session and remembers the e-mail in the context's preferences.
  */
-class AuthLoginState : public QObject, public QQmlParserStatus {
+class AuthLoginState : public PageState, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
@@ -28,10 +25,6 @@ class AuthLoginState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool rememberMe READ rememberMe WRITE setRememberMe NOTIFY rememberMeChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
-    /** The session to sign in with; none: every attempt fails with the invalid-credentials message. */
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
-    /** The preference store of the remembered e-mail; none: nothing is remembered. */
-    Q_PROPERTY(PrefsHolder* prefs READ prefs WRITE setPrefs NOTIFY prefsChanged)
 
 public:
     /** The preference key of the remembered e-mail. */
@@ -49,11 +42,6 @@ public:
     [[nodiscard]] bool busy() const { return m_busy; }
     /** The message under the header; empty when there is none. */
     [[nodiscard]] QString message() const { return m_message; }
-
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
-    [[nodiscard]] PrefsHolder* prefs() const { return m_prefs; }
-    void setPrefs(PrefsHolder* prefs);
 
     /**
      * Puts the remembered e-mail into the e-mail field and ticks remember-me, unless nothing is
@@ -75,8 +63,6 @@ Q_SIGNALS:
     void rememberMeChanged();
     void busyChanged();
     void messageChanged();
-    void sessionChanged();
-    void prefsChanged();
     /** Where the screen goes next: "success", "register", "forgotPassword" or "twoFactor" (data {email, password}). */
     void action(const QString& name, const QVariant& data);
 
@@ -85,13 +71,10 @@ private:
     void setBusy(bool busy);
     void setMessage(const QString& message);
     void storeRemembered(const QString& email);
-    [[nodiscard]] Prefs* store() const;
 
     QString m_email;
     QString m_password;
     bool m_rememberMe = true;
     bool m_busy = false;
     QString m_message;
-    QPointer<AppSession> m_session;
-    QPointer<PrefsHolder> m_prefs;
 };

@@ -4,6 +4,7 @@
 #include "auth_strings.h"
 #include "build_config.h"
 #include "core/api_exception.h"
+#include "core/app_session.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -18,7 +19,7 @@ constexpr int kTimezoneId = 319;
 } // namespace
 
 AuthRegisterState::AuthRegisterState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_country(belgium())
     , m_formStartedAt(QDateTime::currentDateTime())
 {
@@ -151,22 +152,6 @@ void AuthRegisterState::setFieldErrors(const QVariantMap& errors)
     Q_EMIT fieldErrorsChanged();
 }
 
-void AuthRegisterState::setRepositories(RepositoriesHolder* repositories)
-{
-    if (m_repositories == repositories)
-        return;
-    m_repositories = repositories;
-    Q_EMIT repositoriesChanged();
-}
-
-void AuthRegisterState::setSession(AppSession* session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    Q_EMIT sessionChanged();
-}
-
 QList<Country> AuthRegisterState::offeredCountries() const
 {
     return m_countries.isEmpty() ? QList<Country> { belgium() } : m_countries;
@@ -205,14 +190,14 @@ void AuthRegisterState::loadCountries()
 
 QCoro::Task<> AuthRegisterState::doLoadCountries()
 {
-    if (!m_repositories)
+    Repositories* backend = repositories();
+    if (!backend)
         co_return;
-    Repositories& repositories = m_repositories->repositories();
     QPointer<AuthRegisterState> self(this);
     QList<Country> loaded;
     bool failed = false;
     try {
-        loaded = co_await repositories.reference.appCountries();
+        loaded = co_await backend->reference.appCountries();
     } catch (...) {
         failed = true;
     }
@@ -291,12 +276,14 @@ QCoro::Task<> AuthRegisterState::doSubmit(QJsonObject body, QString email, QStri
 {
     setBusy(true);
     QPointer<AuthRegisterState> self(this);
-    QPointer<AppSession> session = m_session;
+    QPointer<AppSession> session = this->session();
+    QPointer<PageContext> page = context();
     QString failure;
     try {
-        if (!m_repositories)
+        Repositories* backend = repositories();
+        if (!backend)
             throw ApiNetworkException(QNetworkReply::UnknownNetworkError, u"no repositories"_s);
-        const AuthResult result = co_await m_repositories->repositories().auth.registerAccount(body);
+        const AuthResult result = co_await backend->auth.registerAccount(body);
         if (!self)
             co_return;
         if (result.token) {
@@ -325,7 +312,8 @@ QCoro::Task<> AuthRegisterState::doSubmit(QJsonObject body, QString email, QStri
     }
     // Opening the session may already have taken the router away from this screen: the account
     // exists all the same, so its confirmation is shown either way.
-    ZvToasts::instance()->show(zvTr(u"Compte créé."_s), ZvToasts::Success);
+    if (page)
+        page->toast(zvTr(u"Compte créé."_s), ZvToasts::Success);
     if (!self)
         co_return;
     setBusy(false);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/country.h"
 
 #include <QDateTime>
@@ -18,10 +17,10 @@
 /**
  * The sign-up screen's state: the typed fields, the countries offered with the chosen one, the
  * terms box, the checks made before sending, and the registration that opens the session. A
- * registration ends in action("success"); the footer link in action("back"). Its repositories,
- * session and language are inputs, bound in QML to the application's.
+ * registration ends in action("success"); the footer link in action("back"). It registers through
+ * the context's repositories and opens the context's session; its language is an input.
  */
-class AuthRegisterState : public QObject, public QQmlParserStatus {
+class AuthRegisterState : public PageState, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
@@ -44,10 +43,6 @@ class AuthRegisterState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString formMessage READ formMessage NOTIFY formMessageChanged)
     /** One message per failing field, under "firstname", "lastname", "phone", "email", "password" and "password_confirmation". */
     Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY fieldErrorsChanged)
-    /** The repositories of the countries and the registration; none: the registration fails as the network does. */
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositories WRITE setRepositories NOTIFY repositoriesChanged)
-    /** The session that the new account opens. */
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
     /** The language of the signed-out screens ("fr", "en", "nl", "de"). */
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
 
@@ -88,10 +83,6 @@ public:
     [[nodiscard]] QVariantMap fieldErrors() const { return m_fieldErrors; }
     [[nodiscard]] QDateTime formStartedAt() const { return m_formStartedAt; }
 
-    [[nodiscard]] RepositoriesHolder* repositories() const { return m_repositories; }
-    void setRepositories(RepositoriesHolder* repositories);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] QString language() const { return m_language; }
     void setLanguage(const QString& language);
 
@@ -127,8 +118,6 @@ Q_SIGNALS:
     void termsErrorChanged();
     void formMessageChanged();
     void fieldErrorsChanged();
-    void repositoriesChanged();
-    void sessionChanged();
     void languageChanged();
     /** Where the screen goes next: "success" (the account is created and signed in) or "back". */
     void action(const QString& name, const QVariant& data);
@@ -156,7 +145,5 @@ private:
     QString m_formMessage;
     QVariantMap m_fieldErrors;
     QDateTime m_formStartedAt;
-    QPointer<RepositoriesHolder> m_repositories;
-    QPointer<AppSession> m_session;
     QString m_language;
 };

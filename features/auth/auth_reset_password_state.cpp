@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 AuthResetPasswordState::AuthResetPasswordState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 
@@ -93,14 +93,6 @@ void AuthResetPasswordState::setConfirmationError(const QString& error)
     Q_EMIT confirmationErrorChanged();
 }
 
-void AuthResetPasswordState::setRepositories(RepositoriesHolder* repositories)
-{
-    if (m_repositories == repositories)
-        return;
-    m_repositories = repositories;
-    Q_EMIT repositoriesChanged();
-}
-
 void AuthResetPasswordState::submit()
 {
     if (m_busy)
@@ -125,7 +117,8 @@ QCoro::Task<> AuthResetPasswordState::doSubmit(QString token, QString email, QSt
     QString refusal;
     bool transportFailed = false;
     try {
-        if (!m_repositories)
+        Repositories* backend = repositories();
+        if (!backend)
             throw ApiTransportError(u"no backend"_s);
         const QJsonObject body {
             { u"token"_s, token },
@@ -133,7 +126,7 @@ QCoro::Task<> AuthResetPasswordState::doSubmit(QString token, QString email, QSt
             { u"password"_s, password },
             { u"password_confirmation"_s, confirmation },
         };
-        ack = co_await m_repositories->repositories().auth.resetPassword(body);
+        ack = co_await backend->auth.resetPassword(body);
     } catch (const ApiException& error) {
         refusal = error.message().isEmpty() ? AuthStrings::formError() : error.message();
     } catch (...) {
@@ -152,7 +145,8 @@ QCoro::Task<> AuthResetPasswordState::doSubmit(QString token, QString email, QSt
         setError(refusal);
         ZvToastOptions options;
         options.duration = 6000ms;
-        ZvToasts::instance()->show(refusal, ZvToasts::Error, options);
+        if (PageContext* page = context())
+            page->toasts().show(refusal, ZvToasts::Error, options);
         co_return;
     }
     if (!ack->success) {
@@ -161,7 +155,8 @@ QCoro::Task<> AuthResetPasswordState::doSubmit(QString token, QString email, QSt
     }
     ZvToastOptions options;
     options.duration = 5000ms;
-    ZvToasts::instance()->show(AuthStrings::passwordResetSuccess(), ZvToasts::Success, options);
+    if (PageContext* page = context())
+        page->toasts().show(AuthStrings::passwordResetSuccess(), ZvToasts::Success, options);
     Q_EMIT action(u"done"_s, QVariant());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,10 +12,10 @@
 /**
  * The password reset screen's state: the reset token of the link, the e-mail, the new password
  * twice, the busy flag, the error at the top of the form and the errors under the fields. A reset
- * the backend accepts ends in action("done"); the footer link in action("back"). The repositories
- * are an input, bound in QML to the application's (AppServices).
+ * the backend accepts ends in action("done"); the footer link in action("back"). It asks the
+ * context's repositories.
  */
-class AuthResetPasswordState : public QObject {
+class AuthResetPasswordState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     /** The reset token, sent as received (an empty one is left to the backend to refuse). */
@@ -29,8 +29,6 @@ class AuthResetPasswordState : public QObject {
     Q_PROPERTY(QString emailError READ emailError NOTIFY emailErrorChanged)
     Q_PROPERTY(QString passwordError READ passwordError NOTIFY passwordErrorChanged)
     Q_PROPERTY(QString confirmationError READ confirmationError NOTIFY confirmationErrorChanged)
-    /** The backend to ask; none: every attempt fails with the network error. */
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositories WRITE setRepositories NOTIFY repositoriesChanged)
 
 public:
     explicit AuthResetPasswordState(QObject* parent = nullptr);
@@ -49,8 +47,6 @@ public:
     [[nodiscard]] QString emailError() const { return m_emailError; }
     [[nodiscard]] QString passwordError() const { return m_passwordError; }
     [[nodiscard]] QString confirmationError() const { return m_confirmationError; }
-    [[nodiscard]] RepositoriesHolder* repositories() const { return m_repositories; }
-    void setRepositories(RepositoriesHolder* repositories);
 
     /** Checks the fields and sends the reset; ignored while a request runs. */
     Q_INVOKABLE void submit();
@@ -66,7 +62,6 @@ Q_SIGNALS:
     void emailErrorChanged();
     void passwordErrorChanged();
     void confirmationErrorChanged();
-    void repositoriesChanged();
     /** Where the screen goes next: "done" after a reset, "back" from the footer link. */
     void action(const QString& name, const QVariant& data);
 
@@ -87,5 +82,4 @@ private:
     QString m_emailError;
     QString m_passwordError;
     QString m_confirmationError;
-    QPointer<RepositoriesHolder> m_repositories;
 };

@@ -57,16 +57,8 @@ QCoro::Task<QString> fetchTermsOfSale(QNetworkAccessManager* network, QString pu
 }
 
 AuthTermsState::AuthTermsState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
-}
-
-void AuthTermsState::setRepositories(RepositoriesHolder* repositories)
-{
-    if (m_repositories == repositories)
-        return;
-    m_repositories = repositories;
-    Q_EMIT repositoriesChanged();
 }
 
 void AuthTermsState::setTimeLimit(int timeLimit)
@@ -88,27 +80,27 @@ void AuthTermsState::setOutcome(Status status, QString text)
 
 void AuthTermsState::load()
 {
-    doLoad(++m_generation);
+    doLoad();
 }
 
-QCoro::Task<> AuthTermsState::doLoad(int generation)
+QCoro::Task<> AuthTermsState::doLoad()
 {
+    const Guard current = newGeneration();
     setOutcome(Loading, QString());
-    if (!m_repositories) {
+    Repositories* backend = repositories();
+    if (!backend) {
         setOutcome(Failed, QString());
         co_return;
     }
-    Repositories& repositories = m_repositories->repositories();
-    QPointer<AuthTermsState> self(this);
     QString text;
     bool failed = false;
     try {
-        text = co_await fetchTermsOfSale(repositories.client.network(), repositories.legal._publicApiRoot(), std::chrono::milliseconds(m_timeLimit));
+        text = co_await fetchTermsOfSale(backend->client.network(), backend->legal._publicApiRoot(), std::chrono::milliseconds(m_timeLimit));
     } catch (...) {
         // Whatever went wrong, the dialog shows its error line and its link.
         failed = true;
     }
-    if (!self || generation != m_generation)
+    if (!current)
         co_return;
     if (failed || text.isEmpty())
         setOutcome(Failed, QString());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,13 +24,12 @@ QCoro::Task<QString> fetchTermsOfSale(QNetworkAccessManager* network, QString pu
 
 /**
  * The terms-of-sale dialog's body: the download, started each time the dialog opens, and what
- * the body shows meanwhile and after it (the spinner, the text, or the error line). Its
- * repositories are an input, bound in QML to the application's (AppServices).
+ * the body shows meanwhile and after it (the spinner, the text, or the error line). It reads
+ * through the context's repositories' client.
  */
-class AuthTermsState : public QObject {
+class AuthTermsState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositories WRITE setRepositories NOTIFY repositoriesChanged)
     /** How long the download may take, in milliseconds (20 000). */
     Q_PROPERTY(int timeLimit READ timeLimit WRITE setTimeLimit NOTIFY timeLimitChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
@@ -43,8 +42,6 @@ public:
 
     explicit AuthTermsState(QObject* parent = nullptr);
 
-    [[nodiscard]] RepositoriesHolder* repositories() const { return m_repositories; }
-    void setRepositories(RepositoriesHolder* repositories);
     [[nodiscard]] int timeLimit() const { return m_timeLimit; }
     void setTimeLimit(int timeLimit);
     [[nodiscard]] Status status() const { return m_status; }
@@ -54,17 +51,14 @@ public:
     Q_INVOKABLE void load();
 
 Q_SIGNALS:
-    void repositoriesChanged();
     void timeLimitChanged();
     void statusChanged();
 
 private:
-    QCoro::Task<> doLoad(int generation);
+    QCoro::Task<> doLoad();
     void setOutcome(Status status, QString text);
 
-    QPointer<RepositoriesHolder> m_repositories;
     int m_timeLimit = 20000;
     Status m_status = Loading;
     QString m_text;
-    int m_generation = 0;
 };

@@ -1,13 +1,14 @@
 #include "auth_two_factor_state.h"
 
 #include "core/api_exception.h"
+#include "core/app_session.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 
 using namespace Qt::StringLiterals;
 
 AuthTwoFactorState::AuthTwoFactorState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
     const auto update = [this] {
         const bool now = canSubmit();
@@ -83,22 +84,6 @@ void AuthTwoFactorState::setError(const QString& error)
     Q_EMIT errorChanged();
 }
 
-void AuthTwoFactorState::setSession(AppSession* session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    Q_EMIT sessionChanged();
-}
-
-void AuthTwoFactorState::setRepositories(RepositoriesHolder* repositories)
-{
-    if (m_repositories == repositories)
-        return;
-    m_repositories = repositories;
-    Q_EMIT repositoriesChanged();
-}
-
 bool AuthTwoFactorState::canSubmit() const
 {
     if (m_busy)
@@ -140,9 +125,9 @@ void AuthTwoFactorState::refuse(const QString& message)
 QCoro::Task<> AuthTwoFactorState::doSubmit(QString email, QString password, QString answer, bool recovery)
 {
     QPointer<AuthTwoFactorState> self(this);
-    QPointer<RepositoriesHolder> holder = m_repositories;
-    QPointer<AppSession> session = m_session;
-    if (!holder || !session) {
+    Repositories* backend = repositories();
+    QPointer<AppSession> session = this->session();
+    if (!backend || !session) {
         setError(zvTr(u"Erreur réseau."_s));
         co_return;
     }
@@ -151,7 +136,7 @@ QCoro::Task<> AuthTwoFactorState::doSubmit(QString email, QString password, QStr
 
     AuthResult result;
     try {
-        result = co_await holder->repositories().auth.loginWithCode(email, password, answer, recovery);
+        result = co_await backend->auth.loginWithCode(email, password, answer, recovery);
     } catch (const ApiException& error) {
         if (self)
             self->refuse(error.message());

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,9 +13,9 @@
  * The second step of a two-factor sign-in: the six-digit code of the authenticator application
  * or, in recovery mode, an emergency recovery code, sent with the credentials of the first step.
  * Holds the e-mail and the password in memory only and wipes the password when it goes or once
- * signed in. Ends in action("success") once the session is established, or action("back").
+ * signed in. Ends in action("success") once the context's session is established, or action("back").
  */
-class AuthTwoFactorState : public QObject {
+class AuthTwoFactorState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
@@ -32,8 +31,6 @@ class AuthTwoFactorState : public QObject {
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     /** Six digits in code mode, a non-empty recovery text in recovery mode. */
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY canSubmitChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositories WRITE setRepositories NOTIFY repositoriesChanged)
 
 public:
     /** The length of an authenticator code. */
@@ -54,10 +51,6 @@ public:
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString error() const { return m_error; }
     [[nodiscard]] bool canSubmit() const;
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
-    [[nodiscard]] RepositoriesHolder* repositories() const { return m_repositories; }
-    void setRepositories(RepositoriesHolder* repositories);
 
     /** Sends the answer with the credentials; ignored while busy or without a complete answer. */
     Q_INVOKABLE void submit();
@@ -74,8 +67,6 @@ Q_SIGNALS:
     void busyChanged();
     void errorChanged();
     void canSubmitChanged();
-    void sessionChanged();
-    void repositoriesChanged();
     /** The screen should empty its code boxes (after a refused code). */
     void clearDigits();
     /** "success" or "back". */
@@ -96,6 +87,4 @@ private:
     bool m_busy = false;
     QString m_error;
     bool m_canSubmit = false;
-    QPointer<AppSession> m_session;
-    QPointer<RepositoriesHolder> m_repositories;
 };

@@ -4,6 +4,7 @@
 #include "auth_strings.h"
 #include "auth_web.h"
 #include "core/api_exception.h"
+#include "core/app_session.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -12,7 +13,7 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 AuthVerifyEmailState::AuthVerifyEmailState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
     m_countdown.setInterval(1s);
     connect(&m_countdown, &QTimer::timeout, this, &AuthVerifyEmailState::tick);
@@ -126,30 +127,6 @@ void AuthVerifyEmailState::setInfoMessage(const QString& value)
     Q_EMIT infoMessageChanged();
 }
 
-void AuthVerifyEmailState::setSession(AppSession* session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    Q_EMIT sessionChanged();
-}
-
-void AuthVerifyEmailState::setRepositories(RepositoriesHolder* repositories)
-{
-    if (m_repositories == repositories)
-        return;
-    m_repositories = repositories;
-    Q_EMIT repositoriesChanged();
-}
-
-void AuthVerifyEmailState::setUrlOpener(UrlOpenerHolder* urlOpener)
-{
-    if (m_urlOpener == urlOpener)
-        return;
-    m_urlOpener = urlOpener;
-    Q_EMIT urlOpenerChanged();
-}
-
 std::optional<QString> AuthVerifyEmailState::phoneToUse() const
 {
     const QString trimmed = m_phone.trimmed();
@@ -160,9 +137,10 @@ std::optional<QString> AuthVerifyEmailState::phoneToUse() const
 
 void AuthVerifyEmailState::load()
 {
-    if (!m_session)
+    AppSession* current = session();
+    if (!current)
         return;
-    const QJsonValue countryId = m_session->user().value("country_id"_L1);
+    const QJsonValue countryId = current->user().value("country_id"_L1);
     if (countryId.isDouble() && countryId.toInteger() > 0)
         doLoad(countryId.toInteger());
 }
@@ -170,11 +148,11 @@ void AuthVerifyEmailState::load()
 QCoro::Task<> AuthVerifyEmailState::doLoad(qint64 countryId)
 {
     QPointer<AuthVerifyEmailState> self(this);
-    QPointer<RepositoriesHolder> holder = m_repositories;
-    if (!holder)
+    Repositories* backend = repositories();
+    if (!backend)
         co_return;
     try {
-        const QList<Country> countries = co_await holder->repositories().reference.countries();
+        const QList<Country> countries = co_await backend->reference.countries();
         if (!self)
             co_return;
         for (const Country& country : countries) {
@@ -203,11 +181,11 @@ void AuthVerifyEmailState::sendSms()
 QCoro::Task<> AuthVerifyEmailState::doSendSms(QString phone)
 {
     QPointer<AuthVerifyEmailState> self(this);
-    QPointer<RepositoriesHolder> holder = m_repositories;
+    Repositories* backend = repositories();
     setSending(true);
     setErrorMessage(QString());
     setInfoMessage(AuthStrings::verifySendingCode());
-    if (!holder) {
+    if (!backend) {
         setSending(false);
         setInfoMessage(QString());
         setErrorMessage(zvTr(u"Erreur réseau. Le code n'a pas pu être envoyé."_s));
@@ -216,7 +194,7 @@ QCoro::Task<> AuthVerifyEmailState::doSendSms(QString phone)
 
     ApiAck ack;
     try {
-        ack = co_await holder->repositories().auth.activationSendSms(QJsonObject { { u"phone"_s, phone } });
+        ack = co_await backend->auth.activationSendSms(QJsonObject { { u"phone"_s, phone } });
     } catch (const ApiException& error) {
         if (!self)
             co_return;
@@ -228,8 +206,8 @@ QCoro::Task<> AuthVerifyEmailState::doSendSms(QString phone)
             const qint64 wait = error.body().value("retry_after"_L1).toInteger(resendWaitSeconds);
             startCountdown(int(std::clamp<qint64>(wait, 1, 3600)));
         }
-        if (error.statusCode() == 401 && m_session)
-            m_session->expire();
+        // The message stays on screen; a 401 also ends the session.
+        report(std::current_exception(), QString(), PageContext::Report::Quiet);
         co_return;
     } catch (...) {
         if (!self)
@@ -279,15 +257,15 @@ void AuthVerifyEmailState::verify()
 QCoro::Task<> AuthVerifyEmailState::doVerify(std::optional<QString> phone, QString code)
 {
     QPointer<AuthVerifyEmailState> self(this);
-    QPointer<RepositoriesHolder> holder = m_repositories;
-    QPointer<AppSession> session = m_session;
+    Repositories* backend = repositories();
+    QPointer<AppSession> session = this->session();
     // A new check cancels the reset of an earlier refusal.
     m_refusedLook.stop();
     setVerifying(true);
     setCodeError(false);
     setErrorMessage(QString());
     setInfoMessage(QuizStrings::vatChecking());
-    if (!holder) {
+    if (!backend) {
         fail(AuthStrings::verifyNetworkError());
         co_return;
     }
@@ -295,13 +273,13 @@ QCoro::Task<> AuthVerifyEmailState::doVerify(std::optional<QString> phone, QStri
     AuthResult result;
     try {
         const QJsonObject body { { u"phone"_s, phone ? QJsonValue(*phone) : QJsonValue(QJsonValue::Null) }, { u"code"_s, code } };
-        result = co_await holder->repositories().auth.activationVerify(body);
+        result = co_await backend->auth.activationVerify(body);
     } catch (const ApiException& error) {
         if (!self)
             co_return;
         fail(error.message());
-        if (error.statusCode() == 401 && session)
-            session->expire();
+        // The refusal stays on screen; a 401 also ends the session.
+        report(std::current_exception(), QString(), PageContext::Report::Quiet);
         co_return;
     } catch (...) {
         if (self)
@@ -341,13 +319,19 @@ void AuthVerifyEmailState::fail(const QString& message)
 
 void AuthVerifyEmailState::resendEmail()
 {
-    ZvToasts::instance()->show(AuthStrings::webOnly(), ZvToasts::Info);
-    AuthWeb::openWebPath(m_urlOpener, u"/email/verify"_s);
+    toast(AuthStrings::webOnly(), ZvToasts::Info);
+    openWebPath(u"/email/verify"_s);
 }
 
 void AuthVerifyEmailState::editProfile()
 {
-    AuthWeb::openWebPath(m_urlOpener, u"/profile"_s);
+    openWebPath(u"/profile"_s);
+}
+
+void AuthVerifyEmailState::openWebPath(const QString& path) const
+{
+    if (PageContext* page = context())
+        AuthWeb::openWebUrl(page->urlOpener(), AuthWeb::webUrl(path));
 }
 
 void AuthVerifyEmailState::logout()
@@ -360,8 +344,8 @@ QCoro::Task<> AuthVerifyEmailState::doLogout()
     QPointer<AuthVerifyEmailState> self(this);
     m_countdown.stop();
     m_verifiedPause.stop();
-    if (QPointer<AppSession> session = m_session)
-        co_await session->logout();
+    if (QPointer<AppSession> current = session())
+        co_await current->logout();
     if (self)
         Q_EMIT self->action(u"back"_s, QVariant());
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,10 +16,11 @@
 /**
  * The account activation screen's state: a code sent by SMS to the mobile number typed here
  * (in the country chosen beside it), its check, and the wait before a new code can be asked.
- * The e-mail link and the profile live on the web front end. Ends in action("verified") one
- * second after the account was verified, or action("back") after signing out.
+ * The e-mail link and the profile live on the web front end, opened with the context's opener.
+ * Ends in action("verified") one second after the account was verified, or action("back") after
+ * signing out of the context's session.
  */
-class AuthVerifyEmailState : public QObject {
+class AuthVerifyEmailState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY phoneChanged)
@@ -39,9 +39,6 @@ class AuthVerifyEmailState : public QObject {
     Q_PROPERTY(QString infoMessage READ infoMessage NOTIFY infoMessageChanged)
     /** Seconds before a new code can be asked; 0 when it can. */
     Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY secondsLeftChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositories WRITE setRepositories NOTIFY repositoriesChanged)
-    Q_PROPERTY(UrlOpenerHolder* urlOpener READ urlOpener WRITE setUrlOpener NOTIFY urlOpenerChanged)
 
 public:
     static constexpr int codeLength = 6;
@@ -65,12 +62,6 @@ public:
     [[nodiscard]] QString errorMessage() const { return m_errorMessage; }
     [[nodiscard]] QString infoMessage() const { return m_infoMessage; }
     [[nodiscard]] int secondsLeft() const { return m_secondsLeft; }
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
-    [[nodiscard]] RepositoriesHolder* repositories() const { return m_repositories; }
-    void setRepositories(RepositoriesHolder* repositories);
-    [[nodiscard]] UrlOpenerHolder* urlOpener() const { return m_urlOpener; }
-    void setUrlOpener(UrlOpenerHolder* urlOpener);
 
     /** The number to send: the typed text trimmed, in international form for the chosen country; none when blank. */
     [[nodiscard]] std::optional<QString> phoneToUse() const;
@@ -102,9 +93,6 @@ Q_SIGNALS:
     void errorMessageChanged();
     void infoMessageChanged();
     void secondsLeftChanged();
-    void sessionChanged();
-    void repositoriesChanged();
-    void urlOpenerChanged();
     /** The screen should empty its code boxes. */
     void clearDigits();
     /** "verified" or "back". */
@@ -126,6 +114,7 @@ private:
     void setErrorMessage(const QString& value);
     void setInfoMessage(const QString& value);
     void setSecondsLeft(int value);
+    void openWebPath(const QString& path) const;
 
     QString m_phone;
     QString m_countryCode = QStringLiteral("BE");
@@ -141,7 +130,4 @@ private:
     QTimer m_countdown;
     QTimer m_refusedLook;
     QTimer m_verifiedPause;
-    QPointer<AppSession> m_session;
-    QPointer<RepositoriesHolder> m_repositories;
-    QPointer<UrlOpenerHolder> m_urlOpener;
 };

@@ -1,6 +1,5 @@
 #include "auth_web.h"
 
-#include "app/app_services.h"
 #include "build_config.h"
 #include "core/platform/url_opener.h"
 
@@ -29,8 +28,13 @@ QUrl AuthWeb::siteUrl(const QString& path)
 
 bool AuthWeb::openWebUrl(UrlOpenerHolder* opener, const QUrl& url)
 {
+    return opener && openWebUrl(opener->opener(), url);
+}
+
+bool AuthWeb::openWebUrl(UrlOpener& opener, const QUrl& url)
+{
     try {
-        return opener && opener->opener().openExternal(url);
+        return opener.openExternal(url);
     } catch (...) {
         return false;
     }

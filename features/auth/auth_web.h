@@ -31,6 +31,8 @@ public:
     Q_INVOKABLE static QUrl siteUrl(const QString& path);
     /** Opens the address in the browser; false when it is not a web address, there is no opener or it could not open it. Never throws. */
     Q_INVOKABLE static bool openWebUrl(UrlOpenerHolder* opener, const QUrl& url);
+    /** openWebUrl through the opener itself (a page's context's). */
+    static bool openWebUrl(UrlOpener& opener, const QUrl& url);
     /** openWebUrl of a full address given as text; false when the text is not a full web address. */
     Q_INVOKABLE static bool openWebAddress(UrlOpenerHolder* opener, const QString& address);
     /** openWebUrl(opener, webUrl(path)). */

@@ -18,7 +18,7 @@ Item {
     DemoEntryState {
         id: entryState
         objectName: "demoEntryState"
-        session: AppServices.session
+        context: AppServices.pageContext
         controller: AppServices.demo
         onChanged: if (gate === DemoEntryState.Preparing) Qt.callLater(entryState.maybeAutoEnter)
     }
@@ -26,7 +26,7 @@ Item {
     Component.onCompleted: {
         // The launcher takes the tour a link asked for.
         if (page.tour !== "")
-            AppServices.demo.pendingTourId = page.tour;
+            entryState.controller.pendingTourId = page.tour;
         Qt.callLater(entryState.maybeAutoEnter);
     }
 
@@ -127,7 +127,7 @@ Item {
                     label: qsTr("Rester connecté")
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Md
-                    action: () => AppRouter.go("/dashboard")
+                    action: () => entryState.go("/dashboard")
                 }
                 ZvButton {
                     objectName: "demoSwitch"

@@ -17,6 +17,7 @@ Rectangle {
     DemoLauncherState {
         id: launcher
         objectName: "demoLauncherState"
+        context: AppServices.pageContext
         controller: AppServices.demo
     }
 

@@ -1,19 +1,14 @@
 #include "demo_entry_state.h"
 
 DemoEntryState::DemoEntryState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 
-void DemoEntryState::setSession(AppSession* session)
+void DemoEntryState::contextReady()
 {
-    if (m_session == session)
-        return;
     disconnect(m_sessionConnection);
-    m_session = session;
-    if (session)
-        m_sessionConnection = connect(session, &AppSession::changed, this, &DemoEntryState::changed);
-    Q_EMIT sessionChanged();
+    m_sessionConnection = connect(session(), &AppSession::changed, this, &DemoEntryState::changed);
     Q_EMIT changed();
 }
 
@@ -44,9 +39,9 @@ DemoEntryState::Gate DemoEntryState::gate() const
 
 void DemoEntryState::maybeAutoEnter()
 {
-    if (m_autoEntered || !m_controller || !m_session || m_controller->entering() || !m_controller->error().isEmpty())
+    if (m_autoEntered || !m_controller || !session() || m_controller->entering() || !m_controller->error().isEmpty())
         return;
-    if (m_session->state() == SessionState::booting)
+    if (session()->state() == SessionState::booting)
         return;
     if (!signedOut() && !(m_controller->isDemoAccountSignedIn() && !m_controller->active()))
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/demo/demo_controller.h"
+#include "app/pages/page_state.h"
 #include "core/app_session.h"
 
 #include <QObject>
@@ -11,10 +12,10 @@
 /**
  * The logic of the demo entry page over the demo controller: which gate card shows, and the
  * automatic entry, started once per page when nobody is signed in (or the demo account is, with
- * demo mode off); another account stays until the user chooses. The session and the controller
- * are inputs, bound in QML to the application's.
+ * demo mode off); another account stays until the user chooses. The session is the context's;
+ * the controller is an input, bound in QML to the application's.
  */
-class DemoEntryState : public QObject {
+class DemoEntryState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -22,7 +23,6 @@ public:
     Q_ENUM(Gate)
 
 private:
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
     Q_PROPERTY(DemoController* controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(Gate gate READ gate NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
@@ -31,13 +31,11 @@ private:
 public:
     explicit DemoEntryState(QObject* parent = nullptr);
 
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] DemoController* controller() const { return m_controller; }
     void setController(DemoController* controller);
     [[nodiscard]] Gate gate() const;
     [[nodiscard]] QString error() const { return m_controller ? m_controller->error() : QString(); }
-    [[nodiscard]] QString displayName() const { return m_session ? m_session->displayName() : QString(); }
+    [[nodiscard]] QString displayName() const { return session() ? session()->displayName() : QString(); }
 
     /** Enters the demo once for this page when the situation allows it. */
     Q_INVOKABLE void maybeAutoEnter();
@@ -45,14 +43,14 @@ public:
     Q_INVOKABLE void enter();
 
 Q_SIGNALS:
-    void sessionChanged();
     void controllerChanged();
     void changed();
 
 private:
-    [[nodiscard]] bool signedOut() const { return !m_session || m_session->state() == SessionState::signedOut; }
+    /** Follows the context's session. */
+    void contextReady() override;
+    [[nodiscard]] bool signedOut() const { return !session() || session()->state() == SessionState::signedOut; }
 
-    QPointer<AppSession> m_session;
     QPointer<DemoController> m_controller;
     QMetaObject::Connection m_sessionConnection;
     QMetaObject::Connection m_controllerConnection;

@@ -54,7 +54,7 @@ const QHash<QString, QString>& groupIcons()
 } // namespace DemoLauncherTables
 
 DemoLauncherState::DemoLauncherState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_tours(DemoTourRegistry::available())
 {
 }
@@ -119,8 +119,7 @@ QCoro::Task<> DemoLauncherState::runReset()
         co_return;
     m_busy = false;
     Q_EMIT changed();
-    ZvToasts::instance()->show(
-        count != 0 ? zvTr(u"{n} élément(s) de démo supprimé(s)."_s, { { u"n"_s, QString::number(count) } }) : zvTr(u"Aucune donnée de démo à supprimer."_s),
+    toast(count != 0 ? zvTr(u"{n} élément(s) de démo supprimé(s)."_s, { { u"n"_s, QString::number(count) } }) : zvTr(u"Aucune donnée de démo à supprimer."_s),
         ZvToasts::Success);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/demo/demo_controller.h"
 #include "app/demo/tour_model.h"
+#include "app/pages/page_state.h"
 
 #include <QList>
 #include <QObject>
@@ -13,9 +14,9 @@
 /**
  * The logic of the demo launcher: the offered tours grouped by business area, filtered by the
  * search query, the progress counts and the seen marks, which follow the demo controller, and the
- * reset of the demo data. An offered tour starts on the controller.
+ * reset of the demo data, told in a toast through the context. An offered tour starts on the controller.
  */
-class DemoLauncherState : public QObject {
+class DemoLauncherState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)

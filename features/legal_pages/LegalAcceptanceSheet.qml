@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Orvantis.App
 import Orvantis.Ui
 import Orvantis.LegalPages
 
@@ -28,6 +29,7 @@ Item {
     LegalAcceptanceSheetState {
         id: sheetState
         objectName: "legalAcceptanceSheetState"
+        context: AppServices.pageContext
         status: sheet.status
         blocking: sheet.blocking
         pad: padController

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Orvantis.App
 import Orvantis.Ui
 import Orvantis.LegalPages
 
@@ -78,6 +79,8 @@ Rectangle {
     LegalPageState {
         id: pageState
         objectName: "legalPageState"
+        context: AppServices.pageContext
+        demo: AppServices.demo
         slug: page.slug
     }
 

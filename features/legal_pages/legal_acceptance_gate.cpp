@@ -1,13 +1,14 @@
 #include "legal_acceptance_gate.h"
 
-#include "app/app_services.h"
 #include "app/demo/demo_controller.h"
+#include "app/pages/page_context.h"
 #include "app/router/app_location.h"
 #include "app/shell/shell_prompt_hold.h"
 #include "build_config.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
 #include "core/zv_i18n.h"
+#include "data/repositories/repositories.h"
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QJsonDocument>
@@ -60,6 +61,12 @@ void LegalAcceptanceGate::setServices(Services services)
     m_services = std::move(services);
 }
 
+void LegalAcceptanceGate::attach(PageContext* context, DemoController* demo)
+{
+    m_context = context;
+    m_demo = demo;
+}
+
 void LegalAcceptanceGate::resetForTest()
 {
     m_checked.clear();
@@ -70,19 +77,18 @@ void LegalAcceptanceGate::resetForTest()
 LegalAcceptanceGate::Services LegalAcceptanceGate::resolved() const
 {
     Services services = m_services;
-    AppServices* app = AppServices::instance();
-    if (!services.session && app)
-        services.session = &app->session();
-    if (!services.repositories && app)
-        services.repositories = &app->repositories();
-    if (!services.demo && app)
-        services.demo = &app->demo();
+    if (!services.context)
+        services.context = m_context;
+    if (!services.demo)
+        services.demo = m_demo;
     if (services.demoEmail.isEmpty())
         services.demoEmail = QStringLiteral(ORVANTIS_DEMO_EMAIL);
-    if (!services.openSheet)
-        services.openSheet = [](LegalTermsStatus status, bool blocking) { return showLegalAcceptanceModal(std::move(status), blocking); };
+    if (!services.openSheet) {
+        services.openSheet
+            = [context = services.context](LegalTermsStatus status, bool blocking) { return showLegalAcceptanceModal(context, std::move(status), blocking); };
+    }
     if (!services.onScreen)
-        services.onScreen = [] { return ZvOverlays::instance() && ZvOverlays::instance()->host(); };
+        services.onScreen = [context = services.context] { return context && context->overlays().host(); };
     return services;
 }
 
@@ -115,9 +121,10 @@ void LegalAcceptanceGate::maybePrompt(const QString& location)
     const Services services = resolved();
     if (AppLocation::parse(services.startLocation).queryValue(u"demo") == "1"_L1)
         return;
-    if (!services.session || services.session->state() != SessionState::signedIn)
+    AppSession* session = services.context ? &services.context->session() : nullptr;
+    if (!session || session->state() != SessionState::signedIn)
         return;
-    const QJsonObject user = services.session->user();
+    const QJsonObject user = session->user();
     const qint64 userId = userIdOf(user);
     if (userId <= 0)
         return;
@@ -125,8 +132,6 @@ void LegalAcceptanceGate::maybePrompt(const QString& location)
         return;
     m_checked.insert(userId);
     if (isDemo(user, services.demoEmail, services.demo))
-        return;
-    if (!services.repositories)
         return;
     setChecking(true);
     (void)check(userId);
@@ -138,13 +143,14 @@ QCoro::Task<> LegalAcceptanceGate::check(qint64 userId)
     QPointer<LegalAcceptanceGate> self(this);
     // Read again after the turn: the application (and its repositories) may have gone meanwhile.
     const Services services = resolved();
-    if (!services.repositories || !services.session || services.session->state() != SessionState::signedIn || userIdOf(services.session->user()) != userId) {
+    const QPointer<AppSession> session = services.context ? &services.context->session() : nullptr;
+    if (!session || session->state() != SessionState::signedIn || userIdOf(session->user()) != userId) {
         setChecking(false);
         co_return;
     }
     std::optional<LegalTermsStatus> status;
     try {
-        status = co_await LegalTermsStatus::load(*services.repositories, ZvI18n::instance()->code(), userId);
+        status = co_await LegalTermsStatus::load(services.context->repositories(), services.context->i18n().code(), userId);
     } catch (const std::exception& error) {
         qCDebug(lcGate) << "terms status not loaded:" << error.what();
     } catch (...) {
@@ -156,8 +162,8 @@ QCoro::Task<> LegalAcceptanceGate::check(qint64 userId)
         setChecking(false);
         co_return;
     }
-    const bool sameUser = services.session && services.session->state() == SessionState::signedIn && userIdOf(services.session->user()) == userId;
-    if (!sameUser || !services.onScreen() || (services.session && isDemo(services.session->user(), services.demoEmail, services.demo))) {
+    const bool sameUser = session && session->state() == SessionState::signedIn && userIdOf(session->user()) == userId;
+    if (!sameUser || !services.onScreen() || (session && isDemo(session->user(), services.demoEmail, services.demo))) {
         setChecking(false);
         co_return;
     }
@@ -194,12 +200,12 @@ void LegalAcceptanceGate::setChecking(bool checking)
     Q_EMIT checkingChanged();
 }
 
-QCoro::Task<std::optional<LegalAcceptance>> showLegalAcceptanceModal(LegalTermsStatus status, bool blocking)
+QCoro::Task<std::optional<LegalAcceptance>> showLegalAcceptanceModal(PageContext* context, LegalTermsStatus status, bool blocking)
 {
     LegalAcceptanceGate* gate = LegalAcceptanceGate::instance();
     gate->setShowing(true);
     QPointer<LegalAcceptanceGate> guard(gate);
-    const QQuickItem* host = ZvOverlays::instance() ? ZvOverlays::instance()->host() : nullptr;
+    const QQuickItem* host = context ? context->overlays().host() : nullptr;
     const qreal windowHeight = host ? host->height() : 800;
     const qreal height = std::clamp(windowHeight * 0.85 - 86, 300.0, 920.0);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/demo/demo_controller.h"
+#include "app/pages/page_context.h"
 #include "legal_terms_status.h"
 
 #include <QJsonObject>
@@ -13,16 +15,13 @@
 #include <functional>
 #include <optional>
 
-class AppSession;
-class DemoController;
 class QJSEngine;
 class QQmlEngine;
-class Repositories;
 
 /**
  * Asks every signed-in user, once per run, to accept the current general terms: the router hands it
- * each location of the signed-in shell; when the user's terms are not accepted it opens the blocking
- * acceptance sheet. Its flags tell the shell to hold other prompts back, and `changes` counts the
+ * each location of the signed-in shell with the application's page context; when the user's terms are
+ * not accepted it opens the blocking acceptance sheet. Its flags tell the shell to hold other prompts back, and `changes` counts the
  * acceptances made in the sheet.
  */
 class LegalAcceptanceGate : public QObject {
@@ -37,10 +36,10 @@ public:
     /** Opens the acceptance sheet for the status: the acceptance recorded, or none when it closed without one. */
     using SheetOpener = std::function<QCoro::Task<std::optional<LegalAcceptance>>(LegalTermsStatus status, bool blocking)>;
 
-    /** What a check reads; unset pieces are taken from the running application. */
+    /** What a check reads; unset pieces are taken from what the shell last handed the gate. */
     struct Services {
-        QPointer<AppSession> session;
-        Repositories* repositories = nullptr;
+        /** The session, repositories, language and overlays of the check. */
+        QPointer<PageContext> context;
         QPointer<DemoController> demo;
         QString demoEmail;
         /** The address the application was started with. */
@@ -57,8 +56,10 @@ public:
     [[nodiscard]] static LegalAcceptanceGate* instance();
     static LegalAcceptanceGate* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
-    /** Replaces what checks read (tests); pieces left empty come from the running application. */
+    /** Replaces what checks read (tests); pieces left empty come from what the shell handed the gate. */
     void setServices(Services services);
+    /** What the shell hands the gate with each location: the application's page context and demo controller. */
+    void attach(PageContext* context, DemoController* demo);
     /** Forgets the users checked in this run (tests). */
     void resetForTest();
 
@@ -93,6 +94,8 @@ private:
     QCoro::Task<> check(qint64 userId);
 
     Services m_services;
+    QPointer<PageContext> m_context;
+    QPointer<DemoController> m_demo;
     QSet<qint64> m_checked;
     bool m_checking = false;
     bool m_showing = false;
@@ -100,8 +103,8 @@ private:
 };
 
 /**
- * Opens the acceptance sheet for the status, blocking (no way out but accepting or signing out) or not:
- * the acceptance recorded, or none when it was closed without one. `LegalAcceptanceGate.showing` is set
- * while it is open.
+ * Opens the acceptance sheet for the status over the context's overlays, blocking (no way out but
+ * accepting or signing out) or not: the acceptance recorded, or none when it was closed without one.
+ * `LegalAcceptanceGate.showing` is set while it is open.
  */
-QCoro::Task<std::optional<LegalAcceptance>> showLegalAcceptanceModal(LegalTermsStatus status, bool blocking = true);
+QCoro::Task<std::optional<LegalAcceptance>> showLegalAcceptanceModal(PageContext* context, LegalTermsStatus status, bool blocking = true);

@@ -1,6 +1,5 @@
 #include "legal_acceptance_sheet_state.h"
 
-#include "app/app_services.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
@@ -20,39 +19,17 @@ constexpr qreal kEndSlack = 24;
 }
 
 LegalAcceptanceSheetState::LegalAcceptanceSheetState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
-    if (AppSession* current = session()) {
-        const QString name = current->displayName();
-        m_fullName = name.contains(u'@') ? QString() : name;
-    }
 }
 
-AppSession* LegalAcceptanceSheetState::session() const
+void LegalAcceptanceSheetState::contextReady()
 {
-    if (m_session)
-        return m_session;
-    AppServices* app = AppServices::instance();
-    return app ? &app->session() : nullptr;
-}
-
-Repositories* LegalAcceptanceSheetState::repositories() const
-{
-    if (m_repositories)
-        return m_repositories;
-    AppServices* app = AppServices::instance();
-    return app ? &app->repositories() : nullptr;
-}
-
-void LegalAcceptanceSheetState::setServices(AppSession* session, Repositories* repositories)
-{
-    m_session = session;
-    m_repositories = repositories;
-    if (!m_nameSet && session) {
-        const QString name = session->displayName();
-        setFullName(name.contains(u'@') ? QString() : name);
-        m_nameSet = false;
-    }
+    if (m_nameSet)
+        return;
+    const QString name = session()->displayName();
+    setFullName(name.contains(u'@') ? QString() : name);
+    m_nameSet = false;
 }
 
 void LegalAcceptanceSheetState::setStatus(const QVariant& status)
@@ -185,6 +162,7 @@ QCoro::Task<> LegalAcceptanceSheetState::doSubmit()
 {
     QPointer<LegalAcceptanceSheetState> self(this);
     setSubmitting(true);
+    QPointer<PageContext> page = context();
     AppSession* current = session();
     Repositories* repos = repositories();
     const QString failure = u"Impossible d'enregistrer votre acceptation. Réessayez."_s;
@@ -193,28 +171,26 @@ QCoro::Task<> LegalAcceptanceSheetState::doSubmit()
             throw std::runtime_error("no repositories");
         const QByteArray png = m_pad ? m_pad->toPng() : QByteArray();
         const LegalAcceptance record = buildRecord(current && current->state() == SessionState::signedIn ? current->user() : QJsonObject(), m_status.version,
-            m_fullName, png, ZvI18n::instance()->code(), QDateTime::currentDateTime());
+            m_fullName, png, page->i18n().code(), QDateTime::currentDateTime());
         const LegalAcceptance kept = co_await repos->legal.accept(record);
         LegalAcceptanceGate::instance()->noteAcceptance();
         if (!self)
             co_return;
-        ZvToasts::instance()->show(zvTr(u"Conditions générales acceptées. Merci !"_s), ZvToasts::Success);
+        toast(zvTr(u"Conditions générales acceptées. Merci !"_s), ZvToasts::Success);
         Q_EMIT accepted(kept.toJson().toVariantMap());
         co_return;
-    } catch (const ApiException& error) {
-        qCDebug(lcSheet) << "acceptance refused:" << error.statusCode();
-        if (error.statusCode() == 401 && current) {
-            (void)current->expire();
+    } catch (const std::exception& error) {
+        qCDebug(lcSheet) << "acceptance not recorded:" << error.what();
+        // A 401 ends the session and closes the sheet; any other failure keeps it open with the toast below.
+        if (page && !page->report(std::current_exception(), QString(), PageContext::Report::Quiet)) {
             if (self)
                 Q_EMIT closeRequested();
             co_return;
         }
-    } catch (const std::exception& error) {
-        qCDebug(lcSheet) << "acceptance not recorded:" << error.what();
     }
     if (!self)
         co_return;
-    ZvToasts::instance()->show(zvTr(failure), ZvToasts::Error);
+    toast(zvTr(failure), ZvToasts::Error);
     setSubmitting(false);
 }
 

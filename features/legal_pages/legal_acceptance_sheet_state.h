@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pages/page_state.h"
 #include "legal_terms_status.h"
 #include "signature_pad.h"
 
@@ -12,14 +13,11 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
-class AppSession;
-class Repositories;
-
 /**
  * The acceptance sheet of the general terms: the terms to read to the end, the agreement, the typed
- * name and the drawn signature, and the submission that records the acceptance.
+ * name and the drawn signature, and the submission that records the acceptance through the context.
  */
-class LegalAcceptanceSheetState : public QObject {
+class LegalAcceptanceSheetState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     /** The terms status to accept (a LegalTermsStatus). */
@@ -57,9 +55,6 @@ public:
     [[nodiscard]] bool nameOk() const;
     [[nodiscard]] bool canSubmit() const;
 
-    /** The session and repositories the sheet reads (tests); the running application's by default. */
-    void setServices(AppSession* session, Repositories* repositories);
-
     /** The reading position: progress, and the end once within 24 pixels of the maximum offset. */
     Q_INVOKABLE void onScroll(qreal offset, qreal maxOffset);
     /** Records the acceptance; accepted() with the record when it is kept, an error toast otherwise. */
@@ -90,8 +85,8 @@ private:
     void setSubmitting(bool submitting);
     QCoro::Task<> doSubmit();
     QCoro::Task<> doLogout();
-    [[nodiscard]] AppSession* session() const;
-    [[nodiscard]] Repositories* repositories() const;
+    /** The name of the context's signed-in user, unless one was typed already. */
+    void contextReady() override;
 
     LegalTermsStatus m_status;
     bool m_blocking = true;
@@ -102,6 +97,4 @@ private:
     bool m_reachedEnd = false;
     qreal m_progress = 0;
     bool m_submitting = false;
-    QPointer<AppSession> m_session;
-    Repositories* m_repositories = nullptr;
 };

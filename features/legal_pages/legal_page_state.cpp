@@ -1,8 +1,6 @@
 #include "legal_page_state.h"
 
-#include "app/app_services.h"
 #include "app/demo/demo_controller.h"
-#include "app/router/app_router.h"
 #include "build_config.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
@@ -27,41 +25,34 @@ Q_LOGGING_CATEGORY(lcPage, "orvantis.legal.page", QtWarningMsg)
 }
 
 LegalPageState::LegalPageState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_info(legalPageInfo(QString()))
 {
-    connect(ZvI18n::instance(), &ZvI18n::changed, this, [this] {
-        if (m_started && ZvI18n::instance()->code() != m_language)
-            load();
-    });
     connect(LegalAcceptanceGate::instance(), &LegalAcceptanceGate::changesChanged, this, [this] {
         if (m_started && isTerms())
             (void)loadTerms();
     });
 }
 
-AppSession* LegalPageState::session() const
+void LegalPageState::contextReady()
 {
-    AppServices* app = AppServices::instance();
-    return app ? &app->session() : nullptr;
-}
-
-Repositories* LegalPageState::repositories() const
-{
-    AppServices* app = AppServices::instance();
-    return app ? &app->repositories() : nullptr;
+    disconnect(m_languageFollower);
+    m_languageFollower = connect(&context()->i18n(), &ZvI18n::changed, this, [this] {
+        if (m_started && languageCode() != m_language)
+            load();
+    });
+    if (!m_slug.isEmpty())
+        load();
 }
 
 UrlOpener* LegalPageState::opener() const
 {
-    AppServices* app = AppServices::instance();
-    return app ? &app->urlOpener() : nullptr;
+    return context() ? &context()->urlOpener() : nullptr;
 }
 
-void LegalPageState::go(const QString& location) const
+QString LegalPageState::languageCode() const
 {
-    if (AppServices* app = AppServices::instance())
-        app->router().go(location);
+    return context() ? context()->i18n().code() : QString();
 }
 
 void LegalPageState::setSlug(const QString& slug)
@@ -73,7 +64,17 @@ void LegalPageState::setSlug(const QString& slug)
     m_status.reset();
     Q_EMIT slugChanged();
     Q_EMIT statusChanged();
-    load();
+    if (context())
+        load();
+}
+
+void LegalPageState::setDemo(DemoController* demo)
+{
+    if (demo == m_demo)
+        return;
+    m_demo = demo;
+    Q_EMIT demoChanged();
+    Q_EMIT statusChanged();
 }
 
 QString LegalPageState::title() const
@@ -120,7 +121,7 @@ QCoro::Task<> LegalPageState::doLoad()
     QPointer<LegalPageState> self(this);
     const int generation = ++m_generation;
     const QString slug = m_info.slug;
-    const QString language = ZvI18n::instance()->code();
+    const QString language = languageCode();
     m_language = language;
     m_loading = !(m_document && m_document->type == slug && m_document->locale == language);
     Q_EMIT changed();
@@ -163,7 +164,7 @@ QCoro::Task<> LegalPageState::loadTerms()
     AppSession* current = session();
     const qint64 userId = current && current->state() == SessionState::signedIn ? LegalAcceptanceGate::userIdOf(current->user()) : 0;
     try {
-        LegalTermsStatus status = co_await LegalTermsStatus::load(*repos, ZvI18n::instance()->code(), userId);
+        LegalTermsStatus status = co_await LegalTermsStatus::load(*repos, languageCode(), userId);
         if (!self)
             co_return;
         m_status = std::move(status);
@@ -181,8 +182,7 @@ bool LegalPageState::isDemo() const
         if (email == QStringLiteral(ORVANTIS_DEMO_EMAIL).toLower())
             return true;
     }
-    AppServices* app = AppServices::instance();
-    return app && app->demo().active();
+    return m_demo && m_demo->active();
 }
 
 bool LegalPageState::showCard() const
@@ -245,7 +245,7 @@ QString LegalPageState::publicHost()
 void LegalPageState::openPublic()
 {
     if (UrlOpener* open = opener())
-        open->openExternal(QUrl(m_info.publicUrl(m_language.isEmpty() ? ZvI18n::instance()->code() : m_language)));
+        open->openExternal(QUrl(m_info.publicUrl(m_language.isEmpty() ? languageCode() : m_language)));
 }
 
 void LegalPageState::sign()
@@ -257,7 +257,7 @@ void LegalPageState::sign()
 QCoro::Task<> LegalPageState::doSign()
 {
     try {
-        (void)co_await showLegalAcceptanceModal(*m_status, false);
+        (void)co_await showLegalAcceptanceModal(context(), *m_status, false);
     } catch (...) {
         qCDebug(lcPage) << "acceptance sheet failed";
     }
@@ -276,7 +276,7 @@ void LegalPageState::openSignedCopy()
         ::openSignedCopy(*m_status->acceptance, m_status->documents, email, *open);
     } catch (const std::exception& error) {
         qCDebug(lcPage) << "signed copy not opened:" << error.what();
-        ZvToasts::instance()->show(zvTr(u"Impossible d'ouvrir la copie signée."_s), ZvToasts::Error);
+        toast(zvTr(u"Impossible d'ouvrir la copie signée."_s), ZvToasts::Error);
     }
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/demo/demo_controller.h"
+#include "app/pages/page_state.h"
 #include "legal_page_info.h"
 #include "legal_terms_status.h"
 
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -11,19 +15,19 @@
 
 #include <optional>
 
-class AppSession;
-class Repositories;
 class UrlOpener;
 
 /**
  * One legal page of the application: the document in the interface language from the fastest source
  * (memory, the delivered copy, then the server), and on the two terms pages the user's acceptance with
- * the ways to sign and to open the signed copy.
+ * the ways to sign and to open the signed copy. It reads through the context and follows its language.
  */
-class LegalPageState : public QObject {
+class LegalPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString slug READ slug WRITE setSlug NOTIFY slugChanged)
+    /** The demo mode (AppServices.demo): while it is on, no acceptance card is shown. */
+    Q_PROPERTY(DemoController* demo READ demo WRITE setDemo NOTIFY demoChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool hasDocument READ hasDocument NOTIFY changed)
     /** The document's title, else the page's. */
@@ -52,6 +56,8 @@ public:
 
     [[nodiscard]] const QString& slug() const { return m_slug; }
     void setSlug(const QString& slug);
+    [[nodiscard]] DemoController* demo() const { return m_demo; }
+    void setDemo(DemoController* demo);
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool hasDocument() const { return m_document.has_value(); }
     [[nodiscard]] QString title() const;
@@ -87,6 +93,7 @@ public:
 
 Q_SIGNALS:
     void slugChanged();
+    void demoChanged();
     void changed();
     void statusChanged();
 
@@ -95,11 +102,11 @@ private:
     QCoro::Task<> loadTerms();
     QCoro::Task<> doSign();
     void show(const LegalDocument& document);
-    [[nodiscard]] AppSession* session() const;
-    [[nodiscard]] Repositories* repositories() const;
+    /** The slug was set before the context: the first load starts with it. */
+    void contextReady() override;
     [[nodiscard]] UrlOpener* opener() const;
+    [[nodiscard]] QString languageCode() const;
     [[nodiscard]] bool isDemo() const;
-    void go(const QString& location) const;
 
     QString m_slug;
     LegalPageInfo m_info;
@@ -109,4 +116,6 @@ private:
     int m_generation = 0;
     std::optional<LegalTermsStatus> m_status;
     bool m_started = false;
+    QPointer<DemoController> m_demo;
+    QMetaObject::Connection m_languageFollower;
 };

@@ -39,5 +39,9 @@ void registerPages_legal_pages(PageRegistry& registry)
         }
     }
 
-    registry.addShellHook([](const QString& location) { LegalAcceptanceGate::instance()->maybePrompt(location); });
+    registry.addShellHook([](const QString& location, const ShellHookServices& services) {
+        LegalAcceptanceGate* gate = LegalAcceptanceGate::instance();
+        gate->attach(&services.context, services.demo);
+        gate->maybePrompt(location);
+    });
 }

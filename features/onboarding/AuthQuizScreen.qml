@@ -77,8 +77,7 @@ FocusScope {
     QuizController {
         id: quiz
         objectName: "quizController"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         referralCode: screen.referralCode
         language: AuthLocale.value
         onChanged: screen.onStep()

@@ -32,7 +32,7 @@ void QuizController::onIbanInput(const QString& text)
 
 QCoro::Task<> QuizController::detectBank()
 {
-    if (!m_repositories || m_data.iban.isEmpty())
+    if (!repositories() || m_data.iban.isEmpty())
         co_return;
     QPointer<QuizController> self(this);
     const quint64 generation = m_ibanGeneration;
@@ -40,7 +40,7 @@ QCoro::Task<> QuizController::detectBank()
     notify();
     std::optional<IbanDetection> detection;
     try {
-        detection = co_await m_repositories->repositories().bank.detectIban(m_data.iban);
+        detection = co_await repositories()->bank.detectIban(m_data.iban);
     } catch (...) {
         detection.reset();
     }

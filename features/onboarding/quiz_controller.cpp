@@ -53,7 +53,7 @@ bool loopbackHost(const QString& host)
 } // namespace
 
 QuizController::QuizController(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_data(QuizData::create(QString()))
     , m_vatDebouncer(600ms)
     , m_ibanDebouncer(500ms)
@@ -97,22 +97,6 @@ void QuizController::notify()
 {
     if (!m_disposed)
         Q_EMIT changed();
-}
-
-void QuizController::setRepositories(RepositoriesHolder* repositories)
-{
-    if (m_repositories == repositories)
-        return;
-    m_repositories = repositories;
-    Q_EMIT repositoriesChanged();
-}
-
-void QuizController::setSession(AppSession* session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    Q_EMIT sessionChanged();
 }
 
 void QuizController::setReferralCode(const QString& code)
@@ -165,8 +149,8 @@ QCoro::Task<> QuizController::loadReferenceDataAsync()
     QList<LegalForm> legalForms;
     QList<ShopCategory> categories;
     QList<EnterpriseCounter> counters;
-    if (m_repositories) {
-        ReferenceRepository& reference = m_repositories->repositories().reference;
+    if (Repositories* backend = repositories()) {
+        ReferenceRepository& reference = backend->reference;
         // All six start at once and are awaited together.
         auto languagesLoad = orEmpty(reference.languages());
         auto appCountriesLoad = orEmpty(reference.appCountries());
@@ -574,8 +558,8 @@ QCoro::Task<> QuizController::runSearch(QString query, quint64 generation)
     notify();
     QList<FiduciarySearchResult> results;
     try {
-        if (m_repositories)
-            results = co_await m_repositories->repositories().reference.searchFiduciaries(query);
+        if (Repositories* backend = repositories())
+            results = co_await backend->reference.searchFiduciaries(query);
     } catch (...) {
         results.clear();
     }

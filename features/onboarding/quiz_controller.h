@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/country.h"
 #include "data/models/enterprise_counter.h"
 #include "data/models/fiduciary.h"
@@ -35,19 +34,15 @@ struct QuizOption {
  * The questionnaire that registers a new user and creates the first shop: the answers, the
  * reference lists the steps choose from, the current step with the rules that skip steps and
  * let one be left, the VAT-number, IBAN and accountant lookups, and the final submission.
- * Every change emits changed(). The screen makes one per visit, with the application's
- * repositories and session, and the route's referral code.
+ * Every change emits changed(). The screen makes one per visit, on the page context (whose
+ * session the new account opens), with the route's referral code.
  */
-class QuizController : public QObject, public QQmlParserStatus {
+class QuizController : public PageState, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
     // ---- inputs ----
-    /** The backend repositories; without them every load stays empty and the submission fails as the network does. */
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositories WRITE setRepositories NOTIFY repositoriesChanged)
-    /** The session that the new account opens; may be absent. */
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
     /** The route's "ref" value; empty when the questionnaire was opened without one. */
     Q_PROPERTY(QString referralCode READ referralCode WRITE setReferralCode NOTIFY changed)
     /** The interface language when the questionnaire opens ("fr", "en", "nl", "de"): the answers start with it. */
@@ -135,10 +130,6 @@ public:
     [[nodiscard]] static QList<QuizOption> teamSizes();
 
     // inputs
-    [[nodiscard]] RepositoriesHolder* repositories() const { return m_repositories; }
-    void setRepositories(RepositoriesHolder* repositories);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] QString referralCode() const { return m_data.referralCode.value_or(QString()); }
     void setReferralCode(const QString& code);
     [[nodiscard]] QString language() const { return m_data.languageCode; }
@@ -251,8 +242,6 @@ public:
 
 Q_SIGNALS:
     void changed();
-    void repositoriesChanged();
-    void sessionChanged();
     void enterActionChanged();
     /** A submission ended: true when the shop was created. */
     void submitted(bool ok);
@@ -277,8 +266,6 @@ private:
     QCoro::Task<> runSearch(QString query, quint64 generation);
     QCoro::Task<> clearAfterDuplicate(quint64 generation);
 
-    QPointer<RepositoriesHolder> m_repositories;
-    QPointer<AppSession> m_session;
     QuizData m_data;
     QList<Country> m_appCountries;
     QList<Country> m_countries;

@@ -1,5 +1,6 @@
 #include "build_config.h"
 #include "core/api_exception.h"
+#include "core/app_session.h"
 #include "core/i18n.h"
 #include "data/models/drop_nulls.h"
 #include "data/repositories/repositories.h"
@@ -177,19 +178,19 @@ QCoro::Task<bool> QuizController::submitAsync()
     notify();
     std::optional<QString> failure;
     try {
-        if (!m_repositories)
+        if (!this->repositories())
             throw ApiNetworkException(QNetworkReply::UnknownNetworkError, u"no repositories"_s);
-        Repositories& repositories = m_repositories->repositories();
+        Repositories& repositories = *this->repositories();
         if (!m_userRegistered) {
             const AuthResult result = co_await repositories.auth.registerAccount(dropNulls(userPayload()));
             if (!self)
                 co_return false;
             if (result.token) {
-                if (m_session)
-                    co_await m_session->adoptToken(*result.token, result.user ? std::optional<QJsonObject>(result.user->raw) : std::nullopt);
+                if (AppSession* current = session())
+                    co_await current->adoptToken(*result.token, result.user ? std::optional<QJsonObject>(result.user->raw) : std::nullopt);
             } else if (result.success) {
-                if (m_session) {
-                    QPointer<AppSession> session = m_session;
+                if (session()) {
+                    QPointer<AppSession> session = this->session();
                     const bool signedIn = co_await session->login(m_data.contactEmail.trimmed().toLower(), m_data.password);
                     if (!signedIn) {
                         const QString message = session ? session->message().value_or(QString()) : QString();

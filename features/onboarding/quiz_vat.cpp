@@ -214,12 +214,12 @@ void QuizController::onVatCountryChanged(const QString& code)
 
 QCoro::Task<> QuizController::checkVat()
 {
-    if (m_data.vatInput.isEmpty() || !m_repositories)
+    if (m_data.vatInput.isEmpty() || !repositories())
         co_return;
     QPointer<QuizController> self(this);
     const quint64 generation = m_vatGeneration;
     const auto current = [&]() { return self && !m_disposed && generation == m_vatGeneration; };
-    ReferenceRepository& reference = m_repositories->repositories().reference;
+    ReferenceRepository& reference = repositories()->reference;
     const QString full = m_data.vatCountryCode + m_data.vatInput;
     m_data.vatStatus = VatStatus::Checking;
     notify();

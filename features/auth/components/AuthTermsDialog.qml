@@ -59,7 +59,7 @@ Popup {
 
     AuthTermsState {
         id: termsState
-        repositories: AppServices.repositories
+        context: AppServices.pageContext
     }
 
     background: Item {

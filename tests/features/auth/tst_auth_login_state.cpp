@@ -1,3 +1,4 @@
+#include "auth_state_fixture.h"
 #include "build_config.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
@@ -29,23 +30,11 @@ private:
     QTemporaryDir m_dir;
     int m_prefsFile = 0;
 
-    // A session on the stand-in, a preference file of its own, and the state wired to both.
-    struct Fixture {
-        FakeCredentialStore credentials;
-        SecureStore store { &credentials };
-        ApiClient client;
-        AppSession session { client, store };
-        Prefs prefs;
-        PrefsHolder prefsInput { prefs };
-        std::unique_ptr<AuthLoginState> state = std::make_unique<AuthLoginState>();
-        QSignalSpy actions { state.get(), &AuthLoginState::action };
+    // A session on the stand-in, a preference file of its own, and the state on a context over both.
+    struct Fixture : AuthStateFixture<AuthLoginState> {
         Fixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
-            : client(network, base)
-            , prefs(prefsPath)
+            : AuthStateFixture(network, base, prefsPath, 2000ms)
         {
-            client.setTimeLimits({ 2000ms, 2000ms, 2000ms });
-            state->setSession(&session);
-            state->setPrefs(&prefsInput);
         }
         void signIn(const QString& email, const QString& password)
         {
@@ -54,10 +43,7 @@ private:
             state->submit();
         }
         // Waits for the attempt to end (busy set, then cleared).
-        bool settled()
-        {
-            return QTest::qWaitFor([this] { return !state->busy(); }, 5000);
-        }
+        bool settled() { return AuthStateFixture::settled(5000ms); }
     };
     std::unique_ptr<Fixture> make()
     {
@@ -263,14 +249,11 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[General\nrememberedEmail=\"a@b.c\n\xff\xfe");
         file.close();
-        Prefs broken(path);
-        QVERIFY(!broken.isReadable());
-        PrefsHolder input(broken);
-        AuthLoginState state;
-        state.setPrefs(&input);
-        state.restoreRemembered();
-        QVERIFY(state.email().isEmpty());
-        QVERIFY(state.message().isEmpty());
+        AuthStateFixture<AuthLoginState> f(&m_network, m_backend.apiBaseUrl(), path);
+        QVERIFY(!f.prefs.isReadable());
+        f.state->restoreRemembered();
+        QVERIFY(f.state->email().isEmpty());
+        QVERIFY(f.state->message().isEmpty());
     }
 
     void leavingDuringTheRequestChangesNothing()

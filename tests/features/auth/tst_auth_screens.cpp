@@ -6,6 +6,7 @@
 #include "core/zv_i18n.h"
 #include "features/auth/auth_login_state.h"
 #include "features/auth/auth_pages.h"
+#include "features/auth/auth_strings.h"
 #include "features/auth/auth_web.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
@@ -222,9 +223,15 @@ private Q_SLOTS:
     void languagePillsFollowTheLanguage()
     {
         auto s = scene("AuthLoginScreen", 1280, 900);
+        QObject* screen = s->find(u"screen"_s);
+        QVERIFY(screen);
+        const QString french = screen->property("coverKicker").toString();
         click(*s, u"authLanguagePill_nl"_s);
         QTRY_COMPARE(ZvI18n::instance()->code(), u"nl"_s);
         QVERIFY(item(*s, u"authLanguagePill_nl"_s)->property("selected").toBool());
+        // The named texts follow the page context's language.
+        QTRY_COMPARE(screen->property("coverKicker").toString(), AuthStrings::brandingKicker());
+        QVERIFY(screen->property("coverKicker").toString() != french);
         // Changed elsewhere: the pills follow.
         await(ZvI18n::instance()->setLanguage(u"de"_s));
         QTRY_VERIFY(item(*s, u"authLanguagePill_de"_s)->property("selected").toBool());

@@ -1,6 +1,4 @@
-#include "core/api_client.h"
-#include "core/platform/prefs.h"
-#include "data/repositories/repositories.h"
+#include "auth_state_fixture.h"
 #include "features/auth/auth_terms.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -25,18 +23,13 @@ private:
     QNetworkAccessManager m_network;
     QTemporaryDir m_dir;
 
-    struct Fixture {
-        ApiClient client;
-        Prefs prefs;
-        Repositories repositories { client, prefs };
-        RepositoriesHolder holder { repositories };
+    struct Fixture : SignedOutPageContext {
         AuthTermsState state;
         Fixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
-            : client(network, base)
-            , prefs(prefsPath)
+            : SignedOutPageContext(network, base, prefsPath, std::nullopt)
         {
             client.setToken(u"a-session-token"_s);
-            state.setRepositories(&holder);
+            state.setContext(&context);
         }
         bool settled()
         {

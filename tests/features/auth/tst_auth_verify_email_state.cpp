@@ -39,13 +39,10 @@ private:
     QObject m_toastHost;
 
     struct Fixture : AuthStateFixture<AuthVerifyEmailState> {
-        RecordingUrlOpener opener;
-        UrlOpenerHolder openerHolder { opener };
         QSignalSpy clears { state.get(), &AuthVerifyEmailState::clearDigits };
         Fixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
             : AuthStateFixture(network, base, prefsPath)
         {
-            state->setUrlOpener(&openerHolder);
             state->setDelays(20ms, 150ms, 100ms);
         }
         bool sent()

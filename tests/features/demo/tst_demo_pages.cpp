@@ -165,6 +165,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(stateOf(*s)->gate(), DemoEntryState::Gate::Ready, 5000);
         ZvToasts::instance()->attachHost(s->root());
         DemoLauncherState state;
+        state.setContext(&m_services->pageContext());
         state.setController(&m_services->demo());
         const qint64 shop = 1; // the demo account's current shop
         for (const QString& name : { u"Atelier (démo)"_s, u"Garage (démo)"_s })

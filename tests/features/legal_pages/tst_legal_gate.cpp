@@ -1,5 +1,6 @@
 // The legal terms gate: which locations and users start a check, once per user and run, and when the sheet opens; the
 // router's shell hooks that carry the locations to it.
+#include "app/pages/page_context.h"
 #include "app/router/app_router.h"
 #include "app/router/splash_gate.h"
 #include "await.h"
@@ -7,10 +8,13 @@
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
 #include "core/secure_store.h"
+#include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/legal_pages/legal_acceptance_gate.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -35,14 +39,15 @@ private:
     std::unique_ptr<AppSession> m_session;
     std::unique_ptr<Prefs> m_prefs;
     std::unique_ptr<Repositories> m_repos;
+    RecordingUrlOpener m_opener;
+    std::unique_ptr<PageContext> m_context; // over the session and repositories above
     QList<bool> m_opened; // the blocking flag of each sheet asked for
     int m_round = 0;
 
     void configure(const QString& start = u"/"_s)
     {
         LegalAcceptanceGate::Services services;
-        services.session = m_session.get();
-        services.repositories = m_repos.get();
+        services.context = m_context.get();
         services.demoEmail = u"demo@orvantis.test"_s;
         services.startLocation = start;
         services.onScreen = [] { return true; };
@@ -63,11 +68,20 @@ private Q_SLOTS:
 
     void init()
     {
+        m_context.reset();
         m_client = std::make_unique<ApiClient>(&m_network, m_backend.apiBaseUrl());
         m_store = std::make_unique<SecureStore>(&m_credentials);
         m_session = std::make_unique<AppSession>(*m_client, *m_store);
         m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs%1.ini"_s.arg(++m_round)));
         m_repos = std::make_unique<Repositories>(*m_client, *m_prefs);
+        m_context = std::make_unique<PageContext>(PageContext::Services { .session = *m_session,
+            .repositories = *m_repos,
+            .prefs = *m_prefs,
+            .urlOpener = m_opener,
+            .overlays = *ZvOverlays::instance(),
+            .toasts = *ZvToasts::instance(),
+            .i18n = *ZvI18n::instance(),
+            .navigate = [](const QString&) {} });
         m_opened.clear();
         LegalAcceptanceGate::instance()->resetForTest();
         configure();

@@ -57,7 +57,7 @@ private Q_SLOTS:
                 return RouteMatch { u"/dashboard"_s, u"Tableau de bord"_s, true, PageSpec { dashboard, {}, {} }, {} };
             return AppRoutes::resolve(location, extra);
         });
-        router.setShellHooks(PageRegistry::application().shellHooks());
+        router.setShellHooks(PageRegistry::application().shellHooksFor(m_services->pageContext(), &m_services->demo()));
         splash.start();
 
         QmlScene scene(1280, 900);

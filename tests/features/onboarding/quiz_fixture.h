@@ -1,13 +1,7 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/api_client.h"
-#include "core/app_session.h"
-#include "core/platform/prefs.h"
-#include "core/secure_store.h"
-#include "data/repositories/repositories.h"
 #include "features/onboarding/quiz_controller.h"
-#include "test_env.h"
+#include "signed_out_page_context.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>
@@ -15,25 +9,14 @@
 #include <chrono>
 #include <memory>
 
-/** A questionnaire controller on a client, session and repositories of its own, pointed at the stand-in or at any other address. */
-struct QuizFixture {
-    FakeCredentialStore credentials;
-    SecureStore store { &credentials };
-    ApiClient client;
-    AppSession session { client, store };
-    Prefs prefs;
-    Repositories repositories { client, prefs };
-    RepositoriesHolder holder { repositories };
+/** A questionnaire controller on a signed-out page context of its own, pointed at the stand-in or at any other address. */
+struct QuizFixture : SignedOutPageContext {
     std::unique_ptr<QuizController> quiz = std::make_unique<QuizController>();
 
     QuizFixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
-        : client(network, base)
-        , prefs(prefsPath)
+        : SignedOutPageContext(network, base, prefsPath, std::chrono::milliseconds(4000))
     {
-        const std::chrono::milliseconds limit(4000);
-        client.setTimeLimits({ limit, limit, limit });
-        quiz->setRepositories(&holder);
-        quiz->setSession(&session);
+        quiz->setContext(&context);
     }
 
     /** Loads the reference lists and waits for them. */

@@ -1,4 +1,5 @@
 import QtQuick
+import Orvantis.App
 import Orvantis.Ui
 import Orvantis.LegalPages
 
@@ -10,6 +11,7 @@ Rectangle {
 
     LegalPageState {
         id: terms
+        context: AppServices.pageContext
         slug: "terms_of_service"
         onStatusChanged: {
             if (termsStatus !== undefined && !root.opened) {
