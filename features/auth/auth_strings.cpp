@@ -1,7 +1,6 @@
 #include "auth_strings.h"
 
 #include "core/i18n.h"
-#include "core/zv_i18n.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -14,9 +13,8 @@ QuizStrings* s_quizStrings = nullptr;
 }
 
 AuthStrings::AuthStrings(QObject* parent)
-    : QObject(parent)
+    : ZvTextTable(parent)
 {
-    connect(ZvI18n::instance(), &ZvI18n::changed, this, &AuthStrings::changed);
 }
 
 AuthStrings::~AuthStrings()
@@ -45,9 +43,8 @@ QStringList AuthStrings::brandingChips()
 }
 
 QuizStrings::QuizStrings(QObject* parent)
-    : QObject(parent)
+    : ZvTextTable(parent)
 {
-    connect(ZvI18n::instance(), &ZvI18n::changed, this, &QuizStrings::changed);
 }
 
 QuizStrings::~QuizStrings()

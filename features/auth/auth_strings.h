@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/theme/zv_tr.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,7 @@ class QQmlEngine;
  * read, so a screen that reads it again after a change of language shows the new language; in
  * QML every property notifies changed() when the language changes.
  */
-class AuthStrings : public QObject {
+class AuthStrings : public ZvTextTable {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -179,13 +181,10 @@ public:
     [[nodiscard]] static QString alreadyHaveAccount();
     /** The six feature words of the cover, translated afresh at each read ("Peppol" stays as it is). */
     [[nodiscard]] static QStringList brandingChips();
-
-Q_SIGNALS:
-    void changed();
 };
 
 /** The named texts of the onboarding questionnaire, read like AuthStrings. */
-class QuizStrings : public QObject {
+class QuizStrings : public ZvTextTable {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -368,7 +367,4 @@ public:
     [[nodiscard]] static QString recapCgvSuffix();
     [[nodiscard]] static QString btnModify();
     [[nodiscard]] static QString btnSubmit();
-
-Q_SIGNALS:
-    void changed();
 };

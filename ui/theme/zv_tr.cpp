@@ -1,10 +1,17 @@
 #include "ui/theme/zv_tr.h"
 
 #include "core/i18n.h"
+#include "core/zv_i18n.h"
 
 QString ZvTr::fill(const QString& text, const QVariantMap& values)
 {
     return zvFill(text, values);
+}
+
+ZvTextTable::ZvTextTable(QObject* parent)
+    : QObject(parent)
+{
+    connect(ZvI18n::instance(), &ZvI18n::changed, this, &ZvTextTable::changed);
 }
 
 #include "moc_zv_tr.cpp"

@@ -15,3 +15,15 @@ public:
     using QObject::QObject;
     Q_INVOKABLE static QString fill(const QString& text, const QVariantMap& values);
 };
+
+/** The base of a table of named texts that QML binds to: notifies changed() whenever the interface's language changes. */
+class ZvTextTable : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ZvTextTable(QObject* parent = nullptr);
+
+Q_SIGNALS:
+    /** The language changed: every text of the table reads anew. */
+    void changed();
+};
