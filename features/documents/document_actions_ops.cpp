@@ -295,12 +295,12 @@ QCoro::Task<> downloadPdf(DocumentActionsContext context, DocumentActionTarget t
 // ---- the purchase credit link panel ----
 
 DocumentCreditLinkState::DocumentCreditLinkState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 
 DocumentCreditLinkState::DocumentCreditLinkState(DocumentActionsContext context, qint64 documentId, double total, QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_context(std::move(context))
     , m_documentId(documentId)
     , m_total(total)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/pages/page_state.h"
+
 #include "core/app_session.h"
 #include "document_actions_target.h"
 #include "documents_bulk_actions.h"
@@ -63,7 +65,7 @@ QCoro::Task<> downloadPdf(DocumentActionsContext context, DocumentActionTarget t
  * latest search, and the link and unlink calls. A credit note links purchase invoices, a purchase invoice credit
  * notes. `changed` turns true after a successful link or unlink and outlives the panel's screen.
  */
-class DocumentCreditLinkState : public QObject {
+class DocumentCreditLinkState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)

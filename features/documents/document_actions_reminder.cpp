@@ -77,7 +77,7 @@ QJsonObject DocumentReminderForm::result() const
 }
 
 DocumentReminderState::DocumentReminderState(DocumentReminderData data, QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_form(std::move(data))
 {
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/pages/page_state.h"
+
 #include "data/models/document_reminder.h"
 
 #include <QJsonObject>
@@ -38,7 +40,7 @@ private:
 };
 
 /** The reminder form as its modal shows it; the action builds it on the reminder data before the modal opens. */
-class DocumentReminderState : public QObject {
+class DocumentReminderState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("built by the reminder action")

@@ -23,7 +23,7 @@ Q_LOGGING_CATEGORY(lcDocumentPreview, "orvantis.documents.preview")
 
 DocumentPreviewModalState::DocumentPreviewModalState(
     DocumentActionTarget target, DocumentPreviewMode mode, DocumentPreviewOptions options, Fetch fetch, QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_target(std::move(target))
     , m_mode(mode)
     , m_options(std::move(options))

@@ -51,7 +51,7 @@ struct DocumentPreviewOptions {
  * of a running confirmation, the layers of its body and its keyboard, wheel and pinch zoom. It asks to close through
  * `closeRequested` with true (confirmed) or false (cancelled).
  */
-class DocumentPreviewModalState : public QObject {
+class DocumentPreviewModalState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened through showDocumentPreviewModal")

@@ -46,7 +46,7 @@ std::optional<QDate> chipDayOf(const QVariant& value)
 } // namespace
 
 DocumentsChipsState::DocumentsChipsState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/pages/page_state.h"
+
 #include "documents_list_filters.h"
 
 #include <QObject>
@@ -18,7 +20,7 @@
  * the filter modal's opening. It reads and replaces the list page state's filters, search, tags and trash flag; each
  * change either reloads the list or filters the loaded rows again, and goes back to the first page.
  */
-class DocumentsChipsState : public QObject {
+class DocumentsChipsState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(DocumentsListPageState* pageState READ pageState WRITE setPageState NOTIFY pageStateChanged)

@@ -7,7 +7,7 @@
 using namespace Qt::StringLiterals;
 
 DocumentsTrashState::DocumentsTrashState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 

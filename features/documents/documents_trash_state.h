@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/pages/page_state.h"
+
 #include "data/models/trashed_document.h"
 
 #include <QObject>
@@ -16,7 +18,7 @@
  * party, issue date, deletion date, amount) and selection, the headers of the type, and the rows that the bulk
  * restore and the permanent deletion act on. The rows, selection and loading belong to the list page state.
  */
-class DocumentsTrashState : public QObject {
+class DocumentsTrashState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(DocumentsListPageState* pageState READ pageState WRITE setPageState NOTIFY pageStateChanged)

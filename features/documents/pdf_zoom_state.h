@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/pages/page_state.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -32,11 +34,11 @@ public:
 };
 
 /** The observable base of the PDF viewer's controllers: it holds nothing and only tells its listeners. */
-class PdfPagesController : public QObject {
+class PdfPagesController : public PageState {
     Q_OBJECT
     QML_ANONYMOUS
 public:
-    using QObject::QObject;
+    using PageState::PageState;
     /** Tells the listeners that something changed. */
     void notifyListeners() { Q_EMIT changed(); }
 

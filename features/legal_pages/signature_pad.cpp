@@ -43,7 +43,7 @@ void paintSignatureStrokes(QPainter& painter, const QList<SignatureStroke>& stro
 }
 
 SignaturePadController::SignaturePadController(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 

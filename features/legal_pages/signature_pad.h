@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/pages/page_state.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -18,7 +20,7 @@ using SignatureStroke = QList<QPointF>;
 void paintSignatureStrokes(QPainter& painter, const QList<SignatureStroke>& strokes);
 
 /** The strokes of a handwritten signature and their export as a PNG image at twice the logical size. */
-class SignaturePadController : public QObject {
+class SignaturePadController : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool empty READ isEmpty NOTIFY changed)

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 DigitCodeInputState::DigitCodeInputState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
     setLength(6);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/pages/page_state.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -10,7 +12,7 @@
  * should have the focus, the spreading of a pasted code over the boxes, and the reports to the
  * screen (changed after every change, completed whenever every box holds a digit).
  */
-class DigitCodeInputState : public QObject {
+class DigitCodeInputState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     /** The number of boxes (6 on both screens); changing it empties them. */
