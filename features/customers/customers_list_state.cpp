@@ -429,7 +429,7 @@ void CustomersListPageState::sortIndices(QList<int>& indices, const ZvSort& sort
 
 void CustomersListPageState::createInvoice(qint64 id)
 {
-    Q_EMIT navigationRequested(u"/documents/invoices/create?customer_id=%1"_s.arg(id));
+    go(u"/documents/invoices/create?customer_id=%1"_s.arg(id));
 }
 
 QCoro::Task<ApiAck> CustomersListPageState::removeOnBackend(Repositories* repositories, qint64 id)

@@ -160,7 +160,7 @@ int SuppliersListPageState::compare(const Supplier& a, const Supplier& b, const 
 
 void SuppliersListPageState::createPurchase(qint64 id)
 {
-    Q_EMIT navigationRequested(u"/documents/purchases/create?supplier_id=%1"_s.arg(id));
+    go(u"/documents/purchases/create?supplier_id=%1"_s.arg(id));
 }
 
 // ---- export ----

@@ -143,17 +143,17 @@ bool PartyListPageState::pageHasTags() const
 
 void PartyListPageState::open(qint64 id)
 {
-    Q_EMIT navigationRequested(u"%1/%2"_s.arg(m_route).arg(id));
+    go(u"%1/%2"_s.arg(m_route).arg(id));
 }
 
 void PartyListPageState::edit(qint64 id)
 {
-    Q_EMIT navigationRequested(u"%1/%2/edit"_s.arg(m_route).arg(id));
+    go(u"%1/%2/edit"_s.arg(m_route).arg(id));
 }
 
 void PartyListPageState::create()
 {
-    Q_EMIT navigationRequested(m_route + u"/create"_s);
+    go(m_route + u"/create"_s);
 }
 
 void PartyListPageState::selectActive()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/list_page_state.h"
+#include "app/pages/tag_filter.h"
 #include "data/models/api_ack.h"
 #include "data/models/country.h"
 #include "data/models/customer.h"
@@ -8,8 +9,6 @@
 #include "data/models/supplier.h"
 #include "data/models/tag.h"
 #include "features/customers/shared/party_io/party_io.h"
-#include "features/documents/tag_filter.h"
-#include "list_page_state.h"
 
 #include <QDateTime>
 #include <QList>
