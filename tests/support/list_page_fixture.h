@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QVariant>
 
+#include <algorithm>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -55,6 +57,36 @@ template <class State, class Dialog = NoSaveDialog> struct ListPageFixture : Tes
             ids.append(row.id);
         return ids;
     }
+};
+
+/**
+ * The toasts shown while it lives, oldest first, kept even when they expire meanwhile (a toast lasts three seconds,
+ * which a slow machine may spend between an action and its check).
+ */
+struct ShownToasts {
+    QList<ZvToastModel::Entry> entries;
+
+    ShownToasts()
+    {
+        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
+            m_lastId = std::max(m_lastId, entry.id);
+        m_connection = QObject::connect(ZvToasts::instance()->toasts(), &ZvToastModel::countChanged, [this] {
+            for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries()) {
+                if (entry.id > m_lastId) {
+                    entries.append(entry);
+                    m_lastId = entry.id;
+                }
+            }
+        });
+    }
+    ~ShownToasts() { QObject::disconnect(m_connection); }
+    ShownToasts(const ShownToasts&) = delete;
+    ShownToasts& operator=(const ShownToasts&) = delete;
+    [[nodiscard]] int count() const { return int(entries.size()); }
+
+private:
+    int m_lastId = 0;
+    QMetaObject::Connection m_connection;
 };
 
 /**

@@ -230,8 +230,8 @@ QCoro::Task<> PartyListPageState::importParties(PartyKind kind, QList<Customer> 
     QPointer<PartyListPageState> self(this);
     if (!repos())
         co_return;
-    const std::optional<bool> wrote = co_await showPartyImportModal(
-        PartyImportContext { repos(), session(), saveDialog(), m_openDialog, this }, kind, std::move(customers), std::move(suppliers));
+    const std::optional<bool> wrote
+        = co_await showPartyImportModal(PartyImportContext { context(), saveDialog(), m_openDialog, this }, kind, std::move(customers), std::move(suppliers));
     if (!self || !alive() || wrote != true)
         co_return;
     co_await reloadTask();
