@@ -518,8 +518,7 @@ QCoro::Task<> CustomersListPageState::exportTask(QString format, std::optional<Q
     QList<QVariantList> values = co_await exportRows(customers ? std::move(*customers) : filtered());
     if (!self || !alive())
         co_return;
-    PartyIoContext context { saveDialog(), self.data() };
-    co_await PartyExport::exportPartyRows(context, fileName, format, PartyIo::customerExportHeadings(), PartyKind::customer, std::move(values));
+    co_await PartyExport::exportPartyRows(ioContext(), fileName, format, PartyIo::customerExportHeadings(), PartyKind::customer, std::move(values));
 }
 
 void CustomersListPageState::exportAs(const QString& format)
@@ -545,7 +544,7 @@ void CustomersListPageState::exportCustomer(qint64 id)
 
 void CustomersListPageState::downloadTemplate(const QString& format)
 {
-    PartyExport::downloadPartyTemplate(PartyIoContext { saveDialog(), this }, PartyKind::customer, format);
+    PartyExport::downloadPartyTemplate(ioContext(), PartyKind::customer, format);
 }
 
 void CustomersListPageState::importCustomers()

@@ -199,13 +199,12 @@ QCoro::Task<> SuppliersListPageState::exportTask(QString format, std::optional<Q
     for (int index : indices ? *indices : filteredIndices())
         cells.append(PartyIo::supplierExportRow(rows().at(index)));
     // The headings stay French in every language, like the import's recognition of them.
-    co_await PartyExport::exportPartyRows(
-        PartyIoContext { saveDialog(), this }, fileName, format, PartyIo::supplierExportHeadings(), PartyKind::supplier, cells);
+    co_await PartyExport::exportPartyRows(ioContext(), fileName, format, PartyIo::supplierExportHeadings(), PartyKind::supplier, cells);
 }
 
 void SuppliersListPageState::downloadTemplate(const QString& format)
 {
-    PartyExport::downloadPartyTemplate(PartyIoContext { saveDialog(), this }, PartyKind::supplier, format == "xlsx"_L1 ? u"xlsx"_s : u"csv"_s);
+    PartyExport::downloadPartyTemplate(ioContext(), PartyKind::supplier, format == "xlsx"_L1 ? u"xlsx"_s : u"csv"_s);
 }
 
 void SuppliersListPageState::importFile()

@@ -223,6 +223,13 @@ QCoro::Task<> PartyListPageState::deleteSelectedTask()
     co_await reloadTask();
 }
 
+// ---- exports ----
+
+PartyIoContext PartyListPageState::ioContext()
+{
+    return PartyIoContext { saveDialog(), this, context() ? &context()->toasts() : nullptr };
+}
+
 // ---- import ----
 
 QCoro::Task<> PartyListPageState::importParties(PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers)

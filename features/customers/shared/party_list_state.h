@@ -8,6 +8,7 @@
 #include "data/models/paginated.h"
 #include "data/models/supplier.h"
 #include "data/models/tag.h"
+#include "features/customers/shared/party_export.h"
 #include "features/customers/shared/party_io/party_io.h"
 
 #include <QDateTime>
@@ -97,6 +98,8 @@ protected:
         QString bulkMessage;
     };
 
+    /** What the exports and template downloads of the page use: its save dialog, the page and its toasts. */
+    [[nodiscard]] PartyIoContext ioContext();
     /** Opens the import assistant over the loaded parties; reloads when it wrote. */
     QCoro::Task<> importParties(PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers);
 

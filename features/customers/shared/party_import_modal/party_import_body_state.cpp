@@ -618,10 +618,11 @@ void PartyImportBodyState::downloadReport()
 
 void PartyImportBodyState::downloadTemplate(const QString& format)
 {
-    PartyIoContext context;
-    context.saveDialog = m_saveDialog;
-    context.page = this;
-    PartyExport::downloadPartyTemplate(context, m_kind, format);
+    PartyIoContext io;
+    io.saveDialog = m_saveDialog;
+    io.page = this;
+    io.toasts = context() ? &context()->toasts() : nullptr;
+    PartyExport::downloadPartyTemplate(io, m_kind, format);
 }
 
 void PartyImportBodyState::close()
