@@ -456,10 +456,8 @@ void PartyImportBodyState::back()
 
 bool PartyImportBodyState::expireOn401(std::exception_ptr error)
 {
-    if (!readApiFailure(error).unauthorized())
-        return false;
-    PageState::report(std::move(error), QString(), PageContext::Report::Quiet);
-    return true;
+    // The report gives no message only for a 401, after which the session ends; the assistant says the rest itself.
+    return !PageState::report(std::move(error), QString(), PageContext::Report::Quiet).has_value();
 }
 
 QString PartyImportBodyState::apiError(std::exception_ptr error)
