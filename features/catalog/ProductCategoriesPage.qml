@@ -17,9 +17,7 @@ ListPageScaffold {
 
     CategoriesPageState {
         id: categoriesState
-        repositories: AppServices.repositories
-        session: AppServices.session
-        onNavigationRequested: (path) => ContactsNav.go(path)
+        context: AppServices.pageContext
     }
 
     ListHeaderCard {

@@ -24,10 +24,8 @@ ListPageScaffold {
     ProductFormPageState {
         id: form
         objectName: "productFormState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         productId: root.productId
-        onNavigationRequested: (path) => ContactsNav.go(path)
     }
     Component.onCompleted: form.load()
 
@@ -71,7 +69,7 @@ ListPageScaffold {
             anchors.verticalCenter: headerIcon.verticalCenter
             icon: ZvIcons.solid(0xF060)
             tooltip: qsTr("Retour")
-            action: () => ContactsNav.back("/products")
+            action: () => form.go("/products")
         }
     }
 

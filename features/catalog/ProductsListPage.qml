@@ -20,9 +20,7 @@ ListPageScaffold {
     ProductsListPageState {
         id: listState
         objectName: "productsListPageState"
-        repositories: AppServices.repositories
-        session: AppServices.session
-        onNavigationRequested: (path) => ContactsNav.go(path)
+        context: AppServices.pageContext
         onChanged: Qt.callLater(() => listState.ensurePageTags())
     }
 

@@ -18,11 +18,6 @@ namespace ProductCategoriesPage {
 
 const QColor kDefaultColor(0x63, 0x66, 0xF1);
 
-void toast(const QString& message, ZvToasts::Type type)
-{
-    ZvToasts::instance()->show(message, type);
-}
-
 void collectParents(const QList<ProductCategory>& list, QSet<qint64>& out)
 {
     for (const ProductCategory& category : list) {
@@ -137,7 +132,7 @@ void ProductCategoryRowsModel::replace(QList<ProductCategoryRow> rows)
 // ---- page state ----
 
 CategoriesPageState::CategoriesPageState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_rows(new ProductCategoryRowsModel(this))
 {
 }
@@ -150,28 +145,6 @@ void CategoriesPageState::componentComplete()
         return;
     m_started = true;
     reload();
-}
-
-void CategoriesPageState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void CategoriesPageState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-}
-
-void CategoriesPageState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
 }
 
 QStringList CategoriesPageState::palette()
@@ -298,13 +271,10 @@ QCoro::Task<> CategoriesPageState::load()
     }
     if (!self)
         co_return;
-    const ApiFailure read = readApiFailure(failure, zvTr(u"Connexion impossible. Vérifiez votre réseau."_s));
-    if (read.unauthorized()) {
-        if (m_session)
-            co_await m_session->expire();
+    std::optional<QString> message = report(failure, zvTr(u"Connexion impossible. Vérifiez votre réseau."_s), PageContext::Report::Quiet);
+    if (!message)
         co_return;
-    }
-    m_error = read.message;
+    m_error = std::move(message);
     m_loading = false;
     Q_EMIT changed();
     Q_EMIT loaded();
@@ -366,7 +336,7 @@ QVariant CategoriesPageState::formResult(const QString& name, qint64 parentId, c
 {
     const QString trimmedName = name.trimmed();
     if (trimmedName.isEmpty()) {
-        ProductCategoriesPage::toast(zvTr(u"Le nom de la catégorie est obligatoire."_s), ZvToasts::Warning);
+        toast(zvTr(u"Le nom de la catégorie est obligatoire."_s), ZvToasts::Warning);
         return QVariant::fromValue(nullptr);
     }
     QVariantMap body { { u"name"_s, trimmedName }, { u"color"_s, color } };
@@ -419,17 +389,17 @@ QCoro::Task<> CategoriesPageState::editTask(qint64 categoryId, qint64 parentId)
         if (!self)
             co_return;
         if (!ack.success) {
-            ProductCategoriesPage::toast(ack.message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack.message, ZvToasts::Error);
+            toast(ack.message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack.message, ZvToasts::Error);
             co_return;
         }
-        ProductCategoriesPage::toast(edited ? zvTr(u"Catégorie mise à jour."_s) : zvTr(u"Catégorie créée."_s), ZvToasts::Success);
+        toast(edited ? zvTr(u"Catégorie mise à jour."_s) : zvTr(u"Catégorie créée."_s), ZvToasts::Success);
     } catch (...) {
         failure = std::current_exception();
     }
     if (!self)
         co_return;
     if (failure) {
-        opsReportError(failure, zvTr(u"Connexion impossible."_s), m_session);
+        report(failure, zvTr(u"Connexion impossible."_s));
         co_return;
     }
     co_await load();
@@ -448,14 +418,14 @@ QCoro::Task<> CategoriesPageState::removeTask(qint64 id)
     const std::optional<ProductCategory> category = find(id);
     if (!category)
         co_return;
-    ZvConfirmOptions confirm;
-    confirm.title = zvTr(u"Supprimer la catégorie ?"_s);
-    confirm.message = deleteMessage(*category, countOf(*category, m_counts));
-    confirm.confirmLabel = zvTr(u"Supprimer"_s);
-    confirm.cancelLabel = zvTr(u"Annuler"_s);
-    confirm.danger = true;
-    const std::optional<bool> answer = co_await showZvConfirm(confirm);
-    if (!self || answer != true || !repos())
+    ZvConfirmOptions question;
+    question.title = zvTr(u"Supprimer la catégorie ?"_s);
+    question.message = deleteMessage(*category, countOf(*category, m_counts));
+    question.confirmLabel = zvTr(u"Supprimer"_s);
+    question.cancelLabel = zvTr(u"Annuler"_s);
+    question.danger = true;
+    const bool confirmed = co_await confirm(std::move(question));
+    if (!self || !confirmed || !repos())
         co_return;
     std::exception_ptr failure;
     try {
@@ -469,14 +439,14 @@ QCoro::Task<> CategoriesPageState::removeTask(qint64 id)
     if (!self)
         co_return;
     if (failure) {
-        opsReportError(failure, zvTr(u"Connexion impossible."_s), m_session);
+        report(failure, zvTr(u"Connexion impossible."_s));
         co_return;
     }
-    ProductCategoriesPage::toast(zvTr(u"Catégorie supprimée."_s), ZvToasts::Success);
+    toast(zvTr(u"Catégorie supprimée."_s), ZvToasts::Success);
     co_await load();
 }
 
 void CategoriesPageState::back()
 {
-    Q_EMIT navigationRequested(u"/products"_s);
+    go(u"/products"_s);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/product.h"
 
 #include <QAbstractListModel>
@@ -74,13 +73,11 @@ private:
  * each branch, a name filter, folding, and the creation, editing, re-parenting and deletion of categories through a modal
  * form. Loads keep no generation: the answer that arrives last wins while the page is shown.
  */
-class CategoriesPageState : public QObject, public QQmlParserStatus {
+class CategoriesPageState : public PageState, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
@@ -99,13 +96,6 @@ public:
 
     void classBegin() override { }
     void componentComplete() override;
-
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    /** For tests: the repositories without a holder. */
-    void setRepositories(Repositories* repositories);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
 
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] const std::optional<QString>& error() const { return m_error; }
@@ -157,20 +147,15 @@ public:
     Q_INVOKABLE QVariant formResult(const QString& name, qint64 parentId, const QString& color, const QString& description) const;
 
 Q_SIGNALS:
-    void inputsChanged();
     void changed();
     /** A load ended (applied or failed). */
     void loaded();
-    void navigationRequested(const QString& path);
 
 private:
-    [[nodiscard]] Repositories* repos() const { return m_repositories; }
+    [[nodiscard]] Repositories* repos() const { return repositories(); }
     void rebuild();
     QCoro::Task<> loadCounts();
 
-    QPointer<RepositoriesHolder> m_holder;
-    Repositories* m_repositories = nullptr;
-    QPointer<AppSession> m_session;
     QList<ProductCategory> m_categories;
     QHash<qint64, qint64> m_counts;
     bool m_loading = true;

@@ -62,34 +62,12 @@ QString amountOrEmpty(const std::optional<double>& value)
 } // namespace
 
 ProductFormPageState::ProductFormPageState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_tags(new TagSelection(this))
 {
 }
 
 ProductFormPageState::~ProductFormPageState() = default;
-
-void ProductFormPageState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void ProductFormPageState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-}
-
-void ProductFormPageState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
-}
 
 void ProductFormPageState::setProductId(qint64 id)
 {
@@ -132,7 +110,8 @@ void ProductFormPageState::toast(const QString& message, int type, int durationM
 {
     ZvToastOptions options;
     options.duration = std::chrono::milliseconds(durationMs);
-    ZvToasts::instance()->show(message, ZvToasts::Type(type), options);
+    if (PageContext* page = context())
+        page->toasts().show(message, ZvToasts::Type(type), options);
 }
 
 // ---- derived texts ----
@@ -243,8 +222,8 @@ QJsonObject ProductFormPageState::payload() const
     using namespace ProductForm;
     QJsonObject body;
     body.insert(u"name"_s, m_name.trimmed());
-    if (m_session) {
-        const QJsonValue shop = m_session->user().value("default_shop_id"_L1);
+    if (AppSession* account = session()) {
+        const QJsonValue shop = account->user().value("default_shop_id"_L1);
         bool ok = false;
         const qint64 shopId = shop.isDouble() ? shop.toInteger() : shop.toString().toLongLong(&ok);
         if (shop.isDouble() || ok)
@@ -281,7 +260,7 @@ void ProductFormPageState::load()
 QCoro::Task<> ProductFormPageState::loadTask()
 {
     QPointer<ProductFormPageState> self(this);
-    Repositories* repositories = m_repositories;
+    Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
     const quint64 generation = ++m_loadGeneration;
@@ -322,14 +301,9 @@ QCoro::Task<> ProductFormPageState::loadTask()
         co_return;
 
     if (failure) {
-        const ApiFailure read = readApiFailure(failure, zvTr(u"Connexion impossible. Vérifiez votre réseau."_s));
-        m_loadError = read.message;
-        if (read.unauthorized()) {
-            m_loadError.reset();
-            if (m_session)
-                co_await m_session->expire();
+        m_loadError = report(failure, zvTr(u"Connexion impossible. Vérifiez votre réseau."_s), PageContext::Report::Quiet);
+        if (!m_loadError)
             co_return;
-        }
         m_loading = false;
         Q_EMIT changed();
         co_return;
@@ -367,8 +341,8 @@ void ProductFormPageState::fill(const Product& product)
     m_visible = product.visible;
     m_stockManaged = product.isStockable;
     m_tags->reset(Tag::ofRaw(product.raw));
-    if (m_repositories)
-        m_tags->loadFrom(&m_repositories->tags, TaggableType::product, product.id);
+    if (Repositories* repositories = this->repositories())
+        m_tags->loadFrom(&repositories->tags, TaggableType::product, product.id);
     if (!m_description.isEmpty() || !m_reference.isEmpty() || product.buyPrice || !m_barcode.isEmpty())
         m_complete = true;
 }
@@ -431,7 +405,7 @@ QCoro::Task<> ProductFormPageState::uploadImage(qint64 id)
     Q_EMIT changed();
     bool sent = false;
     try {
-        co_await m_repositories->client.postFile(
+        co_await repositories()->client.postFile(
             u"/products/%1/image"_s.arg(id), m_pending->bytes, u"image"_s, m_pending->name, std::nullopt, [self](qint64 done, qint64 total) {
                 if (!self || total <= 0)
                     return;
@@ -460,7 +434,7 @@ void ProductFormPageState::save()
 QCoro::Task<> ProductFormPageState::saveTask()
 {
     QPointer<ProductFormPageState> self(this);
-    if (m_saving || !m_repositories)
+    if (m_saving || !repositories())
         co_return;
     if (m_name.trimmed().isEmpty()) {
         toast(zvTr(u"Le nom du produit est obligatoire."_s), ZvToasts::Warning);
@@ -470,7 +444,7 @@ QCoro::Task<> ProductFormPageState::saveTask()
         toast(zvTr(u"Sélectionnez une taxe."_s), ZvToasts::Warning);
         co_return;
     }
-    Repositories* repositories = m_repositories;
+    Repositories* repositories = this->repositories();
     const bool creating = !m_productId;
     m_saving = true;
     Q_EMIT changed();
@@ -487,17 +461,15 @@ QCoro::Task<> ProductFormPageState::saveTask()
     if (!self)
         co_return;
     if (failure) {
-        const ApiFailure read = readApiFailure(failure, zvTr(u"Connexion impossible. Vérifiez votre réseau."_s));
-        const QString message
-            = read.status && read.message.isEmpty() ? zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, *read.status } }) : read.message;
-        if (read.unauthorized()) {
-            if (m_session)
-                co_await m_session->expire();
+        const ApiFailure read = readApiFailure(failure);
+        const QString fallback = read.status ? zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, *read.status } })
+                                             : zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
+        const std::optional<QString> message = report(failure, fallback, PageContext::Report::Quiet);
+        if (!message)
             co_return;
-        }
         m_saving = false;
         Q_EMIT changed();
-        toast(message, ZvToasts::Error);
+        toast(*message, ZvToasts::Error);
         co_return;
     }
     if (!ack->success) {
@@ -516,5 +488,5 @@ QCoro::Task<> ProductFormPageState::saveTask()
     if (!self)
         co_return;
     toast(creating ? zvTr(u"Produit créé avec succès."_s) : zvTr(u"Produit mis à jour."_s), ZvToasts::Success);
-    Q_EMIT navigationRequested(u"/products"_s);
+    go(u"/products"_s);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/product.h"
 #include "data/models/transaction.h"
 #include "features/tags/tag_selection.h"
@@ -34,14 +33,12 @@ struct ProductPendingImage {
  * The state of the product form ("/products/create" and "/products/<id>/edit"): the ten text inputs, the tax, the
  * category, the flags, the taxes and category tree it offers, the loaded product, the image picked (checked by size
  * before it is read, then by its content) and the save: create or update, then the image upload with its progress,
- * then the tags, then back to the list. Moves through `navigationRequested`.
+ * then the tags, then back to the list. Moves through the context's `go`.
  */
-class ProductFormPageState : public QObject {
+class ProductFormPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
     /** The product edited; 0 creates one. */
     Q_PROPERTY(qint64 productId READ productId WRITE setProductId NOTIFY inputsChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY inputsChanged)
@@ -95,11 +92,6 @@ public:
     explicit ProductFormPageState(QObject* parent = nullptr);
     ~ProductFormPageState() override;
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories); // for tests
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] qint64 productId() const { return m_productId.value_or(0); }
     void setProductId(qint64 id);
     [[nodiscard]] bool editing() const { return m_productId.has_value(); }
@@ -171,7 +163,6 @@ public:
 Q_SIGNALS:
     void inputsChanged();
     void changed();
-    void navigationRequested(const QString& path);
 
 private:
     void setText(QString& field, const QString& text);
@@ -183,9 +174,6 @@ private:
     void toast(const QString& message, int type, int durationMs = 3000) const;
     QCoro::Task<> uploadImage(qint64 id);
 
-    QPointer<RepositoriesHolder> m_holder;
-    Repositories* m_repositories = nullptr;
-    QPointer<AppSession> m_session;
     std::optional<qint64> m_productId;
     QString m_name;
     QString m_salePrice;

@@ -409,17 +409,17 @@ int ProductsListPageState::compare(const Product& a, const Product& b, const ZvS
 
 void ProductsListPageState::edit(qint64 id)
 {
-    Q_EMIT navigationRequested(u"/products/%1/edit"_s.arg(id));
+    go(u"/products/%1/edit"_s.arg(id));
 }
 
 void ProductsListPageState::create()
 {
-    Q_EMIT navigationRequested(u"/products/create"_s);
+    go(u"/products/create"_s);
 }
 
 void ProductsListPageState::openCategories()
 {
-    Q_EMIT navigationRequested(u"/product_categories"_s);
+    go(u"/product_categories"_s);
 }
 
 void ProductsListPageState::selectActive()
@@ -474,7 +474,7 @@ QCoro::Task<> ProductsListPageState::toggleActiveTask(qint64 id, bool active)
     if (!self)
         co_return;
     if (failure) {
-        co_await handleError(failure, zvTr(u"Erreur lors de la mise à jour du statut."_s));
+        handleError(failure, zvTr(u"Erreur lors de la mise à jour du statut."_s));
     } else {
         QJsonObject raw = product.raw;
         raw.insert(u"is_active"_s, active);
@@ -556,7 +556,7 @@ QCoro::Task<> ProductsListPageState::bulkTask(QString action)
             if (!self)
                 co_return;
             if (failure)
-                co_await handleError(failure);
+                handleError(failure);
             if (!self)
                 co_return;
         }

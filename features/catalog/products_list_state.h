@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/pages/list_page_state.h"
+#include "app/pages/tag_filter.h"
 #include "app/services/service_holders.h"
 #include "data/models/product.h"
 #include "data/models/tag.h"
-#include "features/customers/shared/list_page_state.h"
-#include "features/documents/tag_filter.h"
 
 #include <QColor>
 #include <QList>
@@ -26,7 +26,7 @@ class Repositories;
  * ("catalogue": active ones, "importes": imported ones, "tous"), the filter sections (status, category, price including
  * VAT, tags, sort), the status switch, deletion, the bulk actions of the multi-selection menu and the CSV exports.
  * When the product list cannot be read, the products are gathered category by category instead.
- * Moves through `navigationRequested`.
+ * Moves through the context's `go`.
  */
 class ProductsListPageState : public TaggedRows<Product> {
     Q_OBJECT

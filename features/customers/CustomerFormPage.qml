@@ -19,8 +19,7 @@ Rectangle {
     CustomerFormPageState {
         id: form
         objectName: "customerFormState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         demoController: AppServices.demo
         customerId: root.customerId
     }

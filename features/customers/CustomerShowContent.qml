@@ -73,7 +73,7 @@ Column {
         enabled: !(root.pageState && root.pageState.verifying)
         onTriggered: root.pageState.verifyPeppol()
     }
-    property ZvMenuItem mailEntry: ZvMenuItem { label: qsTr("Envoyer un e-mail"); onTriggered: PartyShowViews.openMail(root.header.email) }
+    property ZvMenuItem mailEntry: ZvMenuItem { label: qsTr("Envoyer un e-mail"); onTriggered: PartyShowViews.openMail(AppServices.pageContext, root.header.email) }
     property ZvMenuDivider divider: ZvMenuDivider { }
     property ZvMenuItem deleteEntry: ZvMenuItem { label: qsTr("Supprimer"); danger: true; onTriggered: root.pageState.deleteCustomer() }
 

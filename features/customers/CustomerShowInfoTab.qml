@@ -164,7 +164,7 @@ TwoColumn {
             label: root.info.email
             fontSize: 13
             bold: false
-            action: () => PartyShowViews.openMail(root.info.email)
+            action: () => PartyShowViews.openMail(AppServices.pageContext, root.info.email)
         }
     }
     Component {
@@ -176,7 +176,7 @@ TwoColumn {
                 label: root.info.phone
                 fontSize: 13
                 bold: false
-                action: () => PartyShowViews.openPhone(root.info.phone)
+                action: () => PartyShowViews.openPhone(AppServices.pageContext, root.info.phone)
             }
         }
     }

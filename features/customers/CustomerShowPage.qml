@@ -12,18 +12,16 @@ Rectangle {
     property int customerId: 0
     readonly property alias pageState: showState
 
-    function go(path) { ContactsNav.go(path); }
-    function back() { ContactsNav.back("/customers"); }
+    function go(path) { showState.go(path); }
+    function back() { showState.go("/customers"); }
 
     objectName: "customerShowPage"
     color: ZvTheme.pageBg
 
     CustomerShowPageState {
         id: showState
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         customerId: root.customerId
-        onNavigateRequested: (path) => root.go(path)
     }
 
     ListPageScaffold {

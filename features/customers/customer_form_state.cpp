@@ -246,23 +246,22 @@ void CustomerFormPageState::verifyPeppol()
 QCoro::Task<> CustomerFormPageState::doVerifyPeppol()
 {
     QPointer<CustomerFormPageState> self(this);
-    if (!m_customer || !m_repositories || m_disposed || m_peppolSearching)
+    if (!m_customer || !repositories() || m_disposed || m_peppolSearching)
         co_return;
     m_peppolSearching = true;
     Q_EMIT changed();
     try {
-        const Customer customer = co_await m_repositories->customers.verifyPeppol(m_customer->id);
+        const Customer customer = co_await repositories()->customers.verifyPeppol(m_customer->id);
         if (!self || m_disposed)
             co_return;
         m_peppolIdentifier = peppolOf(customer);
         if (!m_peppolIdentifier)
-            ZvToasts::instance()->show(zvTr(u"Aucun identifiant Peppol trouvé."_s), ZvToasts::Warning);
+            toast(zvTr(u"Aucun identifiant Peppol trouvé."_s), ZvToasts::Warning);
     } catch (const ApiException& failure) {
         if (self && !m_disposed) {
-            if (failure.statusCode() == 401 && m_session)
-                m_session->expire();
-            else
-                ZvToasts::instance()->show(failure.message(), ZvToasts::Error);
+            // A 401 ends the session; any other refusal shows the server's message.
+            if (report(std::current_exception(), QString(), PageContext::Report::Quiet))
+                toast(failure.message(), ZvToasts::Error);
         }
     } catch (...) {
         // Not reported: the identifier stays as it was.

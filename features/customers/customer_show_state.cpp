@@ -155,15 +155,15 @@ QCoro::Task<> CustomerShowPageState::doVerifyPeppol()
         Q_EMIT infoChanged();
         const QString identity = peppolIdentity(*m_customer);
         if (!identity.isEmpty())
-            ZvToasts::instance()->show(zvTr(u"Identifiant Peppol : {id}"_s, { { u"id"_s, identity } }), ZvToasts::Success);
+            toast(zvTr(u"Identifiant Peppol : {id}"_s, { { u"id"_s, identity } }), ZvToasts::Success);
         else
-            ZvToasts::instance()->show(zvTr(u"Aucun identifiant Peppol trouvé pour ce client."_s), ZvToasts::Warning);
+            toast(zvTr(u"Aucun identifiant Peppol trouvé pour ce client."_s), ZvToasts::Warning);
     } catch (const ApiException& error) {
         if (self)
-            ZvToasts::instance()->show(error.message(), ZvToasts::Error);
+            toast(error.message(), ZvToasts::Error);
     } catch (const std::exception&) {
         if (self)
-            ZvToasts::instance()->show(connectionMessage(), ZvToasts::Error);
+            toast(connectionMessage(), ZvToasts::Error);
     }
     if (!self)
         co_return;
@@ -175,6 +175,6 @@ QCoro::Task<> CustomerShowPageState::doVerifyPeppol()
 void CustomerShowPageState::deletionEnded(bool deleted, bool unreachable)
 {
     if (unreachable)
-        ZvToasts::instance()->show(connectionMessage(), ZvToasts::Error);
+        toast(connectionMessage(), ZvToasts::Error);
     Q_EMIT deleteFinished(deleted);
 }

@@ -429,7 +429,7 @@ void CustomersListPageState::sortIndices(QList<int>& indices, const ZvSort& sort
 
 void CustomersListPageState::createInvoice(qint64 id)
 {
-    Q_EMIT navigationRequested(u"/documents/invoices/create?customer_id=%1"_s.arg(id));
+    go(u"/documents/invoices/create?customer_id=%1"_s.arg(id));
 }
 
 QCoro::Task<ApiAck> CustomersListPageState::removeOnBackend(Repositories* repositories, qint64 id)
@@ -518,8 +518,7 @@ QCoro::Task<> CustomersListPageState::exportTask(QString format, std::optional<Q
     QList<QVariantList> values = co_await exportRows(customers ? std::move(*customers) : filtered());
     if (!self || !alive())
         co_return;
-    PartyIoContext context { saveDialog(), self.data() };
-    co_await PartyExport::exportPartyRows(context, fileName, format, PartyIo::customerExportHeadings(), PartyKind::customer, std::move(values));
+    co_await PartyExport::exportPartyRows(ioContext(), fileName, format, PartyIo::customerExportHeadings(), PartyKind::customer, std::move(values));
 }
 
 void CustomersListPageState::exportAs(const QString& format)
@@ -545,7 +544,7 @@ void CustomersListPageState::exportCustomer(qint64 id)
 
 void CustomersListPageState::downloadTemplate(const QString& format)
 {
-    PartyExport::downloadPartyTemplate(PartyIoContext { saveDialog(), this }, PartyKind::customer, format);
+    PartyExport::downloadPartyTemplate(ioContext(), PartyKind::customer, format);
 }
 
 void CustomersListPageState::importCustomers()

@@ -193,7 +193,7 @@ Column {
                             objectName: "supplierFormBankAccount"
                             width: parent.width
                             text: qsTr("Le compte bancaire par défaut se configure dans Paramètres › Comptes bancaires.")
-                            action: () => ContactsNav.go("/settings/bank-accounts")
+                            action: () => root.f.go("/settings/bank-accounts")
                         }
                     }
                 }

@@ -24,8 +24,7 @@ Rectangle {
     SupplierFormPageState {
         id: form
         objectName: "supplierFormState"
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         demoController: AppServices.demo
         supplierId: root.supplierId
     }

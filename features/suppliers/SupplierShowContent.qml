@@ -68,8 +68,8 @@ Column {
         }
     }
 
-    property ZvMenuItem webEntry: ZvMenuItem { label: qsTr("Site web"); icon: ZvIcons.solid(0xF0AC); onTriggered: PartyShowViews.openWeb(root.pageState.websiteUrl(root.header.website)) }
-    property ZvMenuItem mailEntry: ZvMenuItem { label: qsTr("Envoyer un e-mail"); icon: ZvIcons.solid(0xF0E0); onTriggered: PartyShowViews.openMail(root.header.email) }
+    property ZvMenuItem webEntry: ZvMenuItem { label: qsTr("Site web"); icon: ZvIcons.solid(0xF0AC); onTriggered: PartyShowViews.openWeb(AppServices.pageContext, root.pageState.websiteUrl(root.header.website)) }
+    property ZvMenuItem mailEntry: ZvMenuItem { label: qsTr("Envoyer un e-mail"); icon: ZvIcons.solid(0xF0E0); onTriggered: PartyShowViews.openMail(AppServices.pageContext, root.header.email) }
     property ZvMenuDivider divider: ZvMenuDivider { }
     property ZvMenuItem deleteEntry: ZvMenuItem { label: qsTr("Supprimer"); icon: ZvIcons.solid(0xF1F8); danger: true; onTriggered: root.pageState.deleteSupplier() }
 

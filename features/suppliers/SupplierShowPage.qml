@@ -17,18 +17,16 @@ Rectangle {
     readonly property real windowWidth: Window.width > 0 ? Window.width : width
     readonly property real inset: windowWidth >= 1024 ? 24 : windowWidth >= 768 ? 16 : 8
 
-    function go(path) { ContactsNav.go(path); }
-    function back() { ContactsNav.back("/suppliers"); }
+    function go(path) { showState.go(path); }
+    function back() { showState.go("/suppliers"); }
 
     objectName: "supplierShowPage"
     color: ZvTheme.pageBg
 
     SupplierShowPageState {
         id: showState
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
         supplierId: root.supplierId
-        onNavigateRequested: (path) => root.go(path)
     }
 
     Flickable {

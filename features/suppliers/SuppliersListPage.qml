@@ -20,9 +20,7 @@ ListPageScaffold {
     SuppliersListPageState {
         id: listState
         objectName: "suppliersListPageState"
-        repositories: AppServices.repositories
-        session: AppServices.session
-        onNavigationRequested: (path) => ContactsNav.go(path)
+        context: AppServices.pageContext
         onChanged: Qt.callLater(() => listState.ensurePageTags())
     }
 

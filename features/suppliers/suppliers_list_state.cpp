@@ -160,7 +160,7 @@ int SuppliersListPageState::compare(const Supplier& a, const Supplier& b, const 
 
 void SuppliersListPageState::createPurchase(qint64 id)
 {
-    Q_EMIT navigationRequested(u"/documents/purchases/create?supplier_id=%1"_s.arg(id));
+    go(u"/documents/purchases/create?supplier_id=%1"_s.arg(id));
 }
 
 // ---- export ----
@@ -199,13 +199,12 @@ QCoro::Task<> SuppliersListPageState::exportTask(QString format, std::optional<Q
     for (int index : indices ? *indices : filteredIndices())
         cells.append(PartyIo::supplierExportRow(rows().at(index)));
     // The headings stay French in every language, like the import's recognition of them.
-    co_await PartyExport::exportPartyRows(
-        PartyIoContext { saveDialog(), this }, fileName, format, PartyIo::supplierExportHeadings(), PartyKind::supplier, cells);
+    co_await PartyExport::exportPartyRows(ioContext(), fileName, format, PartyIo::supplierExportHeadings(), PartyKind::supplier, cells);
 }
 
 void SuppliersListPageState::downloadTemplate(const QString& format)
 {
-    PartyExport::downloadPartyTemplate(PartyIoContext { saveDialog(), this }, PartyKind::supplier, format == "xlsx"_L1 ? u"xlsx"_s : u"csv"_s);
+    PartyExport::downloadPartyTemplate(ioContext(), PartyKind::supplier, format == "xlsx"_L1 ? u"xlsx"_s : u"csv"_s);
 }
 
 void SuppliersListPageState::importFile()

@@ -2,7 +2,7 @@
 
 #include "answered_dialogs.h"
 #include "core/files/save_file.h"
-#include "stand_in_session.h"
+#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonObject>
@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QVariant>
 
+#include <algorithm>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -23,18 +25,18 @@
 struct NoSaveDialog { };
 
 /**
- * A list page's state (State: a ListPageState kind with setRepositories) on a signed-in stand-in session, with the
- * save dialog of the test (Dialog, a SaveFileDialog) when one is given. `settle` runs an action and waits for the load it starts.
+ * A list page's state (State: a ListPageState kind) on the page context of a signed-in stand-in session (`context`,
+ * with its recorded `locations`), with the save dialog of the test (Dialog, a SaveFileDialog) when one is given.
+ * `settle` runs an action and waits for the load it starts.
  */
-template <class State, class Dialog = NoSaveDialog> struct ListPageFixture : StandInSession {
+template <class State, class Dialog = NoSaveDialog> struct ListPageFixture : TestPageContext {
     Dialog dialog;
     std::unique_ptr<State> state = std::make_unique<State>();
 
     ListPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : StandInSession(backend, prefsPath, std::chrono::milliseconds(5000))
+        : TestPageContext(backend, prefsPath, std::chrono::milliseconds(5000))
     {
-        state->setRepositories(&repositories);
-        state->setSession(&session);
+        state->setContext(&context);
         if constexpr (std::is_base_of_v<SaveFileDialog, Dialog>)
             state->setSaveDialog(&dialog);
     }
@@ -58,6 +60,36 @@ template <class State, class Dialog = NoSaveDialog> struct ListPageFixture : Sta
 };
 
 /**
+ * The toasts shown while it lives, oldest first, kept even when they expire meanwhile (a toast lasts three seconds,
+ * which a slow machine may spend between an action and its check).
+ */
+struct ShownToasts {
+    QList<ZvToastModel::Entry> entries;
+
+    ShownToasts()
+    {
+        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
+            m_lastId = std::max(m_lastId, entry.id);
+        m_connection = QObject::connect(ZvToasts::instance()->toasts(), &ZvToastModel::countChanged, [this] {
+            for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries()) {
+                if (entry.id > m_lastId) {
+                    entries.append(entry);
+                    m_lastId = entry.id;
+                }
+            }
+        });
+    }
+    ~ShownToasts() { QObject::disconnect(m_connection); }
+    ShownToasts(const ShownToasts&) = delete;
+    ShownToasts& operator=(const ShownToasts&) = delete;
+    [[nodiscard]] int count() const { return int(entries.size()); }
+
+private:
+    int m_lastId = 0;
+    QMetaObject::Connection m_connection;
+};
+
+/**
  * What a list page's test object has: the stand-in, a folder for the preferences files, the dialogs and a look at the
  * toasts. Its initTestCase calls startStandIn (after adding data), cleanupTestCase m_dialogs.detach(), init resetStandIn.
  */
@@ -70,12 +102,17 @@ protected:
     /** A new preferences file for each fixture. */
     QString prefsPath() { return m_dir.filePath(QStringLiteral("prefs%1.ini").arg(++m_prefs)); }
     bool startStandIn() { return m_backend.start() > 0 && m_dialogs.attach(); }
-    /** Before each test: no faults, no recorded requests, dialogs dismissed. */
+    /**
+     * Before each test: no faults, no recorded requests, dialogs dismissed, no toast left (an earlier test's toast would
+     * expire during this one and change its counts).
+     */
     void resetStandIn()
     {
         m_backend.clearFaults();
         m_backend.clearRequests();
         m_dialogs.reset();
+        for (const ZvToastModel::Entry& entry : toasts())
+            ZvToasts::instance()->dismiss(entry.id);
     }
     [[nodiscard]] static QList<ZvToastModel::Entry> toasts() { return ZvToasts::instance()->toasts()->entries(); }
     [[nodiscard]] static ZvToastModel::Entry lastToast() { return toasts().last(); }

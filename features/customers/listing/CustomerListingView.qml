@@ -38,9 +38,7 @@ Item {
     CustomerListingViewState {
         id: listingState
         intracom: root.intracom
-        repositories: AppServices.repositories
-        session: AppServices.session
-        urlOpener: AppServices.urlOpener
+        context: AppServices.pageContext
         Component.onCompleted: load()
     }
 

@@ -17,12 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void listingToast(const QString& message, ZvToasts::Type type)
-{
-    if (ZvToasts* toasts = ZvToasts::instance())
-        toasts->show(message, type);
-}
-
 /** The first of the keys that holds a text, else the empty text. */
 QString listingShopText(const QJsonObject& raw, std::initializer_list<QLatin1StringView> keys)
 {
@@ -56,49 +50,19 @@ QString listingPlural(qsizetype count)
 } // namespace
 
 CustomerListingViewState::CustomerListingViewState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_year(QDate::currentDate().year())
 {
 }
 
 CustomerListingViewState::~CustomerListingViewState() = default;
 
-void CustomerListingViewState::setServices(
-    CustomersRepository* customers, SettingsRepository* settings, ReferenceRepository* reference, SaveFileDialog* saveDialog, UrlOpener* urlOpener)
+void CustomerListingViewState::contextReady()
 {
-    m_customers = customers;
-    m_settings = settings;
-    m_reference = reference;
-    m_saveDialog = saveDialog;
-    m_urlOpener = urlOpener;
-    Q_EMIT servicesChanged();
-}
-
-void CustomerListingViewState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    m_customers = holder ? &holder->repositories().customers : nullptr;
-    m_settings = holder ? &holder->repositories().settings : nullptr;
-    m_reference = holder ? &holder->repositories().reference : nullptr;
-    Q_EMIT servicesChanged();
-}
-
-void CustomerListingViewState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT servicesChanged();
-}
-
-void CustomerListingViewState::setUrlOpenerHolder(UrlOpenerHolder* holder)
-{
-    if (holder == m_urlOpenerHolder)
-        return;
-    m_urlOpenerHolder = holder;
-    m_urlOpener = holder ? &holder->opener() : nullptr;
+    Repositories* repositories = this->repositories();
+    m_customers = &repositories->customers;
+    m_settings = &repositories->settings;
+    m_reference = &repositories->reference;
     Q_EMIT servicesChanged();
 }
 
@@ -261,8 +225,7 @@ QVariantList CustomerListingViewState::stats() const
 
 void CustomerListingViewState::expireOn401(const std::exception_ptr& failure)
 {
-    if (readApiFailure(failure).unauthorized() && m_session)
-        m_session->expire();
+    (void)report(failure, QString(), PageContext::Report::Quiet);
 }
 
 void CustomerListingViewState::load()
@@ -397,14 +360,14 @@ QCoro::Task<> CustomerListingViewState::exportTask(QString format)
         if (!self)
             co_return;
         if (!path.isEmpty())
-            listingToast(listingExportedMessage(all.size()), ZvToasts::Success);
+            toast(listingExportedMessage(all.size()), ZvToasts::Success);
     } catch (...) {
         failed = true;
     }
     if (!self)
         co_return;
     if (failed)
-        listingToast(zvTr(u"Export impossible."_s), ZvToasts::Error);
+        toast(zvTr(u"Export impossible."_s), ZvToasts::Error);
     setBusy(false);
 }
 
@@ -428,9 +391,9 @@ QCoro::Task<> CustomerListingViewState::sendByEmailTask()
         const QString recipient = listingValueText(ack.raw.value("recipient"_L1));
         if (ack.success) {
             const QString to = recipient.isEmpty() ? QString() : zvTr(u" à "_s) + recipient;
-            listingToast(zvTr(u"Listing CSV envoyé{to}."_s, { { u"to"_s, to } }), ZvToasts::Success);
+            toast(zvTr(u"Listing CSV envoyé{to}."_s, { { u"to"_s, to } }), ZvToasts::Success);
         } else {
-            listingToast(ack.message.isEmpty() ? zvTr(u"Envoi impossible."_s) : ack.message, ZvToasts::Error);
+            toast(ack.message.isEmpty() ? zvTr(u"Envoi impossible."_s) : ack.message, ZvToasts::Error);
         }
     } catch (const ApiException& refused) {
         failure = std::current_exception();
@@ -441,7 +404,7 @@ QCoro::Task<> CustomerListingViewState::sendByEmailTask()
     if (!self)
         co_return;
     if (failure) {
-        listingToast(failureMessage.isEmpty() ? zvTr(u"Envoi impossible."_s) : failureMessage, ZvToasts::Error);
+        toast(failureMessage.isEmpty() ? zvTr(u"Envoi impossible."_s) : failureMessage, ZvToasts::Error);
         expireOn401(failure);
     }
     setBusy(false);
@@ -449,6 +412,6 @@ QCoro::Task<> CustomerListingViewState::sendByEmailTask()
 
 void CustomerListingViewState::openDocument(const QString& url)
 {
-    if (m_urlOpener && !url.isEmpty())
-        m_urlOpener->openExternal(QUrl(url));
+    if (context() && !url.isEmpty())
+        context()->urlOpener().openExternal(QUrl(url));
 }

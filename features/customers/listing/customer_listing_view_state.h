@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "client_listing_files.h"
-#include "core/app_session.h"
 #include "data/models/country.h"
 #include "data/models/customer_listing.h"
 #include "data/models/shop.h"
@@ -30,12 +29,9 @@ class UrlOpener;
  * the search over its rows, the rows opened to their documents, and the exports as XLSX or XML and
  * the request to e-mail it as CSV, one action at a time.
  */
-class CustomerListingViewState : public QObject {
+class CustomerListingViewState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY servicesChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY servicesChanged)
-    Q_PROPERTY(UrlOpenerHolder* urlOpener READ urlOpenerHolder WRITE setUrlOpenerHolder NOTIFY servicesChanged)
     Q_PROPERTY(bool intracom READ intracom WRITE setIntracom NOTIFY intracomChanged)
     Q_PROPERTY(int year READ year NOTIFY yearChanged)
     /** The current year and the six before it, newest first. */
@@ -61,15 +57,8 @@ public:
     explicit CustomerListingViewState(QObject* parent = nullptr);
     ~CustomerListingViewState() override;
 
-    /** The services directly (C++ callers and tests); a null dialog means the desktop's save dialog. */
-    void setServices(CustomersRepository* customers, SettingsRepository* settings, ReferenceRepository* reference, SaveFileDialog* saveDialog,
-        UrlOpener* urlOpener = nullptr);
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
-    [[nodiscard]] UrlOpenerHolder* urlOpenerHolder() const { return m_urlOpenerHolder; }
-    void setUrlOpenerHolder(UrlOpenerHolder* holder);
+    /** Where the exports are saved (tests give a fake); none: the desktop's save dialog. */
+    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
 
     [[nodiscard]] bool intracom() const { return m_intracom; }
     void setIntracom(bool intracom);
@@ -134,18 +123,17 @@ private:
     void setLoading(bool loading);
     void setError(const QString& error);
     void setBusy(bool busy);
+    /** The repositories of the context. */
+    void contextReady() override;
+    /** A 401 ends the session through the context's report; the page shows its own message for any failure. */
     void expireOn401(const std::exception_ptr& failure);
     SaveFileDialog& saveDialog();
 
-    QPointer<RepositoriesHolder> m_holder;
-    QPointer<UrlOpenerHolder> m_urlOpenerHolder;
-    QPointer<AppSession> m_session;
     CustomersRepository* m_customers = nullptr;
     SettingsRepository* m_settings = nullptr;
     ReferenceRepository* m_reference = nullptr;
     SaveFileDialog* m_saveDialog = nullptr;
     std::unique_ptr<SaveFileDialog> m_ownDialog;
-    UrlOpener* m_urlOpener = nullptr;
 
     bool m_intracom = false;
     int m_year = 0;

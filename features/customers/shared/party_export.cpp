@@ -21,9 +21,10 @@ namespace {
 
 const QString xlsxMime = u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"_s;
 
-void toast(const QString& message, int type)
+void toast(const PartyIoContext& context, const QString& message, int type)
 {
-    ZvToasts::instance()->show(message, type);
+    if (context.toasts)
+        context.toasts->show(message, ZvToasts::Type(type));
 }
 
 QByteArray csvBytes(const QStringList& headings, const QList<QVariantList>& rows)
@@ -55,9 +56,9 @@ QCoro::Task<> save(PartyIoContext context, std::function<QCoro::Task<QString>(Sa
     if (!context.alive())
         co_return;
     if (failed)
-        toast(zvTr(u"Export impossible."_s), ZvToasts::Error);
+        toast(context, zvTr(u"Export impossible."_s), ZvToasts::Error);
     else if (!path.isEmpty())
-        toast(successMessage, ZvToasts::Success);
+        toast(context, successMessage, ZvToasts::Success);
 }
 
 QByteArray exportBytes(const QStringList& headings, PartyKind kind, const QString& format, const QList<QVariantList>& rows)
@@ -74,7 +75,7 @@ QCoro::Task<> exportPartyRows(
     PartyIoContext context, std::optional<QString> fileName, QString format, QStringList headings, PartyKind kind, QList<QVariantList> rows)
 {
     if (rows.isEmpty()) {
-        toast(zvTr(u"Aucune ligne à exporter."_s), ZvToasts::Warning);
+        toast(context, zvTr(u"Aucune ligne à exporter."_s), ZvToasts::Warning);
         co_return;
     }
     const QString name = fileName ? *fileName : PartyIo::exportFileName(kind, format);

@@ -16,9 +16,12 @@
 class SaveFileDialog;
 
 /** What an export needs of the page that starts it: where files are saved and whether the page is still shown. */
+class ZvToasts;
+
 struct PartyIoContext {
     SaveFileDialog* saveDialog = nullptr; // null: the desktop's save dialog
     QPointer<QObject> page; // null once the page has left the screen
+    ZvToasts* toasts = nullptr; // the page's toasts; none: nothing is said
 
     [[nodiscard]] bool alive() const { return !page.isNull(); }
 };

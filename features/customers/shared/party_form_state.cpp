@@ -5,7 +5,6 @@
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/shared/contacts_format.h"
-#include "features/customers/shared/contacts_nav.h"
 #include "features/customers/shared/vies_result.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -32,7 +31,7 @@ QString partyFormConnectionMessage()
 } // namespace
 
 PartyFormState::PartyFormState(PartyKind kind, QLatin1StringView handleId, QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_kind(kind)
     , m_demoHandle(new PartyFormDemoHandle(this))
     , m_tags(new TagSelection(this))
@@ -60,29 +59,6 @@ PartyFormState::~PartyFormState()
 }
 
 // ---- inputs --------------------------------------------------------------------------------------
-
-void PartyFormState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_repositoriesHolder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT inputsChanged();
-}
-
-void PartyFormState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-    Q_EMIT inputsChanged();
-}
-
-void PartyFormState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT inputsChanged();
-}
 
 QObject* PartyFormState::demoController() const
 {
@@ -185,8 +161,8 @@ void PartyFormState::setArchived(bool on)
 
 DuplicateCheckController* PartyFormState::dup()
 {
-    if (!m_dup && m_repositories) {
-        m_dup = new DuplicateCheckController(std::make_unique<DuplicatePartyGuard>(*m_repositories), m_kind, m_partyId, this);
+    if (!m_dup && repositories()) {
+        m_dup = new DuplicateCheckController(std::make_unique<DuplicatePartyGuard>(*repositories()), m_kind, m_partyId, this);
         connect(m_dup, &DuplicateCheckController::changed, this, &PartyFormState::changed);
         Q_EMIT inputsChanged();
     }
@@ -226,7 +202,7 @@ void PartyFormState::load()
 QCoro::Task<> PartyFormState::doLoad()
 {
     QPointer<PartyFormState> self(this);
-    if (!m_repositories || m_disposed)
+    if (!repositories() || m_disposed)
         co_return;
     const int generation = ++m_loadGeneration;
     m_loading = true;
@@ -235,7 +211,7 @@ QCoro::Task<> PartyFormState::doLoad()
     // Only the latest load of a form still shown counts.
     const auto current = [&] { return self && !m_disposed && generation == m_loadGeneration; };
     try {
-        Repositories& repositories = *m_repositories;
+        Repositories& repositories = *this->repositories();
         PartyFormRefs refs = co_await PartyFormRefs::load(repositories, m_kind == PartyKind::supplier);
         if (!current())
             co_return;
@@ -261,32 +237,27 @@ TaggableType PartyFormState::taggableType() const
 void PartyFormState::showTags(const QJsonObject& raw, qint64 id)
 {
     m_tags->reset(Tag::ofRaw(raw));
-    (void)m_tags->loadFrom(&m_repositories->tags, taggableType(), id);
+    (void)m_tags->loadFrom(&repositories()->tags, taggableType(), id);
 }
 
 void PartyFormState::handleFailure(const std::exception& failure, bool load)
 {
     const auto* api = dynamic_cast<const ApiException*>(&failure);
-    if (api && api->statusCode() == 401) {
-        // The router shows the sign-in page; the form stays as it is meanwhile.
-        if (m_session)
-            (void)m_session->expire();
+    const QString fallback
+        = api && !load ? zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, api->statusCode() } }) : partyFormConnectionMessage();
+    // Called while the failure is handled. After a 401 the router shows the sign-in page; the form stays as it is meanwhile.
+    const std::optional<QString> message = report(std::current_exception(), fallback, PageContext::Report::Quiet);
+    if (!message)
         return;
-    }
     if (load) {
-        m_loadError = api ? api->message() : partyFormConnectionMessage();
+        m_loadError = api ? api->message() : *message;
         m_loading = false;
         Q_EMIT changed();
         return;
     }
     m_saving = false;
     Q_EMIT changed();
-    QString message;
-    if (api)
-        message = api->message().isEmpty() ? zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, api->statusCode() } }) : api->message();
-    else
-        message = partyFormConnectionMessage();
-    ZvToasts::instance()->show(message, ZvToasts::Error);
+    toast(*message, ZvToasts::Error);
 }
 
 // ---- VIES ----------------------------------------------------------------------------------------
@@ -322,7 +293,7 @@ QCoro::Task<> PartyFormState::doCheckVies()
 {
     QPointer<PartyFormState> self(this);
     const QString vat = cleanVat(m_vatNumber).toUpper();
-    if (vat.size() < 9 || !m_repositories || m_disposed)
+    if (vat.size() < 9 || !repositories() || m_disposed)
         co_return;
     m_viesTimer.stop();
     const int generation = ++m_viesGeneration;
@@ -331,7 +302,7 @@ QCoro::Task<> PartyFormState::doCheckVies()
     // An answer counts only for the latest lookup, and only while the field still holds the number asked.
     const auto current = [&] { return self && !m_disposed && generation == m_viesGeneration && cleanVat(m_vatNumber).toUpper() == vat; };
     try {
-        const QJsonObject answer = co_await m_repositories->reference.checkVat(vat);
+        const QJsonObject answer = co_await repositories()->reference.checkVat(vat);
         if (!current())
             co_return;
         const ViesResult result = ViesResult::fromJson(answer);
@@ -407,10 +378,10 @@ void PartyFormState::save()
 QCoro::Task<std::optional<qint64>> PartyFormState::doSave()
 {
     QPointer<PartyFormState> self(this);
-    if (!m_repositories || m_disposed || m_saving || m_loading)
+    if (!repositories() || m_disposed || m_saving || m_loading)
         co_return std::nullopt;
     if (const std::optional<QString> missing = missingNameMessage()) {
-        ZvToasts::instance()->show(*missing, ZvToasts::Warning);
+        toast(*missing, ZvToasts::Warning);
         co_return std::nullopt;
     }
     const SaveTexts texts = saveTexts();
@@ -419,11 +390,11 @@ QCoro::Task<std::optional<qint64>> PartyFormState::doSave()
     if (!self || m_disposed)
         co_return std::nullopt;
     if (check.blocks()) {
-        ZvToasts::instance()->show(texts.duplicateVat, ZvToasts::Error);
+        toast(texts.duplicateVat, ZvToasts::Error);
         co_return std::nullopt;
     }
     if (controller->needsConfirmation()) {
-        ZvToasts::instance()->show(texts.similar, ZvToasts::Warning);
+        toast(texts.similar, ZvToasts::Warning);
         co_return std::nullopt;
     }
     m_saving = true;
@@ -431,14 +402,14 @@ QCoro::Task<std::optional<qint64>> PartyFormState::doSave()
     const QJsonObject body = payload();
     const bool creating = !m_partyId;
     try {
-        Repositories& repositories = *m_repositories;
+        Repositories& repositories = *this->repositories();
         const ApiAck ack = co_await sendRecord(repositories, body);
         if (!self || m_disposed)
             co_return std::nullopt;
         if (!ack.success) {
             m_saving = false;
             Q_EMIT changed();
-            ZvToasts::instance()->show(ack.message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack.message, ZvToasts::Error);
+            toast(ack.message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack.message, ZvToasts::Error);
             co_return std::nullopt;
         }
         const std::optional<qint64> id = ack.id() ? ack.id() : m_partyId;
@@ -447,8 +418,8 @@ QCoro::Task<std::optional<qint64>> PartyFormState::doSave()
         if (!self || m_disposed)
             co_return id;
         // Saving stays on: the page is leaving.
-        ZvToasts::instance()->show(creating ? texts.created : texts.updated, ZvToasts::Success);
-        ContactsNav::go(idPath(id));
+        toast(creating ? texts.created : texts.updated, ZvToasts::Success);
+        go(idPath(id));
         co_return id;
     } catch (const std::exception& failure) {
         if (self && !m_disposed)
@@ -459,7 +430,7 @@ QCoro::Task<std::optional<qint64>> PartyFormState::doSave()
 
 void PartyFormState::back()
 {
-    ContactsNav::back(idPath(m_partyId));
+    go(idPath(m_partyId));
 }
 
 void PartyFormState::dispose()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/demo/demo_handle_registration.h"
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "core/app_session.h"
 #include "data/models/api_ack.h"
 #include "data/models/party_records.h"
@@ -37,13 +37,11 @@ class Repositories;
  * what a VIES answer fills besides. A VIES answer is applied only when it belongs to the latest lookup and the VAT
  * field still holds the number it was asked for.
  */
-class PartyFormState : public QObject {
+class PartyFormState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A party form's state is one of its kinds.")
 
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY inputsChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY inputsChanged)
     /** The demo controller (AppServices.demo) under which the form's tour handle is registered; none: not registered. */
     Q_PROPERTY(QObject* demoController READ demoController WRITE setDemoController NOTIFY inputsChanged)
 
@@ -84,11 +82,6 @@ public:
 
     ~PartyFormState() override;
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories); // for tests
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] QObject* demoController() const;
     void setDemoController(QObject* controller);
 
@@ -198,8 +191,6 @@ protected:
     /** The body of these entries: on a create without the empty texts. */
     [[nodiscard]] QJsonObject bodyOf(const QList<BodyEntry>& entries) const;
 
-    Repositories* m_repositories = nullptr;
-    QPointer<AppSession> m_session;
     bool m_disposed = false;
 
     QString m_vatNumber;
@@ -223,7 +214,6 @@ private:
     void setCountryIdValue(const QVariant& value) { setId(m_countryId, value); }
 
     const PartyKind m_kind;
-    QPointer<RepositoriesHolder> m_repositoriesHolder;
     QPointer<DemoController> m_demoController;
     std::optional<qint64> m_partyId;
 

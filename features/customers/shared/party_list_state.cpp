@@ -143,17 +143,17 @@ bool PartyListPageState::pageHasTags() const
 
 void PartyListPageState::open(qint64 id)
 {
-    Q_EMIT navigationRequested(u"%1/%2"_s.arg(m_route).arg(id));
+    go(u"%1/%2"_s.arg(m_route).arg(id));
 }
 
 void PartyListPageState::edit(qint64 id)
 {
-    Q_EMIT navigationRequested(u"%1/%2/edit"_s.arg(m_route).arg(id));
+    go(u"%1/%2/edit"_s.arg(m_route).arg(id));
 }
 
 void PartyListPageState::create()
 {
-    Q_EMIT navigationRequested(m_route + u"/create"_s);
+    go(m_route + u"/create"_s);
 }
 
 void PartyListPageState::selectActive()
@@ -223,6 +223,13 @@ QCoro::Task<> PartyListPageState::deleteSelectedTask()
     co_await reloadTask();
 }
 
+// ---- exports ----
+
+PartyIoContext PartyListPageState::ioContext()
+{
+    return PartyIoContext { saveDialog(), this, context() ? &context()->toasts() : nullptr };
+}
+
 // ---- import ----
 
 QCoro::Task<> PartyListPageState::importParties(PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers)
@@ -230,8 +237,8 @@ QCoro::Task<> PartyListPageState::importParties(PartyKind kind, QList<Customer> 
     QPointer<PartyListPageState> self(this);
     if (!repos())
         co_return;
-    const std::optional<bool> wrote = co_await showPartyImportModal(
-        PartyImportContext { repos(), session(), saveDialog(), m_openDialog, this }, kind, std::move(customers), std::move(suppliers));
+    const std::optional<bool> wrote
+        = co_await showPartyImportModal(PartyImportContext { context(), saveDialog(), m_openDialog, this }, kind, std::move(customers), std::move(suppliers));
     if (!self || !alive() || wrote != true)
         co_return;
     co_await reloadTask();

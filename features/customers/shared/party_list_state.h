@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/list_page_state.h"
+#include "app/pages/tag_filter.h"
 #include "data/models/api_ack.h"
 #include "data/models/country.h"
 #include "data/models/customer.h"
 #include "data/models/paginated.h"
 #include "data/models/supplier.h"
 #include "data/models/tag.h"
+#include "features/customers/shared/party_export.h"
 #include "features/customers/shared/party_io/party_io.h"
-#include "features/documents/tag_filter.h"
-#include "list_page_state.h"
 
 #include <QDateTime>
 #include <QList>
@@ -98,6 +98,8 @@ protected:
         QString bulkMessage;
     };
 
+    /** What the exports and template downloads of the page use: its save dialog, the page and its toasts. */
+    [[nodiscard]] PartyIoContext ioContext();
     /** Opens the import assistant over the loaded parties; reloads when it wrote. */
     QCoro::Task<> importParties(PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers);
 

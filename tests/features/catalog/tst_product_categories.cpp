@@ -8,8 +8,8 @@
 #include "data/repositories/repositories.h"
 #include "features/catalog/product_categories_state.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -36,14 +36,13 @@ ProductCategory productCategoriesNode(qint64 id, const QString& name, QList<Prod
 }
 
 /** The categories page's state on the stand-in, signed in as the everyday user on their first shop. */
-struct ProductCategoriesFixture : StandInSession {
+struct ProductCategoriesFixture : TestPageContext {
     std::unique_ptr<CategoriesPageState> state = std::make_unique<CategoriesPageState>();
 
     ProductCategoriesFixture(StandInBackend& backend, const QString& prefsPath)
-        : StandInSession(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath, 5000ms)
     {
-        state->setRepositories(&repositories);
-        state->setSession(&session);
+        state->setContext(&context);
     }
     bool settle(const std::function<void()>& action)
     {

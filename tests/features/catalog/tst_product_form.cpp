@@ -3,8 +3,8 @@
 #include "data/repositories/repositories.h"
 #include "features/catalog/product_form_state.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QFile>
@@ -18,18 +18,15 @@ using namespace std::chrono_literals;
 namespace {
 
 /** The product form's state on the stand-in, signed in as the everyday user (whose default shop is 1). */
-struct ProductFormFixture : StandInSession {
+struct ProductFormFixture : TestPageContext {
     std::unique_ptr<ProductFormPageState> state = std::make_unique<ProductFormPageState>();
-    QStringList paths;
 
     ProductFormFixture(StandInBackend& backend, const QString& prefsPath, qint64 id = 0)
-        : StandInSession(backend, prefsPath,
+        : TestPageContext(backend, prefsPath,
             { .timeLimit = 5000ms, .user = QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() }, { u"default_shop_id"_s, 1 } } })
     {
-        state->setRepositories(&repositories);
-        state->setSession(&session);
+        state->setContext(&context);
         state->setProductId(id);
-        QObject::connect(state.get(), &ProductFormPageState::navigationRequested, state.get(), [this](const QString& path) { paths.append(path); });
     }
     void load() { await(state->loadTask()); }
 };
@@ -135,7 +132,7 @@ private Q_SLOTS:
             (QJsonObject { { u"name"_s, u"Reliure"_s }, { u"shop_id"_s, 1 }, { u"sale_price"_s, 12.5 }, { u"reference"_s, u"REL-1"_s }, { u"tax_id"_s, 1 },
                 { u"product_category_id"_s, 3 }, { u"is_active"_s, true }, { u"visible"_s, true }, { u"is_stockable"_s, false } }));
         QCOMPARE(toasts().last().message, u"Produit créé avec succès."_s);
-        QCOMPARE(f.paths, QStringList { u"/products"_s });
+        QCOMPARE(f.locations, QStringList { u"/products"_s });
         QVERIFY(f.state->saving()); // the page is being left
     }
 
@@ -254,7 +251,7 @@ private Q_SLOTS:
         QVERIFY(!puts.first().json().contains(u"description"_s));
         QCOMPARE(puts.first().json().value(u"unit"_s).toString(), u"page"_s);
         QCOMPARE(toasts().last().message, u"Produit mis à jour."_s);
-        QCOMPARE(f.paths, QStringList { u"/products"_s });
+        QCOMPARE(f.locations, QStringList { u"/products"_s });
     }
 
     void modeFollowsTheLoadedProduct_data()
@@ -315,7 +312,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, head);
         QFETCH(qint64, size);
         QFETCH(QString, refusal);
-        ProductFormPageState state;
+        ProductFormFixture f(m_backend, prefsPath()); // the refusals are toasted through the context
+        ProductFormPageState& state = *f.state;
         const QString earlier = productFormFile(m_dir, u"earlier.png"_s, kProductFormPng, 64);
         QVERIFY(state.chooseImage(QUrl::fromLocalFile(earlier)));
         const bool taken = state.chooseImage(QUrl::fromLocalFile(productFormFile(m_dir, name, head, size)));
@@ -371,7 +369,7 @@ private Q_SLOTS:
         QCOMPARE(shown.at(0).message, u"Produit enregistré, mais l'image n'a pas pu être envoyée (non pris en charge par l'API mobile)."_s);
         QCOMPARE(shown.at(0).type, int(ZvToasts::Warning));
         QCOMPARE(shown.at(1).message, u"Produit mis à jour."_s);
-        QCOMPARE(f.paths, QStringList { u"/products"_s });
+        QCOMPARE(f.locations, QStringList { u"/products"_s });
     }
 
     void loadFailures()
@@ -416,7 +414,7 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
         QVERIFY(!f.state->hasLoadError());
-        QVERIFY(f.paths.isEmpty());
+        QVERIFY(f.locations.isEmpty());
     }
 
     void refusedSave()
@@ -432,7 +430,7 @@ private Q_SLOTS:
         QVERIFY(toasts().last().message.startsWith(u"Erreur serveur (503)"_s));
         QCOMPARE(toasts().last().type, int(ZvToasts::Error));
         QVERIFY(!f.state->saving());
-        QVERIFY(f.paths.isEmpty());
+        QVERIFY(f.locations.isEmpty());
         QCOMPARE(f.state->name(), u"Création de logo"_s); // the inputs keep their values
     }
 };

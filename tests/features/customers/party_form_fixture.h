@@ -1,8 +1,7 @@
 #pragma once
 
 #include "await.h"
-#include "stand_in_session.h"
-#include "ui/components/format/ops_format.h"
+#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonObject>
@@ -16,30 +15,27 @@
 #include <optional>
 
 /**
- * A party form's state (customer or supplier) on the stand-in, signed in as the everyday user, with its toasts and
- * navigations recorded; `setId` gives the state the edited record's id (0: a new one).
+ * A party form's state (customer or supplier) on a test page context over the stand-in, signed in as the everyday
+ * user, with its toasts and navigations (`locations`) recorded; `setId` gives the state the edited record's id (0: a
+ * new one).
  */
-template <typename State, void (State::*setId)(qint64)> struct PartyFormFixture : StandInSession {
+template <typename State, void (State::*setId)(qint64)> struct PartyFormFixture : TestPageContext {
     QObject toastHost;
-    QStringList visited;
     std::unique_ptr<State> state = std::make_unique<State>();
 
     StandInBackend& backend;
 
     PartyFormFixture(StandInBackend& standIn, const QString& prefsPath, qint64 id = 0)
-        : StandInSession(standIn, prefsPath)
+        : TestPageContext(standIn, prefsPath)
         , backend(standIn)
     {
         ZvToasts::instance()->attachHost(&toastHost);
-        setOpsNavigator([this](const QString& location) { visited.append(location); });
-        state->setRepositories(&repositories);
-        state->setSession(&session);
+        state->setContext(&context);
         (state.get()->*setId)(id);
     }
     ~PartyFormFixture()
     {
         state.reset();
-        setOpsNavigator({});
         ZvToasts::instance()->detachHost(&toastHost);
     }
     /** Starts the page; whether its load ended (with or without an error) within five seconds. */

@@ -87,9 +87,8 @@ private:
     std::unique_ptr<CustomerListingViewState> makeState(bool intracom = false)
     {
         auto state = std::make_unique<CustomerListingViewState>();
-        Repositories& repos = m_services->repositories();
-        state->setServices(&repos.customers, &repos.settings, &repos.reference, &m_dialog, &m_services->urlOpener());
-        state->setSession(&m_services->session());
+        state->setContext(&m_services->pageContext());
+        state->setSaveDialog(&m_dialog);
         state->setIntracom(intracom);
         return state;
     }

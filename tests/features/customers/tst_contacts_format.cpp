@@ -1,9 +1,11 @@
+#include "features/customers/customer_form_state.h"
 #include "features/customers/shared/contacts_format.h"
-#include "features/customers/shared/contacts_nav.h"
+#include "features/customers/shared/party_show/party_show_views.h"
 #include "test_env.h"
-#include "ui/components/format/ops_format.h"
+#include "test_page_context.h"
 
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +17,16 @@ Q_DECLARE_METATYPE(ContactsFormatPrefix)
 class TestContactsFormat : public QObject {
     Q_OBJECT
 
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    int m_prefs = 0;
+
+    /** A signed-in page context whose navigation and opened addresses are recorded. */
+    std::unique_ptr<TestPageContext> page() { return std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs))); }
+
 private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_backend.start() > 0); }
+
     void dialTable()
     {
         const QList<DialPrefixRow>& rows = dialPrefixTable();
@@ -153,14 +164,17 @@ private Q_SLOTS:
 
     void navigation()
     {
-        QStringList visited;
-        setOpsNavigator([&visited](const QString& location) { visited.append(location); });
-        ContactsNav::go(u"/customers/4"_s);
-        // Opened directly by its path, the page has nothing to return to: the fallback.
-        ContactsNav::back(u"/customers"_s);
-        setOpsNavigator({});
-        ContactsNav::go(u"/nowhere"_s);
-        QCOMPARE(visited, QStringList({ u"/customers/4"_s, u"/customers"_s }));
+        const std::unique_ptr<TestPageContext> f = page();
+        CustomerFormPageState form;
+        form.setContext(&f->context);
+        form.setCustomerId(4);
+        form.back(); // the customer's page
+        // A new customer's form, opened directly by its path, has nothing to return to: the list.
+        form.setCustomerId(0);
+        form.back();
+        form.setContext(nullptr);
+        form.go(u"/nowhere"_s);
+        QCOMPARE(f->locations, QStringList({ u"/customers/4"_s, u"/customers"_s }));
     }
 
     void contactAddresses_data()
@@ -181,14 +195,13 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        RecordingUrlOpener opener;
-        setOpsServices(&opener, nullptr);
-        const QUrl url = kind == u"mail" ? ContactsNav::mailtoUrl(text) : ContactsNav::telUrl(text);
+        const std::unique_ptr<TestPageContext> f = page();
+        const RecordingUrlOpener& opener = f->opener;
+        const QUrl url = kind == u"mail" ? PartyShowViews::mailtoUrl(text) : PartyShowViews::telUrl(text);
         if (kind == u"mail")
-            ContactsNav::openMail(text);
+            PartyShowViews::openMail(&f->context, text);
         else
-            ContactsNav::openPhone(text);
-        setOpsServices(nullptr, nullptr);
+            PartyShowViews::openPhone(&f->context, text);
         if (expected.isEmpty()) {
             QVERIFY(!url.isValid());
             QVERIFY(opener.opened.isEmpty());
@@ -214,11 +227,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, address);
         QFETCH(bool, opened);
-        RecordingUrlOpener opener;
-        setOpsServices(&opener, nullptr);
-        ContactsNav::openAddress(address);
-        setOpsServices(nullptr, nullptr);
-        QCOMPARE(opener.opened.size(), opened ? 1 : 0);
+        const std::unique_ptr<TestPageContext> f = page();
+        PartyShowViews::openWeb(&f->context, address);
+        QCOMPARE(f->opener.opened.size(), opened ? 1 : 0);
     }
 };
 

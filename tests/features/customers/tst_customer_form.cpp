@@ -132,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(id);
         QCOMPARE(f.lastBody(u"POST"_s, cf::kCustomersPath), body);
         QCOMPARE(f.toasts().last(), u"Client créé avec succès."_s);
-        QCOMPARE(f.visited, QStringList { u"/customers/%1"_s.arg(*id) });
+        QCOMPARE(f.locations, QStringList { u"/customers/%1"_s.arg(*id) });
         QVERIFY(f.state->saving()); // the page is leaving
         m_backend.data().remove(u"customers"_s, *id);
     }
@@ -170,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(await(f.state->doSave()), 101);
         QCOMPARE(m_backend.requestsTo(u"PUT"_s, cf::kCustomersPath + u"/101"_s).size(), 1);
         QCOMPARE(f.toasts().last(), u"Client mis à jour."_s);
-        QCOMPARE(f.visited, QStringList { u"/customers/101"_s });
+        QCOMPARE(f.locations, QStringList { u"/customers/101"_s });
         m_backend.data().update(u"customers"_s, 101, QJsonObject { { u"mobile"_s, QJsonValue::Null }, { u"notify_sms"_s, false } });
     }
 
@@ -329,7 +329,7 @@ private Q_SLOTS:
         m_backend.setFault(u"POST"_s, cf::kCustomersPath, Fault::json(status, answer));
         (void)await(f.state->doSave());
         QCOMPARE(f.toasts().last(), toast);
-        QCOMPARE(f.visited, visited.isEmpty() ? QStringList() : QStringList { visited });
+        QCOMPARE(f.locations, visited.isEmpty() ? QStringList() : QStringList { visited });
         QCOMPARE(f.state->saving(), !visited.isEmpty());
     }
 

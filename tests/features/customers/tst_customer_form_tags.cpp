@@ -106,7 +106,7 @@ private Q_SLOTS:
         const QString customerPath = customerId ? u"/api/mobile/customers/%1"_s.arg(customerId) : u"/api/mobile/customers"_s;
         QCOMPARE(m_backend.requestsTo(customerCall, customerPath).size(), 1);
         QCOMPARE(f.lastToast(), customerId ? u"Client mis à jour."_s : u"Client créé avec succès."_s);
-        QCOMPARE(f.visited, QStringList { u"/customers/%1"_s.arg(*id) });
+        QCOMPARE(f.locations, QStringList { u"/customers/%1"_s.arg(*id) });
         QCOMPARE(tags->dirty(), tagsFail);
 
         // The stand-in back as it was.

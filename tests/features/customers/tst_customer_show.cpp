@@ -270,7 +270,6 @@ private Q_SLOTS:
         QVERIFY(f.open());
         ZvOverlays::instance()->attachHost(&m_overlayHost);
         QSignalSpy finished(f.state.get(), &CustomerShowPageState::deleteFinished);
-        QSignalSpy navigate(f.state.get(), &CustomerShowPageState::navigateRequested);
         f.state->deleteCustomer();
         QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
         ZvOverlays::instance()->openRequests().constFirst()->close(confirm);
@@ -278,9 +277,9 @@ private Q_SLOTS:
         ZvOverlays::instance()->detachHost(&m_overlayHost);
         QCOMPARE(finished.constFirst().constFirst().toBool(), confirm);
         QCOMPARE(m_backend.requestsTo(u"DELETE"_s, customerShowPath(id)).size(), confirm ? 1 : 0);
-        QCOMPARE(navigate.size(), confirm ? 1 : 0);
+        QCOMPARE(f.locations.size(), confirm ? 1 : 0);
         if (confirm)
-            QCOMPARE(navigate.constFirst().constFirst().toString(), u"/customers"_s);
+            QCOMPARE(f.locations.constFirst(), u"/customers"_s);
         m_backend.data().remove(u"customers"_s, id);
     }
 
@@ -294,14 +293,13 @@ private Q_SLOTS:
         ZvToasts::instance()->attachHost(&toastHost);
         ZvOverlays::instance()->attachHost(&m_overlayHost);
         QSignalSpy finished(f.state.get(), &CustomerShowPageState::deleteFinished);
-        QSignalSpy navigate(f.state.get(), &CustomerShowPageState::navigateRequested);
         f.state->deleteCustomer();
         QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
         ZvOverlays::instance()->openRequests().constFirst()->close(true);
         QVERIFY(finished.count() > 0 || finished.wait(5000));
         ZvOverlays::instance()->detachHost(&m_overlayHost);
         QCOMPARE(finished.constFirst().constFirst().toBool(), false);
-        QVERIFY(navigate.isEmpty());
+        QVERIFY(f.locations.isEmpty());
         QTRY_VERIFY(ZvToasts::instance()->toasts()->count() > 0);
         const ZvToastModel::Entry toast = ZvToasts::instance()->toasts()->entries().last();
         ZvToasts::instance()->detachHost(&toastHost);

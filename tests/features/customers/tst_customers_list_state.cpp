@@ -273,17 +273,17 @@ private Q_SLOTS:
             fresh.append(m_backend.data().insert(u"customers"_s, QJsonObject { { u"shop_id"_s, 1 }, { u"name"_s, u"Lot %1"_s.arg(i) } }));
         CustomersListFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        const int toasts = toastCount();
+        const ShownToasts shown;
         await(f.state->deleteSelectedTask());
-        QCOMPARE(lastToast().message, u"Veuillez sélectionner au moins un client."_s);
+        QCOMPARE(shown.entries.last().message, u"Veuillez sélectionner au moins un client."_s);
         QCOMPARE(m_dialogs.opened, 0);
         m_dialogs.answer = true;
         f.state->setSelectedIdList({ fresh.at(0), 101, fresh.at(1), 103, fresh.at(2) });
         m_backend.clearRequests();
         await(f.state->deleteSelectedTask());
         QCOMPARE(m_backend.requestsTo(u"DELETE"_s, kCustomersListPath + u"/101"_s).size(), 1);
-        QCOMPARE(toastCount(), toasts + 1 + 2 + 1); // the warning, one error per refusal, the count
-        QCOMPARE(lastToast().message, u"3/5 clients supprimés."_s);
+        QCOMPARE(shown.count(), 1 + 2 + 1); // the warning, one error per refusal, the count
+        QCOMPARE(shown.entries.last().message, u"3/5 clients supprimés."_s);
         QCOMPARE(f.state->selectionCount(), 0);
         QVERIFY(!m_backend.requestsTo(u"GET"_s, kCustomersListPath).isEmpty()); // reloaded
         for (qint64 id : fresh)

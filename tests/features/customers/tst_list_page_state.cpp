@@ -1,8 +1,9 @@
+#include "app/pages/list_page_state.h"
 #include "await.h"
 #include "core/api_exception.h"
 #include "core/files/save_file.h"
-#include "features/customers/shared/list_page_state.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QFile>
@@ -25,6 +26,8 @@ struct ListProbeRow {
 /** A list kind over plain rows: answers each load with the rows set before it, at once or when released. */
 class ListProbeState : public ListPageRows<ListProbeRow> {
 public:
+    explicit ListProbeState(PageContext* context) { setContext(context); }
+
     QList<ListProbeRow> next;
     bool held = false; // the answer comes 50 ms later
     int fetches = 0;
@@ -110,17 +113,25 @@ class TestListPageState : public QObject {
     Q_OBJECT
 
     QObject m_toastHost;
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    std::unique_ptr<TestPageContext> m_page; // the context every probe state reports through
 
     [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
     [[nodiscard]] static ZvToastModel::Entry lastToast() { return ZvToasts::instance()->toasts()->entries().last(); }
 
 private Q_SLOTS:
-    void initTestCase() { ZvToasts::instance()->attachHost(&m_toastHost); }
+    void initTestCase()
+    {
+        ZvToasts::instance()->attachHost(&m_toastHost);
+        QVERIFY(m_backend.start() > 0);
+        m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs.ini"_s));
+    }
     void cleanupTestCase() { ZvToasts::instance()->detachHost(&m_toastHost); }
 
     void startsWithDefaultsAndOneLoad()
     {
-        ListProbeState state;
+        ListProbeState state(&m_page->context);
         QVERIFY(state.loading());
         state.next = listProbeRows(3);
         QVERIFY(listProbeLoad(state, [&] { state.start(); }));
@@ -161,7 +172,7 @@ private Q_SLOTS:
 
     void emptySortKeepsLoadOrderAndHeaderSortWins()
     {
-        ListProbeState state;
+        ListProbeState state(&m_page->context);
         state.next = { { 2, u"b"_s }, { 1, u"c"_s }, { 3, u"a"_s } };
         QVERIFY(listProbeLoad(state, [&] { state.start(); }));
         QCOMPARE(listProbeIds(state.filtered()), (QList<qint64> { 1, 2, 3 }));
@@ -177,7 +188,7 @@ private Q_SLOTS:
 
     void pagesSliceTheFilteredRows()
     {
-        ListProbeState state;
+        ListProbeState state(&m_page->context);
         state.next = listProbeRows(60);
         QVERIFY(listProbeLoad(state, [&] { state.start(); }));
         state.setPage(3);
@@ -197,7 +208,7 @@ private Q_SLOTS:
 
     void selectionSpansPagesFiltersAndReloads()
     {
-        ListProbeState state;
+        ListProbeState state(&m_page->context);
         state.next = listProbeRows(60);
         QVERIFY(listProbeLoad(state, [&] { state.start(); }));
         state.applyFilterMap({ { u"status"_s, { u"archived"_s } } });
@@ -227,7 +238,7 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         QFETCH(QString, error);
-        ListProbeState state;
+        ListProbeState state(&m_page->context);
         state.next = listProbeRows(4);
         QVERIFY(listProbeLoad(state, [&] { state.start(); }));
         state.setRowSelected(2, true);
@@ -243,7 +254,7 @@ private Q_SLOTS:
 
     void aLateAnswerNeverReplacesANewerOne()
     {
-        ListProbeState state;
+        ListProbeState state(&m_page->context);
         state.next = listProbeRows(2);
         QVERIFY(listProbeLoad(state, [&] { state.start(); }));
         state.held = true;
@@ -262,7 +273,7 @@ private Q_SLOTS:
 
     void deletesOneAtATimeAndCountsSuccesses()
     {
-        ListProbeState state;
+        ListProbeState state(&m_page->context);
         state.next = listProbeRows(3);
         QVERIFY(listProbeLoad(state, [&] { state.start(); }));
         const int toasts = toastCount();
@@ -282,7 +293,7 @@ private Q_SLOTS:
 
     void exportsTheFilteredRowsAsCsv()
     {
-        ListProbeState state;
+        ListProbeState state(&m_page->context);
         ListProbeDialog dialog;
         state.setSaveDialog(&dialog);
         state.next = {};

@@ -1,5 +1,5 @@
-#include "features/customers/shared/list_chrome/filter_dialog_state.h"
-#include "features/customers/shared/list_chrome/list_filters.h"
+#include "app/pages/filter_dialog_state.h"
+#include "app/pages/list_filters.h"
 #include "features/customers/shared/party_cells/party_cells.h"
 #include "test_env.h"
 

@@ -5,8 +5,8 @@
 #include "features/customers/shared/party_import_modal/party_import_body_state.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
-#include "stand_in_session.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -47,18 +47,18 @@ struct ReportSaveDialog final : SaveFileDialog {
 };
 
 /** The import assistant's state on the stand-in, signed in as the first demo user, matched against the shop's customers. */
-struct Fixture : StandInSession {
+struct Fixture : TestPageContext {
     QList<Customer> customers;
     ScriptedOpenDialog openDialog;
     ReportSaveDialog saveDialog;
     std::unique_ptr<PartyImportBodyState> state;
 
     Fixture(StandInBackend& backend, const QString& prefsPath, PartyKind kind = PartyKind::customer)
-        : StandInSession(backend, prefsPath)
+        : TestPageContext(backend, prefsPath)
     {
         customers = await(repositories.customers.list()).items;
-        state = std::make_unique<PartyImportBodyState>(kind, &repositories, customers, QList<Supplier>());
-        state->setSession(&session);
+        state = std::make_unique<PartyImportBodyState>(kind, customers, QList<Supplier>());
+        state->setContext(&context);
         state->setOpenDialog(&openDialog);
         state->setSaveDialog(&saveDialog);
     }
@@ -307,7 +307,7 @@ private Q_SLOTS:
             qPrintable(scene.errors().join(u'\n')));
         tpi::Fixture f(m_backend, m_dir.filePath(u"dialog.ini"_s));
         const auto open = [&f]() {
-            PartyImportContext context { &f.repositories, &f.session, &f.saveDialog, &f.openDialog, {} };
+            PartyImportContext context { &f.context, &f.saveDialog, &f.openDialog, {} };
             return showPartyImportModal(context, PartyKind::customer, f.customers);
         };
         const auto current = []() -> std::pair<ZvOverlayRequest*, PartyImportBodyState*> {

@@ -275,7 +275,7 @@ private Q_SLOTS:
         const QString path = answer.isEmpty() || answer.startsWith(u'/') ? answer : dir.filePath(answer);
         dialog.answer = path;
         QObject page;
-        PartyIoContext context { &dialog, &page };
+        PartyIoContext context { &dialog, &page, ZvToasts::instance() };
         const QList<QVariantList> rows { PartyIo::customerExportRow(pio::customer(1, u"A"_s), {}), PartyIo::customerExportRow(pio::customer(2, u"B"_s), {}) };
         await(PartyExport::exportPartyRows(context, std::nullopt, format, PartyIo::customerExportHeadings(), PartyKind::customer, rows));
         QVERIFY(dialog.askedName.startsWith(u"clients_"_s));
@@ -293,7 +293,8 @@ private Q_SLOTS:
     {
         pio::RecordingSaveDialog dialog;
         QObject page;
-        await(PartyExport::exportPartyRows({ &dialog, &page }, std::nullopt, u"csv"_s, PartyIo::customerExportHeadings(), PartyKind::customer, {}));
+        await(PartyExport::exportPartyRows(
+            { &dialog, &page, ZvToasts::instance() }, std::nullopt, u"csv"_s, PartyIo::customerExportHeadings(), PartyKind::customer, {}));
         QCOMPARE(lastToast(), u"Aucune ligne à exporter."_s);
         QVERIFY(dialog.askedName.isEmpty());
     }

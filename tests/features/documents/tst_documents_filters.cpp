@@ -1,3 +1,4 @@
+#include "app/pages/tag_filter.h"
 #include "await.h"
 #include "core/api_client.h"
 #include "core/platform/prefs.h"
@@ -7,7 +8,6 @@
 #include "features/documents/documents_filter_modal_state.h"
 #include "features/documents/documents_list_state.h"
 #include "features/documents/documents_trash_state.h"
-#include "features/documents/tag_filter.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"

@@ -86,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(body.value(u"country_id"_s).toInteger(), 22);
         QCOMPARE(body.value(u"is_archived"_s), QJsonValue(false));
         QCOMPARE(f.toasts().last(), u"Fournisseur créé avec succès."_s);
-        QCOMPARE(f.visited.last(), u"/suppliers/%1"_s.arg(*id));
+        QCOMPARE(f.locations.last(), u"/suppliers/%1"_s.arg(*id));
         QVERIFY(f.state->saving()); // the page is leaving
         m_backend.data().remove(u"suppliers"_s, *id);
     }
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(!body.contains(u"supplier_code"_s));
         QCOMPARE(body.value(u"peppol_enabled"_s), QJsonValue(true));
         QCOMPARE(f.toasts().last(), u"Fournisseur mis à jour."_s);
-        QCOMPARE(f.visited.last(), u"/suppliers/%1"_s.arg(id));
+        QCOMPARE(f.locations.last(), u"/suppliers/%1"_s.arg(id));
         m_backend.data().remove(u"suppliers"_s, id);
     }
 
@@ -247,7 +247,7 @@ private Q_SLOTS:
         const std::optional<qint64> id = await(f.state->doSave());
         QCOMPARE(f.toasts().last(), toast);
         QCOMPARE(id.has_value(), false);
-        QCOMPARE(f.visited.isEmpty() ? QString() : f.visited.last(), visited);
+        QCOMPARE(f.locations.isEmpty() ? QString() : f.locations.last(), visited);
         QCOMPARE(f.state->saving(), !visited.isEmpty());
         QCOMPARE(f.state->company(), u"Refus unique %1"_s.arg(m_prefs)); // kept for a retry
     }

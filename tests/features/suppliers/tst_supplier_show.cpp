@@ -188,7 +188,6 @@ private Q_SLOTS:
         SupplierShowFixture f(m_backend, prefsPath(), id);
         QVERIFY(f.open());
         ZvOverlays::instance()->attachHost(&m_overlayHost);
-        QSignalSpy navigated(f.state.get(), &SupplierShowPageState::navigateRequested);
         // Declined: nothing is sent.
         f.state->deleteSupplier();
         QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
@@ -198,9 +197,9 @@ private Q_SLOTS:
         f.state->deleteSupplier();
         QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
         ZvOverlays::instance()->openRequests().constFirst()->close(true);
-        QTRY_COMPARE(navigated.size(), 1);
+        QTRY_COMPARE(f.locations.size(), 1);
         ZvOverlays::instance()->detachHost(&m_overlayHost);
-        QCOMPARE(navigated.first().first().toString(), u"/suppliers"_s);
+        QCOMPARE(f.locations.first(), u"/suppliers"_s);
         QCOMPARE(m_backend.requestsTo(u"DELETE"_s, supplierShowPath(id)).size(), 1);
         QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Fournisseur supprimé avec succès."_s);
     }
@@ -229,7 +228,6 @@ private Q_SLOTS:
         m_backend.setFault(u"DELETE"_s, supplierShowPath(id), Fault::json(status, answer));
         const qsizetype toastsBefore = ZvToasts::instance()->toasts()->entries().size();
         ZvOverlays::instance()->attachHost(&m_overlayHost);
-        QSignalSpy navigated(f.state.get(), &SupplierShowPageState::navigateRequested);
         f.state->deleteSupplier();
         QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
         ZvOverlays::instance()->openRequests().constFirst()->close(true);
@@ -243,7 +241,7 @@ private Q_SLOTS:
             QCOMPARE(f.session.state(), SessionState::signedIn);
         }
         QTest::qWait(50);
-        QVERIFY(navigated.isEmpty());
+        QVERIFY(f.locations.isEmpty());
         m_backend.data().remove(u"suppliers"_s, id);
     }
 };

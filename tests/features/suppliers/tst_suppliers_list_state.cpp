@@ -288,12 +288,12 @@ private Q_SLOTS:
         m_backend.setFault(
             u"DELETE"_s, kSuppliersListPath + u"/%1"_s.arg(fresh.at(1)), Fault::json(500, QJsonObject { { u"message"_s, u"Refusé par le serveur."_s } }));
         m_backend.clearRequests();
-        const int toasts = toastCount();
+        const ShownToasts shown;
         await(f.state->deleteSelectedTask());
-        QCOMPARE(toastCount(), toasts + 2);
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().at(toasts).message, u"Refusé par le serveur."_s);
-        QCOMPARE(lastToast().message, u"2 fournisseurs supprimés avec succès."_s);
-        QCOMPARE(lastToast().type, int(ZvToasts::Warning));
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(shown.entries.first().message, u"Refusé par le serveur."_s);
+        QCOMPARE(shown.entries.last().message, u"2 fournisseurs supprimés avec succès."_s);
+        QCOMPARE(shown.entries.last().type, int(ZvToasts::Warning));
         QCOMPARE(f.state->selectionCount(), 0);
         QVERIFY(!m_backend.requestsTo(u"GET"_s, kSuppliersListPath).isEmpty()); // reloaded
         QVERIFY(f.filteredIds().contains(fresh.at(1)));

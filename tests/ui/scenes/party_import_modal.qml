@@ -16,8 +16,7 @@ Rectangle {
 
     PartyImportRunner {
         id: runner
-        repositories: AppServices.repositories
-        session: AppServices.session
+        context: AppServices.pageContext
     }
     ZvOverlayHost { anchors.fill: parent }
     QtObject {

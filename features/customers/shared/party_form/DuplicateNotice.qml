@@ -1,4 +1,5 @@
 import QtQuick
+import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Customers
 
@@ -100,7 +101,7 @@ Item {
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF08E)
-                    action: () => ContactsNav.go(root.primary.path)
+                    action: () => AppServices.pageContext.go(root.primary.path)
                 }
                 ZvButton {
                     objectName: "duplicateNoticeUse"

@@ -39,10 +39,9 @@ QString joinedNonEmpty(const QStringList& parts)
 
 } // namespace
 
-PartyImportBodyState::PartyImportBodyState(PartyKind kind, Repositories* repositories, QList<Customer> customers, QList<Supplier> suppliers, QObject* parent)
-    : QObject(parent)
+PartyImportBodyState::PartyImportBodyState(PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers, QObject* parent)
+    : PageState(parent)
     , m_kind(kind)
-    , m_repositories(repositories)
     , m_customers(std::move(customers))
     , m_suppliers(std::move(suppliers))
 {
@@ -377,7 +376,7 @@ QCoro::Task<> PartyImportBodyState::doAnalyze()
             ImportLookups lookups;
             std::exception_ptr fetchFailure;
             try {
-                lookups.countries = co_await m_repositories->reference.countries();
+                lookups.countries = co_await repositories()->reference.countries();
             } catch (...) {
                 fetchFailure = std::current_exception();
             }
@@ -390,7 +389,7 @@ QCoro::Task<> PartyImportBodyState::doAnalyze()
             if (!supplier()) {
                 fetchFailure = nullptr;
                 try {
-                    lookups.vatReasons = co_await m_repositories->reference.vatReasons();
+                    lookups.vatReasons = co_await repositories()->reference.vatReasons();
                 } catch (...) {
                     fetchFailure = std::current_exception();
                 }
@@ -457,17 +456,8 @@ void PartyImportBodyState::back()
 
 bool PartyImportBodyState::expireOn401(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const ApiException& api) {
-        if (api.statusCode() == 401) {
-            if (m_session)
-                m_session->expire();
-            return true;
-        }
-    } catch (...) {
-    }
-    return false;
+    // The report gives no message only for a 401, after which the session ends; the assistant says the rest itself.
+    return !PageState::report(std::move(error), QString(), PageContext::Report::Quiet).has_value();
 }
 
 QString PartyImportBodyState::apiError(std::exception_ptr error)
@@ -528,8 +518,8 @@ QCoro::Task<> PartyImportBodyState::doRun()
         QStringList notes = row.notices;
         try {
             if (row.action == ImportAction::update) {
-                const ApiAck ack = customers ? co_await m_repositories->customers.update(*row.matchId, row.payload)
-                                             : co_await m_repositories->suppliers.update(*row.matchId, row.payload);
+                const ApiAck ack = customers ? co_await repositories()->customers.update(*row.matchId, row.payload)
+                                             : co_await repositories()->suppliers.update(*row.matchId, row.payload);
                 if (!self)
                     co_return;
                 if (!ack.success)
@@ -537,7 +527,7 @@ QCoro::Task<> PartyImportBodyState::doRun()
                 ++m_updated;
                 addLine(row, zvTr(u"Mise à jour"_s), joinedNonEmpty(QStringList { row.matchName.value_or(QString()) } + notes));
             } else {
-                const ApiAck ack = customers ? co_await m_repositories->customers.create(row.payload) : co_await m_repositories->suppliers.create(row.payload);
+                const ApiAck ack = customers ? co_await repositories()->customers.create(row.payload) : co_await repositories()->suppliers.create(row.payload);
                 if (!self)
                     co_return;
                 if (!ack.success)
@@ -555,9 +545,9 @@ QCoro::Task<> PartyImportBodyState::doRun()
                     std::exception_ptr archiveFailure;
                     try {
                         if (customers)
-                            (void)co_await m_repositories->customers.update(*newId, archive);
+                            (void)co_await repositories()->customers.update(*newId, archive);
                         else
-                            (void)co_await m_repositories->suppliers.update(*newId, archive);
+                            (void)co_await repositories()->suppliers.update(*newId, archive);
                     } catch (...) {
                         archiveFailure = std::current_exception();
                     }
@@ -619,17 +609,18 @@ void PartyImportBodyState::downloadReport()
             (void)co_await saveTextFileImpl(*dialog, text, name);
         } catch (...) {
             if (self && self->onScreen())
-                ZvToasts::instance()->show(zvTr(u"Export impossible."_s), ZvToasts::Error);
+                self->toast(zvTr(u"Export impossible."_s), ZvToasts::Error);
         }
     }(self, dialog, text, name);
 }
 
 void PartyImportBodyState::downloadTemplate(const QString& format)
 {
-    PartyIoContext context;
-    context.saveDialog = m_saveDialog;
-    context.page = this;
-    PartyExport::downloadPartyTemplate(context, m_kind, format);
+    PartyIoContext io;
+    io.saveDialog = m_saveDialog;
+    io.page = this;
+    io.toasts = context() ? &context()->toasts() : nullptr;
+    PartyExport::downloadPartyTemplate(io, m_kind, format);
 }
 
 void PartyImportBodyState::close()
@@ -642,8 +633,10 @@ void PartyImportBodyState::close()
 
 QCoro::Task<std::optional<bool>> showPartyImportModal(PartyImportContext context, PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers)
 {
-    auto* state = new PartyImportBodyState(kind, context.repositories, std::move(customers), std::move(suppliers));
-    state->setSession(context.session);
+    if (!context.pageContext)
+        co_return std::nullopt;
+    auto* state = new PartyImportBodyState(kind, std::move(customers), std::move(suppliers));
+    state->setContext(context.pageContext);
     state->setSaveDialog(context.saveDialog);
     state->setOpenDialog(context.openDialog);
     ZvModalOptions modal;
@@ -653,7 +646,7 @@ QCoro::Task<std::optional<bool>> showPartyImportModal(PartyImportContext context
     modal.title = kind == PartyKind::supplier ? u"Importer des fournisseurs"_s : u"Importer des clients"_s;
     modal.icon = u"fa-solid fa-upload"_s;
     modal.size = ZvModalSize::Lg;
-    ZvModalRequest* request = ZvOverlays::instance()->openModal(modal);
+    ZvModalRequest* request = context.pageContext->overlays().openModal(modal);
     // The state goes with the request, after its layer's leaving animation.
     state->setParent(request);
     state->setRequest(request);

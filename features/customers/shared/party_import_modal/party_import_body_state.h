@@ -2,6 +2,8 @@
 
 #include "ui/components/overlays/zv_file_dialogs.h"
 
+#include "app/pages/page_state.h"
+
 #include "core/files/spreadsheet_reader.h"
 #include "data/models/customer.h"
 #include "data/models/party_records.h"
@@ -24,7 +26,6 @@
 #include <memory>
 #include <optional>
 
-class AppSession;
 class Repositories;
 class SaveFileDialog;
 class ZvOverlayRequest;
@@ -42,7 +43,7 @@ struct ImportReportLine {
  * one row at a time and the report. Built by showPartyImportModal with the parties the list had
  * loaded; nothing of it outlives the dialog.
  */
-class PartyImportBodyState : public QObject {
+class PartyImportBodyState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("opened through showPartyImportModal")
@@ -85,10 +86,10 @@ public:
     /** The largest file read (10 MiB). */
     static constexpr qint64 maxFileBytes = 10485760;
 
-    PartyImportBodyState(PartyKind kind, Repositories* repositories, QList<Customer> customers, QList<Supplier> suppliers, QObject* parent = nullptr);
+    /** Its creator gives it the page context (setContext). */
+    PartyImportBodyState(PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers, QObject* parent = nullptr);
     ~PartyImportBodyState() override;
 
-    void setSession(AppSession* session) { m_session = session; }
     void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
     void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
     /** The dialog that shows this state: closed by `close`, kept open while the import runs. */
@@ -167,14 +168,12 @@ private:
     /** The analysis stopped without an outcome to show (the session ended). */
     void endBusy();
     void addLine(const ImportRow& row, const QString& status, const QString& detail);
-    /** True when the failure was a 401 (the session is then expired). */
+    /** True when the failure was a 401 (the session is then expired through the context's report). */
     bool expireOn401(std::exception_ptr error);
 
     PartyKind m_kind;
-    Repositories* m_repositories;
     QList<Customer> m_customers;
     QList<Supplier> m_suppliers;
-    QPointer<AppSession> m_session;
     SaveFileDialog* m_saveDialog = nullptr;
     OpenFileDialog* m_openDialog = nullptr;
     std::unique_ptr<OpenFileDialog> m_ownOpenDialog;
@@ -203,8 +202,8 @@ private:
 
 /** What the import assistant needs of the page that opens it. */
 struct PartyImportContext {
-    Repositories* repositories = nullptr;
-    AppSession* session = nullptr;
+    /** The opening page's context, handed to the assistant's state. */
+    PageContext* pageContext = nullptr;
     SaveFileDialog* saveDialog = nullptr; // null: the desktop's dialogs
     OpenFileDialog* openDialog = nullptr;
     QPointer<QObject> page;

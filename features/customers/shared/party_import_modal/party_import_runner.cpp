@@ -1,28 +1,11 @@
 #include "party_import_runner.h"
 
-#include "data/repositories/repositories.h"
 #include "features/customers/shared/party_import_modal/party_import_body_state.h"
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
-
-void PartyImportRunner::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    Q_EMIT servicesChanged();
-}
-
-void PartyImportRunner::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT servicesChanged();
-}
 
 void PartyImportRunner::setParties(QList<Customer> customers, QList<Supplier> suppliers)
 {
@@ -34,7 +17,9 @@ PartyImportBodyState* PartyImportRunner::current() const
 {
     if (!m_open)
         return nullptr;
-    for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests()) {
+    if (!context())
+        return nullptr;
+    for (ZvOverlayRequest* request : context()->overlays().openRequests()) {
         if (auto* modal = qobject_cast<ZvModalRequest*>(request)) {
             if (auto* state = qobject_cast<PartyImportBodyState*>(modal->properties().value(u"importState"_s).value<QObject*>()))
                 return state;
@@ -45,12 +30,11 @@ PartyImportBodyState* PartyImportRunner::current() const
 
 void PartyImportRunner::open(const QString& kind)
 {
-    if (!m_holder || m_open)
+    if (!context() || m_open)
         return;
-    PartyImportContext context;
-    context.repositories = &m_holder->repositories();
-    context.session = m_session;
-    context.page = this;
+    PartyImportContext assistant;
+    assistant.pageContext = context();
+    assistant.page = this;
     const PartyKind partyKind = kind == u"supplier"_s ? PartyKind::supplier : PartyKind::customer;
     m_open = true;
     QPointer<PartyImportRunner> self(this);
@@ -62,7 +46,7 @@ void PartyImportRunner::open(const QString& kind)
         self->m_open = false;
         Q_EMIT self->currentChanged();
         Q_EMIT self->finished(answer.value_or(false));
-    }(self, context, partyKind, partyKind == PartyKind::customer ? m_customers : QList<Customer>(),
+    }(self, assistant, partyKind, partyKind == PartyKind::customer ? m_customers : QList<Customer>(),
                                        partyKind == PartyKind::supplier ? m_suppliers : QList<Supplier>());
     Q_EMIT currentChanged();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
-#include "core/app_session.h"
+#include "app/pages/page_state.h"
 #include "data/models/customer.h"
 #include "data/models/supplier.h"
 
@@ -15,23 +14,17 @@ class PartyImportBodyState;
 
 /**
  * Opens the party import assistant from QML: `open("customer")` or `open("supplier")` with the
- * parties the page has loaded; `finished(true)` when the list should reload.
+ * parties the page has loaded; `finished(true)` when the list should reload. The assistant reads the runner's context.
  */
-class PartyImportRunner : public QObject {
+class PartyImportRunner : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY servicesChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY servicesChanged)
     /** The state of the assistant open now; null when none is. */
     Q_PROPERTY(PartyImportBodyState* current READ current NOTIFY currentChanged)
 
 public:
-    using QObject::QObject;
+    using PageState::PageState;
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     [[nodiscard]] PartyImportBodyState* current() const;
 
     /** The parties the assistant matches the file against. */
@@ -40,14 +33,11 @@ public:
     Q_INVOKABLE void open(const QString& kind);
 
 Q_SIGNALS:
-    void servicesChanged();
     void currentChanged();
     /** The assistant closed; true when something was written and the list should reload. */
     void finished(bool reload);
 
 private:
-    QPointer<RepositoriesHolder> m_holder;
-    QPointer<AppSession> m_session;
     QList<Customer> m_customers;
     QList<Supplier> m_suppliers;
     bool m_open = false;

@@ -90,7 +90,7 @@ ZvDataTable {
                 icon: ZvIcons.solid(0xF1C1)
                 tooltip: qsTr("PDF")
                 iconColor: ZvTheme.textFaint
-                action: () => PartyShowViews.openWeb(String(row.shareUrl))
+                action: () => PartyShowViews.openWeb(AppServices.pageContext, String(row.shareUrl))
             }
         }
     }

@@ -150,7 +150,7 @@ ZvCard {
                         icon: ZvIcons.solid(0xF0E0)
                         fontSize: 12
                         bold: false
-                        action: () => PartyShowViews.openMail(root.email)
+                        action: () => PartyShowViews.openMail(AppServices.pageContext, root.email)
                     }
                     ZvLink {
                         objectName: "partyShowPhone"
@@ -159,7 +159,7 @@ ZvCard {
                         icon: ZvIcons.solid(0xF095)
                         fontSize: 12
                         bold: false
-                        action: () => PartyShowViews.openPhone(root.phone)
+                        action: () => PartyShowViews.openPhone(AppServices.pageContext, root.phone)
                     }
                 }
             }

@@ -40,33 +40,11 @@ const PartyDetail& emptyPartyDetail()
 }
 
 PartyShowState::PartyShowState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 
 PartyShowState::~PartyShowState() = default;
-
-void PartyShowState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_repositoriesHolder)
-        return;
-    m_repositoriesHolder = holder;
-    m_repositories = holder ? &holder->repositories() : nullptr;
-    Q_EMIT repositoriesChanged();
-}
-
-void PartyShowState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
-}
-
-void PartyShowState::setSession(AppSession* session)
-{
-    if (session == m_session)
-        return;
-    m_session = session;
-    Q_EMIT sessionChanged();
-}
 
 bool PartyShowState::setPartyId(qint64 id)
 {
@@ -191,12 +169,6 @@ QString PartyShowState::createPath(const QString& documents) const
 
 // ---- loading ----
 
-void PartyShowState::expireSession()
-{
-    if (m_session)
-        (void)m_session->expire();
-}
-
 void PartyShowState::load()
 {
     doLoad();
@@ -217,7 +189,7 @@ QCoro::Task<> PartyShowState::doLoad()
     m_loading = true;
     m_error.reset();
     Q_EMIT loadStateChanged();
-    Repositories* repositories = m_repositories;
+    Repositories* repositories = this->repositories();
     if (!repositories) {
         qCWarning(lcPartyShow) << "the party page has no repositories";
         co_return;
@@ -238,15 +210,10 @@ QCoro::Task<> PartyShowState::doLoad()
     if (!self)
         co_return;
     if (failure) {
-        const ApiFailure read = readApiFailure(failure, connectionMessage());
-        m_error = read.status == 404 ? kind().missing : read.message;
-        if (read.unauthorized()) {
-            // The sign-in page takes over; the page keeps its skeleton.
-            m_error.reset();
-            if (m_session)
-                co_await m_session->expire();
-            co_return;
-        }
+        const std::optional<QString> message = report(failure, connectionMessage(), PageContext::Report::Quiet);
+        if (!message)
+            co_return; // the sign-in page takes over; the page keeps its skeleton
+        m_error = readApiFailure(failure).status == 404 ? kind().missing : *message;
         m_loading = false;
         Q_EMIT loadStateChanged();
         Q_EMIT loaded();
@@ -277,7 +244,7 @@ void PartyShowState::selectTab(int index)
 
 void PartyShowState::loadTransactions()
 {
-    if (m_transactions || m_transactionsRunning || !m_detail || !m_repositories)
+    if (m_transactions || m_transactionsRunning || !m_detail || !repositories())
         return;
     doLoadTransactions();
 }
@@ -288,7 +255,7 @@ QCoro::Task<> PartyShowState::doLoadTransactions()
     m_transactionsRunning = true;
     Q_EMIT transactionsChanged();
     QPointer<PartyShowState> self(this);
-    Repositories* repositories = m_repositories;
+    Repositories* repositories = this->repositories();
     TransactionListOptions options;
     options.perPage = kTransactionsPerPage;
     options.extra = ApiQuery { { kind().idKey, m_id } };
@@ -316,10 +283,8 @@ QCoro::Task<> PartyShowState::doLoadTransactions()
         if (!self)
             co_return;
         m_transactionsRunning = false;
-        if (error.statusCode() == 401) {
-            expireSession();
+        if (!report(std::current_exception(), QString(), PageContext::Report::Quiet))
             co_return;
-        }
         m_transactionsError = error.message();
     } catch (const std::exception&) {
         if (!self)
@@ -334,14 +299,14 @@ QCoro::Task<> PartyShowState::doLoadTransactions()
 
 void PartyShowState::startDeletion()
 {
-    if (m_repositories)
+    if (repositories())
         doDelete();
 }
 
 QCoro::Task<> PartyShowState::doDelete()
 {
     QPointer<PartyShowState> self(this);
-    const Calls requests = calls(*m_repositories);
+    const Calls requests = calls(*repositories());
     const Kind texts = kind();
     ZvConfirmOptions options;
     options.title = texts.deleteTitle;
@@ -349,10 +314,10 @@ QCoro::Task<> PartyShowState::doDelete()
     options.confirmLabel = zvTr(u"Supprimer"_s);
     options.cancelLabel = zvTr(u"Annuler"_s);
     options.danger = true;
-    const std::optional<bool> answer = co_await showZvConfirm(options);
+    const bool confirmed = co_await confirm(std::move(options));
     if (!self)
         co_return;
-    if (answer != std::optional<bool>(true)) {
+    if (!confirmed) {
         deletionEnded(false, false);
         co_return;
     }
@@ -363,16 +328,13 @@ QCoro::Task<> PartyShowState::doDelete()
         // A refusal in a 200 answer (a party that documents name) is a failure, not a deletion.
         if (!ack.success)
             throw ApiException(200, ack.message);
-        ZvToasts::instance()->show(texts.deleted, ZvToasts::Success);
+        toast(texts.deleted, ZvToasts::Success);
         deletionEnded(true, false);
-        Q_EMIT navigateRequested(texts.listPath);
+        go(texts.listPath);
     } catch (const ApiException& error) {
         if (!self)
             co_return;
-        if (error.statusCode() == 401)
-            expireSession();
-        else
-            ZvToasts::instance()->show(error.message().isEmpty() ? zvTr(u"Une erreur inconnue est survenue."_s) : error.message(), ZvToasts::Error);
+        report(std::current_exception(), zvTr(u"Une erreur inconnue est survenue."_s));
         deletionEnded(false, false);
     } catch (const std::exception&) {
         if (!self)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_state.h"
 #include "core/app_session.h"
 #include "data/models/api_ack.h"
 #include "data/models/country.h"
@@ -35,14 +35,11 @@ class Repositories;
  * a 401 on the record expires the session and changes nothing else. The kinds hold the record and say what differs
  * through the hooks below.
  */
-class PartyShowState : public QObject, public QQmlParserStatus {
+class PartyShowState : public PageState, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A party page's state is one of its kinds.")
     Q_INTERFACES(QQmlParserStatus)
-
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
 
     Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
     Q_PROPERTY(QString error READ error NOTIFY loadStateChanged)
@@ -68,12 +65,6 @@ class PartyShowState : public QObject, public QQmlParserStatus {
 
 public:
     ~PartyShowState() override;
-
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_repositoriesHolder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    void setRepositories(Repositories* repositories); // for tests
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
 
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
@@ -111,8 +102,6 @@ public:
     Q_INVOKABLE [[nodiscard]] QString editPath() const;
 
 Q_SIGNALS:
-    void repositoriesChanged();
-    void sessionChanged();
     void loadStateChanged();
     /** The record was set or replaced. */
     void recordChanged();
@@ -122,8 +111,6 @@ Q_SIGNALS:
     void tabChanged();
     /** A load ended, applied or failed; not sent for a dropped answer or a 401. */
     void loaded();
-    /** The page leaves for another location (after a deletion). */
-    void navigateRequested(const QString& path);
 
 protected:
     explicit PartyShowState(QObject* parent = nullptr);
@@ -200,7 +187,6 @@ protected:
     [[nodiscard]] qint64 partyId() const { return m_id; }
     /** Sets the page's id; true when it changed. */
     bool setPartyId(qint64 id);
-    [[nodiscard]] Repositories* repositories() const { return m_repositories; }
     /** The id the page's links name: the page's, unless the kind knows better. */
     [[nodiscard]] virtual qint64 linkId() const { return m_id; }
     /** A new document of the given kind ("invoices") for the party. */
@@ -222,8 +208,6 @@ protected:
         Q_UNUSED(unreachable);
     }
 
-    void expireSession();
-
 private:
     QCoro::Task<> doLoad();
     template <typename Repository> static QCoro::Task<QVariant> showAsVariant(Repository& repository, qint64 id)
@@ -235,9 +219,6 @@ private:
     QCoro::Task<> doLoadTransactions();
     QCoro::Task<> doDelete();
 
-    RepositoriesHolder* m_repositoriesHolder = nullptr;
-    Repositories* m_repositories = nullptr;
-    QPointer<AppSession> m_session;
     qint64 m_id = 0;
     bool m_started = false;
 

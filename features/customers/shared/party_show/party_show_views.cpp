@@ -1,5 +1,5 @@
 #include "party_show_views.h"
-#include "contacts_nav.h"
+#include "app/pages/page_context.h"
 #include "core/i18n.h"
 #include "data/models/party_records.h"
 #include "party_show_formats.h"
@@ -151,27 +151,51 @@ QString PartyShowViews::orDash(const QVariant& value)
     return text.trimmed().isEmpty() ? u"-"_s : text;
 }
 
+namespace {
+
+QUrl contactUrl(const QString& scheme, const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QUrl url;
+    url.setScheme(scheme);
+    // Decoded mode: every character of the text is data, so "?", "#" and "%" are encoded.
+    url.setPath(path, QUrl::DecodedMode);
+    return url;
+}
+
+void openContact(PageContext* context, const QUrl& url)
+{
+    if (context && url.isValid())
+        context->openUrl(QString::fromUtf8(url.toEncoded()));
+}
+
+} // namespace
+
 QUrl PartyShowViews::mailtoUrl(const QString& email)
 {
-    return ContactsNav::mailtoUrl(email);
+    return contactUrl(u"mailto"_s, email.trimmed());
 }
 
 QUrl PartyShowViews::telUrl(const QString& phone)
 {
-    return ContactsNav::telUrl(phone);
+    QString number = phone;
+    number.removeIf([](QChar c) { return c.isSpace(); });
+    return contactUrl(u"tel"_s, number);
 }
 
-void PartyShowViews::openMail(const QString& email)
+void PartyShowViews::openMail(PageContext* context, const QString& email)
 {
-    ContactsNav::openMail(email);
+    openContact(context, mailtoUrl(email));
 }
 
-void PartyShowViews::openPhone(const QString& phone)
+void PartyShowViews::openPhone(PageContext* context, const QString& phone)
 {
-    ContactsNav::openPhone(phone);
+    openContact(context, telUrl(phone));
 }
 
-void PartyShowViews::openWeb(const QString& address)
+void PartyShowViews::openWeb(PageContext* context, const QString& address)
 {
-    ContactsNav::openAddress(address);
+    if (context)
+        context->openUrl(address);
 }

@@ -8,6 +8,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+class PageContext;
+
 /**
  * The arithmetic and texts behind the detail pages' components (header, two columns, statistics row, monthly chart,
  * documents and transactions tables): they show what they are given, and what they compute comes from here.
@@ -58,11 +60,17 @@ public:
     /** A text, or "-" when it is absent or empty. */
     Q_INVOKABLE static QString orDash(const QVariant& value);
 
-    /** "mailto:" and "tel:" addresses built from the raw text, percent-encoded; empty for a blank text. */
+    /**
+     * "mailto:" and the trimmed address, "tel:" and the number without white space, percent-encoded (a "?" or "&" in
+     * the text cannot add headers); invalid for a blank text.
+     */
     [[nodiscard]] static QUrl mailtoUrl(const QString& email);
     [[nodiscard]] static QUrl telUrl(const QString& phone);
-    /** Open an e-mail, a phone number or a web address with the system (only http(s), mailto and tel are handed on). */
-    Q_INVOKABLE static void openMail(const QString& email);
-    Q_INVOKABLE static void openPhone(const QString& phone);
-    Q_INVOKABLE static void openWeb(const QString& address);
+    /**
+     * Open an e-mail, a phone number or a web address with the system through the page's context (only http(s),
+     * mailto and tel are handed on); nothing for a blank text or without a context.
+     */
+    Q_INVOKABLE static void openMail(PageContext* context, const QString& email);
+    Q_INVOKABLE static void openPhone(PageContext* context, const QString& phone);
+    Q_INVOKABLE static void openWeb(PageContext* context, const QString& address);
 };

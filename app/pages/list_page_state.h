@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/app_session.h"
 #include "data/models/api_ack.h"
 #include "data/models/paginated.h"
-#include "list_chrome/list_filters.h"
+#include "list_filters.h"
+#include "page_state.h"
 #include "ui/components/data_table/zv_sort.h"
 
 #include <QJsonObject>
@@ -31,16 +31,16 @@ class SaveFileDialog;
  * The shared state of the paged list pages of parties and products: loads the rows of the search text through its
  * kind, then filters, sorts, pages and selects them in memory. The selection is a set of row ids that outlives paging,
  * searching, filtering and reloading. Every change raises `changed` once, so the page redraws once.
- * Loads carry a generation: the answer of a load that a newer one replaced is dropped.
+ * Loads carry a generation: the answer of a load that a newer one replaced is dropped. Its one input is the page's
+ * context (PageState); the first load starts when the page is complete (or with `start`).
  * Kinds derive from ListPageRows<T>, which holds the rows and maps these index-based hooks onto T.
  */
-class ListPageState : public QObject, public QQmlParserStatus {
+class ListPageState : public PageState, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A list page's state is one of its kinds.")
     Q_INTERFACES(QQmlParserStatus)
 
-    Q_PROPERTY(AppSession* session READ session WRITE setSession NOTIFY sessionChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     /** The message of the last failed load; empty when none (cleared when a load starts). */
     Q_PROPERTY(QString error READ errorText NOTIFY changed)
@@ -72,8 +72,6 @@ public:
     /** Filters from the defaults, then the first load (not awaited). Once. */
     Q_INVOKABLE void start();
 
-    [[nodiscard]] AppSession* session() const { return m_session; }
-    void setSession(AppSession* session);
     /** Where exports are saved (tests give a fake; without one a Qt file dialog). */
     void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
     /** The save dialog a test gave; none: the desktop's. */
@@ -129,8 +127,11 @@ public:
     [[nodiscard]] QVariantList selectedIdList() const;
     void setSelectedIdList(const QVariantList& ids);
 
-    /** The common report of a failed action: 401 ends the session, else an error toast (server message or fallback). */
-    QCoro::Task<> handleError(std::exception_ptr error, QString fallback = QString());
+    /**
+     * The common report of a failed action through the context: 401 ends the session, else an error toast (server
+     * message, else the fallback, else "Une erreur est survenue.").
+     */
+    void handleError(std::exception_ptr error, const QString& fallback = QString());
     /** A danger confirmation with "Supprimer" and "Annuler": whether it was confirmed. */
     QCoro::Task<bool> confirmDeletion(QString title, QString message);
     /** A refusal in a 200 answer (a record that others name) is a failure, not a done write: throws it as one. */
@@ -152,7 +153,6 @@ public:
     [[nodiscard]] QVariantMap defaultFiltersValue() const { return ListFilters::toVariant(defaultFilters()); }
 
 Q_SIGNALS:
-    void sessionChanged();
     /** Any field changed: the page redraws. */
     void changed();
     /** A load ended (rows replaced or error set); not raised for a dropped answer or a 401. */
@@ -178,12 +178,9 @@ protected:
     void switchMode(QString& mode, const QString& value, std::initializer_list<QLatin1StringView> allowed);
     /** Marks the filtered rows stale and raises `changed`. */
     void rebuild();
-    /** Shows a toast while the page is there. */
-    void toast(const QString& message, int type) const;
     [[nodiscard]] bool alive() const { return !m_leaving; }
 
 private:
-    QPointer<AppSession> m_session;
     SaveFileDialog* m_saveDialog = nullptr;
     bool m_started = false;
     bool m_leaving = false;
@@ -195,47 +192,35 @@ private:
     int m_perPage = 25;
     QSet<qint64> m_selected;
     std::optional<ZvSort> m_sort;
-    quint64 m_generation = 0;
     mutable QList<int> m_filtered;
     mutable bool m_filteredStale = true;
 };
 
 class Repositories;
 
-/**
- * A ListPageState whose rows carry tags and that moves through `navigationRequested`: the repositories (from a holder
- * or, in tests, given), the tag side of the page and the tags of its rows.
- */
+/** A ListPageState whose rows carry tags: the tag side of the page (over the context's tags) and the tags of its rows. */
 class TaggedListPageState : public ListPageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A list page's state is one of its kinds.")
 
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
     Q_PROPERTY(TagsAwareState* tagState READ tagState CONSTANT)
 
 public:
-    /** With `activateTags`, the tag side is active while there are repositories. */
+    /** With `activateTags`, the tag side is active once the context is there. */
     explicit TaggedListPageState(TaggableType taggable, bool activateTags = false, QObject* parent = nullptr);
     ~TaggedListPageState() override;
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    /** For tests: the repositories without a holder. */
-    void setRepositories(Repositories* repositories);
     [[nodiscard]] TagsAwareState* tagState() const { return m_tags.get(); }
 
     Q_INVOKABLE QVariantList tagsOfId(qint64 id) const;
     /** Asks the page's tag side for the tags of the rows shown. */
     Q_INVOKABLE void ensurePageTags();
 
-Q_SIGNALS:
-    void repositoriesChanged();
-    /** The page asks the router to go to a path. */
-    void navigationRequested(const QString& path);
-
 protected:
-    [[nodiscard]] Repositories* repos() const { return m_repositories; }
+    /** The tag side follows the context's tags repository; a kind that overrides this calls it. */
+    void contextReady() override;
+    [[nodiscard]] Repositories* repos() const { return repositories(); }
     [[nodiscard]] TagsRepository* tagsRepo() const { return m_tags->tagsRepo(); }
     [[nodiscard]] TaggableType taggable() const { return m_taggable; }
     /** Loads every tag in the background, then redraws; the list does not wait for it. */
@@ -254,8 +239,6 @@ protected:
     virtual void dropLoadedRow(qint64 id) = 0;
 
 private:
-    QPointer<RepositoriesHolder> m_holder;
-    Repositories* m_repositories = nullptr;
     std::unique_ptr<TagsAwareState> m_tags;
     TaggableType m_taggable;
     bool m_activateTags = false;

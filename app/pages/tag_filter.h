@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/services/service_holders.h"
 #include "data/models/tag.h"
 
 #include <QColor>
@@ -16,7 +15,6 @@
 
 #include <optional>
 
-class RepositoriesHolder;
 #include "data/repositories/tags_repository.h"
 
 /** The filter values of a list page: section key → the chosen option values. */
@@ -76,7 +74,6 @@ struct FilterSection {
 class TagsAwareState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositoriesHolder WRITE setRepositoriesHolder NOTIFY repositoriesChanged)
     /** "document", "product", "customer" or "supplier". */
     Q_PROPERTY(QString taggableType READ taggableTypeName WRITE setTaggableTypeName NOTIFY taggableTypeChanged)
     /** The page is on screen: loads are made and changes reported only then. */
@@ -89,9 +86,7 @@ public:
     explicit TagsAwareState(QObject* parent = nullptr);
     ~TagsAwareState() override;
 
-    [[nodiscard]] RepositoriesHolder* repositoriesHolder() const { return m_holder; }
-    void setRepositoriesHolder(RepositoriesHolder* holder);
-    /** For tests and C++ pages: the repository without a holder. */
+    /** The tags repository the side follows (its list page's). */
     void setRepository(TagsRepository* repository);
     [[nodiscard]] TagsRepository* tagsRepo() const { return m_repository; }
     [[nodiscard]] TaggableType taggableType() const { return m_type; }
@@ -108,7 +103,6 @@ public:
     [[nodiscard]] bool loadScheduled() const { return m_scheduled > 0; }
 
 Q_SIGNALS:
-    void repositoriesChanged();
     void taggableTypeChanged();
     void activeChanged();
     void changed();
@@ -119,7 +113,6 @@ private:
     void attach(TagsRepository* repository);
     void tagsChanged();
 
-    QPointer<RepositoriesHolder> m_holder;
     QPointer<TagsRepository> m_repository;
     QList<QMetaObject::Connection> m_connections;
     TaggableType m_type = TaggableType::document;

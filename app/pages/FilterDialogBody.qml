@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Window
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Customers
 
 // The advanced filter dialog's body: the sections' navigation (a row above the pane below 640,
 // else a 190 wide column), the pane of the current section (options with check boxes or radio

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h" // tag_filter.h reads RepositoriesHolder inline
-#include "features/documents/tag_filter.h"
+#include "tag_filter.h"
 
 #include <QColor>
 #include <QDateTime>

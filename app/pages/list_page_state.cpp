@@ -1,6 +1,7 @@
 #include "list_page_state.h"
 
 #include "core/api_exception.h"
+#include "core/app_session.h"
 #include "core/files/csv_writer.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
@@ -13,7 +14,7 @@
 using namespace Qt::StringLiterals;
 
 ListPageState::ListPageState(QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
 {
 }
 
@@ -36,14 +37,6 @@ void ListPageState::start()
     m_filters = ListFilters::copyFilters(defaultFilters());
     rebuild();
     reload();
-}
-
-void ListPageState::setSession(AppSession* session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    Q_EMIT sessionChanged();
 }
 
 ZvSort ListPageState::effectiveSort() const
@@ -134,39 +127,34 @@ void ListPageState::reload()
 
 QCoro::Task<> ListPageState::reloadTask()
 {
-    QPointer<ListPageState> self(this);
-    const quint64 generation = ++m_generation;
+    const Guard load = newGeneration();
     m_loading = true;
     m_error.reset();
     Q_EMIT changed();
     std::function<void()> commit;
-    std::optional<int> status; // of an HTTP failure
-    QString message;
-    bool failed = false;
+    std::exception_ptr failure;
+    QString fallback; // the message of a failure that brings none
     try {
         commit = co_await fetchRows(m_search);
     } catch (const ApiException& error) {
-        failed = true;
-        status = error.statusCode();
-        message = error.message();
+        failure = std::current_exception();
+        fallback = zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, error.statusCode() } });
     } catch (const std::exception&) {
-        failed = true;
+        failure = std::current_exception();
+        fallback = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
     }
-    if (!self || self->m_leaving || generation != m_generation)
+    if (!load || m_leaving)
         co_return;
-    if (failed && status == 401) {
-        // The session ends and the router leaves for the sign-in page: the page stays in its loading state.
-        if (m_session)
-            co_await m_session->expire();
-        co_return;
+    if (failure) {
+        // A 401 ends the session and the router leaves for the sign-in page: the page stays in its loading state.
+        std::optional<QString> message = report(failure, fallback, PageContext::Report::Quiet);
+        if (!message)
+            co_return;
+        m_error = std::move(message);
+    } else {
+        commit();
     }
     m_loading = false;
-    if (!failed)
-        commit();
-    else if (status)
-        m_error = message.isEmpty() ? zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, *status } }) : message;
-    else
-        m_error = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
     rebuild();
     Q_EMIT loaded();
 }
@@ -288,45 +276,21 @@ void ListPageState::switchMode(QString& mode, const QString& value, std::initial
     rebuild();
 }
 
-void ListPageState::toast(const QString& message, int type) const
+void ListPageState::handleError(std::exception_ptr error, const QString& fallback)
 {
     if (!m_leaving)
-        ZvToasts::instance()->show(message, ZvToasts::Type(type));
-}
-
-QCoro::Task<> ListPageState::handleError(std::exception_ptr error, QString fallback)
-{
-    QPointer<ListPageState> self(this);
-    if (fallback.isEmpty())
-        fallback = zvTr(u"Une erreur est survenue."_s);
-    std::optional<int> status;
-    QString message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const ApiException& failure) {
-        status = failure.statusCode();
-        message = failure.message();
-    } catch (...) {
-    }
-    if (status == 401) {
-        if (m_session)
-            co_await m_session->expire();
-        co_return;
-    }
-    if (self)
-        toast(message.isEmpty() ? fallback : message, ZvToasts::Error);
+        report(std::move(error), fallback.isEmpty() ? zvTr(u"Une erreur est survenue."_s) : fallback);
 }
 
 QCoro::Task<bool> ListPageState::confirmDeletion(QString title, QString message)
 {
-    ZvConfirmOptions confirm;
-    confirm.title = std::move(title);
-    confirm.message = std::move(message);
-    confirm.confirmLabel = zvTr(u"Supprimer"_s);
-    confirm.cancelLabel = zvTr(u"Annuler"_s);
-    confirm.danger = true;
-    const std::optional<bool> answer = co_await showZvConfirm(confirm);
-    co_return answer == true;
+    ZvConfirmOptions options;
+    options.title = std::move(title);
+    options.message = std::move(message);
+    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.danger = true;
+    co_return co_await confirm(std::move(options));
 }
 
 void ListPageState::requireSuccess(const ApiAck& ack)
@@ -350,7 +314,7 @@ QCoro::Task<int> ListPageState::deleteSequentially(QList<int> indices, std::func
         if (!self)
             co_return count;
         if (failure)
-            co_await handleError(failure);
+            handleError(failure);
         if (!self)
             co_return count;
     }
@@ -389,7 +353,7 @@ QCoro::Task<> ListPageState::openFilterDialog(QVariantList sections)
 {
     QPointer<ListPageState> self(this);
     ZvModalOptions options;
-    options.content = QUrl(u"qrc:/Orvantis/Customers/FilterDialogBody.qml"_s);
+    options.content = QUrl(u"qrc:/Orvantis/App/FilterDialogBody.qml"_s);
     options.title = zvTr(u"Filtres avancés"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0B0));
     options.size = ZvModalSize::Lg;
@@ -421,18 +385,9 @@ TaggedListPageState::~TaggedListPageState()
     m_tags->setActive(false);
 }
 
-void TaggedListPageState::setRepositoriesHolder(RepositoriesHolder* holder)
+void TaggedListPageState::contextReady()
 {
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    setRepositories(holder ? &holder->repositories() : nullptr);
-    Q_EMIT repositoriesChanged();
-}
-
-void TaggedListPageState::setRepositories(Repositories* repositories)
-{
-    m_repositories = repositories;
+    Repositories* repositories = this->repositories();
     m_tags->setRepository(repositories ? &repositories->tags : nullptr);
     if (m_activateTags)
         m_tags->setActive(repositories != nullptr);
@@ -463,18 +418,19 @@ QCoro::Task<> TaggedListPageState::removeConfirmed(
 {
     QPointer<TaggedListPageState> self(this);
     const bool confirmed = co_await confirmDeletion(std::move(title), std::move(message));
-    if (!self || !confirmed || !m_repositories)
+    Repositories* repositories = this->repositories();
+    if (!self || !confirmed || !repositories)
         co_return;
     std::exception_ptr failure;
     try {
-        requireSuccess(co_await remove(m_repositories, id));
+        requireSuccess(co_await remove(repositories, id));
     } catch (...) {
         failure = std::current_exception();
     }
     if (!self)
         co_return;
     if (failure) {
-        co_await handleError(failure, zvTr(u"Une erreur inconnue est survenue."_s));
+        handleError(failure, zvTr(u"Une erreur inconnue est survenue."_s));
         co_return;
     }
     dropLoadedRow(id);
@@ -483,7 +439,8 @@ QCoro::Task<> TaggedListPageState::removeConfirmed(
 
 void TaggedListPageState::preloadTags()
 {
-    if (!m_repositories)
+    Repositories* repositories = this->repositories();
+    if (!repositories)
         return;
     [](QPointer<TaggedListPageState> self, TagsRepository* tags) -> QCoro::Task<> {
         try {
@@ -493,5 +450,5 @@ void TaggedListPageState::preloadTags()
         }
         if (self)
             self->rebuild();
-    }(this, &m_repositories->tags);
+    }(this, &repositories->tags);
 }

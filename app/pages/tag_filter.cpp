@@ -1,6 +1,5 @@
 #include "tag_filter.h"
 
-#include "app/services/service_holders.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "data/repositories/tags_repository.h"
@@ -74,15 +73,6 @@ TagsAwareState::~TagsAwareState()
 {
     for (const QMetaObject::Connection& connection : std::as_const(m_connections))
         disconnect(connection);
-}
-
-void TagsAwareState::setRepositoriesHolder(RepositoriesHolder* holder)
-{
-    if (holder == m_holder)
-        return;
-    m_holder = holder;
-    Q_EMIT repositoriesChanged();
-    attach(holder ? &holder->repositories().tags : nullptr);
 }
 
 void TagsAwareState::setRepository(TagsRepository* repository)
