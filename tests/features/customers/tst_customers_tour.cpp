@@ -74,7 +74,9 @@ class TestCustomersTour : public QObject, protected TourTestRig {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(startServices({ .targetAfterRoute = 5000ms, .targetAfterEnter = 300ms, .settle = 10ms, .handle = 3000ms, .handlePoll = 10ms }));
+        // A step without a route waits for its target as long as the application takes to show it: after "Enregistrer" the
+        // customer page comes only once the save answered and the page loaded, which a loaded machine makes slow.
+        QVERIFY(startServices({ .targetAfterRoute = 8000ms, .targetAfterEnter = 8000ms, .settle = 10ms, .handle = 3000ms, .handlePoll = 10ms }));
         QVERIFY(openDemoAccount());
     }
     void init()

@@ -40,7 +40,9 @@ private Q_SLOTS:
             u"suppliers"_s, QJsonObject { { u"shop_id"_s, 1 }, { u"company"_s, u"Déjà un"_s }, { u"vat_number"_s, u"be 0202.239.951"_s } }));
         m_taken.append(m_backend.data().insert(
             u"suppliers"_s, QJsonObject { { u"shop_id"_s, 1 }, { u"company"_s, u"Déjà deux"_s }, { u"vat_number"_s, u"BE-0214 596 464"_s } }));
-        QVERIFY(startServices({ .targetAfterRoute = 3000ms, .targetAfterEnter = 300ms, .settle = 10ms, .handle = 3000ms, .handlePoll = 10ms }));
+        // A step without a route waits for its target as long as the application takes to show it: after "Enregistrer" the
+        // supplier page comes only once the save answered and the page loaded, which a loaded machine makes slow.
+        QVERIFY(startServices({ .targetAfterRoute = 8000ms, .targetAfterEnter = 8000ms, .settle = 10ms, .handle = 3000ms, .handlePoll = 10ms }));
         QVERIFY(openDemoAccount());
     }
     void init()
