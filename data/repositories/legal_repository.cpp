@@ -38,6 +38,8 @@ struct FetchRace {
     bool settled = false;
     std::optional<LegalDocument> document;
     std::coroutine_handle<> waiter;
+    // The repository's life: once it is gone, the waiting `best` (a member coroutine of it) is not resumed.
+    std::weak_ptr<int> repository;
 
     void settle(std::optional<LegalDocument> result)
     {
@@ -45,7 +47,8 @@ struct FetchRace {
             return;
         settled = true;
         document = std::move(result);
-        if (const std::coroutine_handle<> handle = std::exchange(waiter, {}))
+        const std::coroutine_handle<> handle = std::exchange(waiter, {});
+        if (handle && !repository.expired())
             handle.resume();
     }
 };
@@ -82,9 +85,11 @@ QCoro::Task<> runFetch(LegalRepository* repository, QString slug, QString locale
  * Starts a fetch and its time limit, outside any coroutine body: the fetch runs on by itself and,
  * past the limit, still fills the cache.
  */
-std::shared_ptr<FetchRace> startFetchRace(LegalRepository* repository, const QString& slug, const QString& locale, std::chrono::milliseconds limit)
+std::shared_ptr<FetchRace> startFetchRace(
+    LegalRepository* repository, std::weak_ptr<int> life, const QString& slug, const QString& locale, std::chrono::milliseconds limit)
 {
     auto race = std::make_shared<FetchRace>();
+    race->repository = std::move(life);
     QTimer::singleShot(limit, [race] { race->settle(std::nullopt); });
     (void)runFetch(repository, slug, locale, race);
     return race;
@@ -175,7 +180,7 @@ QCoro::Task<std::optional<LegalDocument>> LegalRepository::best(QString slug, QS
     if (std::optional<LegalDocument> hit = cached(slug, locale))
         co_return hit;
 
-    const std::shared_ptr<FetchRace> race = startFetchRace(this, slug, locale, m_bestTimeLimit);
+    const std::shared_ptr<FetchRace> race = startFetchRace(this, m_life, slug, locale, m_bestTimeLimit);
     const WaiterGuard guard { race };
     // A named awaiter: GCC 12 mishandles a braced temporary awaiter holding a shared_ptr (one release too many).
     RaceAwaiter awaiter { race };

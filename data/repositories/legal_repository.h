@@ -77,4 +77,6 @@ private:
     // Shared with the fetches in flight, which may finish after a `best` (or the repository) stopped waiting.
     std::shared_ptr<QHash<QString, LegalDocument>> m_cache = std::make_shared<QHash<QString, LegalDocument>>();
     std::chrono::milliseconds m_bestTimeLimit { 6000 };
+    // Expires with the repository: a fetch race that settles later resumes no `best` of a repository gone.
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

@@ -211,6 +211,37 @@ private Q_SLOTS:
         QVERIFY(backend().requests().isEmpty());
     }
 
+    void bestOfARepositoryGoneResumesNothing_data()
+    {
+        QTest::addColumn<int>("limitMs");
+        QTest::addColumn<int>("answerMs");
+        QTest::newRow("the time limit comes first") << 50 << 600;
+        QTest::newRow("the answer comes first") << 3000 << 50;
+    }
+    void bestOfARepositoryGoneResumesNothing()
+    {
+        // The application went (and its repositories with it) while a terms check still waited for the document: neither
+        // the time limit nor the late answer may resume that wait on the repository that is gone.
+        QFETCH(int, limitMs);
+        QFETCH(int, answerMs);
+        legal().setBestTimeLimit(std::chrono::milliseconds(limitMs));
+        backend().setFault(u"GET"_s, publicPath(u"/legal/terms_of_service"_s), Fault::delay(answerMs));
+        bool resumed = false;
+        auto wait = [](LegalRepository* repository, bool* resumed) -> QCoro::Task<> {
+            (void)co_await repository->best(u"terms_of_service"_s, u"fr"_s);
+            *resumed = true;
+        };
+        QCoro::Task<> waiting = wait(m_legal.get(), &resumed);
+        QTRY_VERIFY(!backend().requests().isEmpty());
+        m_legal.reset();
+        QElapsedTimer clock;
+        clock.start();
+        // Past both the limit and the answer, with a margin: nothing came back to the gone repository's wait.
+        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() > std::min(limitMs, answerMs) + 400, 5000);
+        QVERIFY(!resumed);
+        m_legal = std::make_unique<LegalRepository>(m_harness.client(), *m_prefs);
+    }
+
     void bestWithoutAnyCopy()
     {
         backend().stop();
