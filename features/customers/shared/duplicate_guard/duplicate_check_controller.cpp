@@ -3,7 +3,7 @@
 #include <QPointer>
 
 DuplicateCheckController::DuplicateCheckController(std::unique_ptr<DuplicatePartyGuard> guard, PartyKind kind, std::optional<qint64> excludeId, QObject* parent)
-    : QObject(parent)
+    : PageState(parent)
     , m_guard(std::move(guard))
     , m_kind(kind)
     , m_excludeId(excludeId)

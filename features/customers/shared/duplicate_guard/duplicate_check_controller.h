@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/pages/page_state.h"
+
 #include "duplicate_guard.h"
 
 #include <QObject>
@@ -17,7 +19,7 @@
  * e-mail, name or VAT number), keeps the latest result and the user's "create anyway". The last
  * search started wins: an older answer is never stored.
  */
-class DuplicateCheckController : public QObject {
+class DuplicateCheckController : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the party forms")

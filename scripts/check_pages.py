@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Fails when a feature area's code goes around the page foundation or reaches into another area.
+
+Three rules over features/:
+- uses: no global of the composition root or the kit (AppServices::instance(), ZvToasts::instance(),
+  ZvOverlays::instance(), ZvI18n::instance()), no repositories holder, no session setter, and none of the
+  ops helpers that navigate, open addresses or report failures: a page reaches them through its context;
+- states: a QML-visible class named ...State or ...Controller derives from PageState (through any number of
+  bases, templates included);
+- includes: an area includes another area's headers only where they are the shared pieces named below, and the
+  graph of areas that include one another has no cycle.
+
+`--graph` prints the include graph of the areas instead; `--root DIR` checks another tree.
+"""
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+FEATURES = ROOT / "features"
+APP = ROOT / "app"
+
+
+def use_root(root: pathlib.Path):
+    """Checks another tree (the checker's own test)."""
+    global ROOT, FEATURES, APP
+    ROOT, FEATURES, APP = root, root / "features", root / "app"
+
+FORBIDDEN = [
+    (re.compile(r"\bAppServices::instance\(\)"), "AppServices::instance()"),
+    (re.compile(r"\bZvToasts::instance\(\)"), "ZvToasts::instance()"),
+    (re.compile(r"\bZvOverlays::instance\(\)"), "ZvOverlays::instance()"),
+    (re.compile(r"\bZvI18n::instance\(\)"), "ZvI18n::instance()"),
+    (re.compile(r"\bRepositoriesHolder\b"), "a repositories holder"),
+    (re.compile(r"\bsetSession\("), "a session setter"),
+    (re.compile(r"\bops(Go|OpenUrl|ReportError)\("), "an ops helper that navigates, opens or reports"),
+]
+
+# The pieces one area offers the others, by area: path prefixes under features/<area>/.
+SHARED = {
+    "auth": ["auth_strings.h", "auth_phone.h"],  # the sign-in screens' texts and phone field, reused by onboarding
+    "tags": ["tag_selection.h", "tag_picker", "tag_chips", "entity_tags_card", "tag_filter_button", "tag_colors"],
+    "documents": ["documents_type_meta.h", "documents_common.h", "pdf_pages_view", "pdf_zoom_state", "document_file_preview"],
+    "customers": ["shared/"],  # the party form parts, duplicate guard, party import and export, spreadsheet codecs
+    "credits": ["schedule_shared/"],
+    "settings": ["frame/"],
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"features/([a-z_]+)/([^"]+)"')
+CLASS = re.compile(r"^\s*(?:template\s*<([^>]*)>\s*)?(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{]+)\{", re.M | re.S)
+QML_ELEMENT = re.compile(r"\bQML_(?:NAMED_)?ELEMENT\b")
+
+
+def sources(folder: pathlib.Path):
+    for path in sorted(folder.rglob("*")):
+        if path.suffix in (".h", ".cpp") and path.is_file():
+            yield path
+
+
+def strip_comments(text: str) -> str:
+    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
+    return re.sub(r"//[^\n]*", "", text)
+
+
+def check_uses(faults):
+    for path in sources(FEATURES):
+        text = strip_comments(path.read_text(encoding="utf-8"))
+        for number, line in enumerate(text.splitlines(), 1):
+            for pattern, what in FORBIDDEN:
+                if pattern.search(line):
+                    faults.append(f"{path.relative_to(ROOT)}:{number}: uses {what}; a page reaches it through its context")
+
+
+def class_table():
+    """Class name -> (base names, QML-visible, where) over app/ and features/."""
+    table = {}
+    for folder in (APP, FEATURES):
+        for path in sources(folder):
+            if path.suffix != ".h":
+                continue
+            text = strip_comments(path.read_text(encoding="utf-8"))
+            for match in CLASS.finditer(text):
+                parameters, name, bases = match.group(1) or "", match.group(2), match.group(3)
+                # Every identifier among the bases counts, template arguments included (TaggedRows<T, PartyListPageState>),
+                # and so do the defaults of the template's parameters (class Base = ListPageState).
+                defaults = " ".join(re.findall(r"=\s*([\w:<>, ]+)", parameters))
+                names = set(re.findall(r"[A-Za-z_]\w*", bases + " " + defaults)) - {"public", "protected", "private", "virtual", "T", "Base", "class"}
+                body_start = match.end()
+                body = text[body_start : body_start + 600]
+                visible = bool(QML_ELEMENT.search(body.split("\n};")[0]))
+                number = text.count("\n", 0, match.start()) + 1
+                table.setdefault(name, (names, visible, f"{path.relative_to(ROOT)}:{number}"))
+    return table
+
+
+def check_states(faults):
+    table = class_table()
+    memo = {}
+
+    def reaches(name, seen=()):
+        if name == "PageState":
+            return True
+        if name in memo:
+            return memo[name]
+        if name in seen or name not in table:
+            return False
+        result = any(reaches(base, seen + (name,)) for base in table[name][0])
+        memo[name] = result
+        return result
+
+    for name, (_, visible, where) in sorted(table.items()):
+        if not where.startswith("features/") or not visible:
+            continue
+        if name.endswith(("State", "Controller")) and not reaches(name):
+            faults.append(f"{where}: {name} is a page state or controller that does not derive from PageState")
+
+
+def include_graph(faults=None):
+    graph = {}
+    for path in sources(FEATURES):
+        area = path.relative_to(FEATURES).parts[0]
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match or match.group(1) == area:
+                continue
+            target, rest = match.group(1), match.group(2)
+            graph.setdefault(area, set()).add(target)
+            if faults is not None and not any(rest.startswith(prefix) for prefix in SHARED.get(target, [])):
+                faults.append(f"{path.relative_to(ROOT)}:{number}: {area}/ includes {target}/{rest}, which is not one of the pieces {target}/ shares")
+    return graph
+
+
+def check_cycles(graph, faults):
+    state = {}
+    stack = []
+
+    def visit(area):
+        state[area] = "open"
+        stack.append(area)
+        for target in sorted(graph.get(area, ())):
+            if state.get(target) == "open":
+                cycle = stack[stack.index(target) :] + [target]
+                faults.append("features: areas include one another: " + " -> ".join(cycle))
+            elif target not in state:
+                visit(target)
+        stack.pop()
+        state[area] = "done"
+
+    for area in sorted(graph):
+        if area not in state:
+            visit(area)
+
+
+def main() -> int:
+    args = sys.argv[1:]
+    if "--root" in args:
+        use_root(pathlib.Path(args[args.index("--root") + 1]).resolve())
+    if "--graph" in args:
+        for area, targets in sorted(include_graph().items()):
+            print(f"{area} -> {', '.join(sorted(targets))}")
+        return 0
+    faults = []
+    check_uses(faults)
+    check_states(faults)
+    graph = include_graph(faults)
+    check_cycles(graph, faults)
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"check-pages: {len(faults)} fault(s)")
+        return 1
+    print("check-pages: ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""The page foundation's check refuses each way around it: a small tree per case, checked by scripts/check_pages.py."""
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check_pages.py"
+
+BASE = {
+    "app/pages/page_state.h": "class PageState : public QObject {\n    Q_OBJECT\n};\n",
+    "features/customers/customers_list_state.h": (
+        "#include \"app/pages/page_state.h\"\n"
+        "template <class T, class Base = PageState> class Rows : public Base {\n};\n"
+        "class CustomersListPageState : public Rows<int> {\n    Q_OBJECT\n    QML_ELEMENT\n};\n"
+    ),
+    "features/customers/shared/party_form_state.h": "class PartyFormState : public PageState {\n    Q_OBJECT\n    QML_ELEMENT\n};\n",
+    "features/suppliers/suppliers_list_state.cpp": "#include \"features/customers/shared/party_form_state.h\"\n",
+}
+
+
+def run(files):
+    with tempfile.TemporaryDirectory() as folder:
+        root = pathlib.Path(folder)
+        for name, text in files.items():
+            path = root / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text, encoding="utf-8")
+        done = subprocess.run([sys.executable, str(CHECK), "--root", str(root)], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+
+class CheckPagesTest(unittest.TestCase):
+    def test_a_tree_on_the_foundation_passes(self):
+        code, out = run(BASE)
+        self.assertEqual(code, 0, out)
+
+    def test_each_way_around_the_context_is_refused(self):
+        cases = {
+            "composition root": "void f() { AppServices::instance()->session(); }\n",
+            "toasts": "void f() { ZvToasts::instance()->show(m, 1); }\n",
+            "overlays": "void f() { ZvOverlays::instance(); }\n",
+            "language": "void f() { ZvI18n::instance()->code(); }\n",
+            "holder": "RepositoriesHolder* holder = nullptr;\n",
+            "session setter": "void f(S& s) { s.setSession(nullptr); }\n",
+            "ops navigation": "void f() { opsGo(u\"/x\"_s); }\n",
+            "ops address": "void f() { opsOpenUrl(u\"https://x\"_s); }\n",
+            "ops report": "void f() { opsReportError(e); }\n",
+        }
+        for what, text in cases.items():
+            with self.subTest(what):
+                code, out = run({**BASE, "features/customers/customers_list_state.cpp": text})
+                self.assertEqual(code, 1, out)
+                self.assertIn("customers_list_state.cpp:1: uses", out)
+        code, out = run({**BASE, "features/customers/customers_list_state.cpp": "// opsGo(u\"/x\"_s) in a comment is no use\n"})
+        self.assertEqual(code, 0, out)
+
+    def test_a_state_off_the_page_state_is_refused(self):
+        code, out = run({**BASE, "features/tags/tags_page_state.h": "class TagsPageState : public QObject {\n    Q_OBJECT\n    QML_ELEMENT\n};\n"})
+        self.assertEqual(code, 1, out)
+        self.assertIn("TagsPageState is a page state or controller that does not derive from PageState", out)
+
+    def test_private_includes_and_cycles_are_refused(self):
+        code, out = run({**BASE, "features/suppliers/x.cpp": "#include \"features/customers/customers_list_state.h\"\n"})
+        self.assertEqual(code, 1, out)
+        self.assertIn("not one of the pieces customers/ shares", out)
+        code, out = run({**BASE, "features/customers/y.cpp": "#include \"features/suppliers/suppliers_list_state.cpp\"\n"})
+        self.assertEqual(code, 1, out)
+        self.assertIn("areas include one another: customers -> suppliers -> customers", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
