@@ -16,7 +16,7 @@ class QQmlEngine;
 
 /**
  * The composition root's services as QML binds them into page states, the singleton AppServices of
- * Orvantis.App: `AuthLoginState { session: AppServices.session; prefs: AppServices.prefs }`. The
+ * Orvantis.App: a page state binds `context: AppServices.pageContext`. The
  * services that are no QObject come in holders. One face per composition root, owned by it.
  */
 class AppServicesQml : public QObject {

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "app/pages/page_context.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
 #include "core/secure_store.h"
-#include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "test_env.h"
-#include "ui/components/overlays/zv_overlays.h"
-#include "ui/components/overlays/zv_toasts.h"
+#include "test_page_context.h"
 
 #include <QNetworkAccessManager>
 #include <QString>
@@ -32,14 +29,7 @@ struct SignedOutPageContext {
     Repositories repositories { client, prefs };
     RecordingUrlOpener opener;
     QStringList locations;
-    PageContext context { PageContext::Services { .session = session,
-        .repositories = repositories,
-        .prefs = prefs,
-        .urlOpener = opener,
-        .overlays = *ZvOverlays::instance(),
-        .toasts = *ZvToasts::instance(),
-        .i18n = *ZvI18n::instance(),
-        .navigate = [this](const QString& location) { locations.append(location); } } };
+    PageContext context { testPageServices(session, repositories, prefs, opener, locations) };
 
     /** The client keeps its own time limits unless one is given. */
     SignedOutPageContext(QNetworkAccessManager* network, const QString& base, const QString& prefsPath, std::optional<std::chrono::milliseconds> timeLimit)

@@ -11,6 +11,22 @@
 #include <QStringList>
 
 /**
+ * The services of a test page's context: the given session, repositories, preferences and opener, the process's
+ * overlays, toasts and language service, and navigation recorded in `locations` (nothing else moves).
+ */
+inline PageContext::Services testPageServices(AppSession& session, Repositories& repositories, Prefs& prefs, UrlOpener& opener, QStringList& locations)
+{
+    return PageContext::Services { .session = session,
+        .repositories = repositories,
+        .prefs = prefs,
+        .urlOpener = opener,
+        .overlays = *ZvOverlays::instance(),
+        .toasts = *ZvToasts::instance(),
+        .i18n = *ZvI18n::instance(),
+        .navigate = [&locations](const QString& location) { locations.append(location); } };
+}
+
+/**
  * A signed-in page over the stand-in: the session of StandInSession, a recording URL opener, and the page context a
  * state binds, whose navigation is recorded in `locations` (nothing else moves). The kit's overlays and toasts are
  * the process's, so a test's dialog harness answers them and its toasts are read from ZvToasts.
@@ -18,14 +34,7 @@
 struct TestPageContext : StandInSession {
     RecordingUrlOpener opener;
     QStringList locations;
-    PageContext context { PageContext::Services { .session = session,
-        .repositories = repositories,
-        .prefs = prefs,
-        .urlOpener = opener,
-        .overlays = *ZvOverlays::instance(),
-        .toasts = *ZvToasts::instance(),
-        .i18n = *ZvI18n::instance(),
-        .navigate = [this](const QString& location) { locations.append(location); } } };
+    PageContext context { testPageServices(session, repositories, prefs, opener, locations) };
 
     TestPageContext(StandInBackend& backend, const QString& prefsPath, const StandInSessionOptions& options)
         : StandInSession(backend, prefsPath, options)
