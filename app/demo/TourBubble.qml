@@ -138,7 +138,7 @@ Item {
                     icon: ZvIcons.solid(0xf00d) // xmark
                     tooltip: qsTr("Quitter la visite (Échap)")
                     Accessible.name: qsTr("Quitter la visite")
-                    action: () => layer.stopRequested()
+                    onClicked: layer.stopRequested()
                 }
             }
 
@@ -231,7 +231,7 @@ Item {
                     variant: ZvButtonVariant.Ghost
                     size: ZvButtonSize.Sm
                     enabled: !layer.busy
-                    action: () => layer.stopRequested()
+                    onClicked: layer.stopRequested()
                 }
                 // Pushes the group to the right end while both fit on one line.
                 Item {
@@ -269,7 +269,7 @@ Item {
                         variant: ZvButtonVariant.Secondary
                         size: ZvButtonSize.Sm
                         enabled: !layer.busy && layer.stepNumber > 1
-                        action: () => layer.previousRequested()
+                        onClicked: layer.previousRequested()
                     }
                     Item { width: 8; height: 1 }
                     ZvButton {
@@ -280,7 +280,7 @@ Item {
                         size: ZvButtonSize.Sm
                         enabled: !layer.busy
                         Accessible.name: qsTr("Suivant")
-                        action: () => layer.nextRequested()
+                        onClicked: layer.nextRequested()
                     }
                 }
             }

@@ -44,7 +44,7 @@ Item {
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Md
                     icon: "open_in_new"
-                    action: function () {
+                    onClicked: {
                         Ops.openUrl(page.webAddress)
                     }
                 }

@@ -29,7 +29,7 @@ Item {
                 size: ZvButtonSize.Md
                 icon: "fa-solid fa-link"
                 label: "Connecter un compte bancaire"
-                action: () => root.connectRequested()
+                onClicked: root.connectRequested()
             }
         }
     }

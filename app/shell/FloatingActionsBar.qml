@@ -90,20 +90,20 @@ Item {
                 demoTargetId: "shell.globalSearch"
                 icon: "fa-solid fa-magnifying-glass"
                 label: qsTr("Recherche globale")
-                action: () => bar.searchRequested()
+                onClicked: bar.searchRequested()
             }
             BarButton {
                 objectName: "barNotifications"
                 icon: "fa-regular fa-bell"
                 label: qsTr("Notifications")
                 count: bar.unread
-                action: () => bar.notificationsRequested()
+                onClicked: bar.notificationsRequested()
             }
             BarButton {
                 objectName: "barMessages"
                 icon: "fa-regular fa-comment-dots"
                 label: qsTr("Messages")
-                action: () => bar.router.go("/messenger")
+                onClicked: bar.router.go("/messenger")
             }
             Item {
                 width: 9
@@ -119,13 +119,13 @@ Item {
                 objectName: "barAgenda"
                 icon: "fa-regular fa-calendar"
                 label: qsTr("Agenda")
-                action: () => bar.router.go("/calendar")
+                onClicked: bar.router.go("/calendar")
             }
             BarButton {
                 objectName: "barTodo"
                 icon: "fa-solid fa-list-check"
                 label: qsTr("Todo Liste")
-                action: () => bar.router.go("/todo")
+                onClicked: bar.router.go("/todo")
             }
         }
     }
@@ -180,11 +180,12 @@ Item {
         id: button
         property var icon
         property string label
-        property var action: null
         property int count: 0
         property color badgeColor: "#EF4444"
         // The guided tours' target id of the button; empty: none.
         property string demoTargetId
+
+        signal clicked()
 
         width: 44
         height: 40
@@ -245,7 +246,7 @@ Item {
         ZvHover {
             id: hover
             anchors.fill: parent
-            action: button.action
+            onTapped: button.clicked()
         }
         ZvTooltip {
             text: button.label

@@ -30,7 +30,7 @@ Rectangle {
         id: hover
         objectName: "notificationRowHover"
         anchors.fill: parent
-        action: () => card.openRequested()
+        onTapped: card.openRequested()
     }
 
     Item {
@@ -121,7 +121,7 @@ Rectangle {
             iconSize: 11
             icon: "fa-solid fa-check"
             tooltip: "Marquer comme lu"
-            action: () => card.markReadRequested()
+            onClicked: card.markReadRequested()
         }
     }
 }

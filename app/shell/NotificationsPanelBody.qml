@@ -140,7 +140,7 @@ Item {
                         size: 36
                         iconColor: Qt.rgba(1, 1, 1, 0.8)
                         hoverIconColor: "white"
-                        action: () => body.closeRequested()
+                        onClicked: body.closeRequested()
                     }
                 }
 
@@ -172,7 +172,7 @@ Item {
                         ZvHover {
                             id: markAllHover
                             anchors.fill: parent
-                            action: () => body.feed.markAllReadFromUi()
+                            onTapped: body.feed.markAllReadFromUi()
                         }
                     }
                     ZvLink {
@@ -183,7 +183,7 @@ Item {
                         icon: "fa-solid fa-arrow-right"
                         color: "white"
                         fontSize: 12
-                        action: () => {
+                        onClicked: {
                             body.closeRequested();
                             body.router.go("/notifications");
                         }
@@ -211,14 +211,14 @@ Item {
                     objectName: "notificationsFilterAll"
                     label: "Toutes"
                     active: !body.unreadOnly
-                    action: () => body.unreadOnly = false
+                    onClicked: body.unreadOnly = false
                 }
                 FilterChip {
                     objectName: "notificationsFilterUnread"
                     label: "Non lues"
                     active: body.unreadOnly
                     count: body.unread
-                    action: () => body.unreadOnly = true
+                    onClicked: body.unreadOnly = true
                 }
             }
         }
@@ -307,7 +307,7 @@ Item {
             icon: "fa-solid fa-arrows-rotate"
             fontSize: 12
             opacity: body.refreshing ? 0.5 : 1
-            action: () => body.refresh()
+            onClicked: body.refresh()
         }
     }
 
@@ -315,8 +315,9 @@ Item {
         id: chip
         property string label
         property bool active: false
-        property var action: null
         property int count: 0
+
+        signal clicked()
 
         width: chipRow.width + 24
         height: chipRow.height + 12
@@ -349,7 +350,7 @@ Item {
         ZvHover {
             id: chipHover
             anchors.fill: parent
-            action: chip.action
+            onTapped: chip.clicked()
         }
     }
 }

@@ -34,7 +34,7 @@ Item {
             SquareButton {
                 objectName: "bottomNavMenu"
                 icon: "fa-solid fa-bars"
-                action: () => nav.menuRequested()
+                onClicked: nav.menuRequested()
             }
 
             Row {
@@ -48,7 +48,7 @@ Item {
                     icon: "fa-solid fa-gauge"
                     label: "Dashboard"
                     active: ShellUi.bottomNavActive(nav.location, 0)
-                    action: () => nav.router.go("/dashboard")
+                    onClicked: nav.router.go("/dashboard")
                 }
                 NavItem {
                     objectName: "bottomNavDocuments"
@@ -56,7 +56,7 @@ Item {
                     icon: "fa-regular fa-file-lines"
                     label: "Documents"
                     active: ShellUi.bottomNavActive(nav.location, 1)
-                    action: () => nav.router.go("/documents/invoices")
+                    onClicked: nav.router.go("/documents/invoices")
                 }
                 NavItem {
                     objectName: "bottomNavScanner"
@@ -64,7 +64,7 @@ Item {
                     icon: ZvIcons.solid(0xf065)
                     label: "Scanner"
                     active: false
-                    action: () => nav.scannerRequested()
+                    onClicked: nav.scannerRequested()
                 }
             }
 
@@ -99,7 +99,7 @@ Item {
                 SquareButton {
                     objectName: "bottomNavCreate"
                     icon: ZvIcons.solid(0x2b)
-                    action: () => createMenu.open()
+                    onClicked: createMenu.open()
                 }
             }
         }
@@ -108,7 +108,7 @@ Item {
     component SquareButton: Item {
         id: square
         property var icon
-        property var action: null
+        signal clicked()
         width: 48
         height: 48
 
@@ -137,7 +137,7 @@ Item {
         ZvHover {
             id: squareHover
             anchors.fill: parent
-            action: square.action
+            onTapped: square.clicked()
         }
     }
 
@@ -146,7 +146,7 @@ Item {
         property var icon
         property string label
         property bool active: false
-        property var action: null
+        signal clicked()
         readonly property color tint: active ? ZvTheme.accent : ZvTheme.textMuted
         height: 48
 
@@ -167,7 +167,7 @@ Item {
         }
         ZvHover {
             anchors.fill: parent
-            action: item.action
+            onTapped: item.clicked()
         }
     }
 }

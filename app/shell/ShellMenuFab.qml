@@ -23,6 +23,6 @@ Rectangle {
     }
     ZvHover {
         anchors.fill: parent
-        action: () => fab.tapped()
+        onTapped: fab.tapped()
     }
 }

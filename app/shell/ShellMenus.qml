@@ -284,7 +284,7 @@ Item {
                         ZvHover {
                             id: langHover
                             anchors.fill: parent
-                            action: () => menus.controller.shop.setLanguageFromUi(langButton.modelData.code)
+                            onTapped: menus.controller.shop.setLanguageFromUi(langButton.modelData.code)
                         }
                         ZvTooltip {
                             text: langButton.modelData.name

@@ -3,7 +3,7 @@ import Orvantis.Ui
 import Orvantis.App
 
 // The brand row at the top of the sidebar: the logo sliding to the centre as the sidebar
-// collapses, and the wordmark fading out. Tappable (collapse toggle) only when given an action.
+// collapses, and the wordmark fading out. Tappable (collapse toggle) only when tappable.
 Item {
     id: root
     property real progress: 0
@@ -46,7 +46,7 @@ Item {
             objectName: "brandTap"
             anchors.fill: parent
             active: root.tappable
-            action: () => root.tapped()
+            onTapped: root.tapped()
         }
     }
     Rectangle {

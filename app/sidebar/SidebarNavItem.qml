@@ -141,7 +141,7 @@ Item {
             id: tap
             objectName: "navTap"
             anchors.fill: parent
-            action: () => root.tapped()
+            onTapped: root.tapped()
             onHoverChanged: hovering => root.pointerHover(hovering)
         }
     }

@@ -54,7 +54,7 @@ SidebarCollapsible {
             id: tap
             objectName: "sectionHeaderTap"
             anchors.fill: parent
-            action: () => root.tapped()
+            onTapped: root.tapped()
         }
     }
 }

@@ -60,7 +60,7 @@ Item {
         id: tap
         objectName: "shopBlockTap"
         anchors.fill: parent
-        action: function () {
+        onTapped: {
             root.menuRequested(root, root.collapsed, root.collapsed ? 240 : 228)
         }
     }

@@ -71,6 +71,6 @@ Item {
         id: tap
         objectName: "subTap"
         anchors.fill: parent
-        action: () => root.tapped()
+        onTapped: root.tapped()
     }
 }

@@ -131,7 +131,7 @@ Item {
         id: tap
         objectName: "userBlockTap"
         anchors.fill: parent
-        action: function () {
+        onTapped: {
             root.menuRequested(root, root.collapsed, root.collapsed ? 240 : 228)
         }
     }

@@ -155,26 +155,26 @@ private Q_SLOTS:
         QVERIFY(!inside(u"f"_s, u"authFieldError"_s)->isVisible());
     }
 
-    void buttonRunsItsActionOnlyWhenActive_data()
+    void buttonClicksOnlyWhenActive_data()
     {
-        QTest::addColumn<bool>("withAction");
+        QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("loading");
         QTest::addColumn<int>("expectedTaps");
         QTest::addColumn<qreal>("opacity");
         QTest::addColumn<bool>("labelShown");
         QTest::newRow("active") << true << false << 1 << 1.0 << true;
         QTest::newRow("loading") << true << true << 0 << 0.7 << false;
-        QTest::newRow("no action") << false << false << 0 << 0.7 << true;
+        QTest::newRow("not enabled") << false << false << 0 << 0.7 << true;
     }
-    void buttonRunsItsActionOnlyWhenActive()
+    void buttonClicksOnlyWhenActive()
     {
-        QFETCH(bool, withAction);
+        QFETCH(bool, enabled);
         QFETCH(bool, loading);
         QFETCH(int, expectedTaps);
         QFETCH(qreal, opacity);
         QFETCH(bool, labelShown);
         QVERIFY(load("ZvAuthButton { objectName: 'b'; width: 300; label: 'Se connecter'; loading: " + QByteArray(loading ? "true" : "false")
-            + (withAction ? "; action: function () { parent.taps++ }" : "") + " }"));
+            + (enabled ? "" : "; enabled: false") + "; onClicked: parent.taps++ }"));
         QQuickItem* button = item(u"b"_s);
         click(button);
         button->forceActiveFocus();
@@ -187,7 +187,7 @@ private Q_SLOTS:
 
     void buttonBecomesActiveWhenLoadingEnds()
     {
-        QVERIFY(load("ZvAuthButton { objectName: 'b'; width: 300; label: 'Envoyer'; loading: true; action: function () { parent.taps++ } }"));
+        QVERIFY(load("ZvAuthButton { objectName: 'b'; width: 300; label: 'Envoyer'; loading: true; onClicked: parent.taps++ }"));
         QQuickItem* button = item(u"b"_s);
         click(button);
         QCOMPARE(taps(), 0);
@@ -198,7 +198,7 @@ private Q_SLOTS:
 
     void secondaryButtonHasTheGlassLook()
     {
-        QVERIFY(load("ZvAuthButton { objectName: 'b'; width: 300; label: 'Google'; secondary: true; icon: 'fa-brands fa-google'; action: function () {} }"));
+        QVERIFY(load("ZvAuthButton { objectName: 'b'; width: 300; label: 'Google'; secondary: true; icon: 'fa-brands fa-google'; onClicked: {} }"));
         QVERIFY(inside(u"b"_s, u"authButtonGlass"_s)->isVisible());
         QVERIFY(!inside(u"b"_s, u"authButtonGradient"_s)->isVisible());
         QVERIFY(!inside(u"b"_s, u"authButtonShadow"_s)->isVisible());

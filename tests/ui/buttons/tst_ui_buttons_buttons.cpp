@@ -173,7 +173,7 @@ private Q_SLOTS:
         QFETCH(qreal, font);
         QFETCH(qreal, iconSize);
         QVERIFY(load("ZvButton { objectName: 'b'; label: 'Enregistrer'; icon: 'fa-solid fa-check'; size: " + QByteArray::number(size)
-            + "; variant: " + QByteArray::number(variant) + "; action: () => taps++ }"));
+            + "; variant: " + QByteArray::number(variant) + "; onClicked: taps++ }"));
         QQuickItem* b = item(u"b"_s);
         QCOMPARE(b->height(), height);
         auto* label = child<QQuickItem>(u"b"_s, u"zvButtonLabel"_s);
@@ -189,7 +189,7 @@ private Q_SLOTS:
 
     void customPrimaryTurnsIndigoOnHover()
     {
-        QVERIFY(load("ZvButton { objectName: 'b'; label: 'Valider'; color: '#FF10B981'; action: () => taps++ }"));
+        QVERIFY(load("ZvButton { objectName: 'b'; label: 'Valider'; color: '#FF10B981'; onClicked: taps++ }"));
         auto* box = child<QQuickItem>(u"b"_s, u"zvButtonBox"_s);
         QCOMPARE(colorOf(box).rgba(), 0xFF10B981u);
         QTest::mouseMove(&m_scene->window(), centre(item(u"b"_s)));
@@ -200,7 +200,7 @@ private Q_SLOTS:
 
     void tapRunsTheAction()
     {
-        QVERIFY(load("ZvButton { objectName: 'b'; label: 'Valider'; pill: true; action: () => taps++ }"));
+        QVERIFY(load("ZvButton { objectName: 'b'; label: 'Valider'; pill: true; onClicked: taps++ }"));
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, centre(item(u"b"_s)));
         QCOMPARE(taps(), 1);
         QCOMPARE(child<QQuickItem>(u"b"_s, u"zvButtonBox"_s)->property("radius").toReal(), 9999.0);
@@ -209,9 +209,9 @@ private Q_SLOTS:
     void disabledButtonsIgnoreTapsAndDim_data()
     {
         QTest::addColumn<QByteArray>("fields");
-        QTest::newRow("no action") << QByteArray("icon: 'fa-solid fa-check'");
-        QTest::newRow("loading") << QByteArray("icon: 'fa-solid fa-check'; loading: true; action: () => taps++");
-        QTest::newRow("not enabled") << QByteArray("icon: 'fa-solid fa-check'; enabled: false; action: () => taps++");
+        QTest::newRow("not enabled, no handler") << QByteArray("icon: 'fa-solid fa-check'; enabled: false");
+        QTest::newRow("loading") << QByteArray("icon: 'fa-solid fa-check'; loading: true; onClicked: taps++");
+        QTest::newRow("not enabled") << QByteArray("icon: 'fa-solid fa-check'; enabled: false; onClicked: taps++");
     }
     void disabledButtonsIgnoreTapsAndDim()
     {
@@ -235,7 +235,7 @@ private Q_SLOTS:
 
     void linkUnderlinesOnlyWhileHovered()
     {
-        QVERIFY(load("ZvButton { objectName: 'b'; label: 'Voir tout'; variant: ZvButtonVariant.Link; action: () => taps++ }"));
+        QVERIFY(load("ZvButton { objectName: 'b'; label: 'Voir tout'; variant: ZvButtonVariant.Link; onClicked: taps++ }"));
         QQuickItem* b = item(u"b"_s);
         auto* label = child<QQuickItem>(u"b"_s, u"zvButtonLabel"_s);
         QCOMPARE(b->width(), 8 + label->implicitWidth());
@@ -248,7 +248,7 @@ private Q_SLOTS:
 
     void narrowButtonElidesItsLabel()
     {
-        QVERIFY(load("ZvButton { objectName: 'b'; width: 90; label: 'Un libellé beaucoup trop long'; action: () => taps++ }"));
+        QVERIFY(load("ZvButton { objectName: 'b'; width: 90; label: 'Un libellé beaucoup trop long'; onClicked: taps++ }"));
         auto* label = child<QQuickItem>(u"b"_s, u"zvButtonLabel"_s);
         QCOMPARE(label->width(), 90.0 - 32);
         QVERIFY(label->property("truncated").toBool());
@@ -256,7 +256,7 @@ private Q_SLOTS:
 
     void fullWidthTakesTheParentsWidth()
     {
-        QVERIFY(load("Column { width: 400; ZvButton { objectName: 'b'; label: 'Continuer'; fullWidth: true; action: () => taps++ } }"));
+        QVERIFY(load("Column { width: 400; ZvButton { objectName: 'b'; label: 'Continuer'; fullWidth: true; onClicked: taps++ } }"));
         QCOMPARE(item(u"b"_s)->width(), 400.0);
         auto* content = child<QQuickItem>(u"b"_s, u"zvButtonContent"_s);
         QVERIFY(qAbs(content->x() + content->width() / 2 - 200.0) <= 0.5);
@@ -280,7 +280,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, fields);
         QFETCH(qreal, radius);
         QFETCH(qreal, iconSize);
-        QVERIFY(load("ZvIconButton { objectName: 'b'; icon: 'close'; size: " + QByteArray::number(size) + "; action: () => taps++; " + fields + " }"));
+        QVERIFY(load("ZvIconButton { objectName: 'b'; icon: 'close'; size: " + QByteArray::number(size) + "; onClicked: taps++; " + fields + " }"));
         QCOMPARE(item(u"b"_s)->width(), size);
         QCOMPARE(item(u"b"_s)->height(), size);
         QCOMPARE(child<QQuickItem>(u"b"_s, u"zvIconButtonBox"_s)->property("radius").toReal(), radius);
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QFETCH(QColor, restIcon);
         QFETCH(QColor, hoverBackground);
         QFETCH(QColor, hoverIcon);
-        QByteArray button = "ZvIconButton { objectName: 'b'; icon: 'fa-solid fa-pen'; action: () => taps++; " + fields + " }";
+        QByteArray button = "ZvIconButton { objectName: 'b'; icon: 'fa-solid fa-pen'; onClicked: taps++; " + fields + " }";
         if (underStyle)
             button = "ZvIconButtonStyle { hoverBackground: ZvTheme.accentSoft; hoverIconColor: ZvTheme.accent; Row { " + button + " } }";
         QVERIFY(load(button));
@@ -331,7 +331,7 @@ private Q_SLOTS:
 
     void disabledIconButtonKeepsTooltipAndBadge()
     {
-        QVERIFY(load("ZvIconButton { objectName: 'b'; x: 100; y: 100; size: 36; icon: 'close'; tooltip: 'Fermer';"
+        QVERIFY(load("ZvIconButton { objectName: 'b'; x: 100; y: 100; size: 36; icon: 'close'; tooltip: 'Fermer'; enabled: false;"
                      " badge: Rectangle { objectName: 'badge'; width: 16; height: 16; radius: 8; color: '#FFEF4444' } }"));
         QQuickItem* b = item(u"b"_s);
         auto* icon = child<QQuickItem>(u"b"_s, u"zvIconButtonIcon"_s);
@@ -352,9 +352,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!tip->property("visible").toBool());
     }
 
-    void iconButtonTapRunsTheAction()
+    void iconButtonTapEmitsClicked()
     {
-        QVERIFY(load("ZvIconButton { objectName: 'b'; icon: 'close'; action: () => taps++ }"));
+        QVERIFY(load("ZvIconButton { objectName: 'b'; icon: 'close'; onClicked: taps++ }"));
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, centre(item(u"b"_s)));
         QCOMPARE(taps(), 1);
     }

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Two regions side by side (tappable "a", inactive "off") above a mouse area that counts the
-// presses that reach it, and a region without action ("bare") over that area.
+// presses that reach it, and a region without a tap handler ("bare") over that area.
 const QByteArray kScene = R"qml(
 import QtQuick
 import Orvantis.Ui
@@ -26,13 +26,13 @@ Item {
     MouseArea { anchors.fill: parent; onPressed: belowPresses++ }
     ZvHover {
         objectName: "a"; x: 0; y: 0; width: 100; height: 100
-        action: () => taps++
+        onTapped: taps++
         onHoverChanged: (h) => log.push("a:" + h)
     }
     ZvHover {
         objectName: "off"; x: 150; y: 0; width: 100; height: 100
         active: false
-        action: () => taps++
+        onTapped: taps++
         onHoverChanged: (h) => log.push("off:" + h)
     }
     ZvHover { objectName: "bare"; x: 300; y: 0; width: 100; height: 100 }
@@ -73,6 +73,7 @@ private Q_SLOTS:
     {
         ZvHover* a = region(u"a"_s);
         QVERIFY(a);
+        QSignalSpy tapped(a, &ZvHover::tapped);
         QVERIFY(a->tappable());
         QCOMPARE(a->cursor().shape(), Qt::PointingHandCursor);
         moveTo({ 50, 50 });
@@ -83,6 +84,7 @@ private Q_SLOTS:
         QTest::mouseRelease(&m_scene->window(), Qt::LeftButton, {}, { 50, 50 });
         QVERIFY(a->hovered() && !a->pressed());
         QCOMPARE(m_scene->root()->property("taps").toInt(), 1);
+        QCOMPARE(tapped.size(), 1);
         QCOMPARE(m_scene->root()->property("belowPresses").toInt(), 0);
         moveTo({ 390, 190 });
         QVERIFY(!a->hovered());
@@ -114,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(hoveredChanged.size(), 1);
     }
 
-    void regionWithoutActionLetsPressesThrough()
+    void regionWithoutHandlerLetsPressesThrough()
     {
         ZvHover* bare = region(u"bare"_s);
         QVERIFY(!bare->tappable());
@@ -122,6 +124,62 @@ private Q_SLOTS:
         QCOMPARE(m_scene->root()->property("belowPresses").toInt(), 1);
         QVERIFY(!bare->pressed());
         QVERIFY(bare->hovered());
+    }
+
+    // A handler made tappable by a QML Connections object, then by a C++ connection.
+    void tappableFollowsItsTapListeners_data()
+    {
+        QTest::addColumn<bool>("fromQml");
+        QTest::newRow("QML Connections") << true;
+        QTest::newRow("C++ connection") << false;
+    }
+    void tappableFollowsItsTapListeners()
+    {
+        QFETCH(bool, fromQml);
+        ZvHover* bare = region(u"bare"_s);
+        QSignalSpy tappableChanged(bare, &ZvHover::tappableChanged);
+        QVERIFY(!bare->tappable());
+
+        std::unique_ptr<QObject> listener;
+        QMetaObject::Connection connection;
+        int heard = 0;
+        if (fromQml) {
+            QQmlComponent component(&m_scene->engine());
+            component.setData("import QtQuick\nConnections { property int heard: 0; function onTapped() { heard++ } }", QUrl(u"qrc:/tests/Listener.qml"_s));
+            listener.reset(component.createWithInitialProperties({ { u"target"_s, QVariant::fromValue<QObject*>(bare) } }));
+            QVERIFY2(listener, qPrintable(component.errorString()));
+        } else {
+            connection = connect(bare, &ZvHover::tapped, this, [&heard] { ++heard; });
+        }
+        const auto heardCount = [&] { return fromQml ? listener->property("heard").toInt() : heard; };
+
+        QVERIFY(bare->tappable());
+        QCOMPARE(bare->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(tappableChanged.size(), 1);
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, { 350, 50 });
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, { 360, 50 });
+        QCOMPARE(heardCount(), 2);
+        QCOMPARE(m_scene->root()->property("belowPresses").toInt(), 0);
+
+        // Inactive: no tap, the press reaches what lies below.
+        bare->setActive(false);
+        QVERIFY(!bare->tappable());
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, { 350, 50 });
+        QCOMPARE(heardCount(), 2);
+        QCOMPARE(m_scene->root()->property("belowPresses").toInt(), 1);
+        bare->setActive(true);
+        QVERIFY(bare->tappable());
+
+        // The listener goes: back to a bare region.
+        if (fromQml)
+            listener.reset();
+        else
+            disconnect(connection);
+        QTRY_VERIFY(!bare->tappable());
+        QCOMPARE(bare->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(tappableChanged.size(), 4);
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, { 350, 50 });
+        QCOMPARE(m_scene->root()->property("belowPresses").toInt(), 2);
     }
 
     void dragCancelsTheTapButKeepsTheHover()

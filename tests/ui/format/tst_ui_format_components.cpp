@@ -203,7 +203,7 @@ private Q_SLOTS:
         LOAD(s, scene(R"qml(
             Item {
                 property int taps: 0
-                OpsWhitePillButton { objectName: "button"; x: 20; y: 20; label: "Voir les détails"; action: () => parent.taps++ }
+                OpsWhitePillButton { objectName: "button"; x: 20; y: 20; label: "Voir les détails"; onTapped: parent.taps++ }
             })qml"));
         auto* button = qobject_cast<QQuickItem*>(s.find(u"button"_s));
         QVERIFY(button);
@@ -233,7 +233,7 @@ private Q_SLOTS:
                 OpsGradientStatPill {
                     objectName: "pill"; x: 20; y: 20
                     label: "Trésorerie"; value: 1234.5; format: (v) => Ops.money(v)
-                    action: () => parent.taps++
+                    onTapped: parent.taps++
                 }
             })qml"));
         auto* pill = qobject_cast<QQuickItem*>(s.find(u"pill"_s));

@@ -84,7 +84,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("control");
         QTest::addColumn<qreal>("opacity");
         QTest::newRow("switch not enabled: dimmed") << QByteArray("ZvSwitch { objectName: 'x'; value: true; label: 'Sans action'; enabled: false }") << 0.5;
-        QTest::newRow("select card: no hover") << QByteArray("ZvSelectCard { objectName: 'x'; width: 200; title: 'Carte' }") << 1.0;
+        QTest::newRow("select card not tappable: no hover")
+            << QByteArray("ZvSelectCard { objectName: 'x'; width: 200; title: 'Carte'; tappable: false; onClicked: taps++ }") << 1.0;
     }
     void inertControlsIgnoreInput()
     {
@@ -94,6 +95,7 @@ private Q_SLOTS:
         QQuickItem* x = item(u"x"_s);
         hoverOver(x);
         click(x);
+        QCOMPARE(m_ui->taps(), 0);
         QCOMPARE(x->opacity(), opacity);
         QCOMPARE(x->property("value").isValid() ? x->property("value").toBool() : false, x->property("value").isValid());
         if (QQuickItem* frame = item(u"selectCardFrame"_s)) {
@@ -133,7 +135,7 @@ private Q_SLOTS:
         QFETCH(QColor, colour);
         QFETCH(qreal, width);
         QVERIFY(m_ui->load(
-            QByteArray("ZvSelectCard { objectName: 'x'; x: 20; y: 20; width: 200; title: 'Carte'; icon: 'fa-solid fa-store'; action: () => taps++; selected: ")
+            QByteArray("ZvSelectCard { objectName: 'x'; x: 20; y: 20; width: 200; title: 'Carte'; icon: 'fa-solid fa-store'; onClicked: taps++; selected: ")
             + (selected ? "true" : "false") + " }"));
         if (hover)
             hoverOver(item(u"x"_s));

@@ -146,7 +146,7 @@ private Q_SLOTS:
         QFETCH(QColor, base);
         QFETCH(QColor, hovered);
         m_ui->setDark(dark);
-        QVERIFY(m_ui->load("ZvLink { objectName: 'l'; x: 50; y: 50; label: 'Voir tout'; external: true; action: () => taps++; " + colour + " }"));
+        QVERIFY(m_ui->load("ZvLink { objectName: 'l'; x: 50; y: 50; label: 'Voir tout'; external: true; onClicked: taps++; " + colour + " }"));
         QQuickItem* label = item(u"linkLabel"_s);
         QCOMPARE(colorOf(label), base);
         QVERIFY(!label->property("font").value<QFont>().underline());

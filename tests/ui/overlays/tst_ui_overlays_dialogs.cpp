@@ -58,7 +58,7 @@ private:
     {
         return writeQml(name + u".qml"_s,
             "import QtQuick\nimport Orvantis.Ui\nZvButton { objectName: \"" + name.toUtf8() + "\"; label: \"" + label.toUtf8()
-                + "\"; action: function() { ZvOverlay.close(\"" + label.toUtf8() + "\") } }\n");
+                + "\"; onClicked: ZvOverlay.close(\"" + label.toUtf8() + "\") }\n");
     }
 
     static QByteArray heroQml(const QByteArray& fields = {})
@@ -173,7 +173,7 @@ private Q_SLOTS:
 
     void confirmationKeepsHoverHighlightsAndModalsReleaseThem()
     {
-        auto scene = overlayScene(1280, 800, "ZvHover { objectName: \"probe\"; width: 200; height: 100; action: function() {} }");
+        auto scene = overlayScene(1280, 800, "ZvHover { objectName: \"probe\"; width: 200; height: 100; onTapped: {} }");
         auto* probe = qobject_cast<ZvHover*>(findItem(scene->root(), u"probe"_s));
         QVERIFY(probe);
         QTest::mouseMove(&scene->window(), QPoint(50, 50));

@@ -62,7 +62,7 @@ Rectangle {
             ZvAuthButton {
                 Layout.fillWidth: true
                 label: "Se connecter"
-                action: function () {}
+                onClicked: {}
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -72,13 +72,13 @@ Rectangle {
                     secondary: true
                     icon: "fa-brands fa-google"
                     label: "Google"
-                    action: function () {}
+                    onClicked: {}
                 }
                 ZvAuthButton {
                     Layout.fillWidth: true
                     loading: true
                     label: "Envoi"
-                    action: function () {}
+                    onClicked: {}
                 }
             }
         }

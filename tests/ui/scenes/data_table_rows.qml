@@ -45,10 +45,10 @@ Rectangle {
         rowActions: Component {
             Row {
                 spacing: 2
-                ZvIconButton { size: 32; icon: ZvIcons.regular(0xf0e0); action: () => {} }
-                ZvIconButton { size: 32; icon: ZvIcons.regular(0xf06e); action: () => {} }
-                ZvIconButton { size: 32; icon: ZvIcons.solid(0xf019); action: () => {} }
-                ZvIconButton { size: 32; icon: ZvIcons.solid(0xf142); action: () => {} }
+                ZvIconButton { size: 32; icon: ZvIcons.regular(0xf0e0); onClicked: {} }
+                ZvIconButton { size: 32; icon: ZvIcons.regular(0xf06e); onClicked: {} }
+                ZvIconButton { size: 32; icon: ZvIcons.solid(0xf019); onClicked: {} }
+                ZvIconButton { size: 32; icon: ZvIcons.solid(0xf142); onClicked: {} }
             }
         }
         columns: [

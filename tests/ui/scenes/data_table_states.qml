@@ -52,7 +52,7 @@ Rectangle {
             actionsAlwaysVisible: true
             actionsWidth: 56
             rowColor: (row, index) => row.late ? (ZvTheme.isDark ? "#1FF59E0B" : "#FFFFFBEB") : undefined
-            rowActions: Component { ZvIconButton { size: 32; icon: ZvIcons.solid(0xf304); action: () => {} } }
+            rowActions: Component { ZvIconButton { size: 32; icon: ZvIcons.solid(0xf304); onClicked: {} } }
             columns: [
                 ZvColumn { label: "Nom"; sortable: true; cell: Component { ZvCellText { text: row.name } } },
                 ZvColumn { label: "Email"; flex: 2; cell: Component { ZvCellText { text: row.email } } }

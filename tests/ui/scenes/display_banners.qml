@@ -23,7 +23,7 @@ Rectangle {
         label: "Ajouter"
         size: ZvButtonSize.Sm
         variant: ZvButtonVariant.Secondary
-        action: () => {}
+        onClicked: {}
     }
 
     Column {

@@ -82,8 +82,8 @@ Rectangle {
                 footer: Component {
                     RowLayout {
                         Item { Layout.fillWidth: true }
-                        ZvButton { label: "Annuler"; variant: ZvButtonVariant.Ghost; size: ZvButtonSize.Sm; action: () => {} }
-                        ZvButton { label: "Enregistrer"; size: ZvButtonSize.Sm; action: () => {} }
+                        ZvButton { label: "Annuler"; variant: ZvButtonVariant.Ghost; size: ZvButtonSize.Sm; onClicked: {} }
+                        ZvButton { label: "Enregistrer"; size: ZvButtonSize.Sm; onClicked: {} }
                     }
                 }
                 Body {}

@@ -85,7 +85,7 @@ Rectangle {
                 title: "Sélectionnez une conversation"
                 message: "Choisissez une conversation pour commencer à discuter"
                 action: Component {
-                    ZvButton { label: "Nouvelle conversation"; icon: "add"; action: () => {} }
+                    ZvButton { label: "Nouvelle conversation"; icon: "add"; onClicked: {} }
                 }
             }
         }

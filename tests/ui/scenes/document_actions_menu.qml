@@ -34,7 +34,7 @@ Rectangle {
             opener.shown = true;
             const button = scene.find(page, "documentPreviewOptions");
             if (button)
-                button.action();
+                button.clicked();
         }
     }
 }

@@ -33,7 +33,7 @@ Rectangle {
             opener.shown = true;
             const button = scene.find(page, "actionMenuButton") || scene.find(page, "cardMenuButton");
             if (button)
-                button.action();
+                button.clicked();
         }
     }
 }

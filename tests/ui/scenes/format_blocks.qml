@@ -63,11 +63,11 @@ Rectangle {
                         label: "Trésorerie"
                         value: 48250.75
                         format: (v) => Ops.money(v)
-                        action: () => {}
+                        onTapped: {}
                     }
                     OpsWhitePillButton {
                         label: "Voir les transactions"
-                        action: () => {}
+                        onTapped: {}
                     }
                 }
             }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Orvantis.Ui
 
 // Form controls driven by the scene's own values: check boxes (tristate, mixed, disabled), switches
-// (small, large, coloured, disabled), radios, select cards (column and row, disabled, no action),
+// (small, large, coloured, disabled), radios, select cards (column and row, disabled, not tappable),
 // field labels, a text field with an error and a text area; captions, a divider and the network mark.
 Rectangle {
     id: root
@@ -60,13 +60,13 @@ Rectangle {
             spacing: 12
             Row {
                 spacing: 12
-                ZvSelectCard { width: 150; selected: root.card === 0; action: () => root.card = 0; icon: "fa-solid fa-store"; title: "Boutique"; description: "Vente au comptoir" }
-                ZvSelectCard { width: 150; selected: root.card === 1; action: () => root.card = 1; icon: "fa-solid fa-globe"; title: "En ligne"; description: "Site marchand" }
+                ZvSelectCard { width: 150; selected: root.card === 0; onClicked: root.card = 0; icon: "fa-solid fa-store"; title: "Boutique"; description: "Vente au comptoir" }
+                ZvSelectCard { width: 150; selected: root.card === 1; onClicked: root.card = 1; icon: "fa-solid fa-globe"; title: "En ligne"; description: "Site marchand" }
             }
-            ZvSelectCard { width: Math.min(parent.width, 340); horizontal: true; selected: true; action: () => {}; icon: "fa-solid fa-building"; title: "Société"; description: "Numéro d'entreprise et TVA" }
-            ZvSelectCard { width: Math.min(parent.width, 340); horizontal: true; icon: "fa-solid fa-user"; title: "Indépendant, sans action"; description: "Ne réagit pas" }
-            ZvSelectCard { width: Math.min(parent.width, 340); horizontal: true; enabled: false; action: () => {}; icon: "fa-solid fa-lock"; title: "Désactivée" }
-            ZvFieldLabel { width: Math.min(parent.width, 340); text: "Adresse e-mail"; required: true; trailing: Component { ZvLink { label: "Aide"; fontSize: 12; action: () => {} } } }
+            ZvSelectCard { width: Math.min(parent.width, 340); horizontal: true; selected: true; icon: "fa-solid fa-building"; title: "Société"; description: "Numéro d'entreprise et TVA" }
+            ZvSelectCard { width: Math.min(parent.width, 340); horizontal: true; tappable: false; icon: "fa-solid fa-user"; title: "Indépendant, sans action"; description: "Ne réagit pas" }
+            ZvSelectCard { width: Math.min(parent.width, 340); horizontal: true; enabled: false; icon: "fa-solid fa-lock"; title: "Désactivée" }
+            ZvFieldLabel { width: Math.min(parent.width, 340); text: "Adresse e-mail"; required: true; trailing: Component { ZvLink { label: "Aide"; fontSize: 12; onClicked: {} } } }
             ZvTextField { width: Math.min(parent.width, 340); label: "Numéro de TVA"; required: true; placeholder: "BE0123456789"; errorText: "Numéro de TVA invalide" }
             ZvTextField { width: Math.min(parent.width, 340); label: "Référence"; placeholder: "Facultatif"; helperText: "Visible par le client" }
             ZvTextArea { width: Math.min(parent.width, 340); label: "Remarque"; text: root.note; onChanged: t => root.note = t; maxLength: 200 }

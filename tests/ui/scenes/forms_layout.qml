@@ -62,7 +62,7 @@ Rectangle {
                 title: "Informations de l'entreprise"
                 subtitle: "Ces données apparaissent sur vos factures"
                 icon: "fa-solid fa-building"
-                action: Component { ZvButton { label: "Enregistrer"; size: ZvButtonSize.Sm; action: function () {} } }
+                action: Component { ZvButton { label: "Enregistrer"; size: ZvButtonSize.Sm; onClicked: {} } }
             }
             ZvFormGrid {
                 width: parent.width

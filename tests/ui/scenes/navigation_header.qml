@@ -8,7 +8,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 48
     color: ZvTheme.pageBg
 
-    component Act: ZvButton { variant: ZvButtonVariant.Secondary; action: () => {} }
+    component Act: ZvButton { variant: ZvButtonVariant.Secondary; onClicked: {} }
 
     Column {
         id: column
@@ -25,7 +25,7 @@ Rectangle {
             badge: Component { ZvBadge { text: "Peppol"; variant: ZvBadgeVariant.Indigo } }
             actions: [
                 Component { Act { label: "Exporter"; icon: "fa-solid fa-download" } },
-                Component { ZvButton { label: "Nouvelle facture"; icon: "fa-solid fa-plus"; action: () => {} } }
+                Component { ZvButton { label: "Nouvelle facture"; icon: "fa-solid fa-plus"; onClicked: {} } }
             ]
             bottomComponent: Component {
                 Row {

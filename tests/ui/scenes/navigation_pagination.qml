@@ -52,5 +52,5 @@ Rectangle {
 
     Component { id: search; ZvSearchBar { implicitWidth: 170; height: 38; placeholder: "Rechercher..." } }
     Component { id: chips; ZvChipGroup { options: [{ value: 0, label: "Toutes" }, { value: 1, label: "Payées" }, { value: 2, label: "En retard" }]; selected: 0 } }
-    Component { id: action; ZvButton { label: "Nouvelle facture"; icon: "fa-solid fa-plus"; variant: ZvButtonVariant.Primary; action: () => {} } }
+    Component { id: action; ZvButton { label: "Nouvelle facture"; icon: "fa-solid fa-plus"; variant: ZvButtonVariant.Primary; onClicked: {} } }
 }

@@ -55,9 +55,9 @@ Rectangle {
             ZvSpinner { size: 28; color: "#FF059669"; strokeWidth: 3 }
             ZvKbd { text: "Ctrl+K" }
             ZvKbd { text: "Échap" }
-            ZvLink { label: "Voir tout"; action: () => {} }
-            ZvLink { label: "Centre d'aide"; icon: "fa-solid fa-circle-question"; external: true; fontSize: 12; action: () => {} }
-            ZvLink { label: "Supprimer"; color: "#FFDC2626"; bold: false; action: () => {} }
+            ZvLink { label: "Voir tout"; onClicked: {} }
+            ZvLink { label: "Centre d'aide"; icon: "fa-solid fa-circle-question"; external: true; fontSize: 12; onClicked: {} }
+            ZvLink { label: "Supprimer"; color: "#FFDC2626"; bold: false; onClicked: {} }
         }
         Rectangle {
             width: parent.width

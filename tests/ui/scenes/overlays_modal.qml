@@ -37,11 +37,11 @@ Rectangle {
     }
     Component {
         id: cancel
-        ZvButton { label: "Annuler"; variant: ZvButtonVariant.Secondary; action: function () { ZvOverlay.dismiss() } }
+        ZvButton { label: "Annuler"; variant: ZvButtonVariant.Secondary; onClicked: { ZvOverlay.dismiss() } }
     }
     Component {
         id: save
-        ZvButton { label: "Enregistrer"; action: function () { ZvOverlay.close(true) } }
+        ZvButton { label: "Enregistrer"; onClicked: { ZvOverlay.close(true) } }
     }
 
     Timer {

@@ -25,7 +25,7 @@ Rectangle {
             ZvMenuDivider {},
             ZvMenuItem { label: "Supprimer"; icon: "fa-solid fa-trash"; danger: true }
         ]
-        ZvButton { label: "Exporter"; variant: ZvButtonVariant.Outline; trailingIcon: "fa-solid fa-chevron-down"; action: function () { top.open() } }
+        ZvButton { label: "Exporter"; variant: ZvButtonVariant.Outline; trailingIcon: "fa-solid fa-chevron-down"; onClicked: { top.open() } }
     }
 
     ZvDropdownMenu {
@@ -39,7 +39,7 @@ Rectangle {
             ZvMenuItem { label: "Dupliquer"; icon: "fa-solid fa-clone" },
             ZvMenuItem { label: "Supprimer"; icon: "fa-solid fa-trash"; danger: true }
         ]
-        ZvButton { label: "Actions"; variant: ZvButtonVariant.Secondary; action: function () { bottom.open() } }
+        ZvButton { label: "Actions"; variant: ZvButtonVariant.Secondary; onClicked: { bottom.open() } }
     }
 
     ZvOverlayHost { anchors.fill: parent }

@@ -31,11 +31,11 @@ Rectangle {
     }
     Component {
         id: reset
-        ZvButton { label: "Réinitialiser"; variant: ZvButtonVariant.Secondary; fullWidth: true; action: function () { ZvOverlay.dismiss() } }
+        ZvButton { label: "Réinitialiser"; variant: ZvButtonVariant.Secondary; fullWidth: true; onClicked: { ZvOverlay.dismiss() } }
     }
     Component {
         id: apply
-        ZvButton { label: "Appliquer"; fullWidth: true; action: function () { ZvOverlay.close(true) } }
+        ZvButton { label: "Appliquer"; fullWidth: true; onClicked: { ZvOverlay.close(true) } }
     }
 
     Timer {

@@ -123,7 +123,7 @@ FocusScope {
         anchors.fill: parent
         active: !root.locked
         cursorShape: root.locked ? Qt.ArrowCursor : -1
-        action: function () {
+        onTapped: {
             root.forceActiveFocus(Qt.MouseFocusReason);
             root.toggle();
         }

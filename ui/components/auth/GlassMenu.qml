@@ -155,7 +155,7 @@ Rectangle {
                 ZvHover {
                     id: rowHover
                     anchors.fill: parent
-                    action: function () { root.picked(row.entry.value); }
+                    onTapped: { root.picked(row.entry.value); }
                 }
             }
         }

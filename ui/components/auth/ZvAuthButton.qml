@@ -2,23 +2,24 @@ import QtQuick
 import Orvantis.Ui
 
 // The button of the signed-out screens, 48 high: a violet-to-indigo gradient with a soft indigo
-// shadow, or (secondary) a glass look. It is active when it has an action and is not loading; only
-// then does a tap (or Enter / Space with the focus) run the action. While loading it shows only a
+// shadow, or (secondary) a glass look. It is active when enabled and not loading; only then does
+// a tap (or Enter / Space with the focus) emit clicked(). While loading it shows only a
 // spinner. Inactive, the whole button is at 0.7 opacity. The label is a French source text.
 Item {
     id: root
 
     property string label
-    property var action: null
     property bool loading: false
     property var icon: null
     property bool secondary: false
 
-    readonly property bool active: typeof action === "function" && !loading
+    readonly property bool active: enabled && !loading
+
+    signal clicked()
 
     function activate() {
         if (root.active)
-            root.action();
+            root.clicked();
     }
 
     implicitWidth: content.implicitWidth + 48
@@ -114,6 +115,6 @@ Item {
         objectName: "authButtonHover"
         anchors.fill: parent
         active: root.active
-        action: root.active ? root.action : null
+        onTapped: root.clicked()
     }
 }

@@ -174,7 +174,7 @@ Column {
                     ZvHover {
                         id: toggleHover
                         anchors.fill: parent
-                        action: function () { root.revealed = !root.revealed; }
+                        onTapped: { root.revealed = !root.revealed; }
                     }
                     Accessible.role: Accessible.Button
                     Accessible.name: root.obscured ? qsTr("Afficher le mot de passe") : qsTr("Masquer le mot de passe")

@@ -4,14 +4,13 @@ import Orvantis.Ui
 
 // The kit's text button: eight variants (ZvButtonVariant), three sizes (ZvButtonSize), leading and
 // trailing icons, loading, full width and pill shapes, tooltip and colour overrides.
-// Without an action (a function), while loading or when not enabled it is disabled: it ignores
-// taps, drops its shadow and dims its content. The label and the tooltip are French source texts,
+// A tap (or the accessibility press) emits clicked(). While loading or when not enabled it is
+// disabled: it ignores taps, drops its shadow and dims its content. The label and the tooltip are French source texts,
 // translated when drawn.
 Item {
     id: root
 
     property string label
-    property var action: null
     property int variant: ZvButtonVariant.Primary
     property int size: ZvButtonSize.Md
     property var icon: null
@@ -25,7 +24,9 @@ Item {
     // The background of the gradient variant (a zvGradient); left to right indigo when not set.
     property var gradient: null
 
-    readonly property bool disabled: typeof action !== "function" || loading || !enabled
+    signal clicked()
+
+    readonly property bool disabled: loading || !enabled
     readonly property bool hovered: hover.hovered
     readonly property bool pressed: hover.pressed
     readonly property zvButtonMetrics metrics: ZvButtons.metrics(size, variant)
@@ -47,7 +48,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: root.label
-    Accessible.onPressAction: if (!root.disabled) root.action()
+    Accessible.onPressAction: if (!root.disabled) root.clicked()
 
     ZvBoxShadow {
         id: shadow
@@ -150,7 +151,7 @@ Item {
         objectName: "zvButtonHover"
         anchors.fill: parent
         active: !root.disabled
-        action: root.action
+        onTapped: root.clicked()
     }
 
     ZvTooltip {

@@ -3,14 +3,13 @@ import Orvantis.Ui
 
 // The kit's icon-only button: a square (or a circle) of the size with the icon centred, in a
 // plain, bordered or filled look, with an optional tooltip and a badge over its top right corner.
-// Without an action (a function) it is disabled: the icon is at 40 % and taps are ignored; the
-// tooltip and the badge still show. The plain look's hover colours default to the nearest
+// A tap (or the accessibility press) emits clicked(). Not enabled, the icon is at 40 % and taps
+// are ignored; the tooltip and the badge still show. The plain look's hover colours default to the nearest
 // ZvIconButtonStyle, then to the theme.
 Item {
     id: root
 
     property var icon: null
-    property var action: null
     property real size: 36
     // 0: 0.42 of the size.
     property real iconSize: 0
@@ -24,7 +23,9 @@ Item {
     // An item (a ZvCountBadge) laid over the top right corner, 6 px outside both edges.
     property Item badge: null
 
-    readonly property bool interactive: typeof action === "function" && enabled
+    signal clicked()
+
+    readonly property bool interactive: enabled
     readonly property bool hovered: hover.hovered
     readonly property zvIconButtonLook look: ZvButtons.iconButtonLook(filled, bordered, hover.hovered, backgroundColor, iconColor, hoverIconColor,
                                                                       ZvIconButtonStyle.hoverBackground, ZvIconButtonStyle.hoverIconColor, ZvTheme.isDark)
@@ -34,7 +35,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: root.tooltip
-    Accessible.onPressAction: if (root.interactive) root.action()
+    Accessible.onPressAction: if (root.interactive) root.clicked()
 
     Rectangle {
         id: box
@@ -64,7 +65,7 @@ Item {
         objectName: "zvIconButtonHover"
         anchors.fill: parent
         active: root.interactive
-        action: root.action
+        onTapped: root.clicked()
     }
 
     Item {

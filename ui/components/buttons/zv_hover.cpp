@@ -2,8 +2,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QQmlEngine>
-#include <QQmlInfo>
+#include <QMetaMethod>
 #include <QStyleHints>
 
 namespace {
@@ -41,13 +40,38 @@ void ZvHover::setActive(bool active)
     updateTappable(wasTappable, wasHovered);
 }
 
-void ZvHover::setAction(const QJSValue& action)
+void ZvHover::connectNotify(const QMetaMethod& signal)
 {
-    if (m_action.strictlyEquals(action))
+    QQuickItem::connectNotify(signal);
+    // Something now listens: tappable at once, before the first press can come.
+    if (signal == QMetaMethod::fromSignal(&ZvHover::tapped))
+        setTapListened(true);
+}
+
+void ZvHover::disconnectNotify(const QMetaMethod& signal)
+{
+    QQuickItem::disconnectNotify(signal);
+    // Qt may call this with its connection lock held, so no QObject call may be made here: the
+    // count of listeners is looked at once the disconnection is over. An invalid method is a
+    // disconnect() of every signal at once.
+    if (signal.isValid() && signal != QMetaMethod::fromSignal(&ZvHover::tapped))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // isSignalConnected() goes on reporting a QML handler once it is gone (QQmlData never
+            // clears its connection mask, Qt 6.4); receivers() counts the handlers there are.
+            setTapListened(isSignalConnected(QMetaMethod::fromSignal(&ZvHover::tapped)) && receivers(SIGNAL(tapped())) > 0);
+        },
+        Qt::QueuedConnection);
+}
+
+void ZvHover::setTapListened(bool listened)
+{
+    if (m_tapListened == listened)
         return;
     const bool wasTappable = tappable();
-    m_action = action;
-    Q_EMIT actionChanged();
+    m_tapListened = listened;
     updateTappable(wasTappable, hovered());
 }
 
@@ -158,7 +182,7 @@ void ZvHover::hoverLeaveEvent(QHoverEvent* event)
 void ZvHover::mousePressEvent(QMouseEvent* event)
 {
     if (!tappable() || event->button() != Qt::LeftButton) {
-        // Without a tap action the region has no handlers: the press goes on to what lies below.
+        // Without a tap listener the region has no handlers: the press goes on to what lies below.
         event->ignore();
         return;
     }
@@ -191,10 +215,6 @@ void ZvHover::mouseReleaseEvent(QMouseEvent* event)
     setPressed(false);
     if (!tap || !tappable())
         return;
-    QJSValue action = m_action;
-    const QJSValue result = action.call();
-    if (result.isError())
-        qmlWarning(this) << result.toString();
     Q_EMIT tapped();
 }
 

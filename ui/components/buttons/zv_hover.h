@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJSValue>
 #include <QPointF>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -9,8 +8,8 @@ class ZvHoverAttached;
 
 /**
  * The kit's one way of reacting to the mouse: tracks whether the pointer is over the region and
- * whether it is pressed there, and runs the tap action on a tap. The content binds to hovered and
- * pressed to draw its own looks. Every live region is registered so that ZvHover.releaseAll()
+ * whether it is pressed there, and emits tapped() on a tap. The content binds to hovered and
+ * pressed to draw its own looks; a region that nothing listens to for taps lets presses through. Every live region is registered so that ZvHover.releaseAll()
  * (QML) or ZvHover::releaseAll() (C++) clears all hover and pressed looks at once.
  */
 class ZvHover : public QQuickItem {
@@ -19,14 +18,15 @@ class ZvHover : public QQuickItem {
     QML_ATTACHED(ZvHoverAttached)
     /** When false the content is drawn as not hovered and taps are ignored (the pointer is still followed). */
     Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
-    /** The tap action: a function, or null for none. */
-    Q_PROPERTY(QJSValue action READ action WRITE setAction NOTIFY actionChanged)
     /** A Qt.CursorShape, or -1: the pointing hand when tappable, else the cursor of what lies below. */
     Q_PROPERTY(int cursorShape READ cursorShape WRITE setCursorShape NOTIFY cursorShapeChanged)
     /** The hover flag the content draws: false while not active. */
     Q_PROPERTY(bool hovered READ hovered NOTIFY hoveredChanged)
+    /** Whether the pointer is over the region, whatever the active flag says: the look of a region that hovers without taps. */
+    Q_PROPERTY(bool pointerOver READ pointerOver NOTIFY hoverChanged)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
-    /** Active and with an action. */
+    /** Active and with something connected to tapped() (a QML onTapped: handler counts; a listener's
+     * departure is seen once the event loop has run). */
     Q_PROPERTY(bool tappable READ tappable NOTIFY tappableChanged)
 
 public:
@@ -35,8 +35,6 @@ public:
 
     [[nodiscard]] bool isActive() const { return m_active; }
     void setActive(bool active);
-    [[nodiscard]] QJSValue action() const { return m_action; }
-    void setAction(const QJSValue& action);
     [[nodiscard]] int cursorShape() const { return m_cursorShape; }
     void setCursorShape(int shape);
 
@@ -44,7 +42,7 @@ public:
     /** Whether the pointer is over the region, whatever the active flag says. */
     [[nodiscard]] bool pointerOver() const { return m_hovered; }
     [[nodiscard]] bool pressed() const { return m_pressed; }
-    [[nodiscard]] bool tappable() const { return m_active && m_action.isCallable(); }
+    [[nodiscard]] bool tappable() const { return m_active && m_tapListened; }
 
     /** Clears the hover and pressed flags of every live region (over a copy of the set). */
     static void releaseAll();
@@ -55,14 +53,13 @@ public:
 
 Q_SIGNALS:
     void activeChanged();
-    void actionChanged();
     void cursorShapeChanged();
     void hoveredChanged();
     void pressedChanged();
     void tappableChanged();
     /** Told each time the pointer's hover flag changes, also while not active. */
     void hoverChanged(bool hovering);
-    /** After the action ran for a tap. */
+    /** A tap on the region while it is tappable. */
     void tapped();
 
 protected:
@@ -74,6 +71,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
     void release();
@@ -81,13 +80,15 @@ private:
     void setPressed(bool pressed);
     void updateCursor();
     void updateTappable(bool wasTappable, bool wasHovered);
+    void setTapListened(bool listened);
 
-    QJSValue m_action;
     QPointF m_pressPos;
     int m_cursorShape = -1;
     bool m_active = true;
     bool m_hovered = false;
     bool m_pressed = false;
+    // Whether tapped() has a receiver: set on a connection, looked at again after a disconnection.
+    bool m_tapListened = false;
 };
 
 /** What QML reaches as ZvHover.releaseAll(). */

@@ -22,14 +22,12 @@ ZvHover {
     property bool highlighted: false
     property real driftPhase: 0
     property var balanceFormatter: ZvStatNumbers.twoDecimals
-    signal tapped()
 
     readonly property color accent: ZvBankCardStyle.accent(highlighted, color)
     readonly property bool hasShare: typeof share === "number" && isFinite(share)
     readonly property real lift: hovered ? -2 : 0
 
     active: true
-    action: () => root.tapped()
     implicitWidth: 240
     implicitHeight: content.implicitHeight + 14 + 12
     Accessible.role: Accessible.Button

@@ -9,10 +9,8 @@ ZvHover {
     property string label: qsTr("Filtres")
     property int activeCount: 0
     property var icon: "tune"
-    signal tapped()
 
     active: true
-    action: () => root.tapped()
     implicitHeight: 46
     implicitWidth: row.implicitWidth + 44
     Accessible.role: Accessible.Button

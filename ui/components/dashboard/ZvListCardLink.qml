@@ -7,13 +7,10 @@ ZvHover {
 
     property string label
 
-    signal tapped()
-
     readonly property color tint: ZvTheme.isDark ? (hovered ? "#FFA5B4FC" : "#FF818CF8") : (hovered ? "#FF3730A3" : "#FF4F46E5")
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight + 8
-    action: () => root.tapped()
 
     Row {
         id: row

@@ -12,12 +12,13 @@ ZvHover {
     property Component trailing: null
     property bool tappable: false
 
-    signal tapped()
+    // The region is active only while tappable; the hover look follows the pointer either way.
+    readonly property bool hovered: pointerOver
 
     readonly property color hoverColor: ZvTheme.isDark ? ZvTheme.hover : ZvGradients.withOpacity(ZvTheme.hover, 0.5)
 
     implicitHeight: Math.max(leadingLoader.height, bodyLoader.height, trailingLoader.height) + 12
-    action: root.tappable ? () => root.tapped() : null
+    active: root.tappable
 
     Rectangle {
         objectName: "listRowBackground"

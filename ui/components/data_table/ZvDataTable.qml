@@ -263,7 +263,8 @@ ZvDataTableBase {
         readonly property bool numeric: column !== null && column.numeric
         readonly property int align: column ? column.cellAlignment : Qt.AlignLeft | Qt.AlignVCenter
         readonly property real innerWidth: Math.max(0, width - 16)
-        readonly property bool hovered: hover.visible && hover.hovered
+        // Hovered also while sorting is off: the region is then inactive, but the title still lights up.
+        readonly property bool hovered: hover.visible && hover.pointerOver
 
         ZvHover {
             id: hover
@@ -272,7 +273,8 @@ ZvDataTableBase {
             width: title.innerWidth
             height: parent.height
             visible: title.column !== null && title.column.sortable
-            action: root.sortTappable ? () => root.tapTitle(title.column) : null
+            active: root.sortTappable
+            onTapped: root.tapTitle(title.column)
         }
 
         Row {
@@ -338,7 +340,8 @@ ZvDataTableBase {
 
         width: root.contentWidth
         height: Math.max(root.rowHeight, cells.implicitHeight + 13)
-        action: root.rowsTappable ? () => root.tapRow(dataRow.index) : null
+        active: root.rowsTappable
+        onTapped: root.tapRow(dataRow.index)
         onHoverChanged: (hovering) => root.setRowHovered(dataRow.index, hovering)
         ListView.onPooled: root.setRowHovered(dataRow.index, false)
 

@@ -94,7 +94,7 @@ Item {
             icon: "close"
             iconColor: ZvTheme.textFaint
             tooltip: "Effacer la date"
-            action: () => root.cleared()
+            onClicked: root.cleared()
         }
     }
 }

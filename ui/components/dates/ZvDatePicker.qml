@@ -129,7 +129,7 @@ FocusScope {
             id: monthHover
             anchors.fill: parent
             active: monthButton.active
-            action: () => monthButton.tapped()
+            onTapped: monthButton.tapped()
         }
         ZvTooltip { text: qsTr(monthButton.tooltip) }
     }

@@ -169,6 +169,6 @@ Item {
         id: hover
         objectName: "buttonHover"
         anchors.fill: parent
-        action: () => root.openPicker()
+        onTapped: root.openPicker()
     }
 }

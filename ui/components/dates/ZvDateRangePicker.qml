@@ -304,7 +304,7 @@ FocusScope {
         ZvHover {
             id: squareHover
             anchors.fill: parent
-            action: () => square.tapped()
+            onTapped: square.tapped()
         }
         ZvTooltip { text: qsTr(square.tooltip) }
     }
@@ -370,7 +370,7 @@ FocusScope {
         ZvHover {
             id: cardHover
             anchors.fill: parent
-            action: () => presetCard.tapped()
+            onTapped: presetCard.tapped()
         }
     }
 
@@ -422,7 +422,7 @@ FocusScope {
         ZvHover {
             id: applyHover
             anchors.fill: parent
-            action: () => applyItem.tapped()
+            onTapped: applyItem.tapped()
         }
     }
 }

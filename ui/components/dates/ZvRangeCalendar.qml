@@ -122,8 +122,8 @@ Item {
                     id: hover
                     objectName: "dayHover"
                     anchors.fill: parent
-                    active: !cell.day.disabled
-                    action: root.tappable ? () => root.tapped(cell.day.key) : null
+                    active: !cell.day.disabled && root.tappable
+                    onTapped: root.tapped(cell.day.key)
                     onHoveredChanged: hovered ? root.hovered(cell.day.key) : root.unhovered(cell.day.key)
                 }
             }

@@ -24,7 +24,7 @@ ZvEmptyState {
             icon: "refresh"
             variant: ZvButtonVariant.Primary
             size: ZvButtonSize.Md
-            action: () => root.retry()
+            onClicked: root.retry()
         }
     }
 }

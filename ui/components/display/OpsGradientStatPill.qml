@@ -2,7 +2,7 @@ import QtQuick
 import Orvantis.Ui
 
 // A statistics pill on a diagonal gradient: icon, the label in capitals above the value counting
-// up through its format, and a chevron; its shadow deepens while hovered. Taps run the action.
+// up through its format, and a chevron; its shadow deepens while hovered. A tap emits tapped().
 ZvHover {
     id: root
 

@@ -89,7 +89,7 @@ Item {
         tooltip: "Fermer"
         iconColor: root.titleColor
         hoverIconColor: root.titleColor
-        action: () => root.closeAction()
+        onClicked: root.closeAction()
     }
 
     // Mobile: the icon, the text and the close button aligned to the top; the action below.

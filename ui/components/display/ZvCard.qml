@@ -91,7 +91,7 @@ Item {
             objectName: "cardTap"
             anchors.fill: parent
             active: root.tappable
-            action: () => root.tap()
+            onTapped: root.tap()
         }
 
         Item {

@@ -61,8 +61,9 @@ Item {
         id: button
         property string label
         property var icon: null
-        property var action: null
         readonly property bool hasIcon: ZvIcons.glyphOf(icon).valid
+
+        signal clicked()
 
         implicitWidth: 28 + content.implicitWidth
         implicitHeight: 32
@@ -94,8 +95,7 @@ Item {
         ZvHover {
             objectName: "translucentTap"
             anchors.fill: parent
-            active: typeof button.action === "function"
-            action: button.action
+            onTapped: button.clicked()
         }
     }
 
@@ -142,7 +142,7 @@ Item {
                     hoverIconColor: "white"
                     backgroundColor: Qt.rgba(1, 1, 1, 0.2)
                     tooltip: "Fermer"
-                    action: () => root.closeAction()
+                    onClicked: root.closeAction()
                 }
             }
         }
@@ -186,7 +186,7 @@ Item {
                 label: root.primaryLabel
                 icon: ZvIcons.glyphOf(root.primaryIcon).valid ? root.primaryIcon : "add"
                 color: root.lastGradientColor
-                action: () => root.primaryAction()
+                onClicked: root.primaryAction()
             }
             TranslucentButton {
                 id: secondary
@@ -195,7 +195,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 label: root.secondaryLabel
                 icon: root.secondaryIcon
-                action: () => root.secondaryAction()
+                onClicked: root.secondaryAction()
             }
         }
     }

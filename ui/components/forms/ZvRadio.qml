@@ -57,6 +57,6 @@ Item {
     ZvHover {
         objectName: "radioHover"
         anchors.fill: parent
-        action: () => root.changed(root.value)
+        onTapped: root.changed(root.value)
     }
 }

@@ -99,7 +99,7 @@ Item {
             width: parent.width
             height: box.height
             active: root.enabled
-            action: function () {
+            onTapped: {
                 root.openMenu();
             }
 
@@ -170,7 +170,7 @@ Item {
                         width: 14
                         height: 14
                         active: visible
-                        action: function () {
+                        onTapped: {
                             root.changed(null);
                         }
                         ZvIcon {

@@ -2,13 +2,12 @@ import QtQuick
 import Orvantis.Ui
 
 // A choice shown as a card: leading icon box (or a ready-made component), title and description,
-// in a centred column or a row (horizontal). The page holds the selection; a tap calls action.
-// Hover and taps only when enabled and an action is given. Texts are French.
+// in a centred column or a row (horizontal). The page holds the selection; a tap emits clicked().
+// Hover and taps only when enabled and tappable. Texts are French.
 Item {
     id: root
 
     property bool selected: false
-    property var action: null
     property var icon: null
     property Component leading: null
     property string title
@@ -17,7 +16,10 @@ Item {
     property real padding: 16
     property bool checkMark: true
 
-    readonly property bool tappable: enabled && typeof action === "function"
+    signal clicked()
+
+    // False: a card that only shows a choice, neither hovered nor tapped (nor dimmed, unlike not enabled).
+    property bool tappable: true
     readonly property bool hovered: hover.hovered
     readonly property zvCardBorder edge: ZvFormStyle.selectCardBorder(selected, hovered)
     readonly property bool hasIcon: ZvIcons.glyphOf(icon).valid
@@ -126,7 +128,7 @@ Item {
         id: hover
         objectName: "selectCardHover"
         anchors.fill: parent
-        active: root.tappable
-        action: root.tappable ? root.action : null
+        active: root.tappable && root.enabled
+        onTapped: root.clicked()
     }
 }

@@ -97,7 +97,7 @@ ZvPopoverPanel {
                 objectName: "selectItem"
                 width: list.width
                 height: content.height + 2
-                action: function () {
+                onTapped: {
                     menu.ZvOverlay.close({ "picked": true, "value": row.value });
                 }
 

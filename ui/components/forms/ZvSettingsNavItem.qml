@@ -26,7 +26,7 @@ Item {
         id: hover
         width: parent.width
         height: 40
-        action: function () {
+        onTapped: {
             root.tapped();
         }
 

@@ -88,6 +88,6 @@ Item {
         objectName: "switchHover"
         anchors.fill: parent
         active: root.interactive
-        action: () => root.changed(!root.value)
+        onTapped: root.changed(!root.value)
     }
 }

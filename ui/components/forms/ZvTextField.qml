@@ -212,7 +212,7 @@ Item {
                     iconColor: ZvTheme.textFaint
                     icon: root.obscured ? "visibility_outlined" : "visibility_off_outlined"
                     tooltip: root.obscured ? "Afficher" : "Masquer"
-                    action: function () {
+                    onClicked: {
                         root.obscured = !root.obscured;
                     }
                 }

@@ -127,7 +127,7 @@ Item {
                         objectName: "chipHover"
                         anchors.fill: parent
                         active: root.enabled
-                        action: () => root.changed(slot.modelData.value)
+                        onTapped: root.changed(slot.modelData.value)
                     }
                 }
 

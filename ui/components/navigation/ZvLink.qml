@@ -2,17 +2,18 @@ import QtQuick
 import Orvantis.Ui
 
 // The kit's text link: optional icon, the label (a French source text, translated when drawn),
-// and for an external target an open-in-new glyph. Underlined under the pointer; a tap runs action.
+// and for an external target an open-in-new glyph. Underlined under the pointer; a tap emits clicked().
 Item {
     id: root
 
     property string label
-    property var action: null
     property var icon: null
     property color color
     property real fontSize: 13
     property bool bold: true
     property bool external: false
+
+    signal clicked()
 
     readonly property bool hovered: hover.hovered
     readonly property color baseColor: ZvLinkStyle.baseColor(color)
@@ -64,6 +65,6 @@ Item {
         id: hover
         objectName: "linkHover"
         anchors.fill: parent
-        action: root.action
+        onTapped: root.clicked()
     }
 }

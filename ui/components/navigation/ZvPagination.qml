@@ -42,7 +42,7 @@ Item {
         width: 30
         height: 30
         active: enabled
-        action: () => root.pageRequested(target)
+        onTapped: root.pageRequested(target)
         Accessible.role: Accessible.Button
         Accessible.name: tooltip
         Rectangle {
@@ -71,7 +71,7 @@ Item {
         readonly property bool current: number === root.page
         width: 30
         height: 30
-        action: () => root.pageRequested(number)
+        onTapped: root.pageRequested(number)
         Accessible.role: Accessible.Button
         Accessible.name: String(number)
         ZvBoxShadow {

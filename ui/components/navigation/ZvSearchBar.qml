@@ -126,7 +126,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 24
         height: 24
-        action: () => root.clear()
+        onTapped: root.clear()
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Effacer")
 

@@ -153,7 +153,7 @@ Item {
                     objectName: "tabHover"
                     anchors.fill: parent
                     active: root.enabled
-                    action: () => root.changed(tab.index)
+                    onTapped: root.changed(tab.index)
                 }
             }
         }

@@ -116,7 +116,7 @@ Item {
                         id: hover
                         anchors.fill: parent
                         active: root.enabled
-                        action: () => root.changed(tab.index)
+                        onTapped: root.changed(tab.index)
                     }
                 }
             }

@@ -135,7 +135,7 @@ Item {
                     size: 34
                     circle: true
                     tooltip: qsTr("Fermer")
-                    action: function () {
+                    onClicked: {
                         ZvOverlay.dismiss();
                     }
                 }

@@ -83,7 +83,7 @@ ZvModalPanel {
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Md
                     label: confirm.request ? confirm.request.cancelLabel : ""
-                    action: function () {
+                    onClicked: {
                         confirm.request.close(false);
                     }
                 }
@@ -93,7 +93,7 @@ ZvModalPanel {
                     size: ZvButtonSize.Md
                     color: confirm.look.accent
                     label: confirm.request ? confirm.request.confirmLabel : ""
-                    action: function () {
+                    onClicked: {
                         confirm.request.close(true);
                     }
                 }

@@ -163,7 +163,7 @@ Item {
                     fullWidth: true
                     icon: hero.primaryIcon
                     label: hero.primaryLabel
-                    action: function () {
+                    onClicked: {
                         hero.primaryAction();
                         if (!hero.ownResults)
                             ZvOverlay.close(true);
@@ -181,7 +181,8 @@ Item {
                     fullWidth: true
                     icon: hero.secondaryIcon
                     label: hero.secondaryLabel
-                    action: hero.secondaryEnabled ? () => hero.secondaryAction() : null
+                    enabled: hero.secondaryEnabled
+                    onClicked: hero.secondaryAction()
                 }
                 Item {
                     width: 1
@@ -194,7 +195,7 @@ Item {
                     size: ZvButtonSize.Sm
                     color: ZvTheme.textMuted
                     label: hero.postponeLabel
-                    action: function () {
+                    onClicked: {
                         hero.postponeAction();
                         if (!hero.ownResults)
                             ZvOverlay.close(false);

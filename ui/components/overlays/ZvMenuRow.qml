@@ -21,7 +21,7 @@ Item {
         height: box.height
         active: row.item ? row.item.enabled : false
         enabled: row.item ? row.item.enabled : false
-        action: function () {
+        onTapped: {
             const item = row.item;
             if (item.closeOnTap)
                 row.ZvOverlay.dismiss();

@@ -183,7 +183,7 @@ Item {
         tooltip: qsTr("Fermer")
         circle: true
         filled: panel.header !== null
-        action: function () {
+        onClicked: {
             ZvOverlay.dismiss();
         }
     }
