@@ -7,7 +7,7 @@ Rectangle {
 
     property var icon: null
     property string label
-    property var action: null
+    signal clicked()
     property color foreground: ZvTheme.textPrimary
     property color background: ZvTheme.surfaceAlt
 
@@ -30,6 +30,6 @@ Rectangle {
     ZvHover {
         id: hover
         anchors.fill: parent
-        action: root.action
+        onTapped: root.clicked()
     }
 }

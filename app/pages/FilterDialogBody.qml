@@ -106,7 +106,7 @@ Item {
                             ZvLabel { id: countLabel; anchors.centerIn: parent; text: navItem.count; textStyle: ZvText.tiny(ZvTheme.textSecondary, 600) }
                         }
                     }
-                    ZvHover { id: navHover; anchors.fill: parent; action: () => dialogState.current = navItem.index }
+                    ZvHover { id: navHover; anchors.fill: parent; onTapped: dialogState.current = navItem.index }
                 }
             }
         }
@@ -163,7 +163,7 @@ Item {
                         height: 36
                         radius: 8
                         color: optionHover.hovered ? ZvTheme.hover : "transparent"
-                        ZvHover { id: optionHover; anchors.fill: parent; action: () => dialogState.tapOption(optionRow.key, optionRow.modelData.value) }
+                        ZvHover { id: optionHover; anchors.fill: parent; onTapped: dialogState.tapOption(optionRow.key, optionRow.modelData.value) }
                         Row {
                             x: 8
                             anchors.verticalCenter: parent.verticalCenter
@@ -262,7 +262,7 @@ Item {
             variant: ZvButtonVariant.Ghost
             size: ZvButtonSize.Sm
             icon: ZvIcons.solid(0xF021)
-            action: () => dialogState.reset()
+            onClicked: dialogState.reset()
         }
         Row {
             anchors.right: parent.right
@@ -274,7 +274,7 @@ Item {
                 label: qsTr("Annuler")
                 variant: ZvButtonVariant.Secondary
                 size: ZvButtonSize.Sm
-                action: () => ZvOverlay.dismiss()
+                onClicked: ZvOverlay.dismiss()
             }
             ZvButton {
                 objectName: "filterApply"
@@ -282,7 +282,7 @@ Item {
                 size: ZvButtonSize.Sm
                 icon: ZvIcons.solid(0xF00C)
                 color: "#3A0F65"
-                action: () => ZvOverlay.close(dialogState.result())
+                onClicked: ZvOverlay.close(dialogState.result())
             }
         }
     }

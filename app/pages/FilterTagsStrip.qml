@@ -61,7 +61,7 @@ Item {
                                 objectName: "filterChipRemove"
                                 anchors.fill: parent
                                 anchors.margins: -4
-                                action: () => root.removeRequested(chip.modelData)
+                                onTapped: root.removeRequested(chip.modelData)
                             }
                         }
                     }

@@ -23,7 +23,7 @@ ZvCard {
                 label: qsTr("Réessayer")
                 variant: ZvButtonVariant.Secondary
                 icon: ZvIcons.solid(0xF021)
-                action: () => root.retryRequested()
+                onClicked: root.retryRequested()
             }
         }
     }

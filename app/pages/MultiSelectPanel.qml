@@ -22,7 +22,7 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             label: qsTr("Reinitialiser")
-            action: () => root.resetRequested()
+            onClicked: root.resetRequested()
         }
     }
     Rectangle { width: root.width - 24; height: 1; color: ZvTheme.divider }
@@ -45,7 +45,7 @@ Column {
             ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF0AE); size: 12; color: ZvTheme.accent }
             ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Tout sélectionner"); textStyle: ZvText.s13(ZvTheme.accent, 600) }
         }
-        ZvHover { id: allHover; anchors.fill: parent; action: () => root.selectAllRequested() }
+        ZvHover { id: allHover; anchors.fill: parent; onTapped: root.selectAllRequested() }
     }
     Rectangle { width: root.width - 24; height: 1; color: ZvTheme.divider }
     ZvUpperText { text: qsTr("Actions") }

@@ -8,7 +8,7 @@ Rectangle {
     property var icon: null
     property color tint: ZvTheme.accent
     property string label
-    property var action: null
+    signal clicked()
     property color hoverBackground: ZvTheme.hover
 
     implicitHeight: 58
@@ -32,6 +32,6 @@ Rectangle {
     ZvHover {
         id: hover
         anchors.fill: parent
-        action: root.action
+        onTapped: root.clicked()
     }
 }

@@ -9,7 +9,7 @@ Rectangle {
 
     property string label
     property var icon: null
-    property var action: null
+    signal clicked()
     property bool chevron: false
     property bool selected: false
     property int count: 0
@@ -52,6 +52,6 @@ Rectangle {
     ZvHover {
         id: hover
         anchors.fill: parent
-        action: root.action
+        onTapped: root.clicked()
     }
 }

@@ -7,7 +7,7 @@ Rectangle {
     id: root
 
     property string label
-    property var action: null
+    signal clicked()
     readonly property real windowWidth: Window.width > 0 ? Window.width : 1280
     readonly property bool showsLabel: windowWidth >= 500
 
@@ -32,6 +32,6 @@ Rectangle {
     ZvHover {
         id: hover
         anchors.fill: parent
-        action: root.action
+        onTapped: root.clicked()
     }
 }

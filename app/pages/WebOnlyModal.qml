@@ -70,14 +70,14 @@ Column {
             objectName: "webOnlyClose"
             label: qsTr("Fermer")
             variant: ZvButtonVariant.Secondary
-            action: () => ZvOverlay.dismiss()
+            onClicked: ZvOverlay.dismiss()
         }
         ZvButton {
             objectName: "webOnlyOpen"
             label: qsTr("Ouvrir sur le web")
             icon: ZvIcons.solid(0xF35D)
             color: "#3A0F65"
-            action: () => { const url = Ops.absUrl(root.path); if (url) Ops.openUrl(url); }
+            onClicked: { const url = Ops.absUrl(root.path); if (url) Ops.openUrl(url); }
         }
     }
 }

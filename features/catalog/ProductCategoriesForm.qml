@@ -108,13 +108,13 @@ Column {
         ZvButton {
             label: qsTr("Annuler")
             variant: ZvButtonVariant.Secondary
-            action: () => { if (root.request) root.request.dismiss(); }
+            onClicked: { if (root.request) root.request.dismiss(); }
         }
         ZvButton {
             objectName: "categoryFormSave"
             label: qsTr("Enregistrer")
             icon: ZvIcons.solid(0xF0C7)
-            action: () => root.submit()
+            onClicked: root.submit()
         }
     }
 }

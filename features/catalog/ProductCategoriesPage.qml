@@ -31,21 +31,21 @@ ListPageScaffold {
                 objectName: "categoriesBack"
                 label: "Retour aux produits"
                 icon: ZvIcons.solid(0xF060)
-                action: () => categoriesState.back()
+                onClicked: categoriesState.back()
             },
             ToolbarButton {
                 objectName: "categoriesToggleAll"
                 visible: categoriesState.hasCategories
                 label: categoriesState.allExpanded ? "Tout replier" : "Tout déplier"
                 icon: ZvIcons.material(categoriesState.allExpanded ? "unfold_less" : "unfold_more")
-                action: () => categoriesState.toggleAll()
+                onClicked: categoriesState.toggleAll()
             }
         ]
         trailing: [
             ToolbarPrimaryButton {
                 objectName: "categoriesCreate"
                 label: "Nouvelle catégorie"
-                action: () => categoriesState.edit(0, 0)
+                onClicked: categoriesState.edit(0, 0)
             }
         ]
     }
@@ -99,7 +99,7 @@ ListPageScaffold {
                     ZvButton {
                         label: qsTr("Nouvelle catégorie")
                         icon: ZvIcons.solid(0xF067)
-                        action: () => categoriesState.edit(0, 0)
+                        onClicked: categoriesState.edit(0, 0)
                     }
                 }
             }

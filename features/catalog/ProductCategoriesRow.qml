@@ -155,7 +155,7 @@ Item {
             iconSize: 16
             icon: ZvIcons.solid(0xF142)
             iconColor: ZvTheme.textFaint
-            action: () => actionsMenu.open()
+            onClicked: actionsMenu.open()
         }
     }
 
@@ -174,21 +174,21 @@ Item {
             tooltip: qsTr("Supprimer")
             size: 32
             hoverIconColor: "#DC2626"
-            action: () => row.pageState.remove(row.categoryId)
+            onClicked: row.pageState.remove(row.categoryId)
         }
         ZvIconButton {
             objectName: "categoryEdit"
             icon: ZvIcons.solid(0xF304)
             tooltip: qsTr("Modifier")
             size: 32
-            action: () => row.pageState.edit(row.categoryId, 0)
+            onClicked: row.pageState.edit(row.categoryId, 0)
         }
         ZvIconButton {
             objectName: "categoryAddChild"
             icon: ZvIcons.solid(0xF067)
             tooltip: qsTr("Sous-catégorie")
             size: 32
-            action: () => row.pageState.edit(0, row.categoryId)
+            onClicked: row.pageState.edit(0, row.categoryId)
         }
     }
 

@@ -20,7 +20,7 @@ Rectangle {
     border.color: boxHover.hovered ? "#A5B4FC" : ZvTheme.border
     clip: true
 
-    ZvHover { id: boxHover; anchors.fill: parent; action: () => root.formState.pickImage() }
+    ZvHover { id: boxHover; anchors.fill: parent; onTapped: root.formState.pickImage() }
     ZvTooltip { text: "JPG/PNG/WebP · 2 Mo max" }
 
     Image {
@@ -59,7 +59,7 @@ Rectangle {
         circle: true
         icon: ZvIcons.solid(0xF00D)
         tooltip: qsTr("Retirer")
-        action: () => root.formState.clearImage()
+        onClicked: root.formState.clearImage()
     }
     Rectangle {
         objectName: "productFormUpload"

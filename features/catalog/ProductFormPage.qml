@@ -69,7 +69,7 @@ ListPageScaffold {
             anchors.verticalCenter: headerIcon.verticalCenter
             icon: ZvIcons.solid(0xF060)
             tooltip: qsTr("Retour")
-            action: () => form.go("/products")
+            onClicked: form.go("/products")
         }
     }
 
@@ -215,7 +215,7 @@ ListPageScaffold {
                     anchors.verticalCenter: parent.verticalCenter
                     label: form.complete ? qsTr("Mode simplifié") : qsTr("Mode complet")
                     icon: form.complete ? ZvIcons.solid(0xF066) : ZvIcons.solid(0xF065)
-                    action: () => form.complete = !form.complete
+                    onClicked: form.complete = !form.complete
                 }
                 ZvButton {
                     id: saveButton
@@ -225,7 +225,7 @@ ListPageScaffold {
                     icon: ZvIcons.regular(0xF0C7)
                     variant: ZvButtonVariant.Gradient
                     loading: form.saving
-                    action: () => form.save()
+                    onClicked: form.save()
                 }
             }
         }

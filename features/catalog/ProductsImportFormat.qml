@@ -47,7 +47,7 @@ Rectangle {
             objectName: "productsImportTemplate"
             label: qsTr("Télécharger le modèle CSV")
             icon: ZvIcons.solid(0xF019)
-            action: () => { root.closeRequested(); root.templateRequested(); }
+            onClicked: { root.closeRequested(); root.templateRequested(); }
         }
     }
 }

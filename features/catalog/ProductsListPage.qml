@@ -51,7 +51,7 @@ ListPageScaffold {
                     icon: ZvIcons.solid(0xF093)
                     chevron: true
                     compact: true
-                    action: () => importMenu.open()
+                    onClicked: importMenu.open()
                 }
             },
             ZvDropdownMenu {
@@ -78,7 +78,7 @@ ListPageScaffold {
                     icon: ZvIcons.solid(0xF56E)
                     chevron: true
                     compact: true
-                    action: () => exportMenu.open()
+                    onClicked: exportMenu.open()
                 }
             },
             ZvDropdownMenu {
@@ -94,7 +94,7 @@ ListPageScaffold {
                     chevron: true
                     compact: true
                     count: listState.selectionCount
-                    action: () => selectionMenu.open()
+                    onClicked: selectionMenu.open()
                 }
             },
             ToolbarButton {
@@ -102,7 +102,7 @@ ListPageScaffold {
                 label: "Catégories"
                 icon: ZvIcons.solid(0xF07B)
                 compact: true
-                action: () => listState.openCategories()
+                onClicked: listState.openCategories()
             }
         ]
         trailing: root.mobile ? [] : [createLoader]
@@ -119,7 +119,7 @@ ListPageScaffold {
         ToolbarPrimaryButton {
             objectName: "productsCreate"
             label: "Ajouter un produit"
-            action: () => listState.create()
+            onClicked: listState.create()
         }
     }
     Component {
@@ -129,9 +129,9 @@ ListPageScaffold {
             onSelectAllRequested: listState.selectAll()
             onResetRequested: listState.clearSelection()
             tiles: [
-                QuickSelectTile { icon: ZvIcons.solid(0xF058); tint: "#16A34A"; label: "Sélectionner actifs"; action: () => listState.selectActive() },
-                QuickSelectTile { icon: ZvIcons.solid(0xF05E); tint: "#6B7280"; label: "Sélectionner inactifs"; action: () => listState.selectInactive() },
-                QuickSelectTile { icon: ZvIcons.solid(0xF468); tint: "#2563EB"; label: "Sélectionner stockables"; action: () => listState.selectStockable() }
+                QuickSelectTile { icon: ZvIcons.solid(0xF058); tint: "#16A34A"; label: "Sélectionner actifs"; onClicked: listState.selectActive() },
+                QuickSelectTile { icon: ZvIcons.solid(0xF05E); tint: "#6B7280"; label: "Sélectionner inactifs"; onClicked: listState.selectInactive() },
+                QuickSelectTile { icon: ZvIcons.solid(0xF468); tint: "#2563EB"; label: "Sélectionner stockables"; onClicked: listState.selectStockable() }
             ]
             actions: [
                 BulkActionButton {
@@ -139,21 +139,21 @@ ListPageScaffold {
                     label: "Activer"
                     foreground: "#16A34A"
                     background: ZvTheme.isDark ? Qt.rgba(0.09, 0.64, 0.29, 0.12) : "#F0FDF4"
-                    action: () => listState.bulk("activate")
+                    onClicked: listState.bulk("activate")
                 },
                 BulkActionButton {
                     icon: ZvIcons.solid(0xF05E)
                     label: "Désactiver"
                     foreground: "#D97706"
                     background: ZvTheme.isDark ? Qt.rgba(0.85, 0.47, 0.02, 0.12) : "#FFFBEB"
-                    action: () => listState.bulk("deactivate")
+                    onClicked: listState.bulk("deactivate")
                 },
                 BulkActionButton {
                     icon: ZvIcons.solid(0xF0C5)
                     label: "Dupliquer"
                     foreground: "#2563EB"
                     background: ZvTheme.isDark ? Qt.rgba(0.15, 0.39, 0.92, 0.12) : "#EFF6FF"
-                    action: () => listState.bulk("duplicate")
+                    onClicked: listState.bulk("duplicate")
                 },
                 BulkActionButton {
                     objectName: "productsDeleteSelected"
@@ -161,7 +161,7 @@ ListPageScaffold {
                     label: "Supprimer"
                     foreground: "#DC2626"
                     background: ZvTheme.isDark ? Qt.rgba(0.86, 0.15, 0.15, 0.12) : "#FEF2F2"
-                    action: () => listState.bulk("delete")
+                    onClicked: listState.bulk("delete")
                 }
             ]
         }
@@ -195,7 +195,7 @@ ListPageScaffold {
                 color: current ? "#4F46E5" : ZvTheme.surface
                 border.width: current ? 0 : 1
                 border.color: chipHover.hovered ? "#4F46E5" : ZvTheme.border
-                ZvHover { id: chipHover; anchors.fill: parent; action: () => listState.view = chip.modelData.key }
+                ZvHover { id: chipHover; anchors.fill: parent; onTapped: listState.view = chip.modelData.key }
                 Row {
                     id: chipRow
                     anchors.centerIn: parent

@@ -52,14 +52,14 @@ ZvDataTable {
             label: qsTr("Ajouter un produit")
             icon: ZvIcons.solid(0xF067)
             size: ZvButtonSize.Md
-            action: () => table.pageState.create()
+            onClicked: table.pageState.create()
         }
     }
 
     rowActions: Component {
         PartyRowActions {
-            onEdit: () => table.pageState.edit(row.id)
-            onDelete: () => table.pageState.remove(row.id)
+            onEditRequested: table.pageState.edit(row.id)
+            onDeleteRequested: table.pageState.remove(row.id)
             entries: [
                 ZvMenuItem { label: "Modifier"; icon: ZvIcons.solid(0xF304); onTriggered: table.pageState.edit(row.id) },
                 ZvMenuItem { label: "Dupliquer"; icon: ZvIcons.solid(0xF0C5); onTriggered: table.pageState.duplicate(row.id) },

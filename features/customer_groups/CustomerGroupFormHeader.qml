@@ -55,7 +55,7 @@ ZvPageHeader {
                 label: qsTr("Retour à la liste")
                 variant: ZvButtonVariant.Secondary
                 icon: ZvIcons.solid(0xF060)
-                action: () => root.formState.backToList()
+                onClicked: root.formState.backToList()
                 ZvTooltip { text: qsTr("Revenir à la liste des groupes") }
             }
         },
@@ -68,7 +68,7 @@ ZvPageHeader {
                     icon: ZvIcons.solid(0xF0C7)
                     loading: root.formState.saving
                     enabled: !root.formState.saving
-                    action: () => root.formState.save()
+                    onClicked: root.formState.save()
                     ZvTooltip { text: qsTr("Enregistrer le groupe (Ctrl + S)") }
                 }
             }

@@ -90,7 +90,7 @@ Rectangle {
                         ZvButton {
                             label: qsTr("Retour à la liste")
                             variant: ZvButtonVariant.Secondary
-                            action: () => groupState.backToList()
+                            onClicked: groupState.backToList()
                         }
                     }
                 }

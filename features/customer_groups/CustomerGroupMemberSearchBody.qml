@@ -133,7 +133,7 @@ Column {
                     icon: ZvIcons.solid(0x2B)
                     loading: resultRow.adding
                     enabled: !resultRow.adding
-                    action: () => root.search.add(resultRow.modelData.id)
+                    onClicked: root.search.add(resultRow.modelData.id)
                 }
             }
         }

@@ -34,7 +34,7 @@ ZvCard {
                 label: qsTr("Ajouter un client")
                 size: ZvButtonSize.Sm
                 icon: ZvIcons.solid(0x2B)
-                action: () => root.formState.addMembers()
+                onClicked: root.formState.addMembers()
                 ZvTooltip { text: qsTr("Rattacher un client à ce groupe") }
             }
         }
@@ -117,7 +117,7 @@ ZvCard {
                     icon: ZvIcons.solid(0xF00D)
                     tooltip: qsTr("Retirer du groupe")
                     enabled: !memberRow.removing
-                    action: () => root.formState.removeMember(memberRow.modelData.id)
+                    onClicked: root.formState.removeMember(memberRow.modelData.id)
                 }
             }
         }

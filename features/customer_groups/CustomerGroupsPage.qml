@@ -64,7 +64,7 @@ Rectangle {
                             icon: ZvIcons.solid(0xF021)
                             tooltip: qsTr("Actualiser")
                             bordered: true
-                            action: () => listState.load()
+                            onClicked: listState.load()
                         }
                     },
                     Component {
@@ -74,7 +74,7 @@ Rectangle {
                                 objectName: "customerGroupsCreate"
                                 label: qsTr("Nouveau groupe")
                                 icon: ZvIcons.solid(0x2B)
-                                action: () => listState.create()
+                                onClicked: listState.create()
                             }
                         }
                     }
@@ -143,7 +143,7 @@ Rectangle {
                                 size: 32
                                 icon: ZvIcons.solid(0xF303)
                                 tooltip: qsTr("Modifier")
-                                action: () => listState.edit(rowIndex)
+                                onClicked: listState.edit(rowIndex)
                             }
                             ZvIconButton {
                                 objectName: "customerGroupDelete"
@@ -151,7 +151,7 @@ Rectangle {
                                 icon: ZvIcons.regular(0xF2ED)
                                 tooltip: qsTr("Supprimer")
                                 hoverIconColor: "#EF4444"
-                                action: () => listState.deleteGroup(rowIndex)
+                                onClicked: listState.deleteGroup(rowIndex)
                             }
                         }
                     }
@@ -194,7 +194,7 @@ Rectangle {
             objectName: "customerGroupsEmptyCreate"
             label: qsTr("Nouveau groupe")
             icon: ZvIcons.solid(0x2B)
-            action: () => listState.create()
+            onClicked: listState.create()
         }
     }
 

@@ -21,7 +21,7 @@ ZvBanner {
             variant: ZvButtonVariant.Secondary
             size: ZvButtonSize.Sm
             icon: ZvIcons.solid(0xF35D)
-            action: () => banner.openWebRequested()
+            onClicked: banner.openWebRequested()
         }
     }
 }

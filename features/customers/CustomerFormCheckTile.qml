@@ -23,7 +23,7 @@ Rectangle {
         id: hover
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        action: () => root.toggled(!root.value)
+        onTapped: root.toggled(!root.value)
     }
     Row {
         x: 12

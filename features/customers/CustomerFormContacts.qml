@@ -38,7 +38,8 @@ ZvCard {
                     icon: row.index === 0 ? ZvIcons.solid(0xF005) : ZvIcons.regular(0xF005)
                     iconColor: row.index === 0 ? "#FFF59E0B" : ZvTheme.textMuted
                     tooltip: row.index === 0 ? qsTr("Par défaut") : qsTr("Définir par défaut")
-                    action: row.index === 0 ? null : () => root.phones ? root.formState.makePhoneDefault(row.index) : root.formState.makeEmailDefault(row.index)
+                    enabled: row.index !== 0
+                    onClicked: root.phones ? root.formState.makePhoneDefault(row.index) : root.formState.makeEmailDefault(row.index)
                 }
                 Item {
                     id: input
@@ -80,14 +81,14 @@ ZvCard {
                     iconSize: 14
                     icon: ZvIcons.regular(0xF2ED)
                     tooltip: qsTr("Retirer")
-                    action: () => root.phones ? root.formState.removePhone(row.index) : root.formState.removeEmail(row.index)
+                    onClicked: root.phones ? root.formState.removePhone(row.index) : root.formState.removeEmail(row.index)
                 }
             }
         }
         ZvLink {
             label: root.addLabel
             icon: ZvIcons.solid(0xF067)
-            action: () => root.phones ? root.formState.addPhone() : root.formState.addEmail()
+            onClicked: root.phones ? root.formState.addPhone() : root.formState.addEmail()
         }
     }
 }

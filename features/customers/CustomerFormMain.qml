@@ -40,7 +40,7 @@ Column {
                         description: qsTr("Société avec numéro de TVA")
                         icon: ZvIcons.solid(0xF1AD)
                         selected: root.f && !root.f.individual
-                        action: () => root.f.individual = false
+                        onClicked: root.f.individual = false
                     }
                     ZvSelectCard {
                         objectName: "customerFormPersonType"
@@ -48,7 +48,7 @@ Column {
                         description: qsTr("Client privé sans TVA")
                         icon: ZvIcons.solid(0xF007)
                         selected: root.f && root.f.individual
-                        action: () => root.f.individual = true
+                        onClicked: root.f.individual = true
                     }
                 }
             }
@@ -135,7 +135,7 @@ Column {
                                     size: ZvButtonSize.Sm
                                     label: "Vérifier"
                                     loading: root.f && root.f.viesState === "checking"
-                                    action: () => root.f.checkVies()
+                                    onClicked: root.f.checkVies()
                                 }
                             }
                         }
@@ -173,7 +173,7 @@ Column {
                         size: ZvButtonSize.Sm
                         label: "Rechercher"
                         loading: root.f && root.f.peppolSearching
-                        action: () => root.f.verifyPeppol()
+                        onClicked: root.f.verifyPeppol()
                     }
                 }
                 Row {

@@ -43,8 +43,9 @@ Rectangle {
                 heading: form.editing ? qsTr("Modifier le client") : qsTr("Créer un client")
                 subheading: form.editing ? qsTr("Mettez à jour les informations de {client}.").replace("{client}", form.customerLoaded ? form.displayName : "ce client")
                                          : qsTr("Formulaire pour créer un nouveau client.")
-                backAction: () => form.back()
-                saveAction: form.saveEnabled ? () => form.save() : null
+                saveEnabled: form.saveEnabled
+                onBackClicked: form.back()
+                onSaveClicked: form.save()
                 saving: form.saving
                 status: Component {
                     ViesStatusLine {
@@ -100,7 +101,7 @@ Rectangle {
                     objectName: "customerFormCancel"
                     label: "Annuler"
                     variant: ZvButtonVariant.Secondary
-                    action: () => form.back()
+                    onClicked: form.back()
                 }
                 ZvDemoTarget {
                     targetId: "customers.form.save"
@@ -112,7 +113,8 @@ Rectangle {
                         label: "Enregistrer"
                         icon: ZvIcons.regular(0xF0C7)
                         loading: form.saving
-                        action: form.saveEnabled ? () => form.save() : null
+                        enabled: form.saveEnabled
+                        onClicked: form.save()
                     }
                 }
             }

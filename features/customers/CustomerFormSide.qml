@@ -68,7 +68,7 @@ Column {
                 id: passwordHover
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                action: () => ZvOverlays.modal(Qt.resolvedUrl("WebOnlyModal.qml"), {
+                onTapped: ZvOverlays.modal(Qt.resolvedUrl("WebOnlyModal.qml"), {
                     title: qsTr("Accès portail client"),
                     size: ZvModalSize.Md,
                     properties: { message: qsTr("La génération d'un mot de passe pour le portail client se fait depuis la version web."), path: "/customers", icon: ZvIcons.solid(0xF023) }
@@ -227,8 +227,18 @@ Column {
             if (!/^[a-z]{2}$/.test(code))
                 return null;
             if (!made[code])
-                made[code] = Qt.createQmlObject("import QtQuick; import Orvantis.Ui; Component { ZvCountryFlag { code: \"" + code + "\"; flagHeight: 12 } }", flags, "languageFlag");
+                made[code] = flagHolder.createObject(flags, { code: code }).flag;
             return made[code];
+        }
+    }
+
+    // One holder per country code: its component shows that country's flag.
+    Component {
+        id: flagHolder
+        QtObject {
+            id: holder
+            property string code
+            readonly property Component flag: Component { ZvCountryFlag { code: holder.code; flagHeight: 12 } }
         }
     }
 }

@@ -41,14 +41,14 @@ Column {
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF304)
-                    action: () => root.navigate(root.pageState.editPath())
+                    onClicked: root.navigate(root.pageState.editPath())
                 },
                 ZvButton {
                     objectName: "customerShowInvoice"
                     label: qsTr("Créer une facture")
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF067)
-                    action: () => root.navigate(root.pageState.newInvoicePath())
+                    onClicked: root.navigate(root.pageState.newInvoicePath())
                 },
                 ZvDropdownMenu {
                     id: menu
@@ -60,7 +60,7 @@ Column {
                         objectName: "customerShowMore"
                         size: 32
                         icon: ZvIcons.solid(0xF141)
-                        action: () => menu.open()
+                        onClicked: menu.open()
                     }
                 }
             ]

@@ -130,7 +130,7 @@ TwoColumn {
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF002)
                     loading: root.pageState ? root.pageState.verifying : false
-                    action: () => root.pageState.verifyPeppol()
+                    onClicked: root.pageState.verifyPeppol()
                 }
             }
         },
@@ -164,7 +164,7 @@ TwoColumn {
             label: root.info.email
             fontSize: 13
             bold: false
-            action: () => PartyShowViews.openMail(AppServices.pageContext, root.info.email)
+            onClicked: PartyShowViews.openMail(AppServices.pageContext, root.info.email)
         }
     }
     Component {
@@ -176,7 +176,7 @@ TwoColumn {
                 label: root.info.phone
                 fontSize: 13
                 bold: false
-                action: () => PartyShowViews.openPhone(AppServices.pageContext, root.info.phone)
+                onClicked: PartyShowViews.openPhone(AppServices.pageContext, root.info.phone)
             }
         }
     }

@@ -48,7 +48,7 @@ Rectangle {
                 variant: ZvButtonVariant.Secondary
                 size: ZvButtonSize.Md
                 icon: ZvIcons.solid(0xF060)
-                action: () => root.back()
+                onClicked: root.back()
             }
         }
 

@@ -37,7 +37,7 @@ ListPageScaffold {
                 label: "Listing TVA des clients"
                 icon: ZvIcons.solid(0xF15C)
                 selected: listState.view === "vat"
-                action: () => listState.setView("vat")
+                onClicked: listState.setView("vat")
             },
             ToolbarButton {
                 objectName: "customersIntracomListing"
@@ -45,7 +45,7 @@ ListPageScaffold {
                 icon: ZvIcons.solid(0xF0AC)
                 hoverColor: "#2563EB"
                 selected: listState.view === "intracom"
-                action: () => listState.setView("intracom")
+                onClicked: listState.setView("intracom")
             },
             CustomersListToolsMenus { pageState: listState },
             ZvDropdownMenu {
@@ -60,7 +60,7 @@ ListPageScaffold {
                     icon: ZvIcons.solid(0xF0AE)
                     chevron: true
                     count: listState.selectionCount
-                    action: () => selectionMenu.open()
+                    onClicked: selectionMenu.open()
                 }
             }
         ]
@@ -83,7 +83,7 @@ ListPageScaffold {
                 id: primary
                 objectName: "customersCreate"
                 label: "Créer"
-                action: () => listState.create()
+                onClicked: listState.create()
             }
         }
     }
@@ -94,8 +94,8 @@ ListPageScaffold {
             onSelectAllRequested: listState.selectAll()
             onResetRequested: listState.clearSelection()
             tiles: [
-                QuickSelectTile { icon: ZvIcons.solid(0xF058); tint: "#16A34A"; label: "Sélectionner actifs"; action: () => listState.selectActive() },
-                QuickSelectTile { icon: ZvIcons.solid(0xF187); tint: "#6B7280"; label: "Sélectionner archivés"; action: () => listState.selectArchived() }
+                QuickSelectTile { icon: ZvIcons.solid(0xF058); tint: "#16A34A"; label: "Sélectionner actifs"; onClicked: listState.selectActive() },
+                QuickSelectTile { icon: ZvIcons.solid(0xF187); tint: "#6B7280"; label: "Sélectionner archivés"; onClicked: listState.selectArchived() }
             ]
             actions: [
                 BulkActionButton {
@@ -103,7 +103,7 @@ ListPageScaffold {
                     label: "Dupliquer"
                     foreground: "#2563EB"
                     background: ZvTheme.isDark ? Qt.rgba(0.15, 0.39, 0.92, 0.12) : "#EFF6FF"
-                    action: () => webOnly.open(qsTr("Dupliquer"), "La duplication en masse est disponible sur la version web.", "/customers", ZvIcons.solid(0xF0C5))
+                    onClicked: webOnly.open(qsTr("Dupliquer"), "La duplication en masse est disponible sur la version web.", "/customers", ZvIcons.solid(0xF0C5))
                 },
                 BulkActionButton {
                     objectName: "customersDeleteSelected"
@@ -111,7 +111,7 @@ ListPageScaffold {
                     label: "Supprimer"
                     foreground: "#DC2626"
                     background: ZvTheme.isDark ? Qt.rgba(0.86, 0.15, 0.15, 0.12) : "#FEF2F2"
-                    action: () => listState.deleteSelected()
+                    onClicked: listState.deleteSelected()
                 }
             ]
         }

@@ -50,15 +50,16 @@ ZvDataTable {
             label: qsTr("Créer")
             icon: ZvIcons.solid(0xF067)
             size: ZvButtonSize.Md
-            action: () => table.pageState.create()
+            onClicked: table.pageState.create()
         }
     }
 
     rowActions: Component {
         PartyRowActions {
-            onView: () => table.pageState.open(row.id)
-            onEdit: () => table.pageState.edit(row.id)
-            onDelete: () => table.pageState.remove(row.id)
+            showsView: true
+            onViewRequested: table.pageState.open(row.id)
+            onEditRequested: table.pageState.edit(row.id)
+            onDeleteRequested: table.pageState.remove(row.id)
             entries: [
                 ZvMenuItem { label: "Voir la fiche"; icon: ZvIcons.solid(0xF06E); onTriggered: table.pageState.open(row.id) },
                 ZvMenuItem { label: "Créer une facture"; icon: ZvIcons.solid(0xF570); onTriggered: table.pageState.createInvoice(row.id) },

@@ -29,7 +29,7 @@ ToolbarGroup {
             icon: ZvIcons.solid(0xF093)
             chevron: true
             compact: true
-            action: () => importMenu.open()
+            onClicked: importMenu.open()
         }
     }
     ZvDropdownMenu {
@@ -54,7 +54,7 @@ ToolbarGroup {
             icon: ZvIcons.solid(0xF019)
             chevron: true
             compact: true
-            action: () => exportMenu.open()
+            onClicked: exportMenu.open()
         }
     }
 }

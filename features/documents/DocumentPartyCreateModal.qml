@@ -201,7 +201,8 @@ Column {
         width: root.width
         controller: party.dup
         kind: root.supplier ? "supplier" : "customer"
-        useAction: (match) => party.useExisting(match)
+        offersUse: true
+        onUseRequested: (match) => party.useExisting(match)
         confirmLabel: "Créer quand même"
     }
 

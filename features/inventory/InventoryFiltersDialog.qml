@@ -66,12 +66,12 @@ Column {
             objectName: "inventoryFiltersReset"
             label: qsTr("Réinitialiser")
             variant: ZvButtonVariant.Secondary
-            action: () => { if (root.request) root.request.close({ categoryId: 0, status: "" }); }
+            onClicked: { if (root.request) root.request.close({ categoryId: 0, status: "" }); }
         }
         ZvButton {
             objectName: "inventoryFiltersApply"
             label: qsTr("Appliquer les filtres")
-            action: () => { if (root.request) root.request.close({ categoryId: Number(root.categoryId || 0), status: root.status }); }
+            onClicked: { if (root.request) root.request.close({ categoryId: Number(root.categoryId || 0), status: root.status }); }
         }
     }
 }

@@ -57,7 +57,7 @@ ZvPageHeader {
                     color: "#EF4444"
                     enabled: !root.exporting
                     loading: root.pageState ? root.pageState.exporting === "pdf" : false
-                    action: () => root.pageState.exportAs("pdf")
+                    onClicked: root.pageState.exportAs("pdf")
                 }
             }
         },
@@ -70,7 +70,7 @@ ZvPageHeader {
                 color: "#10B981"
                 enabled: !root.exporting
                 loading: root.pageState ? root.pageState.exporting === "excel" : false
-                action: () => root.pageState.exportAs("excel")
+                onClicked: root.pageState.exportAs("excel")
             }
         }
     ]

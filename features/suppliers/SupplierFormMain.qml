@@ -55,7 +55,7 @@ Column {
                                     size: ZvButtonSize.Sm
                                     label: "Vérifier"
                                     loading: root.f && root.f.viesState === "checking"
-                                    action: () => root.f.checkVies()
+                                    onClicked: root.f.checkVies()
                                 }
                             }
                         }
@@ -193,7 +193,7 @@ Column {
                             objectName: "supplierFormBankAccount"
                             width: parent.width
                             text: qsTr("Le compte bancaire par défaut se configure dans Paramètres › Comptes bancaires.")
-                            action: () => root.f.go("/settings/bank-accounts")
+                            onClicked: root.f.go("/settings/bank-accounts")
                         }
                     }
                 }

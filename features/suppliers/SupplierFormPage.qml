@@ -59,8 +59,9 @@ Rectangle {
                     heading: form.editing ? qsTr("Modifier le fournisseur") : qsTr("Créer un fournisseur")
                     subheading: form.editing ? qsTr("Mettez à jour les informations de {fournisseur}.").replace("{fournisseur}", form.displayName.length > 0 ? form.displayName : qsTr("ce fournisseur"))
                                              : qsTr("Remplissez le formulaire ci-dessous pour ajouter un nouveau fournisseur.")
-                    backAction: () => form.back()
-                    saveAction: form.saveEnabled ? () => form.save() : null
+                    saveEnabled: form.saveEnabled
+                    onBackClicked: form.back()
+                    onSaveClicked: form.save()
                     saving: form.saving
                     status: Component {
                         ViesStatusLine {
@@ -114,7 +115,7 @@ Rectangle {
                     objectName: "supplierFormCancel"
                     label: "Annuler"
                     variant: ZvButtonVariant.Secondary
-                    action: () => form.back()
+                    onClicked: form.back()
                 }
                 ZvDemoTarget {
                     targetId: "suppliers.form.save"
@@ -126,7 +127,8 @@ Rectangle {
                         label: "Enregistrer"
                         icon: ZvIcons.regular(0xF0C7)
                         loading: form.saving
-                        action: form.saveEnabled ? () => form.save() : null
+                        enabled: form.saveEnabled
+                        onClicked: form.save()
                     }
                 }
             }

@@ -42,14 +42,14 @@ Column {
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF304)
-                    action: () => root.navigate(root.pageState.editPath())
+                    onClicked: root.navigate(root.pageState.editPath())
                 },
                 ZvButton {
                     objectName: "supplierShowPurchase"
                     label: qsTr("Nouvel achat")
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF067)
-                    action: () => root.navigate(root.pageState.newPurchasePath())
+                    onClicked: root.navigate(root.pageState.newPurchasePath())
                 },
                 ZvDropdownMenu {
                     id: menu
@@ -61,7 +61,7 @@ Column {
                         objectName: "supplierShowMore"
                         size: 32
                         icon: ZvIcons.solid(0xF141)
-                        action: () => menu.open()
+                        onClicked: menu.open()
                     }
                 }
             ]

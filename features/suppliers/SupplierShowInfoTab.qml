@@ -126,7 +126,7 @@ TwoColumn {
             label: root.info.website
             fontSize: 13
             bold: false
-            action: () => PartyShowViews.openWeb(AppServices.pageContext, root.pageState.websiteUrl(root.info.website))
+            onClicked: PartyShowViews.openWeb(AppServices.pageContext, root.pageState.websiteUrl(root.info.website))
         }
     }
     Component {
@@ -135,7 +135,7 @@ TwoColumn {
             label: root.info.email
             fontSize: 13
             bold: false
-            action: () => PartyShowViews.openMail(AppServices.pageContext, root.info.email)
+            onClicked: PartyShowViews.openMail(AppServices.pageContext, root.info.email)
         }
     }
     Component {
@@ -147,7 +147,7 @@ TwoColumn {
                 label: root.info.phone
                 fontSize: 13
                 bold: false
-                action: () => PartyShowViews.openPhone(AppServices.pageContext, root.info.phone)
+                onClicked: PartyShowViews.openPhone(AppServices.pageContext, root.info.phone)
             }
         }
     }

@@ -44,7 +44,7 @@ ZvCard {
                 color: cardHover.hovered ? ZvTheme.hover : ZvTheme.surface
                 border.color: ZvTheme.border
 
-                ZvHover { id: cardHover; anchors.fill: parent; action: () => root.pageState.open(card.modelData.id) }
+                ZvHover { id: cardHover; anchors.fill: parent; onTapped: root.pageState.open(card.modelData.id) }
 
                 ZvCheckbox {
                     id: check
@@ -102,7 +102,7 @@ ZvCard {
                         iconSize: 16
                         icon: ZvIcons.solid(0xF142)
                         iconColor: ZvTheme.textFaint
-                        action: () => cardMenu.open()
+                        onClicked: cardMenu.open()
                     }
                 }
             }

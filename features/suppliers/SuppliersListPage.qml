@@ -54,7 +54,7 @@ ListPageScaffold {
                     icon: ZvIcons.solid(0xF093)
                     chevron: true
                     compact: true
-                    action: () => importMenu.open()
+                    onClicked: importMenu.open()
                 }
             },
             ZvDropdownMenu {
@@ -67,7 +67,7 @@ ListPageScaffold {
                     icon: ZvIcons.solid(0xF56E)
                     chevron: true
                     compact: true
-                    action: () => exportMenu.open()
+                    onClicked: exportMenu.open()
                 }
             },
             ZvDropdownMenu {
@@ -90,7 +90,7 @@ ListPageScaffold {
                     chevron: true
                     compact: true
                     count: listState.selectionCount
-                    action: () => selectionMenu.open()
+                    onClicked: selectionMenu.open()
                 }
             }
         ]
@@ -118,7 +118,7 @@ ListPageScaffold {
                 id: primary
                 objectName: "suppliersCreate"
                 label: "Ajouter un fournisseur"
-                action: () => listState.create()
+                onClicked: listState.create()
             }
         }
     }

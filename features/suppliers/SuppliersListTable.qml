@@ -51,15 +51,16 @@ ZvDataTable {
             label: qsTr("Ajouter un fournisseur")
             icon: ZvIcons.solid(0xF067)
             size: ZvButtonSize.Md
-            action: () => table.pageState.create()
+            onClicked: table.pageState.create()
         }
     }
 
     rowActions: Component {
         PartyRowActions {
-            onView: () => table.pageState.open(row.id)
-            onEdit: () => table.pageState.edit(row.id)
-            onDelete: () => table.pageState.remove(row.id)
+            showsView: true
+            onViewRequested: table.pageState.open(row.id)
+            onEditRequested: table.pageState.edit(row.id)
+            onDeleteRequested: table.pageState.remove(row.id)
             entries: [
                 ZvMenuItem { label: "Voir la fiche"; icon: ZvIcons.solid(0xF06E); onTriggered: table.pageState.open(row.id) },
                 ZvMenuItem { label: "Nouvel achat"; icon: ZvIcons.solid(0xF07A); onTriggered: table.pageState.createPurchase(row.id) },

@@ -107,14 +107,14 @@ Item {
                                 icon: "fa-solid fa-calendar"
                                 label: String(listingState.year)
                                 chevron: true
-                                action: () => yearMenu.open()
+                                onClicked: yearMenu.open()
                             }
                         }
                         ListingToolbarButton {
                             objectName: "listingToggleType"
                             icon: root.intracom ? "fa-solid fa-file-lines" : "fa-solid fa-globe"
                             label: root.intracom ? qsTr("National") : qsTr("Intracom")
-                            action: () => root.toggleType()
+                            onClicked: root.toggleType()
                         }
                     }
                 }
@@ -127,21 +127,21 @@ Item {
                         icon: "fa-solid fa-file-excel"
                         label: qsTr("Excel")
                         enabled: !listingState.loading && !listingState.busy
-                        action: () => listingState.exportListing("xlsx")
+                        onClicked: listingState.exportListing("xlsx")
                     }
                     ListingToolbarButton {
                         objectName: "listingExportXml"
                         icon: "fa-solid fa-file-code"
                         label: root.intracom ? qsTr("XML Intervat") : "XML"
                         enabled: !listingState.loading && !listingState.busy
-                        action: () => listingState.exportListing("xml")
+                        onClicked: listingState.exportListing("xml")
                     }
                     ListingToolbarButton {
                         objectName: "listingSendEmail"
                         icon: "fa-solid fa-envelope"
                         label: qsTr("Envoyer par e-mail (CSV)")
                         enabled: !listingState.loading && !listingState.busy
-                        action: () => listingState.sendByEmail()
+                        onClicked: listingState.sendByEmail()
                     }
                     Item {
                         width: 24
@@ -428,7 +428,7 @@ Item {
                                                     iconSize: 12
                                                     icon: "fa-solid fa-download"
                                                     tooltip: qsTr("Télécharger")
-                                                    action: () => listingState.openDocument(docLine.modelData.downloadUrl)
+                                                    onClicked: listingState.openDocument(docLine.modelData.downloadUrl)
                                                 }
                                             }
                                         }

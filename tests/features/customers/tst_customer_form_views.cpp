@@ -154,7 +154,7 @@ private Q_SLOTS:
             u"Un client avec ce numéro de TVA existe déjà : Boulangerie Lemaire (code C-0101)"_s);
         QVERIFY(findVisibleItem(notice, u"duplicateNoticeOpen"_s));
         QVERIFY(!findVisibleItem(notice, u"duplicateNoticeConfirm"_s));
-        QVERIFY(findItem(scene.root(), u"customerFormSave"_s)->property("action").isNull());
+        QVERIFY(!findItem(scene.root(), u"customerFormSave"_s)->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(findItem(scene.root(), u"viesStatusText"_s)->property("text").toString(), u"Numéro de TVA introuvable sur VIES"_s, 5000);
 
         // A private person hides the company card.

@@ -1,29 +1,31 @@
 import QtQuick
 import Orvantis.Ui
 
-// The buttons at the end of a party row: "Voir" (when given), "Modifier", "Supprimer" (red when
+// The buttons at the end of a party row: "Voir" (when showsView), "Modifier", "Supprimer" (red when
 // dangerTrash, red while hovered), and the three-dot menu when there are entries.
 Row {
     id: root
 
     property list<ZvMenuEntry> entries
-    property var onDelete: null
-    property var onEdit: null
-    property var onView: null
+    property bool showsView: false
     property bool dangerTrash: false
+
+    signal viewRequested()
+    signal editRequested()
+    signal deleteRequested()
 
     objectName: "partyRowActions"
     spacing: 2
 
     ZvIconButton {
         objectName: "rowView"
-        visible: typeof root.onView === "function"
+        visible: root.showsView
         size: 28
         iconSize: 13
         icon: ZvIcons.solid(0xF06E)
         iconColor: ZvTheme.textFaint
         tooltip: qsTr("Voir")
-        action: root.onView
+        onClicked: root.viewRequested()
     }
     ZvIconButton {
         objectName: "rowEdit"
@@ -32,7 +34,7 @@ Row {
         icon: ZvIcons.solid(0xF304)
         iconColor: ZvTheme.textFaint
         tooltip: qsTr("Modifier")
-        action: root.onEdit
+        onClicked: root.editRequested()
     }
     ZvIconButton {
         objectName: "rowDelete"
@@ -42,7 +44,7 @@ Row {
         iconColor: root.dangerTrash ? "#EF4444" : ZvTheme.textFaint
         hoverIconColor: "#DC2626"
         tooltip: qsTr("Supprimer")
-        action: root.onDelete
+        onClicked: root.deleteRequested()
     }
     ZvDropdownMenu {
         id: menu
@@ -56,7 +58,7 @@ Row {
             iconSize: 16
             icon: ZvIcons.solid(0xF142)
             iconColor: ZvTheme.textFaint
-            action: () => menu.open()
+            onClicked: menu.open()
         }
     }
 }

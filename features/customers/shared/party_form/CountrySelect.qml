@@ -35,7 +35,17 @@ ZvSelect {
         if (!/^[a-z]{2}$/.test(code))
             return null
         if (!flagComponents[code])
-            flagComponents[code] = Qt.createQmlObject("import QtQuick; import Orvantis.Ui; Component { ZvCountryFlag { code: \"" + code + "\"; flagHeight: 12 } }", root, "countryFlag")
+            flagComponents[code] = flagHolder.createObject(root, { code: code }).flag
         return flagComponents[code]
+    }
+
+    // One holder per country code: its component shows that country's flag.
+    Component {
+        id: flagHolder
+        QtObject {
+            id: holder
+            property string code
+            readonly property Component flag: Component { ZvCountryFlag { code: holder.code; flagHeight: 12 } }
+        }
     }
 }

@@ -5,15 +5,17 @@ import Orvantis.Customers
 
 // Under a party form's fields: the existing parties the new record would duplicate. Amber (blue
 // for a company registered on the service), with the main match, the others, and the buttons that
-// apply: open the existing record, take it over (when the form gives a use action) and create
+// apply: open the existing record, take it over (when the form sets offersUse and handles useRequested) and create
 // anyway (soft matches not yet confirmed). Nothing when there is no match.
 Item {
     id: root
 
     property DuplicateCheckController controller: null
     property string kind: "customer"
-    property var useAction: null
+    property bool offersUse: false
     property string confirmLabel: "Créer quand même"
+
+    signal useRequested(var match)
 
     readonly property var primary: controller ? controller.primary : ({})
     readonly property bool shown: primary && primary.message !== undefined
@@ -21,7 +23,7 @@ Item {
     readonly property bool hard: controller ? controller.blocks : false
     readonly property color ink: info ? "#FF1D4ED8" : "#FFB45309"
     readonly property bool openShown: shown && primary.path.length > 0
-    readonly property bool useShown: shown && useAction !== null && primary.id !== null && primary.id !== undefined
+    readonly property bool useShown: shown && offersUse && primary.id !== null && primary.id !== undefined
     readonly property bool confirmShown: shown && !hard && !info && controller && !controller.confirmed
 
     objectName: "duplicateNotice"
@@ -101,7 +103,7 @@ Item {
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF08E)
-                    action: () => AppServices.pageContext.go(root.primary.path)
+                    onClicked: AppServices.pageContext.go(root.primary.path)
                 }
                 ZvButton {
                     objectName: "duplicateNoticeUse"
@@ -109,7 +111,7 @@ Item {
                     label: root.primary.kind === "supplier" ? "Utiliser ce fournisseur" : "Utiliser ce client"
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF00C)
-                    action: () => root.useAction(root.primary)
+                    onClicked: root.useRequested(root.primary)
                 }
                 ZvButton {
                     objectName: "duplicateNoticeConfirm"
@@ -118,7 +120,7 @@ Item {
                     variant: ZvButtonVariant.Ghost
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF067)
-                    action: () => root.controller.confirm()
+                    onClicked: root.controller.confirm()
                 }
             }
         }

@@ -2,15 +2,17 @@ import QtQuick
 import Orvantis.Ui
 
 // The header card of a party form: the icon, the title and the subtitle, then a band with the
-// status component on the left, "Retour" and the save button. No save action disables the button;
-// while saving it shows a spinner.
+// status component on the left, "Retour" and the save button. `saveEnabled: false` disables the
+// button; while saving it shows a spinner.
 ZvCard {
     id: root
 
     property string heading
     property string subheading
-    property var backAction: null
-    property var saveAction: null
+    property bool saveEnabled: true
+
+    signal backClicked()
+    signal saveClicked()
     property bool saving: false
     property var headerIcon: ZvIcons.solid(0xF234)
     property Component status: null
@@ -76,7 +78,7 @@ ZvCard {
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF060)
-                    action: root.backAction
+                    onClicked: root.backClicked()
                 }
                 ZvButton {
                     objectName: "formHeaderSave"
@@ -84,7 +86,8 @@ ZvCard {
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.regular(0xF0C7)
                     loading: root.saving
-                    action: root.saveAction
+                    enabled: root.saveEnabled
+                    onClicked: root.saveClicked()
                 }
             }
         }

@@ -2,12 +2,12 @@ import QtQuick
 import Orvantis.Ui
 
 // A tappable amber notice for a setting that is managed elsewhere: a lock, the text and a chevron.
-// A tap anywhere on it runs the action.
+// A tap anywhere on it emits clicked().
 Rectangle {
     id: root
 
     property string text
-    property var action: null
+    signal clicked()
 
     objectName: "lockedNotice"
     implicitWidth: 320
@@ -50,6 +50,6 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: if (root.action) root.action()
+        onClicked: root.clicked()
     }
 }

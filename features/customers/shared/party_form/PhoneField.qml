@@ -60,7 +60,7 @@ Item {
                     width: buttonRow.implicitWidth + 20
                     height: 36
                     cursorShape: Qt.PointingHandCursor
-                    action: () => { countries.rebuild(); menu.open(); }
+                    onTapped: { countries.rebuild(); menu.open(); }
                     Row {
                         id: buttonRow
                         x: 12
@@ -104,7 +104,7 @@ Item {
             if (!/^[a-z]{2}$/.test(code))
                 return null;
             if (!flags[code])
-                flags[code] = Qt.createQmlObject("import QtQuick; import Orvantis.Ui; Component { ZvCountryFlag { code: \"" + code + "\"; flagHeight: 12 } }", countries, "phoneFlag");
+                flags[code] = flagHolder.createObject(countries, { code: code }).flag;
             return flags[code];
         }
         function rebuild() {
@@ -121,4 +121,13 @@ Item {
         }
     }
     Component { id: itemComponent; ZvMenuItem {} }
+    // One holder per country code: its component shows that country's flag.
+    Component {
+        id: flagHolder
+        QtObject {
+            id: holder
+            property string code
+            readonly property Component flag: Component { ZvCountryFlag { code: holder.code; flagHeight: 12 } }
+        }
+    }
 }

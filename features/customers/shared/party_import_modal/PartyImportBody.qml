@@ -104,7 +104,7 @@ Column {
                     icon: "fa-solid fa-xmark"
                     tooltip: qsTr("Retirer le fichier")
                     enabled: !zone.inert
-                    action: () => root.importState.removeFile()
+                    onClicked: root.importState.removeFile()
                 }
             }
             Rectangle {
@@ -179,7 +179,7 @@ Column {
                         icon: "fa-solid fa-download"
                         color: root.accent
                         label: qsTr("Télécharger le modèle Excel")
-                        action: () => root.importState.downloadTemplate("xlsx")
+                        onClicked: root.importState.downloadTemplate("xlsx")
                     }
                     ZvButton {
                         variant: ZvButtonVariant.Link
@@ -187,7 +187,7 @@ Column {
                         icon: "fa-solid fa-download"
                         color: root.accent
                         label: qsTr("Télécharger le modèle CSV")
-                        action: () => root.importState.downloadTemplate("csv")
+                        onClicked: root.importState.downloadTemplate("csv")
                     }
                 }
             }
@@ -196,7 +196,7 @@ Column {
         Row {
             anchors.right: parent.right
             spacing: 8
-            ZvButton { label: qsTr("Annuler"); variant: ZvButtonVariant.Secondary; action: () => root.importState.close() }
+            ZvButton { label: qsTr("Annuler"); variant: ZvButtonVariant.Secondary; onClicked: root.importState.close() }
             ZvButton {
                 objectName: "importAnalyze"
                 label: qsTr("Importer")
@@ -204,7 +204,7 @@ Column {
                 color: root.accent
                 enabled: root.importState && root.importState.hasFile && !root.importState.busy
                 loading: root.importState ? root.importState.busy : false
-                action: () => root.importState.analyze()
+                onClicked: root.importState.analyze()
             }
         }
     }
@@ -356,7 +356,7 @@ Column {
         Row {
             anchors.right: parent.right
             spacing: 8
-            ZvButton { label: qsTr("Retour"); variant: ZvButtonVariant.Secondary; action: () => root.importState.back() }
+            ZvButton { label: qsTr("Retour"); variant: ZvButtonVariant.Secondary; onClicked: root.importState.back() }
             ZvButton {
                 objectName: "importRun"
                 readonly property int toWrite: root.importState ? root.importState.toWrite : 0
@@ -364,7 +364,7 @@ Column {
                 icon: "fa-solid fa-upload"
                 color: root.accent
                 enabled: toWrite > 0
-                action: () => root.importState.run()
+                onClicked: root.importState.run()
             }
         }
     }
@@ -459,9 +459,9 @@ Column {
                 label: qsTr("Télécharger le rapport")
                 variant: ZvButtonVariant.Secondary
                 icon: "fa-solid fa-download"
-                action: () => root.importState.downloadReport()
+                onClicked: root.importState.downloadReport()
             }
-            ZvButton { objectName: "importClose"; label: qsTr("Fermer"); color: root.accent; action: () => root.importState.close() }
+            ZvButton { objectName: "importClose"; label: qsTr("Fermer"); color: root.accent; onClicked: root.importState.close() }
         }
     }
 }

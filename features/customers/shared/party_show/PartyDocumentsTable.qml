@@ -80,7 +80,7 @@ ZvDataTable {
                 icon: ZvIcons.solid(0xF06E)
                 tooltip: qsTr("Voir")
                 iconColor: ZvTheme.textFaint
-                action: () => table.open(row)
+                onClicked: table.open(row)
             }
             ZvIconButton {
                 objectName: "partyDocumentPdf"
@@ -90,7 +90,7 @@ ZvDataTable {
                 icon: ZvIcons.solid(0xF1C1)
                 tooltip: qsTr("PDF")
                 iconColor: ZvTheme.textFaint
-                action: () => PartyShowViews.openWeb(AppServices.pageContext, String(row.shareUrl))
+                onClicked: PartyShowViews.openWeb(AppServices.pageContext, String(row.shareUrl))
             }
         }
     }

@@ -46,7 +46,7 @@ ZvCard {
                 size: 36
                 icon: ZvIcons.solid(0xF060)
                 tooltip: qsTr("Retour")
-                action: () => root.back()
+                onClicked: root.back()
             }
             ZvAvatar {
                 id: avatar
@@ -150,7 +150,7 @@ ZvCard {
                         icon: ZvIcons.solid(0xF0E0)
                         fontSize: 12
                         bold: false
-                        action: () => PartyShowViews.openMail(AppServices.pageContext, root.email)
+                        onClicked: PartyShowViews.openMail(AppServices.pageContext, root.email)
                     }
                     ZvLink {
                         objectName: "partyShowPhone"
@@ -159,7 +159,7 @@ ZvCard {
                         icon: ZvIcons.solid(0xF095)
                         fontSize: 12
                         bold: false
-                        action: () => PartyShowViews.openPhone(AppServices.pageContext, root.phone)
+                        onClicked: PartyShowViews.openPhone(AppServices.pageContext, root.phone)
                     }
                 }
             }
