@@ -81,7 +81,7 @@ ZvAuthScaffold {
                 width: parent.width
                 label: forgotState.busy ? AuthStrings.sending : AuthStrings.sendResetLink
                 loading: forgotState.busy
-                action: () => forgotState.submit()
+                onClicked: forgotState.submit()
             }
             AuthCardFooter {
                 width: parent.width

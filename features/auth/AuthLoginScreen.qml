@@ -121,7 +121,7 @@ ZvAuthScaffold {
                     fontSize: 14
                     fontWeight: Font.Medium
                     linkOpacity: 0.8
-                    action: () => loginState.goForgot()
+                    onClicked: loginState.goForgot()
                 }
             }
             Item {
@@ -133,7 +133,7 @@ ZvAuthScaffold {
                 width: parent.width
                 label: AuthStrings.logIn
                 loading: loginState.busy
-                action: () => loginState.submit()
+                onClicked: loginState.submit()
             }
             Item {
                 width: 1

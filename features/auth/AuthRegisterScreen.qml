@@ -251,7 +251,7 @@ ZvAuthScaffold {
                 width: parent.width
                 label: AuthStrings.signUp
                 loading: registerState.busy
-                action: () => registerState.submit()
+                onClicked: registerState.submit()
             }
             ZvLabel {
                 objectName: "authRegisterMessage"

@@ -121,7 +121,7 @@ ZvAuthScaffold {
                 width: parent.width
                 label: resetState.busy ? AuthStrings.updating : AuthStrings.updatePassword
                 loading: resetState.busy
-                action: () => resetState.submit()
+                onClicked: resetState.submit()
             }
             AuthCardFooter {
                 width: parent.width

@@ -137,7 +137,8 @@ ZvAuthScaffold {
                     width: 160
                     label: AuthStrings.logIn
                     loading: twoFactorState.busy
-                    action: twoFactorState.canSubmit ? () => twoFactorState.submit() : null
+                    enabled: twoFactorState.canSubmit
+                    onClicked: twoFactorState.submit()
                 }
                 Item {
                     width: modeLink.implicitWidth
@@ -152,7 +153,7 @@ ZvAuthScaffold {
                         fontWeight: Font.Medium
                         linkOpacity: 0.8
                         underline: true
-                        action: () => twoFactorState.switchMode()
+                        onClicked: twoFactorState.switchMode()
                     }
                 }
             }

@@ -92,9 +92,10 @@ ZvAuthScaffold {
         id: button
         property string label
         property var icon
-        property var action: null
         property bool busy: false
-        readonly property bool active: typeof action === "function" && !busy
+        readonly property bool active: enabled && !busy
+
+        signal clicked()
 
         implicitHeight: 48
         radius: 10
@@ -103,8 +104,8 @@ ZvAuthScaffold {
         Accessible.role: Accessible.Button
         Accessible.name: label
         Behavior on opacity { NumberAnimation { duration: 150 } }
-        Keys.onReturnPressed: if (active) action()
-        Keys.onSpacePressed: if (active) action()
+        Keys.onReturnPressed: if (active) clicked()
+        Keys.onSpacePressed: if (active) clicked()
 
         Rectangle {
             anchors.fill: parent
@@ -143,7 +144,7 @@ ZvAuthScaffold {
             cursorShape: button.active ? Qt.PointingHandCursor : Qt.ArrowCursor
         }
         TapHandler {
-            onTapped: if (button.active) button.action()
+            onTapped: if (button.active) button.clicked()
         }
     }
 
@@ -205,7 +206,7 @@ ZvAuthScaffold {
                 color: "#FF2563EB"
                 icon: "fa-solid fa-envelope"
                 label: AuthStrings.verifyResendButton
-                action: () => verifyState.resendEmail()
+                onClicked: verifyState.resendEmail()
             }
             Item { width: 1; height: 12 }
             Rectangle {
@@ -300,7 +301,7 @@ ZvAuthScaffold {
                 icon: "fa-solid fa-comment-sms"
                 label: AuthStrings.verifySendSmsCode
                 busy: verifyState.sending
-                action: () => verifyState.sendSms()
+                onClicked: verifyState.sendSms()
             }
             Loader {
                 id: digitsLoader
@@ -326,7 +327,8 @@ ZvAuthScaffold {
                 icon: "fa-solid fa-user-shield"
                 label: AuthStrings.verifyCode
                 busy: verifyState.verifying
-                action: verifyState.code.length === 6 ? () => verifyState.verify() : null
+                enabled: verifyState.code.length === 6
+                onClicked: verifyState.verify()
             }
             Item { width: 1; height: 12; visible: verifyState.codeSent }
             AuthTextLink {
@@ -337,7 +339,8 @@ ZvAuthScaffold {
                 fontSize: 13
                 linkOpacity: verifyState.secondsLeft > 0 ? 0.5 : 0.9
                 underline: verifyState.secondsLeft === 0
-                action: verifyState.secondsLeft > 0 ? null : () => verifyState.sendSms()
+                enabled: verifyState.secondsLeft <= 0
+                onClicked: verifyState.sendSms()
             }
             Item { width: 1; height: 12; visible: errorLabel.visible }
             ZvLabel {
@@ -383,7 +386,7 @@ ZvAuthScaffold {
                     text: AuthStrings.verifyEditProfile
                     fontSize: 14
                     linkOpacity: 0.8
-                    action: () => verifyState.editProfile()
+                    onClicked: verifyState.editProfile()
                 }
                 AuthTextLink {
                     id: logoutLink
@@ -392,7 +395,7 @@ ZvAuthScaffold {
                     text: AuthStrings.verifyLogout
                     fontSize: 14
                     linkOpacity: 0.8
-                    action: () => verifyState.logout()
+                    onClicked: verifyState.logout()
                 }
             }
             Item { width: 1; height: 24 }

@@ -127,7 +127,7 @@ Item {
                     label: qsTr("Rester connecté")
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Md
-                    action: () => entryState.go("/dashboard")
+                    onClicked: entryState.go("/dashboard")
                 }
                 ZvButton {
                     objectName: "demoSwitch"
@@ -135,7 +135,7 @@ Item {
                     variant: ZvButtonVariant.Gradient
                     size: ZvButtonSize.Md
                     icon: "fa-solid fa-wand-magic-sparkles"
-                    action: () => entryState.enter()
+                    onClicked: entryState.enter()
                 }
             }
             ZvButton {
@@ -146,7 +146,7 @@ Item {
                 variant: ZvButtonVariant.Primary
                 size: ZvButtonSize.Md
                 icon: "fa-solid fa-rotate-right"
-                action: () => entryState.enter()
+                onClicked: entryState.enter()
             }
         }
     }

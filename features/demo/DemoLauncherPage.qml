@@ -153,7 +153,7 @@ Rectangle {
                         variant: ZvButtonVariant.Ghost
                         icon: "fa-solid fa-eraser"
                         label: qsTr("Effacer les coches")
-                        action: () => launcher.resetSeen()
+                        onClicked: launcher.resetSeen()
                     }
                 }
             }
@@ -172,7 +172,7 @@ Rectangle {
                             objectName: "demoClearSearch"
                             size: ZvButtonSize.Sm
                             label: qsTr("Effacer la recherche")
-                            action: () => { search.text = ""; launcher.query = "" }
+                            onClicked: { search.text = ""; launcher.query = "" }
                         }
                     }
                 }
@@ -294,7 +294,7 @@ Rectangle {
                                                 label: cardReveal.modelData.running ? qsTr("En cours…") : cardReveal.modelData.seen ? qsTr("Relancer") : qsTr("Lancer")
                                                 enabled: !cardReveal.modelData.running
                                                 Accessible.name: qsTr("Lancer {title}").replace("{title}", qsTr(cardReveal.modelData.title))
-                                                action: () => launcher.startTour(cardReveal.modelData.id)
+                                                onClicked: launcher.startTour(cardReveal.modelData.id)
                                             }
                                         }
                                     }
@@ -330,7 +330,7 @@ Rectangle {
                             icon: "fa-solid fa-rotate-left"
                             label: qsTr("Réinitialiser les données de démo")
                             loading: launcher.busy
-                            action: () => page.askReset()
+                            onClicked: page.askReset()
                         }
                         ZvButton {
                             objectName: "demoExit"
@@ -338,7 +338,7 @@ Rectangle {
                             variant: ZvButtonVariant.Secondary
                             icon: "fa-solid fa-right-from-bracket"
                             label: qsTr("Quitter la démo")
-                            action: () => launcher.exitDemo()
+                            onClicked: launcher.exitDemo()
                         }
                     }
                 }

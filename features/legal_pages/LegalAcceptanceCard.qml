@@ -59,7 +59,7 @@ Rectangle {
             icon: ZvIcons.solid(0xf56d)
             size: ZvButtonSize.Sm
             variant: ZvButtonVariant.Secondary
-            action: () => card.pageState.openSignedCopy()
+            onClicked: card.pageState.openSignedCopy()
         }
         ZvButton {
             objectName: "legalSign"
@@ -67,7 +67,7 @@ Rectangle {
             label: card.pageState.cardState === 1 ? "Signer la nouvelle version" : "Signer et accepter"
             icon: ZvIcons.solid(0xf5ad)
             size: ZvButtonSize.Sm
-            action: () => card.pageState.sign()
+            onClicked: card.pageState.sign()
         }
     }
 }

@@ -209,7 +209,7 @@ Item {
                         variant: ZvButtonVariant.Primary
                         enabled: sheetState.canSubmit
                         loading: sheetState.submitting
-                        action: () => sheetState.submit()
+                        onClicked: sheetState.submit()
                     }
                     ZvButton {
                         objectName: sheet.blocking ? "legalSheetLogout" : "legalSheetCancel"
@@ -217,7 +217,7 @@ Item {
                         icon: sheet.blocking ? ZvIcons.solid(0xf2f5) : null
                         variant: ZvButtonVariant.Secondary
                         enabled: !sheetState.submitting
-                        action: () => sheet.blocking ? sheetState.logout() : sheet.ZvOverlay.dismiss()
+                        onClicked: sheet.blocking ? sheetState.logout() : sheet.ZvOverlay.dismiss()
                     }
                 }
             }

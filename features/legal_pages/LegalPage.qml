@@ -105,7 +105,7 @@ Rectangle {
                         icon: ZvIcons.solid(0xf02f)
                         variant: ZvButtonVariant.Secondary
                         tooltip: qsTr("Ouvre la page publique") + " " + pageState.publicHost + " " + qsTr("pour l'imprimer ou l'enregistrer en PDF")
-                        action: () => pageState.openPublic()
+                        onClicked: pageState.openPublic()
                     }
                 }
             ]
@@ -159,7 +159,7 @@ Rectangle {
                         label: "Réessayer"
                         icon: ZvIcons.solid(0xf2f9)
                         variant: ZvButtonVariant.Secondary
-                        action: () => pageState.load()
+                        onClicked: pageState.load()
                     }
                 }
             }
@@ -311,7 +311,7 @@ Rectangle {
                                 objectName: "legalContactButton"
                                 label: "Nous contacter"
                                 size: ZvButtonSize.Sm
-                                action: () => pageState.contact()
+                                onClicked: pageState.contact()
                             }
                         }
                     }

@@ -59,6 +59,6 @@ Rectangle {
         variant: ZvButtonVariant.Ghost
         size: ZvButtonSize.Sm
         enabled: pad.enabled
-        action: () => pad.controller.clear()
+        onClicked: pad.controller.clear()
     }
 }

@@ -3,7 +3,7 @@ import Orvantis.Ui
 import Orvantis.Auth
 
 // The card's footer: a thin line across, then its lines (question and link), centred, 8 apart.
-// lines: [{ prefix, link, action }]
+// lines: [{ prefix, link, action }]; a link runs its line's action, a line without one is not enabled.
 Column {
     id: root
 
@@ -35,7 +35,8 @@ Column {
                 width: root.width
                 prefix: modelData.prefix ?? ""
                 linkText: modelData.link ?? ""
-                action: modelData.action ?? null
+                enabled: typeof modelData.action === "function"
+                onClicked: modelData.action()
             }
         }
     }

@@ -81,6 +81,6 @@ Item {
 
     ZvHover {
         anchors.fill: parent
-        action: () => root.flip()
+        onTapped: root.flip()
     }
 }

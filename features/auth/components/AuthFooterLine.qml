@@ -9,7 +9,7 @@ Item {
 
     property string prefix
     property string linkText
-    property var action: null
+    signal clicked()
 
     readonly property bool fitsOnOneLine: prefixLabel.implicitWidth + 6 + link.implicitWidth <= width
 
@@ -37,6 +37,6 @@ Item {
         fontWeight: Font.Medium
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
-        action: root.action
+        onClicked: root.clicked()
     }
 }

@@ -48,7 +48,7 @@ Item {
                 ZvHover {
                     id: pillHover
                     anchors.fill: parent
-                    action: () => pill.choose()
+                    onTapped: pill.choose()
                 }
             }
         }

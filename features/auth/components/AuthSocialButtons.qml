@@ -21,7 +21,7 @@ Column {
         secondary: true
         label: AuthStrings.continueWithApple
         icon: "fa-brands fa-apple"
-        action: () => root.open("apple")
+        onClicked: root.open("apple")
     }
     ZvAuthButton {
         objectName: "authSocialGoogle"
@@ -30,6 +30,6 @@ Column {
         label: AuthStrings.continueWithGoogle
         // The Google mark of the brands font (no class name for it in the icon table).
         icon: ZvIcons.brands(0xF1A0)
-        action: () => root.open("google")
+        onClicked: root.open("google")
     }
 }

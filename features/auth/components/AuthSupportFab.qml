@@ -148,7 +148,7 @@ Column {
                         label: qsTr("Ouvrir le support sur le web")
                         // Opens outside the application (arrow-up-right-from-square).
                         icon: ZvIcons.solid(0xF08E)
-                        action: () => AuthWeb.openWebPath(AppServices.urlOpener, "/login")
+                        onClicked: AuthWeb.openWebPath(AppServices.urlOpener, "/login")
                     }
                 }
             }
@@ -198,7 +198,7 @@ Column {
         ZvHover {
             id: buttonHover
             anchors.fill: parent
-            action: () => root.open = !root.open
+            onTapped: root.open = !root.open
         }
     }
 }

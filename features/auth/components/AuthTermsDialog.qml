@@ -126,7 +126,7 @@ Popup {
                 icon: "close"
                 iconColor: "#FF6B7280"
                 hoverIconColor: "#FF111827"
-                action: () => root.answer(false)
+                onClicked: root.answer(false)
             }
             Rectangle {
                 anchors.bottom: parent.bottom
@@ -204,7 +204,7 @@ Popup {
                     label: "Voir en ligne"
                     color: root.accent
                     fontSize: 14
-                    action: () => AuthWeb.openTermsOfSale(AppServices.urlOpener)
+                    onClicked: AuthWeb.openTermsOfSale(AppServices.urlOpener)
                 }
             }
         }
@@ -238,7 +238,7 @@ Popup {
                 label: "Ouvrir en pleine page"
                 icon: "open_in_new"
                 color: root.green ? "#FF7C3AED" : "#FF4F46E5"
-                action: () => AuthWeb.openTermsOfSale(AppServices.urlOpener)
+                onClicked: AuthWeb.openTermsOfSale(AppServices.urlOpener)
             }
             Row {
                 anchors.right: parent.right
@@ -253,14 +253,14 @@ Popup {
                     variant: ZvButtonVariant.Link
                     color: "#FF4B5563"
                     size: ZvButtonSize.Sm
-                    action: () => root.answer(false)
+                    onClicked: root.answer(false)
                 }
                 ZvButton {
                     objectName: "authTermsAccept"
                     label: "J'accepte"
                     size: ZvButtonSize.Sm
                     color: root.accent
-                    action: () => root.answer(true)
+                    onClicked: root.answer(true)
                 }
             }
         }

@@ -2,13 +2,13 @@ import QtQuick
 import Orvantis.Ui
 import Orvantis.Auth
 
-// A text link in white on the sign-in background: brighter under the pointer, runs its action on
-// a tap and, when it has the keyboard focus, on Enter or Space. Without an action it does nothing.
+// A text link in white on the sign-in background: brighter under the pointer, emits clicked() on
+// a tap and, when it has the keyboard focus, on Enter or Space. Not enabled, it does nothing.
 Item {
     id: root
 
     property string text
-    property var action: null
+    signal clicked()
     property real fontSize: 14
     property int fontWeight: Font.Normal
     property real linkOpacity: 1
@@ -21,13 +21,13 @@ Item {
     readonly property real shownOpacity: hover.hovered ? (linkOpacity >= 1 ? 0.8 : 1) : linkOpacity
 
     function activate() {
-        if (typeof root.action === "function")
-            root.action();
+        if (root.enabled)
+            root.clicked();
     }
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
-    activeFocusOnTab: typeof action === "function"
+    activeFocusOnTab: root.enabled
     Accessible.role: Accessible.Link
     Accessible.name: text
 
@@ -50,6 +50,6 @@ Item {
         id: hover
         objectName: "authTextLinkHover"
         anchors.fill: parent
-        action: typeof root.action === "function" ? () => root.activate() : null
+        onTapped: root.activate()
     }
 }

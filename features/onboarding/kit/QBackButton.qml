@@ -7,8 +7,9 @@ import Orvantis.Onboarding
 Item {
     id: root
 
-    property var action: null
     property string label
+
+    signal clicked()
 
     implicitWidth: parent ? parent.width : row.implicitWidth
     implicitHeight: 40
@@ -46,12 +47,12 @@ Item {
         ZvHover {
             id: hover
             anchors.fill: parent
-            action: function () { root.run(); }
+            onTapped: root.run()
         }
     }
 
     function run() {
-        if (typeof root.action === "function")
-            root.action();
+        if (root.enabled)
+            root.clicked();
     }
 }

@@ -181,7 +181,7 @@ Column {
                 }
                 ZvHover {
                     anchors.fill: parent
-                    action: function () { root.obscured = !root.obscured; }
+                    onTapped: root.obscured = !root.obscured
                 }
                 Accessible.role: Accessible.Button
                 Accessible.name: root.obscured ? qsTr("Afficher le mot de passe") : qsTr("Masquer le mot de passe")

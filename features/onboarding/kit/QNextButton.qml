@@ -3,16 +3,15 @@ import Orvantis.Ui
 import Orvantis.Onboarding
 
 // The step's continue button: a gradient box across the width (compact: as wide as its content)
-// holding an optional flag part, the icon and the label; a spinner alone while loading. Enabled
-// when it has an action and is not loading; disabled it is drawn at 35 % and takes no focus.
-// Unless compact, it offers its action to the questionnaire's Enter key while enabled, and
-// withdraws it when disabled or gone.
+// holding an optional flag part, the icon and the label; a spinner alone while loading. Live
+// while enabled and not loading, when a tap, Enter or Space emits clicked(); otherwise it is drawn
+// at 35 % and takes no focus. Unless compact, it offers its click to the questionnaire's Enter key
+// while live, and withdraws it when not live or gone.
 FocusScope {
     id: root
 
     property string label
     property Component flag: null
-    property var action: null
     property var icon: "fa-solid fa-arrow-right"
     property var gradient: ZvGradients.linear(["#7C3AED", "#4F46E5"])
     property bool loading: false
@@ -20,12 +19,14 @@ FocusScope {
     property bool iconFirst: false
     property bool compact: false
 
-    readonly property bool enabled_: typeof action === "function" && !loading
+    signal clicked()
+
+    readonly property bool enabled_: enabled && !loading
     readonly property QtObject controller: QuizKit.scopeController(root)
 
     function run() {
         if (root.enabled_)
-            root.action();
+            root.clicked();
     }
     function offerEnter() {
         if (root.compact || !root.controller)
@@ -119,7 +120,7 @@ FocusScope {
             id: hover
             anchors.fill: parent
             active: root.enabled_
-            action: root.enabled_ ? function () { root.run(); } : null
+            onTapped: root.run()
         }
     }
 }

@@ -108,6 +108,6 @@ FocusScope {
     ZvHover {
         id: hover
         anchors.fill: parent
-        action: function () { root.tapped(); }
+        onTapped: root.tapped()
     }
 }

@@ -76,6 +76,6 @@ FocusScope {
     ZvHover {
         id: hover
         anchors.fill: parent
-        action: function () { root.toggled(!root.value); }
+        onTapped: root.toggled(!root.value)
     }
 }

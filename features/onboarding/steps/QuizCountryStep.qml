@@ -122,8 +122,8 @@ Column {
         width: parent.width
         label: step.onlyBelgium ? qsTr("Continuer avec la Belgique") : QuizStrings.btnContinue
         flag: step.onlyBelgium ? belgianFlag : null
-        action: !step.waitlist && step.answers && step.answers.appCountryId !== null && step.answers.appCountryId !== undefined
-            ? () => step.controller.goNext() : null
+        enabled: !!(!step.waitlist && step.answers && step.answers.appCountryId !== null && step.answers.appCountryId !== undefined)
+        onClicked: step.controller.goNext()
 
         Component {
             id: belgianFlag
@@ -214,13 +214,14 @@ Column {
             icon: "fa-regular fa-bell"
             iconFirst: true
             gradient: ZvGradients.linear(["#F59E0B", "#D97706"])
-            action: () => step.joinWaitlist()
+            onClicked: step.joinWaitlist()
         }
     }
 
     QBackButton {
         objectName: "quizBack"
         width: parent.width
-        action: step.controller ? () => step.controller.goBack() : null
+        enabled: !!step.controller
+        onClicked: step.controller.goBack()
     }
 }

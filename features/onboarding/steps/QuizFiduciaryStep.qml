@@ -117,7 +117,7 @@ Column {
                     ZvHover {
                         id: rowHover
                         anchors.fill: parent
-                        action: function () { step.controller.update({ fiduciaryId: row.modelData.id, fiduciaryName: row.modelData.name }); }
+                        onTapped: { step.controller.update({ fiduciaryId: row.modelData.id, fiduciaryName: row.modelData.name }); }
                     }
                 }
             }
@@ -173,10 +173,11 @@ Column {
         width: parent.width
         spaceAbove: 4
         label: QuizStrings.btnContinue
-        action: step.controller.fiduciaryValid ? () => step.controller.goNext() : null
+        enabled: step.controller.fiduciaryValid
+        onClicked: step.controller.goNext()
     }
     QBackButton {
         width: parent.width
-        action: () => step.controller.goBack()
+        onClicked: step.controller.goBack()
     }
 }

@@ -100,11 +100,13 @@ Column {
         width: parent.width
         spaceAbove: 24
         label: QuizStrings.btnContinue
-        action: step.controller ? () => step.controller.goNext() : null
+        enabled: !!step.controller
+        onClicked: step.controller.goNext()
     }
     QBackButton {
         objectName: "quizBack"
         width: parent.width
-        action: step.controller ? () => step.controller.goBack() : null
+        enabled: !!step.controller
+        onClicked: step.controller.goBack()
     }
 }

@@ -62,10 +62,10 @@ Column {
         width: parent.width
         spaceAbove: 4
         label: QuizStrings.btnContinue
-        action: step.next
+        onClicked: step.next()
     }
     QBackButton {
         width: parent.width
-        action: () => step.controller.goBack()
+        onClicked: step.controller.goBack()
     }
 }

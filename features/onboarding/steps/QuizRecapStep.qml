@@ -243,7 +243,7 @@ Column {
         iconFirst: true
         gradient: ZvGradients.linear(["#10B981", "#059669"])
         loading: step.controller.submitting
-        action: step.submit
+        onClicked: step.submit()
     }
     Column {
         visible: step.controller.errorMessage.length > 0
@@ -266,12 +266,12 @@ Column {
             label: AuthStrings.finishOnWeb
             icon: "open_in_new"
             gradient: ZvGradients.linear([QuizKit.white(0.1), QuizKit.white(0.1)])
-            action: () => AuthWeb.openWebPath(AppServices.urlOpener, "/registration/quiz")
+            onClicked: AuthWeb.openWebPath(AppServices.urlOpener, "/registration/quiz")
         }
     }
     QBackButton {
         width: parent.width
         label: QuizStrings.btnModify
-        action: () => step.controller.goBack()
+        onClicked: step.controller.goBack()
     }
 }

@@ -132,7 +132,7 @@ Column {
         ZvHover {
             id: toggleHover
             anchors.fill: parent
-            action: function () { step.manualOpen = !step.manualOpen; }
+            onTapped: step.manualOpen = !step.manualOpen
         }
     }
     Flickable {
@@ -191,7 +191,7 @@ Column {
             spaceAbove: 0
             label: ""
             icon: "fa-solid fa-paper-plane"
-            action: step.send
+            onClicked: step.send()
         }
     }
     QNextButton {
@@ -199,10 +199,11 @@ Column {
         width: parent.width
         spaceAbove: 4
         label: QuizStrings.btnContinue
-        action: step.hasSector ? () => step.controller.goNext() : null
+        enabled: step.hasSector
+        onClicked: step.controller.goNext()
     }
     QBackButton {
         width: parent.width
-        action: () => step.controller.goBack()
+        onClicked: step.controller.goBack()
     }
 }

@@ -70,11 +70,13 @@ Column {
         objectName: "quizContinue"
         width: parent.width
         label: QuizStrings.btnContinue
-        action: step.answers && step.answers.subSectorId !== null && step.answers.subSectorId !== undefined ? () => step.controller.goNext() : null
+        enabled: !!(step.answers && step.answers.subSectorId !== null && step.answers.subSectorId !== undefined)
+        onClicked: step.controller.goNext()
     }
     QBackButton {
         objectName: "quizBack"
         width: parent.width
-        action: step.controller ? () => step.controller.goBack() : null
+        enabled: !!step.controller
+        onClicked: step.controller.goBack()
     }
 }

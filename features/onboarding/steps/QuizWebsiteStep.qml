@@ -78,11 +78,13 @@ Column {
         objectName: "quizContinue"
         width: parent.width
         label: QuizStrings.btnContinue
-        action: step.answered ? () => step.controller.goNext() : null
+        enabled: step.answered
+        onClicked: step.controller.goNext()
     }
     QBackButton {
         objectName: "quizBack"
         width: parent.width
-        action: step.controller ? () => step.controller.goBack() : null
+        enabled: !!step.controller
+        onClicked: step.controller.goBack()
     }
 }

@@ -104,6 +104,6 @@ Column {
         objectName: "quizStart"
         width: parent.width
         label: QuizStrings.start
-        action: () => step.controller.goNext()
+        onClicked: step.controller.goNext()
     }
 }

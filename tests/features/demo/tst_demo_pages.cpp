@@ -14,7 +14,6 @@
 #include "test_services.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QJSValue>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -74,6 +73,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        // A tour a test left running would show its card as running (its button disabled) in the next.
+        await(m_services->demo().stopTourAsync());
         if (m_services->session().state() == SessionState::signedIn)
             await(m_services->session().expire());
     }
@@ -120,7 +121,8 @@ private Q_SLOTS:
         QCOMPARE(start->property("label").toString(), u"Lancer"_s);
         QVERIFY(!findItem(s->root(), u"demoResetSeen"_s)->isVisible());
 
-        start->property("action").value<QJSValue>().call();
+        QVERIFY(!start->property("disabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(start, "clicked"));
         QTRY_VERIFY(demo.running() && !demo.busy());
         QTRY_COMPARE(findItem(s->root(), u"demoStart-inv"_s)->property("label").toString(), u"En cours…"_s);
         QVERIFY(findItem(s->root(), u"demoStart-inv"_s)->property("disabled").toBool());
@@ -131,7 +133,9 @@ private Q_SLOTS:
         QVERIFY(findItem(s->root(), u"demo-seen-inv"_s)->isVisible());
         QCOMPARE(launcher->done(), 1);
         QVERIFY(findItem(s->root(), u"demoResetSeen"_s)->isVisible());
-        findItem(s->root(), u"demoResetSeen"_s)->property("action").value<QJSValue>().call();
+        QQuickItem* resetSeen = findItem(s->root(), u"demoResetSeen"_s);
+        QVERIFY(!resetSeen->property("disabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(resetSeen, "clicked"));
         QVERIFY(!demo.isSeen(u"inv"_s));
         QTRY_VERIFY(!findItem(s->root(), u"demo-seen-inv"_s)->isVisible());
     }
@@ -195,7 +199,7 @@ private Q_SLOTS:
         QTest::qWait(200);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/login"_s).size(), logins + 1);
         demo.setCredentials(QStringLiteral(ORVANTIS_DEMO_EMAIL), QStringLiteral(ORVANTIS_DEMO_PASSWORD));
-        QVERIFY(findItem(s->root(), u"demoRetry"_s)->property("action").value<QJSValue>().isCallable());
+        QVERIFY(!findItem(s->root(), u"demoRetry"_s)->property("disabled").toBool());
         state->enter();
         QTRY_COMPARE_WITH_TIMEOUT(state->gate(), DemoEntryState::Gate::Ready, 5000);
     }
@@ -354,9 +358,9 @@ private Q_SLOTS:
         QVERIFY(findItem(s.root(), u"demo-group-Autres"_s));
         QVERIFY(!findItem(s.root(), u"demoEmpty"_s)->isVisible());
         QSignalSpy requested(launcher, &DemoLauncherState::tourRequested);
-        QJSValue start = findItem(s.root(), u"demoStart-inv"_s)->property("action").value<QJSValue>();
-        QVERIFY(start.isCallable());
-        start.call();
+        QQuickItem* start = findItem(s.root(), u"demoStart-inv"_s);
+        QVERIFY(!start->property("disabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(start, "clicked"));
         QTRY_COMPARE(requested.size(), 1);
         QCOMPARE(requested.first().first().toString(), u"inv"_s);
     }
