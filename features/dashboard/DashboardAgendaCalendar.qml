@@ -28,7 +28,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             icon: ZvIcons.solid(0xf053)
             size: 26
-            action: () => root.shift(-1)
+            onClicked: root.shift(-1)
         }
         ZvLabel {
             objectName: "monthTitle"
@@ -42,7 +42,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             icon: ZvIcons.solid(0xf054)
             size: 26
-            action: () => root.shift(1)
+            onClicked: root.shift(1)
         }
     }
 

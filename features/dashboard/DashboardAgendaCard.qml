@@ -21,7 +21,7 @@ DashboardCardSection {
     title: qsTr("Prochains rendez-vous")
     actionLabel: qsTr("Voir tout")
     actionColor: "#2563EB"
-    action: function () { root.feeds.controller.go("/calendar") }
+    onClicked: root.feeds.controller.go("/calendar")
     body: agendaBody
 
     function shiftMonth(delta) {

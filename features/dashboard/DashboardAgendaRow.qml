@@ -138,7 +138,7 @@ Item {
             iconSize: 11
             tooltip: qsTr("Modifier")
             icon: ZvIcons.solid(0xf304)
-            action: () => root.pageState.go("/calendar")
+            onClicked: root.pageState.go("/calendar")
         }
         ZvIconButton {
             id: remove
@@ -148,7 +148,7 @@ Item {
             tooltip: qsTr("Supprimer")
             icon: ZvIcons.regular(0xf2ed)
             hoverIconColor: "#EF4444"
-            action: () => root.deleteRequested()
+            onClicked: root.deleteRequested()
         }
     }
 }

@@ -14,10 +14,11 @@ ZvCard {
     property Component trailing: null
     property string actionLabel
     property color actionColor: "#4F46E5"
-    property var action: null
     property Component body: null
 
-    readonly property bool hasAction: actionLabel.length > 0 && typeof action === "function"
+    signal clicked()
+
+    readonly property bool hasAction: actionLabel.length > 0 && enabled
 
     padding: 0
     radius: 20
@@ -93,7 +94,7 @@ ZvCard {
                     anchors.margins: -6
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: root.action()
+                    onClicked: root.clicked()
                 }
             }
         }

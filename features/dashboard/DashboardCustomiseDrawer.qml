@@ -92,7 +92,7 @@ Rectangle {
             iconSize: 14
             icon: ZvIcons.solid(0xF00D)
             tooltip: qsTr("Terminer")
-            action: () => drawer.controller.setEditing(false)
+            onClicked: drawer.controller.setEditing(false)
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: ZvTheme.divider }
     }
@@ -272,7 +272,7 @@ Rectangle {
                 label: qsTr("Terminer")
                 size: ZvButtonSize.Sm
                 icon: ZvIcons.solid(0xF00C)
-                action: () => drawer.controller.setEditing(false)
+                onClicked: drawer.controller.setEditing(false)
             }
             ZvButton {
                 objectName: "dashboardDrawerTemplate"
@@ -290,7 +290,7 @@ Rectangle {
                 variant: ZvButtonVariant.Ghost
                 size: ZvButtonSize.Sm
                 icon: ZvIcons.solid(0xF2EA)
-                action: () => drawer.controller.confirmReset()
+                onClicked: drawer.controller.confirmReset()
             }
         }
     }

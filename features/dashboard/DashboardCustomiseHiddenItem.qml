@@ -69,6 +69,6 @@ Rectangle {
         iconSize: 11
         icon: ZvIcons.solid(0x002B)
         tooltip: qsTr("Afficher")
-        action: () => item.controller.show(item.entry.id)
+        onClicked: item.controller.show(item.entry.id)
     }
 }

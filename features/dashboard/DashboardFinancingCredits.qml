@@ -22,7 +22,7 @@ DashboardCardSection {
     trailing: overdue > 0 ? overduePill : null
     actionLabel: qsTr("Voir tout")
     actionColor: "#0D9488"
-    action: function () { root.feeds.controller.go("/credits") }
+    onClicked: root.feeds.controller.go("/credits")
     body: active === 0 ? empty : content
 
     Component {

@@ -22,7 +22,7 @@ DashboardCardSection {
     title: qsTr("Dépenses Mensuelles Fixes")
     actionLabel: qsTr("Gérer les charges")
     actionColor: "#EA580C"
-    action: function () { root.feeds.controller.go("/fixed-charges") }
+    onClicked: root.feeds.controller.go("/fixed-charges")
     body: content
 
     Component {

@@ -18,7 +18,7 @@ DashboardCardSection {
     title: qsTr("Plans de paiement")
     trailing: overdue > 0 ? overduePill : null
     actionLabel: qsTr("Voir tout")
-    action: function () { root.feeds.controller.go("/payment-plans") }
+    onClicked: root.feeds.controller.go("/payment-plans")
     body: rows.length === 0 ? empty : content
 
     Component {

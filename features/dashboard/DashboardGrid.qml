@@ -156,8 +156,8 @@ FocusScope {
             gap: grid.gap
             multiColumn: grid.multiColumn
             content: shown ? grid.cardOf(modelData.id) : null
-            openMenu: grid.openMenu
-            openDialog: grid.openDialog
+            onMenuRequested: (anchor, tileId) => grid.openMenu(anchor, tileId)
+            onDialogRequested: tileId => grid.openDialog(tileId)
             onDragMoved: p => grid.dragMoved(p)
         }
     }

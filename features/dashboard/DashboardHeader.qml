@@ -73,7 +73,7 @@ ZvCard {
                     variant: root.editing ? ZvButtonVariant.Primary : ZvButtonVariant.Secondary
                     size: ZvButtonSize.Md
                     icon: root.editing ? ZvIcons.solid(0xF00C) : ZvIcons.solid(0xF009)
-                    action: () => {
+                    onClicked: {
                         if (root.editing)
                             root.layoutController.setEditing(false);
                         else if (root.compact)

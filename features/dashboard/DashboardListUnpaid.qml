@@ -152,7 +152,7 @@ ZvListCard {
                         iconSize: 12
                         icon: ZvIcons.solid(0xf019)
                         tooltip: qsTr("Télécharger")
-                        action: () => DashboardFigureText.openFile(root.controller ? root.controller.context : null, row.fileUrl)
+                        onClicked: DashboardFigureText.openFile(root.controller ? root.controller.context : null, row.fileUrl)
                     }
                 }
             }

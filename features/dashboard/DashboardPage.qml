@@ -302,7 +302,7 @@ Rectangle {
                         variant: ZvButtonVariant.Primary
                         size: ZvButtonSize.Md
                         icon: ZvIcons.solid(0xF2F1)
-                        action: () => dataController.reload()
+                        onClicked: dataController.reload()
                     }
                 }
             }
@@ -393,7 +393,7 @@ Rectangle {
             size: ZvButtonSize.Md
             fullWidth: true
             icon: ZvIcons.solid(0xF2EA)
-            action: () => layout.confirmReset()
+            onClicked: layout.confirmReset()
         }
     }
     Component {
@@ -404,7 +404,7 @@ Rectangle {
             size: ZvButtonSize.Md
             fullWidth: true
             icon: ZvIcons.solid(0xF00C)
-            action: () => ZvOverlay.close(true)
+            onClicked: ZvOverlay.close(true)
         }
     }
 }

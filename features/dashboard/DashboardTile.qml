@@ -18,8 +18,6 @@ Item {
     property Component content
     // Set by the grid in a row of stat cards that share one height.
     property bool fillHeight: false
-    property var openMenu: null
-    property var openDialog: null
 
     readonly property string tileId: entry ? entry.id : ""
     readonly property var tileInfo: DashboardCatalog.tileInfo(tileId)
@@ -37,6 +35,10 @@ Item {
     readonly property real inner: editing ? 6 : 0
 
     signal dragMoved(point globalPosition)
+    // The options button was tapped: the grid opens the tile's menu below it.
+    signal menuRequested(Item anchor, string tileId)
+    // A right click outside edit mode: the grid opens the customise dialog.
+    signal dialogRequested(string tileId)
 
     objectName: controller && tileId.length > 0 ? controller.keyOf(tileId) : ""
     implicitHeight: column.implicitHeight + 2 * inner
@@ -126,10 +128,7 @@ Item {
     TapHandler {
         acceptedButtons: Qt.RightButton
         enabled: !tile.editing
-        onTapped: {
-            if (typeof tile.openDialog === "function")
-                tile.openDialog(tile.tileId);
-        }
+        onTapped: tile.dialogRequested(tile.tileId)
     }
 
     DropArea {
@@ -225,6 +224,7 @@ Item {
     }
 
     DashboardTileOptionsButton {
+        id: optionsButton
         objectName: "dashboardTileOptions"
         visible: !tile.editing
         x: tile.width - width - 10
@@ -232,9 +232,6 @@ Item {
         opacity: tile.optionsVisible ? 1 : 0
         enabled: tile.optionsVisible
         Behavior on opacity { NumberAnimation { duration: 150 } }
-        action: anchor => {
-            if (typeof tile.openMenu === "function")
-                tile.openMenu(anchor, tile.tileId);
-        }
+        onClicked: tile.menuRequested(optionsButton, tile.tileId)
     }
 }

@@ -66,7 +66,7 @@ Item {
                 size: 36
                 icon: ZvIcons.solid(0xF00D)
                 tooltip: qsTr("Fermer")
-                action: () => dialog.close()
+                onClicked: dialog.close()
             }
         }
 
@@ -117,7 +117,7 @@ Item {
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF062)
                     enabled: dialog.index >= 1
-                    action: () => dialog.controller.move(dialog.tileId, dialog.visibleIds[dialog.index - 1])
+                    onClicked: dialog.controller.move(dialog.tileId, dialog.visibleIds[dialog.index - 1])
                 }
                 ZvButton {
                     objectName: "dashboardDialogDown"
@@ -126,7 +126,7 @@ Item {
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF063)
                     enabled: dialog.index >= 0 && dialog.index < dialog.count - 1
-                    action: () => dialog.controller.move(dialog.tileId, dialog.index + 2 < dialog.count ? dialog.visibleIds[dialog.index + 2] : "")
+                    onClicked: dialog.controller.move(dialog.tileId, dialog.index + 2 < dialog.count ? dialog.visibleIds[dialog.index + 2] : "")
                 }
                 ZvLabel {
                     objectName: "dashboardDialogCounter"
@@ -148,7 +148,7 @@ Item {
                 variant: ZvButtonVariant.Secondary
                 size: ZvButtonSize.Sm
                 icon: ZvIcons.regular(0xF070)
-                action: () => {
+                onClicked: {
                     const controller = dialog.controller;
                     const id = dialog.tileId;
                     dialog.close();
@@ -165,7 +165,7 @@ Item {
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF0B2)
-                    action: () => {
+                    onClicked: {
                         const controller = dialog.controller;
                         const id = dialog.tileId;
                         dialog.close();
@@ -179,7 +179,7 @@ Item {
                     label: qsTr("Terminer")
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF00C)
-                    action: () => dialog.close()
+                    onClicked: dialog.close()
                 }
             }
         }

@@ -2,12 +2,13 @@ import QtQuick
 import Orvantis.Ui
 import Orvantis.Dashboard
 
-// The small round options button of a tile; a tap calls the action with the button itself as anchor.
+// The small round options button of a tile; a tap raises clicked().
 Item {
     id: button
 
-    property var action: null
     readonly property bool hovered: hover.hovered
+
+    signal clicked()
 
     objectName: "dashboardTileOptions"
     width: 28
@@ -40,9 +41,6 @@ Item {
         cursorShape: Qt.PointingHandCursor
     }
     TapHandler {
-        onTapped: {
-            if (typeof button.action === "function")
-                button.action(button);
-        }
+        onTapped: button.clicked()
     }
 }

@@ -101,7 +101,7 @@ Item {
             icon: ZvIcons.solid(0xF068)
             tooltip: qsTr("Réduire")
             enabled: bar.canShrink
-            action: () => bar.controller.stepSpan(bar.entry.id, -1)
+            onClicked: bar.controller.stepSpan(bar.entry.id, -1)
         }
         ZvLabel {
             id: spanLabel
@@ -123,7 +123,7 @@ Item {
             icon: ZvIcons.solid(0x002B)
             tooltip: qsTr("Agrandir")
             enabled: bar.canGrow
-            action: () => bar.controller.stepSpan(bar.entry.id, 1)
+            onClicked: bar.controller.stepSpan(bar.entry.id, 1)
         }
         Item {
             id: hideDivider
@@ -140,7 +140,7 @@ Item {
             icon: ZvIcons.regular(0xF070)
             hoverIconColor: "#EF4444"
             tooltip: qsTr("Masquer")
-            action: () => bar.controller.hide(bar.entry.id)
+            onClicked: bar.controller.hide(bar.entry.id)
         }
     }
 }

@@ -67,7 +67,8 @@ ZvCard {
                 iconSize: 12
                 icon: card.saving ? ZvIcons.solid(0xF110) : ZvIcons.regular(0xF044)
                 tooltip: card.available ? qsTr("Modifier les tags") : qsTr("Disponible prochainement")
-                action: card.available && !card.saving ? function() { root.edit() } : null
+                enabled: card.available && !card.saving
+                onClicked: root.edit()
             }
         }
     }

@@ -32,7 +32,8 @@ Rectangle {
         objectName: "tagChipTap"
         anchors.fill: parent
         visible: root.tappable
-        action: root.tappable ? function() { root.tapped() } : null
+        active: root.tappable
+        onTapped: root.tapped()
     }
 
     Row {
@@ -78,7 +79,7 @@ Rectangle {
                 id: crossHover
                 anchors.fill: parent
                 anchors.margins: -2
-                action: function() { root.removeClicked() }
+                onTapped: root.removeClicked()
             }
         }
     }

@@ -77,7 +77,7 @@ Flow {
             ZvHover {
                 id: hover
                 anchors.fill: parent
-                action: function() { root.picked(swatch.modelData.hex) }
+                onTapped: root.picked(swatch.modelData.hex)
             }
             ZvTooltip { text: qsTr(swatch.modelData.label) }
         }

@@ -74,6 +74,7 @@ Item {
         label: root.iconOnly ? "" : (root.selectedIds && root.selectedIds.length > 0
                                      ? qsTr("Tags") + " (" + root.selectedIds.length + ")" : qsTr("Tags"))
         tooltip: root.available ? qsTr("Filtrer par tags") : qsTr("Filtrer par tags") + " : " + qsTr("Disponible prochainement")
-        action: root.available ? function() { root.open() } : null
+        enabled: root.available
+        onClicked: root.open()
     }
 }

@@ -163,7 +163,7 @@ Column {
             objectName: "tagFormCancel"
             label: qsTr("Annuler")
             variant: ZvButtonVariant.Secondary
-            action: function() { ZvOverlay.dismiss() }
+            onClicked: ZvOverlay.dismiss()
         }
         ZvButton {
             objectName: "tagFormSave"
@@ -172,7 +172,7 @@ Column {
             enabled: form.available
             loading: form.saving
             tooltip: form.available ? "" : qsTr("Disponible prochainement")
-            action: function() { form.submit() }
+            onClicked: form.submit()
         }
     }
 }

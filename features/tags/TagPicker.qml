@@ -104,7 +104,8 @@ Column {
                 ZvHover {
                     id: addHover
                     anchors.fill: parent
-                    action: root.available ? function() { root.open() } : null
+                    active: root.available
+                    onTapped: root.open()
                 }
                 ZvTooltip { text: root.available ? "" : qsTr("Disponible prochainement") }
             }

@@ -136,7 +136,7 @@ Column {
                     ZvHover {
                         id: rowHover
                         anchors.fill: parent
-                        action: function() { panel.toggle(row.modelData.id) }
+                        onTapped: panel.toggle(row.modelData.id)
                     }
                 }
             }
@@ -166,7 +166,8 @@ Column {
             Rectangle {
                 anchors.fill: parent
                 radius: 8
-                color: createHover.hovered ? ZvTheme.hover : "transparent"
+                // The row lights up under the pointer even while creating is off.
+                color: createHover.pointerOver ? ZvTheme.hover : "transparent"
             }
             Row {
                 anchors.left: parent.left
@@ -199,7 +200,8 @@ Column {
             ZvHover {
                 id: createHover
                 anchors.fill: parent
-                action: panel.available ? function() { panel.create() } : null
+                active: panel.available
+                onTapped: panel.create()
             }
         }
     }
@@ -216,7 +218,7 @@ Column {
             label: qsTr("Réinitialiser")
             variant: ZvButtonVariant.Ghost
             size: ZvButtonSize.Sm
-            action: function() { panel.clear() }
+            onClicked: panel.clear()
         }
     }
 }

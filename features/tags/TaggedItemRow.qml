@@ -35,13 +35,15 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 12
-        color: hover.hovered ? ZvTheme.hover : "transparent"
+        // The row lights up under the pointer even when it has nowhere to go.
+        color: hover.pointerOver ? ZvTheme.hover : "transparent"
     }
     ZvHover {
         id: hover
         objectName: "taggedItemRowTap"
         anchors.fill: parent
-        action: root.path.length > 0 ? function() { root.open() } : null
+        active: root.path.length > 0
+        onTapped: root.open()
         cursorShape: root.path.length > 0 ? -1 : Qt.ArrowCursor
     }
 

@@ -55,7 +55,7 @@ ZvDemoTarget {
             size: ZvButtonSize.Sm
             icon: ZvIcons.solid(0xF03A)
             trailingIcon: ZvIcons.solid(0xF078)
-            action: () => menu.open()
+            onClicked: menu.open()
         }
     }
 }

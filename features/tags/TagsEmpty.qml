@@ -26,7 +26,8 @@ ZvEmptyState {
             label: "Créer votre premier tag"
             icon: ZvIcons.solid(0xF067)
             tooltip: root.writable ? "" : "Disponible prochainement"
-            action: root.writable ? () => root.pageState.create() : null
+            enabled: root.writable
+            onClicked: root.pageState.create()
         }
     }
 }

@@ -74,7 +74,7 @@ Item {
                 label: "Toutes les couleurs"
                 variant: ZvButtonVariant.Ghost
                 size: ZvButtonSize.Sm
-                action: () => root.pageState.clearColor()
+                onClicked: root.pageState.clearColor()
             }
         }
     }

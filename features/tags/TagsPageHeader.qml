@@ -30,7 +30,8 @@ ZvPageHeader {
                     label: "Créer un tag"
                     icon: ZvIcons.solid(0xF067)
                     tooltip: root.writable ? "" : "Disponible prochainement"
-                    action: root.writable ? () => root.pageState.create() : null
+                    enabled: root.writable
+                    onClicked: root.pageState.create()
                 }
             }
         }

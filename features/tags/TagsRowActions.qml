@@ -21,7 +21,7 @@ Row {
         iconSize: 13
         icon: ZvIcons.solid(0xF06E)
         tooltip: qsTr("Éléments liés")
-        action: () => root.pageState.showItems(root.tag)
+        onClicked: root.pageState.showItems(root.tag)
     }
     ZvIconButton {
         objectName: "tagsRowEdit"
@@ -29,7 +29,7 @@ Row {
         iconSize: 13
         icon: ZvIcons.solid(0xF304)
         tooltip: qsTr("Modifier")
-        action: () => root.pageState.edit(root.tag)
+        onClicked: root.pageState.edit(root.tag)
     }
     ZvIconButton {
         objectName: "tagsRowDelete"
@@ -38,6 +38,7 @@ Row {
         icon: ZvIcons.solid(0xF2ED)
         hoverIconColor: "#DC2626"
         tooltip: root.writable ? qsTr("Supprimer") : qsTr("Supprimer") + " : " + qsTr("Disponible prochainement")
-        action: root.writable ? () => root.pageState.deleteTag(root.tag) : null
+        enabled: root.writable
+        onClicked: root.pageState.deleteTag(root.tag)
     }
 }

@@ -10,7 +10,6 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QJSValue>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -165,8 +164,9 @@ private Q_SLOTS:
             QSKIP("the stand-in has no upcoming event");
         QTRY_VERIFY(findVisibleItem(m_scene->root(), u"agendaDelete"_s));
         const int before = rows.size();
-        QJSValue action = findVisibleItem(m_scene->root(), u"agendaDelete"_s)->property("action").value<QJSValue>();
-        action.call();
+        const QPointer<QQuickItem> remove = findVisibleItem(m_scene->root(), u"agendaDelete"_s);
+        QVERIFY(remove->property("interactive").toBool());
+        QVERIFY(QMetaObject::invokeMethod(remove, "clicked"));
         // Other dialogs may open meanwhile (the terms sheet of the signed-in user).
         QTRY_VERIFY2(m_dialogs.has(kDeleteEventTitle), qPrintable(m_dialogs.titles()));
         QPointer<ZvOverlayRequest> asked = m_dialogs.take(kDeleteEventTitle);
@@ -175,7 +175,8 @@ private Q_SLOTS:
         asked->close(false);
         QTest::qWait(50);
         QCOMPARE(feeds()->agendaEvents().size(), before);
-        action.call();
+        QVERIFY(remove);
+        QVERIFY(QMetaObject::invokeMethod(remove, "clicked"));
         QTRY_VERIFY2(m_dialogs.has(kDeleteEventTitle), qPrintable(m_dialogs.titles()));
         asked = m_dialogs.take(kDeleteEventTitle);
         QVERIFY2(!m_dialogs.has(kDeleteEventTitle), "one click asks once");

@@ -252,8 +252,9 @@ private Q_SLOTS:
         QCOMPARE(findItem(dialog, u"dashboardDialogCounter"_s)->property("text").toString(), u"%1 / %2"_s.arg(visible.size() - 1).arg(visible.size()));
         m_controller->hide(u"additional"_s);
         m_controller->show(u"additional"_s);
-        QJSValue down = findItem(dialog, u"dashboardDialogDown"_s)->property("action").value<QJSValue>();
-        down.call();
+        QQuickItem* down = findItem(dialog, u"dashboardDialogDown"_s);
+        QVERIFY(!down->property("disabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(down, "clicked"));
         QCOMPARE(m_controller->visibleIds().last(), secondLast);
         QCOMPARE(m_controller->layout().widgets.last().id, secondLast);
         QVERIFY(!findItem(dialog, u"dashboardDialogDown"_s)->isEnabled());

@@ -14,7 +14,6 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -51,9 +50,8 @@ QList<qint64> rowIds(const TagSelectPanelState& panel)
 void press(QQuickItem* item)
 {
     QVERIFY(item);
-    QJSValue action = item->property("action").value<QJSValue>();
-    QVERIFY(action.isCallable());
-    action.call();
+    QVERIFY(!item->property("disabled").toBool());
+    QVERIFY(QMetaObject::invokeMethod(item, "clicked"));
 }
 
 } // namespace TagPanelTest
