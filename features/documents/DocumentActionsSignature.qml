@@ -43,7 +43,7 @@ Column {
         width: root.width
         layoutDirection: Qt.RightToLeft
         spacing: 8
-        ZvButton { objectName: "signatureSend"; label: qsTr("Envoyer la demande"); action: () => ZvOverlay.close(true) }
-        ZvButton { label: qsTr("Annuler"); variant: ZvButtonVariant.Secondary; action: () => ZvOverlay.close(false) }
+        ZvButton { objectName: "signatureSend"; label: qsTr("Envoyer la demande"); onClicked: ZvOverlay.close(true) }
+        ZvButton { label: qsTr("Annuler"); variant: ZvButtonVariant.Secondary; onClicked: ZvOverlay.close(false) }
     }
 }

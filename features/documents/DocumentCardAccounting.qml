@@ -32,7 +32,7 @@ ZvCard {
                 color: "#F59E0B"
                 icon: "fa-solid fa-pen-to-square"
                 label: qsTr("Édition rapide")
-                action: () => card.page.runAction("review")
+                onClicked: card.page.runAction("review")
             }
         }
     }

@@ -75,7 +75,7 @@ ZvCard {
                     size: 32
                     icon: "fa-solid fa-download"
                     tooltip: qsTr("Télécharger")
-                    action: () => card.page.runAction("download")
+                    onClicked: card.page.runAction("download")
                 }
             }
         }

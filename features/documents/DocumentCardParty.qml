@@ -27,7 +27,7 @@ ZvCard {
                 anchors.verticalCenter: parent.verticalCenter
                 label: card.supplierMode ? qsTr("Voir la fiche fournisseur") : qsTr("Voir la fiche client")
                 icon: ZvIcons.solid(0xF08E)
-                action: () => card.page.pageState.go(card.party.recordPath)
+                onClicked: card.page.pageState.go(card.party.recordPath)
             }
         }
     }

@@ -42,7 +42,7 @@ ZvCard {
                 color: "#16A34A"
                 icon: "fa-solid fa-money-bill-wave"
                 label: card.remaining > 0.009 ? qsTr("Encaisser") : qsTr("Ajouter un paiement")
-                action: () => card.page.runAction("addPayment")
+                onClicked: card.page.runAction("addPayment")
             }
         }
     }

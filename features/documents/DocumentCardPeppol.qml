@@ -68,7 +68,7 @@ ZvCard {
             label: qsTr("Envoyer via Peppol")
             enabled: card.kind === "sendable"
             tooltip: card.kind === "sendable" ? "" : card.reason
-            action: () => card.page.runAction("sendPeppol")
+            onClicked: card.page.runAction("sendPeppol")
         }
     }
 }

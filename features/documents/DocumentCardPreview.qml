@@ -99,7 +99,7 @@ ZvCard {
                     size: 32
                     icon: ZvIcons.solid(0xF142)
                     tooltip: qsTr("Options")
-                    action: () => menu.open()
+                    onClicked: menu.open()
                 }
             }
         }
@@ -117,8 +117,8 @@ ZvCard {
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
-                ZvIconButton { objectName: "documentZoomIn"; size: 32; iconSize: 14; bordered: true; icon: "fa-solid fa-magnifying-glass-plus"; tooltip: qsTr("Agrandir"); action: () => card.pageState.zoomIn() }
-                ZvIconButton { objectName: "documentZoomOut"; size: 32; iconSize: 14; bordered: true; icon: "fa-solid fa-magnifying-glass-minus"; tooltip: qsTr("Réduire"); action: () => card.pageState.zoomOut() }
+                ZvIconButton { objectName: "documentZoomIn"; size: 32; iconSize: 14; bordered: true; icon: "fa-solid fa-magnifying-glass-plus"; tooltip: qsTr("Agrandir"); onClicked: card.pageState.zoomIn() }
+                ZvIconButton { objectName: "documentZoomOut"; size: 32; iconSize: 14; bordered: true; icon: "fa-solid fa-magnifying-glass-minus"; tooltip: qsTr("Réduire"); onClicked: card.pageState.zoomOut() }
                 ZvSelect {
                     objectName: "documentZoomSelect"
                     width: card.page && card.page.mobile ? 120 : 180
@@ -133,9 +133,9 @@ ZvCard {
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
-                ZvIconButton { size: 32; iconSize: 14; bordered: true; icon: ZvIcons.solid(0xF065); tooltip: qsTr("Aperçu"); action: () => card.page.runAction("preview") }
-                ZvIconButton { size: 32; iconSize: 14; bordered: true; icon: "fa-solid fa-print"; tooltip: qsTr("Imprimer"); action: () => card.page.runAction("download") }
-                ZvIconButton { size: 32; iconSize: 14; bordered: true; icon: "fa-solid fa-download"; tooltip: qsTr("Télécharger"); action: () => card.page.runAction("download") }
+                ZvIconButton { size: 32; iconSize: 14; bordered: true; icon: ZvIcons.solid(0xF065); tooltip: qsTr("Aperçu"); onClicked: card.page.runAction("preview") }
+                ZvIconButton { size: 32; iconSize: 14; bordered: true; icon: "fa-solid fa-print"; tooltip: qsTr("Imprimer"); onClicked: card.page.runAction("download") }
+                ZvIconButton { size: 32; iconSize: 14; bordered: true; icon: "fa-solid fa-download"; tooltip: qsTr("Télécharger"); onClicked: card.page.runAction("download") }
             }
         }
 
@@ -148,7 +148,7 @@ ZvCard {
             radius: 0
             url: card.pageState ? card.pageState.pdfUrl : ""
             zoom: card.pageState ? card.pageState.zoom : 100
-            openAction: () => card.page.runAction("download")
+            onOpenClicked: card.page.runAction("download")
             sheet: Component {
                 DocumentPageSheet { sheet: card.pageState ? card.pageState.sheet : ({}) }
             }

@@ -86,7 +86,7 @@ Column {
                         icon: ZvIcons.solid(0xF127)
                         tooltip: qsTr("Retirer le lien")
                         enabled: !root.busy
-                        action: root.busy ? null : () => root.panel.unlink(modelData.id)
+                        onClicked: root.panel.unlink(modelData.id)
                     }
                 }
             }
@@ -154,7 +154,7 @@ Column {
                         size: ZvButtonSize.Sm
                         label: qsTr("Lier")
                         enabled: !root.busy
-                        action: root.busy ? null : () => root.panel.link(modelData.id)
+                        onClicked: root.panel.link(modelData.id)
                     }
                 }
             }

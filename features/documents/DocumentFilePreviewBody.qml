@@ -39,16 +39,16 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
             visible: fileState.showZoomTools
-            ZvIconButton { objectName: "fileZoomOut"; size: 30; iconSize: 12; bordered: true; icon: "fa-solid fa-magnifying-glass-minus"; action: () => root.zoom.zoomBy(-1) }
+            ZvIconButton { objectName: "fileZoomOut"; size: 30; iconSize: 12; bordered: true; icon: "fa-solid fa-magnifying-glass-minus"; onClicked: root.zoom.zoomBy(-1) }
             ZvLabel {
                 objectName: "fileZoomPercent"
                 anchors.verticalCenter: parent.verticalCenter
                 text: DocumentPreviewLayout.percentText(root.zoom.effectiveZoom)
                 textStyle: ZvText.xs(ZvTheme.textSecondary, 600)
             }
-            ZvIconButton { objectName: "fileZoomIn"; size: 30; iconSize: 12; bordered: true; icon: "fa-solid fa-magnifying-glass-plus"; action: () => root.zoom.zoomBy(1) }
-            ZvButton { size: ZvButtonSize.Sm; variant: ZvButtonVariant.Ghost; label: qsTr("Largeur"); action: () => root.zoom.fit(PdfFitMode.Width) }
-            ZvButton { size: ZvButtonSize.Sm; variant: ZvButtonVariant.Ghost; label: qsTr("Page entière"); action: () => root.zoom.fit(PdfFitMode.Page) }
+            ZvIconButton { objectName: "fileZoomIn"; size: 30; iconSize: 12; bordered: true; icon: "fa-solid fa-magnifying-glass-plus"; onClicked: root.zoom.zoomBy(1) }
+            ZvButton { size: ZvButtonSize.Sm; variant: ZvButtonVariant.Ghost; label: qsTr("Largeur"); onClicked: root.zoom.fit(PdfFitMode.Width) }
+            ZvButton { size: ZvButtonSize.Sm; variant: ZvButtonVariant.Ghost; label: qsTr("Page entière"); onClicked: root.zoom.fit(PdfFitMode.Page) }
             ZvLabel {
                 objectName: "filePageCount"
                 visible: root.zoom.pageCount > 0
@@ -66,7 +66,7 @@ Column {
             variant: ZvButtonVariant.Secondary
             icon: "fa-solid fa-download"
             label: qsTr("Télécharger")
-            action: () => fileState.context.openUrl(root.url)
+            onClicked: fileState.context.openUrl(root.url)
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: ZvTheme.border }
     }
@@ -131,7 +131,7 @@ Column {
                 ZvButton {
                     label: qsTr("Télécharger")
                     icon: "fa-solid fa-download"
-                    action: () => fileState.context.openUrl(root.url)
+                    onClicked: fileState.context.openUrl(root.url)
                 }
             }
         }

@@ -48,7 +48,7 @@ ZvTextField {
                 iconSize: 16
                 icon: "expand_more"
                 tooltip: qsTr("Suggestions")
-                action: () => {
+                onClicked: {
                     suggestions.rebuild();
                     menu.open();
                 }

@@ -44,7 +44,8 @@ ZvCard {
                 size: 30
                 icon: "fa-solid fa-rotate"
                 tooltip: qsTr("Actualiser")
-                action: bank.loading ? null : () => bank.reload()
+                enabled: !bank.loading
+                onClicked: bank.reload()
             }
         }
     }
@@ -158,7 +159,8 @@ ZvCard {
                         size: 30
                         icon: "fa-solid fa-link-slash"
                         tooltip: qsTr("Délier")
-                        action: bank.idle ? () => bank.unlink(modelData.id) : null
+                        enabled: bank.idle
+                        onClicked: bank.unlink(modelData.id)
                     }
                 }
             }
@@ -186,7 +188,8 @@ ZvCard {
                         size: ZvButtonSize.Sm
                         label: qsTr("Lier")
                         loading: bank.busy !== undefined && bank.busy === modelData.txId
-                        action: bank.idle ? () => bank.link(modelData.txId, modelData.suggestedAmount) : null
+                        enabled: bank.idle
+                        onClicked: bank.link(modelData.txId, modelData.suggestedAmount)
                     }
                 }
             }
@@ -233,7 +236,8 @@ ZvCard {
                     icon: "fa-solid fa-money-bill-wave"
                     label: qsTr("Paiement manuel")
                     loading: bank.busy !== undefined && bank.busy === 0
-                    action: bank.idle ? () => bank.manual(card.typeSlug) : null
+                    enabled: bank.idle
+                    onClicked: bank.manual(card.typeSlug)
                 }
             }
         }

@@ -79,7 +79,8 @@ ZvCard {
             size: ZvButtonSize.Sm
             icon: "fa-solid fa-magnifying-glass"
             label: card.data.detectedLabel
-            action: fx.busy ? null : () => fx.preview(card.data.detectedCode)
+            enabled: !fx.busy
+            onClicked: fx.preview(card.data.detectedCode)
         }
 
         ZvLabel {
@@ -95,7 +96,8 @@ ZvCard {
             icon: "fa-solid fa-rotate"
             label: card.data.applyLabel
             loading: fx.busy
-            action: card.data.canApply ? () => fx.apply() : null
+            enabled: card.data.canApply
+            onClicked: fx.apply()
         }
     }
 }

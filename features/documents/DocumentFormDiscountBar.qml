@@ -56,7 +56,7 @@ Rectangle {
             label: qsTr("Appliquer à toutes les lignes")
             variant: ZvButtonVariant.Outline
             size: ZvButtonSize.Sm
-            action: () => root.controller.applyGlobalDiscount()
+            onClicked: root.controller.applyGlobalDiscount()
         }
         ZvLabel {
             height: 36

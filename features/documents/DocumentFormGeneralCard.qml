@@ -117,7 +117,7 @@ ZvCard {
                     bordered: true
                     icon: "fa-solid fa-user-plus"
                     tooltip: root.createLabel
-                    action: () => root.createParty()
+                    onClicked: root.createParty()
                 }
             }
 

@@ -6,16 +6,16 @@ import Orvantis.Documents
 // The editor's lines card: the mode switch and the "Ajouter" menu, the lines issue, the column
 // header (wide), the line rows (reordered by their drag handles), the buttons that add lines with
 // the keyboard hints, the global discount bar (advanced mode) and, on narrow widths, the inline
-// totals. It keeps nothing of its own: every action is a controller operation.
+// totals. It keeps nothing of its own: every action is a controller operation, and Ctrl+Enter in a
+// row raises saveRequested() for the page.
 ZvCard {
     id: root
 
     property DocumentFormController controller: null
     property var pageContext: AppServices.pageContext
-    // The form page that places the card (its save runs on Ctrl+Enter unless saveAction is given).
-    property Item page: null
-    // Run by Ctrl+Enter in a row: the page's save.
-    property var saveAction: page && typeof page.save === "function" ? () => page.save() : null
+
+    // Ctrl+Enter (Cmd+Enter) in a row: the page saves.
+    signal saveRequested()
 
     readonly property string widthClass: DocumentFormLinesView.widthClass(width)
     readonly property bool narrow: widthClass === "narrow"
@@ -169,7 +169,7 @@ ZvCard {
                             compact: root.compact
                             advanced: root.advanced
                             pageContext: root.pageContext
-                            saveAction: root.saveAction
+                            onSaveRequested: root.saveRequested()
                             dragSpace: column
                             onFocusRequested: uid => root.requestFocus(uid)
                             onDragStarted: y => {
@@ -221,7 +221,7 @@ ZvCard {
                     icon: ZvIcons.solid(0xF067)
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Sm
-                    action: () => root.addWithFocus(LineDraft.Product)
+                    onClicked: root.addWithFocus(LineDraft.Product)
                 }
             }
             ZvButton {
@@ -231,7 +231,7 @@ ZvCard {
                 icon: ZvIcons.solid(0xF1DC)
                 variant: ZvButtonVariant.Ghost
                 size: ZvButtonSize.Sm
-                action: () => root.addWithFocus(LineDraft.Section)
+                onClicked: root.addWithFocus(LineDraft.Section)
             }
             ZvButton {
                 objectName: "linesAddText"
@@ -240,7 +240,7 @@ ZvCard {
                 icon: ZvIcons.solid(0xF1DD)
                 variant: ZvButtonVariant.Ghost
                 size: ZvButtonSize.Sm
-                action: () => root.controller.addLine(LineDraft.Text)
+                onClicked: root.controller.addLine(LineDraft.Text)
             }
             ZvButton {
                 objectName: "linesAddPageBreak"
@@ -249,7 +249,7 @@ ZvCard {
                 icon: "fa-solid fa-scissors"
                 variant: ZvButtonVariant.Ghost
                 size: ZvButtonSize.Sm
-                action: () => root.controller.addLine(LineDraft.PageBreak)
+                onClicked: root.controller.addLine(LineDraft.PageBreak)
             }
             Row {
                 objectName: "linesKeyboardHints"

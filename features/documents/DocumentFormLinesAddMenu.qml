@@ -25,6 +25,6 @@ ZvDropdownMenu {
         trailingIcon: "fa-solid fa-chevron-down"
         variant: ZvButtonVariant.Outline
         size: ZvButtonSize.Sm
-        action: () => root.open()
+        onClicked: root.open()
     }
 }

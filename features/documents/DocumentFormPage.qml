@@ -13,7 +13,8 @@ import Orvantis.Tags
 //
 // Slots: linesCard, currencyCard, bankCard and partyCreator are components the area's cards
 // fill; each receives the page as `page` when it has such a property. The currency and bank cards
-// (review mode) call page.cardChanged(reloadForm) after a change.
+// (review mode) call page.cardChanged(reloadForm) after a change; the lines card's
+// saveRequested() (Ctrl+Enter in a line) saves.
 Rectangle {
     id: root
 
@@ -151,7 +152,7 @@ Rectangle {
                     label: qsTr("Réessayer")
                     variant: ZvButtonVariant.Secondary
                     icon: "fa-solid fa-rotate-right"
-                    action: () => pageState.reload()
+                    onClicked: pageState.reload()
                 }
             }
 
@@ -230,7 +231,7 @@ Rectangle {
                         variant: ZvButtonVariant.Secondary
                         size: ZvButtonSize.Sm
                         icon: "fa-regular fa-copy"
-                        action: () => pageState.duplicate()
+                        onClicked: pageState.duplicate()
                     }
                     ZvButton {
                         objectName: "documentFormCreditNote"
@@ -238,7 +239,7 @@ Rectangle {
                         label: qsTr("Générer la note de crédit")
                         variant: ZvButtonVariant.Outline
                         size: ZvButtonSize.Sm
-                        action: () => pageState.generateCreditNote()
+                        onClicked: pageState.generateCreditNote()
                     }
                 }
             }
@@ -260,7 +261,7 @@ Rectangle {
                     label: qsTr("Repartir de zéro")
                     variant: ZvButtonVariant.Ghost
                     size: ZvButtonSize.Sm
-                    action: () => pageState.startOver()
+                    onClicked: pageState.startOver()
                 }
             }
         }
@@ -303,6 +304,12 @@ Rectangle {
                             if (item.hasOwnProperty("controller"))
                                 item.controller = form;
                         }
+                    }
+                    // Ctrl+Enter in a line saves the document.
+                    Connections {
+                        target: linesSlot.item
+                        ignoreUnknownSignals: true
+                        function onSaveRequested() { root.save(); }
                     }
                 }
             }
@@ -406,7 +413,7 @@ Rectangle {
             icon: "fa-solid fa-paper-plane"
             loading: form.saving
             enabled: !form.saving
-            action: () => pageState.requestSave(true, false)
+            onClicked: pageState.requestSave(true, false)
         }
     }
     Component {
@@ -418,7 +425,7 @@ Rectangle {
             icon: "fa-solid fa-check"
             loading: form.saving
             enabled: !form.saving
-            action: () => pageState.requestSave(false, true)
+            onClicked: pageState.requestSave(false, true)
         }
     }
     Component {
@@ -430,7 +437,7 @@ Rectangle {
             label: root.hasDocument ? qsTr("Enregistrer les modifications") : qsTr("Enregistrer")
             loading: form.saving
             enabled: !form.saving
-            action: () => root.save()
+            onClicked: root.save()
         }
     }
     Component {
@@ -441,7 +448,7 @@ Rectangle {
             variant: ZvButtonVariant.Ghost
             label: root.reviewMode ? qsTr("Fermer") : qsTr("Annuler")
             enabled: !form.saving
-            action: () => pageState.leave()
+            onClicked: pageState.leave()
         }
     }
 }

@@ -41,7 +41,7 @@ ZvPageHeader {
             variant: ZvButtonVariant.Secondary
             size: ZvButtonSize.Sm
             icon: "fa-solid fa-arrow-left"
-            action: () => root.pageState.leave()
+            onClicked: root.pageState.leave()
         }
     }
     Component {
@@ -59,7 +59,7 @@ ZvPageHeader {
                 tooltip: locked ? "" : qsTr("⌘S / Ctrl+S")
                 loading: !locked && root.form && root.form.saving
                 enabled: !locked && !(root.form && root.form.saving)
-                action: () => root.page.save()
+                onClicked: root.page.save()
             }
         }
     }

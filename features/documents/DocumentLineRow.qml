@@ -6,7 +6,7 @@ import Orvantis.Documents
 // One line of the lines card, by kind: a product as a row (a card on narrow windows) with its
 // advanced drawer, a section title, a free-text paragraph or a page break. Every edit goes into the
 // line draft and ends with the controller's touch; structural changes are controller operations.
-// Ctrl+Enter (Cmd+Enter) anywhere in the row runs the page's save action.
+// Ctrl+Enter (Cmd+Enter) anywhere in the row raises saveRequested().
 FocusScope {
     id: root
 
@@ -17,7 +17,6 @@ FocusScope {
     property bool compact: false
     property bool advanced: false
     property var pageContext: AppServices.pageContext
-    property var saveAction: null
     // The item the drag handle reports its positions in (the card's list).
     property Item dragSpace: null
     readonly property bool isProduct: line !== null && line.kind === LineDraft.Product
@@ -27,6 +26,8 @@ FocusScope {
     signal dragEnded(real y)
     // A line was inserted that should take the focus once its row exists.
     signal focusRequested(int uid)
+    // Ctrl+Enter (Cmd+Enter) was pressed in the row.
+    signal saveRequested()
 
     objectName: "lineRow"
     implicitHeight: body.height + 20
@@ -80,8 +81,8 @@ FocusScope {
 
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter"]
-        enabled: root.activeFocus && typeof root.saveAction === "function"
-        onActivated: root.saveAction()
+        enabled: root.activeFocus
+        onActivated: root.saveRequested()
     }
 
     Column {

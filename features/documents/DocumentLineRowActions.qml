@@ -65,7 +65,7 @@ Row {
             iconSize: 13
             icon: ZvIcons.solid(0xF142)
             tooltip: qsTr("Options")
-            action: () => menu.open()
+            onClicked: menu.open()
         }
     }
     ZvIconButton {
@@ -77,6 +77,6 @@ Row {
         iconColor: "#FFEF4444"
         hoverIconColor: "#FFDC2626"
         tooltip: root.deleteTooltip
-        action: () => root.controller.removeLine(root.line)
+        onClicked: root.controller.removeLine(root.line)
     }
 }

@@ -53,7 +53,7 @@ Item {
             icon: "fa-regular fa-trash-can"
             iconColor: "#FFEF4444"
             tooltip: qsTr("Supprimer le saut de page")
-            action: () => root.controller.removeLine(root.line)
+            onClicked: root.controller.removeLine(root.line)
         }
     }
 }

@@ -124,7 +124,7 @@ Rectangle {
                             label: qsTr("Retour à la liste")
                             variant: ZvButtonVariant.Secondary
                             icon: "fa-solid fa-arrow-left"
-                            action: () => root.back()
+                            onClicked: root.back()
                         }
                     }
                 }

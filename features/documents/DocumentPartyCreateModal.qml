@@ -129,7 +129,7 @@ Column {
                             variant: ZvButtonVariant.Ghost
                             size: ZvButtonSize.Sm
                             label: qsTr("Vérifier")
-                            action: () => party.checkVies()
+                            onClicked: party.checkVies()
                         }
                     }
                 }
@@ -160,7 +160,7 @@ Column {
                     size: ZvButtonSize.Sm
                     icon: "fa-solid fa-pen-to-square"
                     label: qsTr("Modifier")
-                    action: () => party.unlock()
+                    onClicked: party.unlock()
                 }
             }
         }
@@ -390,14 +390,15 @@ Column {
                     objectName: "partyCancel"
                     variant: ZvButtonVariant.Secondary
                     label: qsTr("Annuler")
-                    action: party.saving ? null : () => ZvOverlay.close(undefined)
+                    enabled: !party.saving
+                    onClicked: ZvOverlay.close(undefined)
                 }
                 ZvButton {
                     objectName: "partyCreate"
                     icon: "fa-solid fa-check"
                     label: root.supplier ? qsTr("Créer le fournisseur") : qsTr("Créer le client")
                     loading: party.saving
-                    action: () => party.save()
+                    onClicked: party.save()
                 }
             }
         }

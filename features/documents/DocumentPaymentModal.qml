@@ -162,7 +162,7 @@ Column {
                         pill: true
                         variant: ZvButtonVariant.Outline
                         label: qsTr("Tout régler")
-                        action: () => form.settleAll()
+                        onClicked: form.settleAll()
                     }
                 }
                 ZvTextField {
@@ -204,14 +204,14 @@ Column {
                 }
                 Row {
                     spacing: 8
-                    ZvButton { size: ZvButtonSize.Sm; pill: true; variant: ZvButtonVariant.Secondary; label: qsTr("Aujourd'hui"); action: () => form.pickToday() }
+                    ZvButton { size: ZvButtonSize.Sm; pill: true; variant: ZvButtonVariant.Secondary; label: qsTr("Aujourd'hui"); onClicked: form.pickToday() }
                     ZvButton {
                         visible: form.documentDateText.length > 0
                         size: ZvButtonSize.Sm
                         pill: true
                         variant: ZvButtonVariant.Secondary
                         label: qsTr("Date du doc · {documentDate}").replace("{documentDate}", form.documentDateText)
-                        action: () => form.pickDocumentDate()
+                        onClicked: form.pickDocumentDate()
                     }
                 }
             }
@@ -296,7 +296,7 @@ Column {
             label: qsTr("Enregistrer le paiement")
             icon: ZvIcons.solid(0xF00C)
             loading: form.saving
-            action: () => form.save(false)
+            onClicked: form.save(false)
         }
         ZvButton {
             objectName: "paymentSaveAnother"
@@ -304,13 +304,14 @@ Column {
             variant: ZvButtonVariant.Outline
             icon: ZvIcons.solid(0x2B)
             loading: form.saving
-            action: () => form.save(true)
+            onClicked: form.save(true)
         }
         ZvButton {
             objectName: "paymentClose"
             label: form.saved ? qsTr("Fermer") : qsTr("Annuler")
             variant: ZvButtonVariant.Secondary
-            action: form.saving ? null : () => ZvOverlay.close(form.saved)
+            enabled: !form.saving
+            onClicked: ZvOverlay.close(form.saved)
         }
     }
 }

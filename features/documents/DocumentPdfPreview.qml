@@ -12,9 +12,11 @@ Rectangle {
 
     property string url
     property int zoom: 100
-    property var openAction: null
     property Component sheet: null
     readonly property alias previewState: previewState
+
+    // "Ouvrir le PDF" was pressed.
+    signal openClicked()
 
     height: 600
     radius: 12
@@ -88,14 +90,14 @@ Rectangle {
             label: qsTr("Réessayer")
             variant: ZvButtonVariant.Secondary
             icon: "fa-solid fa-arrows-rotate"
-            action: () => previewState.retry()
+            onClicked: previewState.retry()
         }
         ZvButton {
             objectName: "documentOpenPdf"
             label: qsTr("Ouvrir le PDF")
             icon: "fa-regular fa-file-pdf"
             enabled: previewState.hasPdf
-            action: () => { if (typeof root.openAction === "function") root.openAction(); }
+            onClicked: root.openClicked()
         }
     }
 }

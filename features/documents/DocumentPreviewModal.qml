@@ -138,7 +138,7 @@ Item {
                     size: ZvButtonSize.Sm
                     icon: "fa-solid fa-download"
                     label: qsTr("Télécharger")
-                    action: () => root.modalState.download()
+                    onClicked: root.modalState.download()
                 }
                 ZvIconButton {
                     objectName: "previewClose"
@@ -147,7 +147,7 @@ Item {
                     icon: ZvIcons.solid(0xF00D)
                     tooltip: qsTr("Annuler")
                     enabled: !root.busy
-                    action: () => root.modalState.cancel()
+                    onClicked: root.modalState.cancel()
                 }
             }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: ZvTheme.border }
@@ -289,7 +289,7 @@ Item {
                     variant: ZvButtonVariant.Ghost
                     label: qsTr("Annuler")
                     enabled: !root.busy
-                    action: () => root.modalState.cancel()
+                    onClicked: root.modalState.cancel()
                 }
                 ZvButton {
                     objectName: "previewPrimary"
@@ -297,7 +297,7 @@ Item {
                     icon: root.modalState && root.modalState.confirmIcon.length > 0 ? root.modalState.confirmIcon : ZvIcons.solid(0xF35D)
                     loading: root.busy
                     enabled: !root.busy
-                    action: () => root.modalState.primary()
+                    onClicked: root.modalState.primary()
                 }
             }
         }

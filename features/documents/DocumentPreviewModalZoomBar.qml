@@ -23,9 +23,10 @@ Rectangle {
         property string label
         property string tooltip
         property bool lit: false
-        property var action: null
         property real fixedWidth: 0
         readonly property color ink: lit ? "#FF4F46E5" : ZvTheme.textMuted
+
+        signal clicked()
 
         width: fixedWidth > 0 ? fixedWidth : content.implicitWidth + (label.length > 0 ? 20 : 0)
         height: 32
@@ -51,7 +52,7 @@ Rectangle {
         ZvHover {
             id: hover
             anchors.fill: parent
-            action: button.action
+            onTapped: button.clicked()
         }
         ZvTooltip { text: button.tooltip }
     }
@@ -60,15 +61,15 @@ Rectangle {
         id: row
         x: 2
         y: 2
-        BarButton { objectName: "zoomBarOut"; fixedWidth: 32; icon: "fa-solid fa-magnifying-glass-minus"; tooltip: qsTr("Zoom arrière"); action: () => bar.zoom.zoomBy(-1) }
+        BarButton { objectName: "zoomBarOut"; fixedWidth: 32; icon: "fa-solid fa-magnifying-glass-minus"; tooltip: qsTr("Zoom arrière"); onClicked: bar.zoom.zoomBy(-1) }
         BarButton {
             objectName: "zoomBarPercent"
             fixedWidth: 56
             label: DocumentPreviewLayout.percentText(bar.zoom.effectiveZoom)
             tooltip: qsTr("Largeur")
-            action: () => bar.zoom.fit(PdfFitMode.Width)
+            onClicked: bar.zoom.fit(PdfFitMode.Width)
         }
-        BarButton { objectName: "zoomBarIn"; fixedWidth: 32; icon: "fa-solid fa-magnifying-glass-plus"; tooltip: qsTr("Zoom avant"); action: () => bar.zoom.zoomBy(1) }
+        BarButton { objectName: "zoomBarIn"; fixedWidth: 32; icon: "fa-solid fa-magnifying-glass-plus"; tooltip: qsTr("Zoom avant"); onClicked: bar.zoom.zoomBy(1) }
         Rectangle { width: 9; height: 32; color: "transparent"; Rectangle { x: 4; y: 6; width: 1; height: 20; color: ZvTheme.border } }
         BarButton {
             objectName: "zoomBarWidth"
@@ -77,7 +78,7 @@ Rectangle {
             fixedWidth: bar.compact ? 32 : 0
             tooltip: qsTr("Largeur")
             lit: bar.zoom.fitMode === PdfFitMode.Width
-            action: () => bar.zoom.fit(PdfFitMode.Width)
+            onClicked: bar.zoom.fit(PdfFitMode.Width)
         }
         BarButton {
             objectName: "zoomBarPage"
@@ -86,7 +87,7 @@ Rectangle {
             fixedWidth: bar.compact ? 32 : 0
             tooltip: qsTr("Page entière")
             lit: bar.zoom.fitMode === PdfFitMode.Page
-            action: () => bar.zoom.fit(PdfFitMode.Page)
+            onClicked: bar.zoom.fit(PdfFitMode.Page)
         }
         ZvLabel {
             objectName: "zoomBarPages"

@@ -40,7 +40,7 @@ Column {
                 pill: true
                 variant: root.form && root.form.tone === index ? ZvButtonVariant.Primary : ZvButtonVariant.Secondary
                 label: modelData
-                action: () => root.form.tone = index
+                onClicked: root.form.tone = index
             }
         }
     }
@@ -88,7 +88,7 @@ Column {
         width: root.width
         layoutDirection: Qt.RightToLeft
         spacing: 8
-        ZvButton { objectName: "reminderSend"; label: qsTr("Envoyer le rappel"); icon: ZvIcons.regular(0xF1D8); action: () => ZvOverlay.close(root.form.result()) }
-        ZvButton { label: qsTr("Annuler"); variant: ZvButtonVariant.Secondary; action: () => ZvOverlay.dismiss() }
+        ZvButton { objectName: "reminderSend"; label: qsTr("Envoyer le rappel"); icon: ZvIcons.regular(0xF1D8); onClicked: ZvOverlay.close(root.form.result()) }
+        ZvButton { label: qsTr("Annuler"); variant: ZvButtonVariant.Secondary; onClicked: ZvOverlay.dismiss() }
     }
 }

@@ -131,7 +131,7 @@ Item {
                     size: 36
                     icon: ZvIcons.solid(0xF00D)
                     tooltip: qsTr("Fermer")
-                    action: () => root.close()
+                    onClicked: root.close()
                 }
             }
         }
@@ -171,17 +171,17 @@ Item {
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        ZvIconButton { objectName: "reviewZoomOut"; size: 28; iconSize: 12; icon: "fa-solid fa-magnifying-glass-minus"; tooltip: qsTr("Zoom −"); enabled: root.zoom.zoomable; action: () => root.zoom.zoomBy(-1) }
+                        ZvIconButton { objectName: "reviewZoomOut"; size: 28; iconSize: 12; icon: "fa-solid fa-magnifying-glass-minus"; tooltip: qsTr("Zoom −"); enabled: root.zoom.zoomable; onClicked: root.zoom.zoomBy(-1) }
                         ZvLabel {
                             objectName: "reviewZoomPercent"
                             anchors.verticalCenter: parent.verticalCenter
                             text: DocumentPreviewLayout.percentText(root.zoom.effectiveZoom)
                             textStyle: ZvText.xs(ZvTheme.textSecondary, 600)
                         }
-                        ZvIconButton { objectName: "reviewZoomIn"; size: 28; iconSize: 12; icon: "fa-solid fa-magnifying-glass-plus"; tooltip: qsTr("Zoom +"); enabled: root.zoom.zoomable; action: () => root.zoom.zoomBy(1) }
+                        ZvIconButton { objectName: "reviewZoomIn"; size: 28; iconSize: 12; icon: "fa-solid fa-magnifying-glass-plus"; tooltip: qsTr("Zoom +"); enabled: root.zoom.zoomable; onClicked: root.zoom.zoomBy(1) }
                         Item { width: 4; height: 1 }
-                        ZvIconButton { size: 28; iconSize: 12; icon: "fa-solid fa-arrows-left-right"; tooltip: qsTr("Largeur"); enabled: root.zoom.zoomable; action: () => root.zoom.fit(PdfFitMode.Width) }
-                        ZvIconButton { size: 28; iconSize: 12; icon: ZvIcons.solid(0xF065); tooltip: qsTr("Page entière"); enabled: root.zoom.zoomable; action: () => root.zoom.fit(PdfFitMode.Page) }
+                        ZvIconButton { size: 28; iconSize: 12; icon: "fa-solid fa-arrows-left-right"; tooltip: qsTr("Largeur"); enabled: root.zoom.zoomable; onClicked: root.zoom.fit(PdfFitMode.Width) }
+                        ZvIconButton { size: 28; iconSize: 12; icon: ZvIcons.solid(0xF065); tooltip: qsTr("Page entière"); enabled: root.zoom.zoomable; onClicked: root.zoom.fit(PdfFitMode.Page) }
                         ZvLabel {
                             objectName: "reviewPageCount"
                             visible: root.zoom.pageCount > 0

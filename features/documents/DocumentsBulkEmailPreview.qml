@@ -73,14 +73,14 @@ Column {
         ZvButton {
             label: qsTr("Annuler")
             variant: ZvButtonVariant.Outline
-            action: () => ZvOverlay.close(false)
+            onClicked: ZvOverlay.close(false)
         }
         ZvButton {
             objectName: "sendButton"
             label: qsTr("Envoyer")
             icon: "fa-solid fa-envelope"
             enabled: root.sendableCount > 0
-            action: () => ZvOverlay.close(true)
+            onClicked: ZvOverlay.close(true)
         }
     }
 }

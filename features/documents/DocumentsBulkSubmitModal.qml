@@ -81,11 +81,11 @@ Column {
     Row {
         anchors.right: parent.right
         spacing: 8
-        ZvButton { label: qsTr("Annuler"); variant: ZvButtonVariant.Secondary; action: () => ZvOverlay.dismiss() }
+        ZvButton { label: qsTr("Annuler"); variant: ZvButtonVariant.Secondary; onClicked: ZvOverlay.dismiss() }
         ZvButton {
             label: qsTr("Envoyer")
             enabled: root.eligible !== 0
-            action: () => ZvOverlay.close(root.onlyUpToCutoff && root.cutoffEndDate.length > 0 ? root.cutoffEndDate : "all")
+            onClicked: ZvOverlay.close(root.onlyUpToCutoff && root.cutoffEndDate.length > 0 ? root.cutoffEndDate : "all")
         }
     }
 }

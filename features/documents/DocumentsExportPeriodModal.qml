@@ -59,11 +59,11 @@ Column {
     Row {
         anchors.right: parent.right
         spacing: 8
-        ZvButton { label: qsTr("Annuler"); variant: ZvButtonVariant.Secondary; action: () => ZvOverlay.close(false) }
+        ZvButton { label: qsTr("Annuler"); variant: ZvButtonVariant.Secondary; onClicked: ZvOverlay.close(false) }
         ZvButton {
             label: qsTr("Exporter le ZIP")
             icon: "fa-solid fa-download"
-            action: () => ZvOverlay.close({ startDate: root.startDate, endDate: root.endDate, delivery: root.delivery })
+            onClicked: ZvOverlay.close({ startDate: root.startDate, endDate: root.endDate, delivery: root.delivery })
         }
     }
 }

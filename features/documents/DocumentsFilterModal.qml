@@ -143,7 +143,7 @@ Item {
             variant: ZvButtonVariant.Ghost
             size: ZvButtonSize.Sm
             icon: "fa-solid fa-rotate"
-            action: () => modalState.reset()
+            onClicked: modalState.reset()
         }
         ZvButton {
             objectName: "filterApply"
@@ -152,7 +152,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             label: qsTr("Appliquer les filtres")
             size: ZvButtonSize.Sm
-            action: () => ZvOverlay.close(modalState.collect())
+            onClicked: ZvOverlay.close(modalState.collect())
         }
     }
 

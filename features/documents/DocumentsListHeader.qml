@@ -88,7 +88,7 @@ ZvPageHeader {
                 variant: ZvButtonVariant.Outline
                 size: ZvButtonSize.Sm
                 icon: ZvIcons.solid(0xF56E)
-                action: () => root.exportRequested()
+                onClicked: root.exportRequested()
             }
         }
     }
@@ -111,7 +111,8 @@ ZvPageHeader {
                     variant: ZvButtonVariant.Outline
                     size: ZvButtonSize.Sm
                     trailingIcon: ZvIcons.solid(0xF107)
-                    action: root.selectionCount > 0 ? () => menu.open() : null
+                    enabled: root.selectionCount > 0
+                    onClicked: menu.open()
                 }
                 property list<ZvMenuEntry> normalEntries: [
                     ZvMenuItem { label: qsTr("Envoyer par e-mail"); description: qsTr("Cette fonctionnalité sera bientôt disponible."); enabled: false; closeOnTap: false },
@@ -148,7 +149,7 @@ ZvPageHeader {
                 size: ZvButtonSize.Sm
                 pill: true
                 icon: ZvIcons.solid(0xF030)
-                action: () => root.scanRequested()
+                onClicked: root.scanRequested()
             }
         }
     }
@@ -168,7 +169,8 @@ ZvPageHeader {
             variant: ZvButtonVariant.Outline
             size: ZvButtonSize.Sm
             icon: ZvIcons.solid(0xF019)
-            action: root.selectionCount > 0 ? () => root.downloadRequested() : null
+            enabled: root.selectionCount > 0
+            onClicked: root.downloadRequested()
         }
     }
     Component {
@@ -183,7 +185,7 @@ ZvPageHeader {
                 label: "Créer"
                 size: ZvButtonSize.Sm
                 icon: ZvIcons.solid(0xF067)
-                action: () => { if (root.type) root.pageState.go(root.type.createPath); }
+                onClicked: { if (root.type) root.pageState.go(root.type.createPath); }
             }
         }
     }

@@ -52,7 +52,7 @@ Column {
                     label: qsTr("Créer")
                     icon: ZvIcons.solid(0xF067)
                     size: ZvButtonSize.Md
-                    action: () => { if (root.type) root.pageState.go(root.type.createPath); }
+                    onClicked: { if (root.type) root.pageState.go(root.type.createPath); }
                 }
             }
         }
@@ -163,7 +163,7 @@ Column {
                             iconSize: 18
                             icon: ZvIcons.solid(0xF142)
                             tooltip: qsTr("Options")
-                            action: () => cardMenu.open()
+                            onClicked: cardMenu.open()
                         }
                     }
                 }

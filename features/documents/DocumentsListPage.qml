@@ -194,7 +194,7 @@ Rectangle {
                             variant: ZvButtonVariant.Secondary
                             size: ZvButtonSize.Md
                             icon: ZvIcons.solid(0xF021)
-                            action: () => listState.retry()
+                            onClicked: listState.retry()
                         }
                     }
                 }

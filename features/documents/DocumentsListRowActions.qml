@@ -37,7 +37,7 @@ Row {
         icon: ZvIcons.solid(0xF071)
         iconColor: "#D97706"
         tooltip: qsTr("Réviser le document")
-        action: () => root.actionRequested("review")
+        onClicked: root.actionRequested("review")
     }
     ZvIconButton {
         objectName: "actionEmail"
@@ -47,7 +47,8 @@ Row {
         icon: ZvIcons.regular(0xF0E0)
         iconColor: root.hasParty ? ZvTheme.textMuted : "#D1D5DB"
         tooltip: root.hasParty ? qsTr("Envoyer par e-mail") : qsTr("Aucun destinataire associé")
-        action: root.hasParty ? () => root.actionRequested("email") : null
+        enabled: root.hasParty
+        onClicked: root.actionRequested("email")
     }
     ZvIconButton {
         objectName: "actionPreview"
@@ -55,7 +56,7 @@ Row {
         iconSize: 14
         icon: ZvIcons.regular(0xF06E)
         tooltip: qsTr("Aperçu")
-        action: () => root.actionRequested("preview")
+        onClicked: root.actionRequested("preview")
     }
     ZvIconButton {
         objectName: "actionDownload"
@@ -63,7 +64,7 @@ Row {
         iconSize: 14
         icon: ZvIcons.solid(0xF019)
         tooltip: qsTr("Télécharger")
-        action: () => root.actionRequested("download")
+        onClicked: root.actionRequested("download")
     }
     ZvIconButton {
         objectName: "actionSubmit"
@@ -75,12 +76,14 @@ Row {
         iconColor: root.submitted ? "white" : ZvTheme.textMuted
         opacity: 1
         tooltip: root.submitted ? qsTr("Transmis au comptable") : qsTr("Envoyer au comptable")
-        action: root.submitted ? null : () => root.actionRequested("submit")
+        enabled: !root.submitted
+        onClicked: root.actionRequested("submit")
     }
     PeppolActionButton {
         objectName: "actionPeppol"
         ui: root.peppol
-        onTap: root.peppol.kind === "sendable" ? () => root.actionRequested("peppol") : null
+        active: root.peppol.kind === "sendable"
+        onClicked: root.actionRequested("peppol")
     }
     ZvDropdownMenu {
         id: menu
@@ -96,7 +99,7 @@ Row {
                 iconSize: 18
                 icon: ZvIcons.solid(0xF142)
                 tooltip: qsTr("Options")
-                action: () => menu.open()
+                onClicked: menu.open()
             }
         }
     }

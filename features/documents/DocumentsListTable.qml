@@ -91,7 +91,7 @@ ZvDataTable {
                     label: qsTr("Créer")
                     icon: ZvIcons.solid(0xF067)
                     size: ZvButtonSize.Md
-                    action: () => { if (table.type) table.pageState.go(table.type.createPath); }
+                    onClicked: { if (table.type) table.pageState.go(table.type.createPath); }
                 }
             }
         }

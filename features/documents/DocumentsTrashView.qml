@@ -142,7 +142,7 @@ ZvDataTable {
                 size: ZvButtonSize.Sm
                 color: "#059669"
                 trailingIcon: "fa-solid fa-chevron-down"
-                action: () => menu.open()
+                onClicked: menu.open()
             }
         }
     }

@@ -2,19 +2,20 @@ import QtQuick
 import Orvantis.Ui
 
 // The Peppol button of a list row: the network's mark in a 32 px rounded square, with the verdict's
-// label as tooltip. With an action it takes the hand cursor and the hover background, and the mark
-// turns indigo on hover when the document can be sent; without one it only shows its tooltip.
+// label as tooltip. Active, a tap emits clicked(), it takes the hand cursor and the hover background,
+// and the mark turns indigo on hover when the document can be sent; inactive, it only shows its
+// tooltip.
 Item {
     id: root
 
     // The Peppol verdict of the row: { kind, label, color } (kind "sendable", "sent", "error" or "unavailable").
     property var ui: ({ kind: "unavailable", label: "", color: "#D1D5DB" })
-    // A function, or null for a button that does nothing.
-    property var onTap: null
-
-    readonly property bool active: typeof onTap === "function"
+    // False for a button that does nothing but show its tooltip.
+    property bool active: true
     readonly property bool sendable: ui && ui.kind === "sendable"
     readonly property bool hovered: active && hover.hovered
+
+    signal clicked()
 
     objectName: "peppolActionButton"
     implicitWidth: 32
@@ -39,7 +40,7 @@ Item {
     }
     TapHandler {
         enabled: root.active
-        onTapped: root.onTap()
+        onTapped: root.clicked()
     }
     ZvTooltip {
         text: root.ui && root.ui.label ? root.ui.label : ""

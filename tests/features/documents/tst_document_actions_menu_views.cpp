@@ -10,7 +10,6 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
@@ -30,9 +29,8 @@ const QByteArray menuScene = "import QtQuick\nimport Orvantis.Ui\nimport Orvanti
 void press(QQuickItem* button)
 {
     QVERIFY(button);
-    QJSValue action = button->property("action").value<QJSValue>();
-    QVERIFY(action.isCallable());
-    action.call();
+    QVERIFY(button->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "test_services.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,9 +41,8 @@ QJsonObject jsonOf(const RecordedRequest& request)
 void pressButton(QQuickItem* button)
 {
     QVERIFY(button);
-    QJSValue action = button->property("action").value<QJSValue>();
-    QVERIFY2(action.isCallable(), qPrintable(button->objectName()));
-    action.call();
+    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
 }
 
 /** The rows of the lines card, in their order on screen. */

@@ -45,7 +45,7 @@ QByteArray linesScene()
            "            y: 12\n"
            "            width: scene.width - 24\n"
            "            controller: form\n"
-           "            saveAction: () => scene.saves++\n"
+           "            onSaveRequested: scene.saves++\n"
            "        }\n"
            "    }\n"
            "}\n";
@@ -425,7 +425,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!shown(row, u"lineTotalTtc"_s));
     }
 
-    // Ctrl+Enter in a field of a row runs the page's save action.
+    // Ctrl+Enter in a field of a row asks the page to save.
     void ctrlEnterSaves()
     {
         auto s = open();

@@ -15,7 +15,6 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -53,14 +52,13 @@ const QByteArray kFvPartyScene = "import QtQuick\nimport Orvantis.App\nimport Or
 void fvPress(QQuickItem* button)
 {
     QVERIFY(button);
-    QJSValue action = button->property("action").value<QJSValue>();
-    QVERIFY2(action.isCallable(), qPrintable(button->objectName()));
-    action.call();
+    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
 }
 
 bool fvPressable(QQuickItem* button)
 {
-    return button && button->property("action").value<QJSValue>().isCallable() && !button->property("loading").toBool();
+    return button && button->isEnabled() && !button->property("loading").toBool();
 }
 
 QStringList fvTexts(QQuickItem* root)
