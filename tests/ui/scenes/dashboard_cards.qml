@@ -10,9 +10,7 @@ Rectangle {
 
     DashboardController {
         id: controller
-        repositories: AppServices.repositories
-        session: AppServices.session
-        prefs: AppServices.prefs
+        context: AppServices.pageContext
     }
 
     Column {

@@ -9,7 +9,7 @@ Rectangle {
     implicitHeight: 900
     color: ZvTheme.pageBg
 
-    DocumentActionsMenu { id: menu; repositories: AppServices.repositories; session: AppServices.session; typeSlug: "purchases" }
+    DocumentActionsMenu { id: menu; context: AppServices.pageContext; typeSlug: "purchases" }
     ZvOverlayHost { anchors.fill: parent }
     QtObject { id: opener; property bool shown: false }
     Connections {

@@ -13,9 +13,7 @@ Rectangle {
 
     DocumentFormController {
         id: form
-        repositories: AppServices.repositories
-        session: AppServices.session
-        prefs: AppServices.prefs
+        context: AppServices.pageContext
         typeSlug: scene.supplier ? "purchases" : "invoices"
         Component.onCompleted: start()
         onLoadingChanged: if (!loading) launcher.start(scene.supplier)

@@ -12,9 +12,7 @@ Rectangle {
 
     DocumentFormController {
         id: form
-        repositories: AppServices.repositories
-        prefs: AppServices.prefs
-        session: AppServices.session
+        context: AppServices.pageContext
         typeSlug: "invoices"
         onLoaded: {
             const first = form.lines.lineAt(0);

@@ -11,7 +11,7 @@ Rectangle {
 
     DocumentFormController {
         id: form
-        repositories: AppServices.repositories
+        context: AppServices.pageContext
         typeSlug: "invoices"
         onLoaded: {
             picker.text = "co";

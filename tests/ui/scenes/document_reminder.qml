@@ -8,7 +8,7 @@ Rectangle {
     implicitHeight: 900
     color: ZvTheme.pageBg
 
-    DocumentActionsRunner { id: runner; repositories: AppServices.repositories; session: AppServices.session }
+    DocumentActionsRunner { id: runner; context: AppServices.pageContext }
     ZvOverlayHost { anchors.fill: parent }
     QtObject {
         id: opener
