@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Orvantis.Ui
+import Orvantis.Catalog
 
 // The category form inside its modal: "Nom" (required, Enter submits), "Catégorie parente",
 // the twelve palette swatches, "Description", and "Annuler" / "Enregistrer". The page state
@@ -8,7 +9,7 @@ import Orvantis.Ui
 Column {
     id: root
 
-    property var pageState: null
+    property CategoriesPageState pageState: null
     property var editedId: 0
     property string initialName
     property string initialDescription

@@ -19,7 +19,7 @@ Item {
     required property bool expanded
     required property bool isDefault
     required property var productCount
-    property var pageState: null
+    property CategoriesPageState pageState: null
     // On a phone the count column is tighter and the actions fold into a menu, so that the name keeps some room.
     readonly property bool narrow: width < 600
     readonly property real countWidth: narrow ? 64 : 100

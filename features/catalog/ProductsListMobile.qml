@@ -11,7 +11,7 @@ import Orvantis.Tags
 ZvCard {
     id: root
 
-    property var pageState: null
+    property ProductsListPageState pageState: null
     readonly property var rows: pageState ? pageState.pageRows : []
 
     objectName: "productsMobileList"

@@ -11,7 +11,7 @@ import Orvantis.Tags
 ZvDataTable {
     id: table
 
-    property var pageState: null
+    property ProductsListPageState pageState: null
 
     objectName: "productsTable"
     rows: pageState ? pageState.pageRows : []

@@ -9,7 +9,7 @@ import Orvantis.Tags
 ZvCard {
     id: root
 
-    property var pageState: null
+    property CustomersListPageState pageState: null
     readonly property var rows: pageState ? pageState.pageRows : []
 
     objectName: "customersMobileList"

@@ -10,7 +10,7 @@ import Orvantis.Tags
 ZvDataTable {
     id: table
 
-    property var pageState: null
+    property CustomersListPageState pageState: null
 
     objectName: "customersTable"
     rows: pageState ? pageState.pageRows : []

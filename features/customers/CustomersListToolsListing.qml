@@ -6,7 +6,7 @@ import Orvantis.Customers
 Item {
     id: root
 
-    property var pageState: null
+    property CustomersListPageState pageState: null
     readonly property string currentView: pageState ? pageState.view : "all"
 
     objectName: "customersListing"

@@ -8,7 +8,7 @@ import Orvantis.Customers
 ToolbarGroup {
     id: root
 
-    property var pageState: null
+    property CustomersListPageState pageState: null
     readonly property int selectionCount: pageState ? pageState.selectionCount : 0
 
     objectName: "customersListTools"

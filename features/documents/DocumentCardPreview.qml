@@ -9,7 +9,7 @@ ZvCard {
     id: card
 
     property Item page
-    readonly property var pageState: page ? page.pageState : null
+    readonly property DocumentPageState pageState: page ? page.pageState : null
     readonly property var detail: page ? page.detail : undefined
     readonly property var status: pageState ? pageState.status : undefined
     readonly property bool hasPdf: pageState ? pageState.pdfUrl.length > 0 : false

@@ -11,7 +11,7 @@ ZvPageHeader {
     property var page: null
 
     readonly property var form: page ? page.controller : null
-    readonly property var pageState: page ? page.pageState : null
+    readonly property DocumentFormPageState pageState: page ? page.pageState : null
     readonly property string badgeKind: pageState ? pageState.badge : ""
 
     objectName: "documentFormHeader"

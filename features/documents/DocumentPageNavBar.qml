@@ -8,7 +8,7 @@ Rectangle {
     id: bar
 
     property Item page
-    readonly property var pageState: page ? page.pageState : null
+    readonly property DocumentPageState pageState: page ? page.pageState : null
     readonly property bool mobile: page ? page.mobile : false
 
     objectName: "documentPageNavBar"

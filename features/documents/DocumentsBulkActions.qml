@@ -9,7 +9,7 @@ Item {
     id: root
 
     property var page: null
-    property var pageState: null
+    property DocumentsListPageState pageState: null
     readonly property alias bulkState: bulk
 
     DocumentsBulkState {

@@ -10,7 +10,7 @@ Column {
     id: root
 
     property var page: null
-    property var pageState: null
+    property DocumentsListPageState pageState: null
     readonly property alias chipsState: chipsState
 
     objectName: "documentsChips"

@@ -11,7 +11,7 @@ import Orvantis.Documents
 ZvPageHeader {
     id: root
 
-    property var pageState: null
+    property DocumentsListPageState pageState: null
 
     readonly property var type: pageState ? pageState.type : null
     readonly property int selectionCount: pageState ? pageState.selectionCount : 0

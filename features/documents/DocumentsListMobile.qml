@@ -8,7 +8,7 @@ import Orvantis.Documents
 Column {
     id: root
 
-    property var pageState: null
+    property DocumentsListPageState pageState: null
     property real fadeTime: 310
     // A function (row) → list of ZvMenuEntry, or null.
     property var menuEntries: null

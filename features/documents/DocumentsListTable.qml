@@ -11,7 +11,7 @@ import Orvantis.Documents
 ZvDataTable {
     id: table
 
-    property var pageState: null
+    property DocumentsListPageState pageState: null
     // The rows' fade clock (0 to 310 ms), driven by the page.
     property real fadeTime: 310
     // A function (row, owner) → the row's options menu entries.

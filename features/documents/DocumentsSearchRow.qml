@@ -10,7 +10,7 @@ Item {
     id: root
 
     property var page: null
-    property var pageState: null
+    property DocumentsListPageState pageState: null
     readonly property bool mobile: page ? page.mobile : false
     readonly property alias chipsState: chipsState
 

@@ -9,7 +9,7 @@ ZvDataTable {
     id: table
 
     property var page: null
-    property var pageState: null
+    property DocumentsListPageState pageState: null
     readonly property alias trashState: trashState
 
     function fade(index) {

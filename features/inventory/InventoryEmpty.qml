@@ -1,10 +1,11 @@
 import QtQuick
 import Orvantis.Ui
+import Orvantis.Inventory
 
 // What the inventory shows without rows: the notice of the missing stock API, else that nothing
 // matches the criteria.
 ZvEmptyState {
-    property var pageState: null
+    property InventoryPageState pageState: null
     readonly property bool missing: pageState ? pageState.apiMissing : false
 
     objectName: "inventoryEmpty"

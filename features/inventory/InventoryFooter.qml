@@ -7,7 +7,7 @@ import Orvantis.Inventory
 Column {
     id: root
 
-    property var pageState: null
+    property InventoryPageState pageState: null
     readonly property string symbol: pageState ? pageState.currencySymbol : "€"
 
     objectName: "inventoryFooter"

@@ -1,13 +1,14 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
+import Orvantis.Inventory
 
 // The inventory's page header: boxes icon on the header gradient, the title and subtitle, then the
 // warehouse select, the inventory date and the "PDF" and "XLS" exports (icons only on a phone).
 ZvPageHeader {
     id: root
 
-    property var pageState: null
+    property InventoryPageState pageState: null
     property bool mobile: false
     readonly property bool exporting: pageState ? pageState.exporting.length > 0 : false
 

@@ -7,7 +7,7 @@ import Orvantis.Inventory
 Grid {
     id: root
 
-    property var pageState: null
+    property InventoryPageState pageState: null
     readonly property var stats: pageState ? pageState.stats : null
     readonly property string symbol: pageState ? pageState.currencySymbol : "€"
     readonly property bool placeholders: pageState ? pageState.showSkeleton : false

@@ -7,7 +7,7 @@ import Orvantis.Inventory
 ZvCard {
     id: root
 
-    property var pageState: null
+    property InventoryPageState pageState: null
     readonly property string symbol: pageState ? pageState.currencySymbol : "€"
     readonly property var products: pageState ? pageState.products : []
 

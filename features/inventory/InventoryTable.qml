@@ -8,7 +8,7 @@ import Orvantis.Inventory
 ZvDataTable {
     id: table
 
-    property var pageState: null
+    property InventoryPageState pageState: null
     readonly property string symbol: pageState ? pageState.currencySymbol : "€"
     readonly property color indigo: "#4F46E5"
 

@@ -3,13 +3,14 @@ import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Customers
 import Orvantis.Tags
+import Orvantis.Suppliers
 
 // The suppliers of the page shown as cards (phone widths): a check box, the name cell, the code,
 // e-mail, phone and status, the tags, and a menu; a tap on a card opens the supplier.
 ZvCard {
     id: root
 
-    property var pageState: null
+    property SuppliersListPageState pageState: null
     readonly property var rows: pageState ? pageState.pageRows : []
 
     objectName: "suppliersMobileList"

@@ -3,6 +3,7 @@ import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Customers
 import Orvantis.Tags
+import Orvantis.Suppliers
 
 // The suppliers of the page shown, in the kit's table: code, company, tags (when a row of the page
 // has some), e-mail and phone, and the row's buttons with its menu. Archived rows are tinted.
@@ -10,7 +11,7 @@ import Orvantis.Tags
 ZvDataTable {
     id: table
 
-    property var pageState: null
+    property SuppliersListPageState pageState: null
 
     objectName: "suppliersTable"
     rows: pageState ? pageState.pageRows : []

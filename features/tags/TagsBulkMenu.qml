@@ -8,7 +8,7 @@ import Orvantis.Tags
 ZvDemoTarget {
     id: root
 
-    property var pageState: null
+    property TagsPageState pageState: null
 
     readonly property int selectionCount: pageState ? pageState.selectionCount : 0
     readonly property bool writable: pageState ? pageState.writable : false

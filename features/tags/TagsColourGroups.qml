@@ -7,7 +7,7 @@ import Orvantis.Tags
 Column {
     id: root
 
-    property var pageState: null
+    property TagsPageState pageState: null
 
     readonly property bool loading: pageState ? pageState.loading : false
     readonly property var groups: pageState ? pageState.groups : []

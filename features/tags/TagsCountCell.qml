@@ -8,7 +8,7 @@ Item {
 
     property var tag: null
     property string type: "document"
-    property var pageState: null
+    property TagsPageState pageState: null
 
     // One colour per kind, the same wherever the page shows usage.
     readonly property var kindColors: ({ document: "#A855F7", product: "#3B82F6", customer: "#22C55E", supplier: "#F97316", cloud_file: "#06B6D4" })

@@ -7,7 +7,7 @@ import Orvantis.Tags
 ZvEmptyState {
     id: root
 
-    property var pageState: null
+    property TagsPageState pageState: null
 
     readonly property bool filteredOut: pageState ? pageState.filtersActive && pageState.loadedCount > 0 : false
     readonly property bool writable: pageState ? pageState.writable : false

@@ -9,7 +9,7 @@ Rectangle {
 
     property var tag: null
     property bool selected: false
-    property var pageState: null
+    property TagsPageState pageState: null
 
     signal selectToggled(bool on)
     signal tapped()

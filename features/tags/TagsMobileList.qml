@@ -7,7 +7,7 @@ import Orvantis.Tags
 ZvCard {
     id: root
 
-    property var pageState: null
+    property TagsPageState pageState: null
 
     readonly property var rows: pageState ? pageState.rows : []
     readonly property bool loading: pageState ? pageState.loading : false

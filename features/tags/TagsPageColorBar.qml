@@ -9,7 +9,7 @@ import Orvantis.Tags
 Item {
     id: root
 
-    property var pageState: null
+    property TagsPageState pageState: null
     property bool mobile: false
 
     readonly property bool colorChosen: pageState ? pageState.colorFilter.length > 0 : false

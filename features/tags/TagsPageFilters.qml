@@ -9,7 +9,7 @@ import Orvantis.Tags
 Column {
     id: root
 
-    property var pageState: null
+    property TagsPageState pageState: null
     property bool mobile: false
 
     readonly property real gap: 12

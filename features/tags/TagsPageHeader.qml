@@ -8,7 +8,7 @@ import Orvantis.Tags
 ZvPageHeader {
     id: root
 
-    property var pageState: null
+    property TagsPageState pageState: null
 
     readonly property bool writable: pageState ? pageState.writable : false
 

@@ -7,7 +7,7 @@ import Orvantis.Tags
 Row {
     id: root
 
-    property var pageState: null
+    property TagsPageState pageState: null
     property var tag: null
 
     readonly property bool writable: pageState ? pageState.writable : false

@@ -9,7 +9,7 @@ import Orvantis.Tags
 ZvDataTable {
     id: table
 
-    property var pageState: null
+    property TagsPageState pageState: null
 
     objectName: "tagsTable"
     rows: pageState ? pageState.rows : []
