@@ -20,7 +20,8 @@ struct PageFixture : TestPageContext {
     std::unique_ptr<DocumentPageState> state = std::make_unique<DocumentPageState>();
 
     PageFixture(StandInBackend& backend, const QString& prefsPath, const QString& type, const QString& id, const QJsonObject& user = {})
-        : TestPageContext(backend, prefsPath, { .user = user })
+        // Time limits well above what a loaded machine takes to list a thousand documents: no test here is about them.
+        : TestPageContext(backend, prefsPath, { .timeLimit = std::chrono::milliseconds(15000), .user = user })
     {
         state->setContext(&context);
         state->setTypeSlug(type);
@@ -32,9 +33,9 @@ struct PageFixture : TestPageContext {
         QSignalSpy loaded(state.get(), &DocumentPageState::loaded);
         QSignalSpy aux(state.get(), &DocumentPageState::auxLoaded);
         state->start();
-        if (!loaded.wait(5000))
+        if (loaded.count() == 0 && !loaded.wait(20000))
             return false;
-        return !state->hasDetail() || aux.wait(5000);
+        return !state->hasDetail() || aux.count() > 0 || aux.wait(20000);
     }
 };
 

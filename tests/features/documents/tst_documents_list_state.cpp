@@ -26,7 +26,9 @@ struct ListFixture : TestPageContext {
     std::unique_ptr<DocumentsListPageState> state = std::make_unique<DocumentsListPageState>();
 
     ListFixture(StandInBackend& backend, const QString& prefsPath, const QString& type = u"invoices"_s, const QString& base = {})
-        : TestPageContext(backend, prefsPath, { .apiBaseUrl = base })
+        // The client's time limits are well above what a loaded machine takes to answer a page of a thousand rows:
+        // no test here is about them, and a load cut short would leave the page empty.
+        : TestPageContext(backend, prefsPath, { .timeLimit = std::chrono::milliseconds(15000), .apiBaseUrl = base })
     {
         state->setContext(&context);
         state->setShopKey(1);
@@ -37,11 +39,12 @@ struct ListFixture : TestPageContext {
     {
         QSignalSpy done(state.get(), &DocumentsListPageState::loaded);
         action();
-        return done.wait(5000);
+        return done.count() > 0 || done.wait(20000);
     }
+    /** The first load, which must end without an error. */
     bool start()
     {
-        return settle([this] { state->start(); });
+        return settle([this] { state->start(); }) && !state->hasError();
     }
 };
 
@@ -370,7 +373,7 @@ private Q_SLOTS:
             m_backend.setFault(u"GET"_s, kList, Fault::json(500, QJsonObject { { u"message"_s, message } }));
             QVERIFY(f.settle([&] { f.state->retry(); }));
         } else {
-            QVERIFY(f.start());
+            QVERIFY(f.settle([&] { f.state->start(); }));
         }
         QVERIFY(f.state->hasError());
         QCOMPARE(f.state->error(), message);
