@@ -477,30 +477,36 @@ private Q_SLOTS:
             }
             return -1;
         };
-        auto rowItem = [&](int index) -> QQuickItem* {
+        // A row brought into view and laid out inside the list. The list may rebuild its delegates while events run (the
+        // feed refreshes), so the item is looked up again right before each click instead of being kept.
+        auto rowInView = [&](int index) -> QQuickItem* {
+            if (index < 0)
+                return nullptr;
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1 /* ListView.Beginning */));
             QQuickItem* item = nullptr;
             QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
-            return item;
+            if (!item || !item->isVisible() || item->height() <= 0)
+                return nullptr;
+            const QPointF top = item->mapToItem(list, QPointF(0, 0));
+            return top.y() >= 0 && top.y() + item->height() <= list->height() + 1 ? item : nullptr;
         };
-        const int external = rowIndex(u"https://finances.belgium.be/fr/entreprises/tva/declaration"_s);
-        QVERIFY(external >= 0);
+        auto clickRow = [&](const QString& url) {
+            QQuickItem* item = nullptr;
+            QTRY_VERIFY((item = rowInView(rowIndex(url))));
+            click(item); // no event ran since the look-up
+        };
+        const QString external = u"https://finances.belgium.be/fr/entreprises/tva/declaration"_s;
+        QVERIFY(rowIndex(external) >= 0);
         const int unread = shell().notifications()->unreadCount();
-        QQuickItem* externalRow = rowItem(external);
-        QVERIFY(externalRow);
-        QTest::qWait(50);
-        click(externalRow);
+        clickRow(external);
         QTRY_COMPARE(m_opener->opened.size(), 1);
-        QCOMPARE(m_opener->opened.first(), QUrl(u"https://finances.belgium.be/fr/entreprises/tva/declaration"_s));
+        QCOMPARE(m_opener->opened.first(), QUrl(external));
         QTRY_COMPARE(shell().notifications()->unreadCount(), unread - 1);
         QVERIFY(visibleItem(root(), u"notificationsPanelBody"_s));
 
-        const int inApp = rowIndex(u"/documents/invoices/5"_s);
-        QVERIFY(inApp >= 0);
-        QQuickItem* inAppRow = rowItem(inApp);
-        QVERIFY(inAppRow);
-        QTest::qWait(50);
-        click(inAppRow);
+        const QString inApp = u"/documents/invoices/5"_s;
+        QVERIFY(rowIndex(inApp) >= 0);
+        clickRow(inApp);
         QTRY_COMPARE(router().path(), u"/documents/invoices/5"_s);
         QTRY_VERIFY(!visibleItem(root(), u"notificationsPanelBody"_s));
     }
