@@ -86,9 +86,11 @@ ZvAuthScaffold {
             AuthCardFooter {
                 width: parent.width
                 lines: [
-                    { prefix: AuthStrings.rememberYourPassword, link: AuthStrings.logIn, action: () => forgotState.goLogin() },
-                    { prefix: AuthStrings.noAccountYet, link: AuthStrings.signUp, action: () => forgotState.goRegister() }
+                    { prefix: AuthStrings.rememberYourPassword, link: AuthStrings.logIn },
+                    { prefix: AuthStrings.noAccountYet, link: AuthStrings.signUp }
                 ]
+                // The first line goes back to the sign-in, the second to the registration.
+                onLinkClicked: (index) => index === 0 ? forgotState.goLogin() : forgotState.goRegister()
             }
         }
     }

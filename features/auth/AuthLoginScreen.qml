@@ -151,7 +151,8 @@ ZvAuthScaffold {
             }
             AuthCardFooter {
                 width: parent.width
-                lines: [{ prefix: AuthStrings.noAccountYet, link: AuthStrings.signUp, action: () => loginState.goRegister() }]
+                lines: [{ prefix: AuthStrings.noAccountYet, link: AuthStrings.signUp }]
+                onLinkClicked: loginState.goRegister()
             }
             Item {
                 width: 1

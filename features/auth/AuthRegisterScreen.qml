@@ -279,7 +279,8 @@ ZvAuthScaffold {
             }
             AuthCardFooter {
                 width: parent.width
-                lines: [{ prefix: AuthStrings.alreadyHaveAccount, link: AuthStrings.logIn, action: () => registerState.goLogin() }]
+                lines: [{ prefix: AuthStrings.alreadyHaveAccount, link: AuthStrings.logIn }]
+                onLinkClicked: registerState.goLogin()
             }
             Item {
                 width: 1

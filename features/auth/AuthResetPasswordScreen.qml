@@ -125,7 +125,8 @@ ZvAuthScaffold {
             }
             AuthCardFooter {
                 width: parent.width
-                lines: [{ prefix: AuthStrings.rememberYourPassword, link: AuthStrings.logIn, action: () => resetState.goBack() }]
+                lines: [{ prefix: AuthStrings.rememberYourPassword, link: AuthStrings.logIn }]
+                onLinkClicked: resetState.goBack()
             }
         }
     }

@@ -160,7 +160,8 @@ ZvAuthScaffold {
             AuthCardFooter {
                 objectName: "authTwoFactorFooter"
                 width: parent.width
-                lines: [{ prefix: AuthStrings.rememberYourPassword, link: AuthStrings.logIn, action: () => twoFactorState.goBack() }]
+                lines: [{ prefix: AuthStrings.rememberYourPassword, link: AuthStrings.logIn }]
+                onLinkClicked: twoFactorState.goBack()
             }
         }
     }

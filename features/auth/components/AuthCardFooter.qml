@@ -3,13 +3,16 @@ import Orvantis.Ui
 import Orvantis.Auth
 
 // The card's footer: a thin line across, then its lines (question and link), centred, 8 apart.
-// lines: [{ prefix, link, action }]; a link runs its line's action, a line without one is not enabled.
+// lines: [{ prefix, link }] (a line with enabled: false is not enabled); a tap on a line's link raises
+// linkClicked with the line's index, and the screen decides.
 Column {
     id: root
 
     property var lines: []
     property real outerSpacing: 32
     property real innerSpacing: 24
+
+    signal linkClicked(int index)
 
     topPadding: outerSpacing
 
@@ -35,8 +38,8 @@ Column {
                 width: root.width
                 prefix: modelData.prefix ?? ""
                 linkText: modelData.link ?? ""
-                enabled: typeof modelData.action === "function"
-                onClicked: modelData.action()
+                enabled: modelData.enabled !== false
+                onClicked: root.linkClicked(index)
             }
         }
     }

@@ -207,6 +207,23 @@ private Q_SLOTS:
         QCOMPARE(actions.at(1).at(0).toString(), u"register"_s);
     }
 
+    void footerLinksRaiseTheirScreensActions()
+    {
+        // Each footer line's link is told apart by its index: the forgotten-password card has two.
+        auto s = scene("AuthForgotPasswordScreen");
+        QSignalSpy actions(s->find(u"screen"_s), SIGNAL(action(QString, QVariant)));
+        for (const QString& line : { u"authFooterLine0"_s, u"authFooterLine1"_s }) {
+            auto* footer = item(*s, line);
+            QVERIFY(footer);
+            auto* link = footer->findChild<QQuickItem*>(u"authFooterLink"_s);
+            QVERIFY(link);
+            QVERIFY(QMetaObject::invokeMethod(footer, "clicked"));
+        }
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.at(0).at(0).toString(), u"login"_s);
+        QCOMPARE(actions.at(1).at(0).toString(), u"register"_s);
+    }
+
     void socialButtonSaysWebOnlyAndOpensTheWeb()
     {
         auto s = scene("AuthLoginScreen", 1280, 900);
