@@ -17,15 +17,13 @@ class QQmlEngine;
 /**
  * The composition root's services as QML binds them into page states, the singleton AppServices of
  * Orvantis.App: a page state binds `context: AppServices.pageContext`. The
- * services that are no QObject come in holders. One face per composition root, owned by it.
+ * URL opener, which is no QObject, comes in a holder. One face per composition root, owned by it.
  */
 class AppServicesQml : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(AppServices)
     QML_SINGLETON
     Q_PROPERTY(AppSession* session READ session CONSTANT)
-    Q_PROPERTY(PrefsHolder* prefs READ prefs CONSTANT)
-    Q_PROPERTY(RepositoriesHolder* repositories READ repositories CONSTANT)
     Q_PROPERTY(UrlOpenerHolder* urlOpener READ urlOpener CONSTANT)
     Q_PROPERTY(DemoController* demo READ demo CONSTANT)
     /** What every page state binds: `context: AppServices.pageContext`. */
@@ -40,16 +38,12 @@ public:
     static AppServicesQml* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
     [[nodiscard]] AppSession* session() const { return m_session; }
-    [[nodiscard]] PrefsHolder* prefs() const { return m_prefs; }
-    [[nodiscard]] RepositoriesHolder* repositories() const { return m_repositories; }
     [[nodiscard]] UrlOpenerHolder* urlOpener() const { return m_urlOpener; }
     [[nodiscard]] DemoController* demo() const { return m_demo; }
     [[nodiscard]] PageContext* pageContext() const { return m_pageContext; }
 
 private:
     AppSession* m_session;
-    PrefsHolder* m_prefs;
-    RepositoriesHolder* m_repositories;
     UrlOpenerHolder* m_urlOpener;
     DemoController* m_demo;
     PageContext* m_pageContext;
