@@ -1,5 +1,6 @@
 # The data table: ZvDataTable with ZvColumn and ZvSort, its check box and the icon-button style of
-# its row actions, and the staggered entrance of list rows.
+# its row actions, the staggered entrance of list rows, and the rows model that lists shown row by
+# row are given as.
 orvantis_module_files(ui components/data_table
   QML
     components/data_table/OpsRowReveal.qml
@@ -12,6 +13,7 @@ orvantis_module_files(ui components/data_table
     components/data_table/zv_data_table_base.cpp components/data_table/zv_data_table_base.h
     components/data_table/zv_data_table_rows.cpp components/data_table/zv_data_table_rows.h
     components/data_table/zv_icon_button_style.cpp components/data_table/zv_icon_button_style.h
+    components/data_table/zv_rows_model.cpp components/data_table/zv_rows_model.h
     components/data_table/zv_sort.cpp components/data_table/zv_sort.h
     components/data_table/zv_table_cell.cpp components/data_table/zv_table_cell.h
     components/data_table/zv_table_layout.cpp components/data_table/zv_table_layout.h

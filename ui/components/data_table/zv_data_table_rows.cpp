@@ -137,8 +137,11 @@ QVariant ZvDataTableRows::rowAt(int row) const
     if (!m_model)
         return m_list.at(row);
     const QModelIndex index = m_model->index(row, 0);
-    QVariantMap values;
     const QHash<int, QByteArray> names = m_model->roleNames();
+    // A model that gives the whole row (a gadget with its methods, or a map) as "modelData" is read as that row.
+    if (const int whole = names.key("modelData", -1); whole != -1)
+        return m_model->data(index, whole);
+    QVariantMap values;
     for (auto it = names.cbegin(); it != names.cend(); ++it)
         values.insert(QString::fromUtf8(it.value()), m_model->data(index, it.key()));
     return values;
