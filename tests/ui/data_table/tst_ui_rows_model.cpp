@@ -74,18 +74,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("after");
         QTest::addColumn<QStringList>("events");
 
-        QTest::newRow("first rows") << "" << "1:a 2:b" << QStringList { u"+0..1"_s };
-        QTest::newRow("same rows") << "1:a 2:b" << "1:a 2:b" << QStringList {};
-        QTest::newRow("one row renamed") << "1:a 2:b 3:c" << "1:a 2:B 3:c" << QStringList { u"~1"_s };
-        QTest::newRow("middle row gone") << "1:a 2:b 3:c 4:d" << "1:a 4:d" << QStringList { u"-1..2"_s };
-        QTest::newRow("rows gone at both ends") << "1:a 2:b 3:c 4:d" << "2:b 3:c" << QStringList { u"-3..3"_s, u"-0..0"_s };
-        QTest::newRow("rows added between") << "1:a 4:d" << "1:a 2:b 3:c 4:d" << QStringList { u"+1..2"_s };
-        QTest::newRow("next page appended") << "1:a" << "1:a 2:b" << QStringList { u"+1..1"_s };
-        QTest::newRow("gone, added and renamed")
-            << "1:a 2:b 3:c" << "0:z 1:A 3:c 5:e" << QStringList { u"-1..1"_s, u"+0..0"_s, u"~1"_s, u"+3..3"_s };
-        QTest::newRow("all rows emptied") << "1:a 2:b" << "" << QStringList { u"-0..1"_s };
-        QTest::newRow("reordered: starts over") << "1:a 2:b 3:c" << "3:c 1:a 2:b" << QStringList { u"reset"_s };
-        QTest::newRow("keys that repeat: starts over") << "1:a 2:b" << "1:a 1:b" << QStringList { u"reset"_s };
+        QTest::newRow("first rows") << ""
+                                    << "1:a 2:b" << QStringList { u"+0..1"_s };
+        QTest::newRow("same rows") << "1:a 2:b"
+                                   << "1:a 2:b" << QStringList {};
+        QTest::newRow("one row renamed") << "1:a 2:b 3:c"
+                                         << "1:a 2:B 3:c" << QStringList { u"~1"_s };
+        QTest::newRow("middle row gone") << "1:a 2:b 3:c 4:d"
+                                         << "1:a 4:d" << QStringList { u"-1..2"_s };
+        QTest::newRow("rows gone at both ends") << "1:a 2:b 3:c 4:d"
+                                                << "2:b 3:c" << QStringList { u"-3..3"_s, u"-0..0"_s };
+        QTest::newRow("rows added between") << "1:a 4:d"
+                                            << "1:a 2:b 3:c 4:d" << QStringList { u"+1..2"_s };
+        QTest::newRow("next page appended") << "1:a"
+                                            << "1:a 2:b" << QStringList { u"+1..1"_s };
+        QTest::newRow("gone, added and renamed") << "1:a 2:b 3:c"
+                                                 << "0:z 1:A 3:c 5:e" << QStringList { u"-1..1"_s, u"+0..0"_s, u"~1"_s, u"+3..3"_s };
+        QTest::newRow("all rows emptied") << "1:a 2:b"
+                                          << "" << QStringList { u"-0..1"_s };
+        QTest::newRow("reordered: starts over") << "1:a 2:b 3:c"
+                                                << "3:c 1:a 2:b" << QStringList { u"reset"_s };
+        QTest::newRow("keys that repeat: starts over") << "1:a 2:b"
+                                                       << "1:a 1:b" << QStringList { u"reset"_s };
     }
     void replaceKeepsWhatDidNotChange()
     {
