@@ -12,7 +12,7 @@ DashboardCardSection {
     property date month: new Date(new Date().getFullYear(), new Date().getMonth(), 1)
     property var pendingDelete: null
 
-    readonly property var rows: feeds ? feeds.agendaEvents : []
+    readonly property var rows: feeds ? feeds.agendaEvents : null
     readonly property bool showSkeleton: !!feeds && !feeds.agendaLoaded && feeds.loading
 
     objectName: "agendaEventsCard"
@@ -80,7 +80,7 @@ DashboardCardSection {
                 }
                 Column {
                     objectName: "agendaEmpty"
-                    visible: !root.showSkeleton && root.rows.length === 0
+                    visible: !root.showSkeleton && (!root.rows || root.rows.empty)
                     width: parent.width
                     topPadding: 12
                     spacing: 8

@@ -41,8 +41,8 @@ ZvCard {
         const made = []
         let position = 0
         const accounts = figures.accounts
-        for (let i = 0; i < accounts.length; ++i) {
-            const a = accounts[i]
+        for (let i = 0; i < accounts.count; ++i) {
+            const a = accounts.get(i)
             made.push(bankCardComponent.createObject(root, {
                 color: a.color, bankName: a.title, accountLabel: a.cardSubtitle, balance: a.balance, share: a.share,
                 count: a.unread, logoUrl: a.logoRef, driftPhase: (position++ * 0.33) % 1, target: "bank" }))
@@ -52,7 +52,7 @@ ZvCard {
             fallbackIcon: ZvIcons.solid(0xf555), driftPhase: (position++ * 0.33) % 1, target: "cash" }))
         made.push(bankCardComponent.createObject(root, {
             color: "#4F46E5", bankName: "Trésorerie totale",
-            accountLabel: qsTr("{accountsCount} compte(s) + caisse").replace("{accountsCount}", figures.accounts.length),
+            accountLabel: qsTr("{accountsCount} compte(s) + caisse").replace("{accountsCount}", figures.accounts.count),
             balance: figures.total, fallbackIcon: ZvIcons.solid(0xe2c5), footerText: qsTr("Voir les transactions"),
             highlighted: true, driftPhase: (position++ * 0.33) % 1, target: "cash" }))
         bankCards = made

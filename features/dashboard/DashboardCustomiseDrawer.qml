@@ -163,7 +163,7 @@ Rectangle {
                     objectName: "dashboardHiddenTitle"
                     icon: ZvIcons.regular(0xF070)
                     title: qsTr("Widgets masqués")
-                    count: (drawer.revision, drawer.controller ? drawer.controller.hidden.length : 0)
+                    count: (drawer.revision, drawer.controller ? drawer.controller.hidden.count : 0)
                 }
                 Rectangle {
                     objectName: "dashboardHiddenList"
@@ -181,7 +181,7 @@ Rectangle {
                         width: parent.width - 12
                         Item {
                             objectName: "dashboardAllShown"
-                            visible: drawer.controller ? drawer.controller.hidden.length === 0 : true
+                            visible: drawer.controller ? drawer.controller.hidden.empty : true
                             width: parent.width
                             height: visible ? 40 : 0
                             Row {

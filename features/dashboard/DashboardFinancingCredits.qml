@@ -9,8 +9,8 @@ DashboardCardSection {
 
     required property DashboardCardFeeds feeds
     readonly property var figures: feeds ? feeds.creditsFigures : ({})
-    readonly property var rows: feeds ? feeds.creditsRows : []
-    readonly property int active: feeds && feeds.creditsLoaded ? figures.active : rows.length
+    readonly property var rows: feeds ? feeds.creditsRows : null
+    readonly property int active: feeds && feeds.creditsLoaded ? figures.active : (rows ? rows.count : 0)
     readonly property int overdue: figures.overdue ?? 0
 
     function count(v) { return String(v < 0 ? -Math.round(-v) : Math.round(v)) }
@@ -73,7 +73,7 @@ DashboardCardSection {
                 }
             }
             DashboardFinancingList {
-                visible: root.rows.length > 0
+                visible: !!root.rows && !root.rows.empty
                 width: parent.width
                 rows: root.rows
                 pageState: root.feeds.controller

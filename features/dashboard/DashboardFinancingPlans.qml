@@ -9,7 +9,7 @@ DashboardCardSection {
 
     required property DashboardCardFeeds feeds
     readonly property var figures: feeds ? feeds.plansFigures : ({})
-    readonly property var rows: feeds ? feeds.plansRows : []
+    readonly property var rows: feeds ? feeds.plansRows : null
     readonly property int overdue: figures.overdue ?? 0
 
     objectName: "paymentPlansCard"
@@ -19,7 +19,7 @@ DashboardCardSection {
     trailing: overdue > 0 ? overduePill : null
     actionLabel: qsTr("Voir tout")
     onClicked: root.feeds.controller.go("/payment-plans")
-    body: rows.length === 0 ? empty : content
+    body: !rows || rows.empty ? empty : content
 
     Component {
         id: overduePill

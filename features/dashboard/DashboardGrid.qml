@@ -43,13 +43,15 @@ FocusScope {
         const result = { "height": 0 };
         if (!controller)
             return result;
-        const rows = (controller.revision, controller.visibleRows);
+        const rows = controller.visibleRows;
+        const rowCount = (controller.revision, rows.count);
         const W = width;
         const index = {};
         for (let i = 0; i < catalogue.length; ++i)
             index[catalogue[i].id] = i;
         let y = 0;
-        for (const row of rows) {
+        for (let r = 0; r < rowCount; ++r) {
+            const row = rows.get(r);
             const entries = row.entries;
             if (!multiColumn) {
                 for (const entry of entries) {

@@ -12,8 +12,8 @@ Column {
     // Catalogue id → the short French text under a tile that is not available.
     property var reasonFor: null
 
-    readonly property var editable: controller ? (controller.revision, controller.editable) : []
-    readonly property var unavailable: controller ? (controller.revision, controller.unavailable) : []
+    readonly property var editable: controller ? controller.editable : null
+    readonly property var unavailable: controller ? controller.unavailable : null
     // While a row is dragged by its grip: its index and the drop position (0..count), else −1.
     property int dragFrom: -1
     property int dropAt: -1
@@ -23,12 +23,7 @@ Column {
 
     // Moves the row at `from` to the drop position `drop` (0 before the first row, count after the last).
     function moveRow(from, drop) {
-        const ids = editable.map(entry => entry.id);
-        if (from < 0 || from >= ids.length || drop < 0 || drop > ids.length)
-            return;
-        const id = ids.splice(from, 1)[0];
-        ids.splice(drop > from ? drop - 1 : drop, 0, id);
-        controller.reorderVisible(ids);
+        controller.moveEditable(from, drop);
     }
 
     // The drop position for a pointer at `y` in the list's coordinates: before the first row whose middle is below it.

@@ -8,13 +8,18 @@ Loader {
     id: root
 
     property DashboardController controller: null
-    readonly property var entries: controller ? controller.analytics.topCustomers : []
-    readonly property bool computing: !!controller && controller.analyticsLoading && entries.length === 0
+    readonly property var entries: lists.topCustomers
+    readonly property bool computing: !!controller && entries.loading && entries.empty
 
     function wholeEuros(v) { return DashboardCards.moneyInt(v) }
 
     objectName: "topCustomersCard"
     sourceComponent: computing ? skeleton : card
+
+    DashboardListFigures {
+        id: lists
+        controller: root.controller
+    }
 
     Component {
         id: skeleton

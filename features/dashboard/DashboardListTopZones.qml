@@ -8,11 +8,16 @@ Loader {
     id: root
 
     property DashboardController controller: null
-    readonly property var entries: controller ? controller.analytics.topZones : []
-    readonly property bool computing: !!controller && controller.analyticsLoading && entries.length === 0
+    readonly property var entries: lists.topZones
+    readonly property bool computing: !!controller && entries.loading && entries.empty
 
     objectName: "topZonesCard"
     sourceComponent: computing ? skeleton : card
+
+    DashboardListFigures {
+        id: lists
+        controller: root.controller
+    }
 
     Component {
         id: skeleton

@@ -17,7 +17,7 @@ ZvListCard {
     linkLabel: "Voir tout"
     onLinkTapped: root.controller.go("/documents/invoices")
     total: root.count >= 1 ? badge : null
-    body: root.rows.length > 0 ? table : null
+    body: !root.rows.empty ? table : null
     empty: Component {
         ZvListEmpty {
             objectName: "unpaidEmpty"

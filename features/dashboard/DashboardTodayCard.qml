@@ -9,10 +9,10 @@ DashboardCardSection {
 
     required property DashboardCardFeeds feeds
 
-    readonly property var tasks: feeds ? feeds.todayTasks : []
-    readonly property var events: feeds ? feeds.todayEvents : []
-    readonly property var vatItems: feeds ? feeds.todayVatItems : []
-    readonly property int total: tasks.length + events.length + vatItems.length
+    readonly property var tasks: feeds ? feeds.todayTasks : null
+    readonly property var events: feeds ? feeds.todayEvents : null
+    readonly property var vatItems: feeds ? feeds.todayVatItems : null
+    readonly property int total: (tasks ? tasks.count : 0) + (events ? events.count : 0) + (vatItems ? vatItems.count : 0)
 
     objectName: "todayTasksCard"
     icon: ZvIcons.solid(0xf0ae)
@@ -45,11 +45,11 @@ DashboardCardSection {
             id: flow
             readonly property var blocks: {
                 const out = []
-                if (root.tasks.length > 0)
+                if (root.tasks && !root.tasks.empty)
                     out.push({ key: "tasks", label: qsTr("Tâches"), icon: ZvIcons.solid(0xf0ae), color: "#059669", tint: "#D1FAE5", rows: root.tasks })
-                if (root.events.length > 0)
+                if (root.events && !root.events.empty)
                     out.push({ key: "agenda", label: qsTr("Agenda"), icon: ZvIcons.regular(0xf073), color: "#2563EB", tint: "#DBEAFE", rows: root.events })
-                if (root.vatItems.length > 0)
+                if (root.vatItems && !root.vatItems.empty)
                     out.push({ key: "vat", label: qsTr("Déclarations TVA"), icon: ZvIcons.solid(0x25), color: "#DC2626", tint: "#FEE2E2", rows: root.vatItems })
                 return out
             }
@@ -92,7 +92,7 @@ DashboardCardSection {
                             ZvLabel {
                                 id: blockCount
                                 anchors.centerIn: parent
-                                text: String(block.modelData.rows.length)
+                                text: String(block.modelData.rows.count)
                                 textStyle: ZvText.sans(block.modelData.color, 10, 700)
                             }
                         }

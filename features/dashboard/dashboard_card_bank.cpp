@@ -130,7 +130,11 @@ int dashboardBankShare(double amount, double base)
 
 DashboardBankFigures::DashboardBankFigures(QObject* parent)
     : QObject(parent)
+    , m_accounts(new ZvRowsModel(
+          { "title", "name", "ibanTail", "compactSubtitle", "cardSubtitle", "color", "logo", "logoRef", "balance", "unread", "share" }, {}, this))
 {
+    // Connected first, so that the rows are new when the views hear the change.
+    connect(this, &DashboardBankFigures::changed, this, [this] { m_accounts->replace(accounts()); });
 }
 
 void DashboardBankFigures::setController(DashboardController* controller)

@@ -3,6 +3,7 @@
 #include "data/models/bank_sync_status.h"
 #include "data/models/transaction.h"
 #include "features/dashboard/dashboard_data_controller.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QColor>
 #include <QList>
@@ -59,8 +60,8 @@ class DashboardBankFigures : public QObject {
     Q_PROPERTY(bool linked READ linked NOTIFY changed)
     Q_PROPERTY(bool expired READ expired NOTIFY changed)
     Q_PROPERTY(int unreadCount READ unreadCount NOTIFY changed)
-    /** {title, name, ibanTail, compactSubtitle, cardSubtitle, color, logo, logoRef, balance, unread, share} per account. */
-    Q_PROPERTY(QVariantList accounts READ accounts NOTIFY changed)
+    /** {title, name, ibanTail, compactSubtitle, cardSubtitle, color, logo, logoRef, balance, unread, share} per account, by position. */
+    Q_PROPERTY(ZvRowsModel* accounts READ accountsModel CONSTANT)
     Q_PROPERTY(double cash READ cash NOTIFY changed)
     Q_PROPERTY(int cashShare READ cashShare NOTIFY changed)
     Q_PROPERTY(double total READ total NOTIFY changed)
@@ -79,6 +80,7 @@ public:
     [[nodiscard]] bool expired() const;
     [[nodiscard]] int unreadCount() const;
     [[nodiscard]] QVariantList accounts() const;
+    [[nodiscard]] ZvRowsModel* accountsModel() const { return m_accounts; }
     /** The meta's cash balance, else the summary's treasury cash, else 0. */
     [[nodiscard]] double cash() const;
     [[nodiscard]] int cashShare() const;
@@ -97,4 +99,5 @@ private:
 
     QPointer<DashboardController> m_controller;
     QMetaObject::Connection m_connection;
+    ZvRowsModel* m_accounts;
 };

@@ -13,9 +13,43 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The financing rows' fields (dashboard_card_financing.h: creditRow, planRow).
+QList<QByteArray> financingRoles()
+{
+    return { "title", "subtitle", "subtitleKind", "reference", "icon", "iconRegular", "iconBackground", "iconColor", "progress", "paid", "total", "overdue",
+        "dueDate", "late", "amount", "remaining", "accent", "bar", "paymentTypeName", "path" };
+}
+
+} // namespace
+
 DashboardCardFeeds::DashboardCardFeeds(QObject* parent)
     : QObject(parent)
+    , m_todayTasks(new ZvRowsModel({ "id", "title", "overdue", "color", "dueDate" }, "id", this))
+    , m_todayEvents(ZvRowsModel::forGadget<AgendaEvent>("id", this))
+    , m_todayVatItems(ZvRowsModel::forGadget<TodayVatItem>({}, this))
+    , m_agendaEvents(new ZvRowsModel({ "event", "isToday" }, {}, this))
+    , m_creditsRows(new ZvRowsModel(financingRoles(), {}, this))
+    , m_plansRows(new ZvRowsModel(financingRoles(), {}, this))
 {
+    // Connected first, so that the rows are new when the views hear the change.
+    connect(this, &DashboardCardFeeds::changed, this, &DashboardCardFeeds::refill);
+    connect(this, &DashboardCardFeeds::loadingChanged, this, [this] {
+        for (ZvRowsModel* model : { m_todayTasks, m_todayEvents, m_todayVatItems, m_agendaEvents, m_creditsRows, m_plansRows })
+            model->setLoading(m_loading);
+    });
+}
+
+void DashboardCardFeeds::refill()
+{
+    const TodayTasksData lists = today();
+    m_todayTasks->replace(todayTasks());
+    m_todayEvents->replaceWith(lists.events);
+    m_todayVatItems->replaceWith(lists.vatItems);
+    m_agendaEvents->replace(agendaEvents());
+    m_creditsRows->replace(creditsRows());
+    m_plansRows->replace(plansRows());
 }
 
 namespace {

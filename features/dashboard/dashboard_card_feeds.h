@@ -2,6 +2,7 @@
 
 #include "features/dashboard/dashboard_card_data.h"
 #include "features/dashboard/dashboard_data_controller.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QDate>
 #include <QObject>
@@ -28,20 +29,22 @@ class DashboardCardFeeds : public QObject {
     Q_PROPERTY(DashboardController* controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(bool loading READ loading WRITE setLoading NOTIFY loadingChanged)
     Q_PROPERTY(bool agendaLoaded READ agendaLoaded NOTIFY changed)
-    Q_PROPERTY(QVariantList todayTasks READ todayTasks NOTIFY changed)
-    Q_PROPERTY(QVariantList todayEvents READ todayEvents NOTIFY changed)
-    Q_PROPERTY(QVariantList todayVatItems READ todayVatItems NOTIFY changed)
+    /** The today card's rows: {id, title, overdue, color, dueDate} per task, AgendaEvent by id, TodayVatItem by position. */
+    Q_PROPERTY(ZvRowsModel* todayTasks READ todayTasksModel CONSTANT)
+    Q_PROPERTY(ZvRowsModel* todayEvents READ todayEventsModel CONSTANT)
+    Q_PROPERTY(ZvRowsModel* todayVatItems READ todayVatItemsModel CONSTANT)
     Q_PROPERTY(int todayCount READ todayCount NOTIFY changed)
     Q_PROPERTY(bool todayEmpty READ todayEmpty NOTIFY changed)
-    Q_PROPERTY(QVariantList agendaEvents READ agendaEvents NOTIFY changed)
+    /** The agenda card's rows, {event, isToday}, by position. */
+    Q_PROPERTY(ZvRowsModel* agendaEvents READ agendaEventsModel CONSTANT)
     Q_PROPERTY(bool creditsLoaded READ creditsLoaded NOTIFY changed)
     /** Credits card: {active, remaining, monthly, overdue} and its rows, next due date first. */
     Q_PROPERTY(QVariantMap creditsFigures READ creditsFigures NOTIFY changed)
-    Q_PROPERTY(QVariantList creditsRows READ creditsRows NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* creditsRows READ creditsRowsModel CONSTANT)
     Q_PROPERTY(bool plansLoaded READ plansLoaded NOTIFY changed)
     /** Payment plans card: {toPay, toReceive, payCount, receiveCount, monthly, average, overdue} and its rows. */
     Q_PROPERTY(QVariantMap plansFigures READ plansFigures NOTIFY changed)
-    Q_PROPERTY(QVariantList plansRows READ plansRows NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* plansRows READ plansRowsModel CONSTANT)
     /** Monthly card: {showCredits, credits, creditsCount, showPlans, plans, plansCount, showFixed, fixed, fixedCount, total, empty}. */
     Q_PROPERTY(QVariantMap monthlyFigures READ monthlyFigures NOTIFY changed)
     /** The monthly card's share bar: {key, weight, percent} per segment. */
@@ -93,6 +96,13 @@ public:
     [[nodiscard]] QVariantMap monthlyFigures() const;
     [[nodiscard]] QVariantList monthlyShares() const;
 
+    [[nodiscard]] ZvRowsModel* todayTasksModel() const { return m_todayTasks; }
+    [[nodiscard]] ZvRowsModel* todayEventsModel() const { return m_todayEvents; }
+    [[nodiscard]] ZvRowsModel* todayVatItemsModel() const { return m_todayVatItems; }
+    [[nodiscard]] ZvRowsModel* agendaEventsModel() const { return m_agendaEvents; }
+    [[nodiscard]] ZvRowsModel* creditsRowsModel() const { return m_creditsRows; }
+    [[nodiscard]] ZvRowsModel* plansRowsModel() const { return m_plansRows; }
+
     /** Columns of the today card's blocks at a body width. */
     Q_INVOKABLE static int todayColumns(int blocks, qreal width) { return TodayTasksData::columns(blocks, width); }
     /** The colour of a task or event, or the fallback when it has none or it cannot be read. */
@@ -135,6 +145,7 @@ private:
     QCoro::Task<> doDeleteEvent(qint64 id);
     [[nodiscard]] QDateTime todayMidnight() const;
     void pull();
+    void refill();
 
     QPointer<DashboardController> m_controller;
     QMetaObject::Connection m_controllerChanged;
@@ -150,4 +161,10 @@ private:
     bool m_loading = false;
     IdAction m_completeTask;
     IdAction m_deleteEvent;
+    ZvRowsModel* m_todayTasks;
+    ZvRowsModel* m_todayEvents;
+    ZvRowsModel* m_todayVatItems;
+    ZvRowsModel* m_agendaEvents;
+    ZvRowsModel* m_creditsRows;
+    ZvRowsModel* m_plansRows;
 };

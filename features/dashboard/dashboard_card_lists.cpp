@@ -156,7 +156,30 @@ QVariantMap dashboardUnpaidRow(const UnpaidDocument& d, const QDateTime& now)
 
 DashboardListFigures::DashboardListFigures(QObject* parent)
     : QObject(parent)
+    , m_transactions(new ZvRowsModel({ "expense", "title", "linked", "path", "subtitle", "date", "amount", "bankCircle", "circleColor", "circleImage",
+                                         "typeImage", "hasBadge", "badgeColor", "badgeImage" },
+          {}, this))
+    , m_bestSellers(new ZvRowsModel({ "name", "quantity", "price", "image", "productId", "hasStock", "stock", "stockPercent", "stockColor" }, {}, this))
+    , m_unpaid(new ZvRowsModel({ "id", "number", "party", "logo", "due", "overdue", "daysLate", "remaining", "total", "fileUrl" }, "id", this))
+    , m_topCustomers(ZvRowsModel::forGadget<TopCustomerEntry>({}, this))
+    , m_topZones(ZvRowsModel::forGadget<TopZoneEntry>({}, this))
 {
+    // Connected first, so that the rows are new when the views hear the change.
+    connect(this, &DashboardListFigures::changed, this, &DashboardListFigures::refill);
+}
+
+void DashboardListFigures::refill()
+{
+    m_transactions->setLoading(m_controller && m_controller->loading());
+    m_transactions->replace(transactionRows());
+    m_bestSellers->setLoading(bestSellersComputing());
+    m_bestSellers->replace(bestSellerRows());
+    m_unpaid->replace(unpaidRows());
+    const bool analysing = m_controller && m_controller->analyticsLoading();
+    m_topCustomers->setLoading(analysing);
+    m_topZones->setLoading(analysing);
+    m_topCustomers->replaceWith(m_controller ? m_controller->analytics().topCustomers : QList<TopCustomerEntry> {});
+    m_topZones->replaceWith(m_controller ? m_controller->analytics().topZones : QList<TopZoneEntry> {});
 }
 
 void DashboardListFigures::setController(DashboardController* controller)
@@ -177,7 +200,7 @@ void DashboardListFigures::setNow(const QDateTime& now)
     Q_EMIT changed();
 }
 
-QVariantList DashboardListFigures::transactions() const
+QVariantList DashboardListFigures::transactionRows() const
 {
     QVariantList out;
     if (!m_controller)
@@ -187,7 +210,7 @@ QVariantList DashboardListFigures::transactions() const
     return out;
 }
 
-QVariantList DashboardListFigures::bestSellers() const
+QVariantList DashboardListFigures::bestSellerRows() const
 {
     QVariantList out;
     if (!m_controller)
@@ -216,7 +239,7 @@ bool DashboardListFigures::bestSellersComputing() const
     return m_controller && m_controller->analyticsLoading() && m_controller->analytics().bestSellers.isEmpty();
 }
 
-QVariantList DashboardListFigures::unpaid() const
+QVariantList DashboardListFigures::unpaidRows() const
 {
     QVariantList out;
     if (!m_controller)

@@ -5,6 +5,7 @@
 #include "data/models/unpaid_document.h"
 #include "features/dashboard/dashboard_analytics.h"
 #include "features/dashboard/dashboard_data_controller.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -40,16 +41,24 @@ struct DashboardStockGauge {
 /** Whether a backend file address may be handed to the system: a web address (http or https) with a host. */
 [[nodiscard]] bool dashboardIsWebFileUrl(const QString& address);
 
-/** The list cards' rows over the data controller: recent transactions, best sellers, unpaid invoices. */
+/**
+ * The list cards' rows over the data controller, as models refilled at each of its changes: recent transactions, best
+ * sellers, unpaid invoices, top customers and top zones.
+ */
 class DashboardListFigures : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(DashboardController* controller READ controller WRITE setController NOTIFY controllerChanged)
-    Q_PROPERTY(QVariantList transactions READ transactions NOTIFY changed)
-    /** {name, quantity, price, image, productId, hasStock (a catalogue product), stockPercent, stockColor, stock} per best seller. */
-    Q_PROPERTY(QVariantList bestSellers READ bestSellers NOTIFY changed)
+    /** dashboardTransactionRow per recent transaction, by position (loading with the controller). */
+    Q_PROPERTY(ZvRowsModel* transactions READ transactions CONSTANT)
+    /** {name, quantity, price, image, productId, hasStock (a catalogue product), stockPercent, stockColor, stock} per best seller, by position. */
+    Q_PROPERTY(ZvRowsModel* bestSellers READ bestSellers CONSTANT)
     Q_PROPERTY(bool bestSellersComputing READ bestSellersComputing NOTIFY changed)
-    Q_PROPERTY(QVariantList unpaid READ unpaid NOTIFY changed)
+    /** dashboardUnpaidRow per unpaid invoice, keyed by the document's id. */
+    Q_PROPERTY(ZvRowsModel* unpaid READ unpaid CONSTANT)
+    /** The analytics' top customers and top zones (TopCustomerEntry, TopZoneEntry), by position (loading with the analytics). */
+    Q_PROPERTY(ZvRowsModel* topCustomers READ topCustomers CONSTANT)
+    Q_PROPERTY(ZvRowsModel* topZones READ topZones CONSTANT)
     /** The summary's unpaid invoice count when loaded, else the list's length. */
     Q_PROPERTY(int unpaidCount READ unpaidCount NOTIFY changed)
 
@@ -61,10 +70,12 @@ public:
     /** Fixes the moment the unpaid rows are compared with (tests); invalid goes back to the clock. */
     void setNow(const QDateTime& now);
 
-    [[nodiscard]] QVariantList transactions() const;
-    [[nodiscard]] QVariantList bestSellers() const;
+    [[nodiscard]] ZvRowsModel* transactions() const { return m_transactions; }
+    [[nodiscard]] ZvRowsModel* bestSellers() const { return m_bestSellers; }
     [[nodiscard]] bool bestSellersComputing() const;
-    [[nodiscard]] QVariantList unpaid() const;
+    [[nodiscard]] ZvRowsModel* unpaid() const { return m_unpaid; }
+    [[nodiscard]] ZvRowsModel* topCustomers() const { return m_topCustomers; }
+    [[nodiscard]] ZvRowsModel* topZones() const { return m_topZones; }
     [[nodiscard]] int unpaidCount() const;
 
     /** Opens an invoice's file with the system, only when it is a web address; anything else is ignored. */
@@ -75,7 +86,17 @@ Q_SIGNALS:
     void changed();
 
 private:
+    [[nodiscard]] QVariantList transactionRows() const;
+    [[nodiscard]] QVariantList bestSellerRows() const;
+    [[nodiscard]] QVariantList unpaidRows() const;
+    void refill();
+
     QPointer<DashboardController> m_controller;
     QMetaObject::Connection m_connection;
     QDateTime m_now;
+    ZvRowsModel* m_transactions;
+    ZvRowsModel* m_bestSellers;
+    ZvRowsModel* m_unpaid;
+    ZvRowsModel* m_topCustomers;
+    ZvRowsModel* m_topZones;
 };

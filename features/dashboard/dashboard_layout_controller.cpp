@@ -32,7 +32,12 @@ std::optional<qint64> idFrom(const QVariant& value)
 
 DashboardLayoutController::DashboardLayoutController(QObject* parent)
     : PageState(parent)
+    , m_visibleRows(new ZvRowsModel({ "entries", "fillHeight" }, {}, this))
+    , m_hidden(ZvRowsModel::forGadget<DashboardLayoutEntry>("id", this))
+    , m_unavailable(ZvRowsModel::forGadget<DashboardLayoutEntry>("id", this))
+    , m_editable(ZvRowsModel::forGadget<DashboardLayoutEntry>("id", this))
 {
+    refill();
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(saveDelayMs);
     m_focusTimer.setSingleShot(true);
@@ -241,6 +246,14 @@ QVariantList DashboardLayoutController::visibleRows() const
     return rows;
 }
 
+void DashboardLayoutController::refill()
+{
+    m_visibleRows->replace(visibleRows());
+    m_hidden->replaceWith(hidden());
+    m_unavailable->replaceWith(unavailable());
+    m_editable->replaceWith(editable());
+}
+
 QVariantList DashboardLayoutController::hiddenValue() const
 {
     return toValues(hidden());
@@ -334,6 +347,7 @@ void DashboardLayoutController::notify()
     if (m_disposed)
         return;
     ++m_revision;
+    refill();
     Q_EMIT changed();
 }
 
@@ -555,6 +569,18 @@ void DashboardLayoutController::move(const QString& id, const QString& beforeId)
     }
     list.insert(at, moved);
     apply(m_layout.copyWith(list));
+}
+
+void DashboardLayoutController::moveEditable(int from, int drop)
+{
+    QStringList ids;
+    for (const DashboardLayoutEntry& entry : editable())
+        ids.append(entry.id);
+    if (from < 0 || from >= ids.size() || drop < 0 || drop > ids.size())
+        return;
+    const QString id = ids.takeAt(from);
+    ids.insert(drop > from ? drop - 1 : drop, id);
+    reorderVisible(ids);
 }
 
 void DashboardLayoutController::reorderVisible(const QStringList& ids)

@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "dashboard_layout_store.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QHash>
 #include <QJSValue>
@@ -45,10 +46,12 @@ class DashboardLayoutController : public PageState {
     Q_PROPERTY(QVariantList entries READ entriesValue NOTIFY changed)
     Q_PROPERTY(QVariantList visible READ visibleValue NOTIFY changed)
     Q_PROPERTY(QStringList visibleIds READ visibleIds NOTIFY changed)
-    Q_PROPERTY(QVariantList visibleRows READ visibleRows NOTIFY changed)
-    Q_PROPERTY(QVariantList hidden READ hiddenValue NOTIFY changed)
-    Q_PROPERTY(QVariantList unavailable READ unavailableValue NOTIFY changed)
-    Q_PROPERTY(QVariantList editable READ editableValue NOTIFY changed)
+    /** The grid's rows, {entries, fillHeight} (see visibleRows()), by position. */
+    Q_PROPERTY(ZvRowsModel* visibleRows READ visibleRowsModel CONSTANT)
+    /** The drawer's and the list editor's rows, DashboardLayoutEntry by id (see hidden(), unavailable(), editable()). */
+    Q_PROPERTY(ZvRowsModel* hidden READ hiddenModel CONSTANT)
+    Q_PROPERTY(ZvRowsModel* unavailable READ unavailableModel CONSTANT)
+    Q_PROPERTY(ZvRowsModel* editable READ editableModel CONSTANT)
     Q_PROPERTY(QString statsMode READ statsModeName WRITE setStatsMode NOTIFY changed)
     Q_PROPERTY(QString bankMode READ bankModeName WRITE setBankMode NOTIFY changed)
 
@@ -106,6 +109,10 @@ public:
     [[nodiscard]] QVariantList hiddenValue() const;
     [[nodiscard]] QVariantList unavailableValue() const;
     [[nodiscard]] QVariantList editableValue() const;
+    [[nodiscard]] ZvRowsModel* visibleRowsModel() const { return m_visibleRows; }
+    [[nodiscard]] ZvRowsModel* hiddenModel() const { return m_hidden; }
+    [[nodiscard]] ZvRowsModel* unavailableModel() const { return m_unavailable; }
+    [[nodiscard]] ZvRowsModel* editableModel() const { return m_editable; }
     [[nodiscard]] QString statsModeName() const;
     [[nodiscard]] QString bankModeName() const;
 
@@ -144,6 +151,8 @@ public:
     /** Moves the tile just before another one (an empty id or one not in the layout: to the end). */
     Q_INVOKABLE void move(const QString& id, const QString& beforeId);
     Q_INVOKABLE void reorderVisible(const QStringList& ids);
+    /** Moves the list editor's row at `from` to the drop position `drop` (0 before the first row, the count after the last). */
+    Q_INVOKABLE void moveEditable(int from, int drop);
     /** Back to the built-in layout: no pending save, the stored keys removed; nothing saved until the next change. */
     Q_INVOKABLE void reset();
     /** Asks whether to reset, and resets with a toast when confirmed. */
@@ -177,6 +186,7 @@ private:
     void rebuildStore();
     void apply(DashboardLayout layout, bool save = true);
     void notify();
+    void refill();
     void setDirty(bool dirty);
     [[nodiscard]] static QVariantList toValues(const QList<DashboardLayoutEntry>& entries);
     [[nodiscard]] bool callTest(const QJSValue& js, const Test& cpp, const QString& id, bool fallback) const;
@@ -201,4 +211,8 @@ private:
     QHash<QString, QPointer<QQuickItem>> m_tiles;
     QTimer m_saveTimer;
     QTimer m_focusTimer;
+    ZvRowsModel* m_visibleRows;
+    ZvRowsModel* m_hidden;
+    ZvRowsModel* m_unavailable;
+    ZvRowsModel* m_editable;
 };

@@ -10,6 +10,7 @@
 #include "test_env.h"
 #include "test_page_context.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -104,6 +105,15 @@ private:
 
     QQuickItem* root() const { return m_scene->root(); }
 
+    // Every rows model of the scene's cards under the model tester.
+    [[nodiscard]] std::vector<std::unique_ptr<QAbstractItemModelTester>> testRowsModels() const
+    {
+        std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+        for (ZvRowsModel* model : root()->findChildren<ZvRowsModel*>())
+            testers.push_back(std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+        return testers;
+    }
+
     void open()
     {
         m_data = std::make_unique<dcmv::CardsMoreFixture>(m_backend, m_dir.filePath(u"d%1.ini"_s.arg(++m_files)));
@@ -156,6 +166,8 @@ private Q_SLOTS:
         open();
         if (QTest::currentTestFailed())
             return;
+        const auto testers = testRowsModels();
+        QVERIFY(testers.size() >= 4);
         QVERIFY(m_data->start());
         DashboardController& c = m_data->controller;
         QVERIFY(c.hasSummary());

@@ -10,6 +10,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -142,6 +143,11 @@ private Q_SLOTS:
         open();
         if (QTest::currentTestFailed())
             return;
+        constexpr auto qtTest = QAbstractItemModelTester::FailureReportingMode::QtTest;
+        QAbstractItemModelTester tasksTester(feeds()->todayTasksModel(), qtTest);
+        QAbstractItemModelTester eventsTester(feeds()->todayEventsModel(), qtTest);
+        QAbstractItemModelTester vatTester(feeds()->todayVatItemsModel(), qtTest);
+        QAbstractItemModelTester agendaTester(feeds()->agendaEventsModel(), qtTest);
         loadFeeds();
         const TodayTasksData today = feeds()->today();
         QVERIFY2(!today.isEmpty(), "the stand-in's fixtures hold work for today");
@@ -158,6 +164,7 @@ private Q_SLOTS:
         open();
         if (QTest::currentTestFailed())
             return;
+        QAbstractItemModelTester tester(feeds()->agendaEventsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         loadFeeds();
         const QVariantList rows = feeds()->agendaEvents();
         if (rows.isEmpty())
@@ -193,6 +200,7 @@ private Q_SLOTS:
             return;
         CreditsFeed credits = QCoro::waitFor(m_services->repositories().credits.feed(u"active"_s));
         QVERIFY(!credits.credits.isEmpty());
+        QAbstractItemModelTester tester(feeds()->creditsRowsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         credits.stats.active = 0;
         feeds()->setCreditsFeed(credits);
         QTRY_VERIFY(findVisibleItem(m_scene->root(), u"financingEmpty"_s));

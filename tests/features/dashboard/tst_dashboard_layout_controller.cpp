@@ -6,8 +6,10 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QElapsedTimer>
 #include <QQuickItem>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,6 +225,11 @@ private Q_SLOTS:
     void visibleFollowsModesAndTests()
     {
         auto f = loaded();
+        constexpr auto qtTest = QAbstractItemModelTester::FailureReportingMode::QtTest;
+        QAbstractItemModelTester rowsTester(f->controller.visibleRowsModel(), qtTest);
+        QAbstractItemModelTester hiddenTester(f->controller.hiddenModel(), qtTest);
+        QAbstractItemModelTester unavailableTester(f->controller.unavailableModel(), qtTest);
+        QAbstractItemModelTester editableTester(f->controller.editableModel(), qtTest);
         QStringList visible = f->controller.visibleIds();
         QVERIFY(visible.contains(u"stat-ca"_s) && !visible.contains(u"stats-overview"_s));
         f->controller.setStatsMode(u"summary"_s);
@@ -472,6 +479,31 @@ private Q_SLOTS:
         controller.setShopIdValue(1);
         QVERIFY(controller.layout().entry(u"charts"_s)->hidden);
         QCOMPARE(controller.userIdValue(), QVariant(qint64(7)));
+    }
+
+    // Resizing or hiding a tile changes its row of the list editor in place: the editor's rows keep their delegates.
+    void editableRowsChangeInPlace()
+    {
+        auto f = loaded();
+        ZvRowsModel* rows = f->controller.editableModel();
+        QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(rows->values(), f->controller.editableValue());
+        const int at = rows->indexOfKey(u"charts"_s);
+        QVERIFY(at >= 0);
+        QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
+        QSignalSpy removals(rows, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changes(rows, &QAbstractItemModel::dataChanged);
+
+        f->controller.setSpan(u"charts"_s, 6);
+        f->controller.hide(u"charts"_s);
+        QSet<int> changed;
+        for (const QList<QVariant>& change : std::as_const(changes))
+            changed.insert(change.at(0).toModelIndex().row());
+        QVERIFY(changed.contains(at));
+        QCOMPARE(rows->get(at).value<DashboardLayoutEntry>(), (DashboardLayoutEntry { u"charts"_s, 6, true }));
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(removals.size(), 0);
+        QCOMPARE(rows->values(), f->controller.editableValue());
     }
 
     void gridRows()

@@ -1,6 +1,8 @@
 #include "../display/display_scene.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,6 +107,38 @@ private Q_SLOTS:
         QCOMPARE(m_ui->item(u"customer1"_s)->property("name").toString(), u"Martin"_s);
         QCOMPARE(m_ui->item(u"customer1"_s)->property("index").toInt(), 1);
         QCOMPARE(m_ui->item(u"customer1"_s)->width(), 398.0);
+    }
+
+    void modelRowsKeepTheirDelegates()
+    {
+        QVERIFY(m_ui->load("ZvListCard { objectName: 'card'; width: 400; title: 'Clients'\n"
+                           " delegate: Component { ZvTopCustomerRow { required property int index; required property var modelData\n"
+                           "  objectName: 'customer' + index; name: modelData.name } } }"));
+        QQuickItem* card = m_ui->item(u"card"_s);
+        auto* model = new ZvRowsModel({ "id", "name" }, "id", card);
+        const auto rows = [](std::initializer_list<std::pair<int, QString>> entries) {
+            QVariantList out;
+            for (const auto& [id, name] : entries)
+                out.append(QVariantMap { { u"id"_s, id }, { u"name"_s, name } });
+            return out;
+        };
+        model->replace(rows({ { 1, u"Dupont"_s }, { 2, u"Martin"_s } }));
+        card->setProperty("model", QVariant::fromValue(model));
+        QPointer<QQuickItem> first = m_ui->item(u"customer0"_s);
+        QPointer<QQuickItem> second = m_ui->item(u"customer1"_s);
+        QVERIFY(first && second);
+
+        // A kept row whose value changes: the same delegate shows the new value.
+        model->replace(rows({ { 1, u"Durand"_s }, { 2, u"Martin"_s } }));
+        QCOMPARE(m_ui->item(u"customer0"_s), first.data());
+        QCOMPARE(first->property("name").toString(), u"Durand"_s);
+
+        // The row before it removed: the second row's delegate stays and takes its new index.
+        model->replace(rows({ { 2, u"Martin"_s } }));
+        QTRY_VERIFY(!first);
+        QVERIFY(second);
+        QCOMPARE(second->property("index").toInt(), 0);
+        QCOMPARE(m_ui->item(u"customer0"_s), second.data());
     }
 
     void longListScrollsInsideMaxHeight()

@@ -4,7 +4,7 @@ import Orvantis.Ui
 // A dashboard card of a short list: the header (icon, title, total, link), then the body when
 // given, else the rows (scrolling inside the card beyond maxHeight, a divider between two rows),
 // else the empty component, else nothing. Rows, total, empty and body are components. Rows from
-// data: a model (an array or a count) and a delegate whose root declares index and modelData.
+// data: a model (a list model, an array or a count) and a delegate whose root declares index and modelData.
 ZvCard {
     id: root
 
@@ -93,6 +93,10 @@ ZvCard {
                             width: parent.width
                             height: row ? row.height : 0
                         }
+
+                        // A row whose value changes in the model keeps its delegate, which takes the new value.
+                        onIndexChanged: if (slot.row && root.delegate !== null) slot.row.index = entry.index
+                        onModelDataChanged: if (slot.row && root.delegate !== null) slot.row.modelData = entry.modelData
 
                         Component.onCompleted: {
                             const fromModel = root.delegate !== null
