@@ -20,7 +20,8 @@ public:
     qint64 id = 0;
     QString name;
     Q_INVOKABLE QString label() const { return u"#%1 %2"_s.arg(id).arg(name); }
-    friend bool operator==(const Record& a, const Record& b) { return a.id == b.id && a.name == b.name; }
+    // Like many records, equal when the ids are: the model must still see a renamed row.
+    friend bool operator==(const Record& a, const Record& b) { return a.id == b.id; }
 };
 
 /** Rows written "3:Anna 5:Bert": an id and a name each. */

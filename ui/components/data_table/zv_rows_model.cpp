@@ -101,9 +101,22 @@ QString ZvRowsModel::keyOf(const QVariant& row) const
     return field(row, m_keyField).toString();
 }
 
+bool ZvRowsModel::sameRow(const QVariant& a, const QVariant& b) const
+{
+    // A gadget's own equality may compare ids only: rows are the same when every role is.
+    if (m_gadget && a.metaType().metaObject() == m_gadget && b.metaType() == a.metaType()) {
+        for (int i = 0; i < m_fields.size(); ++i) {
+            if (field(a, i) != field(b, i))
+                return false;
+        }
+        return true;
+    }
+    return a == b;
+}
+
 void ZvRowsModel::announceChanged(int row, const QVariant& before)
 {
-    if (before != m_rows.at(row)) {
+    if (!sameRow(before, m_rows.at(row))) {
         const QModelIndex at = index(row, 0);
         Q_EMIT dataChanged(at, at);
     }
