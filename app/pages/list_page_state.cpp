@@ -117,7 +117,24 @@ QList<int> ListPageState::selectedIndices() const
 void ListPageState::rebuild()
 {
     m_filteredStale = true;
+    refreshPageRows();
     Q_EMIT changed();
+}
+
+ZvRowsModel* ListPageState::adoptPageRowModel(ZvRowsModel* model)
+{
+    // No rows yet: the kind is still being built, and its first rows come with the first load.
+    m_pageRows = model;
+    m_pageRows->setLoading(m_loading);
+    return model;
+}
+
+void ListPageState::refreshPageRows()
+{
+    if (!m_pageRows)
+        return;
+    m_pageRows->setLoading(m_loading);
+    m_pageRows->replace(pageRowList());
 }
 
 void ListPageState::reload()
@@ -130,6 +147,8 @@ QCoro::Task<> ListPageState::reloadTask()
     const Guard load = newGeneration();
     m_loading = true;
     m_error.reset();
+    if (m_pageRows)
+        m_pageRows->setLoading(true);
     Q_EMIT changed();
     std::function<void()> commit;
     std::exception_ptr failure;
@@ -193,6 +212,7 @@ void ListPageState::setPage(int page)
     if (page == m_page)
         return;
     m_page = page;
+    refreshPageRows();
     Q_EMIT changed();
 }
 
@@ -202,6 +222,7 @@ void ListPageState::setPerPage(int perPage)
         return;
     m_perPage = perPage;
     m_page = 1;
+    refreshPageRows();
     Q_EMIT changed();
 }
 

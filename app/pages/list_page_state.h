@@ -4,6 +4,7 @@
 #include "data/models/paginated.h"
 #include "list_filters.h"
 #include "page_state.h"
+#include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/data_table/zv_sort.h"
 
 #include <QJsonObject>
@@ -34,6 +35,9 @@ class SaveFileDialog;
  * Loads carry a generation: the answer of a load that a newer one replaced is dropped. Its one input is the page's
  * context (PageState); the first load starts when the page is complete (or with `start`).
  * Kinds derive from ListPageRows<T>, which holds the rows and maps these index-based hooks onto T.
+ * The rows of the current page are a model (`pageRows`) refreshed where the rows, the filters, the sort or the page
+ * change; the selection is not part of the rows (views read it through `selectedIds` and `isSelected`), so choosing
+ * rows leaves the model alone.
  */
 class ListPageState : public PageState, public QQmlParserStatus {
     Q_OBJECT
@@ -62,6 +66,8 @@ class ListPageState : public PageState, public QQmlParserStatus {
     Q_PROPERTY(int total READ total NOTIFY changed)
     /** The number of loaded rows. */
     Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
+    /** The rows of the current page (the kind's values, keyed by their id). */
+    Q_PROPERTY(ZvRowsModel* pageRows READ pageRowModel CONSTANT)
 
 public:
     explicit ListPageState(QObject* parent = nullptr);
@@ -92,6 +98,9 @@ public:
     [[nodiscard]] ZvSort effectiveSort() const;
     [[nodiscard]] int total() const { return int(filteredIndices().size()); }
     [[nodiscard]] virtual int rowCount() const = 0;
+    [[nodiscard]] ZvRowsModel* pageRowModel() const { return m_pageRows; }
+    /** The rows of the current page as values (what `pageRows` holds). */
+    [[nodiscard]] virtual QVariantList pageRowList() const = 0;
 
     /** The sort of the "sort" entry of the filters: its first value split at the last "_" ("created_at_desc"). */
     [[nodiscard]] std::optional<ZvSort> sortFromFilters() const;
@@ -176,12 +185,18 @@ protected:
 
     /** Sets one of the page's modes (a tab, a view) to a new value among `allowed`: page 1 and a redraw; else nothing. */
     void switchMode(QString& mode, const QString& value, std::initializer_list<QLatin1StringView> allowed);
-    /** Marks the filtered rows stale and raises `changed`. */
+    /** Marks the filtered rows stale, refreshes the page's rows and raises `changed`. */
     void rebuild();
+    /** Takes the kind's model of the page's rows (a child of the state, empty until the rows change), refreshed with the page. */
+    ZvRowsModel* adoptPageRowModel(ZvRowsModel* model);
     [[nodiscard]] bool alive() const { return !m_leaving; }
 
 private:
+    /** The page's rows and the loading flag into the model (nothing before the kind gave it). */
+    void refreshPageRows();
+
     SaveFileDialog* m_saveDialog = nullptr;
+    ZvRowsModel* m_pageRows = nullptr;
     bool m_started = false;
     bool m_leaving = false;
     bool m_loading = true;
@@ -278,8 +293,7 @@ public:
         }
         return -1;
     }
-    /** The rows of the current page as values for QML. */
-    [[nodiscard]] QVariantList pageRowList() const
+    [[nodiscard]] QVariantList pageRowList() const override
     {
         QVariantList out;
         for (int index : this->pageIndices())
@@ -349,6 +363,8 @@ protected:
 
 private:
     QList<T> m_rows;
+    /** The page's rows: T's properties are the roles, its "id" the key (a member, so every inherited constructor makes it). */
+    ZvRowsModel* const m_pageRowModel = this->adoptPageRowModel(ZvRowsModel::forGadget<T>("id", this));
 };
 
 /** ListPageRows over a TaggedListPageState (or a state derived from it): the tag hooks from T's id and record. */

@@ -12,7 +12,7 @@ ZvCard {
     id: root
 
     property ProductsListPageState pageState: null
-    readonly property var rows: pageState ? pageState.pageRows : []
+    readonly property ZvRowsModel rows: pageState ? pageState.pageRows : null
 
     objectName: "productsMobileList"
     padding: 12
@@ -28,7 +28,7 @@ ZvCard {
         }
         ZvEmptyState {
             objectName: "productsMobileEmpty"
-            visible: root.pageState && !(root.pageState.loading && root.pageState.rowCount === 0) && root.rows.length === 0
+            visible: root.pageState && !(root.pageState.loading && root.pageState.rowCount === 0) && root.rows.empty
             width: parent.width
             compact: true
             icon: ZvIcons.solid(0xF466)
@@ -79,7 +79,8 @@ ZvCard {
                     }
                     TagChips {
                         width: parent.width
-                        readonly property var own: root.pageState ? root.pageState.tagsOfId(card.modelData.id) : []
+                        // Read again when the tag caches change (the row itself stays).
+                        readonly property var own: root.pageState && root.pageState.tagState.revision >= 0 ? root.pageState.tagsOfId(card.modelData.id) : []
                         visible: own.length > 0
                         tags: own
                         maximum: 4

@@ -97,7 +97,8 @@ ZvDataTable {
                     TagChips {
                         width: parent.width
                         id: tagRow
-                        readonly property var own: table.pageState ? table.pageState.tagsOfId(row.id) : []
+                        // Read again when the tag caches change (the row itself stays).
+                        readonly property var own: table.pageState && table.pageState.tagState.revision >= 0 ? table.pageState.tagsOfId(row.id) : []
                         visible: own.length > 0
                         tags: own
                         maximum: 2

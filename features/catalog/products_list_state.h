@@ -36,8 +36,6 @@ class ProductsListPageState : public TaggedRows<Product> {
     Q_PROPERTY(QString view READ view WRITE setView NOTIFY changed)
     /** The view chips: key, label, icon and count of loaded rows. */
     Q_PROPERTY(QVariantList viewChips READ viewChipList NOTIFY changed)
-    /** The products of the current page (Product values). */
-    Q_PROPERTY(QVariantList pageRows READ pageRowList NOTIFY changed)
     /** The chips of the active filters (FilterTag values). */
     Q_PROPERTY(QVariantList filterTags READ filterTagList NOTIFY changed)
     Q_PROPERTY(int activeFilterCount READ activeFilterCount NOTIFY changed)

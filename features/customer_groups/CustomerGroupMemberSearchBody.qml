@@ -45,7 +45,7 @@ Column {
         ZvLabel {
             objectName: "customerGroupMemberNone"
             anchors.centerIn: parent
-            visible: root.search && !root.search.tooShort && root.search.hasResults && root.search.results.length === 0
+            visible: root.search && !root.search.tooShort && root.search.hasResults && root.search.results.empty
             text: qsTr("Aucun client trouvé")
             textStyle: ZvText.sm(ZvTheme.textMuted)
         }

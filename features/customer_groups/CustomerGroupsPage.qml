@@ -207,7 +207,7 @@ Rectangle {
         cell: Component {
             CustomerGroupsRevealCell {
                 revealKey: listState.revealKey
-                revealIndex: listState.revealIndex(row.id)
+                revealIndex: listState.revealKey >= 0 ? listState.revealIndex(row.id) : 0 // looked up again after each load
                 content: Component {
                     Item {
                         id: nameRow
@@ -243,7 +243,7 @@ Rectangle {
         cell: Component {
             CustomerGroupsRevealCell {
                 revealKey: listState.revealKey
-                revealIndex: listState.revealIndex(row.id)
+                revealIndex: listState.revealKey >= 0 ? listState.revealIndex(row.id) : 0 // looked up again after each load
                 content: Component {
                     Item {
                         id: descriptionCell
@@ -271,7 +271,7 @@ Rectangle {
         cell: Component {
             CustomerGroupsRevealCell {
                 revealKey: listState.revealKey
-                revealIndex: listState.revealIndex(row.id)
+                revealIndex: listState.revealKey >= 0 ? listState.revealIndex(row.id) : 0 // looked up again after each load
                 content: Component {
                     Item {
                         width: parent ? parent.width : 0
@@ -295,7 +295,7 @@ Rectangle {
         cell: Component {
             CustomerGroupsRevealCell {
                 revealKey: listState.revealKey
-                revealIndex: listState.revealIndex(row.id)
+                revealIndex: listState.revealKey >= 0 ? listState.revealIndex(row.id) : 0 // looked up again after each load
                 content: Component {
                     Item {
                         width: parent ? parent.width : 0

@@ -133,12 +133,10 @@ QList<CustomerGroupMember> CustomerGroupFormState::filteredMembers() const
     return out;
 }
 
-QVariantList CustomerGroupFormState::shownMembers() const
+void CustomerGroupFormState::refreshMembers()
 {
-    QVariantList out;
-    for (const CustomerGroupMember& member : filteredMembers())
-        out.append(QVariant::fromValue(member));
-    return out;
+    m_shownMembers->setLoading(m_membersLoading);
+    m_shownMembers->replaceWith(filteredMembers());
 }
 
 void CustomerGroupFormState::setMemberFilter(const QString& filter)
@@ -146,6 +144,7 @@ void CustomerGroupFormState::setMemberFilter(const QString& filter)
     if (filter == m_memberFilter)
         return;
     m_memberFilter = filter;
+    refreshMembers();
     Q_EMIT membersChanged();
 }
 
@@ -245,6 +244,7 @@ QCoro::Task<> CustomerGroupFormState::doLoadMembers()
         co_return;
     const Guard guard = this->guard();
     m_membersLoading = true;
+    m_shownMembers->setLoading(true);
     Q_EMIT membersChanged();
     std::exception_ptr failure;
     QList<CustomerGroupMember> members;
@@ -268,6 +268,7 @@ QCoro::Task<> CustomerGroupFormState::doLoadMembers()
         m_members = members;
         m_memberCount = members.size();
     }
+    refreshMembers();
     Q_EMIT membersChanged();
     Q_EMIT membersLoaded();
 }
@@ -395,6 +396,7 @@ QCoro::Task<> CustomerGroupFormState::doRemoveMember(qint64 customerId)
     if (m_members)
         m_members->removeIf([customerId](const CustomerGroupMember& member) { return member.id == customerId; });
     m_memberCount = count.value_or(m_members ? m_members->size() : 0);
+    refreshMembers();
     Q_EMIT membersChanged();
     toast(zvTr(u"Client retiré du groupe"_s), ZvToasts::Success);
     Q_EMIT removeFinished(customerId, true);

@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "data/models/customer_group.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QObject>
@@ -45,8 +46,8 @@ class CustomerGroupFormState : public PageState {
     Q_PROPERTY(bool unavailable READ unavailable NOTIFY groupChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 
-    /** The filtered members (CustomerGroupMember values). */
-    Q_PROPERTY(QVariantList members READ shownMembers NOTIFY membersChanged)
+    /** The filtered members (CustomerGroupMember rows, keyed by id). */
+    Q_PROPERTY(ZvRowsModel* members READ memberModel CONSTANT)
     Q_PROPERTY(bool membersKnown READ membersKnown NOTIFY membersChanged)
     Q_PROPERTY(bool membersLoading READ membersLoading NOTIFY membersChanged)
     /** The member list is known and empty (before the filter). */
@@ -93,7 +94,7 @@ public:
 
     [[nodiscard]] const std::optional<QList<CustomerGroupMember>>& memberList() const { return m_members; }
     [[nodiscard]] QList<CustomerGroupMember> filteredMembers() const;
-    [[nodiscard]] QVariantList shownMembers() const;
+    [[nodiscard]] ZvRowsModel* memberModel() const { return m_shownMembers; }
     [[nodiscard]] bool membersKnown() const { return m_members.has_value(); }
     [[nodiscard]] bool membersLoading() const { return m_membersLoading; }
     [[nodiscard]] bool noMembers() const { return m_members && m_members->isEmpty(); }
@@ -135,6 +136,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<> doLoadGroup();
     QCoro::Task<> doLoadMembers();
+    /** The filtered members and their loading flag into the model. */
+    void refreshMembers();
     QCoro::Task<> doSave();
     QCoro::Task<> doPickIcon();
     QCoro::Task<> doAddMembers();
@@ -163,6 +166,7 @@ private:
     bool m_saving = false;
 
     std::optional<QList<CustomerGroupMember>> m_members;
+    ZvRowsModel* m_shownMembers = ZvRowsModel::forGadget<CustomerGroupMember>("id", this);
     bool m_membersLoading = false;
     qint64 m_memberCount = 0;
     QString m_memberFilter;

@@ -27,14 +27,10 @@ bool CustomerGroupMemberSearch::tooShort() const
     return m_query.size() < CustomerGroupsRepository::minSearchLength;
 }
 
-QVariantList CustomerGroupMemberSearch::resultList() const
+void CustomerGroupMemberSearch::refreshResults()
 {
-    QVariantList out;
-    if (m_results) {
-        for (const CustomerGroupMember& member : *m_results)
-            out.append(QVariant::fromValue(member));
-    }
-    return out;
+    m_resultRows->setLoading(m_searching);
+    m_resultRows->replaceWith(m_results.value_or(QList<CustomerGroupMember> {}));
 }
 
 QVariantList CustomerGroupMemberSearch::addingList() const
@@ -59,6 +55,7 @@ void CustomerGroupMemberSearch::setText(const QString& text)
     (void)newGeneration();
     m_results.reset();
     m_searching = false;
+    refreshResults();
     Q_EMIT resultsChanged();
 }
 
@@ -69,6 +66,7 @@ QCoro::Task<> CustomerGroupMemberSearch::doSearch(QString query)
         co_return;
     const Guard guard = newGeneration();
     m_searching = true;
+    m_resultRows->setLoading(true);
     Q_EMIT resultsChanged();
     std::exception_ptr failure;
     QList<CustomerGroupMember> found;
@@ -81,6 +79,7 @@ QCoro::Task<> CustomerGroupMemberSearch::doSearch(QString query)
         co_return;
     m_searching = false;
     m_results = failure ? QList<CustomerGroupMember>() : found;
+    refreshResults();
     Q_EMIT resultsChanged();
     if (failure)
         reportFailure(failure, QString());
@@ -120,6 +119,7 @@ QCoro::Task<> CustomerGroupMemberSearch::doAdd(qint64 customerId)
     }
     if (m_results)
         m_results->removeIf([customerId](const CustomerGroupMember& member) { return member.id == customerId; });
+    refreshResults();
     Q_EMIT resultsChanged();
     if (m_onAdded)
         m_onAdded(count);

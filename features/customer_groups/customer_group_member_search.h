@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "data/models/customer_group.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QObject>
@@ -30,7 +31,8 @@ class CustomerGroupMemberSearch : public PageState {
     Q_PROPERTY(bool searching READ searching NOTIFY resultsChanged)
     Q_PROPERTY(bool hasResults READ hasResults NOTIFY resultsChanged)
     /** The customers found (CustomerGroupMember values). */
-    Q_PROPERTY(QVariantList results READ resultList NOTIFY resultsChanged)
+    /** The customers found (CustomerGroupMember rows, keyed by id); empty before a search. */
+    Q_PROPERTY(ZvRowsModel* results READ resultModel CONSTANT)
     Q_PROPERTY(QVariantList adding READ addingList NOTIFY resultsChanged)
 
 public:
@@ -43,7 +45,7 @@ public:
     [[nodiscard]] bool searching() const { return m_searching; }
     [[nodiscard]] bool hasResults() const { return m_results.has_value(); }
     [[nodiscard]] const std::optional<QList<CustomerGroupMember>>& results() const { return m_results; }
-    [[nodiscard]] QVariantList resultList() const;
+    [[nodiscard]] ZvRowsModel* resultModel() const { return m_resultRows; }
     [[nodiscard]] QVariantList addingList() const;
     [[nodiscard]] bool isAdding(qint64 id) const { return m_adding.contains(id); }
     [[nodiscard]] bool closed() const { return m_closed; }
@@ -66,6 +68,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<> doSearch(QString query);
     QCoro::Task<> doAdd(qint64 customerId);
+    /** The found customers and the searching flag into the model. */
+    void refreshResults();
 
     /** A failed action: the unavailable warning, else the report with the fallback. */
     void reportFailure(const std::exception_ptr& failure, const QString& fallback);
@@ -76,6 +80,7 @@ private:
     QString m_query;
     bool m_searching = false;
     std::optional<QList<CustomerGroupMember>> m_results;
+    ZvRowsModel* m_resultRows = ZvRowsModel::forGadget<CustomerGroupMember>("id", this);
     QSet<qint64> m_adding;
     bool m_closed = false;
 };

@@ -34,16 +34,6 @@ void CustomerGroupsPageState::setInitialSearch(const QString& text)
     Q_EMIT initialSearchChanged();
 }
 
-QVariantList CustomerGroupsPageState::rows() const
-{
-    QVariantList out;
-    if (m_result) {
-        for (const CustomerGroup& group : m_result->items)
-            out.append(QVariant::fromValue(group));
-    }
-    return out;
-}
-
 void CustomerGroupsPageState::start()
 {
     if (m_started)
@@ -67,6 +57,7 @@ QCoro::Task<> CustomerGroupsPageState::doLoad()
     const Guard guard = newGeneration();
     m_loading = true;
     m_error.reset();
+    m_rows->setLoading(true);
     Q_EMIT stateChanged();
     const QVariant shop = m_shopKey;
     std::exception_ptr failure;
@@ -80,6 +71,8 @@ QCoro::Task<> CustomerGroupsPageState::doLoad()
         m_loading = false;
         m_unavailable = false;
         ++m_revealKey;
+        m_rows->setLoading(false);
+        m_rows->replaceWith(m_result->items);
         Q_EMIT stateChanged();
         Q_EMIT loaded();
         co_return;
@@ -96,6 +89,8 @@ QCoro::Task<> CustomerGroupsPageState::doLoad()
     m_loading = false;
     m_unavailable = customerGroupsUnavailable(failure);
     m_result.reset();
+    m_rows->setLoading(false);
+    m_rows->clear();
     if (m_unavailable)
         m_error.reset();
     else

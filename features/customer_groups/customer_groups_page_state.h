@@ -3,6 +3,7 @@
 #include "app/pages/page_state.h"
 #include "data/models/customer_group.h"
 #include "data/models/paginated.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QObject>
 #include <QString>
@@ -33,8 +34,8 @@ class CustomerGroupsPageState : public PageState {
     Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
     Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY stateChanged)
-    /** The groups of the page (CustomerGroup values), in the answer's order. */
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY stateChanged)
+    /** The groups of the page (CustomerGroup rows keyed by id), in the answer's order. */
+    Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(qint64 total READ total NOTIFY stateChanged)
     Q_PROPERTY(qint64 lastPage READ lastPage NOTIFY stateChanged)
     Q_PROPERTY(bool showsPagination READ showsPagination NOTIFY stateChanged)
@@ -59,7 +60,8 @@ public:
     [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool hasResult() const { return m_result.has_value(); }
     [[nodiscard]] const std::optional<Paginated<CustomerGroup>>& result() const { return m_result; }
-    [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] QList<CustomerGroup> rows() const { return m_result ? m_result->items : QList<CustomerGroup> {}; }
+    [[nodiscard]] ZvRowsModel* rowModel() const { return m_rows; }
     [[nodiscard]] qint64 total() const { return m_result ? m_result->total : 0; }
     [[nodiscard]] qint64 lastPage() const { return m_result ? m_result->lastPage : 1; }
     [[nodiscard]] bool showsPagination() const { return lastPage() >= 2; }
@@ -107,6 +109,7 @@ private:
     bool m_started = false;
 
     std::optional<Paginated<CustomerGroup>> m_result;
+    ZvRowsModel* m_rows = ZvRowsModel::forGadget<CustomerGroup>("id", this);
     std::optional<QString> m_error;
     bool m_loading = true;
     bool m_unavailable = false;

@@ -10,7 +10,7 @@ ZvCard {
     id: root
 
     property CustomersListPageState pageState: null
-    readonly property var rows: pageState ? pageState.pageRows : []
+    readonly property ZvRowsModel rows: pageState ? pageState.pageRows : null
 
     objectName: "customersMobileList"
     padding: 12
@@ -76,7 +76,8 @@ ZvCard {
                         StatusPill { archived: card.modelData.isArchived }
                     }
                     TagChips {
-                        tags: root.pageState ? root.pageState.tagsOfId(card.modelData.id) : []
+                        // Read again when the tag caches change (the row itself stays).
+                        tags: root.pageState && root.pageState.tagState.revision >= 0 ? root.pageState.tagsOfId(card.modelData.id) : []
                         maximum: 4
                         dense: true
                     }

@@ -9,7 +9,7 @@ ZvCard {
 
     property InventoryPageState pageState: null
     readonly property string symbol: pageState ? pageState.currencySymbol : "€"
-    readonly property var products: pageState ? pageState.products : []
+    readonly property ZvRowsModel products: pageState ? pageState.products : null
 
     objectName: "inventoryMobileList"
     padding: 0
@@ -24,7 +24,7 @@ ZvCard {
             ZvSkeletonLines { id: skeleton; x: 16; y: 16; width: parent.width - 32; lines: 5 }
         }
         InventoryEmpty {
-            visible: root.pageState ? !root.pageState.showSkeleton && root.products.length === 0 : false
+            visible: root.pageState ? !root.pageState.showSkeleton && root.products.empty : false
             width: parent.width
             pageState: root.pageState
             compact: true

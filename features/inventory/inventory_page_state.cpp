@@ -60,15 +60,17 @@ void InventoryPageState::componentComplete()
 
 // ---- outputs ----
 
-QVariantList InventoryPageState::productList() const
+QList<StockProduct> InventoryPageState::productList() const
 {
-    QVariantList out;
     if (m_apiMissing || !m_overview)
-        return out;
-    out.reserve(m_overview->products.size());
-    for (const StockProduct& product : m_overview->products)
-        out.append(QVariant::fromValue(product));
-    return out;
+        return {};
+    return m_overview->products;
+}
+
+void InventoryPageState::refreshProducts()
+{
+    m_products->setLoading(m_loading);
+    m_products->replaceWith(productList());
 }
 
 QString InventoryPageState::currencySymbol() const
@@ -148,6 +150,7 @@ QCoro::Task<> InventoryPageState::loadTask()
     const Guard guard = newGeneration();
     m_loading = true;
     m_error.reset();
+    m_products->setLoading(true);
     Q_EMIT changed();
     Repositories* repositories = this->repositories();
     if (!repositories)
@@ -172,6 +175,7 @@ QCoro::Task<> InventoryPageState::loadTask()
         m_loading = false;
         m_apiMissing = false;
         ++m_revealGeneration;
+        refreshProducts();
         Q_EMIT changed();
         Q_EMIT loaded();
         co_return;
@@ -191,6 +195,7 @@ QCoro::Task<> InventoryPageState::loadTask()
         m_error = message;
     }
     m_loading = false;
+    refreshProducts();
     Q_EMIT changed();
     Q_EMIT loaded();
 }

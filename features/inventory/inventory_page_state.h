@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "data/models/stock.h"
+#include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/data_table/zv_sort.h"
 
 #include <QDate>
@@ -47,8 +48,8 @@ class InventoryPageState : public PageState, public QQmlParserStatus {
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(QDate date READ date NOTIFY changed)
 
-    /** The rows to show (StockProduct values): none without an overview or while the stock API is missing. */
-    Q_PROPERTY(QVariantList products READ productList NOTIFY changed)
+    /** The rows to show (StockProduct rows keyed by id): none without an overview or while the stock API is missing. */
+    Q_PROPERTY(ZvRowsModel* products READ productModel CONSTANT)
     Q_PROPERTY(StockStats stats READ stats NOTIFY changed)
     Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY changed)
     Q_PROPERTY(qint64 total READ total NOTIFY changed)
@@ -99,7 +100,9 @@ public:
     [[nodiscard]] QDate date() const { return m_date; }
     [[nodiscard]] static QDate today() { return QDate::currentDate(); }
 
-    [[nodiscard]] QVariantList productList() const;
+    /** The products of the page; none while the stock API is missing. */
+    [[nodiscard]] QList<StockProduct> productList() const;
+    [[nodiscard]] ZvRowsModel* productModel() const { return m_products; }
     [[nodiscard]] StockStats stats() const { return m_overview ? m_overview->stats : StockStats {}; }
     [[nodiscard]] QString currencySymbol() const;
     [[nodiscard]] qint64 total() const { return m_overview ? m_overview->total : 0; }
@@ -118,6 +121,8 @@ public:
     /** Loads the overview of the current criteria. */
     Q_INVOKABLE void load();
     QCoro::Task<> loadTask();
+    /** The shown products and the loading flag into the model. */
+    void refreshProducts();
     /** Page 1, then load. */
     Q_INVOKABLE void reload();
 
@@ -152,6 +157,7 @@ private:
     SaveFileDialog* m_saveDialog = nullptr;
 
     std::optional<StockOverview> m_overview;
+    ZvRowsModel* m_products = ZvRowsModel::forGadget<StockProduct>("id", this);
     bool m_loading = true;
     bool m_apiMissing = false;
     std::optional<QString> m_error;

@@ -11,7 +11,7 @@ ZvCard {
     id: root
 
     property SuppliersListPageState pageState: null
-    readonly property var rows: pageState ? pageState.pageRows : []
+    readonly property ZvRowsModel rows: pageState ? pageState.pageRows : null
 
     objectName: "suppliersMobileList"
     padding: 12
@@ -79,7 +79,8 @@ ZvCard {
                     TagChips {
                         width: parent.width
                         dense: true
-                        readonly property var own: root.pageState ? root.pageState.tagsOfId(card.modelData.id) : []
+                        // Read again when the tag caches change (the row itself stays).
+                        readonly property var own: root.pageState && root.pageState.tagState.revision >= 0 ? root.pageState.tagsOfId(card.modelData.id) : []
                         visible: own.length > 0
                         tags: own
                         maximum: 4

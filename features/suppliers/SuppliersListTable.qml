@@ -99,7 +99,7 @@ ZvDataTable {
         label: qsTr("Tags")
         flex: 2
         minWidth: 160
-        cell: Component { TagChips { tags: table.pageState ? table.pageState.tagsOfId(row.id) : []; maximum: 2; dense: true } }
+        cell: Component { TagChips { tags: table.pageState && table.pageState.tagState.revision >= 0 ? table.pageState.tagsOfId(row.id) : []; maximum: 2; dense: true } }
     }
     readonly property ZvColumn emailColumn: ZvColumn {
         label: qsTr("Email")

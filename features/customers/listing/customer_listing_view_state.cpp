@@ -71,6 +71,7 @@ void CustomerListingViewState::setIntracom(bool intracom)
     if (intracom == m_intracom)
         return;
     m_intracom = intracom;
+    refreshRows();
     Q_EMIT intracomChanged();
     Q_EMIT listingChanged();
     Q_EMIT rowsChanged();
@@ -90,6 +91,7 @@ void CustomerListingViewState::setSearch(const QString& search)
     if (search == m_search)
         return;
     m_search = search;
+    refreshRows();
     Q_EMIT searchChanged();
     Q_EMIT rowsChanged();
 }
@@ -99,6 +101,7 @@ void CustomerListingViewState::setLoading(bool loading)
     if (loading == m_loading)
         return;
     m_loading = loading;
+    m_rows->setLoading(loading);
     Q_EMIT loadingChanged();
 }
 
@@ -157,7 +160,7 @@ double CustomerListingViewState::documentAmount(const QJsonValue& value)
     return ok && std::isfinite(read) ? read : 0.0;
 }
 
-QVariantList CustomerListingViewState::rows() const
+QVariantList CustomerListingViewState::buildRows() const
 {
     QVariantList out;
     for (const CustomerListingRow& row : filteredRows()) {
@@ -187,6 +190,11 @@ QVariantList CustomerListingViewState::rows() const
         });
     }
     return out;
+}
+
+void CustomerListingViewState::refreshRows()
+{
+    m_rows->replace(buildRows());
 }
 
 QString CustomerListingViewState::subtitle() const
@@ -248,6 +256,7 @@ QCoro::Task<> CustomerListingViewState::loadTask()
         if (!self || generation != m_loadGeneration)
             co_return;
         m_listing = std::move(listing);
+        refreshRows();
         setLoading(false);
         Q_EMIT listingChanged();
         Q_EMIT rowsChanged();
@@ -268,6 +277,7 @@ void CustomerListingViewState::chooseYear(int year)
         return;
     m_year = year;
     m_expanded.clear();
+    refreshRows();
     Q_EMIT yearChanged();
     Q_EMIT listingChanged();
     Q_EMIT rowsChanged();
@@ -278,6 +288,7 @@ void CustomerListingViewState::toggleRow(qint64 customerId)
 {
     if (!m_expanded.remove(customerId))
         m_expanded.insert(customerId);
+    refreshRows();
     Q_EMIT rowsChanged();
 }
 

@@ -5,6 +5,7 @@
 #include "data/models/country.h"
 #include "data/models/customer_listing.h"
 #include "data/models/shop.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QObject>
@@ -41,7 +42,7 @@ class CustomerListingViewState : public PageState {
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     /** The rows shown: { id, code, country, name, docCount, vat, peppol, totalHt, totalTva, expanded, documents }. */
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY rowsChanged)
     /** The rows of the whole section, whatever the search. */
     Q_PROPERTY(int sectionCount READ sectionCount NOTIFY listingChanged)
@@ -74,7 +75,7 @@ public:
     [[nodiscard]] CustomerListingSection section() const;
     /** The section's rows whose search text holds the trimmed, lower-cased search, in the backend's order. */
     [[nodiscard]] QList<CustomerListingRow> filteredRows() const;
-    [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] ZvRowsModel* rowModel() const { return m_rows; }
     [[nodiscard]] int rowCount() const { return int(filteredRows().size()); }
     [[nodiscard]] int sectionCount() const { return int(section().items.size()); }
     [[nodiscard]] double totalHt() const { return section().totalHt; }
@@ -120,6 +121,10 @@ Q_SIGNALS:
     void listingChanged();
 
 private:
+    /** The filtered rows as the view's maps (an opened row carries its documents). */
+    [[nodiscard]] QVariantList buildRows() const;
+    /** The model takes the rows of the current listing, search and opened rows. */
+    void refreshRows();
     void setLoading(bool loading);
     void setError(const QString& error);
     void setBusy(bool busy);
@@ -144,6 +149,8 @@ private:
     QString m_error;
     QString m_search;
     QSet<qint64> m_expanded;
+    ZvRowsModel* m_rows
+        = new ZvRowsModel({ "id", "code", "country", "name", "docCount", "vat", "peppol", "totalHt", "totalTva", "expanded", "documents" }, "id", this);
     bool m_busy = false;
     quint64 m_loadGeneration = 0;
 };

@@ -36,8 +36,6 @@ class PartyListPageState : public TaggedListPageState {
     QML_ELEMENT
     QML_UNCREATABLE("A party list's state is one of its kinds.")
 
-    /** The parties of the current page (Customer or Supplier values). */
-    Q_PROPERTY(QVariantList pageRows READ pageRowValues NOTIFY changed)
     /** The chips of the active filters (FilterTag values). */
     Q_PROPERTY(QVariantList filterTags READ filterTagList NOTIFY changed)
     Q_PROPERTY(int activeFilterCount READ activeFilterCount NOTIFY changed)
@@ -108,7 +106,6 @@ protected:
     [[nodiscard]] virtual bool isArchivedAt(int index) const = 0;
     [[nodiscard]] virtual std::optional<qint64> countryIdAt(int index) const = 0;
     [[nodiscard]] virtual const std::optional<Country>& countryAt(int index) const = 0;
-    [[nodiscard]] virtual QVariantList pageRowValues() const = 0;
     virtual QCoro::Task<ApiAck> removeOnBackend(Repositories* repositories, qint64 id) = 0;
     [[nodiscard]] virtual DeletionTexts deletionTexts(qsizetype chosen) const = 0;
     /** The toast after a bulk deletion of `deleted` of the `chosen` rows. */
@@ -134,7 +131,6 @@ protected:
     [[nodiscard]] bool isArchivedAt(int index) const override { return this->rows().at(index).isArchived; }
     [[nodiscard]] std::optional<qint64> countryIdAt(int index) const override { return this->rows().at(index).countryId; }
     [[nodiscard]] const std::optional<Country>& countryAt(int index) const override { return this->rows().at(index).country; }
-    [[nodiscard]] QVariantList pageRowValues() const override { return this->pageRowList(); }
 
     QCoro::Task<QList<T>> fetch(QString search) override
     {

@@ -2,6 +2,7 @@
 #include "features/catalog/products_list_state.h"
 #include "list_page_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -94,6 +95,7 @@ private Q_SLOTS:
                 QJsonObject { { u"shop_id"_s, 1 }, { u"name"_s, u"Lot %1"_s.arg(i, 2, 10, QChar(u'0')) }, { u"sale_price"_s, 5 },
                     { u"is_active"_s, i % 3 != 0 }, { u"is_stockable"_s, false }, { u"tax_id"_s, 1 }, { u"is_imported"_s, i < 4 } });
         ProductsListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.state->loading());
         QVERIFY(f.start());
         QVERIFY(!f.state->hasError());
@@ -326,6 +328,7 @@ private Q_SLOTS:
     void statusSwitch()
     {
         ProductsListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.start());
         m_backend.setFault(u"PUT"_s, u"/api/mobile/products/501"_s, Fault::delay(150));
         f.state->toggleActive(501, false);
@@ -357,6 +360,7 @@ private Q_SLOTS:
         const qint64 id = m_backend.data().insert(u"catalog_products"_s,
             QJsonObject { { u"shop_id"_s, 1 }, { u"name"_s, u"Éphémère"_s }, { u"sale_price"_s, 3 }, { u"is_active"_s, true }, { u"is_stockable"_s, false } });
         ProductsListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.start());
         f.state->setPerPage(10);
         f.state->setPage(2);
@@ -387,6 +391,7 @@ private Q_SLOTS:
                 QJsonObject {
                     { u"shop_id"_s, 1 }, { u"name"_s, u"Bulk %1"_s.arg(i) }, { u"sale_price"_s, 1 }, { u"is_active"_s, true }, { u"is_stockable"_s, false } }));
         ProductsListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.start());
         // An empty selection: a warning, no question, no request.
         await(f.state->bulkTask(u"delete"_s));

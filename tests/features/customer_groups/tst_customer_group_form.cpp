@@ -12,6 +12,7 @@
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -280,11 +281,15 @@ private Q_SLOTS:
     void removesAMember()
     {
         GroupFormFixture f(m_backend, prefsPath(), kRegulars);
+        QAbstractItemModelTester tester(f.state->memberModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.open());
         QCOMPARE(f.state->memberList()->size(), 2);
+        QCOMPARE(f.state->memberModel()->count(), 2);
         const qint64 id = f.state->memberList()->first().id;
+        const qint64 other = f.state->memberList()->last().id;
         m_backend.setFault(u"POST"_s, groupPath(kRegulars, u"/remove-member"_s), Fault::json(200, QJsonObject { { u"success"_s, true } }));
         QSignalSpy removed(f.state.get(), &CustomerGroupFormState::removeFinished);
+        QSignalSpy resets(f.state->memberModel(), &QAbstractItemModel::modelReset);
         f.state->removeMember(id);
         QVERIFY(f.state->isRemoving(id));
         f.state->removeMember(id);
@@ -294,6 +299,10 @@ private Q_SLOTS:
         QCOMPARE(f.state->memberList()->size(), 1);
         QCOMPARE(f.state->memberCount(), 1);
         QCOMPARE(lastFormToast(), u"Client retiré du groupe"_s);
+        // The removed member's row goes alone: the other keeps its delegate.
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(f.state->memberModel()->count(), 1);
+        QCOMPARE(f.state->memberModel()->get(0).value<CustomerGroupMember>().id, other);
     }
 
     // A failed removal keeps the member and reports the fallback.
@@ -315,6 +324,7 @@ private Q_SLOTS:
     void memberFilter()
     {
         GroupFormFixture f(m_backend, prefsPath(), kRegulars);
+        QAbstractItemModelTester tester(f.state->memberModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QJsonArray rows;
         for (int i = 1; i <= 5; ++i)
             rows.append(QJsonObject { { u"id"_s, i }, { u"name"_s, u"Client %1"_s.arg(i) }, { u"code"_s, u"C-%1"_s.arg(i) },
@@ -325,8 +335,10 @@ private Q_SLOTS:
         QVERIFY(f.state->showsMemberFilter());
         f.state->setMemberFilter(u"  marie@ "_s);
         QCOMPARE(f.state->filteredMembers().size(), 1);
+        QCOMPARE(f.state->memberModel()->count(), 1);
         f.state->setMemberFilter(u"c-4"_s);
         QCOMPARE(f.state->filteredMembers().first().id, qint64(4));
+        QCOMPARE(f.state->memberModel()->get(0).value<CustomerGroupMember>().id, qint64(4));
         f.state->setMemberFilter(u"personne"_s);
         QCOMPARE(f.state->filteredMembers().size(), 0);
         f.state->setMemberFilter(QString());
@@ -356,6 +368,7 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, groupPath(kRegulars, u"/members"_s), Fault::json(404, QJsonObject {}));
         GroupFormFixture f(m_backend, prefsPath(), kRegulars);
+        QAbstractItemModelTester tester(f.state->memberModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.open());
         QVERIFY(f.state->membersKnown());
         QCOMPARE(f.state->memberList()->size(), 0);

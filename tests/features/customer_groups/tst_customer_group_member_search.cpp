@@ -10,6 +10,7 @@
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void debouncesAndNeedsTwoCharacters()
     {
         MemberSearchFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.search->resultModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.search->tooShort());
         f.search->setText(u"  g "_s);
         QCOMPARE(f.search->query(), u"g"_s);
@@ -125,6 +127,7 @@ private Q_SLOTS:
     void attachesACustomer()
     {
         MemberSearchFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.search->resultModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy searched(f.search.get(), &CustomerGroupMemberSearch::searched);
         f.search->setText(u"garage"_s);
         QVERIFY(searched.wait(3000));
@@ -140,6 +143,8 @@ private Q_SLOTS:
         QVERIFY(!f.search->isAdding(first.id));
         for (const CustomerGroupMember& member : *f.search->results())
             QVERIFY(member.id != first.id);
+        QCOMPARE(f.search->resultModel()->count(), f.search->results()->size());
+        QCOMPARE(f.search->resultModel()->indexOfKey(first.id), -1);
         QCOMPARE(f.reported.size(), 1);
         QCOMPARE(f.reported.first(), std::optional<qint64>(2));
         QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Client ajouté au groupe"_s);
@@ -183,6 +188,7 @@ private Q_SLOTS:
     void failedSearch()
     {
         MemberSearchFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.search->resultModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         m_backend.setFault(u"GET"_s, kSearchPath, Fault::json(404, QJsonObject {}));
         QSignalSpy searched(f.search.get(), &CustomerGroupMemberSearch::searched);
         f.search->setText(u"garage"_s);

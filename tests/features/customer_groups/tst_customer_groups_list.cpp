@@ -14,6 +14,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -106,6 +107,7 @@ private Q_SLOTS:
     void firstLoadUsesTheTrimmedRouteSearch()
     {
         GroupsListFixture f(m_backend, prefsPath(), u"  ré "_s);
+        QAbstractItemModelTester tester(f.state->rowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.state->loading());
         QVERIFY(f.state->showsSkeleton());
         QVERIFY(f.open());
@@ -126,6 +128,7 @@ private Q_SLOTS:
     void searchLoadsOnlyForAChangedText()
     {
         GroupsListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->rowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.open());
         QVERIFY(f.loadAfter([&] { f.state->setSearchText(u"as "_s); }));
         QCOMPARE(f.state->search(), u"as"_s);
@@ -174,6 +177,7 @@ private Q_SLOTS:
         else
             m_backend.setFault(u"GET"_s, kListPath, Fault::raw(200, "{not json"));
         GroupsListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->rowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.open());
         QVERIFY(!f.state->loading());
         QCOMPARE(f.state->unavailable(), unavailable);
@@ -257,6 +261,7 @@ private Q_SLOTS:
     void deletingAnEmptyGroup()
     {
         GroupsListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->rowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.open());
         auto emptyRow = [&] {
             for (int i = 0; i < f.state->result()->items.size(); ++i)
@@ -331,6 +336,7 @@ private Q_SLOTS:
                 await(seed.repositories.customerGroups.create(QJsonObject { { u"name"_s, u"Zone %1"_s.arg(i, 2, 10, QChar(u'0')) } }));
         }
         GroupsListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->rowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.open());
         QCOMPARE(f.state->total(), qint64(21));
         QVERIFY(f.state->showsPagination());

@@ -9,11 +9,13 @@
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QDate>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -184,14 +186,15 @@ private Q_SLOTS:
                                     listingViewRow(2, u"Müller GmbH"_s, u"DE"_s, u"Allemagne"_s), listingViewRow(3, u"Garage"_s, u"LU"_s, u"Luxembourg"_s) },
             {}));
         auto state = makeState();
+        QAbstractItemModelTester tester(state->rowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         loaded(*state);
         state->setSearch(u"  allemagne "_s); // the country name, not shown in the table
         QCOMPARE(state->rowCount(), 1);
-        QCOMPARE(state->rows().first().toMap().value(u"name"_s).toString(), u"Müller GmbH"_s);
+        QCOMPARE(state->rowModel()->values().first().toMap().value(u"name"_s).toString(), u"Müller GmbH"_s);
         state->setSearch(u"vérifié"_s); // the Peppol text
         QCOMPARE(state->rowCount(), 1);
         state->setSearch(u"c-3"_s);
-        QCOMPARE(state->rows().first().toMap().value(u"id"_s).toLongLong(), 3);
+        QCOMPARE(state->rowModel()->values().first().toMap().value(u"id"_s).toLongLong(), 3);
         state->setSearch(u"personne"_s);
         QCOMPARE(state->rowCount(), 0);
         QCOMPARE(state->sectionCount(), 3);
@@ -203,17 +206,24 @@ private Q_SLOTS:
     {
         serve(listingViewAnswer({ listingViewRow(1, u"Un"_s, u"BE"_s, u"Belgique"_s), listingViewRow(2, u"Deux"_s, u"BE"_s, u"Belgique"_s) }, {}));
         auto state = makeState();
+        QAbstractItemModelTester tester(state->rowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         loaded(*state);
+        // Opening a row changes that row alone: the other keeps its delegate.
+        QSignalSpy changed(state->rowModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(state->rowModel(), &QAbstractItemModel::modelReset);
         state->toggleRow(2);
         QVERIFY(state->isExpanded(2));
-        QVERIFY(state->rows()[1].toMap().value(u"expanded"_s).toBool());
-        const QVariantList documents = state->rows()[1].toMap().value(u"documents"_s).toList();
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
+        QVERIFY(state->rowModel()->values()[1].toMap().value(u"expanded"_s).toBool());
+        const QVariantList documents = state->rowModel()->values()[1].toMap().value(u"documents"_s).toList();
         QCOMPARE(documents.size(), 2);
         QCOMPARE(documents[0].toMap().value(u"totalHt"_s).toString(), opsMoney(12.5)); // "12,50"
         QCOMPARE(documents[0].toMap().value(u"totalTva"_s).toString(), opsMoney(0.0)); // null
         QCOMPARE(documents[1].toMap().value(u"totalHt"_s).toString(), opsMoney(0.0)); // unreadable
         QCOMPARE(documents[1].toMap().value(u"downloadUrl"_s).toString(), QString());
-        QCOMPARE(state->rows()[0].toMap().value(u"vat"_s).toString(), u"BE01"_s);
+        QCOMPARE(state->rowModel()->values()[0].toMap().value(u"vat"_s).toString(), u"BE01"_s);
 
         // Another year: its rows all closed, loaded for that year; the shown year does nothing.
         state->chooseYear(state->year() - 2);

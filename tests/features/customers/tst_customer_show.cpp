@@ -5,6 +5,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void loadsCustomerAndDetailTogether()
     {
         CustomerShowFixture f(m_backend, prefsPath(), 101);
+        QAbstractItemModelTester documentsTester(f.state->documentModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester transactionsTester(f.state->transactionModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.state->loading());
         QVERIFY(f.open());
         QVERIFY2(!f.state->hasError(), qPrintable(f.state->error()));
@@ -55,6 +58,7 @@ private Q_SLOTS:
         QCOMPARE(f.state->customer()->id, qint64(101));
         QVERIFY(f.state->hasDetail());
         QVERIFY(f.state->documentCount() > 0);
+        QCOMPARE(f.state->documentModel()->count(), f.state->documentCount());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, customerShowPath(101)).size(), 1);
         QCOMPARE(m_backend.requestsTo(u"GET"_s, customerShowPath(101, u"/detail"_s)).size(), 1);
         const QVariantMap header = f.state->header();
@@ -137,8 +141,11 @@ private Q_SLOTS:
     void transactionsTab()
     {
         CustomerShowFixture f(m_backend, prefsPath(), 101);
+        QAbstractItemModelTester documentsTester(f.state->documentModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester transactionsTester(f.state->transactionModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.open());
         QVERIFY(f.state->transactionsLoading());
+        QVERIFY(f.state->transactionModel()->loading());
         m_backend.setFault(u"GET"_s, u"/api/mobile/transactions"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Indisponible"_s } }));
         QSignalSpy changed(f.state.get(), &CustomerShowPageState::transactionsChanged);
         f.state->selectTab(2);
@@ -163,6 +170,8 @@ private Q_SLOTS:
             ids.insert(document.id);
         for (const Transaction& transaction : *f.state->transactionRows())
             QVERIFY(transaction.documentId && ids.contains(*transaction.documentId));
+        QCOMPARE(f.state->transactionModel()->count(), f.state->transactionRows()->size());
+        QVERIFY(!f.state->transactionModel()->loading());
         // Coming back does not reload.
         f.state->selectTab(1);
         f.state->selectTab(2);

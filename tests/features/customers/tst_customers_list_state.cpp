@@ -2,6 +2,7 @@
 #include "list_page_fixture.h"
 #include "tests/features/customers/party_list_filter_cases.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void loadsEveryPageOfTheBackend()
     {
         CustomersListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.state->loading());
         QVERIFY(f.start());
         QVERIFY(!f.state->hasError());
@@ -185,6 +187,7 @@ private Q_SLOTS:
     {
         const qint64 free = m_backend.data().insert(u"customers"_s, QJsonObject { { u"shop_id"_s, 1 }, { u"name"_s, u"Sans documents"_s } });
         CustomersListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.start());
         const int before = f.state->rowCount();
         m_dialogs.answer = true;
@@ -236,6 +239,7 @@ private Q_SLOTS:
             ids.append(m_backend.data().insert(u"customers"_s, record));
         }
         CustomersListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.start());
         QVERIFY(f.settle([&] { f.state->onSearch(u"  CLEF "_s); }));
         QCOMPARE(f.state->rowCount(), 3);
@@ -272,6 +276,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             fresh.append(m_backend.data().insert(u"customers"_s, QJsonObject { { u"shop_id"_s, 1 }, { u"name"_s, u"Lot %1"_s.arg(i) } }));
         CustomersListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.start());
         const ShownToasts shown;
         await(f.state->deleteSelectedTask());

@@ -6,6 +6,7 @@
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QObject>
 #include <QSignalSpy>
@@ -18,6 +19,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct ListProbeRow {
+    Q_GADGET
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(bool archived MEMBER archived)
+
+public:
     qint64 id = 0;
     QString name;
     bool archived = false;
@@ -27,6 +34,8 @@ struct ListProbeRow {
 class ListProbeState : public ListPageRows<ListProbeRow> {
 public:
     explicit ListProbeState(PageContext* context) { setContext(context); }
+
+    using ListPageRows<ListProbeRow>::dropRow;
 
     QList<ListProbeRow> next;
     bool held = false; // the answer comes 50 ms later
@@ -84,6 +93,15 @@ QList<qint64> listProbeIds(const QList<ListProbeRow>& rows)
     QList<qint64> ids;
     for (const ListProbeRow& row : rows)
         ids.append(row.id);
+    return ids;
+}
+
+/** The ids in the model of the page's rows, in its order. */
+QList<qint64> modelIds(const ZvRowsModel* model)
+{
+    QList<qint64> ids;
+    for (const QVariant& row : model->values())
+        ids.append(row.value<ListProbeRow>().id);
     return ids;
 }
 
@@ -189,6 +207,7 @@ private Q_SLOTS:
     void pagesSliceTheFilteredRows()
     {
         ListProbeState state(&m_page->context);
+        QAbstractItemModelTester tester(state.pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         state.next = listProbeRows(60);
         QVERIFY(listProbeLoad(state, [&] { state.start(); }));
         state.setPage(3);
@@ -209,6 +228,7 @@ private Q_SLOTS:
     void selectionSpansPagesFiltersAndReloads()
     {
         ListProbeState state(&m_page->context);
+        QAbstractItemModelTester tester(state.pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         state.next = listProbeRows(60);
         QVERIFY(listProbeLoad(state, [&] { state.start(); }));
         state.applyFilterMap({ { u"status"_s, { u"archived"_s } } });
@@ -225,6 +245,54 @@ private Q_SLOTS:
         QCOMPARE(listProbeIds(state.selectedRows()), (QList<qint64> { 1, 2 }));
         state.clearSelection();
         QCOMPARE(state.selectionCount(), 0);
+    }
+
+    // The model is the page: it follows loads, filters, sorts, pages and deletions, never the selection, and a deletion
+    // removes its row alone so that the delegates of the others stay.
+    void pageRowsModelFollowsThePageNotTheSelection()
+    {
+        ListProbeState state(&m_page->context);
+        ZvRowsModel* model = state.pageRowModel();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(model->loading());
+        QVERIFY(model->empty());
+        state.next = listProbeRows(30);
+        QVERIFY(listProbeLoad(state, [&] { state.start(); }));
+        QVERIFY(!model->loading());
+        QCOMPARE(modelIds(model), listProbeIds(state.pageRows()));
+        QCOMPARE(model->count(), 25);
+
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy counted(model, &ZvRowsModel::countChanged);
+        state.setRowSelected(3, true);
+        state.selectAll();
+        state.clearSelection();
+        state.setSelectedIdList({ 1, 2 });
+        QCOMPARE(resets.count() + removed.count() + inserted.count() + changed.count() + counted.count(), 0);
+
+        state.dropRow(2);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.first().at(1).toInt(), 1); // the second row of the page, alone
+        QCOMPARE(removed.first().at(2).toInt(), 1);
+        QCOMPARE(inserted.count(), 1); // row 26 comes up from the next page, at the end
+        QCOMPARE(modelIds(model), listProbeIds(state.pageRows()));
+
+        state.setPage(2);
+        QCOMPARE(modelIds(model), (QList<qint64> { 27, 28, 29, 30 }));
+        state.applyFilterMap({ { u"status"_s, { u"archived"_s } } });
+        QCOMPARE(modelIds(model), listProbeIds(state.pageRows()));
+        state.setSort(u"id"_s, false);
+        QCOMPARE(modelIds(model), listProbeIds(state.pageRows()));
+        QCOMPARE(modelIds(model).first(), 30);
+
+        state.held = true;
+        state.reload();
+        QVERIFY(model->loading());
+        QTRY_VERIFY(!model->loading());
     }
 
     void failedLoadsKeepRowsAndSay_data()

@@ -10,6 +10,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -176,12 +177,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, error);
         tpi::Fixture f(m_backend, m_dir.filePath(u"analyse.ini"_s), supplier ? PartyKind::supplier : PartyKind::customer);
+        QAbstractItemModelTester tester(f.state->previewModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.analyse(tpi::writeFile(m_dir, name, bytes)));
         if (error.isEmpty()) {
             QCOMPARE(f.state->errorText(), QString());
             QCOMPARE(f.state->step(), PartyImportBodyState::Preview);
             QCOMPARE(f.state->rowsCount(), 1);
+            QCOMPARE(f.state->previewModel()->count(), 1);
         } else {
+            QVERIFY(f.state->previewModel()->empty());
             QCOMPARE(f.state->step(), PartyImportBodyState::Select);
             QVERIFY(f.state->hasFile());
             if (error == u"*"_s)

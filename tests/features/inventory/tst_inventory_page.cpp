@@ -17,6 +17,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -139,6 +140,7 @@ private Q_SLOTS:
     void firstLoadSendsTheDefaults()
     {
         InventoryPageFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->productModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.state->loading());
         QVERIFY(f.state->showSkeleton());
         QVERIFY(f.load());
@@ -183,6 +185,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, value);
         InventoryPageFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->productModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.load());
         QVERIFY(f.settle([&] { f.state->setPage(2); }));
         QCOMPARE(lastOverview().queryValue(u"page"), u"2"_s);
@@ -265,12 +268,14 @@ private Q_SLOTS:
     void aMissingStockApi()
     {
         InventoryPageFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->productModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.load());
         m_backend.setFault(u"GET"_s, kInventoryOverviewPath, Fault::json(404, QJsonObject { { u"message"_s, u"Not found"_s } }));
         QVERIFY(f.settle([&] { f.state->reload(); }));
         QVERIFY(f.state->apiMissing());
         QVERIFY(!f.state->hasError());
         QVERIFY(f.state->productList().isEmpty());
+        QVERIFY(f.state->productModel()->empty());
         QVERIFY(!f.state->showFooter());
         QVERIFY(!f.state->showSkeleton());
         QCOMPARE(f.state->stats().totalProducts, 3);
@@ -278,6 +283,7 @@ private Q_SLOTS:
         QVERIFY(f.settle([&] { f.state->reload(); }));
         QVERIFY(!f.state->apiMissing());
         QCOMPARE(f.state->productList().size(), 3);
+        QCOMPARE(f.state->productModel()->count(), 3);
     }
 
     void failures_data()
@@ -297,6 +303,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
         InventoryPageFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->productModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         m_backend.setFault(u"GET"_s, kInventoryOverviewPath, Fault::raw(status, body));
         QVERIFY(f.load());
         QVERIFY(f.state->hasError());

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void loadsSupplierAndDetailTogether()
     {
         SupplierShowFixture f(m_backend, prefsPath(), 203);
+        QAbstractItemModelTester documentsTester(f.state->documentModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester transactionsTester(f.state->transactionModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.state->loading());
         QVERIFY(f.open());
         QVERIFY(!f.state->loading() && !f.state->hasError() && f.state->hasSupplier());
@@ -147,6 +149,8 @@ private Q_SLOTS:
     void transactionsLoadOnceAndOnlyTheSuppliersDocuments()
     {
         SupplierShowFixture f(m_backend, prefsPath(), 203);
+        QAbstractItemModelTester documentsTester(f.state->documentModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester transactionsTester(f.state->transactionModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.open());
         QVERIFY(f.state->transactionsLoading());
         f.state->selectTab(2);

@@ -3,6 +3,7 @@
 #include "list_page_fixture.h"
 #include "tests/features/customers/party_list_filter_cases.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void loadsEverySupplierSortedByName()
     {
         SuppliersListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.state->loading());
         QVERIFY(f.start());
         QVERIFY(!f.state->hasError());
@@ -92,6 +94,7 @@ private Q_SLOTS:
     void tabsFilterWithoutRequests()
     {
         SuppliersListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.start());
         f.state->setPage(2);
         m_backend.clearRequests();
@@ -256,6 +259,7 @@ private Q_SLOTS:
     {
         const qint64 free = add({ { u"company"_s, u"À supprimer"_s } });
         SuppliersListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.start());
         const int before = f.state->rowCount();
         m_dialogs.answer = false;
@@ -279,6 +283,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             fresh.append(add({ { u"company"_s, u"Lot supprimé %1"_s.arg(i) } }));
         SuppliersListFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.start());
         await(f.state->deleteSelectedTask());
         QCOMPARE(lastToast().message, u"Veuillez sélectionner au moins un fournisseur."_s);

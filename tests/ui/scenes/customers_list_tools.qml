@@ -30,8 +30,8 @@ Rectangle {
             target: page.pageState
             function onLoaded() {
                 const rows = page.pageState.pageRows;
-                if (rows.length > 2)
-                    page.pageState.selectedIds = [rows[0].id, rows[1].id, rows[2].id];
+                if (rows.count > 2)
+                    page.pageState.selectedIds = [rows.get(0).id, rows.get(1).id, rows.get(2).id];
                 if (scene.view !== "all")
                     page.pageState.setView(scene.view);
                 if (scene.menu.length > 0)

@@ -21,8 +21,8 @@ Rectangle {
             function onListingChanged() {
                 if (scene.year !== 0 && view.viewState.year !== scene.year)
                     view.viewState.chooseYear(scene.year);
-                else if (view.viewState.rows.length > 0 && !view.viewState.rows[0].expanded)
-                    view.viewState.toggleRow(view.viewState.rows[0].id);
+                else if (view.viewState.rows.count > 0 && !view.viewState.rows.get(0).expanded)
+                    view.viewState.toggleRow(view.viewState.rows.get(0).id);
             }
         }
     }

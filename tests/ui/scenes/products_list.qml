@@ -17,8 +17,8 @@ Rectangle {
             function onLoaded() {
                 page.pageState.view = scene.view;
                 const rows = page.pageState.pageRows;
-                if (rows.length > 1)
-                    page.pageState.selectedIds = [rows[0].id, rows[1].id];
+                if (rows.count > 1)
+                    page.pageState.selectedIds = [rows.get(0).id, rows.get(1).id];
             }
         }
     }

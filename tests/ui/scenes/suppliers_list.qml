@@ -14,8 +14,8 @@ Rectangle {
             target: page.pageState
             function onLoaded() {
                 const rows = page.pageState.pageRows;
-                if (rows.length > 1)
-                    page.pageState.selectedIds = [rows[0].id, rows[1].id];
+                if (rows.count > 1)
+                    page.pageState.selectedIds = [rows.get(0).id, rows.get(1).id];
             }
         }
     }

@@ -171,7 +171,7 @@ QString PartyImportBodyState::unsupportedText() const
     return zvTr(u"Colonnes non prises en charge par l'application (ignorées) : {join}"_s, { { u"join"_s, m_plan->unsupportedHeadings.join(u", "_s) } });
 }
 
-QVariantList PartyImportBodyState::previewRows() const
+QVariantList PartyImportBodyState::buildPreviewRows() const
 {
     QVariantList out;
     if (!m_plan)
@@ -428,6 +428,7 @@ QCoro::Task<> PartyImportBodyState::doAnalyze()
     if (failure) {
         m_errorText = *failure;
         m_plan.reset();
+        m_previewRows->clear();
     } else {
         m_step = Preview;
     }
@@ -444,6 +445,7 @@ void PartyImportBodyState::endBusy()
 void PartyImportBodyState::rebuildPlan()
 {
     m_plan = PartyImport::buildImportPlan(m_table, m_kind, m_customers, m_suppliers, m_lookups, m_updateExisting);
+    m_previewRows->replace(buildPreviewRows());
 }
 
 void PartyImportBodyState::back()

@@ -10,6 +10,7 @@
 #include "data/models/supplier.h"
 #include "features/customers/shared/party_export.h"
 #include "features/customers/shared/party_io/party_import_plan.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QObject>
@@ -65,7 +66,8 @@ class PartyImportBodyState : public PageState {
     Q_PROPERTY(QVariantList recognised READ recognised NOTIFY changed)
     Q_PROPERTY(QString unknownText READ unknownText NOTIFY changed)
     Q_PROPERTY(QString unsupportedText READ unsupportedText NOTIFY changed)
-    Q_PROPERTY(QVariantList previewRows READ previewRows NOTIFY changed)
+    /** The first rows of the plan as the preview shows them (maps keyed by their line). */
+    Q_PROPERTY(ZvRowsModel* previewRows READ previewModel CONSTANT)
     Q_PROPERTY(bool previewLimited READ previewLimited NOTIFY changed)
     Q_PROPERTY(int toWrite READ toWrite NOTIFY changed)
     Q_PROPERTY(int processed READ processed NOTIFY changed)
@@ -116,7 +118,7 @@ public:
     [[nodiscard]] QVariantList recognised() const;
     [[nodiscard]] QString unknownText() const;
     [[nodiscard]] QString unsupportedText() const;
-    [[nodiscard]] QVariantList previewRows() const;
+    [[nodiscard]] ZvRowsModel* previewModel() const { return m_previewRows; }
     [[nodiscard]] bool previewLimited() const { return rowsCount() > maxPreviewRows; }
     [[nodiscard]] int toWrite() const;
     [[nodiscard]] int processed() const { return m_processed; }
@@ -145,6 +147,8 @@ public:
     Q_INVOKABLE void close();
     /** The plan over the stored table, kind, parties, lookups and update flag. */
     void rebuildPlan();
+    /** The preview's maps of the plan's first rows (line, name, details, isError, badge, tone). */
+    [[nodiscard]] QVariantList buildPreviewRows() const;
 
     QCoro::Task<> doAnalyze();
     QCoro::Task<> doRun();
@@ -192,6 +196,7 @@ private:
     bool m_updateExisting = true;
     SheetTable m_table;
     std::optional<ImportPlan> m_plan;
+    ZvRowsModel* m_previewRows = new ZvRowsModel({ "line", "name", "details", "isError", "badge", "tone" }, "line", this);
     std::optional<ImportLookups> m_lookups;
     int m_processed = 0;
     int m_total = 0;

@@ -42,6 +42,7 @@ const PartyDetail& emptyPartyDetail()
 PartyShowState::PartyShowState(QObject* parent)
     : PageState(parent)
 {
+    m_transactionRows->setLoading(transactionsLoading());
 }
 
 PartyShowState::~PartyShowState() = default;
@@ -131,29 +132,11 @@ QVariantMap PartyShowState::infoRows(const InfoFields& fields, const PartyDetail
     };
 }
 
-QVariantList PartyShowState::documents() const
-{
-    QVariantList out;
-    for (const PartyDocument& document : detail().documents)
-        out.append(QVariant::fromValue(document));
-    return out;
-}
-
 QVariantMap PartyShowState::series() const
 {
     QVariantMap out;
     for (const auto& [key, amount] : detail().spendingSeries)
         out.insert(key, amount);
-    return out;
-}
-
-QVariantList PartyShowState::transactions() const
-{
-    QVariantList out;
-    if (m_transactions) {
-        for (const Transaction& transaction : *m_transactions)
-            out.append(QVariant::fromValue(transaction));
-    }
     return out;
 }
 
@@ -221,6 +204,7 @@ QCoro::Task<> PartyShowState::doLoad()
     }
     setRecord(record);
     m_detail = std::move(detail);
+    m_documents->replaceWith(m_detail->documents);
     m_loading = false;
     Q_EMIT recordChanged();
     Q_EMIT detailChanged();
@@ -253,6 +237,7 @@ QCoro::Task<> PartyShowState::doLoadTransactions()
 {
     m_transactionsError.reset();
     m_transactionsRunning = true;
+    m_transactionRows->setLoading(true);
     Q_EMIT transactionsChanged();
     QPointer<PartyShowState> self(this);
     Repositories* repositories = this->repositories();
@@ -292,6 +277,8 @@ QCoro::Task<> PartyShowState::doLoadTransactions()
         m_transactionsError = zvTr(u"Connexion impossible."_s);
     }
     m_transactionsRunning = false;
+    m_transactionRows->setLoading(transactionsLoading());
+    m_transactionRows->replaceWith(m_transactions.value_or(QList<Transaction> {}));
     Q_EMIT transactionsChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "data/models/country.h"
 #include "data/models/party_records.h"
 #include "data/models/transaction.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -51,12 +52,12 @@ class PartyShowState : public PageState, public QQmlParserStatus {
 
     /** The detail used by the tabs: the loaded one, or the empty detail while there is none. */
     Q_PROPERTY(PartyStats stats READ stats NOTIFY detailChanged)
-    Q_PROPERTY(QVariantList documents READ documents NOTIFY detailChanged)
+    Q_PROPERTY(ZvRowsModel* documents READ documentModel CONSTANT)
     Q_PROPERTY(int documentCount READ documentCount NOTIFY detailChanged)
     /** The monthly spending series: month key ("2024-03") to amount. */
     Q_PROPERTY(QVariantMap series READ series NOTIFY detailChanged)
 
-    Q_PROPERTY(QVariantList transactions READ transactions NOTIFY transactionsChanged)
+    Q_PROPERTY(ZvRowsModel* transactions READ transactionModel CONSTANT)
     Q_PROPERTY(bool transactionsLoading READ transactionsLoading NOTIFY transactionsChanged)
     Q_PROPERTY(QString transactionsError READ transactionsError NOTIFY transactionsChanged)
     Q_PROPERTY(bool hasTransactionsError READ hasTransactionsError NOTIFY transactionsChanged)
@@ -75,12 +76,12 @@ public:
     [[nodiscard]] const PartyDetail& detail() const { return m_detail ? *m_detail : emptyPartyDetail(); }
     [[nodiscard]] bool hasDetail() const { return m_detail.has_value(); }
     [[nodiscard]] PartyStats stats() const { return detail().stats; }
-    [[nodiscard]] QVariantList documents() const;
+    [[nodiscard]] ZvRowsModel* documentModel() const { return m_documents; }
     [[nodiscard]] int documentCount() const { return int(detail().documents.size()); }
     [[nodiscard]] QVariantMap series() const;
 
     [[nodiscard]] const std::optional<QList<Transaction>>& transactionRows() const { return m_transactions; }
-    [[nodiscard]] QVariantList transactions() const;
+    [[nodiscard]] ZvRowsModel* transactionModel() const { return m_transactionRows; }
     [[nodiscard]] bool transactionsLoading() const { return !m_transactions && !m_transactionsError; }
     /** A request for the Transactions tab's rows is on its way. */
     [[nodiscard]] bool transactionsRunning() const { return m_transactionsRunning; }
@@ -224,6 +225,10 @@ private:
 
     std::optional<PartyDetail> m_detail;
     std::optional<QList<Transaction>> m_transactions;
+    /** The detail's documents (PartyDocument rows keyed by id). */
+    ZvRowsModel* m_documents = ZvRowsModel::forGadget<PartyDocument>("id", this);
+    /** The payments of those documents (Transaction rows keyed by id); loading until they are known. */
+    ZvRowsModel* m_transactionRows = ZvRowsModel::forGadget<Transaction>("id", this);
     std::optional<QString> m_error;
     std::optional<QString> m_transactionsError;
     bool m_transactionsRunning = false;
