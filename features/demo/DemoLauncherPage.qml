@@ -160,7 +160,7 @@ Rectangle {
 
             ZvCard {
                 objectName: "demoEmpty"
-                visible: launcher.groups.length === 0
+                visible: launcher.groups.empty
                 width: parent.width
                 ZvEmptyState {
                     width: parent.width

@@ -57,6 +57,9 @@ DemoLauncherState::DemoLauncherState(QObject* parent)
     : PageState(parent)
     , m_tours(DemoTourRegistry::available())
 {
+    // Everything the groups show changes with `changed` (query, tours, the controller's marks): they follow it first.
+    connect(this, &DemoLauncherState::changed, this, [this] { m_groups->replace(groupRows()); });
+    m_groups->replace(groupRows());
 }
 
 void DemoLauncherState::setQuery(const QString& query)
@@ -183,7 +186,7 @@ int DemoLauncherState::columnsFor(qreal width)
     return width >= 1000 ? 3 : width >= 640 ? 2 : 1;
 }
 
-QVariantList DemoLauncherState::groups() const
+QVariantList DemoLauncherState::groupRows() const
 {
     QStringList order = fixedGroups();
     QHash<QString, QVariantList> byGroup;

@@ -3,6 +3,7 @@
 #include "app/demo/demo_controller.h"
 #include "app/demo/tour_model.h"
 #include "app/pages/page_state.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QObject>
@@ -20,8 +21,8 @@ class DemoLauncherState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
-    /** The groups shown: each a map of label, icon and tours (maps of the tour's shown fields). */
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
+    /** The groups shown, keyed by label: each a map of label, icon and tours (maps of the tour's shown fields). */
+    Q_PROPERTY(ZvRowsModel* groups READ groups CONSTANT)
     Q_PROPERTY(int total READ total NOTIFY changed)
     Q_PROPERTY(int done READ done NOTIFY changed)
     /** The demo controller whose finished tours, created records and running tour show; bound in QML. */
@@ -36,7 +37,7 @@ public:
 
     [[nodiscard]] QString query() const { return m_query; }
     void setQuery(const QString& query);
-    [[nodiscard]] QVariantList groups() const;
+    [[nodiscard]] ZvRowsModel* groups() const { return m_groups; }
     [[nodiscard]] int total() const { return int(m_tours.size()); }
     [[nodiscard]] int done() const;
     [[nodiscard]] DemoController* controller() const { return m_controller; }
@@ -77,10 +78,13 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> runReset();
+    /** The groups for the tours, the query and the controller's marks. */
+    [[nodiscard]] QVariantList groupRows() const;
 
     QPointer<DemoController> m_controller;
     QMetaObject::Connection m_controllerConnection;
     bool m_busy = false;
     QList<DemoTour> m_tours;
     QString m_query;
+    ZvRowsModel* m_groups = new ZvRowsModel({ "label", "icon", "tours" }, "label", this);
 };

@@ -26,7 +26,7 @@ Rectangle {
 
     // The area headings are measured against: the visible scrolling area (wide) or the page's column (narrow).
     function headingTop(index) {
-        const entry = tocEntries[index];
+        const entry = tocEntries.get(index);
         if (!entry)
             return -1;
         const y = articleView.keyY(entry.key);
@@ -36,7 +36,7 @@ Rectangle {
     }
     function computeActive() {
         let result = 0;
-        for (let i = 0; i < tocEntries.length; ++i) {
+        for (let i = 0; i < tocEntries.count; ++i) {
             const top = headingTop(i);
             if (top < 0)
                 continue;
@@ -47,10 +47,10 @@ Rectangle {
         return result;
     }
     function goTo(index) {
-        if (index < 0 || index >= tocEntries.length)
+        if (index < 0 || index >= tocEntries.count)
             return;
         activeEntry = index;
-        const entry = tocEntries[index];
+        const entry = tocEntries.get(index);
         const y = articleView.keyY(entry.key);
         if (y < 0)
             return;
@@ -174,7 +174,7 @@ Rectangle {
             LegalToc {
                 id: sideToc
                 objectName: "legalSideToc"
-                visible: page.wide && page.tocEntries.length > 0
+                visible: page.wide && !page.tocEntries.empty
                 width: 270
                 entries: page.tocEntries
                 activeIndex: page.activeEntry
@@ -208,7 +208,7 @@ Rectangle {
 
                     LegalToc {
                         objectName: "legalMobileToc"
-                        visible: !page.wide && page.tocEntries.length > 0
+                        visible: !page.wide && !page.tocEntries.empty
                         width: parent.width
                         compact: true
                         entries: page.tocEntries

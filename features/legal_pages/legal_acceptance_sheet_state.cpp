@@ -32,12 +32,6 @@ void LegalAcceptanceSheetState::contextReady()
     m_nameSet = false;
 }
 
-void LegalAcceptanceSheetState::setStatus(const QVariant& status)
-{
-    m_status = status.value<LegalTermsStatus>();
-    Q_EMIT statusChanged();
-}
-
 void LegalAcceptanceSheetState::setBlocking(bool blocking)
 {
     if (blocking == m_blocking)
@@ -77,18 +71,20 @@ void LegalAcceptanceSheetState::setAgreed(bool agreed)
         Q_EMIT canSubmitChanged();
 }
 
-QVariantList LegalAcceptanceSheetState::documents() const
+void LegalAcceptanceSheetState::setStatus(const QVariant& status)
 {
-    QVariantList list;
+    m_status = status.value<LegalTermsStatus>();
+    QVariantList documents;
     for (const LegalDocument& document : m_status.documents) {
-        list.append(QVariantMap {
+        documents.append(QVariantMap {
             { u"type"_s, document.type },
             { u"title"_s, document.title },
             { u"date"_s, legalDate(document.updatedAt) },
             { u"content"_s, document.content },
         });
     }
-    return list;
+    m_documents->replace(std::move(documents));
+    Q_EMIT statusChanged();
 }
 
 bool LegalAcceptanceSheetState::nameOk() const

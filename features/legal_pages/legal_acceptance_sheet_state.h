@@ -3,6 +3,7 @@
 #include "app/pages/page_state.h"
 #include "legal_terms_status.h"
 #include "signature_pad.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -26,8 +27,8 @@ class LegalAcceptanceSheetState : public PageState {
     Q_PROPERTY(SignaturePadController* pad READ pad WRITE setPad NOTIFY padChanged)
     Q_PROPERTY(QString fullName READ fullName WRITE setFullName NOTIFY fullNameChanged)
     Q_PROPERTY(bool agreed READ agreed WRITE setAgreed NOTIFY agreedChanged)
-    /** One map per document: title, date (its update date as text), content (HTML), type. */
-    Q_PROPERTY(QVariantList documents READ documents NOTIFY statusChanged)
+    /** One row per document, keyed by its type: title, date (its update date as text), content (HTML), type. */
+    Q_PROPERTY(ZvRowsModel* documents READ documents CONSTANT)
     Q_PROPERTY(bool reachedEnd READ reachedEnd NOTIFY reachedEndChanged)
     Q_PROPERTY(qreal progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
@@ -48,7 +49,7 @@ public:
     [[nodiscard]] bool agreed() const { return m_agreed; }
     /** Ticking and unticking work once the end was reached. */
     void setAgreed(bool agreed);
-    [[nodiscard]] QVariantList documents() const;
+    [[nodiscard]] ZvRowsModel* documents() const { return m_documents; }
     [[nodiscard]] bool reachedEnd() const { return m_reachedEnd; }
     [[nodiscard]] qreal progress() const { return m_progress; }
     [[nodiscard]] bool submitting() const { return m_submitting; }
@@ -89,6 +90,7 @@ private:
     void contextReady() override;
 
     LegalTermsStatus m_status;
+    ZvRowsModel* m_documents = new ZvRowsModel({ "type", "title", "date", "content" }, "type", this);
     bool m_blocking = true;
     QPointer<SignaturePadController> m_pad;
     QString m_fullName;

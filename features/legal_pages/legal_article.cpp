@@ -102,6 +102,7 @@ void LegalArticle::setHtml(const QString& html)
         return;
     m_html = html;
     m_model = LegalArticleModel::parse(html);
+    m_toc->replaceWith(m_model->toc());
     Q_EMIT htmlChanged();
     Q_EMIT articleChanged();
     relayout();
@@ -133,14 +134,6 @@ void LegalArticle::setLinksEnabled(bool enabled)
     m_linksEnabled = enabled;
     Q_EMIT linksEnabledChanged();
     relayout();
-}
-
-QVariantList LegalArticle::toc() const
-{
-    QVariantList list;
-    for (const LegalTocEntry& entry : m_model->toc())
-        list.append(QVariant::fromValue(entry));
-    return list;
 }
 
 void LegalArticle::relayout()

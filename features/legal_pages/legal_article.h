@@ -2,6 +2,7 @@
 
 #include "app/services/service_holders.h"
 #include "legal_article_model.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QColor>
 #include <QObject>
@@ -23,7 +24,8 @@ class LegalArticle : public QObject {
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
     Q_PROPERTY(QColor dividerColor READ dividerColor WRITE setDividerColor NOTIFY dividerColorChanged)
     Q_PROPERTY(bool linksEnabled READ linksEnabled WRITE setLinksEnabled NOTIFY linksEnabledChanged)
-    Q_PROPERTY(QVariantList toc READ toc NOTIFY articleChanged)
+    /** The table of contents (LegalTocEntry rows, keyed by their layout key). */
+    Q_PROPERTY(ZvRowsModel* toc READ toc CONSTANT)
     Q_PROPERTY(int wordCount READ wordCount NOTIFY articleChanged)
     Q_PROPERTY(int readingMinutes READ readingMinutes NOTIFY articleChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY articleChanged)
@@ -42,7 +44,7 @@ public:
     [[nodiscard]] bool linksEnabled() const { return m_linksEnabled; }
     void setLinksEnabled(bool enabled);
 
-    [[nodiscard]] QVariantList toc() const;
+    [[nodiscard]] ZvRowsModel* toc() const { return m_toc; }
     [[nodiscard]] int wordCount() const { return m_model->wordCount(); }
     [[nodiscard]] int readingMinutes() const { return m_model->readingMinutes(); }
     [[nodiscard]] bool empty() const { return m_model->root().children.empty(); }
@@ -70,6 +72,7 @@ private:
     QColor m_dividerColor;
     bool m_linksEnabled = false;
     std::shared_ptr<const LegalArticleModel> m_model;
+    ZvRowsModel* m_toc = ZvRowsModel::forGadget<LegalTocEntry>("key", this);
     QVariantMap m_layout;
     bool m_truncated = false;
 

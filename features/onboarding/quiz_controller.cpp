@@ -335,9 +335,10 @@ QVariantList QuizController::teamSizesList()
     return rows;
 }
 
-QVariantList QuizController::fiduciaryResultsList() const
+void QuizController::showFiduciaries()
 {
-    return gadgets(m_fiduciaryResults);
+    m_fiduciaryRows->replaceWith(m_fiduciaryResults);
+    m_fiduciaryRows->setLoading(m_searching);
 }
 
 // ---- answers ----
@@ -544,6 +545,7 @@ void QuizController::searchFiduciaries(const QString& query)
         m_fiduciaryResults.clear();
         m_searched = false;
         m_searching = false;
+        showFiduciaries();
         notify();
         return;
     }
@@ -555,6 +557,7 @@ QCoro::Task<> QuizController::runSearch(QString query, quint64 generation)
 {
     QPointer<QuizController> self(this);
     m_searching = true;
+    showFiduciaries();
     notify();
     QList<FiduciarySearchResult> results;
     try {
@@ -569,5 +572,6 @@ QCoro::Task<> QuizController::runSearch(QString query, quint64 generation)
     m_fiduciaryResults = results;
     m_searching = false;
     m_searched = true;
+    showFiduciaries();
     notify();
 }

@@ -8,6 +8,7 @@
 #include "data/models/shop_category.h"
 #include "quiz_data.h"
 #include "quiz_debouncer.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QJSValue>
 #include <QJsonObject>
@@ -107,7 +108,7 @@ class QuizController : public PageState, public QQmlParserStatus {
     // ---- lookups ----
     Q_PROPERTY(bool detectingBank READ detectingBank NOTIFY changed)
     /** FiduciarySearchResult records of the last search. */
-    Q_PROPERTY(QVariantList fiduciaryResults READ fiduciaryResultsList NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* fiduciaryResults READ fiduciaryResultsModel CONSTANT)
     Q_PROPERTY(bool searching READ searching NOTIFY changed)
     Q_PROPERTY(bool searched READ searched NOTIFY changed)
 
@@ -143,6 +144,8 @@ public:
     [[nodiscard]] const QList<ShopCategory>& shopCategories() const { return m_shopCategories; }
     [[nodiscard]] const QList<EnterpriseCounter>& enterpriseCounters() const { return m_enterpriseCounters; }
     [[nodiscard]] const QList<FiduciarySearchResult>& fiduciaryResults() const { return m_fiduciaryResults; }
+    /** The same results as the view's rows, keyed by id; loading while a search runs. */
+    [[nodiscard]] ZvRowsModel* fiduciaryResultsModel() const { return m_fiduciaryRows; }
     [[nodiscard]] QList<LegalForm> legalFormsForCountry() const;
     [[nodiscard]] QList<ShopCategory> parentCategories() const;
     [[nodiscard]] QList<ShopCategory> subCategories() const;
@@ -258,7 +261,8 @@ private:
     [[nodiscard]] static QVariantList vatFormatsList();
     [[nodiscard]] QVariantList vatRegimesList() const;
     [[nodiscard]] static QVariantList teamSizesList();
-    [[nodiscard]] QVariantList fiduciaryResultsList() const;
+    /** The found accountants and the search state, given to the results model. */
+    void showFiduciaries();
 
     void go(int index, bool forward);
     void unlockVies();
@@ -275,6 +279,7 @@ private:
     bool m_referenceLoaded = false;
     bool m_loadStarted = false;
     QList<FiduciarySearchResult> m_fiduciaryResults;
+    ZvRowsModel* m_fiduciaryRows = ZvRowsModel::forGadget<FiduciarySearchResult>("id", this);
     bool m_searching = false;
     bool m_searched = false;
     bool m_detectingBank = false;

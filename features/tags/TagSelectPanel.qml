@@ -76,7 +76,7 @@ Column {
 
     Flickable {
         objectName: "tagSelectList"
-        visible: !panel.loading && panel.rows.length > 0
+        visible: !panel.loading && !panel.rows.empty
         width: root.width - 2 * root.padding
         height: Math.min(list.implicitHeight, root.maxListHeight)
         contentHeight: list.implicitHeight

@@ -10,13 +10,13 @@ Column {
     property TagsPageState pageState: null
 
     readonly property bool loading: pageState ? pageState.loading : false
-    readonly property var groups: pageState ? pageState.groups : []
+    readonly property var groups: pageState ? pageState.groups : null
 
     objectName: "tagsColourGroups"
     spacing: 12
 
     ZvCard {
-        visible: root.loading || root.groups.length === 0
+        visible: root.loading || !root.groups || root.groups.empty
         width: root.width
         ZvSkeletonLines { visible: root.loading; lines: 4; width: parent.width }
         TagsEmpty { visible: !root.loading; width: parent.width; pageState: root.pageState }

@@ -9,7 +9,7 @@ ZvCard {
 
     property TagsPageState pageState: null
 
-    readonly property var rows: pageState ? pageState.rows : []
+    readonly property var rows: pageState ? pageState.rows : null
     readonly property bool loading: pageState ? pageState.loading : false
 
     objectName: "tagsMobileList"
@@ -54,7 +54,7 @@ ZvCard {
         }
 
         TagsEmpty {
-            visible: !root.loading && root.rows.length === 0
+            visible: !root.loading && (!root.rows || root.rows.empty)
             width: parent.width
             height: visible ? implicitHeight + 48 : 0
             pageState: root.pageState

@@ -440,11 +440,18 @@ QString GlobalSearchPanelState::emptyKind() const
     return m_query.tagMode && tagsUnavailable() ? u"unavailable"_s : u"none"_s;
 }
 
+void GlobalSearchPanelState::showResults()
+{
+    m_groups->replace(groupsValue());
+    Q_EMIT resultsChanged();
+}
+
 void GlobalSearchPanelState::setLoading(bool loading)
 {
     if (loading == m_loading)
         return;
     m_loading = loading;
+    m_groups->setLoading(loading);
     Q_EMIT loadingChanged();
 }
 
@@ -460,7 +467,7 @@ void GlobalSearchPanelState::changeQuery(const QString& raw)
         const Repositories* repos = repositories();
         m_suggestions = query.tagMode && repos ? repos->tags.allTags().value_or(QList<Tag>()) : QList<Tag>();
         setLoading(false);
-        Q_EMIT resultsChanged();
+        showResults();
         return;
     }
     setLoading(true);
@@ -544,8 +551,9 @@ QCoro::Task<> GlobalSearchPanelState::search(GlobalSearch::Query query, int gene
     m_suggestions = matching;
     m_results = sink->results.lists();
     m_loading = false;
+    m_groups->setLoading(false);
     Q_EMIT loadingChanged();
-    Q_EMIT resultsChanged();
+    showResults();
 }
 
 // ---- the modal ----

@@ -7,6 +7,7 @@
 #include "data/models/product.h"
 #include "data/models/supplier.h"
 #include "data/models/tag.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QMap>
@@ -127,8 +128,8 @@ class GlobalSearchPanelState : public PageState, public QQmlParserStatus {
     Q_PROPERTY(int generation READ generation NOTIFY queryChanged)
     /** The first 20 suggested tags (Tag values). */
     Q_PROPERTY(QVariantList tagSuggestions READ tagSuggestionsValue NOTIFY resultsChanged)
-    /** The non-empty groups in display order (GlobalSearchGroup values). */
-    Q_PROPERTY(QVariantList groups READ groupsValue NOTIFY resultsChanged)
+    /** The non-empty groups in display order (GlobalSearchGroup rows, keyed by type). */
+    Q_PROPERTY(ZvRowsModel* groups READ groups CONSTANT)
     Q_PROPERTY(bool hasResults READ hasResults NOTIFY resultsChanged)
     /** The tags API is known to be absent (not merely undecided). */
     Q_PROPERTY(bool tagsUnavailable READ tagsUnavailable NOTIFY tagsAvailabilityChanged)
@@ -150,6 +151,8 @@ public:
     [[nodiscard]] const QList<Tag>& suggestions() const { return m_suggestions; }
     [[nodiscard]] const QMap<TaggableType, QList<TaggedItem>>& results() const { return m_results; }
     [[nodiscard]] QVariantList tagSuggestionsValue() const;
+    [[nodiscard]] ZvRowsModel* groups() const { return m_groups; }
+    /** The groups of the current results. */
     [[nodiscard]] QVariantList groupsValue() const;
     [[nodiscard]] bool hasResults() const;
     [[nodiscard]] bool tagsUnavailable() const;
@@ -191,9 +194,12 @@ private:
     void warmTags();
     void reregister();
     void setLoading(bool loading);
+    /** The groups for the current results, then resultsChanged. */
+    void showResults();
     QPointer<DemoController> m_controller;
     QMetaObject::Connection m_availabilityConnection;
     GlobalSearchDemoHandle* m_handle;
+    ZvRowsModel* m_groups = ZvRowsModel::forGadget<GlobalSearchGroup>("type", this);
     DemoHandleRegistration m_registration { GlobalSearchDemoHandle::handleId };
     bool m_completed = false;
     bool m_warmed = false;

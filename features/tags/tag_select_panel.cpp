@@ -5,6 +5,7 @@
 #include "data/repositories/repositories.h"
 #include "data/repositories/tags_repository.h"
 #include "features/tags/tag_colors.h"
+#include "features/tags/tag_rows.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QVariantMap>
@@ -94,6 +95,15 @@ void TagsAvailabilityWatch::settle()
 TagSelectPanelState::TagSelectPanelState(QObject* parent)
     : PageState(parent)
 {
+    // The rows follow every change before the view hears of it; a renamed or recoloured tag is a changed row.
+    connect(this, &TagSelectPanelState::changed, this, [this] {
+        m_rows->setLoading(m_loading);
+        TagRows::replace(
+            *m_rows, rowValues(), [](const QVariant& row) { return row.toMap().value(u"id"_s).toString(); },
+            [](const QVariant& a, const QVariant& b) {
+                return a == b && TagRows::sameTag(a.toMap().value(u"tag"_s).value<Tag>(), b.toMap().value(u"tag"_s).value<Tag>());
+            });
+    });
 }
 
 void TagSelectPanelState::contextReady()
@@ -170,7 +180,7 @@ QList<Tag> TagSelectPanelState::listed() const
     return out;
 }
 
-QVariantList TagSelectPanelState::rows() const
+QVariantList TagSelectPanelState::rowValues() const
 {
     QVariantList out;
     for (const Tag& tag : listed()) {

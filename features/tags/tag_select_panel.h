@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "data/models/tag.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QObject>
@@ -68,8 +69,8 @@ class TagSelectPanelState : public PageState {
     Q_PROPERTY(bool creating READ creating NOTIFY changed)
     Q_PROPERTY(bool available READ available NOTIFY changed)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
-    /** The tags the search lets through, in the loaded order: each { tag, id, name, count (0: none shown), ticked }. */
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    /** The tags the search lets through, in the loaded order, keyed by id: each { tag, id, name, count (0: none shown), ticked }. */
+    Q_PROPERTY(ZvRowsModel* rows READ rows CONSTANT)
     Q_PROPERTY(QVariantList tickedIds READ tickedIdList NOTIFY changed)
     /** "Aucun tag trouvé": nothing listed, and no creation offered. */
     Q_PROPERTY(bool showNothingFound READ showNothingFound NOTIFY changed)
@@ -98,7 +99,9 @@ public:
     void setQuery(const QString& query);
     [[nodiscard]] const QList<Tag>& tags() const { return m_tags; }
     [[nodiscard]] QList<Tag> listed() const;
-    [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] ZvRowsModel* rows() const { return m_rows; }
+    /** The rows for the loaded tags, the query and the ticks. */
+    [[nodiscard]] QVariantList rowValues() const;
     [[nodiscard]] const QSet<qint64>& ticked() const { return m_ticked; }
     [[nodiscard]] QVariantList tickedIdList() const;
     [[nodiscard]] bool exactMatch() const;
@@ -136,6 +139,7 @@ protected:
 private:
     QPointer<TagsRepository> m_repository;
     QMetaObject::Connection m_connection;
+    ZvRowsModel* m_rows = new ZvRowsModel({ "tag", "id", "name", "count", "ticked" }, "id", this);
     QSet<qint64> m_selected;
     bool m_creationAllowed = false;
     bool m_clearable = false;

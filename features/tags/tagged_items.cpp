@@ -135,7 +135,7 @@ void TaggedItemsState::setTag(const Tag& tag)
     Q_EMIT inputsChanged();
 }
 
-QVariantList TaggedItemsState::groups() const
+QVariantList TaggedItemsState::groupRows() const
 {
     QVariantList out;
     if (!m_items)
@@ -156,6 +156,12 @@ QVariantList TaggedItemsState::groups() const
     return out;
 }
 
+void TaggedItemsState::showState()
+{
+    m_groups->replace(groupRows());
+    Q_EMIT stateChanged();
+}
+
 void TaggedItemsState::start()
 {
     load();
@@ -167,7 +173,7 @@ QCoro::Task<> TaggedItemsState::load()
     QPointer<TagsRepository> repository = repositories() ? &repositories()->tags : nullptr;
     if (!repository || !repository->apiAvailable()) {
         m_error = zvTr(u"Disponible prochainement"_s);
-        Q_EMIT stateChanged();
+        showState();
         co_return;
     }
     try {
@@ -195,5 +201,5 @@ QCoro::Task<> TaggedItemsState::load()
             co_return;
         m_error = QString::fromUtf8(error.what());
     }
-    Q_EMIT stateChanged();
+    showState();
 }

@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "data/models/tag.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QColor>
 #include <QObject>
@@ -73,8 +74,8 @@ class TaggedItemsState : public PageState {
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     /** Loaded, and no record carries the tag. */
     Q_PROPERTY(bool empty READ empty NOTIFY stateChanged)
-    /** The non-empty groups in kind order: "type", "label", "icon", "color", "count", "items" (TaggedItem values, drawn through rowOf). */
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY stateChanged)
+    /** The non-empty groups in kind order, keyed by type: "type", "label", "icon", "color", "count", "items" (TaggedItem values, drawn through rowOf). */
+    Q_PROPERTY(ZvRowsModel* groups READ groups CONSTANT)
 
 public:
     static constexpr qint64 itemsLimit = 50;
@@ -88,7 +89,7 @@ public:
     [[nodiscard]] bool loading() const { return !m_items && m_error.isEmpty(); }
     [[nodiscard]] QString errorText() const { return m_error; }
     [[nodiscard]] bool empty() const { return m_items && m_items->total() == 0; }
-    [[nodiscard]] QVariantList groups() const;
+    [[nodiscard]] ZvRowsModel* groups() const { return m_groups; }
     [[nodiscard]] const std::optional<TagItems>& items() const { return m_items; }
 
     /** The one load. */
@@ -100,7 +101,13 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    /** The groups of the loaded records. */
+    [[nodiscard]] QVariantList groupRows() const;
+    /** The groups for what is now loaded, then stateChanged. */
+    void showState();
+
     Tag m_tag;
     std::optional<TagItems> m_items;
     QString m_error;
+    ZvRowsModel* m_groups = new ZvRowsModel({ "type", "label", "icon", "color", "count", "items" }, "type", this);
 };

@@ -2,6 +2,7 @@
 
 #include "global_search.h"
 #include "tag_form.h"
+#include "tag_rows.h"
 #include "tagged_items.h"
 
 #include "app/demo/demo_controller.h"
@@ -138,7 +139,7 @@ void TagsPageState::setSearch(const QString& search)
     m_search = search;
     Q_EMIT filtersChanged();
     backToFirstPage();
-    Q_EMIT viewChanged();
+    showView();
     Q_EMIT selectionChanged();
 }
 
@@ -149,7 +150,7 @@ void TagsPageState::setUsageFilter(const QString& filter)
     m_usageFilter = filter;
     Q_EMIT filtersChanged();
     backToFirstPage();
-    Q_EMIT viewChanged();
+    showView();
     Q_EMIT selectionChanged();
 }
 
@@ -160,7 +161,7 @@ void TagsPageState::setSortKey(const QString& key)
         return;
     m_sortKey = value;
     Q_EMIT filtersChanged();
-    Q_EMIT viewChanged();
+    showView();
     Q_EMIT selectionChanged();
 }
 
@@ -169,7 +170,7 @@ void TagsPageState::toggleColor(const QString& hex)
     m_colorFilter = m_colorFilter == hex ? QString() : hex;
     Q_EMIT filtersChanged();
     backToFirstPage();
-    Q_EMIT viewChanged();
+    showView();
     Q_EMIT selectionChanged();
 }
 
@@ -179,7 +180,7 @@ void TagsPageState::clearColor()
         return;
     m_colorFilter.clear();
     Q_EMIT filtersChanged();
-    Q_EMIT viewChanged();
+    showView();
     Q_EMIT selectionChanged();
 }
 
@@ -262,7 +263,7 @@ void TagsPageState::setPage(int page)
         return;
     m_page = value;
     Q_EMIT pageChanged();
-    Q_EMIT viewChanged();
+    showView();
     Q_EMIT selectionChanged();
 }
 
@@ -273,7 +274,7 @@ void TagsPageState::setPerPage(int perPage)
     m_perPage = perPage;
     m_page = 1;
     Q_EMIT pageChanged();
-    Q_EMIT viewChanged();
+    showView();
     Q_EMIT selectionChanged();
 }
 
@@ -314,12 +315,19 @@ QList<Tag> TagsPageState::pageRows() const
     return all.mid(start, m_perPage);
 }
 
-QVariantList TagsPageState::rowList() const
+void TagsPageState::showView()
 {
-    QVariantList out;
-    for (const Tag& tag : pageRows())
-        out.append(QVariant::fromValue(tag));
-    return out;
+    m_rows->setLoading(m_loading);
+    m_groups->setLoading(m_loading);
+    TagRows::replaceTags(*m_rows, pageRows());
+    TagRows::replace(
+        *m_groups, groups(), [](const QVariant& group) { return group.toMap().value(u"hex"_s).toString(); },
+        [](const QVariant& a, const QVariant& b) {
+            const QVariantMap before = a.toMap();
+            const QVariantMap after = b.toMap();
+            return before == after && TagRows::sameTagValues(before.value(u"tags"_s).toList(), after.value(u"tags"_s).toList());
+        });
+    Q_EMIT viewChanged();
 }
 
 QVariantList TagsPageState::groups() const
@@ -515,8 +523,11 @@ QCoro::Task<> TagsPageState::doLoad(bool initial)
     const int sequence = ++m_loadSequence;
     const bool changes = m_error.has_value() || (initial && !m_loading);
     m_error.reset();
-    if (initial)
+    if (initial) {
         m_loading = true;
+        m_rows->setLoading(true);
+        m_groups->setLoading(true);
+    }
     if (changes)
         Q_EMIT loadStateChanged();
     TagsRepository* tags = tagsRepository();
@@ -540,7 +551,7 @@ QCoro::Task<> TagsPageState::doLoad(bool initial)
         m_selected = kept;
         clampPage();
         Q_EMIT loadStateChanged();
-        Q_EMIT viewChanged();
+        showView();
         Q_EMIT selectionChanged();
         Q_EMIT loaded();
     } catch (const std::exception& error) {
@@ -554,7 +565,7 @@ QCoro::Task<> TagsPageState::doLoad(bool initial)
         m_loading = false;
         m_error = zvTr(u"Impossible de charger les tags."_s);
         Q_EMIT loadStateChanged();
-        Q_EMIT viewChanged();
+        showView();
         Q_EMIT loaded();
     }
 }

@@ -3,6 +3,7 @@
 #include "app/demo/page_demo_handle.h"
 #include "app/pages/page_state.h"
 #include "data/models/tag.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QObject>
@@ -78,15 +79,15 @@ class TagsPageState : public PageState, public QQmlParserStatus {
     Q_PROPERTY(QVariantList perPageChoices READ perPageChoices CONSTANT)
 
     // ---- what the views show ----
-    /** The filtered and sorted tags of the current page (Tag values). */
-    Q_PROPERTY(QVariantList rows READ rowList NOTIFY viewChanged)
+    /** The filtered and sorted tags of the current page (Tag rows, keyed by id; loading with the page). */
+    Q_PROPERTY(ZvRowsModel* rows READ rows CONSTANT)
     Q_PROPERTY(int filteredCount READ filteredCount NOTIFY viewChanged)
     Q_PROPERTY(int loadedCount READ loadedCount NOTIFY viewChanged)
     Q_PROPERTY(int pageCount READ pageCount NOTIFY viewChanged)
     /** More than 25 filtered tags, whatever the page size. */
     Q_PROPERTY(bool paginationVisible READ paginationVisible NOTIFY viewChanged)
-    /** The colour groups of the filtered tags in palette order: maps of hex, label (French), tags, tagCount, itemCount. */
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY viewChanged)
+    /** The colour groups of the filtered tags in palette order, keyed by hex: maps of hex, label (French), tags, tagCount, itemCount. */
+    Q_PROPERTY(ZvRowsModel* groups READ groupsModel CONSTANT)
     /** The twelve swatches: maps of hex, label (French), count (over all loaded tags), chosen. */
     Q_PROPERTY(QVariantList colorBar READ colorBar NOTIFY viewChanged)
 
@@ -141,8 +142,11 @@ public:
     [[nodiscard]] int loadedCount() const { return int(m_tags.size()); }
     [[nodiscard]] int pageCount() const;
     [[nodiscard]] bool paginationVisible() const { return filteredCount() > paginationThreshold; }
+    /** The colour groups as their rows hold them. */
     [[nodiscard]] QVariantList groups() const;
     [[nodiscard]] QVariantList colorBar() const;
+    [[nodiscard]] ZvRowsModel* rows() const { return m_rows; }
+    [[nodiscard]] ZvRowsModel* groupsModel() const { return m_groups; }
 
     /** The selection in the order the ids were selected. */
     [[nodiscard]] const QList<qint64>& selected() const { return m_selected; }
@@ -226,7 +230,8 @@ protected:
 
 private:
     [[nodiscard]] TagsRepository* tagsRepository() const;
-    [[nodiscard]] QVariantList rowList() const;
+    /** The rows and groups for what the view now shows, then viewChanged. */
+    void showView();
     [[nodiscard]] QVariantList selectedIdList() const;
     void watchRepository();
     QCoro::Task<> doLoad(bool initial);
@@ -253,6 +258,8 @@ private:
     QList<qint64> m_selected;
     int m_page = 1;
     int m_perPage = defaultPerPage;
+    ZvRowsModel* m_rows = ZvRowsModel::forGadget<Tag>("id", this);
+    ZvRowsModel* m_groups = new ZvRowsModel({ "hex", "label", "tags", "tagCount", "itemCount" }, "hex", this);
 };
 
 /**

@@ -77,7 +77,7 @@ Column {
         }
         Rectangle {
             objectName: "fiduciaryResults"
-            visible: step.controller.fiduciaryResults.length > 0
+            visible: !step.controller.fiduciaryResults.empty
             width: parent.width
             height: Math.min(results.contentHeight, 200)
             radius: 12
@@ -124,7 +124,7 @@ Column {
         }
         ZvLabel {
             objectName: "fiduciaryNoResult"
-            visible: step.controller.fiduciaryResults.length === 0 && step.controller.searched && !step.controller.searching
+            visible: step.controller.fiduciaryResults.empty && step.controller.searched && !step.controller.searching
             width: parent.width
             text: QuizStrings.fiduciaryNoResult
             textStyle: QuizKit.qText(13, { color: QuizKit.white(0.45) })

@@ -14,6 +14,7 @@
 #include "test_services.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -302,17 +303,18 @@ private Q_SLOTS:
     void groupsKeepTheTableOrder()
     {
         DemoLauncherState state;
+        QAbstractItemModelTester tester(state.groups(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         state.setTours({ DemoPagesTest::tour(u"other"_s, u"A"_s, QString()), DemoPagesTest::tour(u"settings"_s, u"B"_s, QString()),
             DemoPagesTest::tour(u"inv"_s, u"C"_s, u"Ventes"_s), DemoPagesTest::tour(u"inv2"_s, u"D"_s, u"Clients"_s) });
         QStringList labels;
-        for (const QVariant& group : state.groups())
+        for (const QVariant& group : state.groups()->values())
             labels << group.toMap().value(u"label"_s).toString();
         QCOMPARE(labels, (QStringList { u"Ventes"_s, u"Paramètres"_s, u"Autres"_s }));
-        const QVariantList sales = state.groups().first().toMap().value(u"tours"_s).toList();
+        const QVariantList sales = state.groups()->values().first().toMap().value(u"tours"_s).toList();
         QCOMPARE(sales.size(), 2);
         QCOMPARE(sales.at(0).toMap().value(u"id"_s).toString(), u"inv"_s);
         state.setQuery(u"zzz"_s);
-        QVERIFY(state.groups().isEmpty());
+        QVERIFY(state.groups()->empty());
     }
 
     void columnsFor_data()
@@ -374,7 +376,7 @@ private Q_SLOTS:
         auto* launcher = qobject_cast<DemoLauncherState*>(s->find(u"demoLauncherState"_s));
         QVERIFY(launcher);
         QCOMPARE(launcher->total(), int(DemoTourRegistry::available().size()));
-        QCOMPARE(findItem(s->root(), u"demoEmpty"_s)->isVisible(), launcher->groups().isEmpty());
+        QCOMPARE(findItem(s->root(), u"demoEmpty"_s)->isVisible(), launcher->groups()->empty());
     }
 };
 

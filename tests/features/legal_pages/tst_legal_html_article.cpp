@@ -3,6 +3,7 @@
 #include "qml_scene.h"
 #include "test_env.h"
 
+#include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -139,10 +140,14 @@ private Q_SLOTS:
         const QString html = asset(file);
         QVERIFY(!html.isEmpty());
         LegalArticle article;
+        QAbstractItemModelTester tester(article.toc(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         article.setHtml(html);
         QCOMPARE(article.model().toc().size(), sections);
-        if (sections > 0)
+        QCOMPARE(article.toc()->count(), sections);
+        if (sections > 0) {
             QCOMPARE(article.model().toc().first().label, firstSection);
+            QCOMPARE(article.toc()->get(0).value<LegalTocEntry>(), article.model().toc().first());
+        }
         QVERIFY(article.wordCount() > 50);
         QVERIFY(!article.truncated());
 
@@ -165,6 +170,10 @@ private Q_SLOTS:
                 qPrintable(p.value(u"text"_s).toString()));
             QVERIFY(article.layout().value(u"children"_s).toList().at(2).toMap().value(u"plain"_s).toString().contains(u"—"_s));
         }
+        // Another text: the contents follow, whatever they were.
+        article.setHtml(u"<h2>Seule partie</h2><p>Texte.</p>"_s);
+        QCOMPARE(article.toc()->count(), 1);
+        QCOMPARE(article.toc()->get(0).value<LegalTocEntry>().label, u"Seule partie"_s);
     }
 
     void themeAndLinks()

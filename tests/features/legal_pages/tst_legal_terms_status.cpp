@@ -6,13 +6,16 @@
 #include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/legal_pages/legal_acceptance_gate.h"
+#include "features/legal_pages/legal_acceptance_sheet_state.h"
 #include "features/legal_pages/legal_terms_status.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 
+#include <QAbstractItemModelTester>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -120,6 +123,29 @@ private Q_SLOTS:
     }
 
     // ---- the backend's view over the local record ----
+
+    // The sheet's reader lists the status's documents; a newer version of one keeps the other's rows.
+    void theSheetListsTheDocuments()
+    {
+        using namespace TermsStatusTest;
+        LegalAcceptanceSheetState sheet;
+        QAbstractItemModelTester tester(sheet.documents(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        LegalTermsStatus status;
+        status.documents = { document(u"terms_of_service"_s, utc(2025, 3, 1)), document(u"terms_of_sale"_s, utc(2025, 3, 15)) };
+        sheet.setStatus(QVariant::fromValue(status));
+        QCOMPARE(sheet.documents()->count(), 2);
+        QCOMPARE(sheet.documents()->get(1).toMap().value(u"type"_s).toString(), u"terms_of_sale"_s);
+        QCOMPARE(sheet.documents()->get(1).toMap().value(u"date"_s).toString(), ::legalDate(utc(2025, 3, 15)));
+
+        QSignalSpy changed(sheet.documents(), &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(sheet.documents(), &QAbstractItemModel::modelReset);
+        status.documents[1] = document(u"terms_of_sale"_s, utc(2025, 4, 1), u"<p>Nouveau texte</p>"_s);
+        sheet.setStatus(QVariant::fromValue(status));
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().first().toModelIndex().row(), 1);
+        QCOMPARE(sheet.documents()->get(1).toMap().value(u"content"_s).toString(), u"<p>Nouveau texte</p>"_s);
+    }
 
     void remoteAnswer()
     {

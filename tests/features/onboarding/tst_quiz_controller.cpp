@@ -5,8 +5,10 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 
+#include <QAbstractItemModelTester>
 #include <QMetaProperty>
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -515,13 +517,21 @@ private Q_SLOTS:
     void fiduciarySearch()
     {
         auto f = make();
+        ZvRowsModel* rows = f->quiz->fiduciaryResultsModel();
+        QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy loading(rows, &ZvRowsModel::loadingChanged);
         f->quiz->searchFiduciaries(u"lemaire"_s);
         QTRY_VERIFY_WITH_TIMEOUT(f->quiz->searched(), 5000);
         QCOMPARE(f->quiz->fiduciaryResults().size(), 1);
         QCOMPARE(f->quiz->fiduciaryResults().first().name, u"Bureau comptable Lemaire"_s);
+        QCOMPARE(rows->count(), 1);
+        QCOMPARE(rows->get(0).value<FiduciarySearchResult>().name, u"Bureau comptable Lemaire"_s);
         QVERIFY(!f->quiz->searching());
+        QCOMPARE(loading.size(), 2); // on while the search ran, off with its answer
+        QVERIFY(!rows->loading());
         f->quiz->searchFiduciaries(u" l "_s);
         QVERIFY(f->quiz->fiduciaryResults().isEmpty());
+        QVERIFY(rows->empty());
         QVERIFY(!f->quiz->searched());
         // Only the last query of a burst is sent.
         m_backend.clearRequests();

@@ -11,6 +11,7 @@
 #include "test_env.h"
 #include "test_page_context.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -156,6 +157,7 @@ private Q_SLOTS:
     void twoLettersSearchEverything()
     {
         GlobalSearchFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->groups(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.search(u"re"_s)); // "Facture", "Horeca", "Impression", "Prioritaire", "Récurrent"
         QVERIFY(!f.state->tagMode());
         for (const QString& path : { u"/products"_s, u"/customers"_s, u"/suppliers"_s }) {
@@ -178,6 +180,19 @@ private Q_SLOTS:
         QCOMPARE(sent, expected);
         for (const TaggableType type : taggableTypes())
             QVERIFY(f.state->results().value(type).size() <= 5 + 3 * 10);
+        // The groups are the kinds that found something, in display order.
+        QStringList kinds;
+        for (const TaggableType type : GlobalSearch::groupOrder()) {
+            if (!f.state->results().value(type).isEmpty())
+                kinds.append(taggableTypeApiName(type));
+        }
+        QStringList grouped;
+        for (const QVariant& group : f.state->groups()->values())
+            grouped.append(group.value<GlobalSearchGroup>().type);
+        QCOMPARE(grouped, kinds);
+        QVERIFY(!grouped.isEmpty());
+        f.state->changeQuery(u"r"_s);
+        QVERIFY(f.state->groups()->empty());
     }
 
     // A tag query asks only for the tag's items; the exact name ranks first.

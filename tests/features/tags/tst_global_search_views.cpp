@@ -157,7 +157,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(u"globalSearchResults"_s));
         QVERIFY(!shown(u"globalSearchEmpty"_s));
         QStringList kinds;
-        for (const QVariant& group : state->groupsValue())
+        for (const QVariant& group : state->groups()->values())
             kinds.append(group.value<GlobalSearchGroup>().type);
         QCOMPARE(kinds.mid(0, 2), (QStringList { u"customer"_s, u"supplier"_s }));
         QTRY_VERIFY(shown(u"taggedItemRow"_s));

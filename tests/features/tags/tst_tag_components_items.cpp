@@ -10,6 +10,7 @@
 #include "test_services.h"
 #include "ui/components/overlays/zv_overlays.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -145,9 +146,10 @@ private Q_SLOTS:
                             { u"tags"_s, QJsonArray { QJsonObject { { u"id"_s, 5 }, { u"name"_s, u"Promo"_s }, { u"color"_s, u"#FF9500"_s } } } } }) } },
         });
         TaggedItemsState* state = openModal(TagItemsTest::promo());
+        QAbstractItemModelTester tester(state->groups(), QAbstractItemModelTester::FailureReportingMode::QtTest); // the modal loads once
         QVERIFY(state->errorText().isEmpty());
         QVERIFY(!state->empty());
-        const QVariantList groups = state->groups();
+        const QVariantList groups = state->groups()->values();
         QCOMPARE(groups.size(), 2);
         QCOMPARE(groups.at(0).toMap().value(u"type"_s).toString(), u"document"_s);
         QCOMPARE(groups.at(0).toMap().value(u"count"_s).toInt(), 3);

@@ -14,6 +14,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -42,7 +43,7 @@ QJsonObject tagJson(qint64 id, const QString& name, const QString& color = u"#FF
 QList<qint64> rowIds(const TagSelectPanelState& panel)
 {
     QList<qint64> ids;
-    for (const QVariant& row : panel.rows())
+    for (const QVariant& row : panel.rows()->values())
         ids.append(row.toMap().value(u"id"_s).toLongLong());
     return ids;
 }
@@ -145,6 +146,7 @@ private Q_SLOTS:
         QFETCH(bool, nothingFound);
         listOnly(QJsonArray { TagPanelTest::tagJson(1, u"Promo"_s), TagPanelTest::tagJson(2, u"Horeca"_s), TagPanelTest::tagJson(3, u"Approvisionnement"_s) });
         auto panel = openPanel(creationAllowed);
+        QAbstractItemModelTester tester(panel->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         panel->setQuery(query);
         QCOMPARE(TagPanelTest::rowIds(*panel), listed);
         QCOMPARE(panel->showCreate(), create);
@@ -170,6 +172,8 @@ private Q_SLOTS:
     {
         listOnly(QJsonArray { TagPanelTest::tagJson(1, u"Promo"_s), TagPanelTest::tagJson(2, u"Horeca"_s) });
         auto panel = openPanel(false, { 2 });
+        QAbstractItemModelTester tester(panel->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(panel->rows(), &QAbstractItemModel::modelReset);
         QSignalSpy toggled(panel.get(), &TagSelectPanelState::toggled);
         QSignalSpy cleared(panel.get(), &TagSelectPanelState::cleared);
         QVERIFY(!panel->showClear()); // no clear action given
@@ -178,6 +182,9 @@ private Q_SLOTS:
         panel->toggle(1);
         panel->toggle(2);
         QCOMPARE(panel->ticked(), QSet<qint64> { 1 });
+        QCOMPARE(panel->rows()->get(0).toMap().value(u"ticked"_s).toBool(), true); // the rows follow the ticks in place
+        QCOMPARE(panel->rows()->get(1).toMap().value(u"ticked"_s).toBool(), false);
+        QCOMPARE(reset.size(), 0);
         QCOMPARE(toggled.size(), 2);
         QCOMPARE(toggled.at(1).first().value<Tag>().name, u"Horeca"_s);
         panel->clear();
@@ -190,6 +197,7 @@ private Q_SLOTS:
     {
         listOnly(QJsonArray { TagPanelTest::tagJson(1, u"Promo"_s, u"#FF3B30"_s), TagPanelTest::tagJson(2, u"Horeca"_s, u"#FF9500"_s) });
         auto panel = openPanel(true, { 1 });
+        QAbstractItemModelTester tester(panel->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         TagSelection selection;
         connect(panel.get(), &TagSelectPanelState::toggled, &selection, &TagSelection::toggleTag);
         panel->setQuery(u"  Vendanges  "_s);
@@ -206,6 +214,7 @@ private Q_SLOTS:
         QVERIFY2(panel->tags().last().name == u"Vendanges"_s, qPrintable(lastToast()));
         const qint64 id = panel->tags().last().id;
         QCOMPARE(panel->ticked(), (QSet<qint64> { 1, id }));
+        QCOMPARE(TagPanelTest::rowIds(*panel), (QList<qint64> { 1, 2, id }));
         QVERIFY(panel->query().isEmpty());
         QCOMPARE(panel->createColor(), nextTagColor(panel->tags()));
         QCOMPARE(selection.value().size(), 1);

@@ -9,6 +9,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -146,9 +147,12 @@ private Q_SLOTS:
     void loadsTheShopsTags()
     {
         TagsPageFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester rowsTester(f.state->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.state->loading());
         QVERIFY(!f.state->writable());
         QVERIFY(f.start());
+        QCOMPARE(f.state->rows()->count(), 9);
+        QVERIFY(!f.state->rows()->loading());
         QVERIFY(!f.state->loading());
         QVERIFY(!f.state->hasError());
         QCOMPARE(f.state->loadedCount(), 9);
@@ -230,6 +234,7 @@ private Q_SLOTS:
     void aReloadKeepsOnlyTheSelectedTagsStillThere()
     {
         TagsPageFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         answerList(tagsPageSmallAnswer());
         QVERIFY(f.start());
         f.state->setSelected(4, true);
@@ -242,6 +247,42 @@ private Q_SLOTS:
         answerList(answer);
         QVERIFY(f.settle([&] { f.state->load(false); }));
         QCOMPARE(f.state->selected(), QList<qint64>({ 4, 5 }));
+        QCOMPARE(tagsPageIds(f.state->pageRows()), QList<qint64>({ 1, 4, 3, 5 }));
+    }
+
+    // A reload that renames one tag and recolours another: their rows show it, and the other rows keep their delegates.
+    void aReloadShowsChangedTagsInTheirRows()
+    {
+        TagsPageFixture f(m_backend, prefsPath());
+        answerList(tagsPageSmallAnswer());
+        QVERIFY(f.start());
+        f.state->setGroupByColor(true);
+        ZvRowsModel* rows = f.state->rows();
+        QAbstractItemModelTester rowsTester(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester groupsTester(f.state->groupsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);
+
+        QJsonObject answer = tagsPageSmallAnswer();
+        QJsonArray data = answer.value(u"data"_s).toArray();
+        QJsonObject alpha = data.at(0).toObject();
+        alpha.insert(u"name"_s, u"Alpha bis"_s); // the name order stays: Alpha bis, beta, Bleu nuit, Orange vif, zeta
+        data.replace(0, alpha);
+        QJsonObject orange = data.at(2).toObject();
+        orange.insert(u"color"_s, u"#FF3B30"_s); // the orange tag turns red
+        data.replace(2, orange);
+        answer.insert(u"data"_s, data);
+        answerList(answer);
+        QVERIFY(f.settle([&] { f.state->load(false); }));
+
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(removed.size(), 2); // only the two changed rows went out, to come back with their new values
+        QCOMPARE(rows->get(0).value<Tag>().name, u"Alpha bis"_s);
+        QCOMPARE(rows->get(3).value<Tag>().color, u"#FF3B30"_s);
+        QStringList redNames;
+        for (const QVariant& tag : f.state->groupsModel()->get(0).toMap().value(u"tags"_s).toList())
+            redNames.append(tag.value<Tag>().name);
+        QCOMPARE(redNames, QStringList({ u"Alpha bis"_s, u"beta"_s, u"Orange vif"_s }));
     }
 
     // ---- filters and orders ----
@@ -328,7 +369,7 @@ private Q_SLOTS:
         f.state->setUsageFilter(QString());
         f.state->clearColor();
         f.state->setGroupByColor(true);
-        const QVariantList groups = f.state->groups();
+        const QVariantList groups = f.state->groupsModel()->values();
         QStringList labels;
         for (const QVariant& group : groups)
             labels.append(group.toMap().value(u"label"_s).toString());

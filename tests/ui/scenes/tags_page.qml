@@ -19,8 +19,8 @@ Rectangle {
             function onLoaded() {
                 page.pageState.groupByColor = scene.grouped;
                 const rows = page.pageState.rows;
-                for (let i = 0; i < Math.min(scene.selectFirst, rows.length); ++i)
-                    page.pageState.setSelected(rows[i].id, true);
+                for (let i = 0; i < Math.min(scene.selectFirst, rows.count); ++i)
+                    page.pageState.setSelected(rows.get(i).id, true);
             }
         }
     }
