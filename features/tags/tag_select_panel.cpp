@@ -5,7 +5,6 @@
 #include "data/repositories/repositories.h"
 #include "data/repositories/tags_repository.h"
 #include "features/tags/tag_colors.h"
-#include "features/tags/tag_rows.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QVariantMap>
@@ -95,14 +94,10 @@ void TagsAvailabilityWatch::settle()
 TagSelectPanelState::TagSelectPanelState(QObject* parent)
     : PageState(parent)
 {
-    // The rows follow every change before the view hears of it; a renamed or recoloured tag is a changed row.
+    // The rows follow every change before the view hears of it.
     connect(this, &TagSelectPanelState::changed, this, [this] {
         m_rows->setLoading(m_loading);
-        TagRows::replace(
-            *m_rows, rowValues(), [](const QVariant& row) { return row.toMap().value(u"id"_s).toString(); },
-            [](const QVariant& a, const QVariant& b) {
-                return a == b && TagRows::sameTag(a.toMap().value(u"tag"_s).value<Tag>(), b.toMap().value(u"tag"_s).value<Tag>());
-            });
+        m_rows->replace(rowValues());
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "global_search.h"
 #include "tag_form.h"
-#include "tag_rows.h"
 #include "tagged_items.h"
 
 #include "app/demo/demo_controller.h"
@@ -319,14 +318,8 @@ void TagsPageState::showView()
 {
     m_rows->setLoading(m_loading);
     m_groups->setLoading(m_loading);
-    TagRows::replaceTags(*m_rows, pageRows());
-    TagRows::replace(
-        *m_groups, groups(), [](const QVariant& group) { return group.toMap().value(u"hex"_s).toString(); },
-        [](const QVariant& a, const QVariant& b) {
-            const QVariantMap before = a.toMap();
-            const QVariantMap after = b.toMap();
-            return before == after && TagRows::sameTagValues(before.value(u"tags"_s).toList(), after.value(u"tags"_s).toList());
-        });
+    m_rows->replaceWith(pageRows());
+    m_groups->replace(groups());
     Q_EMIT viewChanged();
 }
 

@@ -262,6 +262,7 @@ private Q_SLOTS:
         QAbstractItemModelTester groupsTester(f.state->groupsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
         QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
 
         QJsonObject answer = tagsPageSmallAnswer();
         QJsonArray data = answer.value(u"data"_s).toArray();
@@ -276,7 +277,11 @@ private Q_SLOTS:
         QVERIFY(f.settle([&] { f.state->load(false); }));
 
         QCOMPARE(reset.size(), 0);
-        QCOMPARE(removed.size(), 2); // only the two changed rows went out, to come back with their new values
+        QCOMPARE(removed.size(), 0);
+        QList<int> changedRows; // only the two changed rows, in place
+        for (const QList<QVariant>& signal : std::as_const(changed))
+            changedRows.append(signal.at(0).toModelIndex().row());
+        QCOMPARE(changedRows, QList<int>({ 0, 3 }));
         QCOMPARE(rows->get(0).value<Tag>().name, u"Alpha bis"_s);
         QCOMPARE(rows->get(3).value<Tag>().color, u"#FF3B30"_s);
         QStringList redNames;

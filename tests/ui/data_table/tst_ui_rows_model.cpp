@@ -138,6 +138,25 @@ private Q_SLOTS:
         QCOMPARE(model.indexOfKey(u"Ventes"_s), -1);
     }
 
+    /** A row that holds records (a group and its tags) changes when one of them is renamed. */
+    void recordsInsideRowsAreComparedByTheirFields()
+    {
+        ZvRowsModel model({ "hex", "tags" }, "hex");
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto group = [](const QString& hex, const QString& tags) {
+            QVariantList values;
+            for (const Record& record : records(tags))
+                values.append(QVariant::fromValue(record));
+            return QVariantMap { { u"hex"_s, hex }, { u"tags"_s, values } };
+        };
+        model.replace({ group(u"#F00"_s, u"1:a 2:b"_s), group(u"#00F"_s, u"3:c"_s) });
+        Announcements seen(&model);
+        model.replace({ group(u"#F00"_s, u"1:a 2:b"_s), group(u"#00F"_s, u"3:c"_s) });
+        QCOMPARE(seen.events, QStringList {});
+        model.replace({ group(u"#F00"_s, u"1:a 2:B"_s), group(u"#00F"_s, u"3:c"_s) });
+        QCOMPARE(seen.events, QStringList { u"~0"_s });
+    }
+
     /** A delegate reads a row's roles, its whole value with its methods, and a table sees the row itself. */
     void viewsReadRolesAndTheWholeRow()
     {

@@ -1,6 +1,7 @@
 #include "zv_rows_model.h"
 
 #include <QMetaProperty>
+#include <QSequentialIterable>
 #include <QSet>
 #include <QStringList>
 
@@ -12,6 +13,50 @@ QList<QByteArray> gadgetFields(const QMetaObject* gadget)
     for (int i = 0; gadget && i < gadget->propertyCount(); ++i)
         fields.append(QByteArray(gadget->property(i).name()));
     return fields;
+}
+
+/**
+ * Whether two row values show the same: gadgets property by property, maps key by key and lists item by item, down to
+ * plain values. A gadget's own equality may look at its id only, which would hide a renamed row.
+ */
+bool sameRowValue(const QVariant& a, const QVariant& b)
+{
+    if (a.metaType() != b.metaType())
+        return a == b;
+    const QMetaType type = a.metaType();
+    if (type.flags().testFlag(QMetaType::IsGadget) && type.metaObject()) {
+        const QMetaObject* gadget = type.metaObject();
+        for (int i = 0; i < gadget->propertyCount(); ++i) {
+            const QMetaProperty property = gadget->property(i);
+            if (!sameRowValue(property.readOnGadget(a.constData()), property.readOnGadget(b.constData())))
+                return false;
+        }
+        return true;
+    }
+    if (type == QMetaType::fromType<QVariantMap>()) {
+        const QVariantMap x = a.toMap();
+        const QVariantMap y = b.toMap();
+        if (x.size() != y.size())
+            return false;
+        for (auto it = x.cbegin(), other = y.cbegin(); it != x.cend(); ++it, ++other) {
+            if (it.key() != other.key() || !sameRowValue(it.value(), other.value()))
+                return false;
+        }
+        return true;
+    }
+    if (type != QMetaType::fromType<QString>() && type != QMetaType::fromType<QByteArray>()
+        && QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>())) {
+        const QSequentialIterable x = a.value<QSequentialIterable>();
+        const QSequentialIterable y = b.value<QSequentialIterable>();
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype i = 0; i < x.size(); ++i) {
+            if (!sameRowValue(x.at(i), y.at(i)))
+                return false;
+        }
+        return true;
+    }
+    return a == b;
 }
 
 } // namespace
@@ -101,22 +146,9 @@ QString ZvRowsModel::keyOf(const QVariant& row) const
     return field(row, m_keyField).toString();
 }
 
-bool ZvRowsModel::sameRow(const QVariant& a, const QVariant& b) const
-{
-    // A gadget's own equality may compare ids only: rows are the same when every role is.
-    if (m_gadget && a.metaType().metaObject() == m_gadget && b.metaType() == a.metaType()) {
-        for (int i = 0; i < m_fields.size(); ++i) {
-            if (field(a, i) != field(b, i))
-                return false;
-        }
-        return true;
-    }
-    return a == b;
-}
-
 void ZvRowsModel::announceChanged(int row, const QVariant& before)
 {
-    if (!sameRow(before, m_rows.at(row))) {
+    if (!sameRowValue(before, m_rows.at(row))) {
         const QModelIndex at = index(row, 0);
         Q_EMIT dataChanged(at, at);
     }

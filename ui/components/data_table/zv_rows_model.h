@@ -18,8 +18,9 @@
  *
  * `replace` keeps what did not change: with a key role, rows that are gone are removed, new rows are inserted where
  * they stand and kept rows whose value changed get dataChanged; only a reordering resets the model. Without a key,
- * rows are matched by position. A view's delegates therefore survive a reload that changes one row. Gadget rows are
- * compared role by role, not by the gadget's own equality (which may look at the id only).
+ * rows are matched by position. A view's delegates therefore survive a reload that changes one row. Rows are
+ * compared field by field, down into the gadgets, maps and lists they hold, not by a gadget's own equality (which may
+ * look at the id only).
  */
 class ZvRowsModel : public QAbstractListModel {
     Q_OBJECT
@@ -80,7 +81,6 @@ Q_SIGNALS:
 private:
     [[nodiscard]] QVariant field(const QVariant& row, int fieldIndex) const;
     [[nodiscard]] QString keyOf(const QVariant& row) const;
-    [[nodiscard]] bool sameRow(const QVariant& a, const QVariant& b) const;
     void replaceByPosition(QVariantList rows);
     void announceChanged(int row, const QVariant& before);
 
