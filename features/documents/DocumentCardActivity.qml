@@ -8,7 +8,7 @@ ZvCard {
     id: card
 
     property Item page
-    readonly property int emails: page ? page.pageState.emailRows.length : 0
+    readonly property int emails: page ? page.pageState.emailRows.count : 0
     readonly property int opened: page ? page.pageState.openedEmails : 0
 
     objectName: "documentCardActivity"

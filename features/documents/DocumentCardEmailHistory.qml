@@ -7,7 +7,8 @@ ZvCard {
     id: card
 
     property Item page
-    readonly property var rows: page ? page.pageState.emailRows : []
+    readonly property ZvRowsModel rows: page ? page.pageState.emailRows : null
+    readonly property int rowCount: rows ? rows.count : 0
 
     objectName: "documentCardEmailHistory"
     title: qsTr("Historique des e-mails")
@@ -18,7 +19,7 @@ ZvCard {
             implicitWidth: Math.max(22, countText.implicitWidth + 14)
             radius: 11
             color: "#3B82F6"
-            ZvLabel { id: countText; anchors.centerIn: parent; text: String(card.rows.length); textStyle: ZvText.xs("white", 700) }
+            ZvLabel { id: countText; anchors.centerIn: parent; text: String(card.rowCount); textStyle: ZvText.xs("white", 700) }
         }
     }
 
@@ -26,7 +27,7 @@ ZvCard {
         width: parent.width
         spacing: 0
         Column {
-            visible: card.rows.length === 0
+            visible: card.rowCount === 0
             width: parent.width
             spacing: 8
             topPadding: 8

@@ -8,7 +8,8 @@ ZvCard {
     id: card
 
     property Item page
-    readonly property var rows: page ? page.pageState.transactionRows : []
+    readonly property ZvRowsModel rows: page ? page.pageState.transactionRows : null
+    readonly property int rowCount: rows ? rows.count : 0
     readonly property real remaining: page && page.detail !== undefined ? page.detail.totals.remaining : 0
     readonly property bool acceptsPayments: page ? page.pageState.type.documentTypeId !== 1 : false
 
@@ -30,7 +31,7 @@ ZvCard {
                 ZvLabel {
                     id: countText
                     anchors.centerIn: parent
-                    text: qsTr("{txsCount} paiement(s)").replace("{txsCount}", card.rows.length)
+                    text: qsTr("{txsCount} paiement(s)").replace("{txsCount}", card.rowCount)
                     textStyle: ZvText.xs(ZvTheme.textSecondary, 600)
                 }
             }
@@ -58,7 +59,7 @@ ZvCard {
         Item { visible: card.page && card.page.mobile; width: 1; height: 12 }
 
         Column {
-            visible: card.rows.length === 0
+            visible: card.rowCount === 0
             width: parent.width
             spacing: 8
             topPadding: 8
@@ -124,7 +125,7 @@ ZvCard {
                         textStyle: ZvText.sm(rowItem.modelData.amount < 0 ? "#DC2626" : ZvTheme.textPrimary, 600)
                     }
                 }
-                DocumentPageRule { visible: rowItem.index < card.rows.length - 1; width: parent.width }
+                DocumentPageRule { visible: rowItem.index < card.rowCount - 1; width: parent.width }
             }
         }
     }

@@ -50,12 +50,12 @@ Column {
 
         ZvLabel { text: root.credit ? qsTr("Factures d'achat liées") : qsTr("Notes de crédit liées"); textStyle: ZvText.sm(ZvTheme.textPrimary, 600) }
         ZvLabel {
-            visible: root.panel !== null && root.panel.linkedRows.length === 0
+            visible: root.panel !== null && root.panel.linkedRows.empty
             text: qsTr("Aucun lien pour le moment")
             textStyle: ZvText.sm(ZvTheme.textMuted)
         }
         Repeater {
-            model: root.panel ? root.panel.linkedRows : []
+            model: root.panel ? root.panel.linkedRows : null
             delegate: Item {
                 required property var modelData
                 objectName: "creditLinkLinked"
@@ -107,7 +107,7 @@ Column {
             onTriggered: root.panel.search(text)
         }
         ZvLabel {
-            visible: root.panel !== null && root.panel.candidateRows.length === 0
+            visible: root.panel !== null && root.panel.candidateRows.empty
             text: qsTr("Aucun document trouvé")
             textStyle: ZvText.sm(ZvTheme.textMuted)
         }
@@ -119,7 +119,7 @@ Column {
             height: Math.min(contentHeight, 280)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: root.panel ? root.panel.candidateRows : []
+            model: root.panel ? root.panel.candidateRows : null
             delegate: Item {
                 required property var modelData
                 required property int index

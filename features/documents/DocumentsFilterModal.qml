@@ -316,7 +316,7 @@ Item {
             }
             ZvSpinner { visible: modalState.loadingParties; size: 20 }
             Repeater {
-                model: modalState.loadingParties ? [] : modalState.parties
+                model: modalState.loadingParties ? null : modalState.parties
                 delegate: ZvCheckbox {
                     required property var modelData
                     objectName: "partyCheck_" + modelData.id

@@ -50,7 +50,7 @@ ZvDataTable {
             return;
         const before = pageState.selectedIds.map(Number);
         const after = keys.map(Number);
-        if (after.length === trashState.rows.length && after.length > before.length + 1) {
+        if (after.length === trashState.rows.count && after.length > before.length + 1) {
             trashState.selectAll(true);
             return;
         }

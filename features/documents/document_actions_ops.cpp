@@ -297,6 +297,7 @@ QCoro::Task<> downloadPdf(DocumentActionsContext context, DocumentActionTarget t
 DocumentCreditLinkState::DocumentCreditLinkState(QObject* parent)
     : PageState(parent)
 {
+    followRows();
 }
 
 DocumentCreditLinkState::DocumentCreditLinkState(DocumentActionsContext context, qint64 documentId, double total, QObject* parent)
@@ -305,6 +306,13 @@ DocumentCreditLinkState::DocumentCreditLinkState(DocumentActionsContext context,
     , m_documentId(documentId)
     , m_total(total)
 {
+    followRows();
+}
+
+void DocumentCreditLinkState::followRows()
+{
+    connect(this, &DocumentCreditLinkState::stateChanged, this, &DocumentCreditLinkState::refreshRows);
+    refreshRows();
 }
 
 double DocumentCreditLinkState::num(const QJsonValue& value)
@@ -338,29 +346,28 @@ QString DocumentCreditLinkState::metaOf(const QJsonObject& row) const
         + DocumentsCommon::fmtMoney(std::abs(num(row.value(u"total"_s))));
 }
 
-QVariantList DocumentCreditLinkState::linkedRows() const
+void DocumentCreditLinkState::refreshRows()
 {
-    QVariantList out;
+    QVariantList linked;
     const QJsonValue list = m_links.value(isCredit() ? u"linked_purchases"_s : u"linked_credit_notes"_s);
     for (const QJsonValue& item : list.toArray()) {
         if (!item.isObject())
             continue;
         const QJsonObject row = item.toObject();
-        out.append(QVariantMap { { u"id"_s, opsIdOf(row.value(u"id"_s)) }, { u"number"_s, opsTextOf(row.value(u"document_number"_s)) },
+        linked.append(QVariantMap { { u"id"_s, opsIdOf(row.value(u"id"_s)) }, { u"number"_s, opsTextOf(row.value(u"document_number"_s)) },
             { u"meta"_s, metaOf(row) }, { u"offset"_s, DocumentsCommon::fmtMoney(num(row.value(u"offset_amount"_s))) } });
     }
-    return out;
-}
+    m_linkedRows->replace(std::move(linked));
 
-QVariantList DocumentCreditLinkState::candidateRows() const
-{
-    QVariantList out;
-    for (const QJsonObject& row : m_candidates) {
+    QVariantList candidates;
+    for (const QJsonObject& row : std::as_const(m_candidates)) {
         const QString meta = metaOf(row) + u" · "_s + zvTr(u"reste dû"_s) + u' ' + DocumentsCommon::fmtMoney(num(row.value(u"remaining"_s)));
-        out.append(QVariantMap { { u"id"_s, opsIdOf(row.value(u"id"_s)) }, { u"number"_s, opsTextOf(row.value(u"document_number"_s)) }, { u"meta"_s, meta },
-            { u"linked"_s, opsTruthy(row.value(u"linked"_s)) } });
+        candidates.append(QVariantMap { { u"id"_s, opsIdOf(row.value(u"id"_s)) }, { u"number"_s, opsTextOf(row.value(u"document_number"_s)) },
+            { u"meta"_s, meta }, { u"linked"_s, opsTruthy(row.value(u"linked"_s)) } });
     }
-    return out;
+    m_candidateRows->replace(std::move(candidates));
+    m_linkedRows->setLoading(m_loading);
+    m_candidateRows->setLoading(m_loading);
 }
 
 static std::optional<QString> opsSearchOf(const QString& text)

@@ -5,6 +5,7 @@
 #include "core/app_session.h"
 #include "document_actions_target.h"
 #include "documents_bulk_actions.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -75,8 +76,10 @@ class DocumentCreditLinkState : public PageState {
     Q_PROPERTY(QString totalText READ totalText NOTIFY stateChanged)
     Q_PROPERTY(QString offsetText READ offsetText NOTIFY stateChanged)
     Q_PROPERTY(QString remainingText READ remainingText NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList linkedRows READ linkedRows NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList candidateRows READ candidateRows NOTIFY stateChanged)
+    /** Maps of "id", "number", "meta" (supplier · date · total) and "offset". */
+    Q_PROPERTY(ZvRowsModel* linkedRows READ linkedRows CONSTANT)
+    /** Maps of "id", "number", "meta" (supplier · date · total · reste dû remaining) and "linked". */
+    Q_PROPERTY(ZvRowsModel* candidateRows READ candidateRows CONSTANT)
     Q_PROPERTY(bool changed READ changed NOTIFY changedChanged)
 
 public:
@@ -90,10 +93,8 @@ public:
     [[nodiscard]] QString totalText() const;
     [[nodiscard]] QString offsetText() const;
     [[nodiscard]] QString remainingText() const;
-    /** Maps of "id", "number", "meta" (supplier · date · total) and "offset". */
-    [[nodiscard]] QVariantList linkedRows() const;
-    /** Maps of "id", "number", "meta" (supplier · date · total · reste dû remaining) and "linked". */
-    [[nodiscard]] QVariantList candidateRows() const;
+    [[nodiscard]] ZvRowsModel* linkedRows() const { return m_linkedRows; }
+    [[nodiscard]] ZvRowsModel* candidateRows() const { return m_candidateRows; }
     [[nodiscard]] bool changed() const { return m_changed; }
 
     /** An amount of these answers: a number, else its text read as a number, else 0. */
@@ -116,12 +117,16 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] QString metaOf(const QJsonObject& row) const;
+    void followRows();
+    void refreshRows();
 
     DocumentActionsContext m_context;
     qint64 m_documentId = 0;
     double m_total = 0.0;
     QJsonObject m_links;
     QList<QJsonObject> m_candidates;
+    ZvRowsModel* m_linkedRows = new ZvRowsModel({ "id", "number", "meta", "offset" }, "id", this);
+    ZvRowsModel* m_candidateRows = new ZvRowsModel({ "id", "number", "meta", "linked" }, "id", this);
     bool m_loading = true;
     bool m_busy = false;
     QString m_query;

@@ -47,7 +47,9 @@ QVariantMap fieldErrorsOf(const ApiException& error)
 
 DocumentPaymentState::DocumentPaymentState(QObject* parent)
     : PageState(parent)
+    , m_existing(new ZvRowsModel({ "offset", "title", "badge", "subtitle", "amount", "icon", "color" }, {}, this))
 {
+    m_existing->setLoading(m_loading);
 }
 
 void DocumentPaymentState::setRemaining(double remaining)
@@ -124,7 +126,7 @@ QVariantList DocumentPaymentState::types() const
     return list;
 }
 
-QVariantList DocumentPaymentState::existing() const
+void DocumentPaymentState::refreshExisting()
 {
     QVariantList list;
     for (const QJsonObject& offset : m_offsets) {
@@ -152,7 +154,8 @@ QVariantList DocumentPaymentState::existing() const
             { u"amount"_s, DocumentsCommon::fmtMoney(payment.amountPaid) }, { u"icon"_s, glyphOf(DocumentsCommon::paymentTypeIcon(slug)) },
             { u"color"_s, QVariant::fromValue(DocumentsCommon::paymentTypeColor(slug)) } });
     }
-    return list;
+    m_existing->replace(std::move(list));
+    m_existing->setLoading(m_loading);
 }
 
 void DocumentPaymentState::setShowExisting(bool on)
@@ -204,6 +207,7 @@ QCoro::Task<> DocumentPaymentState::loadTask()
         co_return;
     if (failure) {
         m_loading = false;
+        m_existing->setLoading(false);
         Q_EMIT changed();
         (void)report(failure, DocumentsCommon::genericError());
         co_return;
@@ -222,6 +226,7 @@ QCoro::Task<> DocumentPaymentState::loadTask()
     m_offsets = std::move(offsets);
     m_showExisting = !m_offsets.isEmpty();
     m_loading = false;
+    refreshExisting();
     Q_EMIT changed();
 }
 

@@ -3,6 +3,7 @@
 #include "app/pages/page_state.h"
 #include "core/app_session.h"
 #include "data/models/transaction.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -46,7 +47,7 @@ class DocumentPaymentState : public PageState {
     /** { id, name, slug, icon, color } of the active means of payment. */
     Q_PROPERTY(QVariantList types READ types NOTIFY changed)
     /** Offsets then payments: { offset, title, badge, subtitle, amount, icon, color }. */
-    Q_PROPERTY(QVariantList existing READ existing NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* existing READ existing CONSTANT)
     Q_PROPERTY(int existingCount READ existingCount NOTIFY changed)
     Q_PROPERTY(qint64 typeId READ typeId NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
@@ -78,7 +79,7 @@ public:
     [[nodiscard]] QString timeText() const;
     [[nodiscard]] QString documentDateText() const;
     [[nodiscard]] QVariantList types() const;
-    [[nodiscard]] QVariantList existing() const;
+    [[nodiscard]] ZvRowsModel* existing() const { return m_existing; }
     [[nodiscard]] int existingCount() const { return int(m_payments.size() + m_offsets.size()); }
     [[nodiscard]] qint64 typeId() const { return m_typeId.value_or(0); }
     [[nodiscard]] bool loading() const { return m_loading; }
@@ -115,6 +116,8 @@ Q_SIGNALS:
     void closeRequested(bool saved);
 
 private:
+    void refreshExisting();
+
     qint64 m_documentId = 0;
     double m_total = 0.0;
     double m_paid = 0.0;
@@ -129,6 +132,7 @@ private:
     QList<PaymentType> m_types;
     QList<Transaction> m_payments;
     QList<QJsonObject> m_offsets;
+    ZvRowsModel* m_existing = nullptr;
     std::optional<qint64> m_typeId;
     bool m_loading = true;
     bool m_saving = false;

@@ -42,7 +42,10 @@ std::optional<qint64> bankTxIdOf(const QJsonValue& value)
 
 DocumentBankPaymentState::DocumentBankPaymentState(QObject* parent)
     : PageState(parent)
+    , m_links(new ZvRowsModel({ "id", "txId", "title", "subtitle", "amount" }, "id", this))
+    , m_suggestions(new ZvRowsModel({ "txId", "scoreText", "strong", "title", "subtitle", "amount", "suggestedAmount" }, "txId", this))
 {
+    connect(this, &DocumentBankPaymentState::changed, this, &DocumentBankPaymentState::refreshRows);
 }
 
 void DocumentBankPaymentState::setDocumentId(qint64 id)
@@ -76,12 +79,12 @@ QList<QJsonObject> DocumentBankPaymentState::openSuggestions() const
     return out;
 }
 
-QVariantList DocumentBankPaymentState::links() const
+void DocumentBankPaymentState::refreshRows()
 {
-    QVariantList out;
+    QVariantList links;
     for (const QJsonObject& link : linkObjects()) {
         const QString counterpart = bankShown(link.value(u"counterpart"_s));
-        out.append(QVariantMap {
+        links.append(QVariantMap {
             { u"id"_s, QVariant(asInt(link.value(u"id"_s))) },
             { u"txId"_s, asIntOrNull(link.value(u"tx_id"_s)) ? QVariant(*asIntOrNull(link.value(u"tx_id"_s))) : QVariant() },
             { u"title"_s, QString((counterpart.isEmpty() ? u"-"_s : counterpart) + u" · "_s + bankShown(link.value(u"date"_s))) },
@@ -89,7 +92,33 @@ QVariantList DocumentBankPaymentState::links() const
             { u"amount"_s, bankShown(link.value(u"amount"_s)) },
         });
     }
-    return out;
+    m_links->replace(std::move(links));
+
+    QVariantList suggestions;
+    for (const QJsonObject& suggestion : openSuggestions()) {
+        const double score = scoreOf(suggestion.value(u"score"_s));
+        QStringList subtitle;
+        if (const QString communication = bankShown(suggestion.value(u"communication"_s)); !communication.isEmpty())
+            subtitle.append(communication);
+        for (const QJsonValue& reason : suggestion.value(u"reasons"_s).toArray())
+            subtitle.append(bankShown(reason));
+        const std::optional<double> suggested = asDoubleOrNull(suggestion.value(u"suggested_raw"_s));
+        const std::optional<qint64> txId = bankTxIdOf(suggestion.value(u"tx_id"_s));
+        suggestions.append(QVariantMap {
+            { u"txId"_s, txId ? QVariant(*txId) : QVariant() },
+            { u"scoreText"_s, scoreText(score) },
+            { u"strong"_s, score >= 60.0 },
+            { u"title"_s,
+                QStringList { bankShown(suggestion.value(u"counterpart"_s)), bankShown(suggestion.value(u"date"_s)), bankShown(suggestion.value(u"bank"_s)) }
+                    .join(u" · "_s) },
+            { u"subtitle"_s, subtitle.join(u" — "_s) },
+            { u"amount"_s, bankShown(suggestion.value(u"amount"_s)) },
+            { u"suggestedAmount"_s, suggested ? QVariant(*suggested) : QVariant() },
+        });
+    }
+    m_suggestions->replace(std::move(suggestions));
+    m_links->setLoading(m_loading);
+    m_suggestions->setLoading(m_loading);
 }
 
 double DocumentBankPaymentState::scoreOf(const QJsonValue& value)
@@ -108,33 +137,6 @@ double DocumentBankPaymentState::scoreOf(const QJsonValue& value)
 QString DocumentBankPaymentState::scoreText(double score)
 {
     return QString::number(qint64(std::round(score))) + u" %"_s;
-}
-
-QVariantList DocumentBankPaymentState::suggestions() const
-{
-    QVariantList out;
-    for (const QJsonObject& suggestion : openSuggestions()) {
-        const double score = scoreOf(suggestion.value(u"score"_s));
-        QStringList subtitle;
-        if (const QString communication = bankShown(suggestion.value(u"communication"_s)); !communication.isEmpty())
-            subtitle.append(communication);
-        for (const QJsonValue& reason : suggestion.value(u"reasons"_s).toArray())
-            subtitle.append(bankShown(reason));
-        const std::optional<double> suggested = asDoubleOrNull(suggestion.value(u"suggested_raw"_s));
-        const std::optional<qint64> txId = bankTxIdOf(suggestion.value(u"tx_id"_s));
-        out.append(QVariantMap {
-            { u"txId"_s, txId ? QVariant(*txId) : QVariant() },
-            { u"scoreText"_s, scoreText(score) },
-            { u"strong"_s, score >= 60.0 },
-            { u"title"_s,
-                QStringList { bankShown(suggestion.value(u"counterpart"_s)), bankShown(suggestion.value(u"date"_s)), bankShown(suggestion.value(u"bank"_s)) }
-                    .join(u" · "_s) },
-            { u"subtitle"_s, subtitle.join(u" — "_s) },
-            { u"amount"_s, bankShown(suggestion.value(u"amount"_s)) },
-            { u"suggestedAmount"_s, suggested ? QVariant(*suggested) : QVariant() },
-        });
-    }
-    return out;
 }
 
 double DocumentBankPaymentState::remaining() const

@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "core/app_session.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -30,9 +31,9 @@ class DocumentBankPaymentState : public PageState {
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(bool hasAnswer READ hasAnswer NOTIFY changed)
     /** { id, txId, title, subtitle, amount } per link. */
-    Q_PROPERTY(QVariantList links READ links NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* links READ links CONSTANT)
     /** { txId, scoreText, strong, title, subtitle, amount, suggestedAmount } per suggestion not linked yet. */
-    Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* suggestions READ suggestions CONSTANT)
     Q_PROPERTY(double remaining READ remaining NOTIFY changed)
     /** "Reste {amount}" once an answer is there; empty before. */
     Q_PROPERTY(QString remainingText READ remainingText NOTIFY changed)
@@ -53,8 +54,8 @@ public:
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] bool hasAnswer() const { return m_answer.has_value(); }
-    [[nodiscard]] QVariantList links() const;
-    [[nodiscard]] QVariantList suggestions() const;
+    [[nodiscard]] ZvRowsModel* links() const { return m_links; }
+    [[nodiscard]] ZvRowsModel* suggestions() const { return m_suggestions; }
     [[nodiscard]] double remaining() const;
     [[nodiscard]] QString remainingText() const;
     [[nodiscard]] QString paidBadge() const;
@@ -93,10 +94,13 @@ private:
     [[nodiscard]] QList<QJsonObject> openSuggestions() const;
     [[nodiscard]] QList<QJsonObject> linkObjects() const;
     void setBusy(std::optional<qint64> busy);
+    void refreshRows();
 
     qint64 m_documentId = 0;
     bool m_loading = true;
     std::optional<QString> m_error;
     std::optional<QJsonObject> m_answer;
     std::optional<qint64> m_busy;
+    ZvRowsModel* m_links = nullptr;
+    ZvRowsModel* m_suggestions = nullptr;
 };

@@ -40,7 +40,10 @@ QString pickerSubtitleOf(const Product& product)
 
 ProductPickerState::ProductPickerState(QObject* parent)
     : PageState(parent)
+    , m_rows(new ZvRowsModel({ "key", "kind", "label", "query", "product", "subtitle", "price", "rateText" }, "key", this))
 {
+    // The rows follow each change the panel is told of: a search, its answer, a key.
+    connect(this, &ProductPickerState::rowsChanged, this, &ProductPickerState::refreshRows);
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(kDebounceMs);
     connect(&m_debounce, &QTimer::timeout, this, &ProductPickerState::search);
@@ -84,13 +87,14 @@ int ProductPickerState::rowCount() const
     return int(m_results.size()) + (query().isEmpty() ? 0 : 1);
 }
 
-QVariantList ProductPickerState::rows() const
+void ProductPickerState::refreshRows()
 {
-    QVariantList out;
+    QVariantList rows;
     if (!query().isEmpty())
-        out.append(QVariantMap { { u"kind"_s, u"free"_s }, { u"label"_s, zvTr(u"Produit libre "_s) }, { u"query"_s, query() } });
-    for (const Product& product : m_results) {
-        out.append(QVariantMap {
+        rows.append(QVariantMap { { u"key"_s, u"free"_s }, { u"kind"_s, u"free"_s }, { u"label"_s, zvTr(u"Produit libre "_s) }, { u"query"_s, query() } });
+    for (const Product& product : std::as_const(m_results)) {
+        rows.append(QVariantMap {
+            { u"key"_s, QString::number(product.id) },
             { u"kind"_s, u"product"_s },
             { u"label"_s, product.name },
             { u"product"_s, QVariant::fromValue(product) },
@@ -99,7 +103,8 @@ QVariantList ProductPickerState::rows() const
             { u"rateText"_s, DocumentsCommon::numToField(product.tax ? product.tax->rate : 0.0) },
         });
     }
-    return out;
+    m_rows->replace(std::move(rows));
+    m_rows->setLoading(m_loading);
 }
 
 void ProductPickerState::search()

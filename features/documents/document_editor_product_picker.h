@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "data/models/product.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QObject>
@@ -27,8 +28,8 @@ class ProductPickerState : public PageState {
     /** The field's text; each change schedules a search 220 ms later. */
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 
-    /** { kind: "free" | "product", label, query, product, subtitle, price, rateText } per row. */
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    /** { key, kind: "free" | "product", label, query, product, subtitle, price, rateText } per row; key is "free" or the product's id. */
+    Q_PROPERTY(ZvRowsModel* rows READ rows CONSTANT)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY rowsChanged)
     Q_PROPERTY(int highlight READ highlight NOTIFY rowsChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY rowsChanged)
@@ -47,7 +48,7 @@ public:
     void setText(const QString& text);
 
     [[nodiscard]] const QList<Product>& results() const { return m_results; }
-    [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] ZvRowsModel* rows() const { return m_rows; }
     [[nodiscard]] int rowCount() const;
     [[nodiscard]] int highlight() const { return m_highlight; }
     [[nodiscard]] bool loading() const { return m_loading; }
@@ -76,11 +77,13 @@ private:
     [[nodiscard]] QVariantList productsValue() const;
     void setProductsValue(const QVariantList& products);
     [[nodiscard]] QString query() const { return m_text.trimmed(); }
+    void refreshRows();
 
     QList<Product> m_products;
     QString m_text;
     QTimer m_debounce;
     QList<Product> m_results;
+    ZvRowsModel* m_rows = nullptr;
     int m_highlight = 0;
     bool m_loading = false;
     bool m_open = false;

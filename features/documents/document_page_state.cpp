@@ -90,7 +90,18 @@ QString sheetNumber(double value)
 DocumentPageState::DocumentPageState(QObject* parent)
     : PageState(parent)
     , m_type(DocumentTypeMeta::of(u"invoices"_s))
+    , m_transactionRows(new ZvRowsModel({ "id", "label", "completed", "bankSync", "bankAccount", "iconCode", "iconStyle", "color", "iban", "moment",
+                                            "reference", "reason", "amount", "amountText" },
+          "id", this))
+    , m_emailRows(new ZvRowsModel({ "to", "status", "moment" }, {}, this))
 {
+    connect(this, &DocumentPageState::detailChanged, this, &DocumentPageState::refreshRows);
+    connect(this, &DocumentPageState::loadStateChanged, this, [this] {
+        m_transactionRows->setLoading(m_loading);
+        m_emailRows->setLoading(m_loading);
+    });
+    m_transactionRows->setLoading(m_loading);
+    m_emailRows->setLoading(m_loading);
 }
 
 DocumentPageState::~DocumentPageState() = default;
@@ -413,54 +424,49 @@ QVariantMap DocumentPageState::party() const
     return out;
 }
 
-QVariantList DocumentPageState::transactionRows() const
+void DocumentPageState::refreshRows()
 {
-    QVariantList out;
-    if (!m_detail)
-        return out;
-    for (const Transaction& row : m_detail->transactions) {
-        const std::optional<QString> slug = row.paymentType ? std::optional<QString>(row.paymentType->slug) : std::nullopt;
-        const QJsonValue amountValue = row.raw.contains(u"amount_paid"_s) ? row.raw.value(u"amount_paid"_s) : row.raw.value(u"amount"_s);
-        const double amount = asDoubleOrNull(amountValue).value_or(row.amountPaid);
-        QString label = trimmed(row.bankName);
-        if (label.isEmpty() && row.paymentType)
-            label = row.paymentType->name.trimmed();
-        const DocIcon icon = DocumentsCommon::paymentTypeIcon(slug);
-        out.append(QVariantMap {
-            { u"label"_s, label.isEmpty() ? zvTr(u"Non renseigné"_s) : label },
-            { u"completed"_s, row.status.value_or(u"completed"_s) == u"completed"_s },
-            { u"bankSync"_s, row.source.value_or(QString()) == u"bank_sync"_s || row.bankTransactionId.has_value() },
-            { u"bankAccount"_s, row.bankAccountId.has_value() },
-            { u"iconCode"_s, uint(icon.codePoint) },
-            { u"iconStyle"_s, icon.style },
-            { u"color"_s, DocumentsCommon::paymentTypeColor(slug) },
-            { u"iban"_s, trimmed(row.ibanLast4) },
-            { u"moment"_s, DocumentsCommon::fmtDateTime(row.date) },
-            { u"reference"_s, trimmed(row.paymentPlanReference) },
-            { u"reason"_s, trimmed(row.reason) },
-            { u"amount"_s, amount },
-            { u"amountText"_s, DocumentsCommon::fmtMoney(amount) },
-        });
+    QVariantList transactions;
+    QVariantList emails;
+    if (m_detail) {
+        for (const Transaction& row : m_detail->transactions) {
+            const std::optional<QString> slug = row.paymentType ? std::optional<QString>(row.paymentType->slug) : std::nullopt;
+            const QJsonValue amountValue = row.raw.contains(u"amount_paid"_s) ? row.raw.value(u"amount_paid"_s) : row.raw.value(u"amount"_s);
+            const double amount = asDoubleOrNull(amountValue).value_or(row.amountPaid);
+            QString label = trimmed(row.bankName);
+            if (label.isEmpty() && row.paymentType)
+                label = row.paymentType->name.trimmed();
+            const DocIcon icon = DocumentsCommon::paymentTypeIcon(slug);
+            transactions.append(QVariantMap {
+                { u"id"_s, row.id },
+                { u"label"_s, label.isEmpty() ? zvTr(u"Non renseigné"_s) : label },
+                { u"completed"_s, row.status.value_or(u"completed"_s) == u"completed"_s },
+                { u"bankSync"_s, row.source.value_or(QString()) == u"bank_sync"_s || row.bankTransactionId.has_value() },
+                { u"bankAccount"_s, row.bankAccountId.has_value() },
+                { u"iconCode"_s, uint(icon.codePoint) },
+                { u"iconStyle"_s, icon.style },
+                { u"color"_s, DocumentsCommon::paymentTypeColor(slug) },
+                { u"iban"_s, trimmed(row.ibanLast4) },
+                { u"moment"_s, DocumentsCommon::fmtDateTime(row.date) },
+                { u"reference"_s, trimmed(row.paymentPlanReference) },
+                { u"reason"_s, trimmed(row.reason) },
+                { u"amount"_s, amount },
+                { u"amountText"_s, DocumentsCommon::fmtMoney(amount) },
+            });
+        }
+        for (const QJsonObject& entry : m_detail->emailLogs) {
+            const QString to = textOf(firstOf(entry, { "recipient"_L1, "to"_L1, "email"_L1 }));
+            const QJsonValue status = entry.value(u"status"_s);
+            const std::optional<QDateTime> moment = asDateTime(firstOf(entry, { "sent_at"_L1, "created_at"_L1, "date"_L1 }));
+            emails.append(QVariantMap {
+                { u"to"_s, to.isEmpty() ? u"-"_s : to },
+                { u"status"_s, status.isNull() || status.isUndefined() ? u"sent"_s : textOf(status) },
+                { u"moment"_s, DocumentsCommon::fmtDateTime(moment) },
+            });
+        }
     }
-    return out;
-}
-
-QVariantList DocumentPageState::emailRows() const
-{
-    QVariantList out;
-    if (!m_detail)
-        return out;
-    for (const QJsonObject& entry : m_detail->emailLogs) {
-        const QString to = textOf(firstOf(entry, { "recipient"_L1, "to"_L1, "email"_L1 }));
-        const QJsonValue status = entry.value(u"status"_s);
-        const std::optional<QDateTime> moment = asDateTime(firstOf(entry, { "sent_at"_L1, "created_at"_L1, "date"_L1 }));
-        out.append(QVariantMap {
-            { u"to"_s, to.isEmpty() ? u"-"_s : to },
-            { u"status"_s, status.isNull() || status.isUndefined() ? u"sent"_s : textOf(status) },
-            { u"moment"_s, DocumentsCommon::fmtDateTime(moment) },
-        });
-    }
-    return out;
+    m_transactionRows->replace(std::move(transactions));
+    m_emailRows->replace(std::move(emails));
 }
 
 int DocumentPageState::openedEmails() const

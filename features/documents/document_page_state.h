@@ -8,6 +8,7 @@
 #include "data/models/supplier.h"
 #include "documents_common.h"
 #include "documents_type_meta.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QDateTime>
 #include <QList>
@@ -61,8 +62,11 @@ class DocumentPageState : public PageState, public QQmlParserStatus {
 
     /** The party card, the payments, the e-mail log, the activity, the accounting card and the sheet, ready to show. */
     Q_PROPERTY(QVariantMap party READ party NOTIFY partyChanged)
-    Q_PROPERTY(QVariantList transactionRows READ transactionRows NOTIFY detailChanged)
-    Q_PROPERTY(QVariantList emailRows READ emailRows NOTIFY detailChanged)
+    /** The payments: maps of "id", "label", "completed", "bankSync", "bankAccount", "iconCode", "iconStyle", "color", "iban",
+     *  "moment", "reference", "reason", "amount" and "amountText". */
+    Q_PROPERTY(ZvRowsModel* transactionRows READ transactionRows CONSTANT)
+    /** The e-mail log: maps of "to", "status" and "moment", in the log's order. */
+    Q_PROPERTY(ZvRowsModel* emailRows READ emailRows CONSTANT)
     Q_PROPERTY(int openedEmails READ openedEmails NOTIFY detailChanged)
     Q_PROPERTY(QVariantMap accounting READ accounting NOTIFY detailChanged)
     Q_PROPERTY(QVariantMap sheet READ sheet NOTIFY detailChanged)
@@ -107,8 +111,8 @@ public:
     [[nodiscard]] std::optional<QDateTime> partySince() const { return m_partySince; }
 
     [[nodiscard]] QVariantMap party() const;
-    [[nodiscard]] QVariantList transactionRows() const;
-    [[nodiscard]] QVariantList emailRows() const;
+    [[nodiscard]] ZvRowsModel* transactionRows() const { return m_transactionRows; }
+    [[nodiscard]] ZvRowsModel* emailRows() const { return m_emailRows; }
     [[nodiscard]] int openedEmails() const;
     [[nodiscard]] QVariantMap accounting() const;
     [[nodiscard]] QVariantMap sheet() const;
@@ -152,6 +156,7 @@ private:
     [[nodiscard]] int currentIndex() const;
     void setZoom(int zoom);
     void reloadWhenStarted();
+    void refreshRows();
 
     DocumentTypeMeta m_type;
     QString m_idText;
@@ -167,4 +172,6 @@ private:
     std::optional<Supplier> m_supplier;
     int m_zoom = 100;
     std::optional<qint64> m_shopId;
+    ZvRowsModel* m_transactionRows = nullptr;
+    ZvRowsModel* m_emailRows = nullptr;
 };

@@ -32,7 +32,10 @@ std::optional<QDate> modalDayOf(const QVariant& value)
 
 DocumentsFilterModalState::DocumentsFilterModalState(QObject* parent)
     : PageState(parent)
+    , m_partyRows(new ZvRowsModel({ "id", "label", "checked" }, "id", this))
 {
+    // The offered parties follow the working copy, the query and the load.
+    connect(this, &DocumentsFilterModalState::changed, this, &DocumentsFilterModalState::refreshParties);
 }
 
 void DocumentsFilterModalState::setTypeSlug(const QString& slug)
@@ -223,15 +226,16 @@ QVariantList DocumentsFilterModalState::years() const
     return out;
 }
 
-QVariantList DocumentsFilterModalState::parties() const
+void DocumentsFilterModalState::refreshParties()
 {
-    QVariantList out;
-    for (const auto& [id, label] : m_parties) {
+    QVariantList rows;
+    for (const auto& [id, label] : std::as_const(m_parties)) {
         if (!containsFolded(label, m_partyQuery))
             continue;
-        out.append(QVariantMap { { u"id"_s, id }, { u"label"_s, label }, { u"checked"_s, m_f.partyIds.contains(id) } });
+        rows.append(QVariantMap { { u"id"_s, id }, { u"label"_s, label }, { u"checked"_s, m_f.partyIds.contains(id) } });
     }
-    return out;
+    m_partyRows->replace(std::move(rows));
+    m_partyRows->setLoading(m_loadingParties);
 }
 
 QVariantList DocumentsFilterModalState::periods() const

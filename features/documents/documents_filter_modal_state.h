@@ -3,6 +3,7 @@
 #include "app/pages/page_state.h"
 #include "documents_list_filters.h"
 #include "documents_type_meta.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QDate>
 #include <QList>
@@ -51,7 +52,7 @@ class DocumentsFilterModalState : public PageState, public QQmlParserStatus {
     /** The year chips, newest first: maps of "year" and "selected". */
     Q_PROPERTY(QVariantList years READ years NOTIFY changed)
     /** The offered parties that match the query: maps of "id", "label" and "checked". */
-    Q_PROPERTY(QVariantList parties READ parties NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* parties READ parties CONSTANT)
     Q_PROPERTY(bool loadingParties READ loadingParties NOTIFY changed)
     /** The VAT quarters that match the query, newest first: maps of "key", "label" and "checked". */
     Q_PROPERTY(QVariantList periods READ periods NOTIFY changed)
@@ -99,7 +100,7 @@ public:
     [[nodiscard]] QString partyPlaceholder() const;
     [[nodiscard]] QVariantList statusChips() const;
     [[nodiscard]] QVariantList years() const;
-    [[nodiscard]] QVariantList parties() const;
+    [[nodiscard]] ZvRowsModel* parties() const { return m_partyRows; }
     [[nodiscard]] bool loadingParties() const { return m_loadingParties; }
     [[nodiscard]] QVariantList periods() const;
     [[nodiscard]] double sliderMax() const;
@@ -146,6 +147,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> loadParties();
     void replace(const DocumentListFilters& filters);
+    void refreshParties();
     [[nodiscard]] QDate today() const { return m_today.isValid() ? m_today : QDate::currentDate(); }
 
     DocumentTypeMeta m_type;
@@ -158,6 +160,7 @@ private:
     QPair<double, double> m_amount { 0, 100 };
     int m_section = 0;
     QList<QPair<qint64, QString>> m_parties;
+    ZvRowsModel* m_partyRows = nullptr;
     bool m_loadingParties = false;
     bool m_begun = false;
     QString m_statusQuery;

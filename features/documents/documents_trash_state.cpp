@@ -8,7 +8,9 @@ using namespace Qt::StringLiterals;
 
 DocumentsTrashState::DocumentsTrashState(QObject* parent)
     : PageState(parent)
+    , m_rows(new ZvRowsModel({ "id", "number", "party", "date", "deletedAt", "amount", "selected" }, "id", this))
 {
+    connect(this, &DocumentsTrashState::changed, this, &DocumentsTrashState::refreshRows);
 }
 
 void DocumentsTrashState::setPageState(DocumentsListPageState* page)
@@ -50,14 +52,15 @@ QVariantMap DocumentsTrashState::rowOf(const TrashedDocument& row, bool selected
     };
 }
 
-QVariantList DocumentsTrashState::rows() const
+void DocumentsTrashState::refreshRows()
 {
-    QVariantList out;
-    if (!m_page)
-        return out;
-    for (const TrashedDocument& row : m_page->trashed())
-        out.append(rowOf(row, m_page->isSelected(row.id)));
-    return out;
+    QVariantList rows;
+    if (m_page) {
+        for (const TrashedDocument& row : m_page->trashed())
+            rows.append(rowOf(row, m_page->isSelected(row.id)));
+    }
+    m_rows->replace(std::move(rows));
+    m_rows->setLoading(m_page && m_page->loading());
 }
 
 QString DocumentsTrashState::numberHeader() const

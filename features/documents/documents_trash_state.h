@@ -3,6 +3,7 @@
 #include "app/pages/page_state.h"
 
 #include "data/models/trashed_document.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,7 +24,7 @@ class DocumentsTrashState : public PageState {
     QML_ELEMENT
     Q_PROPERTY(DocumentsListPageState* pageState READ pageState WRITE setPageState NOTIFY pageStateChanged)
     /** Maps of "id", "number", "party", "date", "deletedAt", "amount" and "selected", in the backend's order. */
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* rows READ rows CONSTANT)
     Q_PROPERTY(QString numberHeader READ numberHeader NOTIFY changed)
     Q_PROPERTY(QString partyHeader READ partyHeader NOTIFY changed)
     /** Loading with no trashed document yet: the table shows skeleton rows. */
@@ -42,7 +43,7 @@ public:
     [[nodiscard]] DocumentsListPageState* pageState() const { return m_page; }
     void setPageState(DocumentsListPageState* page);
 
-    [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] ZvRowsModel* rows() const { return m_rows; }
     [[nodiscard]] QString numberHeader() const;
     [[nodiscard]] QString partyHeader() const;
     [[nodiscard]] bool showSkeleton() const;
@@ -67,6 +68,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void refreshRows();
+
     QPointer<DocumentsListPageState> m_page;
+    ZvRowsModel* m_rows = nullptr;
     QList<QMetaObject::Connection> m_connections;
 };

@@ -17,6 +17,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -446,12 +447,20 @@ private Q_SLOTS:
     void paymentLoadsActiveTypesAndPreselects()
     {
         auto state = payment(3, 40, u"bank_transfer"_s);
+        QAbstractItemModelTester tester(state->existing(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(!state->loading());
         QCOMPARE(state->types().size(), 6); // the cheque is not active
         QCOMPARE(state->typeId(), 2);
         QVERIFY(state->existingCount() > 0);
+        QCOMPARE(state->existing()->count(), state->existingCount());
         QVERIFY(!state->showExisting()); // payments alone leave the list closed
         QCOMPARE(payment(3, 40, u"manual"_s)->typeId(), 0); // no such active type: nothing selected
+
+        // A reload whose payments fail to come lists what is left: no offsets here, so nothing.
+        fault(u"GET"_s, u"/documents/3/transactions"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
+        await(state->loadTask());
+        QCOMPARE(state->existingCount(), 0);
+        QVERIFY(state->existing()->empty());
     }
 
     void paymentAmountRules_data()

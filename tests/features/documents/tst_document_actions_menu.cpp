@@ -16,6 +16,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -386,13 +387,14 @@ private Q_SLOTS:
                         { u"linked_credit_notes"_s, QJsonArray { linked } } } } }));
         QObject page;
         DocumentCreditLinkState panel(context(&page), 24, total);
+        QAbstractItemModelTester tester(panel.linkedRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         await(panel.reloadTask());
         QVERIFY(!panel.loading());
         QFETCH(QStringList, figures);
         QCOMPARE((QStringList { panel.totalText(), panel.offsetText(), panel.remainingText() }), figures);
         // A credit note lists the purchases, a purchase the credit notes; elements that are no object are skipped.
-        QCOMPARE(panel.linkedRows().size(), 1);
-        const QVariantMap row = panel.linkedRows().first().toMap();
+        QCOMPARE(panel.linkedRows()->count(), 1);
+        const QVariantMap row = panel.linkedRows()->values().first().toMap();
         QCOMPARE(row.value(u"id"_s).toLongLong(), 23);
         QCOMPARE(row.value(u"meta"_s).toString(), u"- · 2026-03-01 · 40,50 €"_s);
     }
@@ -408,10 +410,10 @@ private Q_SLOTS:
         DocumentCreditLinkState panel(context(&page), 24, 100);
         await(panel.reloadTask());
         QList<bool> linked;
-        for (const QVariant& row : panel.candidateRows())
+        for (const QVariant& row : panel.candidateRows()->values())
             linked.append(row.toMap().value(u"linked"_s).toBool());
         QCOMPARE(linked, (QList<bool> { true, true, true, false, false }));
-        QCOMPARE(panel.candidateRows().first().toMap().value(u"meta"_s).toString(), u"Fournil ·  · 10,00 € · reste dû 0,00 €"_s);
+        QCOMPARE(panel.candidateRows()->values().first().toMap().value(u"meta"_s).toString(), u"Fournil ·  · 10,00 € · reste dû 0,00 €"_s);
         // The first load had no search text: no "q".
         QVERIFY(sent(u"GET"_s, u"/documents/24/purchase-link/search"_s).first().rawQuery.isEmpty());
     }
@@ -420,6 +422,7 @@ private Q_SLOTS:
     {
         QObject page;
         DocumentCreditLinkState panel(context(&page), 24, 100);
+        QAbstractItemModelTester tester(panel.candidateRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         await(panel.reloadTask());
         // The first search answers last; only the last search's answer may stay.
         fault(u"GET"_s, u"/documents/24/purchase-link/search"_s,
@@ -431,8 +434,8 @@ private Q_SLOTS:
         await(panel.searchTask(u"abc"_s));
         await(std::move(first));
         QCOMPARE(panel.query(), u"abc"_s);
-        QCOMPARE(panel.candidateRows().size(), 1);
-        QCOMPARE(panel.candidateRows().first().toMap().value(u"number"_s).toString(), u"NEW"_s);
+        QCOMPARE(panel.candidateRows()->count(), 1);
+        QCOMPARE(panel.candidateRows()->values().first().toMap().value(u"number"_s).toString(), u"NEW"_s);
         QCOMPARE(sent(u"GET"_s, u"/documents/24/purchase-link/search"_s).last().query, (QList<std::pair<QString, QString>> { { u"q"_s, u"abc"_s } }));
     }
 

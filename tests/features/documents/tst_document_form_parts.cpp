@@ -9,6 +9,7 @@
 #include "test_env.h"
 #include "test_page_context.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -104,6 +105,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             products.append(product(200 + i, u"Vis %1"_s.arg(i)));
         ProductPickerState picker;
+        QAbstractItemModelTester tester(picker.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         picker.setContext(&backend.context);
         picker.setProducts(products);
         picker.setText(text);
@@ -114,6 +116,7 @@ private Q_SLOTS:
         if (!asksServer)
             QCOMPARE(picker.results().size(), localCount);
         QCOMPARE(picker.rowCount(), int(picker.results().size()) + (text.isEmpty() ? 0 : 1));
+        QCOMPARE(picker.rows()->count(), picker.rowCount());
         QSet<qint64> ids;
         for (const Product& found : picker.results())
             ids.insert(found.id);
@@ -209,6 +212,8 @@ private Q_SLOTS:
         Backend backend(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents/18/bank-suggestions"_s, Fault::json(200, answer));
         DocumentBankPaymentState card;
+        QAbstractItemModelTester linkTester(card.links(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester suggestionTester(card.suggestions(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         card.setContext(&backend.context);
         card.setDocumentId(18);
         await(card.doLoad());
@@ -217,11 +222,11 @@ private Q_SLOTS:
         QCOMPARE(card.paidBadge(), badge);
         QCOMPARE(card.showManual(), manual);
         QStringList found;
-        for (const QVariant& row : card.suggestions())
+        for (const QVariant& row : card.suggestions()->values())
             found.append(row.toMap().value(u"scoreText"_s).toString() + u':' + QString::number(row.toMap().value(u"strong"_s).toBool()));
         QCOMPARE(found, scores);
         if (!scores.isEmpty())
-            QCOMPARE(card.suggestions().at(1).toMap().value(u"subtitle"_s).toString(), u"montant — date"_s);
+            QCOMPARE(card.suggestions()->values().at(1).toMap().value(u"subtitle"_s).toString(), u"montant — date"_s);
     }
 
     void bankCardLinksOneAtATime()

@@ -15,6 +15,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -323,6 +324,8 @@ private Q_SLOTS:
         linked.delayMs = 400;
         m_backend.setFault(u"POST"_s, u"/api/mobile/documents/18/bank-link"_s, linked);
         openScene(fvCardScene("DocumentFormBankCard"));
+        QAbstractItemModelTester linkTester(bankState()->links(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester suggestionTester(bankState()->suggestions(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QTRY_VERIFY_WITH_TIMEOUT(!bankState()->loading(), 5000);
         QSignalSpy changed(m_scene->find(u"card"_s), SIGNAL(paymentChanged()));
         QList<QQuickItem*> links = fvItems(m_scene->root(), u"bankLink"_s);

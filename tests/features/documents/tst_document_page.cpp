@@ -6,6 +6,7 @@
 #include "test_env.h"
 #include "test_page_context.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -284,6 +285,8 @@ private Q_SLOTS:
                 { u"bank"_s, QJsonObject { { u"transactions"_s, 2 }, { u"paid"_s, 10.5 }, { u"remaining"_s, 4 }, { u"is_paid"_s, u"yes"_s } } } });
         m_backend.data().insert(u"documents"_s, document);
         PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"60001"_s);
+        QAbstractItemModelTester emailTester(f.state->emailRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester paymentTester(f.state->transactionRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.open());
         QVERIFY(!f.state->hasError());
 
@@ -295,7 +298,7 @@ private Q_SLOTS:
         QCOMPARE(lines.at(1).toMap().value(u"total"_s).toString(), DocumentsCommon::fmtMoney(0));
         QCOMPARE(lines.at(2).toMap().value(u"total"_s).toString(), DocumentsCommon::fmtMoney(30));
 
-        const QVariantList emails = f.state->emailRows();
+        const QVariantList emails = f.state->emailRows()->values();
         QCOMPARE(emails.size(), 3);
         QCOMPARE(emails.at(0).toMap().value(u"to"_s).toString(), u"a@example.com"_s);
         QCOMPARE(emails.at(0).toMap().value(u"moment"_s).toString(), u"05/03/2026 09:07"_s);
@@ -316,6 +319,17 @@ private Q_SLOTS:
         QCOMPARE(accounting.value(u"payments"_s).toInt(), 2);
         QVERIFY(!accounting.value(u"isPaid"_s).toBool());
         QCOMPARE(accounting.value(u"balanceText"_s).toString(), DocumentsCommon::fmtMoney(4));
+
+        // A silent reload that finds the first e-mail gone: the log's rows follow.
+        QVERIFY(m_backend.data().update(u"documents"_s, 60001,
+            QJsonObject {
+                { u"email_logs"_s, QJsonArray { document.value(u"email_logs"_s).toArray().at(1), document.value(u"email_logs"_s).toArray().at(2) } } }));
+        QSignalSpy loaded(f.state.get(), &DocumentPageState::loaded);
+        f.state->load(true);
+        QVERIFY(loaded.wait(20000));
+        QCOMPARE(f.state->emailRows()->count(), 2);
+        QCOMPARE(f.state->emailRows()->get(0).toMap().value(u"to"_s).toString(), u"-"_s);
+        QCOMPARE(f.state->openedEmails(), 2);
     }
 
     void accountingWithoutBlock()

@@ -14,6 +14,7 @@
 #include "ui/components/display/zv_badges.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -329,10 +330,11 @@ private Q_SLOTS:
         QVERIFY(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/trash"_s).size() >= 1);
 
         DocumentsTrashState trash;
+        QAbstractItemModelTester tester(trash.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         trash.setPageState(page.get());
         QCOMPARE(trash.partyHeader(), u"Client"_s);
         QVERIFY(!trash.empty());
-        QVERIFY(trash.rows().size() >= 3);
+        QVERIFY(trash.rows()->count() >= 3);
         trash.selectAll(true);
         QVERIFY(trash.allSelected());
         trash.selectAll(false);
@@ -401,6 +403,7 @@ private Q_SLOTS:
     {
         auto page = openList(u"purchases"_s);
         DocumentsTrashState trash;
+        QAbstractItemModelTester tester(trash.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         trash.setPageState(page.get());
         QCOMPARE(trash.partyHeader(), u"Fournisseur"_s);
     }
@@ -588,19 +591,20 @@ private Q_SLOTS:
         QFETCH(QString, slug);
         QFETCH(QString, path);
         DocumentsFilterModalState modal;
+        QAbstractItemModelTester tester(modal.parties(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         modal.setContext(&m_page->context);
         modal.setTypeSlug(slug);
         modal.begin();
         QVERIFY(modal.loadingParties());
         QTRY_VERIFY(!modal.loadingParties());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, path).constLast().queryValue(u"per_page"), u"500"_s);
-        const QVariantList parties = modal.parties();
+        const QVariantList parties = modal.parties()->values();
         QVERIFY(!parties.isEmpty());
         const QVariantMap first = parties.constFirst().toMap();
         modal.toggleParty(first.value(u"id"_s).toLongLong(), first.value(u"label"_s).toString());
-        QVERIFY(modal.parties().constFirst().toMap().value(u"checked"_s).toBool());
+        QVERIFY(modal.parties()->values().constFirst().toMap().value(u"checked"_s).toBool());
         modal.setPartyQuery(u"zzzz-nobody"_s);
-        QVERIFY(modal.parties().isEmpty());
+        QVERIFY(modal.parties()->empty());
     }
 
     void failedPartyListLeavesTheSectionEmpty()
@@ -610,7 +614,7 @@ private Q_SLOTS:
         modal.setContext(&m_page->context);
         modal.begin();
         QTRY_VERIFY(!modal.loadingParties());
-        QVERIFY(modal.parties().isEmpty());
+        QVERIFY(modal.parties()->empty());
     }
 
     void localResultFiltersWithoutARequest()
