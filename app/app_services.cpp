@@ -90,7 +90,7 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
             if (router)
                 router->go(location);
         });
-        setOpsServices(m_urlOpener.get(), m_session);
+        setOpsUrlOpener(m_urlOpener.get());
     }
 }
 
@@ -102,7 +102,7 @@ AppServices::~AppServices()
     if (s_instance == this) {
         s_instance = nullptr;
         setOpsNavigator({});
-        setOpsServices(nullptr, nullptr);
+        setOpsUrlOpener(nullptr);
     }
     ZvTheme::instance()->attach(nullptr);
     ZvI18n::instance()->setPrefs(nullptr);

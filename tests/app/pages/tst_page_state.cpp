@@ -7,6 +7,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +68,7 @@ QStringList pageToastMessages()
 
 using namespace pagestatetest;
 Q_DECLARE_METATYPE(pagestatetest::PageFailureKind)
+Q_DECLARE_METATYPE(std::exception_ptr)
 
 /** The page foundation: the context's report, navigation and confirmation, and the state's context input and guards. */
 class TestPageState : public QObject {
@@ -140,6 +142,31 @@ private Q_SLOTS:
         QCOMPARE(shown.value_or(u"<none>"_s), message);
         QVERIFY((page->session.state() == SessionState::signedIn));
         QCOMPARE(pageToastMessages(), quiet ? QStringList() : QStringList { message });
+    }
+
+    /** Each kind of failure the client raises: the backend's message is shown, anything else the page's fallback. */
+    void reportReadsEachFailure_data()
+    {
+        QTest::addColumn<std::exception_ptr>("failure");
+        QTest::addColumn<QString>("message");
+        const QString fallback = u"Sauvegarde impossible."_s;
+        const auto api = [](int status, const QString& message) { return std::make_exception_ptr(ApiException(status, message, u"code"_s)); };
+        QTest::newRow("422 shows its message") << api(422, u"Le champ nom est requis."_s) << u"Le champ nom est requis."_s;
+        QTest::newRow("403 shows its message") << api(403, u"Accès refusé."_s) << u"Accès refusé."_s;
+        QTest::newRow("500 with the client's text") << api(500, u"Erreur serveur (500)"_s) << u"Erreur serveur (500)"_s;
+        QTest::newRow("network error") << std::make_exception_ptr(ApiNetworkException(QNetworkReply::ConnectionRefusedError, u"refused"_s)) << fallback;
+        QTest::newRow("not an exception class") << std::make_exception_ptr(42) << fallback;
+    }
+    void reportReadsEachFailure()
+    {
+        QFETCH(std::exception_ptr, failure);
+        QFETCH(QString, message);
+        auto page = fixture();
+        PageProbeState state;
+        state.setContext(&page->context);
+        QCOMPARE(state.report(failure, u"Sauvegarde impossible."_s).value_or(u"<none>"_s), message);
+        QCOMPARE(pageToastMessages(), QStringList { message });
+        QVERIFY((page->session.state() == SessionState::signedIn));
     }
 
     void reportWithoutContextGivesTheFallback()

@@ -3,6 +3,7 @@
 // the user back to the sign-in screen.
 
 #include "app/app_services.h"
+#include "app/pages/page_context.h"
 #include "app/router/app_router.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
@@ -11,7 +12,6 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
-#include "ui/components/format/ops_format.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -169,7 +169,7 @@ private Q_SLOTS:
     {
         RunningApp app = start(m_backend.issueToken());
         QTRY_COMPARE_WITH_TIMEOUT(app.router().path(), u"/dashboard"_s, 5000);
-        opsReportError(std::make_exception_ptr(ApiException(401, u"Unauthenticated."_s)), u"Chargement impossible."_s, &app.services->session());
+        app.services->pageContext().report(std::make_exception_ptr(ApiException(401, u"Unauthenticated."_s)), u"Chargement impossible."_s);
         QTRY_COMPARE(app.router().path(), u"/login"_s);
         stop(app);
     }

@@ -1,7 +1,4 @@
 #include "app/app_services.h"
-#include "core/api_client.h"
-#include "core/api_exception.h"
-#include "core/app_session.h"
 #include "core/platform/prefs.h"
 #include "core/secure_store.h"
 #include "recording_notifier.h"
@@ -11,16 +8,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QNetworkAccessManager>
 #include <QTemporaryDir>
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::exception_ptr)
-
-/** The error report of a failed action (session end, toasts) and the opening of web addresses. */
+/** The opening of web, mail and phone addresses through the application's opener. */
 class TestUiFormatReport : public QObject {
     Q_OBJECT
 
@@ -32,7 +24,6 @@ private:
     FakeCredentialStore* m_credentials = nullptr;
     QObject m_overlayHost;
 
-    AppSession& session() const { return m_services->session(); }
     /** The messages of the toasts now shown; every one must be an error toast. */
     static QStringList errorToasts()
     {
@@ -70,69 +61,11 @@ private Q_SLOTS:
         m_services.reset();
     }
 
-    void report_data()
-    {
-        QTest::addColumn<std::exception_ptr>("error");
-        QTest::addColumn<std::optional<QString>>("fallback");
-        QTest::addColumn<QStringList>("toasts");
-        QTest::addColumn<bool>("expires");
-        const std::optional<QString> none;
-        const std::optional<QString> given(u"Sauvegarde impossible."_s);
-        const QString generic = u"Une erreur est survenue. Réessayez."_s;
-        const auto api = [](int status, const QString& message) { return std::make_exception_ptr(ApiException(status, message, u"code"_s)); };
-
-        QTest::newRow("401 ends the session silently") << api(401, u"Unauthenticated."_s) << given << QStringList() << true;
-        QTest::newRow("422 shows its message") << api(422, u"Le champ nom est requis."_s) << given << QStringList { u"Le champ nom est requis."_s } << false;
-        QTest::newRow("403 shows its message") << api(403, u"Accès refusé."_s) << none << QStringList { u"Accès refusé."_s } << false;
-        QTest::newRow("500 fallback text of the client") << api(500, u"Erreur serveur (500)"_s) << given << QStringList { u"Erreur serveur (500)"_s } << false;
-        QTest::newRow("time-out shows the fallback") << std::make_exception_ptr(ApiTimeoutException(u"25 s"_s)) << given << QStringList { *given } << false;
-        QTest::newRow("network error shows the fallback")
-            << std::make_exception_ptr(ApiNetworkException(QNetworkReply::ConnectionRefusedError, u"refused"_s)) << given << QStringList { *given } << false;
-        QTest::newRow("other exception, no fallback") << std::make_exception_ptr(std::runtime_error("boom")) << none << QStringList { generic } << false;
-        QTest::newRow("not an exception class") << std::make_exception_ptr(42) << none << QStringList { generic } << false;
-        QTest::newRow("no error at all") << std::exception_ptr() << given << QStringList { *given } << false;
-    }
-    void report()
-    {
-        QFETCH(std::exception_ptr, error);
-        QFETCH(std::optional<QString>, fallback);
-        QFETCH(QStringList, toasts);
-        QFETCH(bool, expires);
-        opsReportError(error, fallback);
-        QCOMPARE(errorToasts(), toasts);
-        if (expires) {
-            QTRY_COMPARE(session().state(), SessionState::signedOut);
-            QVERIFY(!m_credentials->entries.contains(SecureStore::tokenKey.toString()));
-        } else {
-            QTest::qWait(20);
-            QCOMPARE(session().state(), SessionState::booting);
-            QVERIFY(m_credentials->entries.contains(SecureStore::tokenKey.toString()));
-        }
-    }
-
-    void reportEndsTheGivenSession()
-    {
-        QNetworkAccessManager network;
-        ApiClient client(&network, u"http://127.0.0.1:9/api/mobile"_s);
-        FakeCredentialStore credentials;
-        SecureStore store(&credentials);
-        AppSession other(client, store);
-        client.setToken(u"token-2"_s);
-        opsReportError(std::make_exception_ptr(ApiException(401, u"Unauthenticated."_s)), std::nullopt, &other);
-        QTRY_COMPARE(other.state(), SessionState::signedOut);
-        QCOMPARE(client.token(), std::optional<QString>());
-        QCOMPARE(session().state(), SessionState::booting);
-        QVERIFY(errorToasts().isEmpty());
-    }
-
-    void withoutServicesNothingFails()
+    void withoutServicesNothingOpens()
     {
         m_services.reset();
-        opsReportError(std::make_exception_ptr(ApiException(401, u"Unauthenticated."_s)));
-        QVERIFY(errorToasts().isEmpty());
-        opsReportError(std::make_exception_ptr(ApiException(409, u"Conflit."_s)));
-        QCOMPARE(errorToasts(), QStringList { u"Conflit."_s });
         opsOpenUrl(u"https://web.example.test/"_s);
+        QVERIFY(errorToasts().isEmpty());
     }
 
     void openUrl_data()

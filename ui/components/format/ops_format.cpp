@@ -1,8 +1,6 @@
 #include "ops_format.h"
 
 #include "build_config.h"
-#include "core/api_exception.h"
-#include "core/app_session.h"
 #include "core/i18n.h"
 #include "core/platform/url_opener.h"
 #include "core/zv_i18n.h"
@@ -14,7 +12,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -68,17 +65,6 @@ UrlOpener*& opsUrlOpener()
 {
     static UrlOpener* opener = nullptr;
     return opener;
-}
-
-QPointer<AppSession>& opsSession()
-{
-    static QPointer<AppSession> session;
-    return session;
-}
-
-void showErrorToast(const QString& message)
-{
-    ZvToasts::instance()->show(message, ZvToasts::Error);
 }
 
 } // namespace
@@ -295,10 +281,9 @@ void opsGo(const QString& location)
     }
 }
 
-void setOpsServices(UrlOpener* urlOpener, AppSession* session)
+void setOpsUrlOpener(UrlOpener* urlOpener)
 {
     opsUrlOpener() = urlOpener;
-    opsSession() = session;
 }
 
 void opsOpenUrl(const QString& text)
@@ -334,33 +319,6 @@ void opsOpenUrl(UrlOpener& opener, const QString& text)
             clipboard->setText(address);
     };
     ZvToasts::instance()->show(address, ZvToasts::Error, options);
-}
-
-// --- Error report --------------------------------------------------------------------------------
-
-void opsReportError(std::exception_ptr error, const std::optional<QString>& fallback, AppSession* session)
-{
-    const auto fallbackText = [&fallback] { return fallback ? *fallback : zvTr(u"Une erreur est survenue. Réessayez."_s); };
-    try {
-        if (error)
-            std::rethrow_exception(error);
-        showErrorToast(fallbackText());
-    } catch (const ApiException& e) {
-        if (e.statusCode() == 401) {
-            try {
-                if (!session)
-                    session = opsSession();
-                if (session)
-                    session->expire(); // started, not awaited: the router follows the session's change
-            } catch (...) {
-                qCDebug(lcOps) << "ending the session failed";
-            }
-            return;
-        }
-        showErrorToast(e.message());
-    } catch (...) {
-        showErrorToast(fallbackText());
-    }
 }
 
 // --- Page building blocks ------------------------------------------------------------------------

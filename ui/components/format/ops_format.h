@@ -9,11 +9,9 @@
 #include <QDateTime>
 #include <QString>
 
-#include <exception>
 #include <functional>
 #include <optional>
 
-class AppSession;
 class UrlOpener;
 
 // --- Numbers -------------------------------------------------------------------------------------
@@ -88,11 +86,11 @@ void setOpsNavigator(OpsNavigator navigator);
 void opsGo(const QString& location);
 
 /**
- * The application's URL opener, through which opsOpenUrl opens addresses, and its session, which
- * opsReportError ends when it is given none; set by the composition root (null: neither happens).
- * The opener must outlive the setting; the session is dropped when it is destroyed.
+ * The application's URL opener, through which opsOpenUrl opens addresses; set by the composition
+ * root (null: nothing opens). The opener must outlive the setting. Failures of pages are reported
+ * through their page context.
  */
-void setOpsServices(UrlOpener* urlOpener, AppSession* session);
+void setOpsUrlOpener(UrlOpener* urlOpener);
 
 /**
  * Opens a web, mail or phone address with the system's default application through the
@@ -104,16 +102,6 @@ void setOpsServices(UrlOpener* urlOpener, AppSession* session);
 void opsOpenUrl(const QString& text);
 /** The same through the given opener. */
 void opsOpenUrl(UrlOpener& opener, const QString& text);
-
-// --- Error report --------------------------------------------------------------------------------
-
-/**
- * The feature pages' report of a failed action: a 401 ApiException ends the session (expire(),
- * without a toast); another ApiException shows its message as an error toast (ZvToasts); any other error,
- * and a null one, shows the fallback, or "Une erreur est survenue. Réessayez." (translated) when
- * none is given. The session is the given one, else the one given to setOpsServices. Never throws.
- */
-void opsReportError(std::exception_ptr error, const std::optional<QString>& fallback = std::nullopt, AppSession* session = nullptr);
 
 // --- Page building blocks ------------------------------------------------------------------------
 
