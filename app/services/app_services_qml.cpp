@@ -7,7 +7,6 @@
 AppServicesQml::AppServicesQml(AppServices& services)
     : QObject(&services)
     , m_session(&services.session())
-    , m_urlOpener(new UrlOpenerHolder(services.urlOpener(), this))
     , m_demo(&services.demo())
     , m_pageContext(&services.pageContext())
 {

@@ -4,7 +4,6 @@
 #include "app/pages/page_context.h"
 #include "app/router/app_router.h"
 #include "core/app_session.h"
-#include "service_holders.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -24,7 +23,6 @@ class AppServicesQml : public QObject {
     QML_NAMED_ELEMENT(AppServices)
     QML_SINGLETON
     Q_PROPERTY(AppSession* session READ session CONSTANT)
-    Q_PROPERTY(UrlOpenerHolder* urlOpener READ urlOpener CONSTANT)
     Q_PROPERTY(DemoController* demo READ demo CONSTANT)
     /** What every page state binds: `context: AppServices.pageContext`. */
     Q_PROPERTY(PageContext* pageContext READ pageContext CONSTANT)
@@ -38,13 +36,11 @@ public:
     static AppServicesQml* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
     [[nodiscard]] AppSession* session() const { return m_session; }
-    [[nodiscard]] UrlOpenerHolder* urlOpener() const { return m_urlOpener; }
     [[nodiscard]] DemoController* demo() const { return m_demo; }
     [[nodiscard]] PageContext* pageContext() const { return m_pageContext; }
 
 private:
     AppSession* m_session;
-    UrlOpenerHolder* m_urlOpener;
     DemoController* m_demo;
     PageContext* m_pageContext;
 };

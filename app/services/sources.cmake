@@ -1,5 +1,4 @@
 orvantis_module_files(app services
   SOURCES
     services/app_services_qml.cpp services/app_services_qml.h
-    services/service_holders.cpp services/service_holders.h
 )

@@ -1,5 +1,6 @@
 #include "auth_web.h"
 
+#include "app/pages/page_context.h"
 #include "build_config.h"
 #include "core/platform/url_opener.h"
 
@@ -26,9 +27,9 @@ QUrl AuthWeb::siteUrl(const QString& path)
     return joined(QStringLiteral(ORVANTIS_SITE_BASE_URL), path);
 }
 
-bool AuthWeb::openWebUrl(UrlOpenerHolder* opener, const QUrl& url)
+bool AuthWeb::openWebUrl(PageContext* context, const QUrl& url)
 {
-    return opener && openWebUrl(opener->opener(), url);
+    return context && openWebUrl(context->urlOpener(), url);
 }
 
 bool AuthWeb::openWebUrl(UrlOpener& opener, const QUrl& url)
@@ -40,7 +41,12 @@ bool AuthWeb::openWebUrl(UrlOpener& opener, const QUrl& url)
     }
 }
 
-bool AuthWeb::openWebAddress(UrlOpenerHolder* opener, const QString& address)
+bool AuthWeb::openWebAddress(PageContext* context, const QString& address)
+{
+    return context && openWebAddress(context->urlOpener(), address);
+}
+
+bool AuthWeb::openWebAddress(UrlOpener& opener, const QString& address)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || url.isRelative())
@@ -48,12 +54,17 @@ bool AuthWeb::openWebAddress(UrlOpenerHolder* opener, const QString& address)
     return openWebUrl(opener, url);
 }
 
-bool AuthWeb::openWebPath(UrlOpenerHolder* opener, const QString& path)
+bool AuthWeb::openWebPath(PageContext* context, const QString& path)
 {
-    return openWebUrl(opener, webUrl(path));
+    return openWebUrl(context, webUrl(path));
 }
 
-bool AuthWeb::openTermsOfSale(UrlOpenerHolder* opener)
+bool AuthWeb::openTermsOfSale(PageContext* context)
+{
+    return context && openTermsOfSale(context->urlOpener());
+}
+
+bool AuthWeb::openTermsOfSale(UrlOpener& opener)
 {
     return openWebUrl(opener, siteUrl(QString(termsOfSalePath)));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/service_holders.h"
+#include "app/pages/page_context.h"
 
 #include <QObject>
 #include <QString>
@@ -29,14 +29,17 @@ public:
     Q_INVOKABLE static QUrl webUrl(const QString& path);
     /** The public website's base address (a setting of the build) followed by the path. */
     Q_INVOKABLE static QUrl siteUrl(const QString& path);
-    /** Opens the address in the browser; false when it is not a web address, there is no opener or it could not open it. Never throws. */
-    Q_INVOKABLE static bool openWebUrl(UrlOpenerHolder* opener, const QUrl& url);
-    /** openWebUrl through the opener itself (a page's context's). */
+    /** Opens the address in the browser through the context's opener; false when it is not a web address, there is no context or it could not open it. Never
+     * throws. */
+    Q_INVOKABLE static bool openWebUrl(PageContext* context, const QUrl& url);
+    /** openWebUrl through the opener itself. */
     static bool openWebUrl(UrlOpener& opener, const QUrl& url);
     /** openWebUrl of a full address given as text; false when the text is not a full web address. */
-    Q_INVOKABLE static bool openWebAddress(UrlOpenerHolder* opener, const QString& address);
-    /** openWebUrl(opener, webUrl(path)). */
-    Q_INVOKABLE static bool openWebPath(UrlOpenerHolder* opener, const QString& path);
+    Q_INVOKABLE static bool openWebAddress(PageContext* context, const QString& address);
+    static bool openWebAddress(UrlOpener& opener, const QString& address);
+    /** openWebUrl(context, webUrl(path)). */
+    Q_INVOKABLE static bool openWebPath(PageContext* context, const QString& path);
     /** Opens the public website's terms-of-sale page. */
-    Q_INVOKABLE static bool openTermsOfSale(UrlOpenerHolder* opener);
+    Q_INVOKABLE static bool openTermsOfSale(PageContext* context);
+    static bool openTermsOfSale(UrlOpener& opener);
 };

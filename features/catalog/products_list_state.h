@@ -2,7 +2,6 @@
 
 #include "app/pages/list_page_state.h"
 #include "app/pages/tag_filter.h"
-#include "app/services/service_holders.h"
 #include "data/models/product.h"
 #include "data/models/tag.h"
 

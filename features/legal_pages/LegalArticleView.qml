@@ -3,14 +3,13 @@ import Orvantis.Ui
 import Orvantis.LegalPages
 
 // A legal document rendered with the legal pages' typography from its HTML text. Links are
-// active only with linksEnabled: each pressed link is reported by linkActivated and, when an
-// urlOpener is given, opened through it when it is a web (http, https) or mail address.
+// active only with linksEnabled: each pressed link is reported by linkActivated, for the page to
+// open.
 Item {
     id: root
 
     property string html
     property bool linksEnabled: false
-    property var urlOpener: null
     readonly property alias article: article
 
     signal linkActivated(string href)
@@ -35,10 +34,6 @@ Item {
         width: root.width
         layout: article.layout
         linksEnabled: root.linksEnabled
-        onLinkActivated: href => {
-            root.linkActivated(href);
-            if (root.urlOpener)
-                article.openLink(root.urlOpener, href);
-        }
+        onLinkActivated: href => root.linkActivated(href)
     }
 }

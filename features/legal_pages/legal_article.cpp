@@ -152,10 +152,3 @@ bool LegalArticle::isOpenableLink(const QString& href)
         return true;
     return url.isValid() && url.scheme().compare(u"mailto"_s, Qt::CaseInsensitive) == 0 && !url.path().trimmed().isEmpty();
 }
-
-bool LegalArticle::openLink(UrlOpenerHolder* opener, const QString& href)
-{
-    if (!opener || !isOpenableLink(href))
-        return false;
-    return opener->opener().openAddress(QUrl(href.trimmed(), QUrl::StrictMode));
-}

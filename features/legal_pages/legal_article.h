@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/services/service_holders.h"
 #include "legal_article_model.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
@@ -55,8 +54,6 @@ public:
 
     /** Whether a link's address may be opened: an http or https address with a host, or a mailto address. */
     Q_INVOKABLE static bool isOpenableLink(const QString& href);
-    /** Opens the link through the opener when isOpenableLink allows it; false otherwise. */
-    Q_INVOKABLE static bool openLink(UrlOpenerHolder* opener, const QString& href);
 
 Q_SIGNALS:
     void htmlChanged();

@@ -12,7 +12,7 @@ Column {
 
     function open(provider) {
         ZvToasts.show(qsTr("Disponible sur le web pour l'instant"), ZvToasts.Info);
-        AuthWeb.openWebPath(AppServices.urlOpener, "/login/" + provider);
+        AuthWeb.openWebPath(AppServices.pageContext, "/login/" + provider);
     }
 
     ZvAuthButton {

@@ -148,7 +148,7 @@ Column {
                         label: qsTr("Ouvrir le support sur le web")
                         // Opens outside the application (arrow-up-right-from-square).
                         icon: ZvIcons.solid(0xF08E)
-                        onClicked: AuthWeb.openWebPath(AppServices.urlOpener, "/login")
+                        onClicked: AuthWeb.openWebPath(AppServices.pageContext, "/login")
                     }
                 }
             }

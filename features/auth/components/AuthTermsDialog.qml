@@ -204,7 +204,7 @@ Popup {
                     label: "Voir en ligne"
                     color: root.accent
                     fontSize: 14
-                    onClicked: AuthWeb.openTermsOfSale(AppServices.urlOpener)
+                    onClicked: AuthWeb.openTermsOfSale(AppServices.pageContext)
                 }
             }
         }
@@ -238,7 +238,7 @@ Popup {
                 label: "Ouvrir en pleine page"
                 icon: "open_in_new"
                 color: root.green ? "#FF7C3AED" : "#FF4F46E5"
-                onClicked: AuthWeb.openTermsOfSale(AppServices.urlOpener)
+                onClicked: AuthWeb.openTermsOfSale(AppServices.pageContext)
             }
             Row {
                 anchors.right: parent.right

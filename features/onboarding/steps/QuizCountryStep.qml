@@ -25,7 +25,7 @@ Column {
 
     function joinWaitlist() {
         ZvToasts.show(qsTr("Disponible sur le web pour l'instant"), ZvToasts.Info);
-        AuthWeb.openWebPath(AppServices.urlOpener, "/registration/quiz");
+        AuthWeb.openWebPath(AppServices.pageContext, "/registration/quiz");
     }
 
     spacing: 0

@@ -266,7 +266,7 @@ Column {
             label: AuthStrings.finishOnWeb
             icon: "open_in_new"
             gradient: ZvGradients.linear([QuizKit.white(0.1), QuizKit.white(0.1)])
-            onClicked: AuthWeb.openWebPath(AppServices.urlOpener, "/registration/quiz")
+            onClicked: AuthWeb.openWebPath(AppServices.pageContext, "/registration/quiz")
         }
     }
     QBackButton {

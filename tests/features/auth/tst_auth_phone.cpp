@@ -83,16 +83,14 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(bool, opened);
         RecordingUrlOpener opener;
-        UrlOpenerHolder holder(opener);
-        QCOMPARE(AuthWeb::openWebAddress(&holder, address), opened);
+        QCOMPARE(AuthWeb::openWebAddress(opener, address), opened);
         QCOMPARE(opener.opened.size(), opened ? 1 : 0);
     }
 
     void termsOfSaleOpenOnThePublicWebsite()
     {
         RecordingUrlOpener opener;
-        UrlOpenerHolder holder(opener);
-        QVERIFY(AuthWeb::openTermsOfSale(&holder));
+        QVERIFY(AuthWeb::openTermsOfSale(opener));
         QCOMPARE(opener.opened.size(), 1);
         QCOMPARE(opener.opened.first().path(), u"/fr/conditions-generales-vente"_s);
         QCOMPARE(opener.opened.first(), AuthWeb::siteUrl(u"fr/conditions-generales-vente"_s));

@@ -286,10 +286,10 @@ private Q_SLOTS:
 
     void webLinksOnlyOpenWebAddresses()
     {
-        UrlOpenerHolder opener(*m_opener);
-        QVERIFY(AuthWeb::openWebPath(&opener, u"/login"_s));
-        QVERIFY(!AuthWeb::openWebUrl(&opener, QUrl(u"file:///etc/passwd"_s)));
-        QVERIFY(!AuthWeb::openWebUrl(&opener, QUrl(u"javascript:alert(1)"_s)));
+        PageContext* context = &m_services->pageContext();
+        QVERIFY(AuthWeb::openWebPath(context, u"/login"_s));
+        QVERIFY(!AuthWeb::openWebUrl(context, QUrl(u"file:///etc/passwd"_s)));
+        QVERIFY(!AuthWeb::openWebUrl(context, QUrl(u"javascript:alert(1)"_s)));
         QVERIFY(!AuthWeb::openWebPath(nullptr, u"/login"_s));
         QCOMPARE(m_opener->opened.size(), 1);
     }

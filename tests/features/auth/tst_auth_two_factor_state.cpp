@@ -1,4 +1,3 @@
-#include "app/services/service_holders.h"
 #include "auth_state_fixture.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
