@@ -48,3 +48,21 @@ bool DocumentType::expectsSupplier() const
 }
 
 #include "moc_document_type.cpp"
+
+std::optional<DocumentRoute> documentRouteOf(const std::optional<QString>& slug, std::optional<qint64> typeId)
+{
+    if (slug && !slug->isEmpty()) {
+        const QString key = slug->toLower();
+        for (const DocumentRoute& route : documentRoutes) {
+            if (key == route.slug)
+                return route;
+        }
+    }
+    if (typeId) {
+        for (const DocumentRoute& route : documentRoutes) {
+            if (route.typeId == *typeId)
+                return route;
+        }
+    }
+    return std::nullopt;
+}

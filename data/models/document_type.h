@@ -3,8 +3,10 @@
 #include "data/models/record_json.h"
 
 #include <QJsonObject>
+#include <QLatin1StringView>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 /** One of the backend's document types (invoices, quotes, purchases…), reference data of the shop. */
@@ -42,3 +44,25 @@ public:
     /** A supplier when the party kind says "supplier"; otherwise whether the type is an entry. */
     [[nodiscard]] bool expectsSupplier() const;
 };
+
+/** A document type the client has pages for: its route slug and the backend's id of the type. */
+struct DocumentRoute {
+    QLatin1StringView slug;
+    qint64 typeId = 0;
+};
+
+/** The six document routes, in the order the documents area lists them. */
+inline constexpr std::array<DocumentRoute, 6> documentRoutes { {
+    { QLatin1StringView("invoices"), 2 },
+    { QLatin1StringView("purchases"), 7 },
+    { QLatin1StringView("estimates"), 6 },
+    { QLatin1StringView("credit-notes"), 5 },
+    { QLatin1StringView("receipts"), 1 },
+    { QLatin1StringView("orders"), 4 },
+} };
+
+/**
+ * The route of a document's type as a backend record names it: its slug lower-cased when it is one of the routes,
+ * else the route of its type id; nothing for another type.
+ */
+[[nodiscard]] std::optional<DocumentRoute> documentRouteOf(const std::optional<QString>& slug, std::optional<qint64> typeId);

@@ -1,6 +1,7 @@
 #include "documents_type_meta.h"
 
 #include "core/i18n.h"
+#include "data/models/document_type.h"
 
 #include <QList>
 
@@ -11,14 +12,18 @@ namespace {
 const QList<DocumentTypeMeta>& catalogue()
 {
     static const QList<DocumentTypeMeta> rows {
-        { u"Factures", u"Facture", u"N° Facture", u"Nouvelle facture", u"Modifier la facture", u"Chiffre d'affaires", u"invoices", 2, u"exit", 0xF571, true },
-        { u"Achats", u"Achat", u"N° Achats", u"Nouvel achat", u"Modifier l'achat", u"Total des dépenses", u"purchases", 7, u"entry", 0xF290, false },
-        { u"Devis", u"Devis", u"N° Devis", u"Nouveau devis", u"Modifier le devis", u"Total des devis", u"estimates", 6, u"none", 0xF31C, false },
+        { u"Factures", u"Facture", u"N° Facture", u"Nouvelle facture", u"Modifier la facture", u"Chiffre d'affaires", documentRoutes[0].slug,
+            documentRoutes[0].typeId, u"exit", 0xF571, true },
+        { u"Achats", u"Achat", u"N° Achats", u"Nouvel achat", u"Modifier l'achat", u"Total des dépenses", documentRoutes[1].slug, documentRoutes[1].typeId,
+            u"entry", 0xF290, false },
+        { u"Devis", u"Devis", u"N° Devis", u"Nouveau devis", u"Modifier le devis", u"Total des devis", documentRoutes[2].slug, documentRoutes[2].typeId,
+            u"none", 0xF31C, false },
         { u"Notes de crédit", u"Note de crédit", u"N° Note de crédit", u"Nouvelle note de crédit", u"Modifier la note de crédit", u"Total des notes de crédit",
-            u"credit-notes", 5, u"entry", 0xE4ED, true },
-        { u"Reçus", u"Reçu", u"N° Reçu", u"Nouveau reçu", u"Modifier le reçu", u"Chiffre d'affaires", u"receipts", 1, u"exit", 0xF543, false },
+            documentRoutes[3].slug, documentRoutes[3].typeId, u"entry", 0xE4ED, true },
+        { u"Reçus", u"Reçu", u"N° Reçu", u"Nouveau reçu", u"Modifier le reçu", u"Chiffre d'affaires", documentRoutes[4].slug, documentRoutes[4].typeId, u"exit",
+            0xF543, false },
         { u"Bons de commande", u"Bon de commande", u"N° Commande", u"Nouveau bon de commande", u"Modifier le bon de commande", u"Total des commandes",
-            u"orders", 4, u"none", 0xF07A, false },
+            documentRoutes[5].slug, documentRoutes[5].typeId, u"none", 0xF07A, false },
     };
     return rows;
 }
@@ -128,12 +133,6 @@ std::optional<DocumentTypeMeta> DocumentTypeMeta::byId(std::optional<qint64> typ
 
 std::optional<DocumentTypeMeta> DocumentTypeMeta::bySlugOrId(std::optional<QString> slug, std::optional<qint64> typeId)
 {
-    if (slug && !slug->isEmpty()) {
-        const QString key = slug->toLower();
-        for (const DocumentTypeMeta& row : catalogue()) {
-            if (row.slug() == key)
-                return row;
-        }
-    }
-    return byId(typeId);
+    const std::optional<DocumentRoute> route = documentRouteOf(slug, typeId);
+    return route ? byId(route->typeId) : std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -35,7 +36,7 @@ public:
     const char16_t* createTitleText = u"";
     const char16_t* editTitleText = u"";
     const char16_t* revenueLabelText = u"";
-    const char16_t* slugText = u"";
+    QLatin1StringView slugText;
     qint64 typeId = 0;
     const char16_t* flowText = u"none";
     char32_t icon = 0;
@@ -49,7 +50,7 @@ public:
     [[nodiscard]] QString revenueLabel() const;
     /** "Fournisseur" for purchases, "Client" for the others, translated. */
     [[nodiscard]] QString partyHeader() const;
-    [[nodiscard]] QString slug() const { return QString::fromUtf16(slugText); }
+    [[nodiscard]] QString slug() const { return QString(slugText); }
     [[nodiscard]] qint64 documentTypeId() const { return typeId; }
     /** "exit" (sales), "entry" (purchases and credit notes) or "none". */
     [[nodiscard]] QString flow() const { return QString::fromUtf16(flowText); }

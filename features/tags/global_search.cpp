@@ -3,6 +3,7 @@
 #include "app/demo/demo_controller.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "data/models/document_type.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
@@ -31,34 +32,6 @@ std::optional<QString> filled(const std::optional<QString>& text)
 {
     if (text && !text->trimmed().isEmpty())
         return text;
-    return std::nullopt;
-}
-
-/**
- * The route slug of a document's type as a backend record names it: its slug lower-cased when it is one of the
- * six document routes, else the route of its type id; nothing for an unknown type (3 included).
- */
-std::optional<QString> documentRouteSlug(const std::optional<QString>& slug, std::optional<qint64> typeId)
-{
-    struct Route {
-        QLatin1StringView slug;
-        qint64 typeId;
-    };
-    static constexpr Route routes[] { { "invoices"_L1, 2 }, { "purchases"_L1, 7 }, { "estimates"_L1, 6 }, { "credit-notes"_L1, 5 }, { "receipts"_L1, 1 },
-        { "orders"_L1, 4 } };
-    if (slug && !slug->isEmpty()) {
-        const QString key = slug->toLower();
-        for (const Route& route : routes) {
-            if (key == route.slug)
-                return QString(route.slug);
-        }
-    }
-    if (typeId) {
-        for (const Route& route : routes) {
-            if (route.typeId == *typeId)
-                return QString(route.slug);
-        }
-    }
     return std::nullopt;
 }
 
@@ -126,7 +99,8 @@ TaggedItem itemOf(const DocumentSummary& document)
     const QString party = document.partyName();
     item.subtitle = (party.isEmpty() ? QString() : party + u" - "_s) + opsMoney(document.total);
     item.token = document.token;
-    item.documentType = documentRouteSlug(document.typeSlug, document.documentTypeId);
+    if (const std::optional<DocumentRoute> route = documentRouteOf(document.typeSlug, document.documentTypeId))
+        item.documentType = QString(route->slug);
     item.tags = Tag::ofRaw(document.raw);
     item.raw = document.raw;
     return item;
