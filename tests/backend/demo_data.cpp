@@ -3,6 +3,7 @@
 #include "generated_customers.h"
 #include "generated_documents.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -94,6 +95,22 @@ void DemoData::addGeneratedDocuments()
         firstId += 1000;
     }
     m_values.insert(u"documents"_s, documents);
+}
+
+void DemoData::acceptCurrentTerms()
+{
+    QDateTime latest;
+    for (const QJsonValue& value : list(u"legal_documents"_s)) {
+        const QJsonObject document = value.toObject();
+        const QString type = document.value(u"type"_s).toString();
+        const QDateTime date = QDateTime::fromString(document.value(u"updated_at"_s).toString(), Qt::ISODateWithMs);
+        if ((type == "terms_of_service"_L1 || type == "terms_of_sale"_L1) && date.isValid() && (!latest.isValid() || date > latest))
+            latest = date;
+    }
+    const QString version = latest.toUTC().toString(Qt::ISODateWithMs);
+    insert(u"legal_acceptances"_s,
+        QJsonObject { { u"user_id"_s, 1 }, { u"shop_id"_s, 1 }, { u"version"_s, version }, { u"full_name"_s, u"Camille Dubois"_s },
+            { u"has_signature"_s, false }, { u"locale"_s, u"fr"_s }, { u"accepted_at"_s, version } });
 }
 
 void DemoData::addGeneratedCustomers(qint64 shopId, int count, qint64 firstId)

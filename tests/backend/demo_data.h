@@ -34,6 +34,9 @@ public:
     // A few hundred generated customers for one shop (ids from firstId on), so that the customers list pages on the
     // backend: the run command's data set, the screenshots that ask for them and the customers list tests. Once per shop.
     void addGeneratedCustomers(qint64 shopId, int count = 300, qint64 firstId = 0);
+    // The everyday user has accepted the current terms (of service and of sale), so signed-in pages are not covered by
+    // the acceptance sheet: screenshots and tests that are not about the terms.
+    void acceptCurrentTerms();
 
     [[nodiscard]] QJsonValue value(const QString& key) const;
     void setValue(const QString& key, const QJsonValue& value);

@@ -56,18 +56,7 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(u"signed-in"_s) && !parser.isSet(u"terms-pending"_s)) {
         // The signed-in user has accepted the current terms, so pages are not covered by the sheet.
-        QDateTime latest;
-        for (const QJsonValue& value : backend.data().list(u"legal_documents"_s)) {
-            const QJsonObject document = value.toObject();
-            const QString type = document.value(u"type"_s).toString();
-            const QDateTime date = QDateTime::fromString(document.value(u"updated_at"_s).toString(), Qt::ISODateWithMs);
-            if ((type == "terms_of_service"_L1 || type == "terms_of_sale"_L1) && date.isValid() && (!latest.isValid() || date > latest))
-                latest = date;
-        }
-        backend.data().insert(u"legal_acceptances"_s,
-            QJsonObject { { u"user_id"_s, 1 }, { u"shop_id"_s, 1 }, { u"version"_s, latest.toUTC().toString(Qt::ISODateWithMs) },
-                { u"full_name"_s, u"Camille Dubois"_s }, { u"has_signature"_s, false }, { u"locale"_s, u"fr"_s },
-                { u"accepted_at"_s, latest.toUTC().toString(Qt::ISODateWithMs) } });
+        backend.data().acceptCurrentTerms();
     }
     QTemporaryDir dir;
     const std::optional<QString> token = parser.isSet(u"signed-in"_s) ? std::optional<QString>(backend.issueToken()) : std::nullopt;

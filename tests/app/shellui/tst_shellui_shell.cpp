@@ -6,6 +6,7 @@
 #include "app/router/app_router.h"
 #include "app/shell/shell_controller.h"
 #include "app/sidebar/sidebar_tree.h"
+#include "features/legal_pages/legal_acceptance_gate.h"
 #include "host/host_window.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -172,6 +173,10 @@ private Q_SLOTS:
     void init()
     {
         m_backend = std::make_unique<StandInBackend>();
+        // Every case starts alike: the terms accepted (the sheet would cover the shell) and the process-wide gate
+        // without the users it checked in an earlier case.
+        m_backend->data().acceptCurrentTerms();
+        LegalAcceptanceGate::instance()->resetForTest();
         QVERIFY(m_backend->start() > 0);
         m_dir = std::make_unique<QTemporaryDir>();
     }
