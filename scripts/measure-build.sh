@@ -85,6 +85,15 @@ one_case() {
       printf "%-6s total  %7.1f s wall  %6.1f min CPU, build folder %d MB%s\n", name, bw + tw, (bc + tc) / 60, size, status == 0 ? "" : "  (FAILED, exit " status ")"
     }' "$work/figures"
   grep -E "tests passed|tests failed" "$log" | tail -1 || true
+  # Where the build's time went, by kind of step, and the slowest tests.
+  if [ -f "$dir/build/.ninja_log" ]; then
+    cp "$dir/build/.ninja_log" "$work/$name.ninja_log"
+    python3 "$root/scripts/build-steps.py" "$dir/build" | sed "s/^/$name steps  /"
+  fi
+  if [ -f "$dir/build/Testing/Temporary/CTestCostData.txt" ]; then
+    awk 'NF == 3 { printf "%s slowest test  %7.1f s  %s\n", name, $3, $1 }' name="$name" "$dir/build/Testing/Temporary/CTestCostData.txt" \
+      | sort -k4 -n -r | head -8
+  fi
   if ((status != 0)); then
     echo "measure-build: $name failed; the last lines of its log:" >&2
     tail -30 "$log" >&2
