@@ -495,10 +495,23 @@ private Q_SLOTS:
             const QPointF top = item->mapToItem(list, QPointF(0, 0));
             return top.y() >= 0 && top.y() + item->height() <= list->height() + 1 ? item : nullptr;
         };
+        // The pointer's move runs events: the row is clicked only if it is still where the pointer went, else it is
+        // looked up again (under load the list may still be settling its layout).
         auto clickRow = [&](const QString& url) {
-            QQuickItem* item = nullptr;
-            QTRY_VERIFY((item = rowInView(rowIndex(url))));
-            click(item); // no event ran since the look-up
+            const auto clickIfSettled = [&] {
+                QQuickItem* item = rowInView(rowIndex(url));
+                if (!item)
+                    return false;
+                const QPoint at = centre(item);
+                QTest::mouseMove(&window(), at);
+                QQuickItem* still = rowInView(rowIndex(url));
+                if (still != item || centre(still) != at)
+                    return false;
+                QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
+                return true;
+            };
+            bool clicked = false; // QTRY_VERIFY evaluates its condition again once it holds: one click only
+            QTRY_VERIFY(clicked || (clicked = clickIfSettled()));
         };
         const QString external = u"https://finances.belgium.be/fr/entreprises/tva/declaration"_s;
         QVERIFY(rowIndex(external) >= 0);
