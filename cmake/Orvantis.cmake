@@ -180,6 +180,11 @@ endfunction()
 # a layer above its own (a symbol of data/ from core/, of app/ from ui/) leaves a symbol
 # undefined, and the link of <library>_layer_check fails the build.
 function(orvantis_layer_check library)
+  # A sanitized shared library leaves the sanitizers' runtime to the executable that loads it, so
+  # --no-undefined cannot hold there; the plain build checks the layers.
+  if(ORVANTIS_SANITIZE)
+    return()
+  endif()
   add_library(${library}_layer_check SHARED "${CMAKE_SOURCE_DIR}/cmake/layer_check.cpp")
   target_link_libraries(${library}_layer_check PRIVATE ${library})
   target_link_options(${library}_layer_check PRIVATE "SHELL:-Wl,--whole-archive $<TARGET_FILE:${library}> -Wl,--no-whole-archive" "LINKER:--no-undefined")
