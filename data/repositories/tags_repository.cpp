@@ -84,15 +84,19 @@ bool TagsRepository::isMissingRoute(const std::exception& error)
 
 template <class T> QCoro::Task<T> TagsRepository::probe(QCoro::Task<T> request, T fallback)
 {
+    // An answer may come after the repository is gone (its owner torn down meanwhile): it then touches nothing.
+    const QPointer<TagsRepository> self(this);
     try {
         T result = co_await std::move(request);
-        setAvailability(Availability::Available);
+        if (self)
+            setAvailability(Availability::Available);
         co_return result;
     } catch (const ApiException& error) {
         if (!isMissingRoute(error))
             throw;
     }
-    setAvailability(Availability::Unavailable);
+    if (self)
+        setAvailability(Availability::Unavailable);
     co_return fallback;
 }
 
@@ -133,10 +137,12 @@ void TagsRepository::setAvailability(Availability availability)
 
 QCoro::Task<QList<Tag>> TagsRepository::fetchList()
 {
+    const QPointer<TagsRepository> self(this);
     QCoro::Task<QJsonObject> request = client().get(u"/tags"_s);
     const QJsonObject answer = co_await std::move(request);
     QList<Tag> tags = JsonHelpers::readRows<Tag>(rows(answer, { u"data"_s, u"tags"_s }), Tag::fromJson);
-    m_allTags = tags;
+    if (self)
+        m_allTags = tags;
     co_return tags;
 }
 
@@ -236,8 +242,9 @@ QCoro::Task<TagsRepository::TagsById> TagsRepository::map(TaggableType type, QLi
         ApiQuery query { { u"type"_s, typeName }, { u"ids"_s, joinIds(batch) } };
         QCoro::Task<QJsonObject> request = client().get(u"/tags/map"_s, std::move(query));
         QJsonObject fallback;
+        const QPointer<TagsRepository> self(this);
         const QJsonObject answer = co_await probe(std::move(request), std::move(fallback));
-        if (m_availability == Availability::Unavailable)
+        if (!self || m_availability == Availability::Unavailable)
             co_return result;
         const QJsonValue byIdValue = answer.value("map"_L1);
         const QJsonObject byId = byIdValue.isObject() ? byIdValue.toObject() : QJsonObject();
