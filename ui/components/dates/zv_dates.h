@@ -13,7 +13,8 @@
 namespace ZvDatePreset {
 Q_NAMESPACE
 QML_ELEMENT
-enum Value { Today, Last7, Last30, ThisMonth, LastMonth, ThisQuarter, ThisYear, All, Custom };
+// A fixed underlying type: QML hands over -1 for "no period", which every function here answers with nothing.
+enum Value : int { Today, Last7, Last30, ThisMonth, LastMonth, ThisQuarter, ThisYear, All, Custom };
 Q_ENUM_NS(Value)
 }
 
