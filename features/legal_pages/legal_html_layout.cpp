@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -129,7 +130,8 @@ public:
                     break;
                 if (child->tag == u"li" && !listType.isEmpty()) {
                     out.append(listItem(*child, css, ctx, listType, number));
-                    ++number;
+                    if (number < std::numeric_limits<int>::max()) // a list may start at the largest number
+                        ++number;
                     continue;
                 }
                 const qreal f = LegalCss::applyCss(ctx, css).style.size();
