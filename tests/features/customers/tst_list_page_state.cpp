@@ -12,7 +12,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <qcorosignal.h>
+#include <qcorotimer.h>
+
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -48,12 +50,8 @@ protected:
         ++fetches;
         const QList<ListProbeRow> answer = next;
         const std::optional<int> status = std::exchange(failStatus, std::nullopt);
-        if (held) {
-            QTimer wait;
-            wait.setSingleShot(true);
-            wait.start(50);
-            co_await qCoro(&wait, &QTimer::timeout);
-        }
+        if (held)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(50));
         if (status && *status > 0)
             throw ApiException(*status, QString());
         if (status)
