@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -156,7 +158,19 @@ private Q_SLOTS:
         QCOMPARE(m_services->prefs().getInt(u"zv_bank_setup_dismissed_2"_s).has_value(), true);
 
         QTRY_VERIFY(visiblePromptItem(scene.root(), u"heroPrimary"_s));
-        QTest::qWait(300); // the panel's entrance
+        // The panel's entrance has ended: the button and everything around it fully shown, at rest where it stays.
+        QPointF lastCentre(-1, -1);
+        QTRY_VERIFY([&] {
+            QQuickItem* primary = visiblePromptItem(scene.root(), u"heroPrimary"_s);
+            if (!primary)
+                return false;
+            for (QQuickItem* item = primary; item; item = item->parentItem()) {
+                if (item->opacity() < 1.0 || item->scale() != 1.0)
+                    return false;
+            }
+            const QPointF centre = primary->mapToScene(QPointF(primary->width() / 2, primary->height() / 2));
+            return std::exchange(lastCentre, centre) == centre;
+        }());
         if (button == u"barrier"_s)
             QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, QPoint(10, 890));
         else
