@@ -64,6 +64,9 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        // The terms accepted: each case signs in anew, and the terms sheet that a sign-in may raise once its check
+        // answers would lie over the bank modal and take its clicks.
+        m_backend.data().acceptCurrentTerms();
         QVERIFY(m_backend.start() > 0);
         m_backend.data().update(u"users"_s, 1, QJsonObject { { u"default_shop_id"_s, 2 } }); // the shop without a bank
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), std::nullopt, &m_opener));

@@ -215,7 +215,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("limitMs");
         QTest::addColumn<int>("answerMs");
-        QTest::newRow("the time limit comes first") << 50 << 600;
+        QTest::newRow("the time limit comes first") << 1500 << 4000;
         QTest::newRow("the answer comes first") << 3000 << 50;
     }
     void bestOfARepositoryGoneResumesNothing()
@@ -233,6 +233,8 @@ private Q_SLOTS:
         };
         QCoro::Task<> waiting = wait(m_legal.get(), &resumed);
         QTRY_VERIFY(!backend().requests().isEmpty());
+        // The limit is long enough for the request to reach the stand-in first, even on a loaded machine.
+        QVERIFY2(!resumed, "the wait ended before the repository went");
         m_legal.reset();
         QElapsedTimer clock;
         clock.start();
