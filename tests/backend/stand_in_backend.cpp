@@ -9,6 +9,10 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -152,6 +156,82 @@ RecordedRequest recordOf(const httplib::Request& request, QByteArray body)
     return record;
 }
 
+/**
+ * The server's workers, started as requests need them: most tests send one request at a time, and a fixed pool
+ * started sixteen threads (each with its stack to map and unmap) for every backend a test case starts.
+ * Up to `maxWorkers` requests are served at once; more wait for a worker.
+ */
+class OnDemandWorkers final : public httplib::TaskQueue {
+public:
+    static constexpr std::size_t maxWorkers = 32;
+
+    ~OnDemandWorkers() override { shutdown(); }
+
+    void enqueue(std::function<void()> job) override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+            if (m_idle == 0 && m_workers.size() < maxWorkers)
+                m_workers.emplace_back([this] { work(); });
+        }
+        m_wake.notify_one();
+    }
+
+    void shutdown() override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_shutdown = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& worker : m_workers) {
+            if (worker.joinable())
+                worker.join();
+        }
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            ++m_idle;
+            m_wake.wait(lock, [this] { return m_shutdown || !m_jobs.empty(); });
+            --m_idle;
+            // As the library's own pool does: the jobs queued before the shutdown are still served.
+            if (m_jobs.empty())
+                return;
+            std::function<void()> job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    std::vector<std::thread> m_workers;
+    std::size_t m_idle = 0;
+    bool m_shutdown = false;
+};
+
+/**
+ * The routes, made once for the process and shared by every backend a test starts: a route is a pattern and a
+ * handler of its own data, so nothing of one backend stays in it, and its patterns are compiled once.
+ */
+const BackendRouter& sharedRouter()
+{
+    static const BackendRouter router = [] {
+        BackendRouter routes;
+        registerBackendRoutes(routes);
+        return routes;
+    }();
+    return router;
+}
+
 } // namespace
 
 Fault Fault::json(int status, const QJsonValue& body)
@@ -176,9 +256,8 @@ Fault Fault::unauthorized()
 
 StandInBackend::StandInBackend()
     : m_data(&m_mutex)
-    , m_router(std::make_unique<BackendRouter>())
+    , m_router(&sharedRouter())
 {
-    registerBackendRoutes(*m_router);
 }
 
 StandInBackend::~StandInBackend()
@@ -190,7 +269,7 @@ quint16 StandInBackend::start(quint16 port)
 {
     stop();
     auto server = std::make_unique<httplib::Server>();
-    server->new_task_queue = [] { return new httplib::ThreadPool(16); };
+    server->new_task_queue = [] { return new OnDemandWorkers(); };
     // One request per connection: the client never meets a connection that the server is closing, and
     // stop() does not wait for idle connections to time out.
     server->set_keep_alive_max_count(1);

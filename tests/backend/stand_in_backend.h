@@ -83,7 +83,7 @@ private:
 
     mutable QRecursiveMutex m_mutex; // guards everything below and the data set
     DemoData m_data;
-    std::unique_ptr<BackendRouter> m_router;
+    const BackendRouter* m_router; // shared by every backend of the process
     QList<RecordedRequest> m_requests;
     QList<FaultEntry> m_faults;
     QHash<QString, StaticFile> m_files;
