@@ -79,7 +79,6 @@ DashboardWidgetSpec entry(QString id, QString french, ZvGlyph icon, int span, in
 {
     DashboardWidgetSpec tileInfo;
     tileInfo.id = std::move(id);
-    tileInfo.title = zvTr(french);
     tileInfo.sourceTitle = std::move(french);
     tileInfo.icon = icon;
     tileInfo.span = span;
@@ -122,12 +121,12 @@ ZvGlyph regular(char32_t codepoint)
     (void)zvTr(u"Rapports additionnels"_s);
 }
 
-} // namespace
-
-QList<DashboardWidgetSpec> widgets()
+// The tiles with their French titles, made once: the layout asks for a tile's kind and widths on every
+// binding that reads it, and only the titles change with the language.
+const QList<DashboardWidgetSpec>& untranslated()
 {
     using K = DashboardWidgetKind;
-    return {
+    static const QList<DashboardWidgetSpec> tiles {
         entry(u"today-tasks"_s, u"À faire aujourd’hui"_s, solid(0xF0AE), 12, 6),
         entry(u"stat-ca"_s, u"Chiffre d’affaires"_s, solid(0xF555), 3, 3, K::statCard),
         entry(u"stat-vat"_s, u"TVA"_s, solid(0x0025), 3, 3, K::statCard),
@@ -148,6 +147,33 @@ QList<DashboardWidgetSpec> widgets()
         entry(u"top-postal-codes"_s, u"Zones géographiques"_s, solid(0xF3C5), 12, 3),
         entry(u"additional"_s, u"Rapports additionnels"_s, regular(0xF15C), 12, 6),
     };
+    return tiles;
+}
+
+const DashboardWidgetSpec* untranslatedOf(const QString& id)
+{
+    for (const DashboardWidgetSpec& tileInfo : untranslated()) {
+        if (tileInfo.id == id)
+            return &tileInfo;
+    }
+    return nullptr;
+}
+
+DashboardWidgetSpec translated(DashboardWidgetSpec tileInfo)
+{
+    tileInfo.title = zvTr(tileInfo.sourceTitle);
+    return tileInfo;
+}
+
+} // namespace
+
+QList<DashboardWidgetSpec> widgets()
+{
+    QList<DashboardWidgetSpec> tiles;
+    tiles.reserve(untranslated().size());
+    for (const DashboardWidgetSpec& tileInfo : untranslated())
+        tiles.append(translated(tileInfo));
+    return tiles;
 }
 
 QHash<QString, DashboardWidgetSpec> byId()
@@ -160,22 +186,20 @@ QHash<QString, DashboardWidgetSpec> byId()
 
 std::optional<DashboardWidgetSpec> of(const QString& id)
 {
-    for (DashboardWidgetSpec& tileInfo : widgets()) {
-        if (tileInfo.id == id)
-            return std::move(tileInfo);
-    }
+    if (const DashboardWidgetSpec* tileInfo = untranslatedOf(id))
+        return translated(*tileInfo);
     return std::nullopt;
 }
 
 int minSpan(const QString& id)
 {
-    const auto tileInfo = of(id);
+    const DashboardWidgetSpec* tileInfo = untranslatedOf(id);
     return tileInfo ? tileInfo->minSpan : 3;
 }
 
 DashboardWidgetKind kindOf(const QString& id)
 {
-    const auto tileInfo = of(id);
+    const DashboardWidgetSpec* tileInfo = untranslatedOf(id);
     return tileInfo ? tileInfo->kind : DashboardWidgetKind::normal;
 }
 
