@@ -65,25 +65,16 @@ Item {
                     textStyle: ZvText.xs11(ZvTheme.textMuted)
                 }
             }
-            ZvTextField {
+            ZvRichTextEditor {
                 id: descriptionField
                 objectName: "lineDescriptionField"
                 width: parent.width
+                controller: root.line ? root.line.descriptionEditor : null
                 label: qsTr("Description détaillée (sous l'intitulé sur le PDF)")
                 placeholder: qsTr("Détail de la prestation, caractéristiques, mise en forme...")
                 minLines: 2
                 maxLines: 8
-                multiline: true
-                initialValue: root.line ? DocumentFormLinesView.plainOf(root.line.descriptionHtml) : ""
-                onChanged: value => { root.line.descriptionHtml = DocumentFormLinesView.htmlOf(value); root.touch(); }
-                // A text set from elsewhere (a picked product, a restored draft) replaces what is shown.
-                Connections {
-                    target: root.line
-                    function onChanged() {
-                        if (DocumentFormLinesView.htmlOf(descriptionField._current) !== root.line.descriptionHtml)
-                            descriptionField._show(DocumentFormLinesView.plainOf(root.line.descriptionHtml));
-                    }
-                }
+                onChanged: html => { root.line.descriptionHtml = html; root.touch(); }
             }
             // Three columns (one below 760 px): accounting code, purchase price, category; then the note and the switch.
             Flow {

@@ -3,7 +3,7 @@ import Orvantis.Ui
 import Orvantis.Documents
 
 // A free-text line: the handle, the "Texte" badge with its caption and the web-only notice, the
-// paragraph's editor (2 to 10 lines) and the actions.
+// paragraph's rich text editor (2 to 10 lines) and the actions.
 Item {
     id: root
 
@@ -49,24 +49,15 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
-        ZvTextField {
+        ZvRichTextEditor {
             id: field
             objectName: "lineTextField"
             width: parent.width
+            controller: root.line ? root.line.textEditor : null
             placeholder: qsTr("Saisissez votre texte ici...")
             minLines: 2
             maxLines: 10
-            multiline: true
-            initialValue: root.line ? DocumentFormLinesView.plainOf(root.line.textHtml) : ""
-            onChanged: value => { root.line.textHtml = DocumentFormLinesView.htmlOf(value); root.controller.touch(); }
-            // A text set from elsewhere (a picked product, a restored draft) replaces what is shown.
-            Connections {
-                target: root.line
-                function onChanged() {
-                    if (DocumentFormLinesView.htmlOf(field._current) !== root.line.textHtml)
-                        field._show(DocumentFormLinesView.plainOf(root.line.textHtml));
-                }
-            }
+            onChanged: html => { root.line.textHtml = html; root.controller.touch(); }
         }
     }
     DocumentLineRowActions {

@@ -5,7 +5,6 @@
 #include "data/models/purchase_category.h"
 #include "features/documents/document_lines_model.h"
 
-#include <QTextDocumentFragment>
 #include <QVariantMap>
 
 using namespace Qt::StringLiterals;
@@ -66,23 +65,6 @@ QString widthClass(double width)
     if (width < 880)
         return u"compact"_s;
     return u"wide"_s;
-}
-
-QString plainOf(const QString& html)
-{
-    if (html.trimmed().isEmpty())
-        return {};
-    return QTextDocumentFragment::fromHtml(html).toPlainText();
-}
-
-QString htmlOf(const QString& plain)
-{
-    if (plain.trimmed().isEmpty())
-        return {};
-    QStringList lines = plain.split(u'\n');
-    for (QString& line : lines)
-        line = line.toHtmlEscaped();
-    return u"<p>"_s + lines.join(u"<br>"_s) + u"</p>"_s;
 }
 
 } // namespace DocumentFormLinesView

@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 /** What the lines card and its rows show beside the line drafts: width classes, the accounting code help and
- *  suggestions, the select choices of units and purchase categories, and the plain text of rich-text fields. */
+ *  suggestions and the select choices of units and purchase categories. */
 namespace DocumentFormLinesView {
 
 /** A common account of the Belgian minimum chart (its name shown as is). */
@@ -27,10 +27,6 @@ struct CommonAccount {
 [[nodiscard]] QString accountingInput(const QString& typed);
 /** "narrow" below 720, "compact" below 880, else "wide". */
 [[nodiscard]] QString widthClass(double width);
-/** Rich text as the plain text an editor box shows. */
-[[nodiscard]] QString plainOf(const QString& html);
-/** Plain text as rich text: one paragraph, its lines escaped and broken with <br>; "" for blank text. */
-[[nodiscard]] QString htmlOf(const QString& plain);
 
 }
 
@@ -55,6 +51,4 @@ public:
     Q_INVOKABLE static QVariantList categoryItems(const QVariantList& categories);
     /** The VAT select's choices of a line: the shop's rates and the line's own rate, ascending. */
     Q_INVOKABLE static QVariantList taxItems(const QVariantList& shopRates, double current);
-    Q_INVOKABLE static QString plainOf(const QString& html) { return DocumentFormLinesView::plainOf(html); }
-    Q_INVOKABLE static QString htmlOf(const QString& plain) { return DocumentFormLinesView::htmlOf(plain); }
 };

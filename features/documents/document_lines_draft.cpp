@@ -6,9 +6,9 @@
 #include "documents_common.h"
 
 #include <QJsonValue>
-#include <QTextDocumentFragment>
 
 #include <atomic>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -83,7 +83,7 @@ LineDraft* LineDraft::fromApi(const DocumentLine& line, bool keepId, QObject* pa
         init.title = line.productName;
         init.descriptionHtml = line.description.value_or(QString());
     } else {
-        init.title = QTextDocumentFragment::fromHtml(line.description.value_or(QString())).toPlainText().trimmed();
+        init.title = zvHtmlToPlainText(line.description.value_or(QString())).trimmed();
     }
     // The record reads its numbers as doubles; their shortest text is the number the backend sent.
     init.quantity = Decimal::fromDouble(line.quantity).value_or(Decimal());
@@ -267,11 +267,50 @@ void LineDraft::setTitle(const QString& text)
 }
 void LineDraft::setDescriptionHtml(const QString& html)
 {
-    setText(m_descriptionHtml, html);
+    setHtml(m_descriptionHtml, m_descriptionEditor, html);
 }
 void LineDraft::setTextHtml(const QString& html)
 {
-    setText(m_textHtml, html);
+    setHtml(m_textHtml, m_textEditor, html);
+}
+
+void LineDraft::setHtml(QString& field, ZvRichTextController* editor, const QString& html)
+{
+    // A text set from elsewhere (a picked product, a restored draft) replaces what the editor holds.
+    if (editor && editor->html() != html) {
+        m_settingHtml = true;
+        editor->setHtml(html);
+        m_settingHtml = false;
+    }
+    setText(field, html);
+}
+
+ZvRichTextController* LineDraft::descriptionEditor()
+{
+    return editorFor(m_descriptionHtml, m_descriptionEditor);
+}
+ZvRichTextController* LineDraft::textEditor()
+{
+    return editorFor(m_textHtml, m_textEditor);
+}
+
+ZvRichTextController* LineDraft::editorFor(QString& html, ZvRichTextController*& editor)
+{
+    if (editor)
+        return editor;
+    editor = new ZvRichTextController(html, this);
+    // Formatting commands reach the line without an edit of the text: its HTML follows the
+    // controller's whenever that changes (a cursor move alone leaves HTML of another form as it was).
+    auto written = std::make_shared<QString>(editor->html());
+    connect(editor, &ZvRichTextController::changed, this, [this, editor, &html, written] {
+        const QString now = editor->html();
+        if (now == *written)
+            return;
+        *written = now;
+        if (!m_settingHtml)
+            setText(html, now);
+    });
+    return editor;
 }
 void LineDraft::setQuantityText(const QString& text)
 {
@@ -300,9 +339,7 @@ void LineDraft::setNote(const QString& text)
 
 QString LineDraft::descriptionPlainText() const
 {
-    if (m_descriptionHtml.isEmpty())
-        return {};
-    return QTextDocumentFragment::fromHtml(m_descriptionHtml).toPlainText();
+    return zvHtmlToPlainText(m_descriptionHtml);
 }
 
 void LineDraft::setTaxRate(const Decimal& rate)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "ui/components/rich_text_editor/zv_rich_text_controller.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -60,6 +61,9 @@ class LineDraft : public QObject {
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
     Q_PROPERTY(QString descriptionHtml READ descriptionHtml WRITE setDescriptionHtml NOTIFY changed)
     Q_PROPERTY(QString textHtml READ textHtml WRITE setTextHtml NOTIFY changed)
+    /** The rich-text documents of the description and of the free text while they are edited, owned by the line. */
+    Q_PROPERTY(ZvRichTextController* descriptionEditor READ descriptionEditor CONSTANT)
+    Q_PROPERTY(ZvRichTextController* textEditor READ textEditor CONSTANT)
     Q_PROPERTY(QString quantityText READ quantityText WRITE setQuantityText NOTIFY changed)
     Q_PROPERTY(QString unitPriceText READ unitPriceText WRITE setUnitPriceText NOTIFY changed)
     Q_PROPERTY(QString discountText READ discountText WRITE setDiscountText NOTIFY changed)
@@ -153,6 +157,9 @@ public:
     [[nodiscard]] QString descriptionPlainText() const;
     [[nodiscard]] QString textHtml() const { return m_textHtml; }
     void setTextHtml(const QString& html);
+    /** The editing controllers, made from the HTML when first asked for; their HTML is the line's from then on. */
+    [[nodiscard]] ZvRichTextController* descriptionEditor();
+    [[nodiscard]] ZvRichTextController* textEditor();
     [[nodiscard]] QString quantityText() const { return m_quantityText; }
     void setQuantityText(const QString& text);
     [[nodiscard]] QString unitPriceText() const { return m_unitPriceText; }
@@ -241,6 +248,8 @@ private:
     [[nodiscard]] QVariant marginValue() const;
     [[nodiscard]] QVariant marginPercentValue() const;
     void setText(QString& field, const QString& text);
+    [[nodiscard]] ZvRichTextController* editorFor(QString& html, ZvRichTextController*& editor);
+    void setHtml(QString& field, ZvRichTextController* editor, const QString& html);
 
     int m_uid = 0;
     LineKind m_kind = Product;
@@ -251,6 +260,9 @@ private:
     QString m_title;
     QString m_descriptionHtml;
     QString m_textHtml;
+    ZvRichTextController* m_descriptionEditor = nullptr;
+    ZvRichTextController* m_textEditor = nullptr;
+    bool m_settingHtml = false;
     QString m_quantityText;
     QString m_unitPriceText;
     QString m_discountText;

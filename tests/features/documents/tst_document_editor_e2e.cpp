@@ -225,6 +225,36 @@ private Q_SLOTS:
         QCOMPARE(lines.first().toObject().value(u"quantity"_s).toVariant().toDouble(), 2.0);
     }
 
+    // A description formatted in the rich text editor (commands only, no typing) is saved in the kit's HTML and reopens
+    // unchanged, its bold and its list kept.
+    void formattedDescriptionKeepsItsHtml()
+    {
+        open(u"/documents/invoices/10/edit"_s);
+        QList<QQuickItem*> rows = editor_e2e::lineRows(m_scene->root());
+        QVERIFY(!rows.isEmpty());
+        auto* line = rows.first()->property("line").value<LineDraft*>();
+        QVERIFY(line);
+        ZvRichTextController* rich = line->descriptionEditor();
+        rich->setHtml(u"<div>Pose soign\u00e9e</div><div>Bois massif</div>"_s);
+        rich->setSelection(0, 4);
+        rich->toggle(ZvRichTextController::Bold);
+        rich->setSelection(14, 14);
+        rich->toggleList(u"ul"_s);
+        const QString expected = u"<div><b>Pose</b> soign\u00e9e</div><ul><li>Bois massif</li></ul>"_s;
+        QCOMPARE(line->descriptionHtml(), expected);
+        QCOMPARE(line->descriptionPlainText(), u"Pose soign\u00e9e\nBois massif"_s);
+        save();
+        QTRY_COMPARE_WITH_TIMEOUT(path(), u"/documents/invoices/10"_s, 10000);
+
+        open(u"/documents/invoices/10/edit"_s);
+        rows = editor_e2e::lineRows(m_scene->root());
+        line = rows.first()->property("line").value<LineDraft*>();
+        QVERIFY(line);
+        QTRY_COMPARE_WITH_TIMEOUT(line->descriptionHtml(), expected, 5000);
+        QCOMPARE(line->descriptionEditor()->text(), u"Pose soign\u00e9e\n\u2022 Bois massif"_s);
+        QCOMPARE(line->descriptionEditor()->html(), expected);
+    }
+
     // A copy opens the new-document editor with the source's lines and saves a new document; the type's pending draft
     // is neither overwritten nor cleared by it.
     void duplicateInvoice()

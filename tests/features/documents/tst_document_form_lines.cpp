@@ -185,23 +185,6 @@ private Q_SLOTS:
         QCOMPARE(some.at(3).toMap().value(u"label"_s).toString(), u"Comptes courants (PCMN)"_s);
     }
 
-    // A paragraph editor's plain text becomes escaped paragraphs and reads back as typed.
-    void richTextRoundTrip_data()
-    {
-        QTest::addColumn<QString>("plain");
-        QTest::newRow("one line") << u"Livraison <rapide> & soignée"_s;
-        QTest::newRow("two lines") << u"Phase 1\nPhase 2"_s;
-        QTest::newRow("blank line between") << u"A\n\nB"_s;
-    }
-    void richTextRoundTrip()
-    {
-        QFETCH(QString, plain);
-        const QString html = DocumentFormLinesView::htmlOf(plain);
-        QVERIFY(!html.contains(u"<rapide>"_s));
-        QCOMPARE(DocumentFormLinesView::plainOf(html), plain);
-        QCOMPARE(DocumentFormLinesView::htmlOf(u"  \n "_s), QString());
-    }
-
     // ---- the card ----
 
     void widthClasses_data()
