@@ -39,12 +39,16 @@ list(REMOVE_ITEM ORVANTIS_PCH_HEADERS_NO_QML <QQmlEngine> <QtQml/qqmlregistratio
 # orvantis_build_settings(<targets...>)
 # How our libraries compile: QML to byte code only (the C++ that qmlcachegen would write for the
 # bindings doubles what the QML costs to build, for no gain the tests or the run command see),
-# and units in batches of eight (one parse of the shared headers per batch).
+# and units in batches (one parse of the shared headers per batch).
+#
+# A batch of sixteen: two batches of eight units that parse the same project headers cost about
+# 25 s of CPU, one batch of their sixteen about 17 s; a change to one file rebuilds sixteen.
+set(ORVANTIS_UNITY_BATCH 16)
 function(orvantis_build_settings)
   set_target_properties(${ARGN} PROPERTIES
     QT_QMLCACHEGEN_ARGUMENTS --only-bytecode
     UNITY_BUILD ON
-    UNITY_BUILD_BATCH_SIZE 8)
+    UNITY_BUILD_BATCH_SIZE ${ORVANTIS_UNITY_BATCH})
 endfunction()
 
 # orvantis_add_test(<name> SOURCES <files...> [LIBS <targets...>])
@@ -91,9 +95,9 @@ function(orvantis_add_test_executables)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     target_link_libraries(${target} PRIVATE app Qt6::Test orvantis_test_support ${libs})
     target_precompile_headers(${target} REUSE_FROM orvantis_test_support)
-    # Test units in batches of eight as well, so no two test files of a folder may define the same
-    # helper name at file scope (the repository tests keep theirs in a namespace of the file's).
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # Test units in batches as well, so no two test files of a folder may define the same helper
+    # name at file scope (the repository tests keep theirs in a namespace of the file's).
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVANTIS_UNITY_BATCH})
     # The tests include their moc output themselves, so this unit is empty: no precompiled header for it.
     set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endforeach()

@@ -3,12 +3,21 @@
 #include "features/legal_pages/legal_html_style.h"
 #include "test_env.h"
 
-#include <QElapsedTimer>
 #include <QTest>
+
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
 namespace LegalHtmlTest {
+
+// The processor time this thread has used, in milliseconds.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
 
 // The tree as one line: elements as tag[attr=value](children), text nodes quoted.
 QString dump(const LegalHtmlNode& node)
@@ -314,16 +323,17 @@ private Q_SLOTS:
     void hostile()
     {
         QFETCH(QString, html);
-        QElapsedTimer timer;
-        timer.start();
+        const double startedCpu = threadCpuMs();
         const auto root = parseLegalHtml(html);
         QVERIFY(depth(*root) <= kLegalHtmlMaxDepth + 2);
         LegalHtmlRenderOptions options;
         options.linkHandler = true;
         const LegalHtmlLayout layout = buildLegalHtmlLayout(*root, {}, options);
         QVERIFY(!layout.root.isEmpty());
-        // Generous for an unoptimised build on a shared machine; a quadratic walk takes minutes.
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
+        // The thread's own processor time, so that a loaded machine's waits do not count: generous for an unoptimised
+        // build, while a quadratic walk takes minutes.
+        const double spentCpu = threadCpuMs() - startedCpu;
+        QVERIFY2(spentCpu < 10000, qPrintable(u"%1 ms of CPU"_s.arg(spentCpu)));
     }
 
     void largeDocumentIsCut()
