@@ -315,6 +315,37 @@ private Q_SLOTS:
         QVERIFY(findItem(item(u"gallerySinglePage"_s), u"paginationSingle"_s)->isVisible());
     }
 
+    // The first table's selection and sort, the settings navigation and the legal-form select keep their values in the state.
+    void sampleControlsKeepTheirValues()
+    {
+        QQuickItem* table = item(u"galleryInvoiceTable"_s);
+        click(findItem(table, u"selectAll"_s));
+        QTRY_COMPARE(state()->selected().size(), 6);
+        QCOMPARE(state()->selected().first(), u"F2026-0014"_s);
+        QCOMPARE(state()->selected().last(), u"F2026-0009"_s);
+        // A sort changes only the header: the six rows keep their order.
+        click(findItem(table, u"title0"_s));
+        QTRY_COMPARE(state()->sort().key, u"number"_s);
+        QCOMPARE(state()->rows().first().toMap().value(u"number"_s).toString(), u"F2026-0014"_s);
+        QCOMPARE(table->property("rowCount").toInt(), 6);
+
+        const QList<QQuickItem*> entries = findItems(item(u"gallerySettingsNav"_s), u"settingsNavItem"_s);
+        QCOMPARE(entries.size(), 6);
+        QVERIFY(entries.at(0)->property("selected").toBool());
+        click(entries.at(1));
+        QTRY_COMPARE(state()->settingsKey(), u"bce"_s);
+        QVERIFY(entries.at(1)->property("selected").toBool());
+        QVERIFY(!entries.at(0)->property("selected").toBool());
+
+        QQuickItem* legal = item(u"galleryLegalFormSelect"_s);
+        QMetaObject::invokeMethod(legal, "changed", Q_ARG(QVariant, u"srl"_s));
+        QTRY_COMPARE(state()->legalForm(), QVariant(u"srl"_s));
+        QMetaObject::invokeMethod(legal, "changed", Q_ARG(QVariant, QVariant()));
+        QTRY_VERIFY(!state()->legalForm().isValid());
+        QVERIFY(legal->property("value").isNull());
+        QCOMPARE(findItem(legal, u"selectText"_s)->property("text").toString(), u"Sélectionner une forme juridique"_s);
+    }
+
     void confirmDangerToastsTheAnswer_data()
     {
         QTest::addColumn<QString>("answer");

@@ -14,18 +14,30 @@ ZvCard {
 
     Column {
         spacing: 14
-        ZvTabs {
-            objectName: "galleryTabsA"
-            size: ZvTabsSize.Md
-            tabs: [
-                { label: "Toutes les sources", icon: ZvIcons.regular(0xf07b) },
-                { label: "Interne", icon: ZvIcons.solid(0xf304) },
-                { label: "Sync bancaire", icon: ZvIcons.solid(0xf19c) },
-                { label: "Stripe", icon: ZvIcons.regular(0xf09d) },
-                { label: "Mollie", icon: ZvIcons.regular(0xf09d) }
-            ]
-            selectedIndex: card.gallery.tabA
-            onChanged: (index) => card.gallery.tabA = index
+        // Five tabs are wider than a phone: the strip scrolls sideways inside the card.
+        Flickable {
+            width: parent.width
+            height: tabsA.height
+            contentWidth: tabsA.width
+            contentHeight: tabsA.height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentWidth > width
+            clip: true
+            ZvTabs {
+                id: tabsA
+                objectName: "galleryTabsA"
+                size: ZvTabsSize.Md
+                tabs: [
+                    { label: "Toutes les sources", icon: ZvIcons.regular(0xf07b) },
+                    { label: "Interne", icon: ZvIcons.solid(0xf304) },
+                    { label: "Sync bancaire", icon: ZvIcons.solid(0xf19c) },
+                    { label: "Stripe", icon: ZvIcons.regular(0xf09d) },
+                    { label: "Mollie", icon: ZvIcons.regular(0xf09d) }
+                ]
+                selectedIndex: card.gallery.tabA
+                onChanged: (index) => card.gallery.tabA = index
+            }
         }
         ZvTabs {
             objectName: "galleryTabsB"
