@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -344,6 +345,42 @@ private Q_SLOTS:
         QTRY_VERIFY(!state()->legalForm().isValid());
         QVERIFY(legal->property("value").isNull());
         QCOMPARE(findItem(legal, u"selectText"_s)->property("text").toString(), u"Sélectionner une forme juridique"_s);
+    }
+
+    // The rows that carry a switch keep the user menu open and change nothing; the other rows close it.
+    void userMenuSwitchRowsKeepItOpen()
+    {
+        click(item(u"galleryUserMenuTrigger"_s));
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 1);
+        QCOMPARE(topOverlay()->kind(), ZvOverlayRequest::Popover);
+        const auto rowLabelled = [&](const QString& label) -> QQuickItem* {
+            for (QQuickItem* row : findItems(m_scene->root(), u"menuRow"_s))
+                if (QQuickItem* text = findItem(row, u"menuRowLabel"_s); text && text->property("text").toString() == label && row->isVisible())
+                    return row;
+            return nullptr;
+        };
+        QTRY_VERIFY(rowLabelled(u"Mode simplifié"_s));
+        // Taps count once the popover has come in.
+        QTRY_VERIFY(
+            std::ranges::any_of(findItems(m_scene->root(), u"popoverLayer"_s), [](QQuickItem* layer) { return layer->property("progress").toReal() >= 1.0; }));
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(rowLabelled(u"Mode simplifié"_s), 0.3));
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(rowLabelled(u"Mode sombre"_s), 0.3));
+        QCoreApplication::processEvents();
+        QCOMPARE(ZvOverlays::instance()->openCount(), 1);
+        QCOMPARE(m_theme->mode(), Mode::light);
+        QVERIFY(state()->switchOn());
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(rowLabelled(u"Paramètres"_s), 0.3));
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+
+        // The same entries through ZvOverlays.menu, at the default width.
+        click(item(u"galleryMenuShow"_s));
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 1);
+        auto* menu = qobject_cast<ZvPopoverRequest*>(topOverlay());
+        QVERIFY(menu);
+        QCOMPARE(menu->panelWidth(), 220.0);
+        QTRY_VERIFY(rowLabelled(u"Déconnexion"_s));
+        menu->dismiss();
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
     }
 
     void confirmDangerToastsTheAnswer_data()

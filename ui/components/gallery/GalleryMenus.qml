@@ -101,6 +101,7 @@ ZvCard {
             placement: ZvPopoverPlacement.Auto
             alignRight: false
             ZvButton {
+                objectName: "galleryUserMenuTrigger"
                 label: "Menu utilisateur (ouvre vers le bas)"
                 variant: ZvButtonVariant.Secondary
                 trailingIcon: "expand_more"
