@@ -165,7 +165,8 @@ std::optional<QString> pathFor(const std::optional<QString>& routeName, const st
 
 void registerAppRoutes(PageRegistry& registry)
 {
-    registry.addRoute(u"/zv-gallery"_s, [](const RouteParams&, const QVariant&) { return PageSpec {}; });
+    // The kit's component gallery, open signed in or not.
+    registry.addRoute(u"/zv-gallery"_s, [](const RouteParams&, const QVariant&) { return PageSpec { QUrl(u"qrc:/Orvantis/Ui/ZvGallery.qml"_s), {}, {} }; });
 }
 
 } // namespace AppRoutes

@@ -111,6 +111,8 @@ public:
 
     /** Follows the controller's mode from now on (null: stays as set). */
     void attach(ZvThemeController* controller);
+    /** The controller the theme follows, or null. */
+    [[nodiscard]] ZvThemeController* controller() const { return m_controller; }
     /** Whether the platform reports a dark brightness, for the system mode. */
     void setPlatformDark(bool dark);
     [[nodiscard]] bool platformDark() const { return m_platformDark; }

@@ -152,6 +152,9 @@ Item {
         QVERIFY(surface);
         router.go(u"/zv-gallery"_s);
         QCOMPARE(surface->property("visible").toBool(), false);
+        // The gallery is a built page, outside the shell.
+        QCOMPARE(scene.root()->property("comingSoon").toBool(), false);
+        QVERIFY(inPage(scene, u"zvGallery"_s));
         router.go(u"/contracts"_s);
         QCOMPARE(surface->property("visible").toBool(), true);
         QCOMPARE(inPage(scene, u"comingSoonState"_s)->property("title").toString(), u"/contracts"_s);

@@ -206,7 +206,7 @@ private Q_SLOTS:
             { u"/email/verify"_s, {}, AuthPages::verifyEmail() },
             { u"/demo?tour=documents"_s, {}, PageSpec { QUrl(u"qrc:/Orvantis/Demo/DemoEntryPage.qml"_s), { { u"tour"_s, u"documents"_s } }, {} } },
             { u"/demo"_s, {}, PageSpec { QUrl(u"qrc:/Orvantis/Demo/DemoEntryPage.qml"_s), {}, {} } },
-            { u"/zv-gallery"_s, {}, PageSpec {} },
+            { u"/zv-gallery"_s, {}, PageSpec { QUrl(u"qrc:/Orvantis/Ui/ZvGallery.qml"_s), {}, {} } },
         };
         for (const Case& c : cases) {
             const RouteMatch match = AppRoutes::resolve(c.location, c.extra);

@@ -20,7 +20,8 @@ Item {
     readonly property zvSwitchMetrics metrics: ZvFormStyle.switchMetrics(large)
 
     objectName: "switch"
-    implicitWidth: hasTexts ? texts.implicitWidth + 12 + metrics.trackWidth : metrics.trackWidth
+    // The texts' natural width (the column's own follows the width given to the switch).
+    implicitWidth: hasTexts ? Math.max(labelText.implicitWidth, descriptionText.implicitWidth) + 12 + metrics.trackWidth : metrics.trackWidth
     implicitHeight: Math.max(metrics.trackHeight, hasTexts ? texts.implicitHeight : 0)
     opacity: interactive ? 1 : 0.5
 
@@ -34,6 +35,7 @@ Item {
         width: Math.max(0, root.width - 12 - root.metrics.trackWidth)
         anchors.verticalCenter: parent.verticalCenter
         ZvLabel {
+            id: labelText
             objectName: "switchLabel"
             visible: root.label.length > 0
             width: parent.width
@@ -42,6 +44,7 @@ Item {
             wrapMode: Text.Wrap
         }
         ZvLabel {
+            id: descriptionText
             visible: root.description.length > 0
             width: parent.width
             text: qsTr(root.description)
