@@ -87,6 +87,13 @@ QList<QQuickItem*> fvItems(QQuickItem* root, const QString& name)
     return out;
 }
 
+// The id of the newest toast, -1 when none: toasts expire, so a count of them can fall while a new one comes.
+int fvNewestToastId()
+{
+    const auto entries = ZvToasts::instance()->toasts()->entries();
+    return entries.isEmpty() ? -1 : entries.last().id;
+}
+
 QString fvLastToast()
 {
     const auto entries = ZvToasts::instance()->toasts()->entries();
@@ -277,12 +284,12 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         QFETCH(QJsonObject, review);
-        const qsizetype before = ZvToasts::instance()->toasts()->entries().size();
+        const int before = fvNewestToastId();
         m_backend.setFault(u"GET"_s, kFvReview, Fault::json(status, review));
         openScene(fvCardScene("DocumentFormCurrencyCard"));
         QTRY_VERIFY_WITH_TIMEOUT(!fxState()->loading(), 5000);
         // The defaults stay on screen and the failure is told, never shown as euro data that was read.
-        QTRY_VERIFY_WITH_TIMEOUT(ZvToasts::instance()->toasts()->entries().size() > before, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(fvNewestToastId() > before, 5000);
         QCOMPARE(ZvToasts::instance()->toasts()->entries().last().type, ZvToasts::Error);
         QCOMPARE(item(u"fxRateText"_s)->property("text").toString(), u"Document en euros : aucune conversion."_s);
     }

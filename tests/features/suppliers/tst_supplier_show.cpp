@@ -230,7 +230,12 @@ private Q_SLOTS:
         SupplierShowFixture f(m_backend, prefsPath(), id);
         QVERIFY(f.open());
         m_backend.setFault(u"DELETE"_s, supplierShowPath(id), Fault::json(status, answer));
-        const qsizetype toastsBefore = ZvToasts::instance()->toasts()->entries().size();
+        // Toasts expire, so their count can fall while a new one comes: the newest one's id tells.
+        const auto newestToastId = [] {
+            const auto entries = ZvToasts::instance()->toasts()->entries();
+            return entries.isEmpty() ? -1 : entries.last().id;
+        };
+        const int toastsBefore = newestToastId();
         ZvOverlays::instance()->attachHost(&m_overlayHost);
         f.state->deleteSupplier();
         QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
@@ -240,7 +245,7 @@ private Q_SLOTS:
         if (toast.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(f.session.state(), SessionState::signedOut, 5000);
         } else {
-            QTRY_VERIFY(ZvToasts::instance()->toasts()->entries().size() > toastsBefore);
+            QTRY_VERIFY(newestToastId() > toastsBefore);
             QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, toast);
             QCOMPARE(f.session.state(), SessionState::signedIn);
         }
