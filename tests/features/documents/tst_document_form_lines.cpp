@@ -433,7 +433,7 @@ private Q_SLOTS:
         title->forceActiveFocus();
         typeKeys(&s->window(), u"  Logo sur mesure "_s);
         QTRY_VERIFY(picker->property("panelOpen").toBool());
-        QVERIFY(shown(s->window().contentItem(), u"productPickerFreeRow"_s)); // the panel is drawn above the page
+        QTRY_VERIFY(shown(s->window().contentItem(), u"productPickerFreeRow"_s)); // the panel is drawn above the page
         QTest::keyClick(&s->window(), Qt::Key_Return);
         QTRY_VERIFY(!picker->property("panelOpen").toBool());
         QCOMPARE(line->title(), u"Logo sur mesure"_s);

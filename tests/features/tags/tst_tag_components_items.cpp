@@ -181,13 +181,18 @@ private Q_SLOTS:
         openModal(TagItemsTest::promo());
         QQuickItem* file = findItem(findVisibleItem(m_scene->root(), u"taggedItemsGroup_cloud_file"_s), u"taggedItemRow"_s);
         QVERIFY(!findItem(file, u"taggedItemChevron"_s)->isVisible());
+        QQuickItem* customer = findItem(findVisibleItem(m_scene->root(), u"taggedItemsGroup_customer"_s), u"taggedItemRow"_s);
+        QVERIFY(customer);
+        // The column places its groups when it is polished, which a loaded machine may not have done yet: until then
+        // the file's row lies where the customer's will be.
+        const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        QTRY_VERIFY(!sceneRect(file).intersects(sceneRect(customer)));
         const QString before = m_services->router().location();
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(file));
         QTest::qWait(100);
         // A file without its document leads nowhere: the modal stays.
         QVERIFY(m_scene->find(u"taggedItemsState"_s));
         QCOMPARE(m_services->router().location(), before);
-        QQuickItem* customer = findItem(findVisibleItem(m_scene->root(), u"taggedItemsGroup_customer"_s), u"taggedItemRow"_s);
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(customer));
         QTRY_VERIFY_WITH_TIMEOUT(!m_scene->find(u"taggedItemsState"_s), 5000);
         QTRY_COMPARE(m_services->router().location(), u"/customers/101"_s);
