@@ -6,6 +6,7 @@
 #include "features/customers/shared/party_io/party_import_plan.h"
 #include "features/customers/shared/party_io/party_io.h"
 #include "test_env.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QApplication>
@@ -339,6 +340,37 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(PartyIo::readPartyTable(path, file.readAll()).size(), 3);
+    }
+
+    // The desktop's open dialog answers the file typed into it (the import's first step), and nothing when cancelled.
+    void opensThroughTheDesktopDialog()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"clients.csv"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Nom;Email\r\n");
+        file.close();
+        for (const bool cancel : { false, true }) {
+            std::optional<QString> chosen;
+            auto run = [](std::optional<QString>* out) -> QCoro::Task<> {
+                ZvOpenDialog dialog;
+                *out = co_await dialog.chooseOpenPath(u"Tableurs"_s, { u"csv"_s, u"xlsx"_s });
+            }(&chosen);
+            QFileDialog* dialog = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((dialog = openFileDialog()) != nullptr, 10000);
+            if (cancel) {
+                dialog->reject();
+            } else {
+                auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+                QVERIFY(name);
+                name->setText(path);
+                static_cast<QDialog*>(dialog)->accept();
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(chosen.has_value(), 10000);
+            QCOMPARE(*chosen, cancel ? QString() : path);
+            QTRY_VERIFY_WITH_TIMEOUT(openFileDialog() == nullptr, 10000);
+        }
     }
 
     void emptyExportWarns()

@@ -11,7 +11,7 @@ namespace {
 
 /**
  * Shows the dialog and answers its first chosen file, or the empty text when it was cancelled.
- * The dialog is deleted here, once read: QCoro delivers `finished` through a queued call bound to
+ * The dialog is deleted here, once read: QCoro 0.8 delivers `finished` through a queued call bound to
  * the dialog, so a dialog that deleted itself on close (WA_DeleteOnClose posts its deletion before
  * that call) would be gone before the call ran, and the waiting save would never resume.
  */
