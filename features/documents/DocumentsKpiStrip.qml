@@ -24,6 +24,12 @@ Item {
     property var peppolYear: null
     property int peppolIncoming: 0
     property int peppolOutgoing: 0
+    // The rows' last load failed: the three sums show "—" and say they are unavailable, never figures they did not receive.
+    property bool figuresFailed: false
+    // The Peppol statistics failed: both counters show "—".
+    property bool peppolFailed: false
+    // The VAT cannot be told (and is not being read): "—" and "Indisponible" instead of waiting for good.
+    property bool vatUnavailable: false
     // The width the breakpoint is read from (the window's).
     property real layoutWidth: width
 
@@ -85,8 +91,9 @@ Item {
             gradient: root.gradients[0]
             icon: ZvIcons.solid(0xF571)
             label: qsTr(root.revenueLabel)
-            subtitle: qsTr("{ht} Total HT").replace("{ht}", DocStatuses.webMoney(root.htFigure))
-            numericValue: root.ttcSum
+            subtitle: root.figuresFailed ? qsTr("Indisponible") : qsTr("{ht} Total HT").replace("{ht}", DocStatuses.webMoney(root.htFigure))
+            valueText: root.figuresFailed ? "—" : ""
+            numericValue: root.figuresFailed ? undefined : root.ttcSum
             formatter: (v) => DocStatuses.money(v)
         }
     }
@@ -97,8 +104,10 @@ Item {
             gradient: root.gradients[1]
             icon: ZvIcons.solid(0xF295)
             label: qsTr("Total TVA")
-            valueText: root.vat === null || root.vat === undefined ? "…" : ""
-            numericValue: root.vat === null || root.vat === undefined ? undefined : root.vat
+            readonly property bool unknown: root.vat === null || root.vat === undefined
+            subtitle: root.figuresFailed || (unknown && root.vatUnavailable) ? qsTr("Indisponible") : ""
+            valueText: root.figuresFailed || (unknown && root.vatUnavailable) ? "—" : unknown ? "…" : ""
+            numericValue: root.figuresFailed || root.vat === null || root.vat === undefined ? undefined : root.vat
             formatter: (v) => DocStatuses.money(v)
         }
     }
@@ -109,10 +118,11 @@ Item {
             gradient: root.gradients[2]
             icon: ZvIcons.solid(0xF15C)
             label: qsTr("Documents")
-            subtitle: qsTr("Documents filtrés")
-            numericValue: root.documentCount
+            subtitle: root.figuresFailed ? qsTr("Indisponible") : qsTr("Documents filtrés")
+            valueText: root.figuresFailed ? "—" : ""
+            numericValue: root.figuresFailed ? undefined : root.documentCount
             formatter: (v) => String(Math.round(v))
-            alert: root.overdueText
+            alert: root.figuresFailed ? "" : root.overdueText
             alertIcon: ZvIcons.regular(0xF017)
         }
     }
@@ -160,12 +170,14 @@ Item {
                     icon: ZvIcons.solid(0xF090)
                     label: qsTr("Entrants")
                     value: root.peppolIncoming
+                    unknown: root.peppolFailed
                 }
                 PeppolRow {
                     objectName: "kpiPeppolOutgoing"
                     icon: ZvIcons.solid(0xF08B)
                     label: qsTr("Sortants")
                     value: root.peppolOutgoing
+                    unknown: root.peppolFailed
                 }
             }
         }
@@ -177,6 +189,7 @@ Item {
         property var icon
         property string label
         property real value: 0
+        property bool unknown: false
         width: parent ? parent.width : 0
         height: 24
         Row {
@@ -194,8 +207,17 @@ Item {
                 textStyle: ZvText.sm("white", 500)
             }
         }
+        ZvLabel {
+            objectName: "counterUnknown"
+            visible: counter.unknown
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: "—"
+            textStyle: ZvText.lg("white", 700)
+        }
         ZvCountUp {
             objectName: "counterValue"
+            visible: !counter.unknown
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             value: counter.value

@@ -149,6 +149,9 @@ Rectangle {
                     peppolYear: listState.peppolYear > 0 ? listState.peppolYear : null
                     peppolIncoming: listState.peppolIncoming
                     peppolOutgoing: listState.peppolOutgoing
+                    figuresFailed: listState.figuresFailed
+                    vatUnavailable: listState.vatUnavailable
+                    peppolFailed: listState.peppolFailed
                 }
             }
             Item { width: 1; height: 24 }

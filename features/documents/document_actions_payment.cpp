@@ -88,6 +88,7 @@ void DocumentPaymentState::setAmount(const QString& amount)
     if (amount == m_amount)
         return;
     m_amount = amount;
+    m_fieldErrors.remove(u"amount_paid"_s);
     Q_EMIT changed();
 }
 
@@ -233,6 +234,7 @@ QCoro::Task<> DocumentPaymentState::loadTask()
 void DocumentPaymentState::settleAll()
 {
     m_amount = DocumentsCommon::numToField(m_remaining);
+    m_fieldErrors.remove(u"amount_paid"_s);
     Q_EMIT changed();
 }
 
@@ -283,7 +285,10 @@ QCoro::Task<> DocumentPaymentState::saveTask(bool keepOpen)
         co_return;
     const double amount = DocumentsCommon::parseDecimal(m_amount);
     if (amount == 0.0) {
-        toast(zvTr(u"Veuillez saisir un montant."_s), ZvToasts::Warning);
+        const QString message = zvTr(u"Veuillez saisir un montant."_s);
+        m_fieldErrors.insert(u"amount_paid"_s, message);
+        Q_EMIT changed();
+        toast(message, ZvToasts::Warning);
         co_return;
     }
     if (!m_typeId) {

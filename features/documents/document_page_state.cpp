@@ -521,12 +521,18 @@ QVariantMap DocumentPageState::accounting() const
         sends.append(textOf(send.value(u"integration"_s)) + u" → "_s + textOf(send.value(u"to"_s)) + u" · "_s + localMoment(send.value(u"at"_s)));
     }
     out[u"sends"_s] = sends;
-    const bool paid = bank.value(u"is_paid"_s) == QJsonValue(true);
-    const auto money = [&bank](const QString& key) { return DocumentsCommon::fmtMoney(asDoubleOrNull(bank.value(key)).value_or(0.0)); };
-    out[u"payments"_s] = asIntOrNull(bank.value(u"transactions"_s)).value_or(0);
-    out[u"paidText"_s] = money(u"paid"_s);
+    // Without the backend's reconciliation summary the tiles read the document's own payments and totals, which the
+    // same answer carries and a payment updates, rather than zeros that would say an unpaid document owes nothing.
+    const bool summarised = block.value(u"bank"_s).isObject();
+    const DocumentDetail* d = m_detail ? &*m_detail : nullptr;
+    const bool paid = summarised ? bank.value(u"is_paid"_s) == QJsonValue(true) : d && d->isPaid();
+    const auto amount = [&](const QString& key, double own) { return asDoubleOrNull(bank.value(key)).value_or(summarised || !d ? 0.0 : own); };
+    const int payments = d ? int(d->transactions.size()) : 0;
+    out[u"payments"_s] = asIntOrNull(bank.value(u"transactions"_s)).value_or(summarised ? 0 : payments);
+    out[u"paidText"_s] = DocumentsCommon::fmtMoney(amount(u"paid"_s, d ? d->totals.totalPaid : 0.0));
     out[u"isPaid"_s] = paid;
-    out[u"balanceText"_s] = paid ? money(u"total"_s) : money(u"remaining"_s);
+    out[u"balanceText"_s]
+        = DocumentsCommon::fmtMoney(paid ? amount(u"total"_s, d ? d->totals.total : 0.0) : amount(u"remaining"_s, d ? d->totals.remaining : 0.0));
     return out;
 }
 

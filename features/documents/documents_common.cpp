@@ -96,7 +96,7 @@ bool isOverdue(const std::optional<QDateTime>& dueDate, double remaining, QDate 
 {
     if (!dueDate || !dueDate->isValid() || remaining <= 0.009)
         return false;
-    return dueDate->date() < today;
+    return dueDate->toLocalTime().date() < today;
 }
 
 std::optional<QString> statusLabel(const QString& slug)

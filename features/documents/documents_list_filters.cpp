@@ -27,8 +27,8 @@ bool VatQuarter::contains(const std::optional<QDateTime>& when) const
 {
     if (!when || !when->isValid())
         return false;
-    // The date-time as its own calendar day and time, whatever zone it carries.
-    const QDate day = when->date();
+    // The instant's calendar day here: a date written in UTC late on the last day of a quarter is already the next one.
+    const QDate day = when->toLocalTime().date();
     return day >= start() && day <= end();
 }
 

@@ -28,6 +28,16 @@ int clampCount(qsizetype n)
     return int(std::min<qsizetype>(n, std::numeric_limits<int>::max()));
 }
 
+/** The amount excluding VAT that a row carries itself: its "total_ht" ("amount_ht"), else its total less its VAT ("total_tax", "amount_tax"). */
+std::optional<double> ownHt(const DocumentSummary& row)
+{
+    if (const std::optional<double> ht = asDoubleOrNull(firstOf(row.raw, { "total_ht"_L1, "amount_ht"_L1 })))
+        return ht;
+    if (const std::optional<double> tax = asDoubleOrNull(firstOf(row.raw, { "total_tax"_L1, "amount_tax"_L1 })))
+        return row.total - *tax;
+    return std::nullopt;
+}
+
 } // namespace
 
 DocumentsListPageState::DocumentsListPageState(QObject* parent)
@@ -380,7 +390,9 @@ void DocumentsListPageState::refilter()
         // Sums of what is shown: the totals, and the amounts excluding VAT while every one of them is known.
         m_ttcSum += row.total;
         if (m_htSum) {
-            const std::optional<double> ht = cache.value(row.id, row.total);
+            std::optional<double> ht = ownHt(row);
+            if (!ht)
+                ht = cache.value(row.id, row.total);
             m_htSum = ht ? std::optional<double>(*m_htSum + *ht) : std::nullopt;
         }
         if (status.isOverdue())
@@ -608,7 +620,7 @@ QString DocumentsListPageState::htText() const
 QString DocumentsListPageState::vatText() const
 {
     const std::optional<double> vat = vatAmount();
-    return vat ? DocumentsCommon::fmtMoney(*vat) : u"…"_s;
+    return vat ? DocumentsCommon::fmtMoney(*vat) : m_htPending ? u"…"_s : u"—"_s;
 }
 
 QString DocumentsListPageState::overdueText() const
@@ -854,14 +866,20 @@ QCoro::Task<> DocumentsListPageState::loadTrash(int generation, bool)
 
 QCoro::Task<> DocumentsListPageState::loadHt(QList<DocumentSummary> rows, int generation)
 {
-    if (rows.size() > htFetchMaxRows)
-        co_return;
+    // Only the rows that carry no amount excluding VAT of their own are read one by one, and only a few of them.
     DocumentsHtCache& cache = DocumentsHtCache::shared();
     QList<std::pair<qint64, double>> missing;
     for (const DocumentSummary& row : std::as_const(rows)) {
-        if (!cache.contains(row.id, row.total))
+        if (!ownHt(row) && !cache.contains(row.id, row.total))
             missing.append({ row.id, row.total });
     }
+    const bool fetching = !missing.isEmpty() && missing.size() <= htFetchMaxRows;
+    if (m_htPending != fetching) {
+        m_htPending = fetching;
+        Q_EMIT kpisChanged();
+    }
+    if (!fetching)
+        co_return;
     QPointer<DocumentsListPageState> self(this);
     Repositories* repositories = this->repositories();
     const QString scope = cache.scope();
@@ -888,6 +906,9 @@ QCoro::Task<> DocumentsListPageState::loadHt(QList<DocumentSummary> rows, int ge
             co_return;
         recompute();
     }
+    // Done: what could not be read stays unknown, which the VAT card says instead of waiting.
+    m_htPending = false;
+    Q_EMIT kpisChanged();
 }
 
 QCoro::Task<> DocumentsListPageState::loadAux()
@@ -933,9 +954,13 @@ QCoro::Task<> DocumentsListPageState::loadAux()
         if (!self)
             co_return;
         m_peppolStats = std::move(stats);
+        m_peppolFailed = false;
         Q_EMIT kpisChanged();
     } catch (...) {
-        if (self)
+        if (self) {
+            m_peppolFailed = true;
+            Q_EMIT kpisChanged();
             (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);
+        }
     }
 }

@@ -115,10 +115,16 @@ class DocumentsListPageState : public PageState, public QQmlParserStatus {
     Q_PROPERTY(QString ttcText READ ttcText NOTIFY kpisChanged)
     Q_PROPERTY(QString htText READ htText NOTIFY kpisChanged)
     Q_PROPERTY(QString vatText READ vatText NOTIFY kpisChanged)
+    // The VAT of the rows shown cannot be told (amounts excluding VAT missing and not being read): the card says so.
+    Q_PROPERTY(bool vatUnavailable READ vatUnavailable NOTIFY kpisChanged)
     Q_PROPERTY(QString overdueText READ overdueText NOTIFY kpisChanged)
     Q_PROPERTY(int peppolYear READ peppolYear NOTIFY kpisChanged)
     Q_PROPERTY(int peppolIncoming READ peppolIncoming NOTIFY kpisChanged)
     Q_PROPERTY(int peppolOutgoing READ peppolOutgoing NOTIFY kpisChanged)
+    // The last load of the rows failed: the sums on the cards are not the list's (the cards say so instead).
+    Q_PROPERTY(bool figuresFailed READ figuresFailed NOTIFY loadStateChanged)
+    // The Peppol statistics could not be read: the counters are unknown, not zero.
+    Q_PROPERTY(bool peppolFailed READ peppolFailed NOTIFY kpisChanged)
 
     // ---- tables for the views and the filter modal ----
     /** The status keys: maps of "key", "label" (translated) and "color". */
@@ -127,7 +133,7 @@ class DocumentsListPageState : public PageState, public QQmlParserStatus {
 public:
     /** The whole list of a type is fetched at once, up to this many rows. */
     static constexpr int listLimit = 1000;
-    /** Amounts excluding VAT are fetched only for lists of at most this many rows… */
+    /** Amounts excluding VAT that rows do not carry are fetched only when at most this many are missing… */
     static constexpr int htFetchMaxRows = 60;
     /** …this many documents at a time. */
     static constexpr int htBatchSize = 6;
@@ -192,10 +198,13 @@ public:
     [[nodiscard]] QString ttcText() const;
     [[nodiscard]] QString htText() const;
     [[nodiscard]] QString vatText() const;
+    [[nodiscard]] bool vatUnavailable() const { return !m_htSum && !m_htPending; }
     [[nodiscard]] QString overdueText() const;
     [[nodiscard]] int peppolYear() const;
     [[nodiscard]] int peppolIncoming() const;
     [[nodiscard]] int peppolOutgoing() const;
+    [[nodiscard]] bool figuresFailed() const { return m_error.has_value(); }
+    [[nodiscard]] bool peppolFailed() const { return m_peppolFailed; }
     [[nodiscard]] static QVariantList statusPillList();
 
     /** The loaded rows in server order; the visible ones (tags and filters); those sorted; the page shown. */
@@ -328,6 +337,7 @@ private:
     int m_trashCount = 0;
     std::optional<DashboardSummary> m_dashboard;
     std::optional<PeppolStats> m_peppolStats;
+    bool m_peppolFailed = false;
     bool m_busy = false;
     int m_generation = 0;
     bool m_ready = false;
@@ -346,6 +356,7 @@ private:
     QList<qsizetype> m_sorted; // the same, sorted
     double m_ttcSum = 0;
     std::optional<double> m_htSum = 0.0;
+    bool m_htPending = false; // amounts excluding VAT are being read for the rows
     int m_overdueCount = 0;
     DocumentsListModel* m_rows;
 };

@@ -174,7 +174,12 @@ QJsonObject summaryJson(const RouteContext& context, const QJsonObject& document
     out.insert(u"status_color"_s, colour);
     out.insert(u"status_background"_s, background);
     out.insert(u"total"_s, amounts.total);
-    out.insert(u"total_ht"_s, amounts.totalHt);
+    // Rows carry their amounts excluding VAT and of VAT, unless a test asks for rows without them (as some backends send):
+    // the record "rows_without_totals" true under "stand_in_options".
+    if (!context.data.record(u"stand_in_options"_s, 1).value(u"rows_without_totals"_s).toBool()) {
+        out.insert(u"total_ht"_s, amounts.totalHt);
+        out.insert(u"total_tax"_s, amounts.totalTax);
+    }
     out.insert(u"remaining"_s, amounts.remaining);
     out.insert(u"customer_name"_s, party.isEmpty() ? QJsonValue() : QJsonValue(partyDisplayName(party)));
     out.insert(u"company"_s, party.value(u"company"_s));

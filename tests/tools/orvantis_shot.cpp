@@ -1,5 +1,6 @@
 // Renders a QML scene to PNG at a given width and theme, offscreen, for looking at components:
 //   orvantis_shot <scene.qml> --width 390 --theme dark --out shot.png [--height N] [--wait ms] [--signed-in [--terms-pending]]
+//                 [--fault /api/mobile/documents=500] [--pay 8=500]
 // The scene is a QML file whose root is an item; it imports the project's modules as it needs.
 // The application's services run on temporary preferences against an in-process stand-in backend
 // (signed in as the demo user with --signed-in, who has accepted the current terms unless
@@ -7,6 +8,7 @@
 
 #include "app/app_services.h"
 #include "core/platform/prefs.h"
+#include "data/repositories/repositories.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_services.h"
@@ -41,6 +43,8 @@ int main(int argc, char* argv[])
     parser.addOption({ u"many-customers"_s, u"a few hundred more customers in each shop (the customers list pages)"_s });
     parser.addOption({ u"failing-opener"_s, u"the system cannot open any address (no browser)"_s });
     parser.addOption({ u"set"_s, u"a property of the scene's root, as name=value (repeatable)"_s, u"name=value"_s });
+    parser.addOption({ u"fault"_s, u"the stand-in answers GET of a path (e.g. /api/mobile/documents) with a status (repeatable)"_s, u"path=status"_s });
+    parser.addOption({ u"pay"_s, u"with --signed-in: record a payment on a document before the scene loads"_s, u"id=amount"_s });
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -65,6 +69,28 @@ int main(int argc, char* argv[])
     opener->answer = !parser.isSet(u"failing-opener"_s);
     services.start();
     services.themeController().setMode(parser.value(u"theme"_s) == "dark"_L1 ? ZvThemeController::Mode::dark : ZvThemeController::Mode::light);
+    for (const QString& payment : parser.values(u"pay"_s)) {
+        const QStringList parts = payment.split(u'=');
+        if (parts.size() != 2)
+            parser.showHelp(2);
+        bool done = false;
+        [](Repositories& repositories, qint64 id, double amount, bool* finished) -> QCoro::Task<> {
+            try {
+                (void)co_await repositories.documents.addPayment(id, amount, QDate::currentDate(), 1, QString());
+            } catch (...) {
+                QTextStream(stderr) << "the payment was refused\n";
+            }
+            *finished = true;
+        }(services.repositories(), parts.at(0).toLongLong(), parts.at(1).toDouble(), &done);
+        if (!QTest::qWaitFor([&done] { return done; }, 20000))
+            return 1;
+    }
+    for (const QString& fault : parser.values(u"fault"_s)) {
+        const qsizetype equals = fault.lastIndexOf(u'=');
+        if (equals <= 0)
+            parser.showHelp(2);
+        backend.setFault(u"GET"_s, fault.left(equals), Fault::json(fault.mid(equals + 1).toInt(), QJsonObject { { u"message"_s, u"Erreur du serveur."_s } }));
+    }
 
     QmlScene scene(parser.value(u"width"_s).toInt(), parser.value(u"height"_s).toInt());
     QVariantMap initial;

@@ -6,11 +6,16 @@
 #include "features/customers/shared/party_io/party_import_plan.h"
 #include "features/customers/shared/party_io/party_io.h"
 #include "test_env.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -289,6 +294,85 @@ private Q_SLOTS:
         }
     }
 
+    // The desktop's own save dialog, answered as a user would: the file is written where chosen and reads back.
+    void exportsThroughTheDesktopDialog_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("csv") << u"csv"_s << false;
+        QTest::newRow("xlsx") << u"xlsx"_s << false;
+        QTest::newRow("cancelled") << u"csv"_s << true;
+    }
+    void exportsThroughTheDesktopDialog()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, cancel);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"clients."_s + format);
+        QObject page;
+        PartyIoContext context { nullptr, &page, ZvToasts::instance() };
+        const QList<QVariantList> rows { PartyIo::customerExportRow(pio::customer(1, u"A"_s), {}), PartyIo::customerExportRow(pio::customer(2, u"B"_s), {}) };
+        bool done = false;
+        auto run = [](PartyIoContext c, QString f, QList<QVariantList> r, bool* finished) -> QCoro::Task<> {
+            co_await PartyExport::exportPartyRows(c, std::nullopt, f, PartyIo::customerExportHeadings(), PartyKind::customer, r);
+            *finished = true;
+        }(context, format, rows, &done);
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = openFileDialog()) != nullptr, 10000);
+        QVERIFY(dialog->selectedFiles().value(0).endsWith(u'.' + format));
+        if (cancel) {
+            dialog->reject();
+        } else {
+            // Typed into the dialog's file name field, as a user does, then saved as its Save button does.
+            auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            QVERIFY(name);
+            name->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(openFileDialog() == nullptr, 10000);
+        if (cancel) {
+            QVERIFY(QDir(dir.path()).isEmpty());
+            QCOMPARE(lastToast(), QString());
+            return;
+        }
+        QCOMPARE(lastToast(), u"2 ligne(s) exportée(s)."_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(PartyIo::readPartyTable(path, file.readAll()).size(), 3);
+    }
+
+    // The desktop's open dialog answers the file typed into it (the import's first step), and nothing when cancelled.
+    void opensThroughTheDesktopDialog()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"clients.csv"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Nom;Email\r\n");
+        file.close();
+        for (const bool cancel : { false, true }) {
+            std::optional<QString> chosen;
+            auto run = [](std::optional<QString>* out) -> QCoro::Task<> {
+                ZvOpenDialog dialog;
+                *out = co_await dialog.chooseOpenPath(u"Tableurs"_s, { u"csv"_s, u"xlsx"_s });
+            }(&chosen);
+            QFileDialog* dialog = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((dialog = openFileDialog()) != nullptr, 10000);
+            if (cancel) {
+                dialog->reject();
+            } else {
+                auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+                QVERIFY(name);
+                name->setText(path);
+                static_cast<QDialog*>(dialog)->accept();
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(chosen.has_value(), 10000);
+            QCOMPARE(*chosen, cancel ? QString() : path);
+            QTRY_VERIFY_WITH_TIMEOUT(openFileDialog() == nullptr, 10000);
+        }
+    }
+
     void emptyExportWarns()
     {
         pio::RecordingSaveDialog dialog;
@@ -361,6 +445,14 @@ private Q_SLOTS:
     }
 
 private:
+    static QFileDialog* openFileDialog()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
     QString lastToast() const
     {
         const auto& entries = ZvToasts::instance()->toasts()->entries();

@@ -476,6 +476,7 @@ private Q_SLOTS:
         QTest::newRow("nothing due, settle all") << 0.0 << u"<settle>"_s << false << false << 0.0 << 0.0 << u"0"_s << false;
         QTest::newRow("empty") << 50.0 << QString() << false << false << 0.0 << 50.0 << QString() << false;
         QTest::newRow("unreadable") << 50.0 << u"abc"_s << false << false << 0.0 << 50.0 << u"abc"_s << false;
+        QTest::newRow("a reference typed after the amount") << 1051.49 << u"500REF-QA-1"_s << false << false << 0.0 << 1051.49 << u"500REF-QA-1"_s << false;
         QTest::newRow("thousands and comma") << 2000.0 << u"1 250,50"_s << false << true << 1250.5 << 2000.0 << u"1 250,50"_s << true;
         QTest::newRow("part, kept open") << 100.0 << u"40"_s << true << true << 40.0 << 60.0 << u"60"_s << false;
         QTest::newRow("the rest, kept open") << 60.0 << u"60"_s << true << true << 60.0 << 0.0 << QString() << true;
@@ -506,8 +507,11 @@ private Q_SLOTS:
             QVERIFY(!body.contains("reason"_L1));
             QCOMPARE(lastToast().message, u"Paiement enregistré"_s);
             QVERIFY(state->saved());
+            QVERIFY(state->fieldErrors().isEmpty());
         } else {
             QCOMPARE(lastToast().message, u"Veuillez saisir un montant."_s);
+            // The field itself says what is wrong, until the amount is typed again.
+            QCOMPARE(state->fieldErrors().value(u"amount_paid"_s).toString(), u"Veuillez saisir un montant."_s);
         }
         QTEST(state->remainingNow(), "remainingAfter");
         QTEST(state->amount(), "amountAfter");
@@ -517,6 +521,10 @@ private Q_SLOTS:
             QCOMPARE(closes.first().first().toBool(), true);
         if (keepOpen && posted)
             QVERIFY(state->property("reference").toString().isEmpty());
+        if (!posted) {
+            state->setAmount(u"12"_s);
+            QVERIFY(!state->fieldErrors().contains(u"amount_paid"_s));
+        }
     }
 
     void paymentWithoutTypeIsRefusedLocally()

@@ -332,18 +332,34 @@ private Q_SLOTS:
         QCOMPARE(f.state->openedEmails(), 2);
     }
 
+    // Without the backend's reconciliation summary the bank tiles show the document's own payments, and follow a new one.
     void accountingWithoutBlock()
     {
-        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        const QJsonObject before = m_backend.data().record(u"documents"_s, 8);
+        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"8"_s);
         QVERIFY(f.open());
-        const QVariantMap accounting = f.state->accounting();
+        const double total = f.state->detailValue().value<DocumentDetail>().totals.total;
+        QVERIFY(total > 500);
+        QVariantMap accounting = f.state->accounting();
         QVERIFY(!accounting.value(u"verified"_s).toBool());
         QVERIFY(!accounting.value(u"connected"_s).toBool());
         QVERIFY(!accounting.value(u"booked"_s).toBool());
         QVERIFY(accounting.value(u"sends"_s).toStringList().isEmpty());
         QCOMPARE(accounting.value(u"payments"_s).toInt(), 0);
         QCOMPARE(accounting.value(u"paidText"_s).toString(), DocumentsCommon::fmtMoney(0));
-        QCOMPARE(accounting.value(u"balanceText"_s).toString(), DocumentsCommon::fmtMoney(0));
+        QVERIFY(!accounting.value(u"isPaid"_s).toBool());
+        QCOMPARE(accounting.value(u"balanceText"_s).toString(), DocumentsCommon::fmtMoney(total));
+
+        const ApiAck ack = await(f.repositories.documents.addPayment(8, 500, QDate::currentDate(), 1, QString()));
+        QVERIFY(ack.success);
+        QSignalSpy loaded(f.state.get(), &DocumentPageState::loaded);
+        f.state->load(true);
+        QVERIFY(loaded.wait(20000));
+        accounting = f.state->accounting();
+        QCOMPARE(accounting.value(u"payments"_s).toInt(), 1);
+        QCOMPARE(accounting.value(u"paidText"_s).toString(), DocumentsCommon::fmtMoney(500));
+        QCOMPARE(accounting.value(u"balanceText"_s).toString(), DocumentsCommon::fmtMoney(total - 500));
+        QVERIFY(m_backend.data().update(u"documents"_s, 8, before));
     }
 
     // Must stay last: it adds a thousand documents to the first shop's credit notes.

@@ -1,4 +1,5 @@
 #include "data/models/document_summary.h"
+#include "data/models/json_helpers.h"
 #include "features/documents/document_status.h"
 #include "features/documents/documents_common.h"
 #include "features/documents/documents_list_filters.h"
@@ -92,6 +93,9 @@ private Q_SLOTS:
         QVERIFY(DocumentsCommon::isOverdue(yesterday, 0.01, today));
         QVERIFY(!DocumentsCommon::isOverdue(yesterday, 0.009, today));
         QVERIFY(!DocumentsCommon::isOverdue(QDateTime(today, QTime(0, 0)), 10, today));
+        // Due today in Brussels, the day written in UTC the evening before: not yet late.
+        QVERIFY(!DocumentsCommon::isOverdue(asDateTime(QJsonValue(u"2025-03-04T23:00:00Z"_s)), 10, today));
+        QVERIFY(DocumentsCommon::isOverdue(asDateTime(QJsonValue(u"2025-03-04T22:59:00Z"_s)), 10, today));
         QCOMPARE(DocumentsCommon::fmtDate(QDateTime(today, QTime(9, 7))), u"05-03-2025"_s);
         QCOMPARE(DocumentsCommon::fmtDateTime(QDateTime(today, QTime(9, 7))), u"05/03/2025 09:07"_s);
         QCOMPARE(DocumentsCommon::fmtDate(std::nullopt), u"-"_s);
@@ -221,6 +225,43 @@ private Q_SLOTS:
         QCOMPARE((VatQuarter { 2024, 3 }).label(), u"T3 2024 (01/07/2024 - 30/09/2024)"_s);
         QCOMPARE((VatQuarter { 2024, 4 }).end(), QDate(2024, 12, 31));
         QVERIFY(!VatQuarter::fromKey(u"2024-Q5"_s));
+    }
+
+    // A row's instant falls in the quarter of its calendar day in Brussels (the pinned local zone), whatever zone it was written in.
+    void vatQuarterOfAnInstant_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("1 Jan 00:00 Brussels, written in UTC") << u"2023-12-31T23:00:00Z"_s << u"2024-Q1"_s;
+        QTest::newRow("31 Dec 23:59 Brussels") << u"2024-12-31T22:59:59Z"_s << u"2024-Q4"_s;
+        QTest::newRow("1 Apr 00:30 Brussels, after the spring change") << u"2024-03-31T22:30:00Z"_s << u"2024-Q2"_s;
+        QTest::newRow("31 Mar 23:30 Brussels") << u"2024-03-31T21:30:00Z"_s << u"2024-Q1"_s;
+        QTest::newRow("spring change 31 Mar 03:00 summer time") << u"2024-03-31T01:00:00Z"_s << u"2024-Q1"_s;
+        QTest::newRow("1 Jul 00:00 with its offset") << u"2024-07-01T00:00:00+02:00"_s << u"2024-Q3"_s;
+        QTest::newRow("1 Jul 00:00 written in UTC") << u"2024-06-30T22:00:00Z"_s << u"2024-Q3"_s;
+        QTest::newRow("30 Jun 23:59 Brussels") << u"2024-06-30T21:59:00Z"_s << u"2024-Q2"_s;
+        QTest::newRow("1 Oct 00:30 Brussels") << u"2024-09-30T22:30:00Z"_s << u"2024-Q4"_s;
+        QTest::newRow("30 Sep 23:30 Brussels") << u"2024-09-30T21:30:00Z"_s << u"2024-Q3"_s;
+        QTest::newRow("autumn change 27 Oct 02:30 winter time") << u"2024-10-27T01:30:00Z"_s << u"2024-Q4"_s;
+        QTest::newRow("a day without a time") << u"2024-07-01"_s << u"2024-Q3"_s;
+        QTest::newRow("a local time without zone") << u"2024-06-30T23:30:00"_s << u"2024-Q2"_s;
+    }
+    void vatQuarterOfAnInstant()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, key);
+        const std::optional<QDateTime> when = asDateTime(QJsonValue(date));
+        QVERIFY(when);
+        QStringList containing;
+        for (const VatQuarter& quarter : VatQuarter::range(2023, QDate(2025, 1, 15))) {
+            if (quarter.contains(when))
+                containing.append(quarter.key());
+        }
+        QCOMPARE(containing, QStringList { key });
+        DocumentListFilters filters;
+        filters.tvaPeriods = { key };
+        const DocumentSummary row = DocumentSummary::fromJson(QJsonObject { { u"id"_s, 1 }, { u"date"_s, date }, { u"total"_s, 10 } });
+        QVERIFY(filters.matches(row, false, u"sent"_s));
     }
 };
 

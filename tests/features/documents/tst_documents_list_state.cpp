@@ -69,6 +69,14 @@ private:
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
 
+    /** The stand-in's list rows without their amounts excluding VAT and of VAT (on), or with them (off). */
+    void setRowsWithoutTotals(bool on)
+    {
+        if (m_backend.data().record(u"stand_in_options"_s, 1).isEmpty())
+            m_backend.data().insert(u"stand_in_options"_s, QJsonObject { { u"id"_s, 1 } });
+        QVERIFY(m_backend.data().update(u"stand_in_options"_s, 1, QJsonObject { { u"rows_without_totals"_s, on } }));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -379,15 +387,44 @@ private Q_SLOTS:
         QCOMPARE(f.state->error(), message);
         QVERIFY(!f.state->paginationVisible());
         QCOMPARE(f.state->total(), shown); // the rows of the last good load stay
+        QVERIFY(f.state->figuresFailed()); // but the cards do not show their sums as the list's
         QCOMPARE(f.session.state(), SessionState::signedIn);
         m_backend.clearFaults();
+        if (kind == 0) {
+            QVERIFY(f.settle([&] { f.state->retry(); }));
+            QVERIFY(!f.state->figuresFailed());
+        }
     }
 
-    // The VAT figure comes from the rows shown: known once every amount excluding VAT of them is, never from a yearly total.
+    // A statistics route that answers 404 leaves the Peppol counters unknown, not at zero; a later answer fills them.
+    void peppolCountersAfterAFailedLoad()
+    {
+        m_backend.setFault(u"GET"_s, u"/api/mobile/peppol/stats"_s, Fault::json(404, QJsonObject { { u"message"_s, u"Not Found"_s } }));
+        ListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->peppolFailed(), 20000);
+        QCOMPARE(f.session.state(), SessionState::signedIn);
+        m_backend.clearFaults();
+        f.state->refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.state->peppolFailed(), 20000);
+    }
+
+    // The VAT figure comes from the rows shown: their own amounts excluding VAT when they carry them (no request per row, however
+    // many rows), else read one by one for a few rows; never "…" for good, never from a yearly total.
+    void kpiFigures_data()
+    {
+        QTest::addColumn<bool>("rowsCarryTotals");
+        QTest::newRow("rows carry their totals") << true;
+        QTest::newRow("rows without totals") << false;
+    }
     void kpiFigures()
     {
-        ListFixture f(m_backend, prefsPath(), u"orders"_s);
+        QFETCH(bool, rowsCarryTotals);
+        setRowsWithoutTotals(!rowsCarryTotals);
+        DocumentsHtCache::shared().clear();
+        ListFixture f(m_backend, prefsPath(), u"invoices"_s);
         QVERIFY(f.start());
+        QVERIFY(f.state->items().size() > DocumentsListPageState::htFetchMaxRows);
         double ttc = 0;
         int overdue = 0;
         for (const DocumentSummary& row : f.state->sortedRows()) {
@@ -396,31 +433,65 @@ private Q_SLOTS:
         }
         QCOMPARE(f.state->ttcSum(), ttc);
         QCOMPARE(f.state->overdueCount(), overdue);
-        if (f.state->items().size() > DocumentsListPageState::htFetchMaxRows) {
+        const auto detailFetches = [&] {
+            int fetches = 0;
+            for (const RecordedRequest& r : m_backend.requests())
+                fetches += QRegularExpression(u"^/api/mobile/documents/\\d+$"_s).match(r.path).hasMatch() ? 1 : 0;
+            return fetches;
+        };
+        if (rowsCarryTotals) {
+            QVERIFY(f.state->htSum().has_value());
+            QVERIFY(!f.state->vatUnavailable());
+            QCOMPARE(detailFetches(), 0);
+        } else {
+            // Too many rows to read one by one: the card says the VAT is unavailable rather than waiting.
             QVERIFY(!f.state->htSum());
-            QCOMPARE(f.state->vatText(), u"…"_s);
+            QVERIFY(f.state->vatUnavailable());
+            QCOMPARE(f.state->vatText(), u"—"_s);
+            QCOMPARE(detailFetches(), 0);
             // Narrowed to a few rows by a search, the amounts are fetched and the VAT follows.
-            QVERIFY(f.settle([&] { f.state->setSearch(u"BC-2025-10"_s); }));
+            QVERIFY(f.settle([&] { f.state->setSearch(u"FAC-2025-10"_s); }));
+            QVERIFY(f.state->items().size() <= DocumentsListPageState::htFetchMaxRows);
+            QVERIFY(!f.state->items().isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(f.state->htSum().has_value(), 20000);
+            QCOMPARE(detailFetches(), f.state->items().size());
         }
-        QVERIFY(f.state->items().size() <= DocumentsListPageState::htFetchMaxRows);
-        QTRY_VERIFY(f.state->htSum().has_value());
         QVERIFY(*f.state->vatAmount() >= 0);
         QCOMPARE(*f.state->vatAmount(), std::max(0.0, f.state->ttcSum() - *f.state->htSum()));
-        const auto shows = m_backend.requests();
-        int detailFetches = 0;
-        for (const RecordedRequest& r : shows)
-            detailFetches += QRegularExpression(u"^/api/mobile/documents/\\d+$"_s).match(r.path).hasMatch() ? 1 : 0;
-        QCOMPARE(detailFetches, f.state->items().size());
 
         // A filter that shows nothing: an empty sum is known.
         f.state->setFilters(f.state->filters().copyWith({ { u"tvaPeriods"_s, QStringList { u"1990-Q1"_s } } }));
         QCOMPARE(f.state->total(), 0);
         QCOMPARE(f.state->htSum(), std::optional<double>(0.0));
         QCOMPARE(f.state->vatText(), u"0,00 €"_s);
+        setRowsWithoutTotals(false);
+    }
+
+    // Details that cannot be read leave the VAT unavailable once the reads are over, not "…" for good.
+    void vatUnavailableAfterFailedDetails()
+    {
+        setRowsWithoutTotals(true);
+        DocumentsHtCache::shared().clear();
+        ListFixture f(m_backend, prefsPath(), u"orders"_s);
+        QVERIFY(f.start());
+        QVERIFY(f.settle([&] { f.state->setSearch(u"BC-2025-10"_s); }));
+        QVERIFY(!f.state->items().isEmpty());
+        const qint64 first = f.state->items().first().id;
+        DocumentsHtCache::shared().clear();
+        m_backend.setFault(u"GET"_s, u"/api/mobile/documents/"_s + QString::number(first), Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
+        m_backend.clearRequests();
+        f.state->refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/"_s + QString::number(first)).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->vatUnavailable(), 20000);
+        QVERIFY(!f.state->htSum());
+        QCOMPARE(f.state->vatText(), u"—"_s);
+        m_backend.clearFaults();
+        setRowsWithoutTotals(false);
     }
 
     void amountsCacheEviction()
     {
+        setRowsWithoutTotals(true);
         ListFixture f(m_backend, prefsPath(), u"orders"_s);
         QVERIFY(f.start());
         QVERIFY(f.settle([&] { f.state->setSearch(u"BC-2025-10"_s); }));
@@ -435,6 +506,7 @@ private Q_SLOTS:
         DocumentsHtCache::shared().insert(first, 1, 1);
         await(f.session.expire());
         QCOMPARE(DocumentsHtCache::shared().size(), 0);
+        setRowsWithoutTotals(false);
     }
 
     void typeChangeResets()

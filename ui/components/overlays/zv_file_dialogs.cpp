@@ -7,10 +7,32 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+/**
+ * Shows the dialog and answers its first chosen file, or the empty text when it was cancelled.
+ * The dialog is deleted here, once read: QCoro 0.8 delivers `finished` through a queued call bound to
+ * the dialog, so a dialog that deleted itself on close (WA_DeleteOnClose posts its deletion before
+ * that call) would be gone before the call ran, and the waiting save would never resume.
+ */
+QCoro::Task<QString> chosenPath(QPointer<QFileDialog> dialog)
+{
+    dialog->open();
+    const int result = co_await qCoro(dialog.data(), &QFileDialog::finished);
+    if (!dialog)
+        co_return QString();
+    const QStringList files = dialog->selectedFiles();
+    dialog->deleteLater();
+    if (result != QDialog::Accepted || files.isEmpty())
+        co_return QString();
+    co_return files.constFirst();
+}
+
+} // namespace
+
 QCoro::Task<QString> ZvSaveDialog::chooseSavePath(QString suggestedName, SaveFileFilter filter)
 {
     QPointer<QFileDialog> dialog = new QFileDialog();
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
     dialog->selectFile(suggestedName);
@@ -18,17 +40,12 @@ QCoro::Task<QString> ZvSaveDialog::chooseSavePath(QString suggestedName, SaveFil
         dialog->setNameFilter(filter.label + u" (*."_s + filter.extension + u")"_s);
         dialog->setDefaultSuffix(filter.extension);
     }
-    dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QFileDialog::finished);
-    if (!dialog || result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        co_return QString();
-    co_return dialog->selectedFiles().constFirst();
+    co_return co_await chosenPath(dialog);
 }
 
 QCoro::Task<QString> ZvOpenDialog::chooseOpenPath(QString groupLabel, QStringList extensions)
 {
     QPointer<QFileDialog> dialog = new QFileDialog();
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
@@ -36,9 +53,5 @@ QCoro::Task<QString> ZvOpenDialog::chooseOpenPath(QString groupLabel, QStringLis
     for (const QString& extension : std::as_const(extensions))
         patterns.append(u"*."_s + extension);
     dialog->setNameFilter(groupLabel + u" ("_s + patterns.join(u' ') + u')');
-    dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QFileDialog::finished);
-    if (!dialog || result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        co_return QString();
-    co_return dialog->selectedFiles().constFirst();
+    co_return co_await chosenPath(dialog);
 }
