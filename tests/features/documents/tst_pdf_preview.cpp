@@ -307,8 +307,9 @@ private Q_SLOTS:
         drawer->setDocumentId(1);
         drawer->load();
         drawer.reset();
+        // The request reaches the stand-in (late on a loaded machine), and its answer, 100 ms on, finds no drawer.
+        QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/1"_s).size(), 1);
         QTest::qWait(200);
-        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/1"_s).size(), 1);
     }
 };
 
