@@ -11,7 +11,7 @@ QString inboxPath(qint64 id)
     return u"/peppol/inbox/"_s + pathSegment(id);
 }
 
-QString documentPath(qint64 id, QStringView tail)
+QString peppolDocumentPath(qint64 id, QStringView tail)
 {
     return u"/peppol/documents/"_s + pathSegment(id) + u'/' + tail;
 }
@@ -77,7 +77,7 @@ QCoro::Task<PeppolDocument> PeppolRepository::outboxItem(qint64 id)
 
 QCoro::Task<QList<QJsonObject>> PeppolRepository::events(qint64 id)
 {
-    const QJsonObject answer = co_await client().get(documentPath(id, u"events"));
+    const QJsonObject answer = co_await client().get(peppolDocumentPath(id, u"events"));
     co_return rows(answer, { u"events"_s, u"data"_s });
 }
 
@@ -103,7 +103,7 @@ QCoro::Task<ApiAck> PeppolRepository::importAll()
 QCoro::Task<ApiAck> PeppolRepository::markAs(qint64 id, QString state)
 {
     const QJsonObject body { { u"state"_s, state }, { u"status"_s, state } };
-    const QJsonObject answer = co_await client().post(documentPath(id, u"mark-as"), body);
+    const QJsonObject answer = co_await client().post(peppolDocumentPath(id, u"mark-as"), body);
     co_return ApiAck::fromJson(answer);
 }
 

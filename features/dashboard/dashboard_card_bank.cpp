@@ -20,15 +20,10 @@ QString joinedPath(const QString& path, const QString& webBaseUrl)
     return webBaseUrl + rest;
 }
 
-bool present(const std::optional<QString>& text)
-{
-    return text && !text->isEmpty();
-}
-
 std::optional<QString> firstPresent(std::initializer_list<const std::optional<QString>*> texts)
 {
     for (const auto* text : texts)
-        if (present(*text))
+        if (dashboardHasText(*text))
             return *text;
     return std::nullopt;
 }
@@ -50,9 +45,14 @@ QString dashboardBankMedia(const QString& path, const QString& webBaseUrl)
     return joinedPath(path, webBaseUrl);
 }
 
+bool dashboardHasText(const std::optional<QString>& text)
+{
+    return text && !text->isEmpty();
+}
+
 std::optional<QString> dashboardMediaUrl(const std::optional<QString>& path, const QString& webBaseUrl)
 {
-    if (!present(path))
+    if (!dashboardHasText(path))
         return std::nullopt;
     if (path->startsWith("http://"_L1) || path->startsWith("https://"_L1))
         return *path;
@@ -90,7 +90,7 @@ std::optional<BankAccount> dashboardBankAccountFor(const std::optional<BankSyncS
             if (account.id == transaction.bankAccountId)
                 return account;
     }
-    if (present(transaction.ibanLast4)) {
+    if (dashboardHasText(transaction.ibanLast4)) {
         for (const BankAccount& account : status->accounts)
             if (dashboardIbanTail(account.iban) == *transaction.ibanLast4)
                 return account;
@@ -203,7 +203,7 @@ QVariantList DashboardBankFigures::accounts() const
         const std::optional<QString> logo = firstPresent({ &account.iconSvg, &account.iconPng, &account.bankImage });
         const double balance = account.balance.value_or(0.0);
         out.append(QVariantMap {
-            { u"title"_s, present(account.bankName) ? *account.bankName : account.name },
+            { u"title"_s, dashboardHasText(account.bankName) ? *account.bankName : account.name },
             { u"name"_s, account.name },
             { u"ibanTail"_s, tail },
             { u"compactSubtitle"_s, QString(u"…"_s + tail) },

@@ -23,6 +23,8 @@
 [[nodiscard]] QString dashboardBankMedia(const QString& path, const QString& webBaseUrl = dashboardWebBaseUrl());
 
 /** Like dashboardBankMedia but only "http://" and "https://" addresses are kept as they are; none for an absent or empty path. */
+/** Whether an optional text of an answer is there and not empty. */
+[[nodiscard]] bool dashboardHasText(const std::optional<QString>& text);
 [[nodiscard]] std::optional<QString> dashboardMediaUrl(const std::optional<QString>& path, const QString& webBaseUrl = dashboardWebBaseUrl());
 
 /**

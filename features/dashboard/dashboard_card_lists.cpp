@@ -16,15 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool present(const std::optional<QString>& text)
-{
-    return text && !text->isEmpty();
-}
-
 std::optional<QString> firstMedia(std::initializer_list<std::optional<QString>> paths)
 {
     for (const auto& path : paths)
-        if (present(path))
+        if (dashboardHasText(path))
             return dashboardMediaUrl(path);
     return std::nullopt;
 }
@@ -32,7 +27,7 @@ std::optional<QString> firstMedia(std::initializer_list<std::optional<QString>> 
 std::optional<QColor> firstColour(std::initializer_list<std::optional<QString>> texts)
 {
     for (const auto& text : texts)
-        if (present(text))
+        if (dashboardHasText(text))
             return dashboardHexColor(text);
     return std::nullopt;
 }
@@ -83,15 +78,15 @@ QVariantMap dashboardTransactionRow(const Transaction& t, const std::optional<Ba
     bool linked = false;
     QString path;
     if (t.documentId) {
-        title = present(t.documentNumber) ? *t.documentNumber : zvTr(u"Inconnu"_s);
+        title = dashboardHasText(t.documentNumber) ? *t.documentNumber : zvTr(u"Inconnu"_s);
         linked = true;
         path = (expense ? u"/documents/purchases/"_s : u"/documents/invoices/"_s) + QString::number(*t.documentId);
-    } else if (present(t.paymentPlanReference)) {
+    } else if (dashboardHasText(t.paymentPlanReference)) {
         title = *t.paymentPlanReference;
         linked = true;
-    } else if (present(t.vatDeclarationLabel)) {
+    } else if (dashboardHasText(t.vatDeclarationLabel)) {
         title = *t.vatDeclarationLabel;
-    } else if (present(t.reason)) {
+    } else if (dashboardHasText(t.reason)) {
         title = *t.reason;
     } else {
         title = zvTr(u"Inconnu"_s);
@@ -103,7 +98,7 @@ QVariantMap dashboardTransactionRow(const Transaction& t, const std::optional<Ba
     if (t.date && t.date->isValid())
         row.insert(u"date"_s, ZvFormats::dateShort(t.date->date()));
     else
-        row.insert(u"date"_s, present(t.formattedDate) ? *t.formattedDate : u"-"_s);
+        row.insert(u"date"_s, dashboardHasText(t.formattedDate) ? *t.formattedDate : u"-"_s);
     return row;
 }
 

@@ -469,7 +469,7 @@ Reply syncBanks(RouteContext& context)
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"banks"_s, context.data.list(u"bank_sync_banks"_s) } });
 }
 
-Reply connect(RouteContext& context)
+Reply connectBank(RouteContext& context)
 {
     const QJsonObject body = context.body();
     const QString name = body.value(u"aspsp"_s).toString().trimmed();
@@ -673,7 +673,7 @@ void registerRoutes_bank(BackendRouter& router)
     router.post(u"/bank-sync/mark-read"_s, markRead);
     router.post(u"/bank-sync/attach-file"_s, attachFile);
     router.get(u"/bank-sync/banks"_s, syncBanks);
-    router.post(u"/bank-sync/connect"_s, connect);
+    router.post(u"/bank-sync/connect"_s, connectBank);
     router.get(u"/bank-sync/connect-status/([^/]+)"_s, connectStatus);
     // Asked by the onboarding questionnaire too, before the account exists.
     router.get(u"/bank-sync/detect-iban"_s, detectIban, BackendRouter::Access::Public);

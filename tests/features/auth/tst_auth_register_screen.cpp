@@ -70,7 +70,7 @@ private:
     void click(QmlScene& s, QQuickItem* target)
     {
         QVERIFY(target);
-        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, centreOf(target));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, RegisterScreenTest::centreOf(target));
     }
     // Opens the terms dialog and waits for its download.
     QObject* openTerms(QmlScene& s)

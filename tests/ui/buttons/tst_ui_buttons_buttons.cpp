@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QColor argb(QRgb v)
+QColor buttonArgb(QRgb v)
 {
     return QColor::fromRgba(v);
 }
@@ -74,27 +74,33 @@ private Q_SLOTS:
         const QColor none;
         const QColor white(Qt::white);
         const QColor clear(Qt::transparent);
-        QTest::newRow("primary rest") << int(V::Primary) << false << false << false << none << argb(0xFF4F46E5) << white << none << true;
-        QTest::newRow("primary hovered") << int(V::Primary) << true << false << false << none << argb(0xFF4338CA) << white << none << true;
-        QTest::newRow("primary pressed") << int(V::Primary) << true << true << false << none << argb(0xFF3730A3) << white << none << true;
-        QTest::newRow("primary green rest") << int(V::Primary) << false << false << false << argb(0xFF10B981) << argb(0xFF10B981) << white << none << true;
-        QTest::newRow("primary green hovered") << int(V::Primary) << true << false << false << argb(0xFF10B981) << argb(0xFF4338CA) << white << none << true;
-        QTest::newRow("secondary light") << int(V::Secondary) << false << false << false << none << white << argb(0xFF374151) << argb(0xFFD1D5DB) << true;
-        QTest::newRow("secondary dark hovered") << int(V::Secondary) << true << false << true << none << argb(ZvPalette::dark().hover)
-                                                << argb(ZvPalette::dark().textPrimary) << argb(ZvPalette::dark().borderStrong) << true;
-        QTest::newRow("outline accent") << int(V::Outline) << false << false << false << none << clear << argb(ZvPalette::light().accent)
-                                        << ZvGradients::withOpacity(argb(ZvPalette::light().accent), 0.6) << false;
-        QTest::newRow("outline hovered dark") << int(V::Outline) << true << false << true << none << argb(ZvPalette::dark().accentSoft)
-                                              << argb(ZvPalette::dark().accent) << ZvGradients::withOpacity(argb(ZvPalette::dark().accent), 0.6) << false;
-        QTest::newRow("ghost hovered") << int(V::Ghost) << true << false << false << none << argb(ZvPalette::light().hoverStrong) << argb(0xFF374151) << none
-                                       << false;
-        QTest::newRow("danger rest with colour") << int(V::Danger) << false << false << false << argb(0xFF10B981) << argb(0xFFDC2626) << white << none << true;
-        QTest::newRow("danger hovered") << int(V::Danger) << true << false << false << none << argb(0xFFEF4444) << white << none << true;
-        QTest::newRow("danger pressed") << int(V::Danger) << true << true << false << none << argb(0xFFB91C1C) << white << none << true;
-        QTest::newRow("link light hovered") << int(V::Link) << true << false << false << none << clear << argb(0xFF4338CA) << none << false;
-        QTest::newRow("link dark hovered") << int(V::Link) << true << false << true << none << clear << argb(ZvPalette::dark().accentText) << none << false;
-        QTest::newRow("link colour") << int(V::Link) << false << false << false << argb(0xFF10B981) << clear << argb(0xFF10B981) << none << false;
-        QTest::newRow("dark hovered") << int(V::Dark) << true << false << false << none << argb(0xFF374151) << white << none << false;
+        QTest::newRow("primary rest") << int(V::Primary) << false << false << false << none << buttonArgb(0xFF4F46E5) << white << none << true;
+        QTest::newRow("primary hovered") << int(V::Primary) << true << false << false << none << buttonArgb(0xFF4338CA) << white << none << true;
+        QTest::newRow("primary pressed") << int(V::Primary) << true << true << false << none << buttonArgb(0xFF3730A3) << white << none << true;
+        QTest::newRow("primary green rest") << int(V::Primary) << false << false << false << buttonArgb(0xFF10B981) << buttonArgb(0xFF10B981) << white << none
+                                            << true;
+        QTest::newRow("primary green hovered") << int(V::Primary) << true << false << false << buttonArgb(0xFF10B981) << buttonArgb(0xFF4338CA) << white << none
+                                               << true;
+        QTest::newRow("secondary light") << int(V::Secondary) << false << false << false << none << white << buttonArgb(0xFF374151) << buttonArgb(0xFFD1D5DB)
+                                         << true;
+        QTest::newRow("secondary dark hovered") << int(V::Secondary) << true << false << true << none << buttonArgb(ZvPalette::dark().hover)
+                                                << buttonArgb(ZvPalette::dark().textPrimary) << buttonArgb(ZvPalette::dark().borderStrong) << true;
+        QTest::newRow("outline accent") << int(V::Outline) << false << false << false << none << clear << buttonArgb(ZvPalette::light().accent)
+                                        << ZvGradients::withOpacity(buttonArgb(ZvPalette::light().accent), 0.6) << false;
+        QTest::newRow("outline hovered dark") << int(V::Outline) << true << false << true << none << buttonArgb(ZvPalette::dark().accentSoft)
+                                              << buttonArgb(ZvPalette::dark().accent) << ZvGradients::withOpacity(buttonArgb(ZvPalette::dark().accent), 0.6)
+                                              << false;
+        QTest::newRow("ghost hovered") << int(V::Ghost) << true << false << false << none << buttonArgb(ZvPalette::light().hoverStrong)
+                                       << buttonArgb(0xFF374151) << none << false;
+        QTest::newRow("danger rest with colour") << int(V::Danger) << false << false << false << buttonArgb(0xFF10B981) << buttonArgb(0xFFDC2626) << white
+                                                 << none << true;
+        QTest::newRow("danger hovered") << int(V::Danger) << true << false << false << none << buttonArgb(0xFFEF4444) << white << none << true;
+        QTest::newRow("danger pressed") << int(V::Danger) << true << true << false << none << buttonArgb(0xFFB91C1C) << white << none << true;
+        QTest::newRow("link light hovered") << int(V::Link) << true << false << false << none << clear << buttonArgb(0xFF4338CA) << none << false;
+        QTest::newRow("link dark hovered") << int(V::Link) << true << false << true << none << clear << buttonArgb(ZvPalette::dark().accentText) << none
+                                           << false;
+        QTest::newRow("link colour") << int(V::Link) << false << false << false << buttonArgb(0xFF10B981) << clear << buttonArgb(0xFF10B981) << none << false;
+        QTest::newRow("dark hovered") << int(V::Dark) << true << false << false << none << buttonArgb(0xFF374151) << white << none << false;
     }
     void variantLooks()
     {
@@ -127,7 +133,8 @@ private Q_SLOTS:
 
     void gradientKeepsItsStopsWhenDarkened()
     {
-        const ZvGradient three = ZvGradients::linear({ argb(0xFF312E81), argb(0xFF4F46E5), argb(0xFF7C3AED) }, { 0.0, 0.55, 1.0 }, { -1, -1 }, { 1, 1 });
+        const ZvGradient three
+            = ZvGradients::linear({ buttonArgb(0xFF312E81), buttonArgb(0xFF4F46E5), buttonArgb(0xFF7C3AED) }, { 0.0, 0.55, 1.0 }, { -1, -1 }, { 1, 1 });
         const ButtonStyle rest = ZvButtons::style(ZvButtonVariant::Gradient, false, false, false, {}, three, false);
         QCOMPARE(rest.gradient, three);
         QCOMPARE(rest.shadow.color.rgba(), 0x0D000000u);
@@ -136,17 +143,17 @@ private Q_SLOTS:
         QCOMPARE(hover.gradient.stops, QList<qreal>({ 0.0, 0.55, 1.0 }));
         QCOMPARE(hover.gradient.begin, QPointF(-1, -1));
         QCOMPARE(hover.gradient.end, QPointF(1, 1));
-        QCOMPARE(hover.gradient.colors.at(1), ZvGradients::mixTowardBlack(argb(0xFF4F46E5), 0.08));
+        QCOMPARE(hover.gradient.colors.at(1), ZvGradients::mixTowardBlack(buttonArgb(0xFF4F46E5), 0.08));
         QCOMPARE(hover.shadow.color.rgba(), 0x4D6366F1u);
         QCOMPARE(hover.shadow.offsetY, 8.0);
         QCOMPARE(hover.shadow.blur, 24.0);
         const ButtonStyle press = ZvButtons::style(ZvButtonVariant::Gradient, true, true, false, {}, three, false);
-        QCOMPARE(press.gradient.colors.at(2), ZvGradients::mixTowardBlack(argb(0xFF7C3AED), 0.14));
+        QCOMPARE(press.gradient.colors.at(2), ZvGradients::mixTowardBlack(buttonArgb(0xFF7C3AED), 0.14));
         // 8 % toward black: 0x4F * 0.92 = 72.7.
-        QCOMPARE(ZvGradients::mixTowardBlack(argb(0xFF4F46E5), 0.08).red(), 73);
+        QCOMPARE(ZvGradients::mixTowardBlack(buttonArgb(0xFF4F46E5), 0.08).red(), 73);
         // Without a gradient of its own: indigo night to indigo, left to right.
         const ButtonStyle plain = ZvButtons::style(ZvButtonVariant::Gradient, false, false, false, {}, {}, true);
-        QCOMPARE(plain.gradient.colors, QList<QColor>({ argb(0xFF3A0F65), argb(0xFF4F46E5) }));
+        QCOMPARE(plain.gradient.colors, QList<QColor>({ buttonArgb(0xFF3A0F65), buttonArgb(0xFF4F46E5) }));
         QCOMPARE(plain.gradient.begin, QPointF(-1, 0));
     }
 
@@ -298,13 +305,16 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("hoverBackground");
         QTest::addColumn<QColor>("hoverIcon");
         const ZvPalette& t = ZvPalette::light();
-        QTest::newRow("plain") << QByteArray() << false << QColor(Qt::transparent) << argb(t.textMuted) << argb(t.hoverStrong) << argb(t.textPrimary);
-        QTest::newRow("plain under a style") << QByteArray() << true << QColor(Qt::transparent) << argb(t.textMuted) << argb(t.accentSoft) << argb(t.accent);
+        QTest::newRow("plain") << QByteArray() << false << QColor(Qt::transparent) << buttonArgb(t.textMuted) << buttonArgb(t.hoverStrong)
+                               << buttonArgb(t.textPrimary);
+        QTest::newRow("plain under a style") << QByteArray() << true << QColor(Qt::transparent) << buttonArgb(t.textMuted) << buttonArgb(t.accentSoft)
+                                             << buttonArgb(t.accent);
         QTest::newRow("own colours beat the style") << QByteArray("backgroundColor: '#FFFEF2F2'; hoverIconColor: '#FFDC2626'; iconColor: '#FF9CA3AF'") << true
-                                                    << QColor(Qt::transparent) << argb(0xFF9CA3AF) << argb(0xFFFEF2F2) << argb(0xFFDC2626);
-        QTest::newRow("bordered") << QByteArray("bordered: true") << false << argb(t.surface) << argb(t.textMuted) << argb(t.hover) << argb(t.textPrimary);
-        QTest::newRow("filled") << QByteArray("filled: true") << true << argb(0xFF4F46E5) << QColor(Qt::white)
-                                << ZvGradients::mixTowardBlack(argb(0xFF4F46E5), 0.08) << QColor(Qt::white);
+                                                    << QColor(Qt::transparent) << buttonArgb(0xFF9CA3AF) << buttonArgb(0xFFFEF2F2) << buttonArgb(0xFFDC2626);
+        QTest::newRow("bordered") << QByteArray("bordered: true") << false << buttonArgb(t.surface) << buttonArgb(t.textMuted) << buttonArgb(t.hover)
+                                  << buttonArgb(t.textPrimary);
+        QTest::newRow("filled") << QByteArray("filled: true") << true << buttonArgb(0xFF4F46E5) << QColor(Qt::white)
+                                << ZvGradients::mixTowardBlack(buttonArgb(0xFF4F46E5), 0.08) << QColor(Qt::white);
     }
     void iconButtonLooks()
     {
@@ -326,7 +336,8 @@ private Q_SLOTS:
         QTRY_COMPARE(colorOf(box).rgba(), hoverBackground.rgba());
         QTRY_COMPARE(colorOf(icon).rgba(), hoverIcon.rgba());
         if (fields.contains("bordered"))
-            QTRY_COMPARE(box->property("border").value<QObject*>()->property("color").value<QColor>().rgba(), argb(ZvPalette::light().borderStrong).rgba());
+            QTRY_COMPARE(
+                box->property("border").value<QObject*>()->property("color").value<QColor>().rgba(), buttonArgb(ZvPalette::light().borderStrong).rgba());
     }
 
     void disabledIconButtonKeepsTooltipAndBadge()

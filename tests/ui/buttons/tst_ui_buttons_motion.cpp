@@ -15,7 +15,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QByteArray scene(const QByteArray& body)
+QByteArray motionScene(const QByteArray& body)
 {
     return "import QtQuick\nimport Orvantis.Ui\nItem {\n width: 400; height: 200\n" + body + "\n}\n";
 }
@@ -30,7 +30,7 @@ private:
     QObject* load(const QByteArray& body)
     {
         m_scene = std::make_unique<QmlScene>(400, 200);
-        if (!m_scene->load(scene(body))) {
+        if (!m_scene->load(motionScene(body))) {
             qWarning().noquote() << m_scene->errors().join(u'\n');
             return nullptr;
         }

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 // moc misreads raw strings holding a hash sign or two slashes: the QML here avoids both.
 namespace {
-QByteArray scene(const QByteArray& body)
+QByteArray componentsScene(const QByteArray& body)
 {
     return "import QtQuick\nimport Orvantis.Ui\n" + body;
 }
@@ -20,7 +20,7 @@ QByteArray scene(const QByteArray& body)
         QVERIFY2(loaded, qPrintable((scene).errors().join(u'\n')));                                                                                            \
     } while (false)
 
-QPoint centreOf(const QQuickItem* item)
+QPoint componentCentre(const QQuickItem* item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
@@ -34,7 +34,7 @@ private Q_SLOTS:
     void opsFromQml()
     {
         QmlScene s(400, 100);
-        LOAD(s, scene(R"qml(
+        LOAD(s, componentsScene(R"qml(
             Item {
                 property string money: Ops.money(null)
                 property string amount: Ops.money(1234.5)
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(qreal, inset);
         QmlScene s(width, 600);
-        LOAD(s, scene(R"qml(
+        LOAD(s, componentsScene(R"qml(
             OpsPage { Rectangle { objectName: "child"; width: parent.width; height: 100 } })qml"));
         auto* child = qobject_cast<QQuickItem*>(s.find(u"child"_s));
         QVERIFY(child);
@@ -95,7 +95,7 @@ private Q_SLOTS:
     void pageInsetsAndMaximumWidth()
     {
         QmlScene s(1280, 600);
-        LOAD(s, scene(R"qml(
+        LOAD(s, componentsScene(R"qml(
             OpsPage {
                 insets: ({ left: 8, top: 4, right: 16, bottom: 0 })
                 maxContentWidth: 896
@@ -118,7 +118,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, scrollable);
         QmlScene s(1280, 600);
-        LOAD(s, scene("OpsPage { scrollable: " + QByteArray(scrollable ? "true" : "false") + R"qml(
+        LOAD(s, componentsScene("OpsPage { scrollable: " + QByteArray(scrollable ? "true" : "false") + R"qml(
                 Rectangle { width: parent.width; height: 2000 } })qml"));
         auto* flickable = s.find(u"opsPageScroller"_s);
         QVERIFY(flickable);
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(int, delay);
         QmlScene s(400, 100);
-        LOAD(s, scene("OpsRowReveal { width: 400; page: 2; index: " + QByteArray::number(index) + R"qml(
+        LOAD(s, componentsScene("OpsRowReveal { width: 400; page: 2; index: " + QByteArray::number(index) + R"qml(
                 row: Component { Rectangle { objectName: "row"; height: 40 } } })qml"));
         auto* reveal = s.root()->property("reveal").value<QQuickItem*>();
         QVERIFY(reveal);
@@ -154,7 +154,7 @@ private Q_SLOTS:
     void rowRevealPlaysAgainForAnotherPage()
     {
         QmlScene s(400, 100);
-        LOAD(s, scene(R"qml(
+        LOAD(s, componentsScene(R"qml(
             OpsRowReveal { width: 400; index: 3; row: Component { Rectangle { height: 40 } } })qml"));
         QPointer<QQuickItem> first = s.root()->property("reveal").value<QQuickItem*>();
         QVERIFY(first);
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QFETCH(bool, withRetry);
         QmlScene s(800, 400);
         LOAD(s,
-            scene("Item { property int retries: 0\n OpsErrorState { objectName: \"state\"; width: 800; message: \"Délai dépassé.\"; "
+            componentsScene("Item { property int retries: 0\n OpsErrorState { objectName: \"state\"; width: 800; message: \"Délai dépassé.\"; "
                 + QByteArray(withRetry ? "retry: () => parent.retries++" : "") + " } }"));
         QCOMPARE(s.find(u"emptyTitle"_s)->property("text").toString(), u"Erreur de connexion"_s);
         QCOMPARE(s.find(u"emptyMessage"_s)->property("text").toString(), u"Délai dépassé."_s);
@@ -193,14 +193,14 @@ private Q_SLOTS:
         if (!withRetry)
             return;
         QCOMPARE(button->property("label").toString(), u"Réessayer"_s);
-        QTest::mouseClick(&s.window(), Qt::LeftButton, {}, centreOf(button));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, {}, componentCentre(button));
         QCOMPARE(s.root()->property("retries").toInt(), 1);
     }
 
     void whitePillButton()
     {
         QmlScene s(400, 100);
-        LOAD(s, scene(R"qml(
+        LOAD(s, componentsScene(R"qml(
             Item {
                 property int taps: 0
                 OpsWhitePillButton { objectName: "button"; x: 20; y: 20; label: "Voir les détails"; onTapped: parent.taps++ }
@@ -216,9 +216,9 @@ private Q_SLOTS:
         QCOMPARE(box->property("color").value<QColor>().rgba(), QRgb(0xFFFFFFFF));
         QCOMPARE(box->property("radius").toReal(), 20.0);
 
-        QTest::mouseMove(&s.window(), centreOf(button));
+        QTest::mouseMove(&s.window(), componentCentre(button));
         QTRY_COMPARE(box->property("color").value<QColor>().rgba(), QRgb(0xFFEEF2FF));
-        QTest::mouseClick(&s.window(), Qt::LeftButton, {}, centreOf(button));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, {}, componentCentre(button));
         QCOMPARE(s.root()->property("taps").toInt(), 1);
         QTest::mouseMove(&s.window(), QPoint(390, 90));
         QTRY_COMPARE(box->property("color").value<QColor>().rgba(), QRgb(0xFFFFFFFF));
@@ -227,7 +227,7 @@ private Q_SLOTS:
     void gradientStatPill()
     {
         QmlScene s(400, 100);
-        LOAD(s, scene(R"qml(
+        LOAD(s, componentsScene(R"qml(
             Item {
                 property int taps: 0
                 OpsGradientStatPill {
@@ -247,18 +247,18 @@ private Q_SLOTS:
         auto* shadow = s.find(u"opsStatPillShadow"_s);
         QCOMPARE(shadow->property("color").value<QColor>().rgba(), QRgb(0x0D000000));
         QCOMPARE(shadow->property("blur").toReal(), 2.0);
-        QTest::mouseMove(&s.window(), centreOf(pill));
+        QTest::mouseMove(&s.window(), componentCentre(pill));
         QTRY_COMPARE(shadow->property("color").value<QColor>().rgba(), QRgb(0x4D6366F1));
         QTRY_COMPARE(shadow->property("offsetY").toReal(), 8.0);
         QTRY_COMPARE(shadow->property("blur").toReal(), 24.0);
-        QTest::mouseClick(&s.window(), Qt::LeftButton, {}, centreOf(pill));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, {}, componentCentre(pill));
         QCOMPARE(s.root()->property("taps").toInt(), 1);
     }
 
     void iconChip()
     {
         QmlScene s(200, 100);
-        LOAD(s, scene(R"qml(
+        LOAD(s, componentsScene(R"qml(
             Item {
                 OpsIconChip {
                     objectName: "chip"; x: 10; y: 10
@@ -276,7 +276,7 @@ private Q_SLOTS:
         QCOMPARE(icon->property("color").value<QColor>().rgba(), QRgb(0xFF1D4ED8));
         auto* tooltip = s.find(u"opsIconChipTooltip"_s);
         QCOMPARE(tooltip->property("text").toString(), u"Sync bancaire"_s);
-        QTest::mouseMove(&s.window(), centreOf(chip));
+        QTest::mouseMove(&s.window(), componentCentre(chip));
         QTRY_VERIFY(tooltip->property("shown").toBool());
     }
 };
