@@ -39,11 +39,6 @@ QQuickItem* findIn(QQuickItem* root, const QString& objectName)
     return nullptr;
 }
 
-QPoint centreOf(QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
 } // namespace RegisterScreenTest
 using namespace RegisterScreenTest;
 
@@ -70,7 +65,7 @@ private:
     void click(QmlScene& s, QQuickItem* target)
     {
         QVERIFY(target);
-        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, RegisterScreenTest::centreOf(target));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, windowPoint(target));
     }
     // Opens the terms dialog and waits for its download.
     QObject* openTerms(QmlScene& s)

@@ -55,11 +55,6 @@ void typeText(QWindow* window, const QString& text)
         QTest::keyClick(window, char(c.toLatin1()));
 }
 
-QPoint centreOf(QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
 } // namespace
 
 /** The signed-out screens and their shared pieces through real QML, on the running application's services and the stand-in backend. */
@@ -85,7 +80,7 @@ private:
     {
         auto* item = findScreenItem(s.root(), objectName);
         QVERIFY2(item, qPrintable(objectName));
-        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, Qt::NoModifier, windowPoint(item));
     }
 
 private Q_SLOTS:

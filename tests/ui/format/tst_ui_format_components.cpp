@@ -19,11 +19,6 @@ QByteArray componentsScene(const QByteArray& body)
         const bool loaded = (scene).load(qml);                                                                                                                 \
         QVERIFY2(loaded, qPrintable((scene).errors().join(u'\n')));                                                                                            \
     } while (false)
-
-QPoint componentCentre(const QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
 }
 
 /** The page building blocks through real QML, and the Ops singleton as QML sees it. */
@@ -193,7 +188,7 @@ private Q_SLOTS:
         if (!withRetry)
             return;
         QCOMPARE(button->property("label").toString(), u"Réessayer"_s);
-        QTest::mouseClick(&s.window(), Qt::LeftButton, {}, componentCentre(button));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, {}, windowPoint(button));
         QCOMPARE(s.root()->property("retries").toInt(), 1);
     }
 
@@ -216,9 +211,9 @@ private Q_SLOTS:
         QCOMPARE(box->property("color").value<QColor>().rgba(), QRgb(0xFFFFFFFF));
         QCOMPARE(box->property("radius").toReal(), 20.0);
 
-        QTest::mouseMove(&s.window(), componentCentre(button));
+        QTest::mouseMove(&s.window(), windowPoint(button));
         QTRY_COMPARE(box->property("color").value<QColor>().rgba(), QRgb(0xFFEEF2FF));
-        QTest::mouseClick(&s.window(), Qt::LeftButton, {}, componentCentre(button));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, {}, windowPoint(button));
         QCOMPARE(s.root()->property("taps").toInt(), 1);
         QTest::mouseMove(&s.window(), QPoint(390, 90));
         QTRY_COMPARE(box->property("color").value<QColor>().rgba(), QRgb(0xFFFFFFFF));
@@ -247,11 +242,11 @@ private Q_SLOTS:
         auto* shadow = s.find(u"opsStatPillShadow"_s);
         QCOMPARE(shadow->property("color").value<QColor>().rgba(), QRgb(0x0D000000));
         QCOMPARE(shadow->property("blur").toReal(), 2.0);
-        QTest::mouseMove(&s.window(), componentCentre(pill));
+        QTest::mouseMove(&s.window(), windowPoint(pill));
         QTRY_COMPARE(shadow->property("color").value<QColor>().rgba(), QRgb(0x4D6366F1));
         QTRY_COMPARE(shadow->property("offsetY").toReal(), 8.0);
         QTRY_COMPARE(shadow->property("blur").toReal(), 24.0);
-        QTest::mouseClick(&s.window(), Qt::LeftButton, {}, componentCentre(pill));
+        QTest::mouseClick(&s.window(), Qt::LeftButton, {}, windowPoint(pill));
         QCOMPARE(s.root()->property("taps").toInt(), 1);
     }
 
@@ -276,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(icon->property("color").value<QColor>().rgba(), QRgb(0xFF1D4ED8));
         auto* tooltip = s.find(u"opsIconChipTooltip"_s);
         QCOMPARE(tooltip->property("text").toString(), u"Sync bancaire"_s);
-        QTest::mouseMove(&s.window(), componentCentre(chip));
+        QTest::mouseMove(&s.window(), windowPoint(chip));
         QTRY_VERIFY(tooltip->property("shown").toBool());
     }
 };
