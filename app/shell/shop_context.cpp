@@ -38,8 +38,11 @@ QCoro::Task<> ShopContext::fetchProfile()
 {
     QPointer<ShopContext> self(this);
     const quint64 signIn = m_signIn;
+    const auto shopEpoch = m_shopEpoch;
     UserProfile profile = co_await m_repositories->auth.profile();
-    if (!self || signIn != m_signIn)
+    // An answer begun before a sign-out or a shop switch describes the previous state: the switch
+    // reads the profile again, and this one would put the previous shop back.
+    if (!self || signIn != m_signIn || shopEpoch != m_shopEpoch)
         co_return;
     m_profile = std::move(profile);
     Q_EMIT profileChanged();
@@ -49,8 +52,9 @@ QCoro::Task<> ShopContext::fetchProfile()
 QCoro::Task<> ShopContext::fetchDocumentTypes()
 {
     QPointer<ShopContext> self(this);
+    const auto shopEpoch = m_shopEpoch;
     QList<DocumentType> types = co_await m_repositories->reference.documentTypes();
-    if (!self)
+    if (!self || shopEpoch != m_shopEpoch)
         co_return;
     m_documentTypes = std::move(types);
     Q_EMIT documentTypesChanged();

@@ -249,6 +249,11 @@ Fault Fault::delay(int ms)
     return Fault { .delayMs = ms, .passThrough = true };
 }
 
+Fault Fault::late(int ms)
+{
+    return Fault { .delayMs = ms, .passThrough = true, .answerFirst = true };
+}
+
 Fault Fault::unauthorized()
 {
     return json(401, QJsonObject { { u"message"_s, u"Unauthenticated."_s } });
@@ -476,20 +481,24 @@ void StandInBackend::handle(const httplib::Request& request, httplib::Response& 
         m_requests.append(record);
         fault = takeFault(record);
     }
-    if (fault && fault->delayMs > 0)
-        wait(fault->delayMs);
-
-    Reply reply;
-    if (fault && !fault->passThrough) {
-        reply = Reply { fault->status, fault->body, fault->contentType };
-    } else {
+    const auto routed = [&]() -> Reply {
         QMutexLocker lock(&m_mutex);
         const auto file = m_files.constFind(record.path);
         if (file != m_files.cend() && (record.method == "GET"_L1 || record.method == "HEAD"_L1))
-            reply = Reply { 200, file->bytes, file->contentType };
-        else
-            reply = m_router->dispatch(record, m_data);
-    }
+            return Reply { 200, file->bytes, file->contentType };
+        return m_router->dispatch(record, m_data);
+    };
+    const bool answerFirst = fault && fault->passThrough && fault->answerFirst;
+    Reply reply;
+    if (answerFirst)
+        reply = routed();
+    if (fault && fault->delayMs > 0)
+        wait(fault->delayMs);
+
+    if (fault && !fault->passThrough)
+        reply = Reply { fault->status, fault->body, fault->contentType };
+    else if (!answerFirst)
+        reply = routed();
 
     response.status = reply.status;
     if (reply.contentType.isEmpty())

@@ -29,11 +29,13 @@ struct Fault {
     QByteArray contentType = "application/json";
     int delayMs = 0; // wait before answering
     bool passThrough = false; // after the delay, answer with the normal route instead of body/status
+    bool answerFirst = false; // with passThrough: the route answers on arrival, the answer is held for the delay
     int times = -1; // how many requests it serves (-1: until cleared)
 
     [[nodiscard]] static Fault json(int status, const QJsonValue& body);
     [[nodiscard]] static Fault raw(int status, QByteArray bytes, QByteArray contentType = "application/json");
     [[nodiscard]] static Fault delay(int ms); // passThrough after ms
+    [[nodiscard]] static Fault late(int ms); // the route's answer of the moment it arrived, given ms later (made stale meanwhile)
     [[nodiscard]] static Fault unauthorized(); // 401 {"message": "Unauthenticated."}
 };
 

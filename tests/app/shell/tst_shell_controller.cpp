@@ -172,6 +172,11 @@ private Q_SLOTS:
         shell->load();
         const qsizetype before = m_bench.count(u"GET"_s, u"/user/profile"_s);
         // A refresh of shop 1 is under way when the switch begins; the switch reads the profile again.
+        // The earlier refresh's answers were made before the switch and arrive after it: stale, they
+        // must not put shop 1 back.
+        Fault stale = Fault::late(1500);
+        stale.times = 1;
+        m_bench.backend().setFault(u"GET"_s, u"/api/mobile/user/profile"_s, stale);
         QCoro::Task<> earlier = shell->shell.refresh();
         await(shell->shell.shop()->switchShop(2));
         await(std::move(earlier));
