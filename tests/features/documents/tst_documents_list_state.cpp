@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -507,6 +508,86 @@ private Q_SLOTS:
         await(f.session.expire());
         QCOMPARE(DocumentsHtCache::shared().size(), 0);
         setRowsWithoutTotals(false);
+    }
+
+    // Rules the page keeps as they are asked, on one shop's mixed rows: the totals card sums every row shown, a cancelled
+    // invoice included; the late badge counts the backend's "overdue" status only, so a sent invoice due today or past its
+    // due day is not in it; party names sort by character codes ("Élise" after "Zénith"); "created" and "new" are both
+    // offered as "Créé".
+    void keptRulesOnMixedRows()
+    {
+        ListFixture probe(m_backend, prefsPath(), u"invoices"_s);
+        const qint64 invoiceType = probe.state->type().documentTypeId();
+        QJsonObject sent;
+        bool hasCancelled = false;
+        int documents = 0;
+        QSet<QString> statuses;
+        for (const QJsonValue& value : m_backend.data().list(u"documents"_s)) {
+            const QJsonObject document = value.toObject();
+            if (document.value(u"shop_id"_s).toInteger() != 1)
+                continue;
+            ++documents;
+            statuses.insert(document.value(u"status"_s).toString());
+            if (document.value(u"document_type_id"_s).toInteger() != invoiceType)
+                continue;
+            hasCancelled = hasCancelled || document.value(u"status"_s).toString() == "cancelled"_L1;
+            if (sent.isEmpty() && document.value(u"status"_s).toString() == "sent"_L1 && document.value(u"customer_id"_s).isDouble())
+                sent = document;
+        }
+        QVERIFY2(documents >= 170 && statuses.size() >= 5, "one shop holds the mixed list of an everyday business");
+        QVERIFY(hasCancelled);
+        QVERIFY(!sent.isEmpty());
+
+        // Two sent invoices of customers named apart, one due today in Brussels, one ten days late.
+        const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Brussels")).date();
+        QList<qint64> added;
+        const auto addInvoice = [&](const QString& company, const QDate& due, int n) {
+            const qint64 customer = m_backend.data().insert(u"customers"_s,
+                QJsonObject { { u"shop_id"_s, 1 }, { u"name"_s, company }, { u"company"_s, company }, { u"type"_s, u"company"_s } });
+            QJsonObject invoice = sent;
+            invoice.remove(u"id"_s);
+            invoice.insert(u"customer_id"_s, customer);
+            invoice.insert(u"document_number"_s, u"FAC-KEPT-%1"_s.arg(n));
+            invoice.insert(u"due_date"_s, due.toString(Qt::ISODate));
+            added.append(m_backend.data().insert(u"documents"_s, invoice));
+            return customer;
+        };
+        const qint64 zenith = addInvoice(u"Zénith Atelier"_s, today, 1);
+        const qint64 elise = addInvoice(u"Élise Fleurs"_s, today.addDays(-10), 2);
+
+        ListFixture f(m_backend, prefsPath(), u"invoices"_s);
+        QVERIFY(f.start());
+        double total = 0;
+        int late = 0;
+        qsizetype zenithAt = -1;
+        qsizetype eliseAt = -1;
+        f.state->setSort(u"tiers"_s, true);
+        const QList<DocumentSummary> rows = f.state->sortedRows();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            total += rows.at(i).total;
+            late += rows.at(i).status == "overdue"_L1 ? 1 : 0;
+            if (rows.at(i).documentNumber == "FAC-KEPT-1"_L1)
+                zenithAt = i;
+            if (rows.at(i).documentNumber == "FAC-KEPT-2"_L1)
+                eliseAt = i;
+        }
+        QVERIFY(std::any_of(rows.cbegin(), rows.cend(), [](const DocumentSummary& row) { return row.status == "cancelled"_L1; }));
+        QCOMPARE(f.state->ttcSum(), total);
+        QCOMPARE(f.state->overdueCount(), late);
+        QVERIFY(zenithAt >= 0 && eliseAt >= 0);
+        QVERIFY2(eliseAt > zenithAt, "names compare by character codes");
+
+        QStringList created;
+        for (const QVariant& pill : f.state->statusPillList()) {
+            if (pill.toMap().value(u"label"_s).toString() == u"Créé"_s)
+                created.append(pill.toMap().value(u"key"_s).toString());
+        }
+        QCOMPARE(created, QStringList({ u"created"_s, u"new"_s }));
+
+        for (const qint64 id : added)
+            m_backend.data().remove(u"documents"_s, id);
+        m_backend.data().remove(u"customers"_s, zenith);
+        m_backend.data().remove(u"customers"_s, elise);
     }
 
     void typeChangeResets()
