@@ -1,9 +1,13 @@
+#include "qml_scene.h"
 #include "test_env.h"
 #include "ui/components/buttons/zv_paint.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickItem>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +95,59 @@ private Q_SLOTS:
 
     // Two shadows of one kind but different sizes share a tile, and a second colour does not
     // take the first one's.
+    // Decorations of one look and size share one texture per window, whatever their number; another look or size
+    // is a texture of its own, and what is shown is still the painted look.
+    void decorationsShareTheirTexture()
+    {
+        QmlScene scene(400, 300);
+        QVERIFY2(scene.load(R"(
+import QtQuick
+import Orvantis.Ui
+Rectangle {
+    color: "white"
+    property color boxColor: "#ef4444"
+    Column {
+        Repeater {
+            model: 40
+            Item {
+                width: 200; height: 6
+                ZvBoxShadow { anchors.fill: parent; color: "#40000000"; blur: 4; radius: 3 }
+                ZvGradientBox { objectName: "box" + index; anchors.fill: parent; radius: 2
+                    gradient: ZvGradients.horizontal([boxColor, boxColor]) }
+            }
+        }
+    }
+    ZvGradientBox { objectName: "wide"; x: 220; width: 150; height: 50; gradient: ZvGradients.horizontal(["#2563eb", "#2563eb"]) }
+}
+)"),
+            qPrintable(scene.errors().join(u'\n')));
+        const QImage first = scene.grab();
+        QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 3);
+        QCOMPARE(first.pixelColor(100, 3).rgb(), QColor(u"#ef4444"_s).rgb());
+        QCOMPARE(first.pixelColor(300, 25).rgb(), QColor(u"#2563eb"_s).rgb());
+
+        // One row of the forty changes size: its box and shadow are textures of their own; the forty boxes change colour:
+        // two new looks, the old ones kept for reuse.
+        const std::function<QQuickItem*(QQuickItem*)> box7 = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName() == "box7"_L1)
+                return item;
+            for (QQuickItem* child : item->childItems()) {
+                if (QQuickItem* found = box7(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        QQuickItem* seventh = box7(scene.root());
+        QVERIFY(seventh);
+        seventh->parentItem()->setWidth(120); // its box and its shadow
+        (void)scene.grab();
+        QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 5);
+        scene.root()->setProperty("boxColor", QColor(u"#10b981"_s));
+        const QImage second = scene.grab();
+        QCOMPARE(second.pixelColor(100, 3).rgb(), QColor(u"#10b981"_s).rgb());
+        QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 7);
+    }
+
     void tilesAreKeptPerColour()
     {
         const QRectF shape(30, 30, 400, 160);

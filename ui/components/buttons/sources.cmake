@@ -23,5 +23,6 @@ orvantis_module_files(ui components/buttons
     components/buttons/zv_hover.cpp components/buttons/zv_hover.h
     components/buttons/zv_loaders.cpp components/buttons/zv_loaders.h
     components/buttons/zv_motion.cpp components/buttons/zv_motion.h
+    components/buttons/zv_cached_paint.cpp components/buttons/zv_cached_paint.h
     components/buttons/zv_paint.cpp components/buttons/zv_paint.h
 )

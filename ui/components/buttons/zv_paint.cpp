@@ -155,9 +155,8 @@ void ZvPaint::blur(QImage& image, qreal sigma)
 }
 
 ZvGradientBox::ZvGradientBox(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : ZvCachedPaintItem(parent)
 {
-    setAntialiasing(true);
     connect(this, &ZvGradientBox::changed, this, [this] { QQuickItem::update(); });
 }
 
@@ -193,12 +192,47 @@ void ZvGradientBox::setBorderWidth(qreal width)
     Q_EMIT changed();
 }
 
-void ZvGradientBox::paint(QPainter* painter)
+namespace {
+
+void zvKeyAdd(QByteArray& key, qreal value)
 {
-    const QRectF box(0, 0, width(), height());
+    key += QByteArray::number(value, 'g', 6);
+    key += ',';
+}
+
+void zvKeyAdd(QByteArray& key, const QColor& color)
+{
+    key += QByteArray::number(color.isValid() ? color.rgba() : 0u, 16);
+    key += ',';
+}
+
+} // namespace
+
+QByteArray ZvGradientBox::cacheKey() const
+{
+    const bool border = m_borderWidth > 0 && m_borderColor.isValid() && m_borderColor.alpha() > 0;
+    if (!m_gradient.isValid() && !border)
+        return {};
+    QByteArray key = "gradient-box:";
+    for (int i = 0; i < m_gradient.colors.size(); ++i) {
+        zvKeyAdd(key, m_gradient.colors.at(i));
+        zvKeyAdd(key, m_gradient.stopAt(i));
+    }
+    for (const qreal v : { m_gradient.begin.x(), m_gradient.begin.y(), m_gradient.end.x(), m_gradient.end.y(), m_radius })
+        zvKeyAdd(key, v);
+    if (border) {
+        zvKeyAdd(key, m_borderWidth);
+        zvKeyAdd(key, m_borderColor);
+    }
+    return key;
+}
+
+void ZvGradientBox::paintCached(QPainter& p, const QSizeF& size, qreal) const
+{
+    QPainter* painter = &p;
+    const QRectF box(QPointF(0, 0), size);
     if (box.isEmpty())
         return;
-    painter->setRenderHint(QPainter::Antialiasing);
     if (m_gradient.isValid()) {
         const QPointF c = box.center();
         auto at = [&](QPointF a) { return QPointF(c.x() + a.x() * box.width() / 2, c.y() + a.y() * box.height() / 2); };
@@ -216,7 +250,7 @@ void ZvGradientBox::paint(QPainter* painter)
 }
 
 ZvBoxShadow::ZvBoxShadow(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : ZvCachedPaintItem(parent)
 {
     connect(this, &ZvBoxShadow::changed, this, [this] { QQuickItem::update(); });
 }
@@ -264,17 +298,25 @@ qreal ZvBoxShadow::extent() const
     return std::ceil(3 * sigma + std::max(std::abs(m_offsetX), std::abs(m_offsetY)) + std::max(0.0, m_spread));
 }
 
-void ZvBoxShadow::paint(QPainter* painter)
+QByteArray ZvBoxShadow::cacheKey() const
 {
     if (!m_color.isValid() || m_color.alpha() == 0)
-        return;
+        return {};
+    QByteArray key = "box-shadow:";
+    zvKeyAdd(key, m_color);
+    for (const qreal v : { m_offsetX, m_offsetY, m_blur, m_spread, m_radius })
+        zvKeyAdd(key, v);
+    return key;
+}
+
+void ZvBoxShadow::paintCached(QPainter& painter, const QSizeF& size, qreal dpr) const
+{
     const qreal e = extent();
-    const QRectF box(e, e, width() - 2 * e, height() - 2 * e);
+    const QRectF box(e, e, size.width() - 2 * e, size.height() - 2 * e);
     if (box.width() <= 0 || box.height() <= 0)
         return;
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QRectF shape = box.adjusted(-m_spread, -m_spread, m_spread, m_spread).translated(m_offsetX, m_offsetY);
-    ZvPaint::paintBoxShadow(*painter, shape, m_radius + m_spread, m_color, m_blur, dpr);
+    ZvPaint::paintBoxShadow(painter, shape, m_radius + m_spread, m_color, m_blur, dpr);
 }
 
 namespace {

@@ -5,9 +5,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
-#include <QQuickPaintedItem>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include "zv_cached_paint.h"
 
 /**
  * A linear gradient: colours at stops (0 to 1; equally spaced when none are given) along the line
@@ -59,8 +60,8 @@ public:
     Q_INVOKABLE static QColor withOpacity(const QColor& color, qreal opacity);
 };
 
-/** A rounded box filled with a linear gradient (any direction), with an optional border; paints on every renderer. */
-class ZvGradientBox : public QQuickPaintedItem {
+/** A rounded box filled with a linear gradient (any direction), with an optional border; a shared texture on every renderer. */
+class ZvGradientBox : public ZvCachedPaintItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ZvGradient gradient READ gradient WRITE setGradient NOTIFY changed)
@@ -80,7 +81,11 @@ public:
     [[nodiscard]] qreal borderWidth() const { return m_borderWidth; }
     void setBorderWidth(qreal width);
 
-    void paint(QPainter* painter) override;
+protected:
+    [[nodiscard]] QByteArray cacheKey() const override;
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
+
+public:
 
 Q_SIGNALS:
     void changed();
@@ -95,9 +100,9 @@ private:
 /**
  * The blurred shadow of a rounded box: fill it over the box with anchors.margins set to -extent;
  * the shadow is the box grown by the spread, moved by the offset and blurred (blur radius as in
- * box shadows: a Gaussian of sigma 0.57735 × blur + 0.5). Paints on every renderer.
+ * box shadows: a Gaussian of sigma 0.57735 × blur + 0.5). A shared texture on every renderer.
  */
-class ZvBoxShadow : public QQuickPaintedItem {
+class ZvBoxShadow : public ZvCachedPaintItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
@@ -126,7 +131,11 @@ public:
     void setRadius(qreal value);
     [[nodiscard]] qreal extent() const;
 
-    void paint(QPainter* painter) override;
+protected:
+    [[nodiscard]] QByteArray cacheKey() const override;
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
+
+public:
 
 Q_SIGNALS:
     void changed();

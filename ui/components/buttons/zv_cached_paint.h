@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+class QPainter;
+
+/**
+ * An item drawn once into an image by QPainter and shown as a scene-graph texture that every item of
+ * the same look and size shares, per window: a hundred rows with the same shadow hold one texture, not
+ * a hundred images and their copies. Subclasses describe what they draw in cacheKey() (everything that
+ * changes the pixels besides the size) and draw it in paintCached(); call update() when it changes.
+ */
+class ZvCachedPaintItem : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit ZvCachedPaintItem(QQuickItem* parent = nullptr);
+
+    /** How many textures the window's cache holds (used and kept for reuse): for tests. */
+    [[nodiscard]] static int cachedTextureCount(const QQuickWindow* window);
+
+protected:
+    /** Everything but the size that changes what paintCached() draws; empty draws nothing. */
+    [[nodiscard]] virtual QByteArray cacheKey() const = 0;
+    /** Draws the item into a transparent image of the item's size (the painter's unit is one item unit). */
+    virtual void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const = 0;
+
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+};
