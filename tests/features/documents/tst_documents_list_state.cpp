@@ -542,8 +542,8 @@ private Q_SLOTS:
         const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Brussels")).date();
         QList<qint64> added;
         const auto addInvoice = [&](const QString& company, const QDate& due, int n) {
-            const qint64 customer = m_backend.data().insert(u"customers"_s,
-                QJsonObject { { u"shop_id"_s, 1 }, { u"name"_s, company }, { u"company"_s, company }, { u"type"_s, u"company"_s } });
+            const qint64 customer = m_backend.data().insert(
+                u"customers"_s, QJsonObject { { u"shop_id"_s, 1 }, { u"name"_s, company }, { u"company"_s, company }, { u"type"_s, u"company"_s } });
             QJsonObject invoice = sent;
             invoice.remove(u"id"_s);
             invoice.insert(u"customer_id"_s, customer);

@@ -85,8 +85,6 @@ protected:
     [[nodiscard]] QByteArray cacheKey() const override;
     void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
 
-public:
-
 Q_SIGNALS:
     void changed();
 
@@ -134,8 +132,6 @@ public:
 protected:
     [[nodiscard]] QByteArray cacheKey() const override;
     void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
-
-public:
 
 Q_SIGNALS:
     void changed();
