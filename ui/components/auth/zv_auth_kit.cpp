@@ -127,9 +127,8 @@ qreal ZvAuthKit::menuWidth(qreal fieldWidth, qreal menuWidth)
 }
 
 ZvDotGrid::ZvDotGrid(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : ZvCachedPaintItem(parent)
 {
-    setAntialiasing(true);
 }
 
 void ZvDotGrid::setColor(const QColor& color)
@@ -151,13 +150,21 @@ QList<QPointF> ZvDotGrid::centres(qreal width, qreal height)
     return points;
 }
 
-void ZvDotGrid::paint(QPainter* painter)
+QByteArray ZvDotGrid::cacheKey() const
 {
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(m_color);
-    for (const QPointF& centre : centres(width(), height()))
-        painter->drawEllipse(centre, dotRadius, dotRadius);
+    if (!m_color.isValid() || m_color.alpha() == 0)
+        return {};
+    QByteArray key = "dot-grid:";
+    addToKey(key, m_color);
+    return key;
+}
+
+void ZvDotGrid::paintCached(QPainter& painter, const QSizeF& size, qreal) const
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_color);
+    for (const QPointF& centre : centres(size.width(), size.height()))
+        painter.drawEllipse(centre, dotRadius, dotRadius);
 }
 
 #include "moc_zv_auth_kit.cpp"

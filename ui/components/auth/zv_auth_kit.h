@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/components/buttons/zv_cached_paint.h"
 #include <QColor>
 #include <QJSValue>
 #include <QList>
 #include <QObject>
-#include <QQuickPaintedItem>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -53,7 +53,7 @@ public:
 };
 
 /** The fine dot grid of the signed-out background: dots of radius 1 at every (14 + 28 i, 14 + 28 j) inside the item. */
-class ZvDotGrid : public QQuickPaintedItem {
+class ZvDotGrid : public ZvCachedPaintItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
@@ -71,10 +71,12 @@ public:
     /** The dot centres inside a width × height area (x below the width, y below the height). */
     [[nodiscard]] static QList<QPointF> centres(qreal width, qreal height);
 
-    void paint(QPainter* painter) override;
-
 Q_SIGNALS:
     void colorChanged();
+
+protected:
+    [[nodiscard]] QByteArray cacheKey() const override;
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
 
 private:
     QColor m_color = QColor::fromRgbF(1, 1, 1, 0.045f);

@@ -9,9 +9,8 @@
 #include <cmath>
 
 ZvRadialGlow::ZvRadialGlow(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : ZvCachedPaintItem(parent)
 {
-    setAntialiasing(true);
 }
 
 void ZvRadialGlow::setColor(const QColor& color)
@@ -23,9 +22,19 @@ void ZvRadialGlow::setColor(const QColor& color)
     update();
 }
 
-void ZvRadialGlow::paint(QPainter* painter)
+QByteArray ZvRadialGlow::cacheKey() const
 {
-    const QRectF box = boundingRect();
+    if (!m_color.isValid() || m_color.alpha() == 0)
+        return {};
+    QByteArray key = "radial-glow:";
+    addToKey(key, m_color);
+    return key;
+}
+
+void ZvRadialGlow::paintCached(QPainter& p, const QSizeF& size, qreal) const
+{
+    QPainter* painter = &p;
+    const QRectF box(QPointF(0, 0), size);
     if (box.isEmpty())
         return;
     QColor clear = m_color;
@@ -40,14 +49,12 @@ void ZvRadialGlow::paint(QPainter* painter)
 }
 
 ZvGlassPane::ZvGlassPane(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : ZvCachedPaintItem(parent)
 {
-    setAntialiasing(true);
 }
 
 void ZvGlassPane::touch()
 {
-    m_shadow = {};
     Q_EMIT changed();
     update();
 }
@@ -102,16 +109,20 @@ void ZvGlassPane::setShadowBlur(qreal value)
     }
 }
 
-void ZvGlassPane::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+QByteArray ZvGlassPane::cacheKey() const
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        m_shadow = {};
+    QByteArray key = "glass-pane:";
+    for (const QColor& c : { m_fill, m_border, m_shadowColor })
+        addToKey(key, c);
+    for (const qreal v : { m_radius, m_shadowOffsetY, m_shadowBlur })
+        addToKey(key, v);
+    return key;
 }
 
-void ZvGlassPane::paint(QPainter* painter)
+void ZvGlassPane::paintCached(QPainter& p, const QSizeF& size, qreal) const
 {
-    const QRectF box = boundingRect();
+    QPainter* painter = &p;
+    const QRectF box(QPointF(0, 0), size);
     if (box.width() < 1 || box.height() < 1)
         return;
     const QPainterPath outline = ZvPaint::roundedRect(box, m_radius);
@@ -122,19 +133,17 @@ void ZvGlassPane::paint(QPainter* painter)
         // Only the part of the shadow that falls inside the card is seen, through the thin fill.
         const qreal sigma = m_shadowBlur > 0 ? 0.57735 * m_shadowBlur + 0.5 : 0;
         const int pad = int(std::ceil(3 * sigma));
-        if (m_shadow.isNull()) {
-            m_shadow = QImage(box.size().toSize() + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32_Premultiplied);
-            m_shadow.fill(Qt::transparent);
-            QPainter shadowPainter(&m_shadow);
-            shadowPainter.setRenderHint(QPainter::Antialiasing);
-            shadowPainter.setPen(Qt::NoPen);
-            shadowPainter.setBrush(m_shadowColor);
-            shadowPainter.drawPath(outline.translated(pad, pad + m_shadowOffsetY));
-            shadowPainter.end();
-            if (sigma > 0)
-                ZvPaint::blur(m_shadow, sigma);
-        }
-        painter->drawImage(QPointF(-pad, -pad), m_shadow);
+        QImage shadow(box.size().toSize() + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32_Premultiplied);
+        shadow.fill(Qt::transparent);
+        QPainter shadowPainter(&shadow);
+        shadowPainter.setRenderHint(QPainter::Antialiasing);
+        shadowPainter.setPen(Qt::NoPen);
+        shadowPainter.setBrush(m_shadowColor);
+        shadowPainter.drawPath(outline.translated(pad, pad + m_shadowOffsetY));
+        shadowPainter.end();
+        if (sigma > 0)
+            ZvPaint::blur(shadow, sigma);
+        painter->drawImage(QPointF(-pad, -pad), shadow);
     }
     painter->fillPath(outline, m_fill);
     painter->restore();

@@ -2,11 +2,12 @@
 
 #include <QColor>
 #include <QImage>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
+#include "ui/components/buttons/zv_cached_paint.h"
+
 /** A soft round glow: a circle filling the item, a radial gradient from the colour at the centre to transparent at the edge. */
-class ZvRadialGlow : public QQuickPaintedItem {
+class ZvRadialGlow : public ZvCachedPaintItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
@@ -17,10 +18,12 @@ public:
     [[nodiscard]] QColor color() const { return m_color; }
     void setColor(const QColor& color);
 
-    void paint(QPainter* painter) override;
-
 Q_SIGNALS:
     void colorChanged();
+
+protected:
+    [[nodiscard]] QByteArray cacheKey() const override;
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
 
 private:
     QColor m_color { Qt::transparent };
@@ -29,9 +32,9 @@ private:
 /**
  * The pane of the frosted glass card, clipped to its rounded rectangle: a deep shadow (the box
  * moved down and blurred, seen through the translucent fill), the white fill and its thin border.
- * Paints on every renderer.
+ * A shared texture on every renderer.
  */
-class ZvGlassPane : public QQuickPaintedItem {
+class ZvGlassPane : public ZvCachedPaintItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY changed)
@@ -57,13 +60,12 @@ public:
     [[nodiscard]] qreal shadowBlur() const { return m_shadowBlur; }
     void setShadowBlur(qreal value);
 
-    void paint(QPainter* painter) override;
-
 Q_SIGNALS:
     void changed();
 
 protected:
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    [[nodiscard]] QByteArray cacheKey() const override;
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
 
 private:
     void touch();
@@ -74,6 +76,4 @@ private:
     qreal m_radius = 0;
     qreal m_shadowOffsetY = 0;
     qreal m_shadowBlur = 0;
-    // The blurred shadow for the current size, made again when the size or the shadow changes.
-    QImage m_shadow;
 };

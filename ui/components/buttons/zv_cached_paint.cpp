@@ -138,6 +138,18 @@ ZvCachedPaintItem::ZvCachedPaintItem(QQuickItem* parent)
     setFlag(ItemHasContents);
 }
 
+void ZvCachedPaintItem::addToKey(QByteArray& key, qreal value)
+{
+    key += QByteArray::number(value, 'g', 6);
+    key += ',';
+}
+
+void ZvCachedPaintItem::addToKey(QByteArray& key, const QColor& color)
+{
+    key += QByteArray::number(color.isValid() ? color.rgba() : 0u, 16);
+    key += ',';
+}
+
 int ZvCachedPaintItem::cachedTextureCount(const QQuickWindow* window)
 {
     QMutexLocker lock(&zvPaintCachesLock());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +26,9 @@ public:
 protected:
     /** Everything but the size that changes what paintCached() draws; empty draws nothing. */
     [[nodiscard]] virtual QByteArray cacheKey() const = 0;
+    /** Appends a figure or a colour to a cache key. */
+    static void addToKey(QByteArray& key, qreal value);
+    static void addToKey(QByteArray& key, const QColor& color);
     /** Draws the item into a transparent image of the item's size (the painter's unit is one item unit). */
     virtual void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const = 0;
 

@@ -192,22 +192,6 @@ void ZvGradientBox::setBorderWidth(qreal width)
     Q_EMIT changed();
 }
 
-namespace {
-
-void zvKeyAdd(QByteArray& key, qreal value)
-{
-    key += QByteArray::number(value, 'g', 6);
-    key += ',';
-}
-
-void zvKeyAdd(QByteArray& key, const QColor& color)
-{
-    key += QByteArray::number(color.isValid() ? color.rgba() : 0u, 16);
-    key += ',';
-}
-
-} // namespace
-
 QByteArray ZvGradientBox::cacheKey() const
 {
     const bool border = m_borderWidth > 0 && m_borderColor.isValid() && m_borderColor.alpha() > 0;
@@ -215,14 +199,14 @@ QByteArray ZvGradientBox::cacheKey() const
         return {};
     QByteArray key = "gradient-box:";
     for (int i = 0; i < m_gradient.colors.size(); ++i) {
-        zvKeyAdd(key, m_gradient.colors.at(i));
-        zvKeyAdd(key, m_gradient.stopAt(i));
+        addToKey(key, m_gradient.colors.at(i));
+        addToKey(key, m_gradient.stopAt(i));
     }
     for (const qreal v : { m_gradient.begin.x(), m_gradient.begin.y(), m_gradient.end.x(), m_gradient.end.y(), m_radius })
-        zvKeyAdd(key, v);
+        addToKey(key, v);
     if (border) {
-        zvKeyAdd(key, m_borderWidth);
-        zvKeyAdd(key, m_borderColor);
+        addToKey(key, m_borderWidth);
+        addToKey(key, m_borderColor);
     }
     return key;
 }
@@ -303,9 +287,9 @@ QByteArray ZvBoxShadow::cacheKey() const
     if (!m_color.isValid() || m_color.alpha() == 0)
         return {};
     QByteArray key = "box-shadow:";
-    zvKeyAdd(key, m_color);
+    addToKey(key, m_color);
     for (const qreal v : { m_offsetX, m_offsetY, m_blur, m_spread, m_radius })
-        zvKeyAdd(key, v);
+        addToKey(key, v);
     return key;
 }
 
