@@ -8,9 +8,8 @@
 #include <numbers>
 
 AuthRing::AuthRing(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : ZvCachedPaintItem(parent)
 {
-    setAntialiasing(true);
 }
 
 void AuthRing::setColor(const QColor& color)
@@ -46,12 +45,21 @@ QList<AuthRingArc> AuthRing::dashesFor(qreal width)
     return arcs;
 }
 
-void AuthRing::paint(QPainter* painter)
+QByteArray AuthRing::cacheKey() const
 {
-    const QRectF box(0.5, 0.5, width() - 1, height() - 1);
+    if (!m_color.isValid() || m_color.alpha() == 0)
+        return {};
+    QByteArray key = m_dashed ? "auth-ring-dashed:" : "auth-ring:";
+    addToKey(key, m_color);
+    return key;
+}
+
+void AuthRing::paintCached(QPainter& p, const QSizeF& size, qreal) const
+{
+    QPainter* painter = &p;
+    const QRectF box(0.5, 0.5, size.width() - 1, size.height() - 1);
     if (box.width() <= 0 || box.height() <= 0)
         return;
-    painter->setRenderHint(QPainter::Antialiasing, true);
     QPen pen(m_color, 1);
     pen.setCapStyle(Qt::FlatCap);
     painter->setPen(pen);
@@ -63,14 +71,13 @@ void AuthRing::paint(QPainter* painter)
     // QPainter counts angles in sixteenths of a degree, anticlockwise; the ring runs clockwise
     // from the right-hand point, as angles grow on a screen whose y axis points down.
     constexpr qreal sixteenthsPerRadian = 180.0 * 16 / std::numbers::pi;
-    for (const AuthRingArc& arc : dashesFor(width()))
+    for (const AuthRingArc& arc : dashesFor(size.width()))
         painter->drawArc(box, int(std::lround(-arc.start * sixteenthsPerRadian)), int(std::lround(-arc.span * sixteenthsPerRadian)));
 }
 
 AuthRadialGlow::AuthRadialGlow(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : ZvCachedPaintItem(parent)
 {
-    setAntialiasing(true);
 }
 
 void AuthRadialGlow::setColor(const QColor& color)
@@ -91,9 +98,20 @@ void AuthRadialGlow::setReach(qreal reach)
     update();
 }
 
-void AuthRadialGlow::paint(QPainter* painter)
+QByteArray AuthRadialGlow::cacheKey() const
 {
-    const QRectF box = boundingRect();
+    if (!m_color.isValid() || m_color.alpha() == 0)
+        return {};
+    QByteArray key = "auth-radial-glow:";
+    addToKey(key, m_color);
+    addToKey(key, m_reach);
+    return key;
+}
+
+void AuthRadialGlow::paintCached(QPainter& p, const QSizeF& size, qreal) const
+{
+    QPainter* painter = &p;
+    const QRectF box(QPointF(0, 0), size);
     const qreal radius = std::min(box.width(), box.height()) / 2;
     if (radius <= 0)
         return;

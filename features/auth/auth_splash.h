@@ -3,8 +3,9 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
+
+#include "ui/components/buttons/zv_cached_paint.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -20,7 +21,7 @@ struct AuthRingArc {
  * A thin circle outline filling its square, solid or as 6-long dashes with 6-long gaps. Drawn
  * again only when its colour or its dashed flag changes (or its size).
  */
-class AuthRing : public QQuickPaintedItem {
+class AuthRing : public ZvCachedPaintItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
@@ -37,11 +38,15 @@ public:
     /** The dashes of a ring in a box of the given width: every other one of floor(2πr ÷ 6) segments. */
     [[nodiscard]] static QList<AuthRingArc> dashesFor(qreal width);
 
-    void paint(QPainter* painter) override;
-
 Q_SIGNALS:
     void colorChanged();
     void dashedChanged();
+
+public:
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
+
+protected:
+    [[nodiscard]] QByteArray cacheKey() const override;
 
 private:
     QColor m_color = Qt::white;
@@ -49,7 +54,7 @@ private:
 };
 
 /** A disc filled with a radial gradient from the colour in its centre to transparent at a fraction of its radius. */
-class AuthRadialGlow : public QQuickPaintedItem {
+class AuthRadialGlow : public ZvCachedPaintItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
@@ -63,11 +68,15 @@ public:
     [[nodiscard]] qreal reach() const { return m_reach; }
     void setReach(qreal reach);
 
-    void paint(QPainter* painter) override;
-
 Q_SIGNALS:
     void colorChanged();
     void reachChanged();
+
+public:
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
+
+protected:
+    [[nodiscard]] QByteArray cacheKey() const override;
 
 private:
     QColor m_color = Qt::white;

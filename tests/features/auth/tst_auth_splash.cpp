@@ -51,7 +51,8 @@ private Q_SLOTS:
             ring.setColor(Qt::white);
             ring.setDashed(dashed);
             QPainter painter(&image);
-            ring.paint(&painter);
+            painter.setRenderHint(QPainter::Antialiasing);
+            ring.paintCached(painter, ring.size(), 1);
             return image;
         };
         // The point of the circle at an angle, clockwise from the right-hand point.

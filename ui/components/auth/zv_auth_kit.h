@@ -74,9 +74,11 @@ public:
 Q_SIGNALS:
     void colorChanged();
 
+public:
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
+
 protected:
     [[nodiscard]] QByteArray cacheKey() const override;
-    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
 
 private:
     QColor m_color = QColor::fromRgbF(1, 1, 1, 0.045f);

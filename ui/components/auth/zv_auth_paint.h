@@ -21,9 +21,11 @@ public:
 Q_SIGNALS:
     void colorChanged();
 
+public:
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
+
 protected:
     [[nodiscard]] QByteArray cacheKey() const override;
-    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
 
 private:
     QColor m_color { Qt::transparent };
@@ -63,9 +65,11 @@ public:
 Q_SIGNALS:
     void changed();
 
+public:
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
+
 protected:
     [[nodiscard]] QByteArray cacheKey() const override;
-    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
 
 private:
     void touch();

@@ -22,6 +22,11 @@ public:
 
     /** How many textures the window's cache holds (used and kept for reuse): for tests. */
     [[nodiscard]] static int cachedTextureCount(const QQuickWindow* window);
+    /**
+     * Draws the look into a transparent image of the given size (the painter's unit is one item unit,
+     * antialiasing on); public so that a test can draw it without a window.
+     */
+    virtual void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const = 0;
 
 protected:
     /** Everything but the size that changes what paintCached() draws; empty draws nothing. */
@@ -29,8 +34,6 @@ protected:
     /** Appends a figure or a colour to a cache key. */
     static void addToKey(QByteArray& key, qreal value);
     static void addToKey(QByteArray& key, const QColor& color);
-    /** Draws the item into a transparent image of the item's size (the painter's unit is one item unit). */
-    virtual void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const = 0;
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;

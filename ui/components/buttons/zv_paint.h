@@ -81,9 +81,10 @@ public:
     [[nodiscard]] qreal borderWidth() const { return m_borderWidth; }
     void setBorderWidth(qreal width);
 
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
+
 protected:
     [[nodiscard]] QByteArray cacheKey() const override;
-    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
 
 Q_SIGNALS:
     void changed();
@@ -129,9 +130,10 @@ public:
     void setRadius(qreal value);
     [[nodiscard]] qreal extent() const;
 
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
+
 protected:
     [[nodiscard]] QByteArray cacheKey() const override;
-    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
 
 Q_SIGNALS:
     void changed();
