@@ -30,6 +30,8 @@ struct Fault {
     int delayMs = 0; // wait before answering
     bool passThrough = false; // after the delay, answer with the normal route instead of body/status
     int times = -1; // how many requests it serves (-1: until cleared)
+    QString queryKey {}; // when set, only requests whose query has this key with `queryValue` (e.g. one page of a list)
+    QString queryValue {};
 
     [[nodiscard]] static Fault json(int status, const QJsonValue& body);
     [[nodiscard]] static Fault raw(int status, QByteArray bytes, QByteArray contentType = "application/json");
