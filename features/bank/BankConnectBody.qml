@@ -113,7 +113,7 @@ Item {
         Rectangle {
             objectName: "bankConnectDevice"
             width: parent.width
-            height: 72
+            height: Math.max(72, deviceText.implicitHeight + 24)
             radius: 12
             color: deviceHover.hovered && !flow.busy ? ZvTheme.hover : ZvTheme.surface
             border.width: 1
@@ -128,9 +128,11 @@ Item {
                     ZvIcon { anchors.centerIn: parent; icon: ZvIcons.solid(0xF390); size: 16; color: "#FF4F46E5" }
                 }
                 Column {
+                    id: deviceText
                     anchors.verticalCenter: parent.verticalCenter
+                    width: consent.width - 84
                     ZvLabel { text: qsTr("Sur cet appareil"); textStyle: ZvText.sans(ZvTheme.textPrimary, 13, 600) }
-                    ZvLabel { text: qsTr("Continuer dans ce navigateur (lecteur de carte, itsme…)."); textStyle: ZvText.xs(ZvTheme.textMuted) }
+                    ZvLabel { width: parent.width; wrapMode: Text.Wrap; text: qsTr("Continuer dans ce navigateur (lecteur de carte, itsme…)."); textStyle: ZvText.xs(ZvTheme.textMuted) }
                 }
             }
             HoverHandler { id: deviceHover; cursorShape: flow.busy ? Qt.ArrowCursor : Qt.PointingHandCursor }

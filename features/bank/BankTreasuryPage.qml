@@ -79,7 +79,12 @@ OpsPage {
                         }
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
-                            ZvLabel { text: qsTr("Mouvements de trésorerie"); textStyle: ZvText.sans(ZvTheme.textPrimary, 16, 700) }
+                            ZvLabel {
+                                width: Math.min(implicitWidth, headerColumn.width - 36 - 40 - 24 - (root.mobile ? 64 : 120))
+                                elide: Text.ElideRight
+                                text: qsTr("Mouvements de trésorerie")
+                                textStyle: ZvText.sans(ZvTheme.textPrimary, root.mobile ? 14 : 16, 700)
+                            }
                             ZvLabel { visible: !root.mobile; text: qsTr("Virements entre vos comptes bancaires"); textStyle: ZvText.xs(ZvTheme.textMuted) }
                         }
                     }
@@ -280,7 +285,7 @@ OpsPage {
                             Column {
                                 width: parent ? parent.width : 200
                                 spacing: 3
-                                ZvLabel { width: parent.width; text: row.reference || "-"; textFormat: Text.PlainText; elide: Text.ElideRight; textStyle: ZvText.sans(ZvTheme.textPrimary, 12) }
+                                ZvLabel { width: Math.min(implicitWidth, 360); text: row.reference || "-"; textFormat: Text.PlainText; elide: Text.ElideRight; textStyle: ZvText.sans(ZvTheme.textPrimary, 12); ZvTooltip { text: row.reference } }
                                 Rectangle {
                                     objectName: "bankTreasuryOneLeg"
                                     visible: row.oneLeg !== ""

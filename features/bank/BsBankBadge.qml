@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Orvantis.Ui
 import Orvantis.Bank
 
@@ -28,23 +27,20 @@ Item {
         border.color: "#FFE5E7EB"
         clip: true
 
-        Image {
+        // An SVG on a dark colour is drawn white; a raster logo that fails leaves an empty square.
+        ZvRemoteImage {
             id: logoImage
             objectName: "bankBadgeImage"
             anchors.centerIn: parent
-            visible: root.hasImage && !(root.look.svg && root.look.dark)
-            width: root.look.imageSize
-            height: root.look.imageSize
-            source: root.hasImage ? root.look.url : ""
-            sourceSize: Qt.size(Math.ceil(root.look.imageSize * 2), Math.ceil(root.look.imageSize * 2))
-            fillMode: Image.PreserveAspectFit
-            asynchronous: true
+            visible: root.hasImage
+            size: root.look.imageSize
+            path: root.hasImage ? root.look.url : null
         }
-        ColorOverlay {
-            anchors.fill: logoImage
-            visible: root.hasImage && root.look.svg && root.look.dark && logoImage.status === Image.Ready
-            source: logoImage
-            color: "white"
+        Binding {
+            target: logoImage
+            property: "color"
+            value: "white"
+            when: root.look.svg && root.look.dark
         }
         ZvLabel {
             objectName: "bankBadgeInitials"
