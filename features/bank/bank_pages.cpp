@@ -1,15 +1,20 @@
-// The bank connection (CODA, bank sync and treasury movements): its routes in the page table, with their titles. The pages are not built yet: the coming-soon
-// page stands in.
+// The bank synchronisation: "/bank-sync" and "/integrations/bank-sync" (the bank sync page, with the account to show
+// and the connect flag) and the treasury page under both prefixes (account and period), with their titles and builders.
 #include "app/router/page_registry.h"
+#include "app/router/page_spec.h"
+
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
 void registerPages_bank(PageRegistry& registry)
 {
     using namespace PageArguments;
-    registry.addPage(u"/bank-sync"_s, u"CODA"_s, { text(u"account"_s), flag(u"connect"_s) });
+    const auto sync = [](const QVariantMap& arguments) { return PageSpec { QUrl(u"qrc:/Orvantis/Bank/BankSyncPage.qml"_s), arguments, {} }; };
+    const auto treasury = [](const QVariantMap& arguments) { return PageSpec { QUrl(u"qrc:/Orvantis/Bank/BankTreasuryPage.qml"_s), arguments, {} }; };
+    registry.addPage(u"/bank-sync"_s, u"CODA"_s, { text(u"account"_s), flag(u"connect"_s) }, sync);
     registry.addAlias(u"/integrations/bank-sync"_s, u"Bank Sync"_s, u"/bank-sync"_s, { text(u"account"_s), flag(u"connect"_s) });
-    registry.addPage(u"/integrations/bank-sync/treasury"_s, u"Mouvements de trésorerie"_s, { text(u"account"_s), text(u"from"_s), text(u"to"_s) });
+    registry.addPage(u"/integrations/bank-sync/treasury"_s, u"Mouvements de trésorerie"_s, { text(u"account"_s), text(u"from"_s), text(u"to"_s) }, treasury);
     registry.addAlias(
         u"/bank-sync/treasury"_s, u"Mouvements de trésorerie"_s, u"/integrations/bank-sync/treasury"_s, { text(u"account"_s), text(u"from"_s), text(u"to"_s) });
 }

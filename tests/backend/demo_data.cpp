@@ -1,5 +1,6 @@
 #include "demo_data.h"
 
+#include "generated_bank_lines.h"
 #include "generated_customers.h"
 #include "generated_documents.h"
 
@@ -95,6 +96,32 @@ void DemoData::addGeneratedDocuments()
         firstId += 1000;
     }
     m_values.insert(u"documents"_s, documents);
+}
+
+void DemoData::addGeneratedBankLines()
+{
+    QMutexLocker lock(m_guard);
+    if (m_generatedBankLines)
+        return;
+    m_generatedBankLines = true;
+    QJsonArray shops = m_values.value(u"bank_sync_shops"_s).toArray();
+    for (qsizetype i = 0; i < shops.size(); ++i) {
+        QJsonObject shop = shops.at(i).toObject();
+        if (shop.value(u"id"_s).toInteger() != 1)
+            continue;
+        QJsonArray accounts = shop.value(u"accounts"_s).toArray();
+        accounts.append(generatedThirdBankAccount());
+        shop.insert(u"accounts"_s, accounts);
+        shop.insert(u"expired_banks"_s,
+            QJsonArray {
+                QJsonObject { { u"aspsp"_s, u"KBC"_s }, { u"country"_s, u"BE"_s }, { u"bank_name"_s, u"KBC Brussels"_s }, { u"bg_color"_s, u"#0097DB"_s } } });
+        shops.replace(i, shop);
+    }
+    m_values.insert(u"bank_sync_shops"_s, shops);
+    QJsonArray lines = m_values.value(u"bank_sync_transactions"_s).toArray();
+    for (const QJsonValue& line : generatedBankLines(QDate(2026, 12, 14)))
+        lines.append(line);
+    m_values.insert(u"bank_sync_transactions"_s, lines);
 }
 
 void DemoData::acceptCurrentTerms()

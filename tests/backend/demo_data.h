@@ -37,6 +37,10 @@ public:
     // The everyday user has accepted the current terms (of service and of sale), so signed-in pages are not covered by
     // the acceptance sheet: screenshots and tests that are not about the terms.
     void acceptCurrentTerms();
+    // A third own account for the first shop, an expired bank consent, and a year of generated bank lines on its three
+    // accounts with both legs of the transfers between them (ids from 100001): the run command's data set and the bank
+    // pages' tests that page past the first hundred lines. Once only.
+    void addGeneratedBankLines();
 
     [[nodiscard]] QJsonValue value(const QString& key) const;
     void setValue(const QString& key, const QJsonValue& value);
@@ -66,6 +70,7 @@ private:
     QHash<QString, QJsonValue> m_values;
     QHash<QString, qint64> m_tokens;
     qint64 m_lastTokenId = 0;
+    bool m_generatedBankLines = false;
     bool m_generatedDocuments = false;
     QList<qint64> m_generatedCustomerShops;
 };

@@ -58,6 +58,7 @@ int main(int argc, char* argv[])
 
     StandInBackend backend;
     backend.data().addGeneratedDocuments();
+    backend.data().addGeneratedBankLines();
     backend.data().addGeneratedCustomers(1);
     backend.data().addGeneratedCustomers(2);
     if (backend.start(port) == 0) {

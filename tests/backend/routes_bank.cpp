@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -154,6 +155,91 @@ std::optional<double> positiveAmount(const QJsonValue& value)
 
 // ---- status and lines ----
 
+/** The document type's name, as the bank screens caption a linked document. */
+QString documentTypeName(RouteContext& context, const QJsonObject& document)
+{
+    const QJsonObject type = context.data.record(u"document_types"_s, document.value(u"document_type_id"_s).toInteger());
+    return type.value(u"name"_s).toString(u"Document"_s);
+}
+
+/**
+ * A line as the bank pages read it: the stored keys, then the counterpart, the remaining part, the read and suggested
+ * marks, the links of the five kinds (uploaded files first, as documents), the operation and the account's bank.
+ */
+QJsonObject syncLineJson(RouteContext& context, const QJsonObject& line, const QJsonArray& accounts)
+{
+    QJsonObject out = lineJson(line);
+    const qint64 id = line.value(u"id"_s).toInteger();
+    const double amount = line.value(u"amount"_s).toDouble();
+    out.insert(u"counterpart"_s, line.value(u"counterparty"_s));
+    out.insert(u"counterpart_iban"_s, line.value(u"counterparty_iban"_s));
+    out.insert(u"unread"_s, !line.value(u"is_read"_s).toBool(true));
+    out.insert(u"justification"_s, line.value(u"label"_s));
+    out.insert(u"suggested"_s, line.value(u"suggested_document_id"_s).toInteger() != 0 && !isJustified(line));
+    if (!line.contains(u"raw_label"_s)) {
+        const QString communication = line.value(u"communication"_s).toString();
+        out.insert(u"raw_label"_s,
+            QString((amount < 0 ? u"PAIEMENT EN FAVEUR DE "_s : u"VIREMENT EN VOTRE FAVEUR DE "_s) + line.value(u"counterparty"_s).toString().toUpper()
+                + (communication.isEmpty() ? QString() : u" COMMUNICATION : "_s + communication)));
+    }
+    if (!line.contains(u"operation"_s)) {
+        out.insert(u"operation"_s, amount < 0 ? u"Virement émis"_s : u"Virement reçu"_s);
+        out.insert(u"operation_badge"_s,
+            QJsonObject {
+                { u"hex"_s, amount < 0 ? u"#EF4444"_s : u"#059669"_s }, { u"icon"_s, amount < 0 ? u"ri-arrow-up-line"_s : u"ri-arrow-down-line"_s } });
+    }
+    QJsonArray attachments;
+    double covered = 0.0;
+    for (const QJsonValue& value : line.value(u"attachments"_s).toArray()) {
+        QJsonObject file = value.toObject();
+        if (!file.contains(u"kind"_s)) {
+            file.insert(u"kind"_s, u"document"_s);
+            file.insert(u"label"_s, file.value(u"name"_s));
+            file.insert(u"type"_s, u"Justificatif"_s);
+            file.insert(u"amount"_s, std::abs(amount));
+        }
+        covered += file.value(u"amount"_s).toDouble();
+        attachments.append(file);
+    }
+    for (const QJsonObject& link : context.shopRecords(kLinks)) {
+        if (link.value(u"tx_id"_s).toInteger() != id)
+            continue;
+        const QJsonObject document = context.shopRecord(u"documents"_s, link.value(u"document_id"_s).toInteger());
+        attachments.append(
+            QJsonObject { { u"kind"_s, u"document"_s }, { u"id"_s, link.value(u"document_id"_s) }, { u"label"_s, document.value(u"document_number"_s) },
+                { u"type"_s, documentTypeName(context, document) }, { u"amount"_s, link.value(u"amount"_s) } });
+        covered += link.value(u"amount"_s).toDouble();
+    }
+    const qint64 declarationId = line.value(u"vat_declaration_id"_s).toInteger();
+    if (declarationId != 0) {
+        const QJsonObject declaration = context.shopRecord(u"bank_vat_declarations"_s, declarationId);
+        attachments.append(QJsonObject { { u"kind"_s, u"vat_declaration"_s }, { u"id"_s, declarationId }, { u"label"_s, declaration.value(u"period"_s) },
+            { u"type"_s, u"Déclaration TVA"_s }, { u"amount"_s, std::abs(amount) } });
+        covered += std::abs(amount);
+    }
+    // A document link made before the links were recorded (the line's own document fields) covers the whole line.
+    if (attachments.isEmpty() && line.value(u"document_id"_s).toInteger() != 0) {
+        attachments.append(QJsonObject { { u"kind"_s, u"document"_s }, { u"id"_s, line.value(u"document_id"_s) },
+            { u"label"_s, line.value(u"document_number"_s) }, { u"type"_s, u"Document"_s }, { u"amount"_s, std::abs(amount) } });
+        covered = std::abs(amount);
+    }
+    out.insert(u"attachments"_s, attachments);
+    out.insert(u"remaining"_s, std::max(0.0, roundCents(std::abs(amount) - covered)));
+    const QString token = line.value(u"account_token"_s).toString();
+    for (const QJsonValue& value : accounts) {
+        const QJsonObject account = value.toObject();
+        if (account.value(u"token"_s).toString() != token)
+            continue;
+        const QString iban = account.value(u"iban"_s).toString();
+        out.insert(u"bank_bg"_s, account.value(u"bg_color"_s).isString() ? account.value(u"bg_color"_s) : account.value(u"bank_bg_color"_s));
+        out.insert(u"bank_icon"_s, account.value(u"icon_png"_s).isString() ? account.value(u"icon_png"_s) : account.value(u"bank_image"_s));
+        out.insert(u"iban_last4"_s, iban.right(4));
+        if (!out.value(u"bank_name"_s).isString())
+            out.insert(u"bank_name"_s, account.value(u"bank_name"_s));
+    }
+    return out;
+}
+
 Reply status(RouteContext& context)
 {
     QJsonObject state = context.data.record(u"bank_sync_shops"_s, context.currentShopId());
@@ -174,6 +260,11 @@ Reply status(RouteContext& context)
                 return line.value(u"account_id"_s) == account.value(u"id"_s) && !line.value(u"is_read"_s).toBool(true);
             });
             account.insert(u"unread"_s, unread);
+            // The bank pages read the account's own colour and logo keys.
+            if (!account.contains(u"bg_color"_s))
+                account.insert(u"bg_color"_s, account.value(u"bank_bg_color"_s));
+            if (!account.contains(u"icon_png"_s))
+                account.insert(u"icon_png"_s, account.value(u"bank_image"_s));
             total += unread;
             accounts.append(account);
         }
@@ -211,13 +302,24 @@ Reply transactions(RouteContext& context)
         }
         rows.append(line);
     }
-    std::sort(rows.begin(), rows.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        const QString da = a.value(u"date"_s).toString();
-        const QString db = b.value(u"date"_s).toString();
-        return da != db ? da > db : a.value(u"id"_s).toInteger() > b.value(u"id"_s).toInteger();
-    });
+    // Newest first, then the higher id: the keys read once, so that a year of lines sorts quickly.
+    QList<std::tuple<QString, qint64, qsizetype>> keys;
+    keys.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        keys.append({ rows.at(i).value(u"date"_s).toString(), rows.at(i).value(u"id"_s).toInteger(), i });
+    std::sort(keys.begin(), keys.end(),
+        [](const auto& a, const auto& b) { return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b) : std::get<1>(a) > std::get<1>(b); });
+    QList<QJsonObject> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& key : keys)
+        sorted.append(rows.at(std::get<2>(key)));
+    rows = std::move(sorted);
     const PageSlice slice = PageSlice::of(rows.size(), context.queryNumber(u"page", 1), std::min<qint64>(context.queryNumber(u"per_page", 100), 500));
-    return Reply::json(QJsonObject { { u"success"_s, true }, { u"transactions"_s, slice.rows(rows, lineJson) }, { u"meta"_s, slice.meta() } });
+    const QJsonArray accounts = context.data.record(u"bank_sync_shops"_s, context.currentShopId()).value(u"accounts"_s).toArray();
+    const QJsonObject meta = slice.meta();
+    return Reply::json(QJsonObject { { u"success"_s, true },
+        { u"transactions"_s, slice.rows(rows, [&](const QJsonObject& line) { return syncLineJson(context, line, accounts); }) }, { u"meta"_s, meta },
+        { u"last"_s, meta.value(u"last_page"_s) }, { u"total"_s, meta.value(u"total"_s) } });
 }
 
 // ---- justification ----
@@ -284,6 +386,13 @@ Reply justify(RouteContext& context)
     const QJsonObject line = context.shopRecord(kLines, intOf(body.value(u"tx_id"_s)));
     if (line.isEmpty())
         return txNotFound();
+    // The empty label removes the line's reason.
+    if (body.value(u"label"_s).isString() && body.value(u"label"_s).toString().isEmpty()) {
+        if (line.value(u"label"_s).toString().isEmpty())
+            return refused(u"Cette transaction n'a pas de motif."_s);
+        context.data.update(kLines, line.value(u"id"_s).toInteger(), QJsonObject { { u"label"_s, QJsonValue::Null } });
+        return Reply::json(ack(u"Justification retirée."_s));
+    }
     if (FormChecks::missingText(body, u"label"_s)) {
         FormErrors errors;
         errors.add(u"label"_s, u"Le libellé est obligatoire."_s);

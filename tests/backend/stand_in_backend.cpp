@@ -385,7 +385,9 @@ void StandInBackend::setFault(const QString& method, const QString& path, Fault 
 {
     QMutexLocker lock(&m_mutex);
     const QString verb = method.toUpper();
-    m_faults.removeIf([&](const FaultEntry& entry) { return entry.method == verb && entry.path == path; });
+    m_faults.removeIf([&](const FaultEntry& entry) {
+        return entry.method == verb && entry.path == path && entry.fault.queryKey == fault.queryKey && entry.fault.queryValue == fault.queryValue;
+    });
     if (fault.times != 0)
         m_faults.append(FaultEntry { verb, path, std::move(fault) });
 }
@@ -448,6 +450,8 @@ std::optional<Fault> StandInBackend::takeFault(const RecordedRequest& request)
     for (qsizetype i = 0; i < m_faults.size(); ++i) {
         const FaultEntry& entry = m_faults.at(i);
         if (entry.path != request.path && entry.path != decoded)
+            continue;
+        if (!entry.fault.queryKey.isEmpty() && request.queryValue(entry.fault.queryKey) != entry.fault.queryValue)
             continue;
         if (entry.method == request.method) {
             found = i;

@@ -31,6 +31,8 @@ struct Fault {
     bool passThrough = false; // after the delay, answer with the normal route instead of body/status
     bool answerFirst = false; // with passThrough: the route answers on arrival, the answer is held for the delay
     int times = -1; // how many requests it serves (-1: until cleared)
+    QString queryKey {}; // when set, only requests whose query has this key with `queryValue` (e.g. one page of a list)
+    QString queryValue {};
 
     [[nodiscard]] static Fault json(int status, const QJsonValue& body);
     [[nodiscard]] static Fault raw(int status, QByteArray bytes, QByteArray contentType = "application/json");

@@ -41,6 +41,7 @@ int main(int argc, char* argv[])
     parser.addOption({ u"signed-in"_s, u"start with the demo user's session"_s });
     parser.addOption({ u"terms-pending"_s, u"with --signed-in: the user has not accepted the current terms (the acceptance sheet shows)"_s });
     parser.addOption({ u"many-customers"_s, u"a few hundred more customers in each shop (the customers list pages)"_s });
+    parser.addOption({ u"many-bank-lines"_s, u"a third own account, an expired consent and a year of generated bank lines"_s });
     parser.addOption({ u"failing-opener"_s, u"the system cannot open any address (no browser)"_s });
     parser.addOption({ u"set"_s, u"a property of the scene's root, as name=value (repeatable)"_s, u"name=value"_s });
     parser.addOption({ u"fault"_s, u"the stand-in answers GET of a path (e.g. /api/mobile/documents) with a status (repeatable)"_s, u"path=status"_s });
@@ -54,6 +55,8 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "cannot start the stand-in backend\n";
         return 1;
     }
+    if (parser.isSet(u"many-bank-lines"_s))
+        backend.data().addGeneratedBankLines();
     if (parser.isSet(u"many-customers"_s)) {
         backend.data().addGeneratedCustomers(1);
         backend.data().addGeneratedCustomers(2);

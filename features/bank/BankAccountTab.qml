@@ -1,0 +1,90 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Bank
+
+// One tab of the bank page's account bar: "Toutes les transactions", or an account with its badge, bank name, IBAN
+// tail, balance (or "solde non communiqué") and the pill of its new lines.
+Item {
+    id: root
+
+    property var account: null
+    property bool allAccounts: false
+    property bool selected: false
+
+    signal chosen()
+
+    implicitWidth: content.implicitWidth + 24
+    implicitHeight: 48
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: root.selected ? ZvTheme.surface : (hover.hovered ? Qt.rgba(ZvTheme.surface.r, ZvTheme.surface.g, ZvTheme.surface.b, 0.5) : "transparent")
+        Behavior on color { ColorAnimation { duration: 150 } }
+    }
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: 8
+        ZvIcon {
+            visible: root.allAccounts
+            anchors.verticalCenter: parent.verticalCenter
+            icon: ZvIcons.solid(0xF00A)
+            size: 12
+            color: root.selected || hover.hovered ? ZvTheme.textPrimary : ZvTheme.textMuted
+        }
+        ZvLabel {
+            visible: root.allAccounts
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Toutes les transactions")
+            textStyle: ZvText.sans(root.selected || hover.hovered ? ZvTheme.textPrimary : ZvTheme.textMuted, 12, 500)
+        }
+        BsBankBadge {
+            visible: !root.allAccounts
+            anchors.verticalCenter: parent.verticalCenter
+            size: 20
+            bgColor: root.account ? root.account.bgColor : null
+            logo: root.account ? root.account.logo : null
+            name: root.account ? root.account.bankName : ""
+        }
+        Column {
+            visible: !root.allAccounts
+            anchors.verticalCenter: parent.verticalCenter
+            Row {
+                spacing: 6
+                ZvLabel {
+                    text: root.account ? root.account.bankName : ""
+                    textFormat: Text.PlainText
+                    textStyle: ZvText.sans(root.selected || hover.hovered ? ZvTheme.textPrimary : ZvTheme.textMuted, 12, 500)
+                }
+                ZvLabel { text: "…" + (root.account ? root.account.ibanTail : ""); textStyle: ZvText.sans(ZvTheme.textFaint, 10) }
+            }
+            ZvLabel {
+                objectName: "bankAccountBalance"
+                text: root.account && root.account.balanceKnown ? root.account.balanceText : qsTr("solde non communiqué")
+                font.italic: !(root.account && root.account.balanceKnown)
+                textStyle: root.account && root.account.balanceKnown ? ZvText.sans(root.account.balanceNegative ? "#FFEF4444" : "#FF059669", 11, 700) : ZvText.sans(ZvTheme.textFaint, 11)
+                HoverHandler { id: balanceHover }
+                ZvTooltip {
+                    text: root.account && root.account.balanceKnown ? root.account.balanceTooltip : qsTr("La banque ne transmet pas le solde de ce compte via la connexion PSD2")
+                }
+            }
+        }
+    }
+    Rectangle {
+        objectName: "bankAccountUnread"
+        visible: !root.allAccounts && root.account !== null && root.account.unread > 0
+        x: root.width - width + 4
+        y: -6
+        z: 2
+        width: Math.max(17, unreadLabel.implicitWidth + 8)
+        height: 17
+        radius: 8.5
+        color: "#FF4F46E5"
+        ZvLabel { id: unreadLabel; anchors.centerIn: parent; text: root.account ? String(root.account.unread) : ""; textStyle: ZvText.sans("white", 9, 700) }
+        HoverHandler { id: unreadHover }
+        ZvTooltip { text: qsTr("Nouvelles transactions") }
+    }
+    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+    TapHandler { onTapped: if (!root.selected) root.chosen() }
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import Orvantis.Ui
+
+// A button of the bank toolbars: 34 high, an icon (or a spinner while loading), the label unless compact, an optional
+// badge and a drop-down chevron; a gradient fill or the card colour with a border.
+Item {
+    id: root
+
+    property string label
+    property var icon: null
+    property color iconColor: foreground
+    property var gradient: null
+    property color background: ZvTheme.surface
+    property color borderColor: ZvTheme.border
+    property color foreground: gradient !== null ? "white" : ZvTheme.textPrimary
+    property Component badge: null
+    property bool dropdown: false
+    property bool compact: false
+    property bool loading: false
+    property bool active: true
+    property string tooltip
+
+    signal clicked(Item anchor)
+
+    implicitWidth: content.implicitWidth + 24
+    implicitHeight: 34
+
+    ZvGradientBox {
+        anchors.fill: parent
+        visible: root.gradient !== null
+        radius: 12
+        gradient: root.gradient !== null ? root.gradient : ZvGradients.linear(["#00000000", "#00000000"])
+    }
+    Rectangle {
+        id: fill
+        anchors.fill: parent
+        visible: root.gradient === null
+        radius: 12
+        color: hover.hovered ? Qt.tint(root.background, Qt.rgba(ZvTheme.textPrimary.r, ZvTheme.textPrimary.g, ZvTheme.textPrimary.b, 0.04)) : root.background
+        border.width: 1
+        border.color: root.borderColor
+        Behavior on color { ColorAnimation { duration: 150 } }
+    }
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: 8
+        ZvSpinner {
+            visible: root.loading
+            anchors.verticalCenter: parent.verticalCenter
+            size: 12
+            strokeWidth: 1.6
+            color: root.iconColor
+        }
+        ZvIcon {
+            visible: !root.loading && root.icon !== null
+            anchors.verticalCenter: parent.verticalCenter
+            icon: root.icon
+            size: 12
+            color: root.iconColor
+        }
+        ZvLabel {
+            visible: !root.compact
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.label
+            textStyle: ZvText.sans(root.foreground, 12, 500)
+        }
+        Loader {
+            anchors.verticalCenter: parent.verticalCenter
+            active: root.badge !== null
+            sourceComponent: root.badge
+        }
+        ZvIcon {
+            visible: root.dropdown
+            anchors.verticalCenter: parent.verticalCenter
+            icon: ZvIcons.solid(0xF078)
+            size: 9
+            color: root.foreground
+            opacity: 0.5
+        }
+    }
+    HoverHandler { id: hover; enabled: root.active; cursorShape: root.active ? Qt.PointingHandCursor : Qt.ArrowCursor }
+    TapHandler { enabled: root.active && !root.loading; onTapped: root.clicked(root) }
+    ZvTooltip { text: root.tooltip !== "" ? root.tooltip : (root.compact ? root.label : "") }
+}

@@ -1,0 +1,746 @@
+#include "bank_sync_page_state.h"
+
+#include "bank_sync_widgets.h"
+
+#include "core/api_exception.h"
+#include "core/files/save_file.h"
+#include "core/i18n.h"
+#include "core/json_values.h"
+#include "data/models/api_ack.h"
+#include "data/models/json_helpers.h"
+#include "data/repositories/bank_repository.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/data_table/zv_rows_model.h"
+#include "ui/components/format/ops_debouncer.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QPointer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+namespace BankSyncPageHelpers {
+
+/** "05/03 14:07" in local time. */
+QString bankShortMoment(const std::optional<QDateTime>& time)
+{
+    if (!time || !time->isValid())
+        return QString();
+    return time->toLocalTime().toString(u"dd/MM HH:mm"_s);
+}
+
+QVariantMap chip(const QString& label, const ZvGlyph& icon, const BsColors& colors, const QString& caption, bool menu, bool dot, const QString& tooltip,
+    const QString& action, qint64 id = 0)
+{
+    return QVariantMap { { u"label"_s, label }, { u"icon"_s, QVariant::fromValue(icon) }, { u"background"_s, colors.background },
+        { u"border"_s, colors.border }, { u"foreground"_s, colors.foreground }, { u"caption"_s, caption }, { u"menu"_s, menu }, { u"dot"_s, dot },
+        { u"tooltip"_s, tooltip }, { u"action"_s, action }, { u"targetId"_s, id } };
+}
+
+} // namespace BankSyncPageHelpers
+} // namespace
+
+using namespace BankSyncPageHelpers;
+
+BankSyncPageState::BankSyncPageState(QObject* parent)
+    : PageState(parent)
+    , m_rows(new ZvRowsModel(QList<QByteArray> { "id", "dateText", "unread", "tint", "bankBg", "bankLogo", "bankName", "ibanTail", "counterpart",
+                                 "counterpartIban", "operation", "operationColor", "operationIcon", "communication", "structured", "rawLabel", "amountText",
+                                 "amountPositive", "chips", "linkCount", "justification" },
+          "id", this))
+    , m_debouncer(std::make_unique<OpsDebouncer>(std::chrono::milliseconds(searchDelayMs)))
+    , m_webBaseUrl(BankRepository::defaultWebBaseUrl())
+{
+}
+
+BankSyncPageState::~BankSyncPageState() = default;
+
+BankRepository* BankSyncPageState::bank() const
+{
+    Repositories* all = repositories();
+    return all ? &all->bank : nullptr;
+}
+
+// ---- derived texts ----
+
+QString BankSyncPageState::balanceTotalText() const
+{
+    return m_status && m_status->balanceTotal ? bankAmount(*m_status->balanceTotal) + u" €"_s : QString();
+}
+
+QString BankSyncPageState::balanceAtText() const
+{
+    return m_status ? bankShortMoment(m_status->balanceAt) : QString();
+}
+
+QString BankSyncPageState::lastSyncText() const
+{
+    return m_status ? bankShortMoment(m_status->lastSyncedAt) : QString();
+}
+
+QVariantList BankSyncPageState::accounts() const
+{
+    QVariantList list;
+    if (!m_status)
+        return list;
+    for (const SyncAccount& account : m_status->accounts) {
+        QString tooltip = zvTr(u"Solde"_s);
+        if (account.balanceAt && account.balanceAt->isValid()) {
+            const QDateTime local = account.balanceAt->toLocalTime();
+            tooltip = zvTr(
+                u"Solde au {toLocal} {toLocal2}"_s, { { u"toLocal"_s, opsDateSlash(local.date(), OpsYear::FourDigits) }, { u"toLocal2"_s, opsTime(local) } });
+        }
+        list.append(QVariantMap { { u"token"_s, account.token }, { u"bankName"_s, account.bankName }, { u"ibanTail"_s, bankIbanTail(account.iban) },
+            { u"bgColor"_s, account.bgColor.value_or(QString()) }, { u"logo"_s, account.logo() }, { u"balanceKnown"_s, account.balance.has_value() },
+            { u"balanceText"_s, account.balance ? QString(bankAmount(*account.balance) + u" €"_s) : QString() },
+            { u"balanceNegative"_s, account.balance && *account.balance < 0 }, { u"balanceTooltip"_s, tooltip },
+            { u"unread"_s, m_unreadByAccount.value(account.token) } });
+    }
+    return list;
+}
+
+QVariantList BankSyncPageState::connectedBanks() const
+{
+    QVariantList list;
+    if (!m_status)
+        return list;
+    QSet<QString> expired;
+    for (const ExpiredBank& bank : m_status->expiredBanks)
+        expired.insert(bank.bankName.toLower());
+    QStringList order;
+    QHash<QString, QVariantMap> groups;
+    for (const SyncAccount& account : m_status->accounts) {
+        if (!groups.contains(account.bankName)) {
+            order.append(account.bankName);
+            groups.insert(account.bankName,
+                QVariantMap { { u"name"_s, account.bankName.isEmpty() ? zvTr(u"Banque"_s) : account.bankName }, { u"count"_s, 0 },
+                    { u"bgColor"_s, account.bgColor.value_or(QString()) }, { u"logo"_s, account.logo() } });
+        }
+        groups[account.bankName][u"count"_s] = groups[account.bankName][u"count"_s].toInt() + 1;
+    }
+    for (const QString& name : order) {
+        if (!expired.contains(name.toLower()))
+            list.append(groups.value(name));
+    }
+    return list;
+}
+
+QVariantList BankSyncPageState::expiredBanks() const
+{
+    QVariantList list;
+    if (!m_status)
+        return list;
+    for (const ExpiredBank& bank : m_status->expiredBanks) {
+        list.append(QVariantMap { { u"name"_s, bank.bankName.isEmpty() ? zvTr(u"Banque"_s) : bank.bankName }, { u"aspsp"_s, bank.aspsp },
+            { u"country"_s, bank.country.value_or(u"BE"_s) }, { u"bgColor"_s, bank.bgColor.value_or(QString()) },
+            { u"icon"_s, bank.icon.value_or(QString()) } });
+    }
+    return list;
+}
+
+int BankSyncPageState::reviewSuggestionCount() const
+{
+    return int(
+        std::count_if(m_reviewItems.begin(), m_reviewItems.end(), [](const QJsonObject& item) { return !asMapList(item.value("suggestions"_L1)).isEmpty(); }));
+}
+
+QString BankSyncPageState::creditsText() const
+{
+    return u"+ "_s + bankAmount(m_credits) + u" €"_s;
+}
+
+QString BankSyncPageState::debitsText() const
+{
+    return bankAmount(m_debits) + u" €"_s;
+}
+
+QVariantList BankSyncPageState::perPageChoices() const
+{
+    return { 25, 50, 100, 500 };
+}
+
+// ---- filters and paging ----
+
+void BankSyncPageState::selectAccount(const QString& token)
+{
+    const std::optional<QString> next = token.isEmpty() ? std::nullopt : std::optional<QString>(token);
+    if (next == m_account)
+        return;
+    m_account = next;
+    Q_EMIT filtersChanged();
+    refilter();
+}
+
+void BankSyncPageState::setFrom(const QDate& date)
+{
+    m_from = date;
+    Q_EMIT filtersChanged();
+    refilter();
+}
+
+void BankSyncPageState::setTo(const QDate& date)
+{
+    m_to = date;
+    Q_EMIT filtersChanged();
+    refilter();
+}
+
+void BankSyncPageState::setWithoutAttachment(bool on)
+{
+    if (on == m_withoutAttachment)
+        return;
+    m_withoutAttachment = on;
+    m_page = 1;
+    Q_EMIT filtersChanged();
+    rebuildVisible();
+}
+
+void BankSyncPageState::setConnect(bool connect)
+{
+    if (connect == m_connect)
+        return;
+    m_connect = connect;
+    Q_EMIT connectChanged();
+}
+
+bool BankSyncPageState::takeConnect()
+{
+    if (!m_connect)
+        return false;
+    setConnect(false);
+    return true;
+}
+
+void BankSyncPageState::setPage(int page)
+{
+    if (page < 1 || page == m_page)
+        return;
+    m_page = page;
+    ++m_linesVersion;
+    rebuildRows();
+}
+
+void BankSyncPageState::setPerPage(int perPage)
+{
+    if (perPage < 1)
+        return;
+    m_perPage = perPage;
+    m_page = 1;
+    ++m_linesVersion;
+    rebuildRows();
+}
+
+void BankSyncPageState::searchChanged(const QString& text)
+{
+    QPointer<BankSyncPageState> self(this);
+    const QString typed = text;
+    [](QPointer<BankSyncPageState> self, OpsDebouncer* debouncer, QString typed) -> QCoro::Task<> {
+        co_await debouncer->run(u"q"_s, [self, typed]() -> QCoro::Task<> {
+            if (self) {
+                self->m_query = typed.trimmed();
+                Q_EMIT self->filtersChanged();
+                self->refilter();
+            }
+            co_return;
+        });
+    }(self, m_debouncer.get(), typed);
+}
+
+void BankSyncPageState::submitSearch(const QString& text)
+{
+    m_query = text.trimmed();
+    Q_EMIT filtersChanged();
+    refilter();
+}
+
+void BankSyncPageState::resetFilters()
+{
+    m_query.clear();
+    m_from = QDate();
+    m_to = QDate();
+    Q_EMIT filtersChanged();
+    refilter();
+}
+
+void BankSyncPageState::refilter()
+{
+    m_page = 1;
+    (void)loadLines();
+}
+
+void BankSyncPageState::afterChange()
+{
+    (void)loadLines();
+    (void)loadReview();
+}
+
+void BankSyncPageState::rebuildVisible()
+{
+    computeVisible();
+    rebuildRows();
+}
+
+void BankSyncPageState::computeVisible()
+{
+    const QHash<QString, SyncAccount> ownIbans = m_status ? m_status->ownIbans() : QHash<QString, SyncAccount>();
+    m_visible.clear();
+    m_credits = 0.0;
+    m_debits = 0.0;
+    for (const SyncLine& line : std::as_const(m_lines)) {
+        if (m_withoutAttachment && (!line.hasNoLink() || line.transfer(ownIbans)))
+            continue;
+        const double amount = line.amount();
+        if (amount > 0)
+            m_credits += amount;
+        else if (amount < 0)
+            m_debits += amount;
+        m_visible.append(line);
+    }
+}
+
+void BankSyncPageState::rebuildRows()
+{
+    const qsizetype count = m_visible.size();
+    const qsizetype start = std::clamp<qsizetype>(qsizetype(m_page - 1) * m_perPage, 0, count);
+    const qsizetype end = std::clamp<qsizetype>(start + m_perPage, 0, count);
+    const QHash<QString, SyncAccount> ownIbans = m_status ? m_status->ownIbans() : QHash<QString, SyncAccount>();
+    QVariantList rows;
+    rows.reserve(end - start);
+    for (qsizetype i = start; i < end; ++i)
+        rows.append(rowOf(m_visible.at(i), ownIbans));
+    m_rows->replace(std::move(rows));
+    Q_EMIT viewChanged();
+}
+
+QVariantMap BankSyncPageState::rowOf(const SyncLine& line, const QHash<QString, SyncAccount>& ownIbans) const
+{
+    const double amount = line.amount();
+    const std::optional<SyncTransfer> move = line.transfer(ownIbans);
+    const bool needs = line.needsJustif(ownIbans);
+    const SyncAccount* account = m_status ? m_status->account(line.accountToken()) : nullptr;
+    QString logo = line.bankIcon().value_or(QString());
+    if (logo.isEmpty() && account)
+        logo = account->logo();
+
+    QVariantList chips;
+    const QString justification = line.justification().value_or(QString());
+    if (!justification.isEmpty()) {
+        chips.append(chip(justification, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF02E), { u"#F8FAFC"_s, u"#E2E8F0"_s, u"#334155"_s }, zvTr(u"Justification"_s), true,
+            false, zvTr(u"Justification rapide · cliquer pour modifier"_s), u"justify"_s));
+    }
+    const BsColors amber { u"#FFFBEB"_s, u"#FCD34D"_s, u"#92400E"_s };
+    if (needs && !line.suggested())
+        chips.append(chip(zvTr(u"À justifier"_s), ZvGlyph::fa(ZvGlyph::FaSolid, 0xF06A), amber, QString(), true, false,
+            zvTr(u"Aucune pièce liée · justifier ou lier"_s), u"justify"_s));
+    if (line.suggested() && line.attachments().isEmpty()) {
+        chips.append(chip(zvTr(u"Pièce détectée"_s), ZvGlyph(), amber, zvTr(u"cliquer pour lier"_s), false, true,
+            zvTr(u"Une pièce correspondante a été détectée · cliquez pour lier"_s), u"review"_s, line.id()));
+    }
+    const BsColors teal { u"#F0FDFA"_s, u"#99F6E4"_s, u"#115E59"_s };
+    if (move) {
+        chips.append(chip(zvTr(u"Trésorerie"_s), ZvGlyph::fa(ZvGlyph::FaSolid, 0xF362), teal,
+            (move->direction == "in"_L1 ? u"depuis "_s : u"vers "_s) + move->account.bankName, false, false,
+            zvTr(u"Virement entre vos comptes · voir les mouvements de trésorerie"_s), u"treasury"_s));
+    }
+    for (const SyncAttachment& attachment : line.attachments()) {
+        const QString a = bankAmount(attachment.amount()) + u" €"_s;
+        const QString kind = attachment.kind();
+        if (kind == "document"_L1) {
+            const QString type = attachment.type().isEmpty() ? zvTr(u"Document"_s) : attachment.type();
+            chips.append(chip(attachment.labelOrId(), ZvGlyph::fa(ZvGlyph::FaSolid, 0xF15C), bsDocColors(attachment.type()), type, false, false,
+                type + u" · "_s + a, u"document"_s, attachment.id()));
+        } else if (kind == "credit"_L1) {
+            chips.append(chip(attachment.labelOrId(), ZvGlyph::fa(ZvGlyph::FaSolid, 0xF4C0), { u"#FDF4FF"_s, u"#F5D0FE"_s, u"#86198F"_s }, zvTr(u"Crédit"_s),
+                false, false, zvTr(u"Crédit · {amount}"_s, { { u"amount"_s, a } }), u"credit"_s, attachment.id()));
+        } else if (kind == "payment_plan"_L1) {
+            chips.append(chip(attachment.labelOrId(), ZvGlyph::fa(ZvGlyph::FaSolid, 0xF073), { u"#EFF6FF"_s, u"#BFDBFE"_s, u"#1E40AF"_s },
+                zvTr(u"Plan de paiement"_s), false, false, a, QString()));
+        } else if (kind == "vat_declaration"_L1) {
+            chips.append(chip(attachment.label().isEmpty() ? attachment.type() : attachment.label(), ZvGlyph::fa(ZvGlyph::FaSolid, 0xF66F),
+                { u"#F5F3FF"_s, u"#DDD6FE"_s, u"#5B21B6"_s }, attachment.type(), false, false, a, QString()));
+        } else if (kind == "offset"_L1) {
+            chips.append(chip(attachment.labelOrId() + u" · "_s + (amount >= 0 ? u"-"_s : u"+"_s) + a, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF362), teal,
+                zvTr(u"Compensation"_s), false, false, a, QString()));
+        }
+    }
+
+    const QJsonObject badge = line.operationBadge();
+    const std::optional<QColor> opColor = bsHex(asTextOrNull(badge.value("hex"_L1)));
+    const QString currency = line.currency();
+    return QVariantMap {
+        { u"id"_s, line.id() },
+        { u"dateText"_s, bankDate(line.date()) },
+        { u"unread"_s, line.unread() },
+        { u"tint"_s, line.unread() ? u"unread"_s : (needs ? u"amber"_s : QString()) },
+        { u"bankBg"_s, line.bankBg().value_or(QString()) },
+        { u"bankLogo"_s, logo },
+        { u"bankName"_s, line.bankName().value_or(QString()) },
+        { u"ibanTail"_s, line.ibanLast4().value_or(QString()) },
+        { u"counterpart"_s, line.counterpart().value_or(QString()) },
+        { u"counterpartIban"_s, line.counterpartIban().value_or(QString()) },
+        { u"operation"_s, line.operation().value_or(QString()) },
+        { u"operationColor"_s, opColor ? opColor->name() : u"#6b7280"_s },
+        { u"operationIcon"_s, QVariant::fromValue(bsRemixIcon(asText(badge.value("icon"_L1)))) },
+        { u"communication"_s, line.communication().value_or(QString()) },
+        { u"structured"_s, line.structured() },
+        { u"rawLabel"_s, line.rawLabel().value_or(QString()) },
+        { u"amountText"_s, QString((amount >= 0 ? u"+"_s : QString()) + bankAmount(amount) + u' ' + (currency == "EUR"_L1 ? u"€"_s : currency)) },
+        { u"amountPositive"_s, amount >= 0 },
+        { u"chips"_s, chips },
+        { u"linkCount"_s, line.linkCount() },
+        { u"justification"_s, justification },
+    };
+}
+
+// ---- loads ----
+
+void BankSyncPageState::start()
+{
+    (void)load(true);
+}
+
+void BankSyncPageState::reloadAll()
+{
+    if (m_linesLoading)
+        return;
+    (void)load(false);
+}
+
+void BankSyncPageState::setLinesLoading(bool loading)
+{
+    if (loading == m_linesLoading)
+        return;
+    m_linesLoading = loading;
+    m_rows->setLoading(loading);
+    Q_EMIT linesLoadingChanged();
+}
+
+QCoro::Task<> BankSyncPageState::load(bool first)
+{
+    BankRepository* repository = bank();
+    if (!repository)
+        co_return;
+    // A load of its own generation: a slower first load cannot overwrite a later "Actualiser".
+    const quint64 generation = ++m_loadGeneration;
+    QPointer<BankSyncPageState> self(this);
+    const auto current = [self, generation] { return self && self->m_loadGeneration == generation; };
+    if (first)
+        m_loading = true;
+    m_error.reset();
+    Q_EMIT loadStateChanged();
+    try {
+        const SyncStatus status = SyncStatus::fromJson(co_await repository->statusRaw());
+        if (!current())
+            co_return;
+        m_status = status;
+        Q_EMIT statusChanged();
+
+        QHash<QString, qint64> counts;
+        if (first && status.unreadCount > 0) {
+            std::vector<QCoro::Task<QJsonObject>> requests;
+            QStringList tokens;
+            for (const SyncAccount& account : status.accounts) {
+                BankTransactionsPageOptions options;
+                options.accountToken = account.token;
+                options.unreadOnly = true;
+                options.perPage = 1;
+                tokens.append(account.token);
+                requests.push_back(repository->transactionsPage(options));
+            }
+            std::exception_ptr failure;
+            for (std::size_t i = 0; i < requests.size(); ++i) {
+                try {
+                    counts.insert(tokens.at(qsizetype(i)), asInt((co_await requests[i]).value("total"_L1)));
+                } catch (...) {
+                    if (!failure)
+                        failure = std::current_exception();
+                }
+            }
+            if (failure)
+                std::rethrow_exception(failure);
+        }
+        BankTransactionsPageOptions totalOptions;
+        totalOptions.perPage = 1;
+        const QJsonObject totalAnswer = co_await repository->transactionsPage(totalOptions);
+        if (!current())
+            co_return;
+        QCoro::Task<> lines = loadLines();
+        QCoro::Task<> review = loadReview();
+        co_await lines;
+        co_await review;
+        if (!current())
+            co_return;
+        m_total = asInt(totalAnswer.value("total"_L1));
+        if (first) {
+            m_unreadByAccount = counts;
+            m_newCount = status.unreadCount;
+        }
+        m_loading = false;
+        Q_EMIT statusChanged();
+        Q_EMIT loadStateChanged();
+        if (first && status.unreadCount > 0) {
+            try {
+                (void)co_await repository->markAllRead();
+            } catch (...) {
+                // Marking read is a courtesy: its failure changes nothing on the page.
+            }
+        }
+        if (self)
+            Q_EMIT self->loaded();
+    } catch (...) {
+        if (!current())
+            co_return;
+        const std::exception_ptr failure = std::current_exception();
+        bool expired = false;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ApiException& api) {
+            expired = api.statusCode() == 401;
+        } catch (...) {
+        }
+        const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger la synchronisation bancaire."_s), PageContext::Report::Quiet);
+        m_loading = false;
+        if (!expired)
+            m_error = message.value_or(zvTr(u"Impossible de charger la synchronisation bancaire."_s));
+        Q_EMIT loadStateChanged();
+        Q_EMIT loaded();
+    }
+}
+
+QCoro::Task<> BankSyncPageState::loadLines()
+{
+    BankRepository* repository = bank();
+    if (!repository)
+        co_return;
+    const quint64 generation = ++m_linesGeneration;
+    QPointer<BankSyncPageState> self(this);
+    setLinesLoading(true);
+    try {
+        const SyncLinesResult result = co_await fetchAllSyncLines(*repository, m_from.isValid() ? std::optional<QString>(bankIsoDate(m_from)) : std::nullopt,
+            m_to.isValid() ? std::optional<QString>(bankIsoDate(m_to)) : std::nullopt, m_account, 50,
+            m_query.isEmpty() ? std::nullopt : std::optional<QString>(m_query));
+        if (!self || self->m_linesGeneration != generation)
+            co_return;
+        m_lines = result.lines;
+        ++m_linesVersion;
+        setLinesLoading(false);
+        computeVisible();
+        const int pageCount = int((m_visible.size() + m_perPage - 1) / m_perPage);
+        if (pageCount < m_page)
+            m_page = pageCount > 0 ? pageCount : 1;
+        rebuildRows();
+        Q_EMIT linesLoaded();
+    } catch (...) {
+        if (!self || self->m_linesGeneration != generation)
+            co_return;
+        setLinesLoading(false);
+        (void)report(std::current_exception(), zvTr(u"Erreur réseau."_s));
+        Q_EMIT linesLoaded();
+    }
+}
+
+QCoro::Task<> BankSyncPageState::loadReview()
+{
+    BankRepository* repository = bank();
+    if (!repository)
+        co_return;
+    QPointer<BankSyncPageState> self(this);
+    try {
+        const QJsonObject answer = co_await repository->reviewItems();
+        if (!self)
+            co_return;
+        m_reviewItems = asMapList(answer.value("items"_L1));
+        Q_EMIT reviewChanged();
+    } catch (const ApiException& failure) {
+        // Review failures leave the previous items; a 401 ends the session like every other answer.
+        if (self && failure.statusCode() == 401)
+            (void)report(std::current_exception());
+    } catch (...) {
+    }
+}
+
+// ---- actions ----
+
+void BankSyncPageState::chipTapped(const QString& action, qint64 id)
+{
+    if (action == "treasury"_L1)
+        go(u"/integrations/bank-sync/treasury"_s);
+    else if (action == "credit"_L1)
+        go(u"/credits/"_s + QString::number(id));
+}
+
+void BankSyncPageState::openTreasury()
+{
+    QString location = u"/integrations/bank-sync/treasury"_s;
+    if (m_account)
+        location += u"?account="_s + QString::fromUtf8(QUrl::toPercentEncoding(*m_account));
+    go(location);
+}
+
+void BankSyncPageState::unlink(qint64 lineId)
+{
+    (void)unlinkTask(lineId);
+}
+
+QCoro::Task<> BankSyncPageState::unlinkTask(qint64 lineId)
+{
+    QPointer<BankSyncPageState> self(this);
+    ZvConfirmOptions options;
+    options.title = zvTr(u"Délier les pièces"_s);
+    options.message = zvTr(u"Supprimer toutes les liaisons de cette transaction ?"_s);
+    options.confirmLabel = zvTr(u"Délier"_s);
+    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.danger = true;
+    const bool confirmed = co_await confirm(options);
+    if (!self || !confirmed)
+        co_return;
+    BankRepository* repository = bank();
+    if (!repository)
+        co_return;
+    try {
+        const ApiAck ack = co_await repository->unlinkTransaction(lineId);
+        if (!self)
+            co_return;
+        // A refusal (success false) is a failure: its message shows and nothing is reloaded.
+        if (!ack.success) {
+            toast(ack.message.isEmpty() ? zvTr(u"Erreur"_s) : ack.message, ZvToasts::Error);
+            co_return;
+        }
+        toast(ack.message.isEmpty() ? zvTr(u"Liaisons supprimées"_s) : ack.message, ZvToasts::Success);
+        afterChange();
+    } catch (...) {
+        if (self)
+            (void)report(std::current_exception(), zvTr(u"Erreur"_s));
+    }
+}
+
+QString BankSyncPageState::webQuery() const
+{
+    QList<std::pair<QString, QString>> pairs;
+    if (m_account)
+        pairs.append({ u"account"_s, *m_account });
+    if (m_from.isValid())
+        pairs.append({ u"from"_s, bankIsoDate(m_from) });
+    if (m_to.isValid())
+        pairs.append({ u"to"_s, bankIsoDate(m_to) });
+    if (!m_query.isEmpty())
+        pairs.append({ u"q"_s, m_query });
+    if (m_withoutAttachment)
+        pairs.append({ u"nopj"_s, u"1"_s });
+    return bankWebQuery(pairs);
+}
+
+void BankSyncPageState::openPdfReport()
+{
+    openUrl(m_webBaseUrl + u"/integrations/bank-sync/export/pdf"_s + webQuery());
+}
+
+void BankSyncPageState::openCoda()
+{
+    const QString host = QUrl(m_webBaseUrl).host();
+    toast(zvTr(u"Le fichier CODA se génère sur {host} (Export · Fichier CODA)."_s, { { u"host"_s, host } }), ZvToasts::Info);
+    openUrl(m_webBaseUrl + u"/integrations/bank-sync"_s + webQuery());
+}
+
+QVariantList BankSyncPageState::codaEntries() const
+{
+    QVariantList list;
+    if (!m_status)
+        return list;
+    for (const SyncAccount& account : m_status->accounts)
+        list.append(
+            QVariantMap { { u"label"_s, QString((account.bankName.isEmpty() ? u"Compte"_s : account.bankName) + u" · …"_s + bankIbanTail(account.iban)) },
+                { u"token"_s, account.token } });
+    return list;
+}
+
+void BankSyncPageState::exportCsv()
+{
+    (void)exportCsvTask();
+}
+
+QCoro::Task<> BankSyncPageState::exportCsvTask()
+{
+    if (!m_status)
+        co_return;
+    QPointer<BankSyncPageState> self(this);
+    const BankCsvFile file = buildBankCsv(m_visible, *m_status, m_status->account(m_account), QDate::currentDate());
+    try {
+        std::unique_ptr<SaveFileDialog> own;
+        SaveFileDialog* dialog = m_saveDialog;
+        if (!dialog) {
+            own = std::make_unique<ZvSaveDialog>();
+            dialog = own.get();
+        }
+        const QString path = co_await saveTextFileImpl(*dialog, file.text, file.fileName, u"text/csv"_s);
+        if (self && !path.isEmpty())
+            toast(zvTr(u"Export CSV enregistré"_s), ZvToasts::Success);
+    } catch (...) {
+        if (self)
+            (void)report(std::current_exception(), zvTr(u"L'export a échoué."_s));
+    }
+}
+
+// ---- quick justification ----
+
+QStringList bsPresetsIn()
+{
+    return { zvTr(u"Apport du dirigeant (compte privé)"_s), zvTr(u"Apport compte courant"_s), zvTr(u"Remboursement reçu"_s), zvTr(u"Dépôt caisse"_s),
+        zvTr(u"Virement interne"_s) };
+}
+
+QStringList bankPresetsOut()
+{
+    return { zvTr(u"Dépense compte courant"_s), zvTr(u"Frais bancaires"_s), zvTr(u"Prélèvement privé"_s), zvTr(u"Retrait espèces"_s),
+        zvTr(u"Virement interne"_s) };
+}
+
+QStringList bankPresetsIn()
+{
+    return { zvTr(u"Apport compte courant"_s), zvTr(u"Remboursement reçu"_s), zvTr(u"Dépôt en caisse"_s), zvTr(u"Virement interne"_s) };
+}
+
+QStringList BankSyncPageState::presetsFor(double amount) const
+{
+    return amount >= 0 ? bsPresetsIn() : bankPresetsOut();
+}
+
+void BankSyncPageState::quickJustify(qint64 lineId, const QString& text)
+{
+    (void)quickJustifyTask(lineId, text);
+}
+
+QCoro::Task<bool> BankSyncPageState::quickJustifyTask(qint64 lineId, QString text)
+{
+    BankRepository* repository = bank();
+    if (!repository)
+        co_return false;
+    QPointer<BankSyncPageState> self(this);
+    try {
+        const ApiAck ack = co_await repository->justify(lineId, text);
+        if (!self)
+            co_return false;
+        // A refusal (success false) is a failure: its message shows and the lines stay as they are.
+        if (!ack.success) {
+            toast(ack.message.isEmpty() ? zvTr(u"Erreur"_s) : ack.message, ZvToasts::Error);
+            co_return false;
+        }
+        const QString fallback = text.isEmpty() ? zvTr(u"Justification retirée."_s) : zvTr(u"Justification enregistrée."_s);
+        toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Success);
+        afterChange();
+        co_return true;
+    } catch (...) {
+        if (self)
+            (void)report(std::current_exception(), zvTr(u"Erreur"_s));
+        co_return false;
+    }
+}

@@ -1,0 +1,246 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "bank_sync_data.h"
+#include "ui/components/data_table/zv_rows_model.h"
+
+#include <QDate>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+class BankRepository;
+
+/** The preset reasons of the bank lines table's incoming lines. */
+[[nodiscard]] QStringList bsPresetsIn();
+/** The preset reasons of outgoing lines (the justification modal and both menus). */
+[[nodiscard]] QStringList bankPresetsOut();
+/** The preset reasons of incoming lines in the justification modal and the transactions listing's menu. */
+[[nodiscard]] QStringList bankPresetsIn();
+class OpsDebouncer;
+class SaveFileDialog;
+
+/**
+ * The state of the bank synchronisation page: the status with its accounts, the new-line counts of the first load,
+ * every line of the current account, period and search (all pages), the review items, the client-side filter
+ * "Sans pièce jointe", the sums, the table's page of rows and the exports. A first load shows the skeleton; a
+ * silent reload keeps the content. Each load and each line fetch has its own generation, so only the newest writes.
+ */
+class BankSyncPageState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+
+    // ---- load ----
+    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY loadStateChanged)
+    Q_PROPERTY(QString error READ error NOTIFY loadStateChanged)
+    Q_PROPERTY(bool hasStatus READ hasStatus NOTIFY statusChanged)
+    Q_PROPERTY(bool linesLoading READ linesLoading NOTIFY linesLoadingChanged)
+    /** Bumped whenever new lines arrive or the page or page size changes: restarts the rows' entrance. */
+    Q_PROPERTY(int linesVersion READ linesVersion NOTIFY viewChanged)
+
+    // ---- status ----
+    Q_PROPERTY(bool linked READ linked NOTIFY statusChanged)
+    Q_PROPERTY(int total READ total NOTIFY statusChanged)
+    Q_PROPERTY(int newCount READ newCount NOTIFY statusChanged)
+    Q_PROPERTY(int accountCount READ accountCount NOTIFY statusChanged)
+    /** "18 432,57 €"; empty without a total balance. */
+    Q_PROPERTY(QString balanceTotalText READ balanceTotalText NOTIFY statusChanged)
+    /** "05/03 14:07" of the balance's time; empty without one. */
+    Q_PROPERTY(QString balanceAtText READ balanceAtText NOTIFY statusChanged)
+    Q_PROPERTY(QString lastSyncText READ lastSyncText NOTIFY statusChanged)
+    /** The account tabs: maps of token, bankName, ibanTail, bgColor, logo, balanceKnown, balanceText, balanceNegative, balanceTooltip, unread. */
+    Q_PROPERTY(QVariantList accounts READ accounts NOTIFY statusChanged)
+    /** The connected banks' chips: maps of name, count, bgColor, logo. */
+    Q_PROPERTY(QVariantList connectedBanks READ connectedBanks NOTIFY statusChanged)
+    /** The expired consents: maps of name, aspsp, country, bgColor, icon. */
+    Q_PROPERTY(QVariantList expiredBanks READ expiredBanks NOTIFY statusChanged)
+    Q_PROPERTY(int reviewCount READ reviewCount NOTIFY reviewChanged)
+    /** The review items that hold at least one suggestion. */
+    Q_PROPERTY(int reviewSuggestionCount READ reviewSuggestionCount NOTIFY reviewChanged)
+
+    // ---- filters ----
+    /** The selected account's token; empty for all accounts. */
+    Q_PROPERTY(QString account READ account WRITE selectAccount NOTIFY filtersChanged)
+    Q_PROPERTY(QString query READ query NOTIFY filtersChanged)
+    Q_PROPERTY(QDate from READ from WRITE setFrom NOTIFY filtersChanged)
+    Q_PROPERTY(QDate to READ to WRITE setTo NOTIFY filtersChanged)
+    Q_PROPERTY(bool withoutAttachment READ withoutAttachment WRITE setWithoutAttachment NOTIFY filtersChanged)
+    /** Open the connection flow once (the route's "connect=1"); cleared by takeConnect. */
+    Q_PROPERTY(bool connect READ connect WRITE setConnect NOTIFY connectChanged)
+
+    // ---- the visible lines ----
+    Q_PROPERTY(int visibleCount READ visibleCount NOTIFY viewChanged)
+    Q_PROPERTY(QString creditsText READ creditsText NOTIFY viewChanged)
+    Q_PROPERTY(QString debitsText READ debitsText NOTIFY viewChanged)
+    Q_PROPERTY(int page READ page WRITE setPage NOTIFY viewChanged)
+    Q_PROPERTY(int perPage READ perPage WRITE setPerPage NOTIFY viewChanged)
+    Q_PROPERTY(QVariantList perPageChoices READ perPageChoices CONSTANT)
+    /** The current page's rows, keyed by "id" (display-ready maps, see rowOf). */
+    Q_PROPERTY(ZvRowsModel* rows READ rows CONSTANT)
+
+public:
+    static constexpr int searchDelayMs = 350;
+
+    explicit BankSyncPageState(QObject* parent = nullptr);
+    ~BankSyncPageState() override;
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] bool hasStatus() const { return m_status.has_value(); }
+    [[nodiscard]] bool linesLoading() const { return m_linesLoading; }
+    [[nodiscard]] int linesVersion() const { return m_linesVersion; }
+
+    [[nodiscard]] bool linked() const { return m_status && m_status->linked; }
+    [[nodiscard]] int total() const { return int(m_total); }
+    [[nodiscard]] int newCount() const { return int(m_newCount); }
+    [[nodiscard]] int accountCount() const { return m_status ? int(m_status->accounts.size()) : 0; }
+    [[nodiscard]] QString balanceTotalText() const;
+    [[nodiscard]] QString balanceAtText() const;
+    [[nodiscard]] QString lastSyncText() const;
+    [[nodiscard]] QVariantList accounts() const;
+    [[nodiscard]] QVariantList connectedBanks() const;
+    [[nodiscard]] QVariantList expiredBanks() const;
+    [[nodiscard]] int reviewCount() const { return int(m_reviewItems.size()); }
+    [[nodiscard]] int reviewSuggestionCount() const;
+    [[nodiscard]] const QList<QJsonObject>& reviewItems() const { return m_reviewItems; }
+
+    [[nodiscard]] QString account() const { return m_account.value_or(QString()); }
+    /** Another account (empty: all) sets page 1 and fetches the lines again; the selected one does nothing. */
+    void selectAccount(const QString& token);
+    [[nodiscard]] QString query() const { return m_query; }
+    [[nodiscard]] QDate from() const { return m_from; }
+    void setFrom(const QDate& date);
+    [[nodiscard]] QDate to() const { return m_to; }
+    void setTo(const QDate& date);
+    [[nodiscard]] bool withoutAttachment() const { return m_withoutAttachment; }
+    void setWithoutAttachment(bool on);
+    [[nodiscard]] bool connect() const { return m_connect; }
+    void setConnect(bool connect);
+
+    [[nodiscard]] int visibleCount() const { return int(m_visible.size()); }
+    [[nodiscard]] QString creditsText() const;
+    [[nodiscard]] QString debitsText() const;
+    [[nodiscard]] int page() const { return m_page; }
+    void setPage(int page);
+    [[nodiscard]] int perPage() const { return m_perPage; }
+    void setPerPage(int perPage);
+    [[nodiscard]] QVariantList perPageChoices() const;
+    [[nodiscard]] ZvRowsModel* rows() const { return m_rows; }
+
+    [[nodiscard]] const std::optional<SyncStatus>& status() const { return m_status; }
+    [[nodiscard]] const QList<SyncLine>& lines() const { return m_lines; }
+    /** The lines the table, the sums and the CSV show: all lines, or without the toggle's linked lines and transfers. */
+    [[nodiscard]] const QList<SyncLine>& visible() const { return m_visible; }
+    /** The display map of one line: the table's cells and the chips of its "Pièce jointe" column. */
+    [[nodiscard]] QVariantMap rowOf(const SyncLine& line, const QHash<QString, SyncAccount>& ownIbans) const;
+    /** The query of the page's filters for the web front end's exports: empty or "?…". */
+    [[nodiscard]] QString webQuery() const;
+
+    /** The first load (skeleton, new-line counts, mark-read). */
+    Q_INVOKABLE void start();
+    /** "Actualiser": the silent reload (no skeleton, no counts, no mark-read). */
+    Q_INVOKABLE void reloadAll();
+    /** The error card's "Réessayer": a new first load. */
+    Q_INVOKABLE void retry() { start(); }
+    /** Each change of the search text: the search runs 350 ms after the last change. */
+    Q_INVOKABLE void searchChanged(const QString& text);
+    /** Enter in the search field and "Filtrer": the search at once. */
+    Q_INVOKABLE void submitSearch(const QString& text);
+    /** "Réinitialiser": search and dates cleared (account and toggle kept), lines fetched again. */
+    Q_INVOKABLE void resetFilters();
+    /** After a change of one line (justified, linked, unlinked): lines and review items fetched again. */
+    Q_INVOKABLE void afterChange();
+    /** Takes the route's connect flag once: true the first time only. */
+    Q_INVOKABLE bool takeConnect();
+    /** A chip of the "Pièce jointe" column: "treasury", "credit" (with its id) open their page. */
+    Q_INVOKABLE void chipTapped(const QString& action, qint64 id);
+    /** "Trésorerie": the treasury page with the selected account. */
+    Q_INVOKABLE void openTreasury();
+    /** The unlink entry of a row's menu: asks, then removes every link of the line. */
+    Q_INVOKABLE void unlink(qint64 lineId);
+    /** "Rapport PDF" and the CODA entries open the web front end with the page's filters. */
+    Q_INVOKABLE void openPdfReport();
+    Q_INVOKABLE void openCoda();
+    /** "Export CSV": the visible lines through the save dialog. */
+    Q_INVOKABLE void exportCsv();
+    /** The export menu's CODA entries: maps of label and token. */
+    Q_INVOKABLE QVariantList codaEntries() const;
+
+    /** The table's preset reasons: those of incoming lines when the amount is 0 or more, else those of outgoing ones. */
+    Q_INVOKABLE QStringList presetsFor(double amount) const;
+    /** A preset reason, or the empty text that removes the line's reason; the lines reload after a success. */
+    Q_INVOKABLE void quickJustify(qint64 lineId, const QString& text);
+    QCoro::Task<bool> quickJustifyTask(qint64 lineId, QString text);
+
+    /** Awaitable forms of the loads, for tests. */
+    QCoro::Task<> load(bool first);
+    QCoro::Task<> loadLines();
+    QCoro::Task<> loadReview();
+    QCoro::Task<> unlinkTask(qint64 lineId);
+    QCoro::Task<> exportCsvTask();
+    /** The save dialog of the CSV export (tests); the kit's own otherwise. */
+    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
+    /** The web front end's base address (a build setting; tests may change it). */
+    void setWebBaseUrl(QString base) { m_webBaseUrl = std::move(base); }
+
+Q_SIGNALS:
+    void loadStateChanged();
+    void statusChanged();
+    void linesLoadingChanged();
+    void viewChanged();
+    void reviewChanged();
+    void filtersChanged();
+    void connectChanged();
+    /** A first load or a silent reload ended, whichever way. */
+    void loaded();
+    /** A line fetch ended, whichever way. */
+    void linesLoaded();
+
+private:
+    [[nodiscard]] BankRepository* bank() const;
+    void refilter();
+    void rebuildVisible();
+    void computeVisible();
+    void rebuildRows();
+    void setLinesLoading(bool loading);
+
+    std::optional<SyncStatus> m_status;
+    QList<SyncLine> m_lines;
+    QList<SyncLine> m_visible;
+    double m_credits = 0.0;
+    double m_debits = 0.0;
+    qint64 m_total = 0;
+    QHash<QString, qint64> m_unreadByAccount;
+    qint64 m_newCount = 0;
+    QList<QJsonObject> m_reviewItems;
+    bool m_loading = true;
+    bool m_linesLoading = false;
+    std::optional<QString> m_error;
+    int m_linesVersion = 0;
+    quint64 m_loadGeneration = 0;
+    quint64 m_linesGeneration = 0;
+    std::optional<QString> m_account;
+    QString m_query;
+    QDate m_from;
+    QDate m_to;
+    bool m_withoutAttachment = false;
+    bool m_connect = false;
+    int m_page = 1;
+    int m_perPage = 25;
+    ZvRowsModel* m_rows;
+    std::unique_ptr<OpsDebouncer> m_debouncer;
+    QString m_webBaseUrl;
+    SaveFileDialog* m_saveDialog = nullptr;
+};

@@ -1,0 +1,198 @@
+// The bank page's connection flow against the stand-in: the picker's accent-free search, the account type hints, each
+// status of the consent poll, the 300 s limit, a mobile address that is not a web address and a 401 at the start.
+
+#include "await.h"
+#include "core/app_session.h"
+#include "features/bank/bank_connect_flow.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_page_context.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kConnectStart = u"/api/mobile/bank-sync/connect"_s;
+const QString kConnectBanks = u"/api/mobile/bank-sync/banks"_s;
+
+struct BankConnectFixture : TestPageContext {
+    BankConnectFlow flow;
+    BankConnectFixture(StandInBackend& backend, const QString& prefsPath)
+        : TestPageContext(backend, prefsPath)
+    {
+        flow.setContext(&context);
+        flow.setTiming(20ms, 200ms);
+    }
+};
+
+QStringList bankConnectNames(const QVariantList& banks)
+{
+    QStringList names;
+    for (const QVariant& bank : banks)
+        names.append(bank.toMap().value(u"name"_s).toString());
+    return names;
+}
+
+} // namespace
+
+/** The connection flow of the bank page. */
+class TestBankConnect : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    int m_prefs = 0;
+    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
+    /** The status route answers `status` (and `message`) to every poll. */
+    void answerStatus(const QString& status, const QString& message = {})
+    {
+        QJsonObject answer { { u"status"_s, status } };
+        if (!message.isEmpty())
+            answer.insert(u"message"_s, message);
+        m_backend.setFault(u"GET"_s, u"/api/mobile/bank-sync/connect-status/tok"_s, Fault::json(200, answer));
+        m_backend.setFault(
+            u"POST"_s, kConnectStart, Fault::json(200, QJsonObject { { u"url"_s, u"https://bank.example.test/consent"_s }, { u"token"_s, u"tok"_s } }));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_backend.start() > 0); }
+    void init()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+    }
+
+    void searchFoldsAccentsAndCase()
+    {
+        m_backend.setFault(u"GET"_s, kConnectBanks,
+            Fault::json(200,
+                QJsonObject { { u"banks"_s,
+                    QJsonArray { QJsonObject { { u"name"_s, u"Société Générale"_s } }, QJsonObject { { u"name"_s, u"bpost banque"_s } },
+                        QJsonObject { { u"name"_s, u"Øresund"_s } } } } }));
+        BankConnectFixture f(m_backend, prefsPath());
+        await(f.flow.loadBanksTask());
+        QCOMPARE(bankConnectNames(f.flow.banks()), (QStringList { u"bpost banque"_s, u"Société Générale"_s, u"Øresund"_s }));
+        f.flow.setQuery(u"  societe generale "_s);
+        QCOMPARE(bankConnectNames(f.flow.banks()), QStringList { u"Société Générale"_s });
+        f.flow.setQuery(u"o"_s);
+        QCOMPARE(bankConnectNames(f.flow.banks()), (QStringList { u"bpost banque"_s, u"Société Générale"_s })); // ø matches only itself
+        // Fetched once: a second load asks nothing.
+        await(f.flow.loadBanksTask());
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, kConnectBanks).size(), 1);
+    }
+
+    void accountTypeAndHint_data()
+    {
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<QString>("psu");
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("business only (an empty list becomes it)") << QStringList { u"business"_s } << u"business"_s << true;
+        QTest::newRow("personal only") << QStringList { u"personal"_s } << u"personal"_s << true;
+        QTest::newRow("both") << QStringList { u"business"_s, u"personal"_s } << u"business"_s << false;
+    }
+    void accountTypeAndHint()
+    {
+        QFETCH(QStringList, types);
+        QFETCH(QString, psu);
+        QFETCH(bool, hint);
+        BankConnectFixture f(m_backend, prefsPath());
+        f.flow.choose(u"KBC"_s, QString(), types);
+        QCOMPARE(f.flow.psu(), psu);
+        QCOMPARE(!f.flow.hint().isEmpty(), hint);
+        if (types == QStringList { u"personal"_s })
+            QVERIFY(f.flow.hint().contains(u"privés"_s));
+    }
+
+    void pollOutcomes_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("linked") << u"linked"_s << QString() << true << u"Banque connectée !"_s;
+        QTest::newRow("success") << u"success"_s << QString() << true << u"Banque connectée !"_s;
+        QTest::newRow("failed with its message") << u"failed"_s << u"Refusé par la banque"_s << false << u"Refusé par la banque"_s;
+        QTest::newRow("failed") << u"failed"_s << QString() << false << u"Échec de la connexion."_s;
+        QTest::newRow("expired") << u"expired"_s << QString() << false << u"Lien expiré, relancez la connexion."_s;
+        QTest::newRow("pending past the limit") << u"pending"_s << QString() << false << u"Lien expiré, relancez la connexion."_s;
+    }
+    void pollOutcomes()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, message);
+        QFETCH(bool, linked);
+        QFETCH(QString, shown);
+        answerStatus(status, message);
+        BankConnectFixture f(m_backend, prefsPath());
+        QSignalSpy linkedSpy(&f.flow, &BankConnectFlow::linked);
+        f.flow.choose(u"KBC"_s, u"BE"_s, { u"business"_s });
+        await(f.flow.startTask());
+        QCOMPARE(f.opener.opened.last().toString(), u"https://bank.example.test/consent"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(f.flow.message(), shown, 5000);
+        if (linked) {
+            QVERIFY(linkedSpy.wait(5000));
+            QCOMPARE(linkedSpy.size(), 1);
+        } else {
+            QVERIFY(!f.flow.busy()); // idle again: the user can start over
+        }
+        // Once final, no poll is sent any more.
+        const qsizetype polls = m_backend.requestsTo(u"GET"_s, u"/api/mobile/bank-sync/connect-status/tok"_s).size();
+        QVERIFY(polls >= 1);
+        if (status == u"pending"_s)
+            QVERIFY(polls <= 10); // 200 ms at 20 ms a tick
+    }
+
+    void mobileAddressMustBeAWebAddress()
+    {
+        m_backend.setFault(u"POST"_s, kConnectStart,
+            Fault::json(200,
+                QJsonObject { { u"mobile_url"_s, u"javascript:alert(1)"_s }, { u"url"_s, u"https://bank.example.test/web"_s }, { u"token"_s, u"tok"_s } }));
+        BankConnectFixture f(m_backend, prefsPath());
+        f.flow.choose(u"KBC"_s, u"BE"_s, {});
+        await(f.flow.startTask());
+        QCOMPARE(f.opener.opened.last().toString(), u"https://bank.example.test/web"_s);
+        f.flow.cancel();
+    }
+
+    void startWithoutTokenShowsTheMessage()
+    {
+        m_backend.setFault(
+            u"POST"_s, kConnectStart, Fault::json(200, QJsonObject { { u"url"_s, u"https://x.test"_s }, { u"message"_s, u"Banque en maintenance"_s } }));
+        BankConnectFixture f(m_backend, prefsPath());
+        f.flow.choose(u"KBC"_s, u"BE"_s, {});
+        await(f.flow.startTask());
+        QCOMPARE(f.flow.message(), u"Banque en maintenance"_s);
+        QVERIFY(!f.flow.busy());
+        QVERIFY(f.opener.opened.isEmpty());
+    }
+
+    void unauthorisedStartExpiresTheSession()
+    {
+        m_backend.setFault(u"POST"_s, kConnectStart, Fault::unauthorized());
+        BankConnectFixture f(m_backend, prefsPath());
+        f.flow.choose(u"KBC"_s, u"BE"_s, {});
+        await(f.flow.startTask());
+        QTRY_VERIFY(!(f.session.state() == SessionState::signedIn));
+        QCOMPARE(f.flow.message(), QString());
+    }
+
+    void againstTheStandInsConsent()
+    {
+        BankConnectFixture f(m_backend, prefsPath());
+        f.flow.setTiming(20ms, 5000ms);
+        QSignalSpy linkedSpy(&f.flow, &BankConnectFlow::linked);
+        f.flow.choose(u"BNP Paribas Fortis"_s, u"BE"_s, { u"business"_s, u"personal"_s });
+        await(f.flow.startTask());
+        QVERIFY(f.opener.opened.last().toString().contains(u"/bank-sync/consent/"_s));
+        QVERIFY(linkedSpy.wait(10000));
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestBankConnect)
+#include "tst_bank_connect.moc"

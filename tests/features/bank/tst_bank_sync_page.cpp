@@ -1,0 +1,546 @@
+// The bank synchronisation page's state against the stand-in: the first load (counts, mark-read, pill) and the silent
+// reload, the empty page, a 401 at each load step, a failing count, the search's debounce, "Sans pièce jointe" with
+// the paging, the chips of the "Pièce jointe" column, unlink, the exports and a late first load.
+
+#include "answered_dialogs.h"
+#include "await.h"
+#include "core/app_session.h"
+#include "core/files/save_file.h"
+#include "features/bank/bank_sync_page_state.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_page_context.h"
+#include "ui/components/data_table/zv_rows_model.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kBankPageStatus = u"/api/mobile/bank-sync/status"_s;
+const QString kBankPageLines = u"/api/mobile/bank-sync/transactions"_s;
+const QString kBankPageReview = u"/api/mobile/bank-sync/review"_s;
+const QString kBankPageMarkRead = u"/api/mobile/bank-sync/mark-read"_s;
+const QString kBankPageUnlink = u"/api/mobile/bank-sync/unlink-tx"_s;
+
+/** A save dialog that answers a fixed path and records what it was asked. */
+class BankPageSaveDialog final : public SaveFileDialog {
+public:
+    QString path;
+    QString suggested;
+    QCoro::Task<QString> chooseSavePath(QString name, SaveFileFilter) override
+    {
+        suggested = name;
+        co_return QString(path); // a copy: co_return would move the member out
+    }
+};
+
+struct BankPageFixture : TestPageContext {
+    std::unique_ptr<BankSyncPageState> state = std::make_unique<BankSyncPageState>();
+
+    BankPageFixture(StandInBackend& backend, const QString& prefsPath)
+        : TestPageContext(backend, prefsPath, std::chrono::milliseconds(30000))
+    {
+        state->setContext(&context);
+    }
+    bool settle(const std::function<void()>& action)
+    {
+        QSignalSpy done(state.get(), &BankSyncPageState::loaded);
+        action();
+        return done.wait(60000);
+    }
+    bool settleLines(const std::function<void()>& action)
+    {
+        QSignalSpy done(state.get(), &BankSyncPageState::linesLoaded);
+        action();
+        return done.wait(60000);
+    }
+    /** The chips' actions of the row with that id on the current page. */
+    QStringList chipActions(qint64 id) const
+    {
+        const int at = state->rows()->indexOfKey(id);
+        QStringList actions;
+        if (at < 0)
+            return actions;
+        for (const QVariant& chip : state->rows()->get(at).toMap().value(u"chips"_s).toList())
+            actions.append(chip.toMap().value(u"action"_s).toString());
+        return actions;
+    }
+};
+
+} // namespace
+
+/** The bank synchronisation page's state. */
+class TestBankSyncPage : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    int m_prefs = 0;
+    AnsweredDialogs m_dialogs;
+    QJsonValue m_lines;
+    QJsonValue m_shops;
+    QJsonValue m_links;
+
+    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
+    qsizetype count(const QString& method, const QString& path) const { return m_backend.requestsTo(method, path).size(); }
+    qsizetype unreadCounts() const
+    {
+        qsizetype n = 0;
+        for (const RecordedRequest& request : m_backend.requestsTo(u"GET"_s, kBankPageLines))
+            n += request.queryValue(u"unread") == u"1"_s ? 1 : 0;
+        return n;
+    }
+    bool m_generated = false;
+    QJsonValue m_generatedLines;
+    QJsonValue m_generatedShops;
+    /** The year of generated lines on three accounts (built once, put back for each test that asks). */
+    void useGeneratedLines()
+    {
+        if (!m_generated) {
+            m_generated = true;
+            m_backend.data().addGeneratedBankLines();
+            m_generatedLines = m_backend.data().value(u"bank_sync_transactions"_s);
+            m_generatedShops = m_backend.data().value(u"bank_sync_shops"_s);
+        }
+        m_backend.data().setValue(u"bank_sync_transactions"_s, m_generatedLines);
+        m_backend.data().setValue(u"bank_sync_shops"_s, m_generatedShops);
+    }
+    [[nodiscard]] static QString lastToast() { return ZvToasts::instance()->toasts()->entries().last().message; }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        m_lines = m_backend.data().value(u"bank_sync_transactions"_s);
+        m_shops = m_backend.data().value(u"bank_sync_shops"_s);
+        m_links = m_backend.data().value(u"bank_links"_s);
+        QVERIFY(m_dialogs.attach());
+    }
+    void cleanupTestCase() { m_dialogs.detach(); }
+    void init()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+        m_backend.data().setValue(u"bank_sync_transactions"_s, m_lines);
+        m_backend.data().setValue(u"bank_sync_shops"_s, m_shops);
+        m_backend.data().setValue(u"bank_links"_s, m_links);
+        m_dialogs.reset();
+        m_dialogs.answer = true;
+    }
+
+    // ---- loads ----
+
+    void firstLoadCountsMarksReadAndShowsThePill()
+    {
+        BankPageFixture f(m_backend, prefsPath());
+        QAbstractItemModelTester tester(f.state->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(f.state->loading());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        QVERIFY(!f.state->loading());
+        QVERIFY(!f.state->hasError());
+        QCOMPARE(count(u"GET"_s, kBankPageStatus), 1);
+        QCOMPARE(unreadCounts(), 2); // one per account
+        QCOMPARE(count(u"GET"_s, kBankPageReview), 1);
+        QTRY_COMPARE(count(u"POST"_s, kBankPageMarkRead), 1);
+        QCOMPARE(f.state->newCount(), 3);
+        QCOMPARE(f.state->total(), 13);
+        QCOMPARE(f.state->visibleCount(), 13);
+        QCOMPARE(f.state->rows()->count(), 13);
+        const QVariantList tabs = f.state->accounts();
+        QCOMPARE(tabs.size(), 2);
+        int unread = 0;
+        for (const QVariant& tab : tabs)
+            unread += tab.toMap().value(u"unread"_s).toInt();
+        QCOMPARE(unread, 3);
+
+        // "Actualiser": no counts, no mark-read, the pill as the first load left it.
+        m_backend.clearRequests();
+        QVERIFY(f.settle([&] { f.state->reloadAll(); }));
+        QVERIFY(!f.state->loading());
+        QCOMPARE(unreadCounts(), 0);
+        QCOMPARE(count(u"POST"_s, kBankPageMarkRead), 0);
+        QCOMPARE(f.state->newCount(), 3);
+    }
+
+    void nothingNewMeansNoCountsNoMarkRead()
+    {
+        QJsonArray lines;
+        for (const QJsonValue& value : m_lines.toArray()) {
+            QJsonObject line = value.toObject();
+            line.insert(u"is_read"_s, true);
+            lines.append(line);
+        }
+        m_backend.data().setValue(u"bank_sync_transactions"_s, lines);
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        QCOMPARE(unreadCounts(), 0);
+        QCOMPARE(count(u"POST"_s, kBankPageMarkRead), 0);
+        QCOMPARE(f.state->newCount(), 0);
+    }
+
+    void emptyPage_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("linked") << true;
+        QTest::newRow("not linked") << false;
+    }
+    void emptyPage()
+    {
+        QFETCH(bool, linked);
+        m_backend.setFault(u"GET"_s, kBankPageStatus, Fault::json(200, QJsonObject { { u"linked"_s, linked }, { u"accounts"_s, QJsonArray() } }));
+        m_backend.setFault(
+            u"GET"_s, kBankPageLines, Fault::json(200, QJsonObject { { u"transactions"_s, QJsonArray() }, { u"last"_s, 1 }, { u"total"_s, 0 } }));
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        QVERIFY(f.state->hasStatus());
+        QCOMPARE(f.state->linked(), linked);
+        QCOMPARE(f.state->visibleCount(), 0);
+        QCOMPARE(f.state->total(), 0);
+        QVERIFY(f.state->accounts().isEmpty());
+        QCOMPARE(f.state->balanceTotalText(), QString());
+    }
+
+    void unauthorisedAtEachStepExpiresTheSession_data()
+    {
+        QTest::addColumn<QString>("step"); // "status", "count", "total", "lines", "review"
+        QTest::newRow("status") << u"status"_s;
+        QTest::newRow("per-account count") << u"count"_s;
+        QTest::newRow("total") << u"total"_s;
+        QTest::newRow("lines") << u"lines"_s;
+        QTest::newRow("review") << u"review"_s;
+    }
+    void unauthorisedAtEachStepExpiresTheSession()
+    {
+        QFETCH(QString, step);
+        Fault unauthorized = Fault::unauthorized();
+        if (step == u"status"_s) {
+            m_backend.setFault(u"GET"_s, kBankPageStatus, unauthorized);
+        } else if (step == u"count"_s) {
+            unauthorized.queryKey = u"unread"_s;
+            unauthorized.queryValue = u"1"_s;
+            m_backend.setFault(u"GET"_s, kBankPageLines, unauthorized);
+        } else if (step == u"total"_s) {
+            unauthorized.queryKey = u"per_page"_s;
+            unauthorized.queryValue = u"1"_s;
+            m_backend.setFault(u"GET"_s, kBankPageLines, unauthorized);
+        } else if (step == u"lines"_s) {
+            unauthorized.queryKey = u"per_page"_s;
+            unauthorized.queryValue = u"100"_s;
+            m_backend.setFault(u"GET"_s, kBankPageLines, unauthorized);
+        } else {
+            m_backend.setFault(u"GET"_s, kBankPageReview, unauthorized);
+        }
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY((f.session.state() == SessionState::signedIn));
+        f.state->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!(f.session.state() == SessionState::signedIn), 10000);
+        QVERIFY(!f.state->hasError()); // no error card: the router leaves the page
+    }
+
+    void failingCountFailsTheLoad()
+    {
+        Fault failure = Fault::json(500, QJsonObject { { u"message"_s, u"Comptage impossible"_s } });
+        failure.queryKey = u"unread"_s;
+        failure.queryValue = u"1"_s;
+        m_backend.setFault(u"GET"_s, kBankPageLines, failure);
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        QVERIFY(f.state->hasError());
+        QCOMPARE(f.state->error(), u"Comptage impossible"_s);
+        QVERIFY(!f.state->loading());
+        QVERIFY((f.session.state() == SessionState::signedIn));
+    }
+
+    void laterReloadWinsOverASlowFirstLoad()
+    {
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        m_backend.clearRequests();
+        // A new first load whose status answers late, saying nothing is linked; an "Actualiser" started after it gets the
+        // real status at once and its lines late, so the stale answer arrives while the reload still runs.
+        Fault slow = Fault::json(200, QJsonObject { { u"linked"_s, false }, { u"accounts"_s, QJsonArray() } });
+        slow.delayMs = 300;
+        slow.times = 1;
+        m_backend.setFault(u"GET"_s, kBankPageStatus, slow);
+        f.state->start();
+        QTRY_COMPARE(count(u"GET"_s, kBankPageStatus), 1);
+        Fault slowLines = Fault::delay(1500);
+        slowLines.queryKey = u"per_page"_s;
+        slowLines.queryValue = u"100"_s;
+        m_backend.setFault(u"GET"_s, kBankPageLines, slowLines);
+        QVERIFY(f.settle([&] { f.state->reloadAll(); }));
+        QVERIFY(f.state->linked());
+        QCOMPARE(f.state->accountCount(), 2);
+        QVERIFY(!f.state->loading());
+    }
+
+    // ---- filters and paging ----
+
+    void searchIsDebouncedAndSubmitFetchesAtOnce()
+    {
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        m_backend.clearRequests();
+        f.state->searchChanged(u"a"_s);
+        f.state->searchChanged(u"ab"_s);
+        QVERIFY(f.settleLines([&] { f.state->searchChanged(u"abc "_s); }));
+        QList<QString> searches;
+        for (const RecordedRequest& request : m_backend.requestsTo(u"GET"_s, kBankPageLines))
+            searches.append(request.queryValue(u"q"));
+        QCOMPARE(searches, QList<QString> { u"abc"_s });
+        QCOMPARE(f.state->query(), u"abc"_s);
+
+        // Enter before the delay ends fetches at once; the delayed search then fetches again with the same text.
+        m_backend.clearRequests();
+        f.state->searchChanged(u"Lemaire"_s);
+        f.state->submitSearch(u" Lemaire "_s);
+        QCOMPARE(f.state->query(), u"Lemaire"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(count(u"GET"_s, kBankPageLines), 2, 5000);
+        QTRY_VERIFY(!f.state->linesLoading());
+        QCOMPARE(f.state->visibleCount(), 1);
+    }
+
+    void resetKeepsAccountAndToggle()
+    {
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        const QString token = f.state->accounts().at(1).toMap().value(u"token"_s).toString();
+        QVERIFY(f.settleLines([&] { f.state->selectAccount(token); }));
+        f.state->setWithoutAttachment(true);
+        QVERIFY(f.settleLines([&] { f.state->setFrom(QDate(2026, 10, 1)); }));
+        m_backend.clearRequests();
+        QVERIFY(f.settleLines([&] { f.state->resetFilters(); }));
+        QCOMPARE(f.state->account(), token);
+        QVERIFY(f.state->withoutAttachment());
+        QVERIFY(!f.state->from().isValid());
+        const RecordedRequest request = m_backend.requestsTo(u"GET"_s, kBankPageLines).first();
+        QCOMPARE(request.queryValue(u"account"), token);
+        QCOMPARE(request.queryValue(u"from"), QString());
+        // Choosing the selected account again fetches nothing.
+        m_backend.clearRequests();
+        f.state->selectAccount(token);
+        QCOMPARE(count(u"GET"_s, kBankPageLines), 0);
+    }
+
+    void withoutAttachmentAndPaging()
+    {
+        useGeneratedLines();
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        QCOMPARE(f.state->visibleCount(), 5000); // the page cap: 50 pages of 100
+        QCOMPARE(f.state->rows()->count(), 25);
+        f.state->setPage(4);
+        QCOMPARE(f.state->page(), 4);
+        const QString allCredits = f.state->creditsText();
+        f.state->setWithoutAttachment(true);
+        QCOMPARE(f.state->page(), 1);
+        QVERIFY(f.state->visibleCount() < 5000);
+        QVERIFY(f.state->creditsText() != allCredits); // the sums follow the visible lines
+        const QHash<QString, SyncAccount> own = f.state->status()->ownIbans();
+        for (const SyncLine& line : f.state->visible())
+            QVERIFY(line.hasNoLink() && !line.transfer(own));
+        // A fetch that leaves fewer pages (a change of one line refetches without going back to page 1) brings the page
+        // back to the last one; a new search starts on page 1.
+        f.state->setWithoutAttachment(false);
+        QVERIFY(f.settleLines([&] { f.state->submitSearch(u"Renard"_s); }));
+        const int pages = int((f.state->visibleCount() + 24) / 25);
+        QVERIFY(pages > 1 && pages < 200);
+        f.state->setPage(200);
+        QVERIFY(f.settleLines([&] { f.state->afterChange(); }));
+        QCOMPARE(f.state->page(), pages);
+        f.state->setPage(3);
+        QVERIFY(f.settleLines([&] { f.state->submitSearch(u"nobody at all"_s); }));
+        QCOMPARE(f.state->visibleCount(), 0);
+        QCOMPARE(f.state->page(), 1);
+    }
+
+    void filteringFiveThousandLines()
+    {
+        useGeneratedLines();
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        QCOMPARE(f.state->visibleCount(), 5000);
+        bool on = false;
+        QBENCHMARK
+        {
+            on = !on;
+            f.state->setWithoutAttachment(on); // filters, sums and builds the first page
+            f.state->setPage(2);
+        }
+        m_backend.data().setValue(u"bank_sync_transactions"_s, m_lines);
+    }
+
+    // ---- the "Pièce jointe" column ----
+
+    void pieceChips_data()
+    {
+        QTest::addColumn<QJsonObject>("line");
+        QTest::addColumn<QStringList>("actions");
+        const QJsonObject base { { u"id"_s, 1 }, { u"amount"_s, -100.0 }, { u"remaining"_s, 100.0 }, { u"account_token"_s, u"acc_7f3c1e9a52d84b06"_s } };
+        const auto with = [&base](const QJsonObject& extra) {
+            QJsonObject line = base;
+            for (auto it = extra.begin(); it != extra.end(); ++it)
+                line.insert(it.key(), it.value());
+            return line;
+        };
+        QTest::newRow("to justify") << base << QStringList { u"justify"_s };
+        QTest::newRow("suggested never to justify") << with({ { u"suggested"_s, true } }) << QStringList { u"review"_s };
+        QTest::newRow("justified by a reason") << with({ { u"justification"_s, u"Frais bancaires"_s } }) << QStringList { u"justify"_s };
+        QTest::newRow("a transfer to the savings account") << with({ { u"counterpart_iban"_s, u"be68 5390 0754 7034"_s } }) << QStringList { u"treasury"_s };
+        QTest::newRow("attachments of each kind") << with({ { u"remaining"_s, 0.0 },
+            { u"attachments"_s,
+                QJsonArray { QJsonObject { { u"kind"_s, u"document"_s }, { u"id"_s, 4 } }, QJsonObject { { u"kind"_s, u"credit"_s }, { u"id"_s, 5 } },
+                    QJsonObject { { u"kind"_s, u"payment_plan"_s } }, QJsonObject { { u"kind"_s, u"vat_declaration"_s } },
+                    QJsonObject { { u"kind"_s, u"offset"_s }, { u"id"_s, 7 }, { u"amount"_s, 50 } }, QJsonObject { { u"kind"_s, u"other"_s } } } } })
+                                                  << QStringList { u"document"_s, u"credit"_s, QString(), QString(), QString() };
+    }
+    void pieceChips()
+    {
+        QFETCH(QJsonObject, line);
+        QFETCH(QStringList, actions);
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        const QVariantMap row = f.state->rowOf(SyncLine(line), f.state->status()->ownIbans());
+        QStringList got;
+        for (const QVariant& chip : row.value(u"chips"_s).toList())
+            got.append(chip.toMap().value(u"action"_s).toString());
+        QCOMPARE(got, actions);
+        if (line.contains(u"counterpart_iban"_s)) {
+            const QVariantMap chip = row.value(u"chips"_s).toList().first().toMap();
+            QCOMPARE(chip.value(u"caption"_s).toString(), u"vers Belfius Banque"_s);
+            QCOMPARE(row.value(u"tint"_s).toString(), QString()); // a transfer has no amber tint
+        }
+        if (QLatin1StringView(QTest::currentDataTag()) == "attachments of each kind"_L1) {
+            const QVariantList chips = row.value(u"chips"_s).toList();
+            QCOMPARE(chips.at(0).toMap().value(u"caption"_s).toString(), u"Document"_s);
+            QCOMPARE(chips.at(0).toMap().value(u"label"_s).toString(), u"#4"_s);
+            QCOMPARE(chips.at(4).toMap().value(u"label"_s).toString(), u"#7 · +50,00 €"_s);
+        }
+    }
+
+    void amountsAndCurrencies()
+    {
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        const QHash<QString, SyncAccount> own = f.state->status()->ownIbans();
+        QCOMPARE(f.state->rowOf(SyncLine({ { u"amount"_s, 12 }, { u"currency"_s, u"USD"_s } }), own).value(u"amountText"_s).toString(), u"+12,00 USD"_s);
+        QCOMPARE(f.state->rowOf(SyncLine({ { u"amount"_s, 12 } }), own).value(u"amountText"_s).toString(), u"+12,00 €"_s);
+        QCOMPARE(f.state->rowOf(SyncLine({ { u"amount"_s, -12 } }), own).value(u"amountText"_s).toString(), u"-12,00 €"_s);
+    }
+
+    void unlink_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<QJsonValue>("answer"); // null: the stand-in's own
+        QTest::addColumn<bool>("reloads");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("cancelled") << false << QJsonValue() << false << QString();
+        QTest::newRow("unlinked") << true << QJsonValue() << true << u"Justification retirée."_s;
+        QTest::newRow("refused") << true << QJsonValue(QJsonObject { { u"success"_s, false }, { u"message"_s, u"Déjà rapprochée"_s } }) << false
+                                 << u"Déjà rapprochée"_s;
+    }
+    void unlink()
+    {
+        QFETCH(bool, confirmed);
+        QFETCH(QJsonValue, answer);
+        QFETCH(bool, reloads);
+        QFETCH(QString, toast);
+        if (answer.isObject())
+            m_backend.setFault(u"POST"_s, kBankPageUnlink, Fault::json(200, answer));
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        m_backend.clearRequests();
+        m_dialogs.answer = confirmed;
+        await(f.state->unlinkTask(9001));
+        QCOMPARE(count(u"POST"_s, kBankPageUnlink), confirmed ? 1 : 0);
+        if (!toast.isEmpty())
+            QCOMPARE(lastToast(), toast);
+        if (reloads)
+            QTRY_VERIFY(count(u"GET"_s, kBankPageLines) > 0 && count(u"GET"_s, kBankPageReview) > 0);
+        else
+            QCOMPARE(count(u"GET"_s, kBankPageLines), 0);
+    }
+
+    void quickJustification_data()
+    {
+        QTest::addColumn<qint64>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("a preset") << qint64(9011) << u"Frais bancaires"_s << true << u"Transaction justifiée."_s;
+        QTest::newRow("the removal") << qint64(9012) << QString() << true << u"Justification retirée."_s;
+        QTest::newRow("refused: changes nothing") << qint64(9001) << u"Frais bancaires"_s << false << u"Cette transaction est déjà justifiée."_s;
+    }
+    void quickJustification()
+    {
+        QFETCH(qint64, line);
+        QFETCH(QString, text);
+        QFETCH(bool, done);
+        QFETCH(QString, toast);
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        QCOMPARE(f.state->presetsFor(0).first(), u"Apport du dirigeant (compte privé)"_s);
+        QCOMPARE(f.state->presetsFor(-1).size(), 5);
+        m_backend.clearRequests();
+        QCOMPARE(await(f.state->quickJustifyTask(line, text)), done);
+        QCOMPARE(lastToast(), toast);
+        const RecordedRequest sent = m_backend.requestsTo(u"POST"_s, u"/api/mobile/bank-sync/justify"_s).first();
+        QCOMPARE(sent.json().value(u"label"_s).toString(), text);
+        QCOMPARE(sent.json().value(u"tx_id"_s).toInteger(), line);
+        if (done)
+            QTRY_VERIFY(count(u"GET"_s, kBankPageLines) > 0);
+        else
+            QCOMPARE(count(u"GET"_s, kBankPageLines), 0);
+    }
+
+    // ---- exports ----
+
+    void exportsCarryTheFilters()
+    {
+        BankPageFixture f(m_backend, prefsPath());
+        f.state->setWebBaseUrl(u"https://app.example.test"_s);
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        f.state->openPdfReport();
+        QCOMPARE(f.opener.opened.last().toString(), u"https://app.example.test/integrations/bank-sync/export/pdf"_s);
+        f.state->submitSearch(u"café noir"_s);
+        f.state->setWithoutAttachment(true);
+        QTRY_VERIFY(!f.state->linesLoading());
+        f.state->openCoda();
+        QCOMPARE(f.opener.opened.last().toString(QUrl::FullyEncoded), u"https://app.example.test/integrations/bank-sync?q=caf%C3%A9+noir&nopj=1"_s);
+        QVERIFY(lastToast().contains(u"app.example.test"_s));
+    }
+
+    void csvSavesTheVisibleLines()
+    {
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        BankPageSaveDialog dialog;
+        dialog.path = m_dir.filePath(u"lines.csv"_s);
+        f.state->setSaveDialog(&dialog);
+        await(f.state->exportCsvTask());
+        QVERIFY(dialog.suggested.startsWith(u"transactions-bancaires-"_s));
+        QFile file(dialog.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
+                                 "Date;Banque;IBAN;"));
+        QCOMPARE(bytes.count('\n'), 14); // the header and 13 lines
+        QCOMPARE(lastToast(), u"Export CSV enregistré"_s);
+        // A cancelled dialog shows nothing more.
+        const int toasts = ZvToasts::instance()->toasts()->count();
+        dialog.path.clear();
+        await(f.state->exportCsvTask());
+        QCOMPARE(ZvToasts::instance()->toasts()->count(), toasts);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestBankSyncPage)
+#include "tst_bank_sync_page.moc"
