@@ -200,6 +200,7 @@ private:
     ZvRowsModel* m_pageRows = nullptr;
     bool m_started = false;
     bool m_leaving = false;
+    QMetaObject::Connection m_languageConnection;
     bool m_loading = true;
     std::optional<QString> m_error;
     QString m_search;

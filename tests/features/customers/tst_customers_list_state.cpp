@@ -1,3 +1,4 @@
+#include "core/zv_i18n.h"
 #include "features/customers/customers_list_state.h"
 #include "list_page_fixture.h"
 #include "tests/features/customers/party_list_filter_cases.h"
@@ -103,6 +104,19 @@ private Q_SLOTS:
         m_backend.data().setValue(u"parties_max_per_page"_s, QJsonValue());
         QCOMPARE(f.state->rowCount(), shopCustomers());
         QVERIFY(!f.state->loading());
+    }
+
+    /** The header's subtitle is made in the state: a change of language tells the page to read it again. */
+    void subtitleFollowsTheLanguage()
+    {
+        CustomersListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        await(f.context.i18n().setLanguage(u"nl"_s));
+        QSignalSpy changes(f.state.get(), &CustomersListPageState::changed);
+        await(f.context.i18n().setLanguage(u"en"_s));
+        QTRY_VERIFY(changes.count() > 0);
+        QCOMPARE(f.state->subtitle(), u"Manage your customer base"_s);
+        await(f.context.i18n().setLanguage(u"fr"_s));
     }
 
     void searchGoesToTheBackendOnce()
