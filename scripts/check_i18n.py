@@ -92,6 +92,11 @@ def save_tables(tables):
 
 
 def main(argv):
+    global ROOT
+    if len(argv) > 2 and argv[1] == "--root":
+        # A tree of its own (the check's test): its sources and its assets/i18n tables.
+        ROOT = pathlib.Path(argv[2]).resolve()
+        argv = [argv[0]] + argv[3:]
     tables = load_tables()
     if len(argv) > 1 and argv[1] == "--merge":
         for fragment in argv[2:]:
