@@ -59,8 +59,7 @@ DocStatus statusOfSummary(const DocumentSummary& row)
     if (remaining && total && *remaining <= 0 && *total > 0 && slug != "cancelled"_L1)
         return { zvTr(u"Payé"_s), opaque(0x22C55E), u"paid"_s };
 
-    // A machine value ("created", "overdue") is shown as its French label, which the tables translate.
-    const QString label = row.status.isEmpty() ? u"-"_s : DocumentsCommon::statusLabel(row.status.trimmed().toLower()).value_or(row.status);
+    const QString label = row.status.isEmpty() ? u"-"_s : row.status;
     QColor colour;
     if (const std::optional<QColor> known = colourOfSlug(slug))
         colour = *known;

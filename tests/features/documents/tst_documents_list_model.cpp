@@ -114,12 +114,6 @@ private Q_SLOTS:
                                          << u"Annulé"_s;
         QTest::newRow("empty") << QJsonObject { { u"status"_s, u""_s }, { u"total"_s, 10 }, { u"remaining"_s, 5 } } << QString() << u"-"_s;
         QTest::newRow("unknown") << QJsonObject { { u"status"_s, u"Validé"_s }, { u"total"_s, 10 }, { u"remaining"_s, 5 } } << u"validé"_s << u"Validé"_s;
-        // Machine values show their label, as the French texts do.
-        QTest::newRow("machine created") << QJsonObject { { u"status"_s, u"created"_s }, { u"total"_s, 10 }, { u"remaining"_s, 10 } } << u"created"_s
-                                         << u"Créé"_s;
-        QTest::newRow("machine overdue") << QJsonObject { { u"status"_s, u" Overdue"_s }, { u"total"_s, 10 }, { u"remaining"_s, 10 } } << u"overdue"_s
-                                         << u"En retard"_s;
-        QTest::newRow("machine sent") << QJsonObject { { u"status"_s, u"sent"_s }, { u"total"_s, 10 }, { u"remaining"_s, 4 } } << u"sent"_s << u"Envoyé"_s;
     }
     void statusOfSummary()
     {
