@@ -4,6 +4,11 @@
 Texts are the literal arguments of zvTr(u"...") in C++ and qsTr("...") in QML; the tables are
 assets/i18n/<code>.json (French texts are the keys). With --merge FILE..., entries of fragment
 files ({"French": {"en": ..., "nl": ..., "de": ...}}) are first merged into the tables.
+
+It also fails on words shown outside tr in QML: a literal bound to `text:` (drawn as it stands), and a
+literal bound to another visible-text property of a kit component (`label:`, `title:`, `placeholder:`…,
+which the kit looks up at display) that the tables do not hold. Names, codes and samples that stay as
+they are in every language are listed in KEPT_AS_IS. The component gallery and the demo data are left out.
 """
 import json
 import pathlib
@@ -15,6 +20,42 @@ CODES = ("en", "nl", "de")
 SOURCE_DIRS = ("core", "data", "ui", "app", "features", "host")
 CPP = re.compile(r'zvTr\(\s*(?:u"((?:[^"\\]|\\.)*)"_s|QStringLiteral\("((?:[^"\\]|\\.)*)"\))')
 QML = re.compile(r'qsTr\(\s*(?:"((?:[^"\\]|\\.)*)"|\'((?:[^\'\\]|\\.)*)\')')
+
+
+# The visible-text properties whose literals the QML scan reads.
+VISIBLE = re.compile(
+    r'\b(text|label|title|subtitle|placeholder|placeholderText|caption|linkLabel|helperText|emptyText|tooltip|message|description|hint)'
+    r'\s*:\s*"((?:[^"\\]|\\.)*)"'
+)
+WORD = re.compile(r"[A-Za-z\u00C0-\u00FF]{2,}")
+# Shown the same in every language: product and brand names, codes, formats and sample values, and the few
+# words kept untranslated on purpose ("enregistrer" of the editor's key hints, the "NEW" badge).
+KEPT_AS_IS = {
+    "Orvantis", "Peppol", "Peppol · ", "PCMN ", "Bank Sync", "WinAuditor Connect", "Brisquel", "SMS", "NEW", "enregistrer",
+    "fa-", "REF-001", "EAN / UPC", "HH:mm", "pc", "GEBABEBB", "https://", "https://www.exemple.be", "contact@exemple.be",
+    "BE0123456789", "BE 0123.456.789",
+}
+
+
+def shown_outside_tr(tables):
+    """The QML literals shown untranslated: (where, text)."""
+    found = []
+    for folder in SOURCE_DIRS:
+        base = ROOT / folder
+        if not base.exists():
+            continue
+        for path in base.rglob("*.qml"):
+            parts = path.relative_to(ROOT).parts
+            if "gallery" in parts or "demo" in parts:
+                continue
+            for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+                for match in VISIBLE.finditer(line):
+                    text = unescape(match.group(2))
+                    if not WORD.search(text) or text in KEPT_AS_IS or text.lstrip().startswith("<"):
+                        continue
+                    if match.group(1) == "text" or text not in tables["en"]:
+                        found.append((f"{path.relative_to(ROOT)}:{number}", text))
+    return found
 
 
 def unescape(text):
@@ -51,6 +92,11 @@ def save_tables(tables):
 
 
 def main(argv):
+    global ROOT
+    if len(argv) > 2 and argv[1] == "--root":
+        # A tree of its own (the check's test): its sources and its assets/i18n tables.
+        ROOT = pathlib.Path(argv[2]).resolve()
+        argv = [argv[0]] + argv[3:]
     tables = load_tables()
     if len(argv) > 1 and argv[1] == "--merge":
         for fragment in argv[2:]:
@@ -64,9 +110,14 @@ def main(argv):
         for code in CODES:
             if not isinstance(tables[code].get(text), str) or not tables[code][text]:
                 missing.append(f"{where}: {code}: {text!r}")
+    untranslated = shown_outside_tr(tables)
     if missing:
         print("i18n: texts without a translation:")
         print("\n".join("  " + line for line in missing))
+    if untranslated:
+        print("i18n: texts shown outside tr (wrap them in qsTr, or list them in KEPT_AS_IS):")
+        print("\n".join(f"  {where}: {text!r}" for where, text in untranslated))
+    if missing or untranslated:
         return 1
     print(f"i18n: {len(texts())} texts, all translated")
     return 0

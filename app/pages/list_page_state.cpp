@@ -5,6 +5,7 @@
 #include "core/files/csv_writer.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
+#include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
@@ -16,6 +17,15 @@ using namespace Qt::StringLiterals;
 ListPageState::ListPageState(QObject* parent)
     : PageState(parent)
 {
+    // The texts made here (subtitles, counts, labels of the rows) follow the interface's language.
+    connect(this, &PageState::contextChanged, this, [this] {
+        disconnect(m_languageConnection);
+        if (PageContext* page = context())
+            m_languageConnection = connect(&page->i18n(), &ZvI18n::changed, this, [this] {
+                if (!m_leaving)
+                    rebuild();
+            });
+    });
 }
 
 ListPageState::~ListPageState()

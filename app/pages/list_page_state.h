@@ -25,6 +25,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class SaveFileDialog;
 
@@ -199,6 +200,7 @@ private:
     ZvRowsModel* m_pageRows = nullptr;
     bool m_started = false;
     bool m_leaving = false;
+    QMetaObject::Connection m_languageConnection;
     bool m_loading = true;
     std::optional<QString> m_error;
     QString m_search;
@@ -319,23 +321,54 @@ protected:
         this->rebuild();
     }
     /**
-     * Every page of the backend's list, read one after the other from `listPage` (1-based) until the last one, an empty
-     * page or the guard of 500 pages (against an answer that never ends); what was read when the page goes.
+     * Every page of the backend's list from `listPage` (1-based): the first one, shown at once when the list has more
+     * (the load goes on, so the page stays loading), then the others at most `parallel` at a time, kept in the backend's
+     * order. Stops at the last page, an empty page or the guard of 500 pages (against an answer that never ends); a
+     * failure of any page fails the load once the pages under way have ended; what was read when the page goes.
      */
-    QCoro::Task<QList<T>> fetchEveryPage(std::function<QCoro::Task<Paginated<T>>(qint64 page)> listPage)
+    QCoro::Task<QList<T>> fetchEveryPage(std::function<QCoro::Task<Paginated<T>>(qint64 page)> listPage, int parallel = 4)
     {
         constexpr qint64 maxPages = 500;
         QPointer<QObject> self(this);
-        QList<T> all;
-        for (qint64 page = 1; page <= maxPages; ++page) {
-            Paginated<T> answer = co_await listPage(page);
+        const PageState::Guard load = this->currentGeneration();
+        Paginated<T> first = co_await listPage(1);
+        QList<T> all = std::move(first.items);
+        if (!self || first.raw.isEmpty() || all.isEmpty() || first.lastPage <= 1)
+            co_return all;
+        if (load && this->alive())
+            showRowsMeanwhile(all);
+        const qint64 last = std::min(first.lastPage, maxPages);
+        bool ended = false;
+        for (qint64 from = 2; from <= last && !ended; from += parallel) {
+            std::vector<QCoro::Task<Paginated<T>>> batch;
+            for (qint64 page = from; page <= last && page < from + parallel; ++page)
+                batch.push_back(listPage(page));
+            std::exception_ptr failure;
+            for (QCoro::Task<Paginated<T>>& pending : batch) {
+                try {
+                    Paginated<T> answer = co_await std::move(pending);
+                    if (ended || failure)
+                        continue;
+                    ended = answer.raw.isEmpty() || answer.items.isEmpty();
+                    all.append(std::move(answer.items));
+                } catch (...) {
+                    if (!failure)
+                        failure = std::current_exception();
+                }
+            }
             if (!self)
                 co_return all;
-            all.append(std::move(answer.items));
-            if (answer.raw.isEmpty() || page >= answer.lastPage || answer.items.isEmpty())
-                break;
+            if (failure)
+                std::rethrow_exception(failure);
         }
         co_return all;
+    }
+    /** Rows of a load still under way, shown until the load ends (it replaces them). */
+    void showRowsMeanwhile(QList<T> rows)
+    {
+        m_rows = std::move(rows);
+        rowsReplaced();
+        this->rebuild();
     }
     /** Drops the loaded row with that id and its selection, without a reload. */
     void dropRow(qint64 id)

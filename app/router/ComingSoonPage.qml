@@ -19,7 +19,7 @@ Item {
         objectName: "comingSoonLoader"
         anchors.centerIn: parent
         visible: !page.loaded
-        text: "Chargement…"
+        text: qsTr("Chargement…")
     }
 
     ZvCard {

@@ -46,25 +46,25 @@ Item {
                 icon: "fa-solid fa-link"
                 color: "#4F46E5"
                 title: "Chaque paiement lié"
-                text: "Rapprochez automatiquement vos transactions et vos factures."
+                text: qsTr("Rapprochez automatiquement vos transactions et vos factures.")
             },
             ZvHeroFeature {
                 icon: "fa-solid fa-shield-halved"
                 color: "#059669"
                 title: "Documents conformes"
-                text: "Vos justificatifs de paiement rendent votre comptabilité irréprochable."
+                text: qsTr("Vos justificatifs de paiement rendent votre comptabilité irréprochable.")
             },
             ZvHeroFeature {
                 icon: "fa-regular fa-share-from-square"
                 color: "#2DD4BF"
                 title: "Fichier CODA pour votre comptable"
-                text: "Un fichier CODA de vos mouvements bancaires est partagé automatiquement avec votre comptable."
+                text: qsTr("Un fichier CODA de vos mouvements bancaires est partagé automatiquement avec votre comptable.")
             },
             ZvHeroFeature {
                 icon: "fa-solid fa-lock"
                 color: "#7C3AED"
                 title: "100 % sécurisé"
-                text: "Connexion via un prestataire agréé, en lecture seule. Vos identifiants ne sont jamais stockés."
+                text: qsTr("Connexion via un prestataire agréé, en lecture seule. Vos identifiants ne sont jamais stockés.")
             }
         ]
         primaryLabel: "Connecter ma banque"

@@ -179,7 +179,7 @@ Item {
                         objectName: "notificationsSeeAll"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        label: "Voir tout"
+                        label: qsTr("Voir tout")
                         icon: "fa-solid fa-arrow-right"
                         color: "white"
                         fontSize: 12

@@ -48,6 +48,16 @@ Item {
             anchors.fill: parent
         }
 
+        // The sidebar's colour is see-through (on the desktop it lies on the page background); over a page it
+        // lies on this opaque backing, so that no page text shows through the menu.
+        Rectangle {
+            objectName: "shellDrawerBacking"
+            anchors.fill: parent
+            anchors.margins: 12
+            radius: 24
+            color: ZvTheme.pageBg
+        }
+
         AppSidebar {
             objectName: "shellDrawerSidebar"
             anchors.fill: parent

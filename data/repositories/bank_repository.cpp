@@ -82,7 +82,7 @@ QString BankRepository::amountText(double amount)
 
 QCoro::Task<BankSyncStatus> BankRepository::status()
 {
-    const QJsonObject answer = co_await client().get(u"/bank-sync/status"_s);
+    const QJsonObject answer = co_await client().getShared(u"/bank-sync/status"_s);
     co_return BankSyncStatus::fromJson(answer);
 }
 

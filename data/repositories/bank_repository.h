@@ -47,7 +47,7 @@ public:
 
     // ---- synchronisation state and bank lines ----
 
-    /** GET "/bank-sync/status": the current shop's synchronisation state. */
+    /** GET "/bank-sync/status": the current shop's synchronisation state; callers that meet while it is on its way share it. */
     QCoro::Task<BankSyncStatus> status();
     /** GET "/bank-sync/status": the answer as it comes. */
     QCoro::Task<QJsonObject> statusRaw();

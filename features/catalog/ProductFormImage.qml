@@ -21,7 +21,7 @@ Rectangle {
     clip: true
 
     ZvHover { id: boxHover; anchors.fill: parent; onTapped: root.formState.pickImage() }
-    ZvTooltip { text: "JPG/PNG/WebP · 2 Mo max" }
+    ZvTooltip { text: qsTr("JPG/PNG/WebP · 2 Mo max") }
 
     Image {
         id: picture

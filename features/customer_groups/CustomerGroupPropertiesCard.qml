@@ -47,7 +47,7 @@ ZvCard {
             Column {
                 width: parent ? parent.width : 0
                 spacing: 8
-                ZvFieldLabel { text: "Couleur" }
+                ZvFieldLabel { text: qsTr("Couleur") }
                 Flow {
                     width: parent.width
                     spacing: 10
@@ -105,7 +105,7 @@ ZvCard {
             Column {
                 width: parent ? parent.width : 0
                 spacing: 8
-                ZvFieldLabel { text: "Icône" }
+                ZvFieldLabel { text: qsTr("Icône") }
                 Row {
                     spacing: 12
                     Rectangle {

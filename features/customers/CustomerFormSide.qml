@@ -100,7 +100,7 @@ Column {
                 objectName: "customerFormBirthDate"
                 width: parent.width
                 label: qsTr("Date de naissance")
-                placeholder: "aaaa-mm-jj"
+                placeholder: qsTr("aaaa-mm-jj")
                 readOnly: true
                 suffixIcon: ZvIcons.regular(0xF133)
                 text: root.f ? root.f.birthDate : ""

@@ -100,6 +100,8 @@ QCoro::Task<Paginated<Customer>> CustomersListPageState::listPage(Repositories* 
     CustomerListOptions options;
     if (!search.isEmpty())
         options.search = search;
+    // The largest page the backend grants: the fewest answers to wait for.
+    options.perPage = kBackendPageSize;
     if (page > 1)
         options.page = page;
     return repositories->customers.list(options);

@@ -35,6 +35,9 @@ class CustomersListPageState : public PartyListRows<Customer> {
 public:
     explicit CustomersListPageState(QObject* parent = nullptr);
 
+    /** The "per_page" of the list's requests: the largest page the backend grants. */
+    static constexpr qint64 kBackendPageSize = 500;
+
     [[nodiscard]] const QString& view() const { return m_view; }
     /** "all" when the given view is the current one, else the given view; page 1. */
     Q_INVOKABLE void setView(const QString& view);

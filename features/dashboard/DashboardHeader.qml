@@ -21,11 +21,14 @@ ZvCard {
 
     GridLayout {
         width: parent.width
-        columns: root.compact ? 1 : 2
+        // The buttons go under the title when the two do not fit side by side (a tablet beside the sidebar, a long
+        // translation): nothing covers the title.
+        columns: root.compact || titleRow.implicitWidth + columnSpacing + customise.implicitWidth + 12 + 250 > width ? 1 : 2
         rowSpacing: 12
         columnSpacing: 12
 
         Row {
+            id: titleRow
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             spacing: 12
@@ -56,9 +59,9 @@ ZvCard {
         }
 
         Flow {
-            Layout.alignment: root.compact ? Qt.AlignLeft : (Qt.AlignRight | Qt.AlignVCenter)
-            Layout.fillWidth: root.compact
-            Layout.maximumWidth: root.compact ? root.width : implicitWidth
+            Layout.alignment: parent.columns === 1 ? Qt.AlignLeft : (Qt.AlignRight | Qt.AlignVCenter)
+            Layout.fillWidth: parent.columns === 1
+            Layout.maximumWidth: parent.columns === 1 ? root.width : implicitWidth
             spacing: 12
 
             ZvDemoTarget {

@@ -27,7 +27,7 @@ Loader {
         ZvListCard {
             icon: ZvIcons.solid(0xf091)
             title: "Meilleures ventes"
-            linkLabel: "Voir tout"
+            linkLabel: qsTr("Voir tout")
             onLinkTapped: root.controller.go("/products")
             model: root.entries
             delegate: ZvBestSellerRow {

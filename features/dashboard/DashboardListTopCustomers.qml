@@ -30,7 +30,7 @@ Loader {
         ZvListCard {
             icon: ZvIcons.solid(0xe561)
             title: "Meilleurs clients"
-            linkLabel: "Voir tout"
+            linkLabel: qsTr("Voir tout")
             onLinkTapped: root.controller.go("/customers")
             model: root.entries
             delegate: ZvTopCustomerRow {

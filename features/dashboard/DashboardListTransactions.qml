@@ -12,7 +12,7 @@ ZvListCard {
     objectName: "recentTransactionsCard"
     icon: ZvIcons.solid(0xe528)
     title: "Dernières transactions"
-    linkLabel: "Voir tout"
+    linkLabel: qsTr("Voir tout")
     onLinkTapped: root.controller.go("/transactions/listing")
     model: lists.transactions
 

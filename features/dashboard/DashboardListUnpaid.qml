@@ -14,7 +14,7 @@ ZvListCard {
     objectName: "unpaidInvoicesCard"
     icon: ZvIcons.solid(0xf071)
     title: "Factures impayées"
-    linkLabel: "Voir tout"
+    linkLabel: qsTr("Voir tout")
     onLinkTapped: root.controller.go("/documents/invoices")
     total: root.count >= 1 ? badge : null
     body: !root.rows.empty ? table : null

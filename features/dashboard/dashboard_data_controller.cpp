@@ -160,11 +160,8 @@ void DashboardController::setShopKey(const QVariant& key)
         return;
     m_shopKey = key;
     Q_EMIT inputsChanged();
-    if (!m_started)
-        return;
-    // Another shop: nothing of the previous one stays on screen, and everything loads again.
-    resetBlocks();
-    load();
+    // Only the caches' scope follows: the shell builds the page anew for another shop, so loading
+    // here would read every feed a second time (the page that is leaving reading the new shop's).
 }
 
 QString DashboardController::scope() const

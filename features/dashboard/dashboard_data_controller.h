@@ -39,8 +39,8 @@ class Prefs;
  * event). Every data property notifies through `changed`; the cards rebind on it.
  *
  * A load carries a generation: an answer of an older load is dropped, so a quick second change of period (or of shop) is
- * never overwritten by the first one's late answers. A 401 on any request expires the session. A change of `shopKey`
- * forgets everything loaded for the previous shop and loads again.
+ * never overwritten by the first one's late answers. A 401 on any request expires the session. `shopKey` scopes the
+ * caches only: the shell builds the page anew for another shop, and that page loads once.
  */
 class DashboardController : public PageState, public QQmlParserStatus {
     Q_OBJECT

@@ -41,7 +41,7 @@ ZvCard {
         spacing: 10
         AmountRow { label: qsTr("Devise"); value: qsTr("EUR (€)") }
         AmountRow { label: qsTr("Total HT"); value: DocStatuses.money(card.totals ? card.totals.totalHt : 0) }
-        AmountRow { label: "TVA"; value: DocStatuses.money(card.totals ? card.totals.totalTax : 0) }
+        AmountRow { label: qsTr("TVA"); value: DocStatuses.money(card.totals ? card.totals.totalTax : 0) }
         DocumentPageRule { width: parent.width }
         AmountRow { objectName: "documentAmountTotal"; label: qsTr("Total TTC"); value: DocStatuses.money(card.totals ? card.totals.total : 0); strong: true }
         AmountRow { label: qsTr("Payé"); value: DocStatuses.money(card.totals ? card.totals.totalPaid : 0); valueColor: "#16A34A" }

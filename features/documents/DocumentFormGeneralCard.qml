@@ -159,7 +159,7 @@ ZvCard {
                     width: parent.width - x
                     label: qsTr("Conditions")
                     placeholder: "Libre"
-                    items: [{ value: 0, label: qsTr("À réception") }].concat([7, 14, 15, 30, 45, 60, 90].map(d => ({ value: d, label: d + " jours" })))
+                    items: [{ value: 0, label: qsTr("À réception") }].concat([7, 14, 15, 30, 45, 60, 90].map(d => ({ value: d, label: ZvTr.fill(qsTr("{days} jours"), { days: d }) })))
                     value: root.form ? root.form.paymentTermDays : null
                     helperText: root.issuesShown ? root.form.issueFor("due_date") : ""
                     onChanged: v => root.form.setPaymentTerm(v)

@@ -41,7 +41,7 @@ Rectangle {
             Cell { width: 70; text: qsTr("Qté") }
             Cell { width: 90; visible: root.advanced; text: qsTr("Unité") }
             Cell { width: 110; text: qsTr("Prix unitaire HT") }
-            Cell { width: 90; text: "TVA" }
+            Cell { width: 90; text: qsTr("TVA") }
             Cell { width: 70; visible: root.advanced; text: qsTr("Remise %") }
             Cell { width: 100; alignRight: true; text: qsTr("Total HT") }
         }

@@ -58,7 +58,7 @@ Rectangle {
             ZvSelect {
                 objectName: "documentFormVatReason"
                 label: qsTr("Régime")
-                placeholder: "TVA applicable"
+                placeholder: qsTr("TVA applicable")
                 items: root.controller ? root.controller.vatReasons.map(r => ({ value: r.id, label: r.label, subtitle: r.description || "",
                                                                                  icon: r.taxIncluded ? "fa-regular fa-circle-check" : ZvIcons.solid(0xF05E) })) : []
                 value: root.controller ? root.controller.vatReasonId : null

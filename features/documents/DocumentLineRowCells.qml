@@ -89,7 +89,7 @@ Row {
         width: root.cellWidth(90)
         anchors.bottom: root.labelled ? parent.bottom : undefined
         spacing: 3
-        CellLabel { text: "TVA" }
+        CellLabel { text: qsTr("TVA") }
         Item {
             width: parent.width
             height: vatSelect.height

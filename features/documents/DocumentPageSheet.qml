@@ -77,7 +77,7 @@ Item {
             Cell { units: 3; alignEnd: false; text: qsTr("Description").toUpperCase(); textStyle: ZvText.sans(ZvTheme.textMuted, 10, 600) }
             Cell { units: 1; text: qsTr("Qté").toUpperCase(); textStyle: ZvText.sans(ZvTheme.textMuted, 10, 600) }
             Cell { units: 1.4; text: qsTr("PU HT").toUpperCase(); textStyle: ZvText.sans(ZvTheme.textMuted, 10, 600) }
-            Cell { units: 1; text: "TVA"; textStyle: ZvText.sans(ZvTheme.textMuted, 10, 600) }
+            Cell { units: 1; text: qsTr("TVA"); textStyle: ZvText.sans(ZvTheme.textMuted, 10, 600) }
             Cell { units: 1.4; text: qsTr("Total HT").toUpperCase(); textStyle: ZvText.sans(ZvTheme.textMuted, 10, 600) }
         }
         DocumentPageRule { width: parent.width }
@@ -104,7 +104,7 @@ Item {
             width: Math.min(240, parent.width)
             spacing: 6
             TotalLine { label: qsTr("Sous-total HT"); amount: root.sheet.subtotal || "" }
-            TotalLine { label: "TVA"; amount: root.sheet.tax || "" }
+            TotalLine { label: qsTr("TVA"); amount: root.sheet.tax || "" }
             DocumentPageRule { width: parent.width }
             TotalLine { label: qsTr("Total TTC"); amount: root.sheet.total || ""; strong: true }
         }

@@ -55,7 +55,7 @@ Rectangle {
         ZvButton {
             objectName: "legalSignedCopy"
             visible: card.pageState.hasAcceptance
-            label: "Voir la copie signée"
+            label: qsTr("Voir la copie signée")
             icon: ZvIcons.solid(0xf56d)
             size: ZvButtonSize.Sm
             variant: ZvButtonVariant.Secondary

@@ -156,7 +156,7 @@ Item {
                             ZvCheckbox {
                                 objectName: "legalSheetAgree"
                                 width: parent.width
-                                label: "J'ai lu et j'accepte les conditions générales"
+                                label: qsTr("J'ai lu et j'accepte les conditions générales")
                                 value: sheetState.agreed
                                 enabled: sheetState.reachedEnd && !sheetState.submitting
                                 onToggled: next => sheetState.agreed = next === true
@@ -173,9 +173,9 @@ Item {
                         ZvTextField {
                             objectName: "legalSheetName"
                             width: parent.width
-                            label: "Nom complet"
+                            label: qsTr("Nom complet")
                             required: true
-                            placeholder: "Prénom et nom"
+                            placeholder: qsTr("Prénom et nom")
                             text: sheetState.fullName
                             enabled: !sheetState.submitting
                             onChanged: value => sheetState.fullName = value
@@ -185,7 +185,7 @@ Item {
                         width: parent.columnWidth
                         spacing: 6
                         ZvFieldLabel {
-                            text: "Signature manuscrite (facultative)"
+                            text: qsTr("Signature manuscrite (facultative)")
                         }
                         SignaturePad {
                             objectName: "legalSheetSignature"
@@ -204,7 +204,7 @@ Item {
 
                     ZvButton {
                         objectName: "legalSheetSubmit"
-                        label: "Signer et accepter"
+                        label: qsTr("Signer et accepter")
                         icon: ZvIcons.solid(0xf5ad)
                         variant: ZvButtonVariant.Primary
                         enabled: sheetState.canSubmit

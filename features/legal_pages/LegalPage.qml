@@ -94,14 +94,14 @@ Rectangle {
             objectName: "legalPageHeader"
             width: parent.width
             title: pageState.title
-            subtitle: "Document juridique · Droit belge"
+            subtitle: qsTr("Document juridique · Droit belge")
             icon: ZvIcons.solid(pageState.icon)
             gradient: ZvGradients.linear(["#FF4F46E5", "#FF7C3AED"], [], Qt.point(-1, -1), Qt.point(1, 1))
             actions: [
                 Component {
                     ZvButton {
                         objectName: "legalPrint"
-                        label: "Imprimer / PDF"
+                        label: qsTr("Imprimer / PDF")
                         icon: ZvIcons.solid(0xf02f)
                         variant: ZvButtonVariant.Secondary
                         tooltip: qsTr("Ouvre la page publique") + " " + pageState.publicHost + " " + qsTr("pour l'imprimer ou l'enregistrer en PDF")
@@ -153,7 +153,7 @@ Rectangle {
                 width: parent.width
                 icon: ZvIcons.solid(0xe4f0)
                 title: "Document indisponible"
-                message: "Impossible de charger ce document. Vérifiez votre connexion et réessayez."
+                message: qsTr("Impossible de charger ce document. Vérifiez votre connexion et réessayez.")
                 action: Component {
                     ZvButton {
                         label: "Réessayer"
@@ -309,7 +309,7 @@ Rectangle {
                             }
                             ZvButton {
                                 objectName: "legalContactButton"
-                                label: "Nous contacter"
+                                label: qsTr("Nous contacter")
                                 size: ZvButtonSize.Sm
                                 onClicked: pageState.contact()
                             }

@@ -78,7 +78,9 @@ void sortByName(QList<QJsonObject>& records)
 /** One page of records with its "meta" block, the rows under `rowsKey`. */
 QJsonObject page(const RouteContext& context, const QList<QJsonObject>& all, const QString& rowsKey, qint64 defaultPerPage)
 {
-    const PageSlice slice = PageSlice::of(all.size(), context.queryNumber(u"page", 1), std::min(context.queryNumber(u"per_page", defaultPerPage), kMaxPerPage));
+    // A test may lower the largest page the backend grants ("parties_max_per_page"), to page a small data set.
+    const qint64 limit = context.data.value(u"parties_max_per_page"_s).toInteger(kMaxPerPage);
+    const PageSlice slice = PageSlice::of(all.size(), context.queryNumber(u"page", 1), std::min(context.queryNumber(u"per_page", defaultPerPage), limit));
     return QJsonObject { { rowsKey, slice.rows(all) }, { u"meta"_s, slice.meta() } };
 }
 

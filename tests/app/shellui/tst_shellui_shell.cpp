@@ -13,6 +13,7 @@
 #include "test_services.h"
 #include "ui/theme/zv_theme.h"
 
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -561,11 +562,20 @@ private Q_SLOTS:
         for (qsizetype i = seen; i < m_backend->requests().size(); ++i)
             QCOMPARE(m_backend->requests().at(i).method, u"GET"_s);
 
-        // Another shop: switched, then the dashboard, built anew.
-        openMenuFrom(u"/todo"_s);
+        // Another shop, from the dashboard with its data read: switched, then the dashboard, built anew.
+        const auto dashboardSettled = [&] {
+            QObject* controller = object(root(), u"dashboardController"_s);
+            return controller && !controller->property("loading").toBool() && !controller->property("analyticsLoading").toBool();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(dashboardSettled(), 20000);
+        openMenuFrom(u"/dashboard"_s);
         QTRY_VERIFY(menuRow(root(), u"shopMenuShop"_s + QString::number(other)));
         QPointer<QObject> page = object(root(), u"routerPageLoader"_s)->property("item").value<QObject*>();
         QVERIFY(page);
+        // Every answer the application received since here, against what the backend was asked.
+        int answered = 0;
+        const QMetaObject::Connection counting = connect(&m_services->network(), &QNetworkAccessManager::finished, this, [&answered] { ++answered; });
+        const qsizetype beforeSwitch = m_backend->requests().size();
         click(menuRow(root(), u"shopMenuShop"_s + QString::number(other)));
         QTRY_VERIFY(!menuRow(root(), u"shopMenuCreate"_s));
         QTRY_COMPARE(shell().shopEpoch(), epoch + 1);
@@ -575,6 +585,26 @@ private Q_SLOTS:
         QTRY_COMPARE(shell().shop()->currentShopId().value_or(0), other);
         QTRY_VERIFY(!page);
         QVERIFY(object(root(), u"routerPageLoader"_s)->property("item").value<QObject*>());
+        // The new dashboard has read all it reads, and nothing is still on its way.
+        QTRY_VERIFY_WITH_TIMEOUT(dashboardSettled() && answered == m_backend->requests().size() - beforeSwitch, 20000);
+        disconnect(counting);
+        // Each thing once per switch: the shell's profile, bank status and types, the dashboard's feeds. Two things
+        // have two readers: the bank status (the shell and the dashboard's bank card: one request when the two meet
+        // on the way, two when the first has already answered) and the document types (the shell and the dashboard's
+        // invoice type, through the reference memo, which does not merge overlapping loads).
+        QHash<QString, int> asked;
+        for (qsizetype i = beforeSwitch; i < m_backend->requests().size(); ++i) {
+            const RecordedRequest& request = m_backend->requests().at(i);
+            asked[request.method + u' ' + request.path + u'?' + request.rawQuery] += 1;
+        }
+        QStringList twice;
+        for (auto it = asked.cbegin(); it != asked.cend(); ++it) {
+            const bool twoReaders = it.key().endsWith(u"/bank-sync/status?"_s) || it.key().endsWith(u"/document-types?"_s);
+            if (it.value() > (twoReaders ? 2 : 1))
+                twice.append(u"%1 ×%2"_s.arg(it.key()).arg(it.value()));
+        }
+        twice.sort();
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));
         QVERIFY2(shellShownWarnings(warnings).isEmpty(), qPrintable(shellShownWarnings(warnings).join(u'\n')));
     }
 

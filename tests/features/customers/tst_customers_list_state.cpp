@@ -1,3 +1,4 @@
+#include "core/zv_i18n.h"
 #include "features/customers/customers_list_state.h"
 #include "list_page_fixture.h"
 #include "tests/features/customers/party_list_filter_cases.h"
@@ -40,19 +41,35 @@ private Q_SLOTS:
 
     void loadsEveryPageOfTheBackend()
     {
+        // The backend grants pages of 100 at most: the list asks for 500 and reads the pages it is given.
+        m_backend.data().setValue(u"parties_max_per_page"_s, 100);
         CustomersListFixture f(m_backend, prefsPath());
         QAbstractItemModelTester tester(f.state->pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.state->loading());
         QVERIFY(f.start());
+        m_backend.data().setValue(u"parties_max_per_page"_s, QJsonValue());
         QVERIFY(!f.state->hasError());
         const int expected = shopCustomers();
         QVERIFY2(expected > 200, "the generated customers give the list several backend pages");
         QCOMPARE(f.state->rowCount(), expected);
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, kCustomersListPath);
-        QCOMPARE(sent.size(), (expected + 14) / 15);
+        QCOMPARE(sent.size(), (expected + 99) / 100);
         QVERIFY(sent.first().queryValue(u"page").isEmpty());
-        QCOMPARE(sent.last().queryValue(u"page"), QString::number(sent.size()));
-        QVERIFY(std::none_of(sent.cbegin(), sent.cend(), [](const RecordedRequest& r) { return !r.queryValue(u"per_page").isEmpty(); }));
+        QSet<QString> pages;
+        for (const RecordedRequest& request : sent) {
+            QCOMPARE(request.queryValue(u"per_page"), u"500"_s);
+            pages.insert(request.queryValue(u"page"));
+        }
+        QCOMPARE(pages.size(), sent.size()); // each page once
+        QVERIFY(pages.contains(QString::number(sent.size())));
+        // In the backend's order, whatever order the pages came back in.
+        QList<qint64> ids;
+        for (const Customer& row : f.state->rows())
+            ids.append(row.id);
+        QList<qint64> backendOrder;
+        for (const QJsonValue& value : await(f.repositories.customers.list({ .perPage = 1000 })).raw.value(u"data"_s).toArray())
+            backendOrder.append(value.toObject().value(u"id"_s).toInteger());
+        QCOMPARE(ids, backendOrder);
         QCOMPARE(f.state->filters(), (ListFilterMap { { u"sort"_s, { u"company_asc"_s } } }));
         QCOMPARE(f.state->pageRows().size(), 25);
         // Sorted by display name, without regard to case.
@@ -64,6 +81,42 @@ private Q_SLOTS:
         f.state->selectAll();
         QVERIFY(f.state->selectionCount() > 10);
         QCOMPARE(f.state->selectionCount(), f.state->total());
+    }
+
+    /** Slow answers: the first page is on screen while the others, asked for together, are still on their way. */
+    void showsTheFirstPageBeforeTheLast()
+    {
+        m_backend.data().setValue(u"parties_max_per_page"_s, 100);
+        m_backend.setFault(u"GET"_s, kCustomersListPath, Fault::delay(1500));
+        CustomersListFixture f(m_backend, prefsPath());
+        QSignalSpy loaded(f.state.get(), &CustomersListPageState::loaded);
+        f.state->start();
+        const int pageCount = (shopCustomers() + 99) / 100;
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->rowCount() == 100, 10000);
+        QVERIFY(f.state->loading());
+        QCOMPARE(loaded.count(), 0);
+        QCOMPARE(f.state->pageRows().size(), 25);
+        // Every further page was asked for before any of them answered.
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"GET"_s, kCustomersListPath).size(), qsizetype(pageCount), 10000);
+        QVERIFY(f.state->loading());
+        QVERIFY(loaded.wait(10000) || loaded.count() > 0);
+        m_backend.clearFaults();
+        m_backend.data().setValue(u"parties_max_per_page"_s, QJsonValue());
+        QCOMPARE(f.state->rowCount(), shopCustomers());
+        QVERIFY(!f.state->loading());
+    }
+
+    /** The header's subtitle is made in the state: a change of language tells the page to read it again. */
+    void subtitleFollowsTheLanguage()
+    {
+        CustomersListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        await(f.context.i18n().setLanguage(u"nl"_s));
+        QSignalSpy changes(f.state.get(), &CustomersListPageState::changed);
+        await(f.context.i18n().setLanguage(u"en"_s));
+        QTRY_VERIFY(changes.count() > 0);
+        QCOMPARE(f.state->subtitle(), u"Manage your customer base"_s);
+        await(f.context.i18n().setLanguage(u"fr"_s));
     }
 
     void searchGoesToTheBackendOnce()

@@ -207,6 +207,43 @@ private Q_SLOTS:
         QCOMPARE(m_backend.requestsTo(u"GET"_s, dg::kCustomers).size(), 2 * first);
     }
 
+    /** A number checked again (the form checks on typing, after the VIES answer and at saving, the second while the
+     *  first still runs) reads the lists and asks the shops once; another number asks the shops once more. */
+    void eachNumberOnce()
+    {
+        dg::Fixture f(m_backend, prefsPath());
+        DuplicatePartyGuard guard(f.repositories);
+        QCoro::Task<DuplicateCheck> typed = guard.check(PartyKind::customer, QString(), u"BE 0999.888.777"_s);
+        QCoro::Task<DuplicateCheck> filled = guard.check(PartyKind::customer, u"Atelier Lumen"_s, u"BE0999888777"_s);
+        const DuplicateCheck first = await(std::move(typed));
+        const DuplicateCheck second = await(std::move(filled));
+        QCOMPARE(dg::describe(first).first(), u"hard vat customer %1"_s.arg(m_lastPageCustomer));
+        QCOMPARE(dg::describe(second).first(), u"hard vat customer %1"_s.arg(m_lastPageCustomer));
+        const qsizetype customerPages = m_backend.requestsTo(u"GET"_s, dg::kCustomers).size();
+        const qsizetype supplierPages = m_backend.requestsTo(u"GET"_s, dg::kSuppliers).size();
+        QCOMPARE(customerPages, qsizetype(m_backend.requestsTo(u"GET"_s, dg::kCustomers).last().queryValue(u"page").toInt()));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, dg::kShops).size(), 1);
+        (void)await(guard.check(PartyKind::customer, u"Atelier Lumen SRL"_s, u"be0999888777"_s));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, dg::kShops).size(), 1);
+        (void)await(guard.check(PartyKind::customer, u"Atelier Lumen SRL"_s, u"BE0431882503"_s));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, dg::kShops).size(), 2);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, dg::kCustomers).size(), customerPages);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, dg::kSuppliers).size(), supplierPages);
+    }
+
+    /** A failed shop question is asked again at the next check. */
+    void failedShopQuestionIsNotKept()
+    {
+        dg::Fixture f(m_backend, prefsPath());
+        DuplicatePartyGuard guard(f.repositories);
+        Fault once = Fault::json(500, QJsonObject { { u"message"_s, u"boom"_s } });
+        once.times = 1;
+        m_backend.setFault(u"POST"_s, dg::kShops, once);
+        QVERIFY(await(guard.check(PartyKind::customer, QString(), u"BE0123123123"_s)).matches.isEmpty());
+        (void)await(guard.check(PartyKind::customer, QString(), u"BE0123123123"_s));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, dg::kShops).size(), 2);
+    }
+
     void shops_data()
     {
         QTest::addColumn<QJsonObject>("answer");

@@ -245,24 +245,20 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.session.property("signedIn").toBool());
     }
 
-    void shopSwitchReloads()
+    /** The shell builds the page anew for another shop: a change of key starts no load of its own, and the next load
+     *  is not answered from the previous shop's caches. */
+    void shopKeyChangeOnlyRescopes()
     {
         dashboard_data_test::DataFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         QVERIFY(f.controller->hasSummary());
         m_backend.clearRequests();
-        QSignalSpy changes(f.controller.get(), &DashboardController::changed);
-        QVERIFY(f.settle([&] {
-            f.controller->setShopKey(2);
-            // Nothing of the previous shop stays while the new one loads.
-            QVERIFY(!f.controller->hasSummary());
-            QVERIFY(!f.controller->todoFeed());
-            QVERIFY(f.controller->loading());
-        }));
+        f.controller->setShopKey(2);
+        QVERIFY(!f.controller->loading());
+        QVERIFY(f.settle([&] { f.controller->reload(); }));
         QVERIFY(f.controller->hasSummary());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, dashboard_data_test::kApi + u"/dashboard"_s).size(), 1);
         QCOMPARE(m_backend.requestsTo(u"GET"_s, dashboard_data_test::kApi + u"/todo-tasks"_s).size(), 1);
-        // The analytics are not answered from the previous shop's cache.
         QCOMPARE(m_backend.requestsTo(u"GET"_s, dashboard_data_test::kApi + u"/customers"_s).size(), 1);
     }
 

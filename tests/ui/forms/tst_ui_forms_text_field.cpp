@@ -206,6 +206,28 @@ private Q_SLOTS:
         QCOMPARE(reported(), (QVariantList { u"20005"_s, u"2000"_s, u"200"_s, u"20"_s, u"2"_s, QString() }));
     }
 
+    /** The caret is drawn in the field that has the focus only: once the focus moves on, the first field's is gone. */
+    void caretOnlyInTheFocusedField()
+    {
+        QVERIFY(m_ui->load("Column { ZvTextField { objectName: 'a'; width: 300 } ZvTextField { objectName: 'b'; width: 300 } }"));
+        const auto editorOf = [this](const QString& field) { return item(field)->findChild<QQuickItem*>(u"textFieldEditor"_s); };
+        const auto caretOf = [](QQuickItem* editor) -> QQuickItem* {
+            for (QQuickItem* child : editor->childItems()) {
+                if (qFuzzyCompare(child->width(), 1.5))
+                    return child;
+            }
+            return nullptr;
+        };
+        QQuickItem* first = editorOf(u"a"_s);
+        QQuickItem* second = editorOf(u"b"_s);
+        QVERIFY(first && second);
+        first->forceActiveFocus();
+        QTRY_VERIFY(caretOf(first) && caretOf(first)->isVisible());
+        second->forceActiveFocus();
+        QTRY_VERIFY(caretOf(second) && caretOf(second)->isVisible());
+        QVERIFY(!caretOf(first) || !caretOf(first)->isVisible());
+    }
+
     void maxLengthRefusesMore_data()
     {
         QTest::addColumn<QByteArray>("props");

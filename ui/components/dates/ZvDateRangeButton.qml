@@ -106,6 +106,9 @@ Item {
                     width: parent.width
                     text: root.periodText
                     textStyle: ZvText.sans(ZvTheme.textPrimary, 14, 700, 1.1)
+                    // The period is a figure: the type shrinks to the width before anything is cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     elide: Text.ElideRight
                 }
             }

@@ -358,6 +358,8 @@ Item {
                 Rectangle {
                     width: 1.5
                     color: "#FF4F46E5"
+                    // A delegate of our own is shown as long as we say: only in the field that has the focus.
+                    visible: parent ? parent.cursorVisible === true : false
                 }
             }
         }

@@ -4,10 +4,15 @@
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
 
+#include <QFuture>
+#include <QHash>
+#include <QPromise>
 #include <QRegularExpression>
 #include <QSet>
+#include <qcorofuture.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +24,18 @@ struct DuplicatePartyGuard::Cache {
     std::optional<QDateTime> customersStamp;
     std::optional<QList<Supplier>> suppliers;
     std::optional<QDateTime> suppliersStamp;
+    // The loads under way, which a search that starts meanwhile waits for instead of reading the lists again
+    // (no value: the load failed).
+    std::optional<QFuture<std::optional<QList<Customer>>>> customersLoad;
+    std::optional<QFuture<std::optional<QList<Supplier>>>> suppliersLoad;
+    // The shops' answer for each normalised VAT number, asked once per number for the cache lifetime; a failure is
+    // not kept.
+    struct ShopAnswer {
+        QJsonObject answer;
+        QDateTime stamp;
+    };
+    QHash<QString, ShopAnswer> shops;
+    std::map<QString, std::optional<QFuture<std::optional<QJsonObject>>>> shopsLoad; // nodes stay put while others come and go
 
     [[nodiscard]] QDateTime now() const { return clock ? clock() : QDateTime::currentDateTimeUtc(); }
     [[nodiscard]] bool fresh(const std::optional<QDateTime>& stamp) const { return stamp && stamp->msecsTo(now()) < lifetime.count(); }
@@ -266,24 +283,95 @@ template <class T, class Options, class Repository> QCoro::Task<QList<T>> dupEve
 
 } // namespace
 
+namespace {
+
+/** The value of a load already under way, which a later search joins; it fails when that load failed. */
+template <class T> QCoro::Task<T> dupJoin(QFuture<std::optional<T>> running)
+{
+    const std::optional<T> joined = co_await running;
+    if (!joined)
+        throw std::runtime_error("the shared load failed");
+    co_return T(*joined);
+}
+
+/**
+ * Awaits `load` (begun by the caller) while `pending` offers it to the searches that start meanwhile; `pending` lives
+ * in the cache, which the caller's shared pointer keeps while this runs.
+ */
+template <class T> QCoro::Task<T> dupLead(std::optional<QFuture<std::optional<T>>>* pending, QCoro::Task<T> load)
+{
+    auto promise = std::make_shared<QPromise<std::optional<T>>>();
+    promise->start();
+    *pending = promise->future();
+    std::optional<T> result;
+    std::exception_ptr failure;
+    try {
+        result = co_await std::move(load);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    pending->reset();
+    promise->addResult(result);
+    promise->finish();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return T(*result);
+}
+
+} // namespace
+
+QCoro::Task<QList<Customer>> DuplicatePartyGuard::readCustomers(std::shared_ptr<Cache> cache)
+{
+    QList<Customer> read = co_await dupEveryPage<Customer, CustomerListOptions>(cache->repositories->customers, kMaxPages);
+    cache->customers = read;
+    cache->customersStamp = cache->now();
+    co_return read;
+}
+
+QCoro::Task<QList<Supplier>> DuplicatePartyGuard::readSuppliers(std::shared_ptr<Cache> cache)
+{
+    QList<Supplier> read = co_await dupEveryPage<Supplier, SupplierListOptions>(cache->repositories->suppliers, kMaxPages);
+    cache->suppliers = read;
+    cache->suppliersStamp = cache->now();
+    co_return read;
+}
+
 QCoro::Task<QList<Customer>> DuplicatePartyGuard::loadCustomers(std::shared_ptr<Cache> cache)
 {
     if (cache->customers && cache->fresh(cache->customersStamp))
         co_return QList<Customer>(*cache->customers); // a copy: co_return would move from the cache
-    const QList<Customer> all = co_await dupEveryPage<Customer, CustomerListOptions>(cache->repositories->customers, kMaxPages);
-    cache->customers = all;
-    cache->customersStamp = cache->now();
-    co_return QList<Customer>(all);
+    if (cache->customersLoad)
+        co_return co_await dupJoin<QList<Customer>>(*cache->customersLoad);
+    co_return co_await dupLead<QList<Customer>>(&cache->customersLoad, readCustomers(cache));
 }
 
 QCoro::Task<QList<Supplier>> DuplicatePartyGuard::loadSuppliers(std::shared_ptr<Cache> cache)
 {
     if (cache->suppliers && cache->fresh(cache->suppliersStamp))
         co_return QList<Supplier>(*cache->suppliers);
-    const QList<Supplier> all = co_await dupEveryPage<Supplier, SupplierListOptions>(cache->repositories->suppliers, kMaxPages);
-    cache->suppliers = all;
-    cache->suppliersStamp = cache->now();
-    co_return QList<Supplier>(all);
+    if (cache->suppliersLoad)
+        co_return co_await dupJoin<QList<Supplier>>(*cache->suppliersLoad);
+    co_return co_await dupLead<QList<Supplier>>(&cache->suppliersLoad, readSuppliers(cache));
+}
+
+QCoro::Task<QJsonObject> DuplicatePartyGuard::askShops(std::shared_ptr<Cache> cache, QString vat)
+{
+    QJsonObject answer = co_await cache->repositories->reference.checkVatInShops(vat);
+    cache->shops.insert(vat, Cache::ShopAnswer { answer, cache->now() });
+    co_return answer;
+}
+
+QCoro::Task<QJsonObject> DuplicatePartyGuard::shopAnswer(std::shared_ptr<Cache> cache, QString vat)
+{
+    if (const auto kept = cache->shops.constFind(vat); kept != cache->shops.constEnd() && cache->fresh(kept->stamp))
+        co_return QJsonObject(kept->answer);
+    std::optional<QFuture<std::optional<QJsonObject>>>& pending = cache->shopsLoad[vat];
+    if (pending)
+        co_return co_await dupJoin<QJsonObject>(*pending);
+    // The map keeps the node while the key stays, whatever other numbers come and go meanwhile.
+    const QJsonObject answer = co_await dupLead<QJsonObject>(&pending, askShops(cache, vat));
+    cache->shopsLoad.erase(vat);
+    co_return answer;
 }
 
 namespace {
@@ -370,7 +458,7 @@ QCoro::Task<DuplicateCheck> DuplicatePartyGuard::run(std::shared_ptr<Cache> cach
 
     if (options.includeShops && vatUsable) {
         try {
-            const QJsonObject answer = co_await cache->repositories->reference.checkVatInShops(wantedVat);
+            const QJsonObject answer = co_await shopAnswer(cache, wantedVat);
             if (asBool(answer.value(u"exists"_s))) {
                 const auto text = [](const QJsonValue& value) { return value.isString() ? value.toString() : QString(); };
                 QString shopName = text(answer.value(u"company_name"_s));

@@ -5,6 +5,7 @@
 #include "data/models/supplier.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -60,7 +61,8 @@ struct DuplicateCheck {
 /**
  * Looks for existing customers and suppliers with the same VAT number, e-mail or normalised name,
  * and for a company with that VAT number registered on the service as a shop. Reads every page of
- * the customers and suppliers lists and keeps them for the cache lifetime.
+ * the customers and suppliers lists and keeps them, and the shops' answer for each number, for the cache lifetime;
+ * searches that overlap share one read of each.
  */
 class DuplicatePartyGuard {
 public:
@@ -97,6 +99,11 @@ public:
 private:
     static QCoro::Task<QList<Customer>> loadCustomers(std::shared_ptr<Cache> cache);
     static QCoro::Task<QList<Supplier>> loadSuppliers(std::shared_ptr<Cache> cache);
+    static QCoro::Task<QList<Customer>> readCustomers(std::shared_ptr<Cache> cache);
+    static QCoro::Task<QList<Supplier>> readSuppliers(std::shared_ptr<Cache> cache);
+    /** POST "/vies/check-vat-in-shops" for a normalised number, once per number for the cache lifetime. */
+    static QCoro::Task<QJsonObject> shopAnswer(std::shared_ptr<Cache> cache, QString vat);
+    static QCoro::Task<QJsonObject> askShops(std::shared_ptr<Cache> cache, QString vat);
     static QCoro::Task<DuplicateCheck> run(std::shared_ptr<Cache> cache, PartyKind kind, QString name, QString vat, Options options);
 
     std::shared_ptr<Cache> m_cache;

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""The i18n check refuses words shown outside tr in QML: a small tree per case, checked by scripts/check_i18n.py."""
+import json
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check_i18n.py"
+
+TABLES = {"Voir tout": {"en": "See all", "nl": "Alles bekijken", "de": "Alle anzeigen"}}
+
+
+def run(qml):
+    with tempfile.TemporaryDirectory() as folder:
+        root = pathlib.Path(folder)
+        for code in ("en", "nl", "de"):
+            path = root / "assets" / "i18n" / f"{code}.json"
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(json.dumps({french: texts[code] for french, texts in TABLES.items()}), encoding="utf-8")
+        for name, text in qml.items():
+            path = root / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text, encoding="utf-8")
+        done = subprocess.run([sys.executable, str(CHECK), "--root", str(root)], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+
+class CheckI18nTest(unittest.TestCase):
+    def test_texts_through_tr_and_kept_names_pass(self):
+        code, out = run({
+            "features/a/Page.qml": 'Item {\n    ZvLabel { text: qsTr("Voir tout") }\n    ZvButton { label: "Voir tout" }\n'
+            '    ZvLabel { text: "Peppol" }\n    ZvLabel { text: "42 %" }\n}\n',
+            "ui/components/gallery/Sample.qml": 'ZvLabel { text: "Exemple de la galerie" }\n',
+        })
+        self.assertEqual(code, 0, out)
+
+    def test_each_untranslated_literal_is_refused(self):
+        cases = {
+            "a text drawn as it stands": 'ZvLabel { text: "Voir tout" }\n',
+            "a kit label without an entry": 'ZvButton { label: "Imprimer / PDF" }\n',
+            "a placeholder without an entry": 'ZvTextField { placeholder: "aaaa-mm-jj" }\n',
+            "a link label without an entry": 'ZvListCard { linkLabel: "Tout afficher" }\n',
+        }
+        for case, text in cases.items():
+            with self.subTest(case):
+                code, out = run({"features/a/Page.qml": text})
+                self.assertEqual(code, 1, out)
+                self.assertIn("features/a/Page.qml:1", out)
+
+    def test_a_qstr_text_without_its_entries_is_refused(self):
+        code, out = run({"app/shell/Bar.qml": 'ZvLabel { text: qsTr("Nouveau texte") }\n'})
+        self.assertEqual(code, 1, out)
+        self.assertIn("Nouveau texte", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
