@@ -10,7 +10,10 @@ import Orvantis.Peppol
 Rectangle {
     id: root
 
-    property bool outgoing: false
+    // The route's arguments: the sent box ("/peppol/outbox") or the received one, and the route's own key.
+    property bool outbox: false
+    property string componentKey
+    property alias outgoing: root.outbox
     readonly property alias pageState: boxState
     readonly property real windowWidth: Window.width > 0 ? Window.width : width
     readonly property bool mobile: ZvBreakpoint.isMobile(windowWidth)

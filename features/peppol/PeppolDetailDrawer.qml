@@ -1,6 +1,7 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
+import Orvantis.Peppol
 
 // The details of one e-invoice, sliding in from the right over a dimmed window: counterparty and status, the key facts,
 // a duplicate warning, the lines, the totals and the network history; the footer offers the PDF, the created document
@@ -279,31 +280,32 @@ Item {
                         textStyle: ZvText.xs(ZvTheme.textMuted)
                     }
                     Column {
+                        id: linesTable
                         objectName: "peppolDrawerLines"
                         visible: drawer.lines.length > 0
                         width: parent.width
                         readonly property real unit: width / 6.8
                         Row {
                             height: 24
-                            ZvLabel { width: parent.parent.unit * 3; text: qsTr("Description"); textStyle: ZvText.xs(ZvTheme.textMuted, 600) }
-                            ZvLabel { width: parent.parent.unit; horizontalAlignment: Text.AlignRight; text: qsTr("Qté"); textStyle: ZvText.xs(ZvTheme.textMuted, 600) }
-                            ZvLabel { width: parent.parent.unit * 1.4; horizontalAlignment: Text.AlignRight; text: qsTr("PU HT"); textStyle: ZvText.xs(ZvTheme.textMuted, 600) }
-                            ZvLabel { width: parent.parent.unit * 1.4; horizontalAlignment: Text.AlignRight; text: qsTr("Total"); textStyle: ZvText.xs(ZvTheme.textMuted, 600) }
+                            ZvLabel { width: linesTable.unit * 3; text: qsTr("Description"); textStyle: ZvText.xs(ZvTheme.textMuted, 600) }
+                            ZvLabel { width: linesTable.unit; horizontalAlignment: Text.AlignRight; text: qsTr("Qté"); textStyle: ZvText.xs(ZvTheme.textMuted, 600) }
+                            ZvLabel { width: linesTable.unit * 1.4; horizontalAlignment: Text.AlignRight; text: qsTr("PU HT"); textStyle: ZvText.xs(ZvTheme.textMuted, 600) }
+                            ZvLabel { width: linesTable.unit * 1.4; horizontalAlignment: Text.AlignRight; text: qsTr("Total"); textStyle: ZvText.xs(ZvTheme.textMuted, 600) }
                         }
                         Rectangle { width: parent.width; height: 1; color: ZvTheme.border }
                         Repeater {
                             model: drawer.lines
                             delegate: Column {
                                 required property var modelData
-                                width: parent.width
+                                width: linesTable.width
                                 Row {
                                     height: Math.max(28, description.implicitHeight + 8)
-                                    ZvLabel { id: description; width: parent.parent.parent.unit * 3; text: modelData.description; wrapMode: Text.Wrap; textStyle: ZvText.xs(ZvTheme.textPrimary) }
-                                    ZvLabel { width: parent.parent.parent.unit; horizontalAlignment: Text.AlignRight; text: modelData.quantity; textStyle: ZvText.xs(ZvTheme.textPrimary) }
-                                    ZvLabel { width: parent.parent.parent.unit * 1.4; horizontalAlignment: Text.AlignRight; text: modelData.unitPrice; textStyle: ZvText.xs(ZvTheme.textPrimary) }
-                                    ZvLabel { width: parent.parent.parent.unit * 1.4; horizontalAlignment: Text.AlignRight; text: modelData.total; textStyle: ZvText.xs(ZvTheme.textPrimary) }
+                                    ZvLabel { id: description; width: linesTable.unit * 3; text: modelData.description; wrapMode: Text.Wrap; textStyle: ZvText.xs(ZvTheme.textPrimary) }
+                                    ZvLabel { width: linesTable.unit; horizontalAlignment: Text.AlignRight; text: modelData.quantity; textStyle: ZvText.xs(ZvTheme.textPrimary) }
+                                    ZvLabel { width: linesTable.unit * 1.4; horizontalAlignment: Text.AlignRight; text: modelData.unitPrice; textStyle: ZvText.xs(ZvTheme.textPrimary) }
+                                    ZvLabel { width: linesTable.unit * 1.4; horizontalAlignment: Text.AlignRight; text: modelData.total; textStyle: ZvText.xs(ZvTheme.textPrimary) }
                                 }
-                                Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
+                                        Rectangle { width: linesTable.width; height: 1; color: ZvTheme.divider }
                             }
                         }
                     }
@@ -340,6 +342,7 @@ Item {
                         ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Aucun événement enregistré"); textStyle: ZvText.xs(ZvTheme.textMuted) }
                     }
                     Column {
+                        id: eventsColumn
                         objectName: "peppolDrawerEvents"
                         visible: !drawer.eventsLoading
                         width: parent.width
@@ -348,7 +351,7 @@ Item {
                             model: drawer.events
                             delegate: Rectangle {
                                 required property var modelData
-                                width: parent.width
+                                width: eventsColumn.width
                                 height: eventRow.height + 24
                                 radius: 10
                                 color: ZvTheme.surfaceAlt

@@ -486,8 +486,10 @@ void PeppolBoxPageState::clearPeriod()
     refilter();
 }
 
-void PeppolBoxPageState::applyFilters(const QString& status, const QString& importFilter, const QDate& start, const QDate& end)
+void PeppolBoxPageState::applyFilters(const QString& status, const QString& importFilter, const QVariant& startValue, const QVariant& endValue)
 {
+    const QDate start = startValue.toDate();
+    const QDate end = endValue.toDate();
     const std::optional<QString> nextStatus = status.isEmpty() ? std::nullopt : std::optional<QString>(status);
     const bool statusChanged = nextStatus != m_statusFilter;
     m_statusFilter = nextStatus;

@@ -165,8 +165,8 @@ public:
     Q_INVOKABLE void clearPeriod();
     /** The header's date-range button: the preset "all" (or no range) clears the period. */
     Q_INVOKABLE void setPeriodRange(const ZvDateRange& range, int preset);
-    /** The filter panel's result: status ("" for every one), import filter and period (invalid dates: none). */
-    Q_INVOKABLE void applyFilters(const QString& status, const QString& importFilter, const QDate& start, const QDate& end);
+    /** The filter panel's result: status ("" for every one), import filter and period (absent or invalid dates: none). */
+    Q_INVOKABLE void applyFilters(const QString& status, const QString& importFilter, const QVariant& start = QVariant(), const QVariant& end = QVariant());
     Q_INVOKABLE void removeStatusFilter();
     Q_INVOKABLE void removeImportFilter();
     Q_INVOKABLE void toggleSelected(qint64 id);

@@ -11,6 +11,7 @@ Rectangle {
         id: page
         anchors.fill: parent
     }
+    ZvOverlayHost { anchors.fill: parent }
     Timer {
         interval: 1200
         running: true
