@@ -10,9 +10,10 @@ using namespace Qt::StringLiterals;
 void registerPages_peppol(PageRegistry& registry)
 {
     using namespace PageArguments;
-    registry.addPage(u"/peppol/inbox"_s, u"Peppol Inbox"_s, { fixed(u"outbox"_s, false), fixed(u"componentKey"_s, u"peppol-inbox"_s) }, [](const QVariantMap& arguments) {
-        return PageSpec { QUrl(u"qrc:/Orvantis/Peppol/PeppolBoxPage.qml"_s), arguments, {} };
-    });
+    registry.addPage(
+        u"/peppol/inbox"_s, u"Peppol Inbox"_s, { fixed(u"outbox"_s, false), fixed(u"componentKey"_s, u"peppol-inbox"_s) }, [](const QVariantMap& arguments) {
+            return PageSpec { QUrl(u"qrc:/Orvantis/Peppol/PeppolBoxPage.qml"_s), arguments, {} };
+        });
     registry.addPage(
         u"/peppol/outbox"_s, u"Peppol Outbox"_s, { fixed(u"outbox"_s, true), fixed(u"componentKey"_s, u"peppol-outbox"_s) }, [](const QVariantMap& arguments) {
             return PageSpec { QUrl(u"qrc:/Orvantis/Peppol/PeppolBoxPage.qml"_s), arguments, {} };
