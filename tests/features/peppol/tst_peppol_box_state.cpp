@@ -239,10 +239,19 @@ private Q_SLOTS:
         sent.insert(u"direction"_s, u"outgoing"_s);
         addDocument(sent);
         ShownToasts shown;
+        // What the page shows when the arrivals flash (the highlight ends 1.3 s later, whatever the machine's speed).
+        int flashedPage = 0;
+        QList<qint64> flashedFirst;
+        qsizetype flashedCount = 0;
+        connect(f.state.get(), &PeppolBoxPageState::rowsFlashed, this, [&] {
+            flashedPage = f.state->page();
+            flashedFirst = f.pageIds().mid(0, 2);
+            flashedCount = f.state->flashIds().size();
+        });
         f.state->load(true, true);
-        QTRY_COMPARE_WITH_TIMEOUT(f.state->flashIds().size(), 2, 10000);
-        QCOMPARE(f.state->page(), 1);
-        QCOMPARE(f.pageIds().mid(0, 2), (QList<qint64> { b, a })); // first, in the sort's order (newest first)
+        QTRY_COMPARE_WITH_TIMEOUT(flashedCount, 2, 10000);
+        QCOMPARE(flashedPage, 1);
+        QCOMPARE(flashedFirst, (QList<qint64> { b, a })); // first, in the sort's order (newest first)
         QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, 5000);
         QCOMPARE(shown.entries.last().message, u"2 nouveau(x) document(s) Peppol"_s);
         QCOMPARE(shown.entries.last().type, int(ZvToasts::Info));
@@ -328,13 +337,15 @@ private Q_SLOTS:
         const QString path = u"/api/mobile/peppol/inbox/%1/import"_s.arg(id);
         PeppolBoxFixture f(m_backend, prefsPath());
         QVERIFY(f.started());
-        m_backend.setFault(u"POST"_s, path, Fault::json(200, QJsonObject { { u"success"_s, true } }));
+        Fault slow = Fault::json(200, QJsonObject { { u"success"_s, true } });
+        slow.delayMs = 3000;
+        m_backend.setFault(u"POST"_s, path, slow);
         m_dialogs.answer = true;
         f.state->importDocument(id);
         f.state->importDocument(id);
         QTRY_VERIFY_WITH_TIMEOUT(f.state->importing().contains(id), 5000);
         f.state->importWithoutConfirm(id); // the drawer or a tour while it runs
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->importing().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->importing().isEmpty(), 20000);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, path).size(), 1);
         QCOMPARE(m_dialogs.opened, 1);
     }
@@ -346,7 +357,7 @@ private Q_SLOTS:
         PeppolBoxFixture f(m_backend, prefsPath());
         QVERIFY(f.started());
         Fault slow = Fault::json(200, QJsonObject { { u"success"_s, true } });
-        slow.delayMs = 1500;
+        slow.delayMs = 4000;
         m_backend.setFault(u"POST"_s, path, slow);
         f.state->importWithoutConfirm(id);
         QVERIFY(f.state->importing().contains(id));
@@ -354,7 +365,7 @@ private Q_SLOTS:
         QVERIFY(f.started());
         QVERIFY(f.state->importing().contains(id)); // another row's reload does not re-enable this import
         f.state->importWithoutConfirm(id);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state->importing().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->importing().isEmpty(), 20000);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, path).size(), 1);
     }
 
