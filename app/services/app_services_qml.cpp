@@ -8,6 +8,7 @@ AppServicesQml::AppServicesQml(AppServices& services)
     : QObject(&services)
     , m_session(&services.session())
     , m_demo(&services.demo())
+    , m_peppolDemoData(&services.peppolDemoData())
     , m_pageContext(&services.pageContext())
 {
 }

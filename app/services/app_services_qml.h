@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/demo/demo_controller.h"
+#include "app/demo/peppol_demo_data.h"
 #include "app/pages/page_context.h"
 #include "app/router/app_router.h"
 #include "core/app_session.h"
@@ -24,6 +25,8 @@ class AppServicesQml : public QObject {
     QML_SINGLETON
     Q_PROPERTY(AppSession* session READ session CONSTANT)
     Q_PROPERTY(DemoController* demo READ demo CONSTANT)
+    /** The Peppol box's demonstration rows, shown while demo mode is on. */
+    Q_PROPERTY(PeppolDemoData* peppolDemoData READ peppolDemoData CONSTANT)
     /** What every page state binds: `context: AppServices.pageContext`. */
     Q_PROPERTY(PageContext* pageContext READ pageContext CONSTANT)
 
@@ -37,11 +40,13 @@ public:
 
     [[nodiscard]] AppSession* session() const { return m_session; }
     [[nodiscard]] DemoController* demo() const { return m_demo; }
+    [[nodiscard]] PeppolDemoData* peppolDemoData() const { return m_peppolDemoData; }
     [[nodiscard]] PageContext* pageContext() const { return m_pageContext; }
 
 private:
     AppSession* m_session;
     DemoController* m_demo;
+    PeppolDemoData* m_peppolDemoData;
     PageContext* m_pageContext;
 };
 

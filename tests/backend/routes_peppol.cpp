@@ -34,7 +34,8 @@ constexpr qint64 kMaxPerPage = 500;
 // The states a user may set by hand.
 const QStringList& manualStates()
 {
-    static const QStringList states { u"accepted"_s, u"refused"_s, u"annulled"_s, u"paid"_s };
+    static const QStringList states { u"accepted"_s, u"refused"_s, u"annulled"_s, u"paid"_s, u"registered"_s, u"allegedly_paid"_s, u"annotated"_s,
+        u"billed"_s };
     return states;
 }
 
@@ -185,6 +186,33 @@ bool matchesSearch(const QJsonObject& document, const QString& search)
     return false;
 }
 
+/** A document as the list and item routes send it: the counterparty as an object, the server's badge of an imported one,
+ *  the states a sent one may take by hand. Keys the record already holds are kept. */
+QJsonObject presented(const QJsonObject& document)
+{
+    QJsonObject out = document;
+    const bool incoming = document.value(u"direction"_s).toString() == kIncoming;
+    const QString partyKey = incoming ? u"sender"_s : u"recipient"_s;
+    if (!out.value(partyKey).isObject()) {
+        const QString name = document.value(incoming ? u"supplier_name"_s : u"receiver_name"_s).toString();
+        const QString identifier = document.value(incoming ? u"sender_id"_s : u"receiver_id"_s).toString();
+        const QString digits = identifier.section(u':', 1);
+        out.insert(partyKey,
+            QJsonObject { { u"name"_s, name }, { u"vat_number"_s, digits.isEmpty() ? QJsonValue() : QJsonValue(u"BE"_s + digits) },
+                { u"logo_url"_s, document.value(u"logo"_s) } });
+    }
+    if (!out.contains(u"status_badge"_s) && incoming && isImported(document))
+        out.insert(
+            u"status_badge"_s, QJsonObject { { u"key"_s, u"validated"_s }, { u"label"_s, u"Importé"_s }, { u"class"_s, u"bg-green-100 text-green-700"_s } });
+    if (!out.contains(u"available_states"_s))
+        out.insert(u"available_states"_s,
+            incoming ? QJsonArray { u"accepted"_s, u"refused"_s, u"registered"_s, u"allegedly_paid"_s, u"paid"_s, u"annulled"_s }
+                     : QJsonArray { u"annotated"_s, u"billed"_s, u"annulled"_s });
+    if (!out.contains(u"duplicates_count"_s))
+        out.insert(u"duplicates_count"_s, 0);
+    return out;
+}
+
 Reply listBox(RouteContext& context, const QString& direction)
 {
     if (!activated(context))
@@ -197,10 +225,13 @@ Reply listBox(RouteContext& context, const QString& direction)
         if (matchesFilter(document, filter) && matchesSearch(document, search))
             chosen.append(document);
     }
+    for (QJsonObject& document : chosen)
+        document = presented(document);
     const PageSlice slice
         = PageSlice::of(chosen.size(), context.queryNumber(u"page", 1), std::min(context.queryNumber(u"per_page", kDefaultPerPage), kMaxPerPage));
     return Reply::json(QJsonObject {
         { u"success"_s, true },
+        { u"count"_s, qint64(chosen.size()) },
         { u"peppolDocuments"_s, slice.rows(chosen) },
         { u"meta"_s, slice.meta() },
         { u"counts"_s,
@@ -226,7 +257,7 @@ Reply inboxItem(RouteContext& context)
     const QJsonObject document = findDocument(context, context.argId(0), kIncoming);
     if (document.isEmpty())
         return documentNotFound();
-    return Reply::json(QJsonObject { { u"success"_s, true }, { u"document"_s, document } });
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"document"_s, presented(document) } });
 }
 
 Reply outboxItem(RouteContext& context)
@@ -236,7 +267,7 @@ Reply outboxItem(RouteContext& context)
     const QJsonObject document = findDocument(context, context.argId(0), kOutgoing);
     if (document.isEmpty())
         return documentNotFound();
-    return Reply::json(QJsonObject { { u"data"_s, document } });
+    return Reply::json(QJsonObject { { u"data"_s, presented(document) } });
 }
 
 Reply events(RouteContext& context)
@@ -275,7 +306,8 @@ Reply inboxPdf(RouteContext& context)
 {
     if (!activated(context))
         return notActivated();
-    const QJsonObject document = findDocument(context, context.argId(0), kIncoming);
+    // The same route renders a sent e-invoice: the box asks it for rows of both tabs.
+    const QJsonObject document = findDocument(context, context.argId(0), {});
     if (document.isEmpty())
         return documentNotFound();
     if (!document.value(u"has_pdf"_s).toBool(true))

@@ -153,9 +153,6 @@ private Q_SLOTS:
         QFETCH(QVariantMap, arguments);
         const RouteMatch match = AppRoutes::resolve(location);
         QVERIFY(match.shellRoute);
-        // None of these pages is built yet, but the customers, products and bank pages.
-        QVERIFY(
-            match.page.component.isEmpty() || location.startsWith(u"/customers"_s) || location.startsWith(u"/products"_s) || location.contains(u"bank-sync"_s));
         QCOMPARE(match.page.properties, arguments);
     }
 

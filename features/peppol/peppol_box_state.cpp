@@ -1,0 +1,1205 @@
+#include "peppol_box_state.h"
+
+#include "app/demo/peppol_demo_data.h"
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "core/pdf_files.h"
+#include "data/repositories/repositories.h"
+#include "features/documents/documents_common.h"
+#include "peppol_status.h"
+#include "ui/components/data_table/zv_rows_model.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+namespace PeppolBoxParts {
+
+struct BoxAnswer {
+    QList<PeppolDocument> items;
+    qint64 count = 0;
+};
+
+/** One box, every page of it: the first request reads up to 500 documents, the following pages come after it. */
+QCoro::Task<BoxAnswer> fetchWholeBox(PeppolRepository* repository, bool outgoing, QString search)
+{
+    // A box larger than this many pages is cut there rather than read without end.
+    constexpr qint64 maxPages = 40;
+    BoxAnswer out;
+    qint64 page = 1;
+    while (true) {
+        ApiQuery query { { u"filter"_s, u"all"_s } };
+        if (!search.isEmpty())
+            query.insert(u"search"_s, search);
+        if (page > 1)
+            query.insert(u"page"_s, page);
+        const Paginated<PeppolDocument> answer = outgoing ? co_await repository->outbox(query) : co_await repository->inbox(query);
+        if (page == 1)
+            out.count = asIntOrNull(answer.raw.value("count"_L1)).value_or(answer.total);
+        out.items.append(answer.items);
+        const bool more = answer.hasMore || answer.lastPage > page;
+        if (!more || answer.items.isEmpty() || page >= maxPages)
+            break;
+        ++page;
+    }
+    co_return out;
+}
+
+bool peppolDeviceName(const QString& stem)
+{
+    static const QStringList reserved = [] {
+        QStringList names { u"CON"_s, u"PRN"_s, u"AUX"_s, u"NUL"_s };
+        for (int i = 0; i <= 9; ++i) {
+            names.append(u"COM%1"_s.arg(i));
+            names.append(u"LPT%1"_s.arg(i));
+        }
+        return names;
+    }();
+    return reserved.contains(stem.section(u'.', 0, 0).trimmed().toUpper());
+}
+
+qint64 peppolDateKey(const std::optional<QDateTime>& date)
+{
+    return date ? date->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
+
+} // namespace PeppolBoxParts
+} // namespace
+
+using namespace PeppolBoxParts;
+
+PeppolBoxPageState::PeppolBoxPageState(QObject* parent)
+    : PageState(parent)
+    , m_pageRows(new ZvRowsModel({ "id", "position", "number", "name", "vat", "logo", "initials", "avatarColor", "dateText", "amountText", "subtotalText",
+                                     "statusKey", "statusLabel", "statusBackground", "statusForeground", "statusAccent", "statusIcon", "stateText", "pending",
+                                     "imported", "importedNumber", "hasImportedDocument", "creditNote", "duplicates", "importing", "canMarkAs" },
+          "id", this))
+    , m_statsTimer(new QTimer(this))
+    , m_listTimer(new QTimer(this))
+    , m_flashTimer(new QTimer(this))
+{
+    m_pageRows->setLoading(true);
+    m_flashTimer->setSingleShot(true);
+    connect(m_statsTimer, &QTimer::timeout, this, [this] {
+        if (canPoll())
+            pollStats();
+    });
+    connect(m_listTimer, &QTimer::timeout, this, [this] {
+        if (canPoll())
+            load(true, true);
+    });
+    connect(m_flashTimer, &QTimer::timeout, this, [this] {
+        m_flashIds.clear();
+        Q_EMIT flashChanged();
+        refilter();
+    });
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) { setApplicationState(state); });
+}
+
+PeppolBoxPageState::~PeppolBoxPageState()
+{
+    stopPolling();
+}
+
+void PeppolBoxPageState::setTimings(Timings timings)
+{
+    m_timings = timings;
+    if (m_statsTimer->isActive())
+        startPolling();
+}
+
+void PeppolBoxPageState::contextReady()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    // The view's bindings (the outgoing flag, the demo data) are all set once the current event is done.
+    QTimer::singleShot(0, this, [this] {
+        load();
+        startPolling();
+    });
+}
+
+// ---- inputs ----
+
+void PeppolBoxPageState::setOutgoing(bool outgoing)
+{
+    setTab(outgoing ? 1 : 0);
+}
+
+void PeppolBoxPageState::setCurrent(bool current)
+{
+    if (m_current == current)
+        return;
+    m_current = current;
+    Q_EMIT currentChanged();
+}
+
+void PeppolBoxPageState::setDemoData(PeppolDemoData* demo)
+{
+    if (m_demo == demo)
+        return;
+    disconnect(m_demoConnection);
+    m_demo = demo;
+    if (m_demo) {
+        m_demoConnection = connect(m_demo, &PeppolDemoData::changed, this, [this] {
+            if (demoActive())
+                load(true);
+        });
+    }
+    Q_EMIT demoDataChanged();
+    if (m_started && demoActive()) {
+        stopPolling();
+        load(true);
+    }
+}
+
+QObject* PeppolBoxPageState::demoDataObject() const
+{
+    return m_demo;
+}
+
+void PeppolBoxPageState::setDemoDataObject(QObject* demo)
+{
+    setDemoData(qobject_cast<PeppolDemoData*>(demo));
+}
+
+bool PeppolBoxPageState::demoActive() const
+{
+    return m_demo && m_demo->isDemoActive();
+}
+
+void PeppolBoxPageState::setApplicationState(int state)
+{
+    const bool resumed = state == Qt::ApplicationActive;
+    if (resumed == m_resumed)
+        return;
+    m_resumed = resumed;
+    if (resumed) {
+        load(true, true);
+        startPolling();
+    } else {
+        stopPolling();
+    }
+}
+
+// ---- polling ----
+
+void PeppolBoxPageState::startPolling()
+{
+    stopPolling();
+    if (demoActive())
+        return;
+    m_statsTimer->start(m_timings.stats);
+    m_listTimer->start(m_timings.list);
+}
+
+void PeppolBoxPageState::stopPolling()
+{
+    m_statsTimer->stop();
+    m_listTimer->stop();
+}
+
+bool PeppolBoxPageState::polling() const
+{
+    return m_listTimer->isActive() && m_statsTimer->isActive();
+}
+
+bool PeppolBoxPageState::canPoll() const
+{
+    if (!context() || !m_resumed || m_busy || !m_current)
+        return false;
+    return context()->overlays().openCount() == 0;
+}
+
+// ---- loading ----
+
+void PeppolBoxPageState::reload()
+{
+    load();
+}
+
+void PeppolBoxPageState::loadDemo()
+{
+    const QList<PeppolDocument> rows = m_demo->rows();
+    m_inbox.clear();
+    m_outbox.clear();
+    for (const PeppolDocument& doc : rows)
+        (PeppolRow::isOutgoingRaw(doc.raw) ? m_outbox : m_inbox).append(doc);
+    m_inboxCount = int(m_inbox.size());
+    m_outboxCount = int(m_outbox.size());
+    PeppolStats stats;
+    stats.incomingThisMonth = m_inbox.size();
+    stats.outgoingThisMonth = m_outbox.size();
+    stats.pendingImport = pendingCount();
+    stats.monthlyAvg = 2.3;
+    stats.year = QDate::currentDate().year();
+    m_stats = stats;
+    m_loading = false;
+    m_loaded = true;
+    m_pageRows->setLoading(false);
+    Q_EMIT changed();
+    refilter();
+    Q_EMIT replayRows();
+}
+
+QCoro::Task<> PeppolBoxPageState::load(bool silent, bool polling)
+{
+    if (demoActive()) {
+        loadDemo();
+        co_return;
+    }
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    QPointer<PeppolBoxPageState> self(this);
+    const Guard current = newGeneration();
+    if (!silent) {
+        m_loading = true;
+        m_error.reset();
+        m_pageRows->setLoading(true);
+        Q_EMIT changed();
+    }
+    PeppolRepository* repository = &repos->peppol;
+    // The three requests run together; each is awaited on its own so that no failure is left unobserved.
+    QCoro::Task<BoxAnswer> inboxTask = fetchWholeBox(repository, false, m_search);
+    QCoro::Task<BoxAnswer> outboxTask = fetchWholeBox(repository, true, m_search);
+    QCoro::Task<PeppolStats> statsTask = repository->stats();
+    std::exception_ptr failure;
+    BoxAnswer inboxAnswer;
+    BoxAnswer outboxAnswer;
+    std::optional<PeppolStats> stats;
+    try {
+        inboxAnswer = co_await std::move(inboxTask);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        outboxAnswer = co_await std::move(outboxTask);
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    try {
+        stats = co_await std::move(statsTask);
+    } catch (...) {
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        // A newer load shows its own outcome; a 401 ends the session whatever load met it.
+        const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger la boîte Peppol."_s), PageContext::Report::Quiet);
+        if (!current)
+            co_return;
+        m_loading = false;
+        m_loaded = true;
+        m_pageRows->setLoading(false);
+        if (!polling && message)
+            m_error = *message;
+        Q_EMIT changed();
+        refilter();
+        co_return;
+    }
+    if (!current)
+        co_return;
+
+    const QList<PeppolDocument>& known = box();
+    QSet<qint64> knownIds;
+    for (const PeppolDocument& doc : known)
+        knownIds.insert(doc.id);
+    QSet<qint64> newIds;
+    if (polling && !knownIds.isEmpty()) {
+        for (const PeppolDocument& doc : m_tab == 1 ? outboxAnswer.items : inboxAnswer.items) {
+            if (!knownIds.contains(doc.id))
+                newIds.insert(doc.id);
+        }
+    }
+    m_inbox = inboxAnswer.items;
+    m_outbox = outboxAnswer.items;
+    m_inboxCount = int(std::max<qint64>(inboxAnswer.count, m_inbox.size()));
+    m_outboxCount = int(std::max<qint64>(outboxAnswer.count, m_outbox.size()));
+    if (stats)
+        m_stats = stats;
+    else if (!m_stats)
+        m_stats = PeppolStats::empty();
+    m_loading = false;
+    m_loaded = true;
+    m_pageRows->setLoading(false);
+    // The ids of imports still running stay: their buttons stay disabled until each import ends.
+    Q_EMIT changed();
+    refilter();
+    Q_EMIT selectionChanged();
+    if (!polling)
+        Q_EMIT replayRows();
+    else if (!newIds.isEmpty())
+        flashNewRows(newIds);
+}
+
+QCoro::Task<> PeppolBoxPageState::pollStats()
+{
+    Repositories* repos = repositories();
+    if (!repos || demoActive())
+        co_return;
+    QPointer<PeppolBoxPageState> self(this);
+    PeppolStats fresh;
+    try {
+        fresh = co_await repos->peppol.stats();
+    } catch (...) {
+        co_return;
+    }
+    if (!self)
+        co_return;
+    const bool had = m_stats.has_value();
+    const bool differs = !had || m_stats->pendingImport != fresh.pendingImport || m_stats->incomingThisMonth != fresh.incomingThisMonth
+        || m_stats->outgoingThisMonth != fresh.outgoingThisMonth || m_stats->usage.outgoingPending != fresh.usage.outgoingPending;
+    if (!differs)
+        co_return;
+    const bool pendingMoved = had && m_stats->pendingImport != fresh.pendingImport;
+    m_stats = fresh;
+    Q_EMIT changed();
+    if (pendingMoved) {
+        Q_EMIT shellRefreshRequested();
+        load(true, true);
+    }
+}
+
+void PeppolBoxPageState::flashNewRows(QSet<qint64> ids)
+{
+    const int count = int(ids.size());
+    m_flashIds = std::move(ids);
+    m_page = 1;
+    Q_EMIT flashChanged();
+    refilter();
+    Q_EMIT rowsFlashed();
+    m_flashTimer->start(m_timings.flash);
+    toast(zvTr(u"{idsCount} nouveau(x) document(s) Peppol"_s, { { u"idsCount"_s, count } }), ZvToasts::Info);
+}
+
+// ---- view state ----
+
+void PeppolBoxPageState::setTab(int tab)
+{
+    if (tab == m_tab || (tab != 0 && tab != 1))
+        return;
+    m_tab = tab;
+    m_page = 1;
+    m_selected.clear();
+    m_sortKey = u"issued_at"_s;
+    m_sortAscending = false;
+    Q_EMIT tabChanged();
+    Q_EMIT selectionChanged();
+    Q_EMIT changed();
+    refilter();
+    Q_EMIT replayRows();
+}
+
+void PeppolBoxPageState::setSearch(const QString& search)
+{
+    if (search == m_search)
+        return;
+    m_search = search;
+    m_page = 1;
+    Q_EMIT filtersChanged();
+    refilter();
+}
+
+void PeppolBoxPageState::sortBy(const QString& key)
+{
+    if (key == m_sortKey) {
+        m_sortAscending = !m_sortAscending;
+    } else {
+        m_sortKey = key;
+        m_sortAscending = true;
+    }
+    refilter();
+}
+
+void PeppolBoxPageState::setPageNumber(int page)
+{
+    if (page < 1)
+        return;
+    m_page = page;
+    rebuildPage();
+    Q_EMIT replayRows();
+}
+
+void PeppolBoxPageState::setPerPageValue(int perPage)
+{
+    if (perPage < 1)
+        return;
+    m_perPage = perPage;
+    m_page = 1;
+    rebuildPage();
+    Q_EMIT replayRows();
+}
+
+void PeppolBoxPageState::setPeriod(const QDate& start, const QDate& end)
+{
+    if (!start.isValid() || !end.isValid()) {
+        clearPeriod();
+        return;
+    }
+    m_period = std::pair(start, end);
+    m_page = 1;
+    Q_EMIT filtersChanged();
+    refilter();
+    Q_EMIT replayRows();
+}
+
+void PeppolBoxPageState::setPeriodRange(const ZvDateRange& range, int preset)
+{
+    if (preset == ZvDatePreset::All || !range.isValid()) {
+        if (m_period) {
+            m_period.reset();
+            m_page = 1;
+            Q_EMIT filtersChanged();
+            refilter();
+            Q_EMIT replayRows();
+        }
+        return;
+    }
+    setPeriod(range.first, range.last);
+}
+
+QString PeppolBoxPageState::periodText() const
+{
+    if (!m_period)
+        return {};
+    return DocumentsCommon::fmtDate(m_period->first.startOfDay()) + u" → "_s + DocumentsCommon::fmtDate(m_period->second.startOfDay());
+}
+
+void PeppolBoxPageState::clearPeriod()
+{
+    if (!m_period)
+        return;
+    m_period.reset();
+    Q_EMIT filtersChanged();
+    refilter();
+}
+
+void PeppolBoxPageState::applyFilters(const QString& status, const QString& importFilter, const QVariant& startValue, const QVariant& endValue)
+{
+    const QDate start = startValue.toDate();
+    const QDate end = endValue.toDate();
+    const std::optional<QString> nextStatus = status.isEmpty() ? std::nullopt : std::optional<QString>(status);
+    const bool statusChanged = nextStatus != m_statusFilter;
+    m_statusFilter = nextStatus;
+    m_importFilter = importFilter == "imported"_L1 || importFilter == "not_imported"_L1 ? importFilter : u"all"_s;
+    if (start.isValid() && end.isValid())
+        m_period = std::pair(start, end);
+    else
+        m_period.reset();
+    m_page = 1;
+    Q_EMIT filtersChanged();
+    refilter();
+    if (statusChanged)
+        load();
+    else
+        Q_EMIT replayRows();
+}
+
+void PeppolBoxPageState::removeStatusFilter()
+{
+    if (!m_statusFilter)
+        return;
+    m_statusFilter.reset();
+    Q_EMIT filtersChanged();
+    refilter();
+    load();
+}
+
+void PeppolBoxPageState::removeImportFilter()
+{
+    if (m_importFilter == "all"_L1)
+        return;
+    m_importFilter = u"all"_s;
+    Q_EMIT filtersChanged();
+    refilter();
+}
+
+int PeppolBoxPageState::activeFilters() const
+{
+    return (m_statusFilter ? 1 : 0) + (m_importFilter != "all"_L1 ? 1 : 0) + (m_period ? 1 : 0);
+}
+
+QString PeppolBoxPageState::statusFilterLabel() const
+{
+    if (!m_statusFilter)
+        return {};
+    for (const PeppolStatus::Choice& option : PeppolStatus::filterOptions()) {
+        if (option.key == *m_statusFilter)
+            return option.label;
+    }
+    return *m_statusFilter;
+}
+
+QVariantList PeppolBoxPageState::filterOptions() const
+{
+    QVariantList out;
+    for (const PeppolStatus::Choice& option : PeppolStatus::filterOptions())
+        out.append(QVariantMap {
+            { u"key"_s, option.key }, { u"label"_s, option.label }, { u"icon"_s, QVariant::fromValue(option.icon) }, { u"color"_s, option.color } });
+    return out;
+}
+
+int PeppolBoxPageState::pendingCount() const
+{
+    return int(std::count_if(m_inbox.cbegin(), m_inbox.cend(), [](const PeppolDocument& doc) { return !PeppolRow(doc, true).imported(); }));
+}
+
+double PeppolBoxPageState::kpiMonth() const
+{
+    if (!m_stats)
+        return 0;
+    return double(m_tab == 1 ? m_stats->outgoingThisMonth : m_stats->incomingThisMonth);
+}
+
+double PeppolBoxPageState::kpiPending() const
+{
+    if (m_tab == 1)
+        return m_stats ? double(m_stats->usage.outgoingPending) : 0.0;
+    return double(std::max<qint64>(m_stats ? m_stats->pendingImport : 0, pendingCount()));
+}
+
+double PeppolBoxPageState::kpiErrors() const
+{
+    const bool incoming = m_tab == 0;
+    const QList<PeppolDocument>& list = box();
+    return double(std::count_if(list.cbegin(), list.cend(), [incoming](const PeppolDocument& doc) { return PeppolRow(doc, incoming).isError(); }));
+}
+
+double PeppolBoxPageState::kpiAverage() const
+{
+    return m_stats ? m_stats->monthlyAvg : 0.0;
+}
+
+// ---- the pipeline ----
+
+bool PeppolBoxPageState::inPeriod(const QDateTime& instant, QDate start, QDate end)
+{
+    // The end day runs to the next local midnight, whatever the length of that day (a clock change makes it 23 or 25 hours).
+    return instant >= start.startOfDay() && instant <= end.addDays(1).startOfDay();
+}
+
+QString PeppolBoxPageState::amountSearchText(double amount)
+{
+    QString text = QString::number(amount, 'f', QLocale::FloatingPointShortest);
+    if (!text.contains(u'.'))
+        text += ".0"_L1;
+    return text;
+}
+
+void PeppolBoxPageState::refilter()
+{
+    const bool incoming = m_tab == 0;
+    const QString q = m_search.trimmed().toLower();
+    struct Kept {
+        qsizetype index;
+        qint64 date;
+        QString text;
+        double amount;
+    };
+    const QList<PeppolDocument>& list = box();
+    std::vector<Kept> kept;
+    kept.reserve(size_t(list.size()));
+    const QString& sortKey = m_sortKey;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const PeppolDocument& doc = list.at(i);
+        const PeppolRow row(doc, incoming);
+        const std::optional<QDateTime> date = row.date();
+        if (m_period && (!date || !inPeriod(*date, m_period->first, m_period->second)))
+            continue;
+        if (m_statusFilter) {
+            const QString& key = *m_statusFilter;
+            if (key == "imported"_L1) {
+                if (!row.imported())
+                    continue;
+            } else if (key == "error"_L1) {
+                if (!row.isError())
+                    continue;
+            } else if (row.state() != key && row.status().key != key) {
+                continue;
+            }
+        }
+        if (incoming && m_importFilter != "all"_L1) {
+            const bool imported = row.imported();
+            if ((m_importFilter == "not_imported"_L1 && imported) || (m_importFilter == "imported"_L1 && !imported))
+                continue;
+        }
+        std::optional<QString> name;
+        if (!q.isEmpty()) {
+            name = row.name();
+            const bool found = name->toLower().contains(q) || row.vat().value_or(QString()).toLower().contains(q)
+                || row.number().value_or(QString()).toLower().contains(q) || row.status().label.toLower().contains(q)
+                || amountSearchText(row.amount()).contains(q);
+            if (!found)
+                continue;
+        }
+        Kept entry { i, 0, {}, 0.0 };
+        if (sortKey == "number"_L1)
+            entry.text = row.number().value_or(QString());
+        else if (sortKey == "counterparty"_L1)
+            entry.text = (name ? *name : row.name()).toLower();
+        else if (sortKey == "total_amount"_L1)
+            entry.amount = row.amount();
+        else
+            entry.date = peppolDateKey(date);
+        kept.push_back(std::move(entry));
+    }
+    const bool byText = sortKey == "number"_L1 || sortKey == "counterparty"_L1;
+    const bool byAmount = sortKey == "total_amount"_L1;
+    auto less = [&](const Kept& a, const Kept& b) {
+        if (byText)
+            return QStringView(a.text).compare(QStringView(b.text), Qt::CaseSensitive) < 0;
+        if (byAmount)
+            return a.amount < b.amount;
+        if (a.date != b.date)
+            return a.date < b.date;
+        return list.at(a.index).id < list.at(b.index).id;
+    };
+    if (m_sortAscending)
+        std::stable_sort(kept.begin(), kept.end(), less);
+    else
+        std::stable_sort(kept.begin(), kept.end(), [&](const Kept& a, const Kept& b) { return less(b, a); });
+    QList<PeppolDocument> out;
+    out.reserve(qsizetype(kept.size()));
+    if (!m_flashIds.isEmpty()) {
+        for (const Kept& entry : kept) {
+            if (m_flashIds.contains(list.at(entry.index).id))
+                out.append(list.at(entry.index));
+        }
+    }
+    for (const Kept& entry : kept) {
+        if (m_flashIds.isEmpty() || !m_flashIds.contains(list.at(entry.index).id))
+            out.append(list.at(entry.index));
+    }
+    m_filtered = std::move(out);
+    rebuildPage();
+}
+
+QVariantMap PeppolBoxPageState::rowValues(const PeppolDocument& doc, int position) const
+{
+    const bool incoming = m_tab == 0;
+    const PeppolRow row(doc, incoming);
+    const PeppolStatus status = row.status();
+    const QString name = row.name();
+    const std::optional<QString> vat = row.vat();
+    const std::optional<double> subtotal = row.subtotal();
+    const std::optional<QString> logo = row.logo();
+    const bool imported = row.imported();
+    return {
+        { u"id"_s, doc.id },
+        { u"position"_s, position },
+        { u"number"_s, row.number().value_or(u"-"_s) },
+        { u"name"_s, name },
+        { u"vat"_s, vat.value_or(QString()) },
+        { u"logo"_s, logo.value_or(QString()) },
+        { u"initials"_s, PeppolStatus::initials(name) },
+        { u"avatarColor"_s, PeppolStatus::avatarColor(vat.value_or(name)) },
+        { u"dateText"_s, DocumentsCommon::fmtDate(row.date()) },
+        { u"amountText"_s, DocumentsCommon::fmtWebMoney(row.amount()) },
+        { u"subtotalText"_s, subtotal ? DocumentsCommon::fmtWebMoney(*subtotal) : QString() },
+        { u"statusKey"_s, status.key },
+        { u"statusLabel"_s, status.label },
+        { u"statusBackground"_s, status.background },
+        { u"statusForeground"_s, status.foreground },
+        { u"statusAccent"_s, status.accent },
+        { u"statusIcon"_s, QVariant::fromValue(status.icon) },
+        { u"stateText"_s, row.state().isEmpty() ? status.key : row.state() },
+        { u"pending"_s, incoming && !imported },
+        { u"imported"_s, imported },
+        { u"importedNumber"_s, row.importedNumber().value_or(QString()) },
+        { u"hasImportedDocument"_s, row.importedDocumentId().has_value() },
+        { u"creditNote"_s, row.isCreditNote() },
+        { u"duplicates"_s, row.duplicates() },
+        { u"importing"_s, m_importing.contains(doc.id) },
+        { u"canMarkAs"_s, !PeppolStatus::manualStates(doc, incoming).isEmpty() },
+    };
+}
+
+void PeppolBoxPageState::rebuildPage()
+{
+    const qsizetype n = m_filtered.size();
+    qsizetype start = qsizetype(m_page - 1) * m_perPage;
+    qsizetype end = std::min(n, qsizetype(m_page) * m_perPage);
+    if (start >= n) {
+        // A page past the last row shows the first one; the page number stays as chosen.
+        start = 0;
+        end = std::min<qsizetype>(n, m_perPage);
+    }
+    QVariantList rows;
+    rows.reserve(end - start);
+    for (qsizetype i = start; i < end; ++i)
+        rows.append(rowValues(m_filtered.at(i), int(i - start)));
+    m_pageRows->replace(std::move(rows));
+    Q_EMIT rowsChanged();
+}
+
+// ---- selection ----
+
+QVariantList PeppolBoxPageState::selectedIds() const
+{
+    QVariantList out;
+    for (qint64 id : m_selected)
+        out.append(id);
+    return out;
+}
+
+int PeppolBoxPageState::importableSelected() const
+{
+    if (m_tab != 0)
+        return 0;
+    return int(std::count_if(
+        m_inbox.cbegin(), m_inbox.cend(), [this](const PeppolDocument& doc) { return m_selected.contains(doc.id) && !PeppolRow(doc, true).imported(); }));
+}
+
+void PeppolBoxPageState::toggleSelected(qint64 id)
+{
+    if (!m_selected.remove(id))
+        m_selected.insert(id);
+    Q_EMIT selectionChanged();
+}
+
+void PeppolBoxPageState::selectPage(bool ticked)
+{
+    m_selected.clear();
+    if (ticked) {
+        for (const QVariant& row : m_pageRows->values())
+            m_selected.insert(row.toMap().value(u"id"_s).toLongLong());
+    }
+    Q_EMIT selectionChanged();
+}
+
+void PeppolBoxPageState::clearSelection()
+{
+    if (m_selected.isEmpty())
+        return;
+    m_selected.clear();
+    Q_EMIT selectionChanged();
+}
+
+QVariantList PeppolBoxPageState::flashIds() const
+{
+    QVariantList out;
+    for (qint64 id : m_flashIds)
+        out.append(id);
+    return out;
+}
+
+// ---- actions ----
+
+std::optional<PeppolDocument> PeppolBoxPageState::findRow(qint64 id) const
+{
+    for (const QList<PeppolDocument>* list : { &m_inbox, &m_outbox }) {
+        for (const PeppolDocument& doc : *list) {
+            if (doc.id == id)
+                return doc;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PeppolDocument> PeppolBoxPageState::rowOfTab(qint64 id) const
+{
+    for (const PeppolDocument& doc : box()) {
+        if (doc.id == id)
+            return doc;
+    }
+    return findRow(id);
+}
+
+void PeppolBoxPageState::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    Q_EMIT changed();
+}
+
+void PeppolBoxPageState::setDrawerOpen(bool open)
+{
+    if (m_drawerOpen == open)
+        return;
+    m_drawerOpen = open;
+    Q_EMIT drawerOpenChanged();
+}
+
+QString PeppolBoxPageState::pdfFileName(const PeppolDocument& doc, bool incoming)
+{
+    const QString fallback = u"peppol-%1.pdf"_s.arg(doc.id);
+    const std::optional<QString> number = PeppolRow(doc, incoming).number();
+    if (!number)
+        return fallback;
+    const QString cleaned = safePdfFileName(*number);
+    const QString stem = cleaned.chopped(4);
+    // Nothing usable left once cleaned ("///", "..."): the id names the file.
+    const bool nothingLeft = std::none_of(stem.cbegin(), stem.cend(), [](QChar c) { return c.isLetterOrNumber(); })
+        || (stem == "document"_L1 && !number->contains("document"_L1, Qt::CaseInsensitive));
+    if (nothingLeft)
+        return fallback;
+    // Windows opens a device, not a file, under "CON", "NUL", "COM1"... whatever the extension.
+    if (peppolDeviceName(stem))
+        return u"peppol-"_s + cleaned;
+    return cleaned;
+}
+
+void PeppolBoxPageState::importDocument(qint64 id)
+{
+    importOne(id, true);
+}
+
+void PeppolBoxPageState::importWithoutConfirm(qint64 id)
+{
+    importOne(id, false);
+}
+
+QCoro::Task<> PeppolBoxPageState::importOne(qint64 id, bool askFirst)
+{
+    QPointer<PeppolBoxPageState> self(this);
+    const auto finished = qScopeGuard([self, id] {
+        if (self)
+            Q_EMIT self->importFinished(id);
+    });
+    if (m_importing.contains(id))
+        co_return;
+    const std::optional<PeppolDocument> found = rowOfTab(id);
+    if (!found)
+        co_return;
+    const PeppolDocument doc = *found;
+    if (askFirst) {
+        const PeppolRow row(doc, true);
+        QString message = zvTr(u"Ce document Peppol sera importé comme achat dans vos documents."_s);
+        message += u"\n\n"_s + zvTr(u"Fournisseur"_s) + u" : "_s + row.name();
+        message += u"\n"_s + zvTr(u"Numéro"_s) + u" : "_s + row.number().value_or(u"-"_s);
+        message += u"\n"_s + zvTr(u"Date"_s) + u" : "_s + DocumentsCommon::fmtDate(row.date());
+        message += u"\n"_s + zvTr(u"Total"_s) + u" : "_s + DocumentsCommon::fmtMoney(row.amount());
+        if (row.duplicates() > 0)
+            message += u"\n\n"_s + zvTr(u"Reçu {dup} fois : un seul import sera créé."_s, { { u"dup"_s, row.duplicates() + 1 } });
+        ZvConfirmOptions options;
+        options.title = u"Confirmer l'import"_s;
+        options.message = message;
+        options.confirmLabel = u"Importer"_s;
+        options.type = ZvConfirmType::Info;
+        options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0ED));
+        // A second click while the question is open asks nothing more.
+        if (m_confirming.contains(id))
+            co_return;
+        m_confirming.insert(id);
+        const bool accepted = co_await confirm(options);
+        if (!self)
+            co_return;
+        m_confirming.remove(id);
+        if (!accepted || m_importing.contains(id))
+            co_return;
+    }
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    m_importing.insert(id);
+    rebuildPage();
+    if (demoActive()) {
+        co_await m_demo->simulateImport(doc, repos);
+        if (!self)
+            co_return;
+        m_importing.remove(id);
+        rebuildPage();
+        toast(zvTr(u"Import simulé en démo"_s), ZvToasts::Success);
+        co_await load(true);
+        co_return;
+    }
+    std::exception_ptr failure;
+    try {
+        const ApiAck ack = co_await repos->peppol.importInbox(id);
+        if (!self)
+            co_return;
+        if (ack.success)
+            toast(zvTr(u"Document Peppol importé avec succès"_s), ZvToasts::Success);
+        else
+            toast(ack.message.isEmpty() ? zvTr(u"L'import a échoué."_s) : ack.message, ZvToasts::Error);
+        co_await load(true);
+        if (!self)
+            co_return;
+        Q_EMIT shellRefreshRequested();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure)
+        report(failure);
+    m_importing.remove(id);
+    rebuildPage();
+}
+
+void PeppolBoxPageState::importAll()
+{
+    importAllTask();
+}
+
+QCoro::Task<> PeppolBoxPageState::importAllTask()
+{
+    QPointer<PeppolBoxPageState> self(this);
+    const int pending = pendingCount();
+    if (pending == 0)
+        co_return;
+    ZvConfirmOptions options;
+    options.title = u"Tout importer"_s;
+    options.message = zvTr(u"{pending} document(s) Peppol non importés seront importés comme achats."_s, { { u"pending"_s, pending } });
+    options.confirmLabel = u"Tout importer"_s;
+    options.type = ZvConfirmType::Info;
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0ED));
+    const bool accepted = co_await confirm(options);
+    if (!self || !accepted)
+        co_return;
+    if (demoActive()) {
+        QList<qint64> ids;
+        for (const PeppolDocument& doc : m_inbox) {
+            if (!PeppolRow(doc, true).imported())
+                ids.append(doc.id);
+        }
+        for (qint64 id : ids) {
+            if (!self)
+                co_return;
+            co_await importOne(id, false);
+        }
+        co_return;
+    }
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    setBusy(true);
+    std::exception_ptr failure;
+    try {
+        const ApiAck ack = co_await repos->peppol.importAll();
+        if (!self)
+            co_return;
+        toast(ack.message.isEmpty() ? zvTr(u"Import lancé"_s) : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
+        co_await load(true);
+        if (!self)
+            co_return;
+        Q_EMIT shellRefreshRequested();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure)
+        report(failure);
+    setBusy(false);
+}
+
+void PeppolBoxPageState::importSelection()
+{
+    importSelectionTask();
+}
+
+QCoro::Task<> PeppolBoxPageState::importSelectionTask()
+{
+    QPointer<PeppolBoxPageState> self(this);
+    QList<qint64> ids;
+    for (const PeppolDocument& doc : box()) {
+        if (m_selected.contains(doc.id) && !PeppolRow(doc, m_tab == 0).imported())
+            ids.append(doc.id);
+    }
+    if (ids.isEmpty())
+        co_return;
+    ZvConfirmOptions options;
+    options.title = u"Importer la sélection"_s;
+    options.message = zvTr(u"{rowsCount} document(s) seront importés comme achats."_s, { { u"rowsCount"_s, ids.size() } });
+    options.confirmLabel = u"Importer"_s;
+    options.type = ZvConfirmType::Info;
+    const bool accepted = co_await confirm(options);
+    if (!self || !accepted)
+        co_return;
+    for (qint64 id : ids) {
+        co_await importOne(id, false);
+        if (!self)
+            co_return;
+    }
+    clearSelection();
+}
+
+void PeppolBoxPageState::changeState(qint64 id, const QString& key, const QString& label)
+{
+    changeStateTask(id, key, label);
+}
+
+QVariantList PeppolBoxPageState::manualStatesFor(qint64 id) const
+{
+    QVariantList out;
+    const std::optional<PeppolDocument> doc = rowOfTab(id);
+    if (!doc)
+        return out;
+    for (const PeppolStatus::Choice& choice : PeppolStatus::manualStates(*doc, m_tab == 0))
+        out.append(QVariantMap {
+            { u"key"_s, choice.key }, { u"label"_s, choice.label }, { u"icon"_s, QVariant::fromValue(choice.icon) }, { u"color"_s, choice.color } });
+    return out;
+}
+
+QCoro::Task<> PeppolBoxPageState::changeStateTask(qint64 id, QString key, QString label)
+{
+    QPointer<PeppolBoxPageState> self(this);
+    const std::optional<PeppolDocument> doc = rowOfTab(id);
+    if (!doc)
+        co_return;
+    ZvConfirmOptions options;
+    options.title = u"Changer le statut"_s;
+    options.message = zvTr(u"Le document {number} passera au statut « {label} »."_s,
+        { { u"number"_s, PeppolRow(*doc, m_tab == 0).number().value_or(QString()) }, { u"label"_s, label } });
+    options.confirmLabel = u"Confirmer"_s;
+    options.type = key == "refused"_L1 || key == "annulled"_L1 ? ZvConfirmType::Warning : ZvConfirmType::Info;
+    const bool accepted = co_await confirm(options);
+    if (!self || !accepted)
+        co_return;
+    if (demoActive()) {
+        toast(zvTr(u"Changement de statut simulé en démo"_s), ZvToasts::Info);
+        co_return;
+    }
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    std::exception_ptr failure;
+    try {
+        const ApiAck ack = co_await repos->peppol.markAs(id, key);
+        if (!self)
+            co_return;
+        toast(ack.message.isEmpty() ? zvTr(u"Statut mis à jour"_s) : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
+        co_await load(true);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self && failure)
+        report(failure);
+}
+
+void PeppolBoxPageState::openPdf(qint64 id)
+{
+    openPdfTask(id);
+}
+
+QCoro::Task<> PeppolBoxPageState::openPdfTask(qint64 id)
+{
+    QPointer<PeppolBoxPageState> self(this);
+    if (demoActive()) {
+        toast(zvTr(u"Aperçu PDF indisponible sur les documents de démonstration."_s), ZvToasts::Info);
+        co_return;
+    }
+    const std::optional<PeppolDocument> doc = rowOfTab(id);
+    Repositories* repos = repositories();
+    if (!doc || !repos || !context())
+        co_return;
+    const QString fileName = pdfFileName(*doc, m_tab == 0);
+    setBusy(true);
+    std::exception_ptr failure;
+    try {
+        const QByteArray bytes = co_await repos->peppol.inboxPdf(id);
+        if (!self)
+            co_return;
+        openPdfBytes(bytes, fileName, context()->urlOpener());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure)
+        report(failure, zvTr(u"Aperçu PDF indisponible."_s));
+    setBusy(false);
+}
+
+void PeppolBoxPageState::openDocument(qint64 id)
+{
+    const std::optional<PeppolDocument> doc = rowOfTab(id);
+    if (!doc)
+        return;
+    const std::optional<qint64> created = PeppolRow(*doc, m_tab == 0).importedDocumentId();
+    if (!created)
+        return;
+    go((m_tab == 0 ? u"/documents/purchases/%1"_s : u"/documents/invoices/%1"_s).arg(*created));
+}
+
+void PeppolBoxPageState::openSettings()
+{
+    go(u"/settings/peppol"_s);
+}
+
+void PeppolBoxPageState::openDrawer(qint64 id)
+{
+    openDrawerTask(id);
+}
+
+QCoro::Task<> PeppolBoxPageState::openDrawerTask(qint64 id)
+{
+    QPointer<PeppolBoxPageState> self(this);
+    const std::optional<PeppolDocument> doc = rowOfTab(id);
+    if (!doc || !context())
+        co_return;
+    const bool incoming = m_tab == 0;
+    const PeppolRow row(*doc, incoming);
+    ZvPanelOptions layer;
+    layer.content = QUrl(u"qrc:/Orvantis/Peppol/PeppolDetailDrawer.qml"_s);
+    layer.properties = {
+        { u"pageState"_s, QVariant::fromValue(static_cast<QObject*>(this)) },
+        { u"document"_s, QVariant::fromValue(*doc) },
+        { u"incoming"_s, incoming },
+        { u"canImport"_s, incoming && !row.imported() },
+        { u"canOpenDocument"_s, row.importedDocumentId().has_value() },
+    };
+    layer.dismissible = true;
+    setDrawerOpen(true);
+    ZvModalRequest* request = context()->overlays().openLayer(layer);
+    m_drawerRequest = request;
+    co_await awaitZvOverlay(request);
+    if (self)
+        setDrawerOpen(false);
+}
+
+void PeppolBoxPageState::closeDrawer()
+{
+    if (m_drawerRequest && !m_drawerRequest->isDone())
+        m_drawerRequest->dismiss();
+}
+
+// ---- the tours' handle ----
+
+void PeppolBoxDemoHandle::setTab(int tab)
+{
+    if (m_pageState)
+        m_pageState->setTab(tab);
+}
+
+QCoro::Task<> PeppolBoxDemoHandle::openDrawer(qint64 id)
+{
+    QPointer<PeppolBoxPageState> state = m_pageState;
+    if (!state || !state->findRow(id))
+        co_return;
+    co_await state->openDrawerTask(id);
+}
+
+QCoro::Task<> PeppolBoxDemoHandle::importRow(qint64 id)
+{
+    QPointer<PeppolBoxPageState> state = m_pageState;
+    if (!state)
+        co_return;
+    if (state->drawerOpen())
+        state->closeDrawer();
+    if (!state->findRow(id))
+        co_return;
+    co_await state->importOne(id, false);
+}
+
+void PeppolBoxDemoHandle::openDocument(qint64 id)
+{
+    if (m_pageState)
+        m_pageState->openCreatedDocument(id);
+}
+
+#include "moc_peppol_box_state.cpp"

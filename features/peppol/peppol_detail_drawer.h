@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "data/models/peppol_document.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <optional>
+
+/**
+ * The state of the Peppol detail drawer: a fresh copy of the e-invoice and its network history read when it opens,
+ * falling back to the row the page handed over, and what the drawer shows of it (facts, lines, totals, history).
+ */
+class PeppolDetailDrawerState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PeppolDocument document READ document WRITE setDocument NOTIFY changed)
+    Q_PROPERTY(bool incoming READ incoming WRITE setIncoming NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool eventsLoading READ eventsLoading NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    /** The fresh copy arrived. */
+    Q_PROPERTY(bool hasFresh READ hasFresh NOTIFY changed)
+    Q_PROPERTY(QVariantMap view READ view NOTIFY changed)
+    Q_PROPERTY(QVariantList facts READ facts NOTIFY changed)
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
+    Q_PROPERTY(QVariantList events READ events NOTIFY changed)
+    Q_PROPERTY(QVariantList duplicateEntries READ duplicateEntries NOTIFY changed)
+
+public:
+    explicit PeppolDetailDrawerState(QObject* parent = nullptr);
+
+    [[nodiscard]] PeppolDocument document() const { return m_document; }
+    void setDocument(const PeppolDocument& document);
+    [[nodiscard]] bool incoming() const { return m_incoming; }
+    void setIncoming(bool incoming);
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool eventsLoading() const { return m_eventsLoading; }
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] bool hasFresh() const { return m_fresh.has_value(); }
+
+    /** The document shown: the fresh copy once loaded, else the row handed over. */
+    [[nodiscard]] const PeppolDocument& shown() const { return m_fresh ? *m_fresh : m_document; }
+    /** Identity, status and totals of the shown document as texts and colours. */
+    [[nodiscard]] QVariantMap view() const;
+    /** Label and value of each fact of the grid. */
+    [[nodiscard]] QVariantList facts() const;
+    /** description, quantity, unitPrice, total texts of each line. */
+    [[nodiscard]] QVariantList lines() const;
+    /** dateText, title, message, notes of each event (the loaded ones, else those built from the row). */
+    [[nodiscard]] QVariantList events() const;
+    [[nodiscard]] QVariantList duplicateEntries() const;
+
+    /** The invoice lines: the raw lists first, then those of the embedded invoice. */
+    [[nodiscard]] static QList<QJsonObject> linesOf(const QJsonObject& raw);
+    /** A line's number under the first usable key (a number, or a text read with "," as "."); none when no key has one. */
+    [[nodiscard]] static std::optional<double> lineNumber(const QJsonObject& line, std::initializer_list<QLatin1StringView> keys);
+    /** 2 for two, 2,5 for two and a half. */
+    [[nodiscard]] static QString quantityText(double quantity);
+
+    QCoro::Task<> load();
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void contextReady() override;
+
+private:
+    PeppolDocument m_document;
+    std::optional<PeppolDocument> m_fresh;
+    QList<QJsonObject> m_events;
+    bool m_incoming = true;
+    bool m_loading = true;
+    bool m_eventsLoading = true;
+    bool m_started = false;
+    std::optional<QString> m_error;
+};
