@@ -62,6 +62,9 @@ Item {
         opacity: root.t
         scale: 0.95 + 0.05 * root.t
 
+        // Presses on the window's blank parts stay in the window: only the backdrop closes it.
+        MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+
         OcrHeader {
             id: header
             width: parent.width

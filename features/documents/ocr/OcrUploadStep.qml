@@ -34,6 +34,7 @@ Item {
         }
         Item {
             id: filesPanel
+            objectName: "ocrFilesPanel"
             width: root.hasFiles ? 360 : 0
             height: parent.height
             opacity: root.hasFiles ? 1 : 0
@@ -60,6 +61,8 @@ Item {
         Column {
             id: mobileColumn
             width: parent.width
+            topPadding: 12
+            spacing: 12
             OcrPickArea {
                 x: 12
                 width: parent.width - 24

@@ -25,7 +25,7 @@ Rectangle {
     color: ZvTheme.surface
     border.color: warned ? "#FCD34D" : ZvTheme.border
 
-    PdfZoomState { id: zoom }
+    PdfZoomState { id: cardZoom }
 
     Column {
         id: content
@@ -59,7 +59,7 @@ Rectangle {
                     anchors.fill: parent
                     anchors.margins: 1
                     active: preview.visible && root.entry.isPdf
-                    sourceComponent: DocumentPdfPagesView { zoom: zoom; loader: root.entry.pdfLoader }
+                    sourceComponent: DocumentPdfPagesView { zoom: cardZoom; loader: root.entry.pdfLoader }
                 }
                 Image {
                     id: previewImage

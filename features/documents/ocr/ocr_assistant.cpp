@@ -3,10 +3,10 @@
 #include "app/demo/demo_controller.h"
 #include "app/pages/page_context.h"
 #include "core/i18n.h"
-#include "ui/components/buttons/zv_glyph.h"
 #include "features/documents/documents_list_state.h"
 #include "features/documents/documents_type_meta.h"
 #include "ocr_session.h"
+#include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QCoreApplication>
@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 
 QVariant OcrLooks::typeIcon(const QVariantMap& type)
 {
-    static const std::pair<const char16_t*, qint64> known[] = { { u"invoices", 2 }, { u"purchases", 7 }, { u"estimates", 6 }, { u"credit-notes", 5 },
-        { u"receipts", 1 }, { u"orders", 4 } };
+    static const std::pair<const char16_t*, qint64> known[]
+        = { { u"invoices", 2 }, { u"purchases", 7 }, { u"estimates", 6 }, { u"credit-notes", 5 }, { u"receipts", 1 }, { u"orders", 4 } };
     // file-invoice-dollar, bag-shopping, file-pen, file-circle-minus, receipt, cart-shopping
     static const uint icons[] = { 0xF571, 0xF290, 0xF31C, 0xE4ED, 0xF543, 0xF07A };
     const QString slug = type.value(u"slug"_s).toString();

@@ -113,8 +113,8 @@ OcrDraft OcrDraft::fromJobResult(const QJsonObject& result, std::optional<qint64
     const QJsonValue lineList
         = ocrDraftFirst({ { &d, "document_lines"_L1 }, { &d, "documentLines"_L1 }, { &d, "lines"_L1 }, { &g, "lignes"_L1 }, { &g, "lines"_L1 } });
     for (const QJsonObject& l : asMapList(lineList)) {
-        const std::optional<double> price = asDoubleOrNull(ocrDraftFirst({ { &l, "amount_without_tax"_L1 }, { &l, "unit_price"_L1 }, { &l, "amount"_L1 },
-            { &l, "prix_unitaire_ht"_L1 }, { &l, "total_ht"_L1 } }));
+        const std::optional<double> price = asDoubleOrNull(ocrDraftFirst(
+            { { &l, "amount_without_tax"_L1 }, { &l, "unit_price"_L1 }, { &l, "amount"_L1 }, { &l, "prix_unitaire_ht"_L1 }, { &l, "total_ht"_L1 } }));
         if (!price)
             continue;
         OcrLineDraft line;
@@ -152,12 +152,12 @@ OcrDraft OcrDraft::fromJobResult(const QJsonObject& result, std::optional<qint64
     draft.documentTypeId = asIntOrNull(d.value("document_type_id"_L1));
     if (!draft.documentTypeId)
         draft.documentTypeId = chosenTypeId;
-    draft.documentNumber = ocrDraftText(
-        ocrDraftFirst({ { &g, "reference"_L1 }, { &g, "facture"_L1 }, { &g, "document_number"_L1 }, { &d, "document_number"_L1 } }));
+    draft.documentNumber
+        = ocrDraftText(ocrDraftFirst({ { &g, "reference"_L1 }, { &g, "facture"_L1 }, { &g, "document_number"_L1 }, { &d, "document_number"_L1 } }));
     draft.supplierName = ocrDraftText(ocrDraftFirst({ { &g, "fournisseur_nom"_L1 }, { &dSupplier, "company"_L1 } }));
     draft.supplierId = asIntOrNull(ocrDraftFirst({ { &d, "supplier_id"_L1 }, { &dSupplier, "id"_L1 } }));
-    draft.supplierVat = ocrDraftText(ocrDraftFirst(
-        { { &g, "tva_fournisseur"_L1 }, { &g, "fournisseur_tva"_L1 }, { &g, "supplier_vat"_L1 }, { &g, "fournisseur_identification"_L1 } }));
+    draft.supplierVat = ocrDraftText(
+        ocrDraftFirst({ { &g, "tva_fournisseur"_L1 }, { &g, "fournisseur_tva"_L1 }, { &g, "supplier_vat"_L1 }, { &g, "fournisseur_identification"_L1 } }));
     draft.customerName = ocrDraftText(ocrDraftFirst({ { &g, "client_nom"_L1 }, { &dCustomer, "company"_L1 } }));
     draft.customerId = asIntOrNull(ocrDraftFirst({ { &d, "customer_id"_L1 }, { &dCustomer, "id"_L1 } }));
     draft.customerVat = ocrDraftText(ocrDraftFirst({ { &g, "tva_client"_L1 }, { &g, "client_tva"_L1 }, { &g, "customer_vat"_L1 } }));

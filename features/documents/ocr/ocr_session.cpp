@@ -21,8 +21,8 @@
 #include <qcorotimer.h>
 
 #include <algorithm>
-#include <vector>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -95,8 +95,8 @@ QString ocrNumberText(double value)
 OcrDraft DemoOcrFixture::draftFor(std::optional<qint64> typeId, const QDate& today)
 {
     const QDate date = today.addDays(-3);
-    static const char16_t* const months[] = { u"janvier", u"février", u"mars", u"avril", u"mai", u"juin", u"juillet", u"août", u"septembre", u"octobre",
-        u"novembre", u"décembre" };
+    static const char16_t* const months[]
+        = { u"janvier", u"février", u"mars", u"avril", u"mai", u"juin", u"juillet", u"août", u"septembre", u"octobre", u"novembre", u"décembre" };
     QString month = QString::fromUtf16(months[date.month() - 1]);
     if (date.month() == 2)
         month = zvTr(u"février"_s);
@@ -226,9 +226,8 @@ QVariantMap OcrFileEntry::draftValue() const
     QVariantList lines;
     for (const OcrLineDraft& line : d.lines) {
         lines.append(QVariantMap { { u"unitPrice"_s, line.unitPrice ? QVariant(*line.unitPrice) : QVariant() }, { u"quantity"_s, line.quantity },
-            { u"taxRate"_s, line.taxRate }, { u"discount"_s, line.discount }, { u"description"_s, line.description },
-            { u"totalTtc"_s, line.totalTtc() }, { u"unitPriceText"_s, line.unitPrice ? ocrNumberText(*line.unitPrice) : QString() },
-            { u"quantityText"_s, ocrNumberText(line.quantity) },
+            { u"taxRate"_s, line.taxRate }, { u"discount"_s, line.discount }, { u"description"_s, line.description }, { u"totalTtc"_s, line.totalTtc() },
+            { u"unitPriceText"_s, line.unitPrice ? ocrNumberText(*line.unitPrice) : QString() }, { u"quantityText"_s, ocrNumberText(line.quantity) },
             { u"totalTtcText"_s, line.unitPrice ? QString::number(line.totalTtc(), 'f', 2) : QString() } });
     }
     QVariantList tags;
@@ -568,8 +567,8 @@ QCoro::Task<> OcrSession::loadReference()
 QList<DocumentType> OcrSession::offeredTypes() const
 {
     static const QStringList dropped { u"receipt"_s, u"recu"_s };
-    static const QStringList offeredWords { u"invoice"_s, u"purchase"_s, u"facture"_s, u"achat"_s, u"bill"_s, u"expense"_s, u"credit-note"_s,
-        u"credit_note"_s, u"note-de-credit"_s, u"creditnota"_s };
+    static const QStringList offeredWords { u"invoice"_s, u"purchase"_s, u"facture"_s, u"achat"_s, u"bill"_s, u"expense"_s, u"credit-note"_s, u"credit_note"_s,
+        u"note-de-credit"_s, u"creditnota"_s };
     QStringList droppedWords = dropped;
     droppedWords.append(zvTr(u"reçu"_s).toLower());
     QList<DocumentType> suppliersFirst;
@@ -703,8 +702,8 @@ void OcrSession::browse()
         m_openDialog = m_ownOpenDialog.get();
     }
     [](QPointer<OcrSession> self, OpenFileDialog* dialog) -> QCoro::Task<> {
-        const QStringList paths = co_await dialog->chooseOpenPaths(
-            zvTr(u"Documents"_s), { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s, u"xml"_s, u"xls"_s, u"xlsx"_s });
+        const QStringList paths
+            = co_await dialog->chooseOpenPaths(zvTr(u"Documents"_s), { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s, u"xml"_s, u"xls"_s, u"xlsx"_s });
         if (!self || self->m_disposed || paths.isEmpty())
             co_return;
         QList<QUrl> urls;
@@ -874,8 +873,7 @@ QCoro::Task<> OcrSession::processFile(QPointer<OcrFileEntry> entry, Snapshot sna
 
     entry->setProgress(0.3);
     entry->setStatus(OcrFileStatus::analyzing);
-    const bool jobsAnswer
-        = answer.contains("jobs"_L1) || (!answer.contains("gptData"_L1) && !answer.contains("file"_L1) && !answer.contains("document"_L1));
+    const bool jobsAnswer = answer.contains("jobs"_L1) || (!answer.contains("gptData"_L1) && !answer.contains("file"_L1) && !answer.contains("document"_L1));
     if (!jobsAnswer) {
         entry->setDraft(OcrDraft::fromJobResult(answer, typeId));
         std::optional<qint64> of = asIntOrNull(answer.value("duplicate_of_document_id"_L1));

@@ -281,7 +281,8 @@ private:
     QCoro::Task<> processFile(QPointer<OcrFileEntry> entry, Snapshot snapshot);
     QCoro::Task<> processDemo(QPointer<OcrFileEntry> entry);
     QCoro::Task<std::optional<QJsonObject>> pollJob(QPointer<OcrFileEntry> entry, qint64 jobId);
-    QCoro::Task<std::optional<qint64>> waitForCreatedDocument(QPointer<OcrFileEntry> entry, std::optional<qint64> typeId, Snapshot snapshot, qint64 startedAt, QDateTime since);
+    QCoro::Task<std::optional<qint64>> waitForCreatedDocument(
+        QPointer<OcrFileEntry> entry, std::optional<qint64> typeId, Snapshot snapshot, qint64 startedAt, QDateTime since);
     QCoro::Task<> finalizeOne(QPointer<OcrFileEntry> entry);
     QCoro::Task<> attachTags(OcrDraft draft, std::optional<qint64> documentId);
     QCoro::Task<QList<std::pair<QString, QByteArray>>> readLocalFiles(QList<QUrl> urls, QStringList* rejected);

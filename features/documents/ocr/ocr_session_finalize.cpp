@@ -397,8 +397,8 @@ void OcrSession::createParty(const QString& kind, const QString& name, const QSt
         try {
             if (supplier) {
                 const Supplier party = co_await self->createSupplier(name, vat);
-                option = { { u"label"_s, party.displayName.isEmpty() ? party.company : party.displayName },
-                    { u"hint"_s, party.vatNumber.value_or(QString()) }, { u"id"_s, party.id } };
+                option = { { u"label"_s, party.displayName.isEmpty() ? party.company : party.displayName }, { u"hint"_s, party.vatNumber.value_or(QString()) },
+                    { u"id"_s, party.id } };
             } else {
                 const Customer party = co_await self->createCustomer(name, vat);
                 QString label = party.displayName.isEmpty() ? party.company.value_or(QString()) : party.displayName;

@@ -35,18 +35,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("result");
         QTest::addColumn<QString>("lines");
-        QTest::newRow("document lines first")
-            << QByteArray(R"({"document": {"document_lines": [{"unit_price": 10, "quantity": 2, "tax_rate": 6, "description": "A"}]},
+        QTest::newRow("document lines first") << QByteArray(
+            R"({"document": {"document_lines": [{"unit_price": 10, "quantity": 2, "tax_rate": 6, "description": "A"}]},
                               "gptData": {"lignes": [{"prix_unitaire_ht": 99}]}})")
-            << u"10x2@6:A"_s;
-        QTest::newRow("an empty list is taken, the read total makes the line")
-            << QByteArray(R"({"document": {"document_lines": []}, "gptData": {"lignes": [{"prix_unitaire_ht": 99}], "total_ht": 100, "total_ttc": 106, "description": "Tout"}})")
-            << u"100x1@6:Tout"_s;
+                                              << u"10x2@6:A"_s;
+        QTest::newRow("an empty list is taken, the read total makes the line") << QByteArray(
+            R"({"document": {"document_lines": []}, "gptData": {"lignes": [{"prix_unitaire_ht": 99}], "total_ht": 100, "total_ttc": 106, "description": "Tout"}})")
+                                                                               << u"100x1@6:Tout"_s;
         QTest::newRow("French keys") << QByteArray(R"({"gptData": {"lignes": [{"prix_unitaire_ht": "12,50", "quantite": 3, "taux_tva": 12, "name": "B"}]}})")
                                      << u"12.5x3@12:B"_s;
-        QTest::newRow("unreadable prices dropped, order kept")
-            << QByteArray(R"({"gptData": {"lines": [{"amount": 1, "description": "un"}, {"unit_price": "abc"}, {"description": "sans prix"}, {"total_ht": 3, "product_name": "trois"}]}})")
-            << u"1x1@21:un | 3x1@21:trois"_s;
+        QTest::newRow("unreadable prices dropped, order kept") << QByteArray(
+            R"({"gptData": {"lines": [{"amount": 1, "description": "un"}, {"unit_price": "abc"}, {"description": "sans prix"}, {"total_ht": 3, "product_name": "trois"}]}})")
+                                                               << u"1x1@21:un | 3x1@21:trois"_s;
         QTest::newRow("summary rate") << QByteArray(R"({"gptData": {"lines": [{"amount_without_tax": 5}]}, "ocr_summary": {"tax_rate": 6}})") << u"5x1@6:"_s;
         QTest::newRow("nothing read") << QByteArray(R"({"gptData": {}})") << QString();
     }
@@ -126,15 +126,18 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("ocr");
         QTest::newRow("rounded total")
             << 3.333 << 3.0 << 0.0 << u"x"_s
-            << QByteArray(R"({"description":"x","discount":0,"product_name":"x","quantity":3,"sale_price":3.333,"tax_rate":21,"total_ht":10,"unit_price":3.333})")
+            << QByteArray(
+                   R"({"description":"x","discount":0,"product_name":"x","quantity":3,"sale_price":3.333,"tax_rate":21,"total_ht":10,"unit_price":3.333})")
             << QByteArray(R"({"amount":3.333,"description":"x","discount":0,"id":null,"quantity":3,"supplier_reference":null,"tax_rate":21})");
         QTest::newRow("half cent away from zero")
             << 2.675 << 1.0 << 0.0 << QString()
-            << QByteArray(R"({"description":"","discount":0,"product_name":"","quantity":1,"sale_price":2.675,"tax_rate":21,"total_ht":2.68,"unit_price":2.675})")
+            << QByteArray(
+                   R"({"description":"","discount":0,"product_name":"","quantity":1,"sale_price":2.675,"tax_rate":21,"total_ht":2.68,"unit_price":2.675})")
             << QByteArray(R"({"amount":2.675,"description":null,"discount":0,"id":null,"quantity":1,"supplier_reference":null,"tax_rate":21})");
         QTest::newRow("no price, a discount")
             << -1.0 << 2.0 << 10.0 << u"d"_s
-            << QByteArray(R"({"description":"d","discount":10,"discount_percent":10,"product_name":"d","quantity":2,"sale_price":0,"tax_rate":21,"total_ht":0,"unit_price":0})")
+            << QByteArray(
+                   R"({"description":"d","discount":10,"discount_percent":10,"product_name":"d","quantity":2,"sale_price":0,"tax_rate":21,"total_ht":0,"unit_price":0})")
             << QByteArray(R"({"amount":0,"description":"d","discount":10,"id":null,"quantity":2,"supplier_reference":null,"tax_rate":21})");
     }
     void encodesLines()

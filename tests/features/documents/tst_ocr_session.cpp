@@ -298,8 +298,8 @@ private Q_SLOTS:
         QTest::newRow("no job") << QByteArray(R"({"success": true, "jobs": []})") << u"error"_s << u"Réponse invalide du serveur (job manquant)"_s;
         QTest::newRow("refused") << QByteArray(R"({"success": false, "message": "Quota atteint."})") << u"error"_s << u"Quota atteint."_s;
         QTest::newRow("refused without text") << QByteArray(R"({"success": false})") << u"error"_s << u"L'analyse OCR a échoué"_s;
-        QTest::newRow("direct reading") << QByteArray(R"({"success": true, "gptData": {"total_ht": 10, "reference": "D-1"}, "file": {"id": 5}})")
-                                        << u"done"_s << QString();
+        QTest::newRow("direct reading") << QByteArray(R"({"success": true, "gptData": {"total_ht": 10, "reference": "D-1"}, "file": {"id": 5}})") << u"done"_s
+                                        << QString();
     }
     void readsUploadAnswers()
     {
@@ -378,6 +378,12 @@ private Q_SLOTS:
         QFETCH(bool, backendCreates);
         if (backendCreates)
             setOption(u"ocr_jobs_route"_s, u"missing"_s);
+        // The documents earlier tests made date from long before this upload (the stand-in dates to the second).
+        for (const QJsonValue& row : m_backend.data().list(u"documents"_s)) {
+            if (!row.toObject().value(u"created_at"_s).isNull())
+                m_backend.data().update(
+                    u"documents"_s, row.toObject().value(u"id"_s).toInteger(), QJsonObject { { u"created_at"_s, u"2020-01-01T00:00:00Z"_s } });
+        }
         OcrFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         const qint64 job = nextId(u"ocr_jobs"_s);
