@@ -229,6 +229,7 @@ Rectangle {
         location: shell.location
         router: shell.router
         onMenuRequested: shell.openDrawer()
+        onScannerRequested: ShellUi.runShellAction("scanner")
     }
 
     // Escape closes the drawer when no overlay above it takes the key first; the focus goes back

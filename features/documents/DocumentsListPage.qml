@@ -127,6 +127,7 @@ Rectangle {
                 pageState: listState
                 onBulkRequested: (name) => root.runBulk(name)
                 onDownloadRequested: root.runBulk("download")
+                onScanRequested: ShellUi.runShellAction("scanner")
                 onExportRequested: { if (exportSlot.item && typeof exportSlot.item.open === "function") exportSlot.item.open(); }
             }
             Item { width: 1; height: 24 }

@@ -1,6 +1,7 @@
 // The documents area: its routes in the page table, with their titles and page builders.
 #include "documents_pages.h"
 #include "app/router/page_registry.h"
+#include "features/documents/ocr/ocr_assistant.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +16,9 @@ void registerPages_documents(PageRegistry& registry)
         [](const QVariantMap& arguments) { return DocumentsPages::edit(arguments.value(u"type"_s).toString(), arguments.value(u"id"_s).toString()); });
     registry.addPage(u"/documents/:type/:id"_s, u"Document"_s, { text(u"type"_s, u"invoices"_s), text(u"id"_s, QString()) },
         [](const QVariantMap& arguments) { return DocumentsPages::show(arguments.value(u"type"_s).toString(), arguments.value(u"id"_s).toString()); });
+    // "Scanner" (the shell's bottom bar, the documents lists) opens the document-reading assistant over the window.
+    registry.addShellHook([](const QString&, const ShellHookServices& services) { OcrAssistantHost::shared()->attach(&services.context, services.demo); });
+    registry.addShellAction(u"scanner"_s, [] { OcrAssistantHost::shared()->openAssistant(); });
 }
 
 namespace DocumentsPages {

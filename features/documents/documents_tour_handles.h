@@ -140,6 +140,7 @@ public:
 struct OcrAssistantLauncher {
     std::function<void()> open; // opens the assistant full screen, not awaited
     std::function<void()> close; // closes it when it is the top of the window's stack
+    const void* owner = nullptr; // who installed it, so that only its owner removes it
 
     static void install(OcrAssistantLauncher launcher);
     static void remove();

@@ -168,7 +168,7 @@ QJsonObject summaryJson(const RouteContext& context, const QJsonObject& document
         { u"id"_s, u"document_number"_s, u"document_type_id"_s, u"type_slug"_s, u"customer_id"_s, u"supplier_id"_s, u"shop_id"_s, u"token"_s, u"date"_s,
             u"due_date"_s, u"status"_s, u"party_kind"_s, u"can_edit"_s, u"can_delete"_s, u"delete_lock_reason"_s, u"peppol_invoice_id"_s, u"payment_provider"_s,
             u"document_nature"_s, u"document_nature_label"_s, u"is_non_invoice"_s, u"submitted_to_fiduciary"_s, u"is_pending_duplicate_review"_s,
-            u"potential_duplicate_of"_s, u"peppol"_s, u"files"_s, u"activity"_s, u"tag_ids"_s, u"currency"_s, u"object"_s, u"notes"_s }) {
+            u"potential_duplicate_of"_s, u"peppol"_s, u"files"_s, u"activity"_s, u"tag_ids"_s, u"currency"_s, u"object"_s, u"notes"_s, u"created_at"_s }) {
         out.insert(key, document.value(key));
     }
     out.insert(u"status_color"_s, colour);

@@ -1,6 +1,12 @@
-// OCR routes: the upload of one purchase file for automatic reading (the reading is ready at once and followed as a job), the
-// poll of a reading job, and the document made from a verified reading. The reading is taken from the sample whose words
-// appear in the file's name or first bytes (a supplier of the current shop), else a blank reading to be filled in by hand.
+// OCR routes: the upload of one purchase file for automatic reading (followed as a job), the poll of a reading job, and the
+// document made from a verified reading. The reading is taken from the sample whose words appear in the file's name or first
+// bytes (a supplier of the current shop), else a blank reading to be filled in by hand.
+//
+// Tests choose the backend's behaviour in the record 1 of "stand_in_options":
+// - "ocr_job_polls": how many polls answer "processing" (with a rising percent) before the job ends (0 by default);
+// - "ocr_job_outcome": "failed" makes the job end failed, anything else completed;
+// - "ocr_jobs_route": "missing" makes the jobs route answer 404 while the upload makes the document itself;
+// - "ocr_answer": "direct" answers the upload with the reading itself, without jobs.
 
 #include "backend_router.h"
 #include "form_errors.h"
@@ -12,6 +18,7 @@
 #include <QJsonArray>
 #include <QStringList>
 #include <QUrl>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +32,8 @@ const QString kJobs = u"ocr_jobs"_s;
 
 const QStringList& acceptedExtensions()
 {
-    static const QStringList extensions { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s, u"heic"_s };
+    // Images and PDF are read; UBL XML and spreadsheets are taken as they are.
+    static const QStringList extensions { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s, u"heic"_s, u"xml"_s, u"xls"_s, u"xlsx"_s };
     return extensions;
 }
 
@@ -78,6 +86,38 @@ std::optional<qint64> duplicateDocument(const RouteContext& context, const QJson
             return document.value(u"id"_s).toInteger();
     }
     return std::nullopt;
+}
+
+QJsonObject options(const RouteContext& context)
+{
+    return context.data.record(u"stand_in_options"_s, 1);
+}
+
+/** The document the backend makes itself from a reading when it offers no job to follow. */
+qint64 documentFromReading(RouteContext& context, const QJsonObject& reading, std::optional<qint64> typeId, const QString& url)
+{
+    const QJsonObject g = reading.value(u"gptData"_s).toObject();
+    StandInDocuments::NewDocument draft;
+    draft.shopId = context.currentShopId();
+    draft.typeId = typeId.value_or(7);
+    if (const std::optional<qint64> supplier = integerOf(reading.value(u"supplier_id"_s)))
+        draft.supplierId = supplier;
+    draft.number = g.value(u"reference"_s).toString();
+    if (draft.number.isEmpty())
+        draft.number = u"OCR-%1"_s.arg(context.data.list(u"documents"_s).size() + 1);
+    const QDate date = QDate::fromString(g.value(u"date"_s).toString(), Qt::ISODate);
+    draft.date = date.isValid() ? date : QDate::currentDate();
+    const QDate due = QDate::fromString(g.value(u"due_date"_s).toString(), Qt::ISODate);
+    if (due.isValid())
+        draft.dueDate = due;
+    draft.notes = g.value(u"description"_s).toString();
+    for (const QJsonValue& value : g.value(u"lignes"_s).toArray()) {
+        const QJsonObject line = value.toObject();
+        draft.lines.append({ line.value(u"description"_s).toString(), firstNumber(line, { u"quantite", u"quantity" }).value_or(1),
+            firstNumber(line, { u"prix_unitaire_ht", u"unit_price" }).value_or(0), firstNumber(line, { u"taux_tva", u"tax_rate" }).value_or(21), 0 });
+    }
+    draft.originalUrl = url;
+    return StandInDocuments::insert(context.data, draft);
 }
 
 Reply refused(const QString& message)
@@ -144,9 +184,25 @@ Reply upload(RouteContext& context)
             QJsonObject { { u"document_type_id"_s, typeId ? QJsonValue(*typeId) : QJsonValue() }, { u"supplier_id"_s, reading.value(u"supplier_id"_s) } } },
     };
     const QJsonValue duplicateValue = duplicateOf ? QJsonValue(*duplicateOf) : QJsonValue();
+    const QJsonObject settings = options(context);
+    if (settings.value(u"ocr_answer"_s).toString() == "direct"_L1) {
+        QJsonObject direct = result;
+        direct.insert(u"success"_s, true);
+        direct.insert(u"created_at"_s, now);
+        direct.insert(u"is_duplicate"_s, duplicate);
+        direct.insert(u"duplicate_of_document_id"_s, duplicateValue);
+        return Reply::json(direct);
+    }
+    if (settings.value(u"ocr_jobs_route"_s).toString() == "missing"_L1) {
+        const qint64 documentId = documentFromReading(context, reading, typeId, url);
+        context.data.update(kFiles, fileId, QJsonObject { { u"document_id"_s, documentId }, { u"status"_s, u"imported"_s } });
+    }
+    const int polls = settings.value(u"ocr_job_polls"_s).toInt();
     const qint64 jobId = context.data.insert(kJobs,
-        QJsonObject { { u"shop_id"_s, context.currentShopId() }, { u"cloud_file_id"_s, fileId }, { u"status"_s, u"completed"_s }, { u"percent"_s, 100 },
-            { u"is_duplicate"_s, duplicate }, { u"duplicate_of_document_id"_s, duplicateValue }, { u"result"_s, result }, { u"created_at"_s, now } });
+        QJsonObject { { u"shop_id"_s, context.currentShopId() }, { u"cloud_file_id"_s, fileId }, { u"status"_s, polls > 0 ? u"processing"_s : u"completed"_s },
+            { u"percent"_s, polls > 0 ? 0 : 100 }, { u"polls_total"_s, polls }, { u"polls_left"_s, polls },
+            { u"outcome"_s, settings.value(u"ocr_job_outcome"_s).toString() == "failed"_L1 ? u"failed"_s : u"completed"_s }, { u"is_duplicate"_s, duplicate },
+            { u"duplicate_of_document_id"_s, duplicateValue }, { u"result"_s, result }, { u"created_at"_s, now } });
 
     QJsonObject answer {
         { u"success"_s, true },
@@ -168,10 +224,33 @@ Reply upload(RouteContext& context)
 
 Reply job(RouteContext& context)
 {
-    const QJsonObject found = context.data.record(kJobs, context.argId(0));
+    if (options(context).value(u"ocr_jobs_route"_s).toString() == "missing"_L1)
+        return Reply::error(404, u"Not Found"_s);
+    const qint64 id = context.argId(0);
+    QJsonObject found = context.data.record(kJobs, id);
     if (found.isEmpty() || found.value(u"shop_id"_s).toInteger() != context.currentShopId())
         return Reply::error(404, u"Lecture introuvable."_s, u"ocr_job_not_found"_s);
-    return Reply::json(QJsonObject { { u"success"_s, true }, { u"job"_s, found } });
+    // A job advances by one step at each poll: "processing" with a rising percent, then its outcome.
+    const int total = found.value(u"polls_total"_s).toInt();
+    const int left = found.value(u"polls_left"_s).toInt();
+    QJsonObject changes;
+    if (left > 0) {
+        changes = { { u"polls_left"_s, left - 1 }, { u"status"_s, u"processing"_s }, { u"percent"_s, 100 * (total - left) / std::max(total, 1) } };
+    } else if (found.value(u"outcome"_s).toString() == "failed"_L1) {
+        changes = { { u"status"_s, u"failed"_s }, { u"percent"_s, 100 }, { u"error"_s, u"Le document est illisible."_s } };
+    } else {
+        changes = { { u"status"_s, u"completed"_s }, { u"percent"_s, 100 } };
+    }
+    context.data.update(kJobs, id, changes);
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        found.insert(it.key(), it.value());
+    QJsonObject job = found;
+    if (job.value(u"status"_s).toString() != "completed"_L1)
+        job.remove(u"result"_s);
+    job.remove(u"polls_total"_s);
+    job.remove(u"polls_left"_s);
+    job.remove(u"outcome"_s);
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"job"_s, job } });
 }
 
 /** The party of the document: the given id when it is the shop's, else the shop's party of that name, else a new one. */

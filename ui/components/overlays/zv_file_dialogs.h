@@ -17,10 +17,13 @@ class OpenFileDialog {
 public:
     virtual ~OpenFileDialog() = default;
     virtual QCoro::Task<QString> chooseOpenPath(QString groupLabel, QStringList extensions) = 0;
+    /** Several files at once, in the order chosen; empty when the user cancels. By default the one file of chooseOpenPath. */
+    virtual QCoro::Task<QStringList> chooseOpenPaths(QString groupLabel, QStringList extensions);
 };
 
 /** The desktop's open dialog (a Qt file dialog, opened without blocking the event loop). */
 class ZvOpenDialog final : public OpenFileDialog {
 public:
     QCoro::Task<QString> chooseOpenPath(QString groupLabel, QStringList extensions) override;
+    QCoro::Task<QStringList> chooseOpenPaths(QString groupLabel, QStringList extensions) override;
 };

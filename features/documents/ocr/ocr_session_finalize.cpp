@@ -1,0 +1,419 @@
+// The import of the read files: documents created from OCR results or completed when the backend made them, the
+// parties found or created on the way, the tags, and the two per-file actions of the verification card.
+
+#include "ocr_session.h"
+
+#include "core/api_exception.h"
+#include "data/models/api_ack.h"
+#include "data/models/json_helpers.h"
+#include "data/repositories/repositories.h"
+#include "features/customers/shared/duplicate_guard/duplicate_guard.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+bool ocrSessionFinalizeUnauthorized(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiException& error) {
+        return error.statusCode() == 401;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+DuplicatePartyGuard& OcrSession::guard()
+{
+    if (!m_guard)
+        m_guard = std::make_unique<DuplicatePartyGuard>(*repositories(), 60s);
+    return *m_guard;
+}
+
+QString OcrSession::partyKindOf(qint64 typeId) const
+{
+    for (const DocumentType& type : m_documentTypes) {
+        if (type.id != typeId)
+            continue;
+        if (type.partyKind && !type.partyKind->isEmpty())
+            return *type.partyKind;
+        return type.expectsSupplier() ? u"supplier"_s : u"none"_s;
+    }
+    return u"supplier"_s;
+}
+
+void OcrSession::dismissDuplicate(OcrFileEntry* entry)
+{
+    if (!entry)
+        return;
+    entry->setDuplicateDismissed(true);
+    entry->notify();
+    notifyChanged();
+}
+
+void OcrSession::startDiscard(OcrFileEntry* entry)
+{
+    discardCreatedDocument(entry);
+}
+
+QCoro::Task<> OcrSession::discardCreatedDocument(QPointer<OcrFileEntry> entry)
+{
+    QPointer<OcrSession> self = this;
+    if (!entry)
+        co_return;
+    if (entry->draft() && entry->draft()->documentId) {
+        try {
+            if (Repositories* repos = repositories())
+                co_await repos->documents.remove(*entry->draft()->documentId);
+        } catch (...) {
+            if (self && ocrSessionFinalizeUnauthorized(std::current_exception()))
+                failureText(std::current_exception(), QString());
+        }
+        if (!self)
+            co_return;
+    }
+    removeFile(entry);
+}
+
+QCoro::Task<QStringList> OcrSession::finalizeAll()
+{
+    QPointer<OcrSession> self = this;
+    m_finalizing = true;
+    notifyChanged();
+    QStringList errors;
+    QList<QPointer<OcrFileEntry>> ready;
+    for (OcrFileEntry* entry : readyFiles())
+        ready.append(entry);
+    for (const QPointer<OcrFileEntry>& entry : std::as_const(ready)) {
+        if (!self)
+            co_return QStringList();
+        if (stopped(entry))
+            continue;
+        const QString name = entry->name();
+        try {
+            if (m_demo)
+                co_await wait(m_timings.demoImport);
+            else
+                co_await finalizeOne(entry);
+            if (!self)
+                co_return QStringList();
+            ++m_importedCount;
+            removeFile(entry);
+            notifyChanged();
+        } catch (const ApiException& error) {
+            if (!self)
+                co_return QStringList();
+            if (error.statusCode() == 401)
+                failureText(std::current_exception(), QString());
+            errors.append(name + u" : "_s + error.message());
+        } catch (const std::exception& error) {
+            if (!self)
+                co_return QStringList();
+            errors.append(name + u" : "_s + QString::fromUtf8(error.what()));
+        } catch (...) {
+            if (!self)
+                co_return QStringList();
+            errors.append(name + u" : "_s + u"Une erreur est survenue."_s);
+        }
+    }
+    m_finalizing = false;
+    notifyChanged();
+    co_return errors;
+}
+
+void OcrSession::startFinalizeAll()
+{
+    [](QPointer<OcrSession> self) -> QCoro::Task<> {
+        const int before = self->importedCount();
+        const QStringList errors = co_await self->finalizeAll();
+        if (self)
+            Q_EMIT self->finalized(errors, self->importedCount() - before);
+    }(this);
+}
+
+QCoro::Task<> OcrSession::finalizeOne(QPointer<OcrFileEntry> entry)
+{
+    QPointer<OcrSession> self = this;
+    Repositories* repos = repositories();
+    if (!repos || !entry || !entry->draft())
+        throw ApiException(422, u"Aucun fichier analysé à importer"_s);
+    const OcrDraft draft = *entry->draft();
+    const std::optional<qint64> type = draft.documentTypeId ? draft.documentTypeId : m_documentTypeId;
+    if (!type)
+        throw ApiException(422, u"Veuillez sélectionner un type de document"_s);
+    const QString kind = partyKindOf(*type);
+    if (kind == "supplier"_L1 && draft.supplierName.trimmed().isEmpty())
+        throw ApiException(422, u"Veuillez saisir un fournisseur"_s);
+    if (kind == "customer"_L1 && draft.customerName.trimmed().isEmpty())
+        throw ApiException(422, u"Veuillez saisir un client"_s);
+    const auto nullable = [](const std::optional<qint64>& id) { return id ? QJsonValue(*id) : QJsonValue(); };
+
+    if (draft.cloudFileId) {
+        QJsonObject body;
+        body.insert(u"document_type_id"_s, *type);
+        body.insert(u"document_number"_s, draft.documentNumber.trimmed());
+        body.insert(u"date"_s, draft.date ? apiDate(*draft.date) : QString());
+        const std::optional<QDateTime> due = draft.dueDate ? draft.dueDate : draft.date;
+        body.insert(u"due_date"_s, due ? apiDate(*due) : QString());
+        body.insert(u"description"_s, draft.description.trimmed());
+        body.insert(u"cloud_file_id"_s, *draft.cloudFileId);
+        body.insert(u"party_kind"_s, kind);
+        QJsonArray lines;
+        for (const OcrLineDraft& line : draft.lines)
+            lines.append(line.toOcrJson());
+        body.insert(u"lines"_s, lines);
+        if (kind == "supplier"_L1) {
+            body.insert(u"supplier"_s, draft.supplierName.trimmed());
+            body.insert(u"supplier_id"_s, nullable(draft.supplierId));
+            body.insert(u"supplier_vat"_s, draft.supplierVat.trimmed());
+            body.insert(u"purchase_category_id"_s, nullable(draft.purchaseCategoryId));
+        } else if (kind == "customer"_L1) {
+            body.insert(u"customer"_s, draft.customerName.trimmed());
+            body.insert(u"customer_id"_s, nullable(draft.customerId));
+            body.insert(u"customer_vat"_s, draft.customerVat.trimmed());
+        }
+        const ApiAck ack = co_await repos->ocr.createDocument(body);
+        if (!self)
+            co_return;
+        if (!ack.success)
+            throw ApiException(422, ack.message.isEmpty() ? u"Erreur lors de l'import du document"_s : ack.message);
+        co_await attachTags(draft, ack.id());
+        co_return;
+    }
+    if (!draft.documentId)
+        throw ApiException(422, u"Aucun fichier analysé à importer"_s);
+
+    std::optional<qint64> partyId = kind == "supplier"_L1 ? draft.supplierId : kind == "customer"_L1 ? draft.customerId : std::nullopt;
+    if (!partyId && kind == "supplier"_L1) {
+        const Supplier supplier = co_await createSupplier(draft.supplierName.trimmed(), draft.supplierVat.trimmed());
+        partyId = supplier.id;
+    } else if (!partyId && kind == "customer"_L1) {
+        const Customer customer = co_await createCustomer(draft.customerName.trimmed(), draft.customerVat.trimmed());
+        partyId = customer.id;
+    }
+    if (!self)
+        co_return;
+    QJsonObject body;
+    body.insert(u"document_type_id"_s, *type);
+    if (kind == "supplier"_L1)
+        body.insert(u"supplier_id"_s, nullable(partyId));
+    else if (kind == "customer"_L1)
+        body.insert(u"customer_id"_s, nullable(partyId));
+    if (draft.date)
+        body.insert(u"date"_s, apiDate(*draft.date));
+    if (draft.dueDate)
+        body.insert(u"due_date"_s, apiDate(*draft.dueDate));
+    if (!draft.description.trimmed().isEmpty())
+        body.insert(u"notes"_s, draft.description.trimmed());
+    if (!draft.documentNumber.trimmed().isEmpty())
+        body.insert(u"document_number"_s, draft.documentNumber.trimmed());
+    if (kind == "supplier"_L1 && draft.purchaseCategoryId)
+        body.insert(u"purchase_category_id"_s, *draft.purchaseCategoryId);
+    QJsonArray lines;
+    for (const OcrLineDraft& line : draft.lines)
+        lines.append(line.toDocumentJson());
+    body.insert(u"lines"_s, lines);
+    const ApiAck ack = co_await repos->documents.update(*draft.documentId, body);
+    if (!self)
+        co_return;
+    if (!ack.success)
+        throw ApiException(422, ack.message.isEmpty() ? u"Erreur lors de l'import du document"_s : ack.message);
+    co_await attachTags(draft, draft.documentId);
+}
+
+QCoro::Task<> OcrSession::attachTags(OcrDraft draft, std::optional<qint64> documentId)
+{
+    QPointer<OcrSession> self = this;
+    Repositories* repos = repositories();
+    if (!repos || draft.tags.isEmpty() || !repos->tags.apiAvailable())
+        co_return;
+    QList<qint64> ids;
+    for (const Tag& tag : std::as_const(draft.tags))
+        ids.append(tag.id);
+    if (documentId) {
+        try {
+            co_await repos->tags.attach(TaggableType::document, *documentId, ids);
+        } catch (...) {
+            co_return;
+        }
+        if (!self)
+            co_return;
+    }
+    if (draft.cloudFileId) {
+        try {
+            co_await repos->tags.attach(TaggableType::cloudFile, *draft.cloudFileId, ids);
+        } catch (...) {
+        }
+    }
+}
+
+QCoro::Task<std::optional<DuplicateMatch>> OcrSession::findExistingParty(PartyKind kind, QString name, QString vat)
+{
+    QPointer<OcrSession> self = this;
+    if (!repositories())
+        co_return std::nullopt;
+    // The session holds the first page of each list only: the guard is given it as its whole cache only when that page
+    // was the last, else it reads every page itself.
+    if (kind == PartyKind::supplier && m_suppliersComplete)
+        guard().primeSuppliers(m_suppliers);
+    if (kind == PartyKind::customer && m_customersComplete)
+        guard().primeCustomers(m_customers);
+    try {
+        DuplicatePartyGuard::Options options;
+        options.includeOtherKind = false;
+        options.includeShops = false;
+        const DuplicateCheck check = co_await guard().check(kind, name, vat, options);
+        if (!self)
+            co_return std::nullopt;
+        std::optional<DuplicateMatch> match = check.first();
+        if (!match) {
+            const QList<DuplicateMatch> soft = check.soft();
+            if (!soft.isEmpty())
+                match = soft.constFirst();
+        }
+        if (match && match->id)
+            co_return match;
+    } catch (...) {
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<Supplier> OcrSession::createSupplier(QString name, QString vat)
+{
+    QPointer<OcrSession> self = this;
+    Repositories* repos = repositories();
+    if (!repos)
+        throw ApiException(422, u"Création du fournisseur impossible."_s);
+    const std::optional<DuplicateMatch> found = co_await findExistingParty(PartyKind::supplier, name, vat);
+    if (!self)
+        throw ApiException(422, u"Création du fournisseur impossible."_s);
+    if (found) {
+        for (const Supplier& supplier : std::as_const(m_suppliers)) {
+            if (supplier.id == *found->id)
+                co_return supplier;
+        }
+        try {
+            const Supplier read = co_await repos->suppliers.show(*found->id);
+            co_return read;
+        } catch (...) {
+        }
+        if (!self)
+            throw ApiException(422, u"Création du fournisseur impossible."_s);
+    }
+    QJsonObject body { { u"company"_s, name } };
+    if (!vat.isEmpty()) {
+        body.insert(u"vat_number"_s, vat);
+        body.insert(u"company_identification"_s, vat);
+    }
+    const ApiAck ack = co_await repos->suppliers.create(body);
+    if (!self)
+        throw ApiException(422, u"Création du fournisseur impossible."_s);
+    if (!ack.success)
+        throw ApiException(422, ack.message.isEmpty() ? u"Création du fournisseur impossible."_s : ack.message);
+    const std::optional<qint64> id = ack.id();
+    if (!id)
+        throw ApiException(500, u"Fournisseur créé sans identifiant."_s);
+    Supplier created;
+    try {
+        created = co_await repos->suppliers.show(*id);
+    } catch (...) {
+        created = Supplier {};
+        created.id = *id;
+        created.company = name;
+        created.displayName = name;
+        created.vatNumber = vat.isEmpty() ? std::nullopt : std::optional(vat);
+    }
+    if (!self)
+        co_return created;
+    m_suppliers.prepend(created);
+    // A guard that read every page itself has not seen this one: it reads them again on the next search.
+    if (!m_suppliersComplete)
+        m_guard.reset();
+    notifyChanged();
+    co_return created;
+}
+
+QCoro::Task<Customer> OcrSession::createCustomer(QString name, QString vat)
+{
+    QPointer<OcrSession> self = this;
+    Repositories* repos = repositories();
+    if (!repos)
+        throw ApiException(422, u"Création du client impossible."_s);
+    const std::optional<DuplicateMatch> found = co_await findExistingParty(PartyKind::customer, name, vat);
+    if (!self)
+        throw ApiException(422, u"Création du client impossible."_s);
+    if (found) {
+        for (const Customer& customer : std::as_const(m_customers)) {
+            if (customer.id == *found->id)
+                co_return customer;
+        }
+        try {
+            const Customer read = co_await repos->customers.show(*found->id);
+            co_return read;
+        } catch (...) {
+        }
+        if (!self)
+            throw ApiException(422, u"Création du client impossible."_s);
+    }
+    QJsonObject body { { u"company"_s, name } };
+    if (!vat.isEmpty())
+        body.insert(u"company_identification"_s, vat);
+    const ApiAck ack = co_await repos->customers.create(body);
+    if (!self)
+        throw ApiException(422, u"Création du client impossible."_s);
+    if (!ack.success)
+        throw ApiException(422, ack.message.isEmpty() ? u"Création du client impossible."_s : ack.message);
+    const std::optional<qint64> id = ack.id();
+    if (!id)
+        throw ApiException(500, u"Client créé sans identifiant."_s);
+    Customer created;
+    try {
+        created = co_await repos->customers.show(*id);
+    } catch (...) {
+        created = Customer {};
+        created.id = *id;
+        created.company = name;
+        created.displayName = name;
+    }
+    if (!self)
+        co_return created;
+    m_customers.prepend(created);
+    if (!m_customersComplete)
+        m_guard.reset();
+    notifyChanged();
+    co_return created;
+}
+
+void OcrSession::createParty(const QString& kind, const QString& name, const QString& vat, const QString& requestId)
+{
+    [](QPointer<OcrSession> self, bool supplier, QString name, QString vat, QString requestId) -> QCoro::Task<> {
+        QVariantMap option;
+        try {
+            if (supplier) {
+                const Supplier party = co_await self->createSupplier(name, vat);
+                option = { { u"label"_s, party.displayName.isEmpty() ? party.company : party.displayName }, { u"hint"_s, party.vatNumber.value_or(QString()) },
+                    { u"id"_s, party.id } };
+            } else {
+                const Customer party = co_await self->createCustomer(name, vat);
+                QString label = party.displayName.isEmpty() ? party.company.value_or(QString()) : party.displayName;
+                if (label.isEmpty())
+                    label = name;
+                option = { { u"label"_s, label }, { u"hint"_s, party.companyIdentification.value_or(QString()) }, { u"id"_s, party.id } };
+            }
+        } catch (...) {
+            if (!self)
+                co_return;
+            const std::optional<QString> message = self->report(std::current_exception(), QString(), PageContext::Report::Quiet);
+            Q_EMIT self->partyCreated(requestId, {}, message.value_or(QString()));
+            co_return;
+        }
+        if (self)
+            Q_EMIT self->partyCreated(requestId, option, QString());
+    }(this, kind == "supplier"_L1, name.trimmed(), vat, requestId);
+}
