@@ -144,13 +144,13 @@ Column {
                 ZvButton {
                     objectName: "creditDetailDelete"
                     visible: root.record && root.record.status !== "completed"
-                    label: qsTr("Supprimer"); variant: ZvButtonVariant.Ghost; icon: ZvIcons.regular(0xF2ED); color: "#DC2626"
+                    label: root.width < 420 ? "" : qsTr("Supprimer"); variant: ZvButtonVariant.Ghost; icon: ZvIcons.regular(0xF2ED); color: "#DC2626"
                     opacity: 0.5; tooltip: SchedKit.webOnly()
                     onClicked: detail.webOnly(qsTr("Supprimer"))
                 }
                 ZvButton {
                     objectName: "creditDetailStatement"
-                    label: qsTr("Relevé PDF"); variant: ZvButtonVariant.Ghost; icon: ZvIcons.solid(0xF56D)
+                    label: root.width < 420 ? "" : qsTr("Relevé PDF"); variant: ZvButtonVariant.Ghost; icon: ZvIcons.solid(0xF56D)
                     opacity: 0.5; tooltip: SchedKit.webOnly()
                     onClicked: detail.webOnly(qsTr("Relevé PDF"))
                 }

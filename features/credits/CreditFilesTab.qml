@@ -51,7 +51,7 @@ Column {
         Rectangle {
             id: fileRow
             required property var modelData
-            readonly property var look: CreditDetailState.fileIcon(modelData)
+            readonly property var look: root.detailState.fileIcon(modelData)
             readonly property bool hasUrl: !!modelData.url
             objectName: "creditFileRow"
             width: root.width

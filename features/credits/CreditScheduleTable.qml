@@ -59,6 +59,7 @@ ZvDataTable {
         label: qsTr("Montant"); flex: 2
         cell: Component {
             Column {
+                width: parent ? parent.width : 0
                 ZvCellText { width: parent.width; horizontalAlignment: Text.AlignRight; text: Ops.money(row.amount); font.weight: Font.Medium }
                 ZvCellText {
                     visible: row.interestAmount > 0
@@ -77,8 +78,8 @@ ZvDataTable {
                 SchedPill {
                     id: pill
                     anchors.horizontalCenter: parent.horizontalCenter
-                    label: CreditDetailState.installmentStatusLabel(row.status)
-                    tone: CreditDetailState.installmentStatusTone(row.status)
+                    label: table.detailState.installmentStatusLabel(row.status)
+                    tone: table.detailState.installmentStatusTone(row.status)
                 }
             }
         }

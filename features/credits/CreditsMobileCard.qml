@@ -10,8 +10,7 @@ Rectangle {
     property CreditsPageState pageState: null
     readonly property bool overdue: credit && credit.overdueCount > 0
     readonly property var info: CreditTypes.info(credit ? credit.creditType : null)
-    readonly property var due: credit ? CreditsPageState.nextDue(credit) : ({ hasDate: false })
-
+    
     objectName: "creditsMobileCard"
     implicitHeight: body.implicitHeight + 24
     color: overdue ? (ZvTheme.isDark ? "#1FEF4444" : "#0FEF4444") : hover.hovered ? ZvTheme.hover : "transparent"
@@ -46,8 +45,8 @@ Rectangle {
             SchedPill {
                 id: status
                 anchors.right: parent.right
-                label: CreditsPageState.statusLabel(root.credit.status)
-                tone: CreditsPageState.statusTone(root.credit.status || "")
+                label: root.pageState.statusLabel(root.credit.status)
+                tone: root.pageState.statusTone(root.credit.status || "")
             }
         }
         ZvLabel { width: parent.width; text: root.credit.name; elide: Text.ElideRight; maximumLineCount: 1; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Medium) }
@@ -55,7 +54,7 @@ Rectangle {
             spacing: 8
             ZvLabel { text: Ops.money(root.credit.borrowedAmount); textStyle: ZvText.xs(ZvTheme.textPrimary, Font.DemiBold) }
             ZvLabel {
-                text: CreditsPageState.repaidText(root.credit) + qsTr(" remboursé")
+                text: root.pageState.repaidText(root.credit) + qsTr(" remboursé")
                 textStyle: ZvText.xs(ZvTheme.textMuted)
             }
         }

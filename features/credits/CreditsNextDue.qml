@@ -8,8 +8,9 @@ Column {
     id: root
 
     property var credit: null
+    property CreditsPageState pageState: null
     property int overdueCount: 0
-    readonly property var cell: credit ? CreditsPageState.nextDue(credit) : ({ hasDate: false })
+    readonly property var cell: credit && pageState ? pageState.nextDue(credit) : ({ hasDate: false })
 
     objectName: "creditsNextDue"
     spacing: 1

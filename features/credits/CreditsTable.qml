@@ -23,7 +23,8 @@ ZvDataTable {
     rowHeight: 62
     headerHeight: 40
     card: true
-    minTableWidth: 1080
+    // 1080 for the fixed columns, and enough for the lender column to keep its 160.
+    minTableWidth: 1180
     actionsLabel: qsTr("Actions")
     actionsWidth: 96
     actionsAlwaysVisible: true
@@ -102,6 +103,7 @@ ZvDataTable {
         label: qsTr("Organisme"); flex: 2; minWidth: 160; sortable: true; sortKey: "lender_name"
         cell: Component {
             Column {
+                width: parent ? parent.width : 0
                 ZvCellText { width: parent.width; text: row.name; textFormat: Text.PlainText; elide: Text.ElideRight; maximumLineCount: 1; font.weight: Font.Medium }
                 ZvCellText {
                     visible: !!row.contractNumber
@@ -130,7 +132,7 @@ ZvDataTable {
         cell: Component {
             Column {
                 ZvCellText { text: row.installmentAmount === null || row.installmentAmount === undefined ? "-" : Ops.money(row.installmentAmount) }
-                ZvCellText { objectName: "creditsRowInstallments"; text: CreditsPageState.installmentsText(row.modelData); color: ZvTheme.textMuted; font.pixelSize: 11 }
+                ZvCellText { objectName: "creditsRowInstallments"; text: table.pageState.installmentsText(row); color: ZvTheme.textMuted; font.pixelSize: 11 }
             }
         }
     }
@@ -148,7 +150,7 @@ ZvDataTable {
     }
     readonly property ZvColumn nextDueColumn: ZvColumn {
         label: qsTr("Prochaine échéance"); width: 150; sortable: true; sortKey: "start_date"
-        cell: Component { CreditsNextDue { credit: row.modelData; overdueCount: row.overdueCount } }
+        cell: Component { CreditsNextDue { credit: row; pageState: table.pageState; overdueCount: row.overdueCount } }
     }
     readonly property ZvColumn statusColumn: ZvColumn {
         label: qsTr("Statut"); width: 100; sortable: true; sortKey: "status"
@@ -159,8 +161,8 @@ ZvDataTable {
                 SchedPill {
                     id: statusPill
                     objectName: "creditsRowStatus"
-                    label: CreditsPageState.statusLabel(row.status)
-                    tone: CreditsPageState.statusTone(row.status || "")
+                    label: table.pageState.statusLabel(row.status)
+                    tone: table.pageState.statusTone(row.status || "")
                 }
             }
         }

@@ -45,7 +45,13 @@ void CreditDetailState::start()
 
 void CreditDetailState::setCreditValue(const QVariant& value)
 {
-    m_credit = value.value<Credit>();
+    // A Credit from the opener; a QML map (a scene, a test) is read as the record's JSON.
+    if (value.canConvert<QJSValue>())
+        m_credit = Credit::fromJson(QJsonObject::fromVariantMap(value.value<QJSValue>().toVariant().toMap()));
+    else if (value.typeId() == QMetaType::QVariantMap)
+        m_credit = Credit::fromJson(QJsonObject::fromVariantMap(value.toMap()));
+    else
+        m_credit = value.value<Credit>();
     Q_EMIT changedState();
 }
 
