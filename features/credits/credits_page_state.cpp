@@ -84,65 +84,102 @@ Credit CreditsPageState::row(const Credit& credit) const
     return m_details.value(credit.id, credit);
 }
 
-namespace {
-
-QString creditsLower(const std::optional<QString>& text)
+const Credit& CreditsPageState::mergedAt(int index) const
 {
-    return text.value_or(QString()).toLower();
+    const Credit& listed = m_credits.at(index);
+    const auto found = m_details.constFind(listed.id);
+    return found != m_details.cend() ? *found : listed;
 }
 
-int creditsCompare(const Credit& a, const Credit& b, const QString& key)
+void CreditsPageState::rebuildHaystack(int index)
 {
-    if (key == "reference"_L1)
-        return schedCompare(a.reference, b.reference);
-    if (key == "lender_name"_L1)
-        return schedCompare(std::optional<QString>(a.name.toLower()), std::optional<QString>(b.name.toLower()));
-    if (key == "borrowed_amount"_L1)
-        return a.borrowedAmount < b.borrowedAmount ? -1 : (a.borrowedAmount > b.borrowedAmount ? 1 : 0);
-    if (key == "start_date"_L1)
-        return schedCompare(a.startDate, b.startDate);
-    if (key == "status"_L1)
-        return schedCompare(a.status, b.status);
-    return a.id < b.id ? -1 : (a.id > b.id ? 1 : 0);
+    if (m_haystack.size() != m_credits.size())
+        m_haystack.resize(m_credits.size());
+    const Credit& credit = mergedAt(index);
+    m_haystack[index] = QString(credit.reference.value_or(QString()) + QLatin1Char('\n') + credit.name + QLatin1Char('\n')
+        + credit.contractNumber.value_or(QString()) + QLatin1Char('\n') + credit.description.value_or(QString()))
+                            .toLower();
+}
+
+namespace {
+
+int creditsCompareNumbers(double a, double b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
 }
 
 } // namespace
 
-QList<Credit> CreditsPageState::filtered() const
+QList<int> CreditsPageState::computeOrder() const
 {
     const QString q = m_search.trimmed().toLower();
-    QList<Credit> rows;
-    rows.reserve(m_credits.size());
-    for (const Credit& credit : m_credits) {
-        Credit merged = row(credit);
-        if (m_lender && merged.name != *m_lender)
+    QList<int> order;
+    order.reserve(m_credits.size());
+    for (int i = 0; i < m_credits.size(); ++i) {
+        if (m_lender && mergedAt(i).name != *m_lender)
             continue;
-        if (!q.isEmpty()) {
-            const bool hit = creditsLower(merged.reference).contains(q) || merged.name.toLower().contains(q) || creditsLower(merged.contractNumber).contains(q)
-                || creditsLower(merged.description).contains(q);
-            if (!hit)
-                continue;
-        }
-        rows.append(std::move(merged));
+        // The search looks in the reference, the display name, the contract number and the description; the
+        // line breaks between them keep a query from matching across two of them.
+        if (!q.isEmpty() && !m_haystack.value(i).contains(q))
+            continue;
+        order.append(i);
     }
     const QString key = m_sort.key;
     const bool ascending = m_sort.ascending;
-    std::stable_sort(
-        rows.begin(), rows.end(), [&](const Credit& a, const Credit& b) { return ascending ? creditsCompare(a, b, key) < 0 : creditsCompare(b, a, key) < 0; });
+    QList<const Credit*> rows(m_credits.size(), nullptr);
+    for (int i : order)
+        rows[i] = &mergedAt(i);
+    QStringList lowered;
+    if (key == "lender_name"_L1) {
+        lowered.resize(m_credits.size());
+        for (int i : order)
+            lowered[i] = rows[i]->name.toLower();
+    }
+    const auto compare = [&](int a, int b) -> int {
+        const Credit& x = *rows[a];
+        const Credit& y = *rows[b];
+        if (key == "reference"_L1)
+            return schedCompare(x.reference, y.reference);
+        if (key == "lender_name"_L1)
+            return lowered[a].compare(lowered[b]);
+        if (key == "borrowed_amount"_L1)
+            return creditsCompareNumbers(x.borrowedAmount, y.borrowedAmount);
+        if (key == "start_date"_L1)
+            return schedCompare(x.startDate, y.startDate);
+        if (key == "status"_L1)
+            return schedCompare(x.status, y.status);
+        return x.id < y.id ? -1 : (x.id > y.id ? 1 : 0);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return ascending ? compare(a, b) < 0 : compare(b, a) < 0; });
+    return order;
+}
+
+QList<Credit> CreditsPageState::filtered() const
+{
+    QList<Credit> rows;
+    rows.reserve(m_order.size());
+    for (int i : m_order)
+        rows.append(mergedAt(i));
     return rows;
 }
 
 QList<Credit> CreditsPageState::pageRows() const
 {
-    const QList<Credit> rows = filtered();
     const qsizetype from = qsizetype(m_page - 1) * m_perPage;
-    if (from >= rows.size() || from < 0)
-        return {};
-    return rows.mid(from, m_perPage);
+    QList<Credit> rows;
+    if (from < 0 || from >= m_order.size())
+        return rows;
+    const qsizetype to = std::min<qsizetype>(m_order.size(), from + m_perPage);
+    rows.reserve(to - from);
+    for (qsizetype k = from; k < to; ++k)
+        rows.append(mergedAt(m_order.at(k)));
+    return rows;
 }
 
-void CreditsPageState::refreshRows()
+void CreditsPageState::refreshRows(bool refilter)
 {
+    if (refilter)
+        m_order = computeOrder();
     m_rows->setLoading(m_loading);
     m_rows->replaceWith(pageRows());
     Q_EMIT changed();
@@ -154,7 +191,7 @@ void CreditsPageState::setPage(int page)
     if (value == m_page)
         return;
     m_page = value;
-    refreshRows();
+    refreshRows(false);
 }
 
 void CreditsPageState::setPerPage(int perPage)
@@ -163,7 +200,7 @@ void CreditsPageState::setPerPage(int perPage)
         return;
     m_perPage = perPage;
     m_page = 1;
-    refreshRows();
+    refreshRows(false);
 }
 
 void CreditsPageState::load(bool initial)
@@ -206,6 +243,9 @@ QCoro::Task<> CreditsPageState::loadTask(bool initial)
     }
     m_credits = feed.credits;
     m_stats = feed.stats;
+    m_haystack.clear();
+    for (int i = 0; i < m_credits.size(); ++i)
+        rebuildHaystack(i);
     m_loading = false;
     ++m_revision;
     refreshRows();
@@ -236,6 +276,10 @@ QCoro::Task<> CreditsPageState::fetchDetail(qint64 id, Guard guard)
         co_return;
     }
     m_details.insert(id, detail);
+    for (int i = 0; i < m_credits.size(); ++i) {
+        if (m_credits.at(i).id == id)
+            rebuildHaystack(i);
+    }
     refreshRows();
     Q_EMIT detailArrived(id);
 }

@@ -76,7 +76,7 @@ public:
     [[nodiscard]] ZvSort sort() const { return m_sort; }
     [[nodiscard]] int page() const { return m_page; }
     [[nodiscard]] int perPage() const { return m_perPage; }
-    [[nodiscard]] int total() const { return int(filtered().size()); }
+    [[nodiscard]] int total() const { return int(m_order.size()); }
     [[nodiscard]] bool showPagination() const { return total() > 25; }
     [[nodiscard]] int revision() const { return m_revision; }
     [[nodiscard]] const CreditStats& stats() const { return m_stats; }
@@ -137,7 +137,12 @@ private:
     QCoro::Task<> fetchDetail(qint64 id, Guard guard);
     QCoro::Task<> createTask(QString direction);
     QCoro::Task<> openTask(Credit credit);
-    void refreshRows();
+    /** Refilters and sorts the rows (unless only the page moved), then refreshes the page's model. */
+    void refreshRows(bool refilter = true);
+    [[nodiscard]] const Credit& mergedAt(int index) const;
+    /** The lower-case texts the search looks in, one per loaded credit. */
+    void rebuildHaystack(int index);
+    [[nodiscard]] QList<int> computeOrder() const;
 
     ZvRowsModel* m_rows;
     bool m_openCreate = false;
@@ -145,6 +150,8 @@ private:
     bool m_loading = true;
     std::optional<QString> m_error;
     QList<Credit> m_credits;
+    QList<int> m_order; // indices into m_credits: the filtered rows, sorted
+    QStringList m_haystack;
     CreditStats m_stats;
     QHash<qint64, Credit> m_details;
     QString m_direction = QStringLiteral("borrowed");
