@@ -10,7 +10,8 @@ import Orvantis.Credits
 ListPageScaffold {
     id: root
 
-    property bool openCreate: false
+    // "?create=1": the wizard opens once after the first frame.
+    property bool create: false
     readonly property alias pageState: creditsState
     readonly property bool mobile: ZvBreakpoint.isMobile(windowWidth)
 
@@ -19,7 +20,7 @@ ListPageScaffold {
     CreditsPageState {
         id: creditsState
         context: AppServices.pageContext
-        openCreate: root.openCreate
+        openCreate: root.create
     }
 
     CreditsHeader {

@@ -10,6 +10,6 @@ void registerPages_credits(PageRegistry& registry)
 {
     using namespace PageArguments;
     registry.addPage(u"/credits"_s, u"Crédits en cours"_s, { flag(u"create"_s) }, [](const QVariantMap& arguments) {
-        return PageSpec { QUrl(u"qrc:/Orvantis/Credits/CreditsPage.qml"_s), { { u"openCreate"_s, arguments.value(u"create"_s).toBool() } }, {} };
+        return PageSpec { QUrl(u"qrc:/Orvantis/Credits/CreditsPage.qml"_s), { { u"create"_s, arguments.value(u"create"_s).toBool() } }, {} };
     });
 }

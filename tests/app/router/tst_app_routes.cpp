@@ -153,8 +153,9 @@ private Q_SLOTS:
         QFETCH(QVariantMap, arguments);
         const RouteMatch match = AppRoutes::resolve(location);
         QVERIFY(match.shellRoute);
-        // None of these pages is built yet, but the customers and products pages.
-        QVERIFY(match.page.component.isEmpty() || location.startsWith(u"/customers"_s) || location.startsWith(u"/products"_s));
+        // None of these pages is built yet, but the customers, products and credits pages.
+        QVERIFY(match.page.component.isEmpty() || location.startsWith(u"/customers"_s) || location.startsWith(u"/products"_s)
+            || location.startsWith(u"/credits"_s));
         QCOMPARE(match.page.properties, arguments);
     }
 
