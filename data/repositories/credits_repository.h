@@ -11,6 +11,7 @@
 #include <QString>
 #include <qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 /** The credits page's payload: the credits of the answer in its order and the counters above them. */
@@ -28,7 +29,8 @@ public:
     /** The query of `feed`, in order: "type" and "status" unless empty, "direction" unless absent. */
     [[nodiscard]] static ApiQuery feedQuery(const QString& status, const std::optional<QString>& direction, const std::optional<QString>& type);
 
-    /** GET "/credits-ext" when a direction ("borrowed", "granted") is given, else GET "/credits"; rows under "credits", else "data". */
+    /** GET "/credits-ext" when a direction ("borrowed", "granted") is given, else GET "/credits"; rows under "credits", else "data"; an answer with "success"
+     * false throws. */
     QCoro::Task<CreditsFeed> feed(QString status, std::optional<QString> direction = std::nullopt, std::optional<QString> type = std::nullopt);
     /** POST "/credits-ext" when the map holds the key "direction" (even as null), else POST "/credits"; the body cleaned. */
     QCoro::Task<ApiAck> create(QJsonObject fields);
@@ -36,8 +38,8 @@ public:
     QCoro::Task<Credit> show(qint64 id);
     /** GET "/credits/<id>/files": rows under "files", else "data". */
     QCoro::Task<QList<AttachedFile>> files(qint64 id);
-    /** Multipart POST "/credits/<id>/files": the one part "file", no other field. */
-    QCoro::Task<ApiAck> uploadFile(qint64 id, QByteArray bytes, QString fileName);
+    /** Multipart POST "/credits/<id>/files": the one part "file", no other field; `progress` told the bytes sent. */
+    QCoro::Task<ApiAck> uploadFile(qint64 id, QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress = {});
     /** POST "/credits/installments/<id>/mark-paid" with the payment form, cleaned. */
     QCoro::Task<ApiAck> markInstallmentPaid(qint64 installmentId, QJsonObject fields);
 };

@@ -4,7 +4,7 @@
 #include "core/files/save_file.h"
 #include "core/files/xlsx_writer.h"
 #include "core/i18n.h"
-#include "features/customers/shared/party_io/off_thread.h"
+#include "core/off_thread.h"
 #include "features/customers/shared/party_io/party_io.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"

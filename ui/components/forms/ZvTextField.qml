@@ -48,6 +48,8 @@ Item {
     property bool obscured: true
     // A stop of the Tab order: Tab and Shift+Tab move the focus on instead of typing.
     property bool tabStop: false
+    // Input filters (objects with filter(text)) applied in turn to what is typed or pasted.
+    property var inputFilters: []
 
     readonly property bool secretInput: password || obscure
     readonly property Item editor: secretInput ? secret : plain
@@ -79,7 +81,10 @@ Item {
     implicitHeight: column.implicitHeight
 
     function _edited(input) {
-        const clipped = ZvFormStyle.clipLength(input.text, root.maxLength);
+        let filtered = input.text;
+        for (let i = 0; i < root.inputFilters.length; ++i)
+            filtered = root.inputFilters[i].filter(filtered);
+        const clipped = ZvFormStyle.clipLength(filtered, root.maxLength);
         if (clipped !== input.text) {
             input.text = clipped;
             input.cursorPosition = clipped.length;

@@ -1,0 +1,49 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Credits
+
+// The four key figures of the credits of the chosen direction, as the backend counted them.
+SchedKpiGrid {
+    id: root
+
+    property CreditsPageState pageState: null
+    readonly property var stats: pageState ? pageState.stats : null
+    readonly property bool late: stats ? stats.overdueCount >= 1 : false
+
+    objectName: "creditsKpis"
+    loading: pageState ? pageState.loading : false
+    skeletons: [SchedGradients.violetIndigo, SchedGradients.cyanTeal, SchedGradients.emeraldTeal, late ? SchedGradients.redRose : SchedGradients.gray]
+
+    ZvKpiCard {
+        objectName: "creditsKpiActive"
+        icon: ZvIcons.solid(0xF4C0)
+        label: qsTr("Crédits actifs")
+        subtitle: qsTr("Actif")
+        valueText: Ops.integer(root.stats ? root.stats.active : 0)
+        gradient: SchedGradients.violetIndigo
+    }
+    ZvKpiCard {
+        objectName: "creditsKpiRemaining"
+        icon: ZvIcons.solid(0xF153)
+        label: qsTr("Capital restant")
+        subtitle: qsTr("Capital restant")
+        valueText: Ops.money(root.stats ? root.stats.totalRemaining : 0)
+        gradient: SchedGradients.cyanTeal
+    }
+    ZvKpiCard {
+        objectName: "creditsKpiMonthly"
+        icon: ZvIcons.regular(0xF274)
+        label: qsTr("Mensualité totale")
+        subtitle: qsTr("Mensuel")
+        valueText: Ops.money(root.stats ? root.stats.monthlyTotal : 0)
+        gradient: SchedGradients.emeraldTeal
+    }
+    ZvKpiCard {
+        objectName: "creditsKpiOverdue"
+        icon: ZvIcons.solid(0xF071)
+        label: qsTr("En retard")
+        subtitle: qsTr("En retard")
+        valueText: Ops.integer(root.stats ? root.stats.overdueCount : 0)
+        gradient: root.late ? SchedGradients.redRose : SchedGradients.gray
+    }
+}

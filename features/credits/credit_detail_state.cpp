@@ -1,0 +1,366 @@
+#include "credit_detail_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "core/off_thread.h"
+#include "data/repositories/repositories.h"
+#include "features/documents/document_file_preview.h"
+#include "sched_kit.h"
+#include "sched_mark_paid.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFileInfo>
+#include <QJSValue>
+#include <QJsonObject>
+#include <QPointer>
+#include <qcorofuture.h>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+CreditDetailState::CreditDetailState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+void CreditDetailState::componentComplete()
+{
+    start();
+}
+
+void CreditDetailState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    load();
+}
+
+void CreditDetailState::setCreditValue(const QVariant& value)
+{
+    // A Credit from the opener; a QML map (a scene, a test) is read as the record's JSON.
+    if (value.canConvert<QJSValue>())
+        m_credit = Credit::fromJson(QJsonObject::fromVariantMap(value.value<QJSValue>().toVariant().toMap()));
+    else if (value.typeId() == QMetaType::QVariantMap)
+        m_credit = Credit::fromJson(QJsonObject::fromVariantMap(value.toMap()));
+    else
+        m_credit = value.value<Credit>();
+    Q_EMIT changedState();
+}
+
+QVariantList CreditDetailState::filesValue() const
+{
+    QVariantList list;
+    for (const AttachedFile& file : m_files)
+        list.append(QVariant::fromValue(file));
+    return list;
+}
+
+QVariantList CreditDetailState::transactions() const
+{
+    QList<Installment> paid;
+    for (const Installment& installment : m_credit.installments) {
+        if (installment.amountPaid > 0 || installment.status == u"paid"_s)
+            paid.append(installment);
+    }
+    const auto dateOf = [](const Installment& i) { return i.paidDate ? i.paidDate : i.dueDate; };
+    std::stable_sort(paid.begin(), paid.end(), [&](const Installment& a, const Installment& b) { return schedCompare(dateOf(b), dateOf(a)) < 0; });
+    QVariantList list;
+    for (const Installment& installment : paid)
+        list.append(QVariant::fromValue(installment));
+    return list;
+}
+
+void CreditDetailState::setTab(int tab)
+{
+    if (tab == m_tab)
+        return;
+    m_tab = tab;
+    Q_EMIT changedState();
+}
+
+void CreditDetailState::load()
+{
+    loadTask();
+}
+
+QCoro::Task<> CreditDetailState::loadTask()
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    const Guard g = newGeneration();
+    std::exception_ptr failure;
+    Credit answer;
+    try {
+        answer = co_await repos->credits.show(m_credit.id);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g)
+        co_return;
+    m_loading = false;
+    if (failure) {
+        if (readApiFailure(failure).unauthorized()) {
+            (void)report(failure);
+            Q_EMIT changedState();
+            co_return;
+        }
+        const QString message = SchedLoadError::from(failure, zvTr(u"Crédit introuvable"_s)).message();
+        m_error = message.isEmpty() ? zvTr(u"Crédit introuvable"_s) : message;
+        Q_EMIT changedState();
+        co_return;
+    }
+    m_credit = answer;
+    m_files = answer.files;
+    m_error.reset();
+    Q_EMIT changedState();
+    loadFilesTask();
+}
+
+QCoro::Task<> CreditDetailState::loadFilesTask()
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    const quint64 mine = ++m_filesGeneration;
+    const Guard g = guard();
+    std::exception_ptr failure;
+    QList<AttachedFile> files;
+    try {
+        files = co_await repos->credits.files(m_credit.id);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g || mine != m_filesGeneration)
+        co_return;
+    if (failure) {
+        // The documents of the last detail stay; a refused session still ends the sign-in.
+        if (readApiFailure(failure).unauthorized())
+            (void)report(failure);
+        co_return;
+    }
+    m_files = files;
+    Q_EMIT changedState();
+}
+
+double CreditDetailState::prefillOf(const Installment& installment)
+{
+    const double left = installment.amount - installment.amountPaid;
+    return left > 0 ? left : installment.amount;
+}
+
+void CreditDetailState::markPaid(qint64 installmentId)
+{
+    markPaidTask(installmentId);
+}
+
+QCoro::Task<> CreditDetailState::markPaidTask(qint64 installmentId)
+{
+    const auto found = std::find_if(m_credit.installments.cbegin(), m_credit.installments.cend(), [&](const Installment& i) { return i.id == installmentId; });
+    if (found == m_credit.installments.cend())
+        co_return;
+    const Installment installment = *found;
+    const QString number = installment.installmentNumber ? QString::number(*installment.installmentNumber) : u"-"_s;
+    const QString subtitle = zvTr(u"Échéance #{number} · {dueDate} · {amount}"_s,
+        { { u"number"_s, number }, { u"dueDate"_s, installment.dueDate ? opsDateSlash(*installment.dueDate) : QString() },
+            { u"amount"_s, opsMoney(installment.amount) } });
+    const Guard g = guard();
+    const std::optional<SchedMarkPaidResult> answer
+        = co_await showSchedMarkPaid(prefillOf(installment), subtitle, QUrl(u"qrc:/Orvantis/Credits/CreditMarkPaidNote.qml"_s));
+    if (!g || !answer)
+        co_return;
+    (void)co_await sendPayment(installmentId, answer->amount, answer->date.date());
+}
+
+QCoro::Task<bool> CreditDetailState::sendPayment(qint64 installmentId, double amount, QDate date)
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return false;
+    const Guard g = guard();
+    const QString fallback = zvTr(u"Erreur"_s);
+    std::exception_ptr failure;
+    ApiAck ack;
+    try {
+        ack = co_await repos->credits.markInstallmentPaid(installmentId, QJsonObject { { u"amount"_s, amount }, { u"date"_s, opsApiDate(date) } });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g)
+        co_return false;
+    if (failure) {
+        (void)report(failure, fallback);
+        co_return false;
+    }
+    // A refusal in a 200 answer changed nothing: its message, and no reload.
+    if (!ack.success) {
+        toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Error);
+        co_return false;
+    }
+    m_changed = true;
+    toast(zvTr(u"Échéance marquée comme payée"_s), ZvToasts::Success);
+    Q_EMIT changedState();
+    Q_EMIT actionDone();
+    load();
+    co_return true;
+}
+
+void CreditDetailState::upload()
+{
+    if (m_uploading)
+        return;
+    uploadTask();
+}
+
+QCoro::Task<> CreditDetailState::uploadTask()
+{
+    const Guard g = guard();
+    ZvOpenDialog desktop;
+    OpenFileDialog* dialog = m_openDialog ? m_openDialog : &desktop;
+    const QString path = co_await dialog->chooseOpenPath(zvTr(u"Documents"_s), { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s });
+    if (!g || path.isEmpty())
+        co_return;
+    co_await uploadPath(path);
+}
+
+QCoro::Task<> CreditDetailState::uploadPath(QString path)
+{
+    Repositories* repos = repositories();
+    if (!repos || m_uploading)
+        co_return;
+    const Guard g = guard();
+    const QString tooLarge = zvTr(u"PDF, JPG, PNG - Max 50 Mo"_s);
+    // The size is checked before anything is read.
+    if (QFileInfo(path).size() > kMaxUploadBytes) {
+        toast(tooLarge, ZvToasts::Error);
+        co_return;
+    }
+    m_uploading = true;
+    m_uploadProgress = 0.0;
+    Q_EMIT changedState();
+    const QString fallback = zvTr(u"Échec de l'import"_s);
+    std::exception_ptr failure;
+    ApiAck ack;
+    bool sent = false;
+    try {
+        const QByteArray bytes = co_await runOffUiThread([path] {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                throw std::runtime_error("unreadable file");
+            return file.read(kMaxUploadBytes + 1);
+        });
+        if (!g)
+            co_return;
+        if (bytes.size() > kMaxUploadBytes) {
+            toast(tooLarge, ZvToasts::Error);
+        } else {
+            QPointer<CreditDetailState> self(this);
+            ack = co_await repos->credits.uploadFile(m_credit.id, bytes, QFileInfo(path).fileName(), [self](qint64 done, qint64 total) {
+                if (self && total > 0) {
+                    self->m_uploadProgress = double(done) / double(total);
+                    Q_EMIT self->changedState();
+                }
+            });
+            sent = true;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g)
+        co_return;
+    m_uploading = false;
+    Q_EMIT changedState();
+    if (failure) {
+        (void)report(failure, fallback);
+        co_return;
+    }
+    if (!sent)
+        co_return;
+    if (!ack.success) {
+        toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Error);
+        co_return;
+    }
+    m_changed = true;
+    toast(zvTr(u"Document importé avec succès"_s), ZvToasts::Success);
+    Q_EMIT changedState();
+    Q_EMIT actionDone();
+    co_await loadFilesTask();
+}
+
+void CreditDetailState::webOnly(const QString& label)
+{
+    toast(label + u" : "_s + kSchedWebOnly() + u"."_s, ZvToasts::Info);
+}
+
+void CreditDetailState::preview(const QString& fileName, const QString& url, const QString& mime)
+{
+    if (!url.isEmpty())
+        showFilePreviewModal(fileName, url, mime);
+}
+
+QString CreditDetailState::installmentStatusLabel(const QVariant& status)
+{
+    if (!status.isValid() || status.isNull())
+        return u"-"_s;
+    return schedLabelOf(kInstallmentStatusLabels(), status.toString());
+}
+
+QVariantMap CreditDetailState::installmentStatusTone(const QVariant& status)
+{
+    const QString key = status.toString();
+    QRgb bg = 0xFFF3F4F6, text = 0xFF4B5563, accent = 0xFF9CA3AF;
+    if (key == "paid"_L1) {
+        bg = 0xFFD1FAE5, text = 0xFF047857, accent = 0xFF10B981;
+    } else if (key == "partial"_L1) {
+        bg = 0xFFFEF3C7, text = 0xFFB45309, accent = 0xFFF59E0B;
+    } else if (key == "overdue"_L1) {
+        bg = 0xFFFEE2E2, text = 0xFFB91C1C, accent = 0xFFEF4444;
+    }
+    return { { u"background"_s, QColor::fromRgba(bg) }, { u"text"_s, QColor::fromRgba(text) }, { u"accent"_s, QColor::fromRgba(accent) } };
+}
+
+QVariantMap CreditDetailState::fileIcon(const QVariant& value)
+{
+    const AttachedFile file = value.value<AttachedFile>();
+    QString extension = file.fileExtension.value_or(QString());
+    if (extension.isEmpty()) {
+        const qsizetype dot = file.fileName.lastIndexOf(QLatin1Char('.'));
+        extension = dot >= 0 ? file.fileName.mid(dot + 1) : file.fileName;
+    }
+    extension = extension.toLower();
+    if (extension == "pdf"_L1)
+        return { { u"icon"_s, QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF1C1)) }, { u"color"_s, QColor::fromRgba(0xFFEF4444) } };
+    if (QStringList { u"jpg"_s, u"jpeg"_s, u"png"_s, u"gif"_s, u"webp"_s }.contains(extension))
+        return { { u"icon"_s, QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF1C5)) }, { u"color"_s, QColor::fromRgba(0xFF3B82F6) } };
+    return { { u"icon"_s, QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF15B)) }, { u"color"_s, QVariant() } };
+}
+
+QCoro::Task<bool> showCreditDetailModal(Credit credit)
+{
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Credits/CreditDetail.qml"_s);
+    QString title = credit.name;
+    if (credit.reference && !credit.reference->isEmpty())
+        title += u" · "_s + *credit.reference;
+    options.title = title.isEmpty() ? zvTr(u"Détail du crédit"_s) : title;
+    if (credit.description)
+        options.subtitle = *credit.description;
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF4C0));
+    options.size = ZvModalSize::Xl;
+    // The detail's state lives in the modal; it tells its outcome through this holder when the modal ends.
+    auto* holder = new QObject;
+    holder->setProperty("changed", false);
+    options.properties = { { u"credit"_s, QVariant::fromValue(credit) }, { u"outcome"_s, QVariant::fromValue(holder) } };
+    (void)co_await showZvModal(options);
+    const bool changed = holder->property("changed").toBool();
+    delete holder;
+    co_return changed;
+}
