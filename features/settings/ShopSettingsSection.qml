@@ -17,10 +17,13 @@ Loader {
     // Section id → component; any other id gets the placeholder.
     readonly property var sections: ({
         "general": generalSection,
-        "contact": contactSection
+        "contact": contactSection,
+        "enterprise": enterpriseSection
     })
 
     objectName: "shopSettingsSection"
+    // A section is built once the shop is read: its first showing starts what it loads.
+    active: pageState !== null && !pageState.controller.loading && !pageState.controller.hasError
     sourceComponent: sections[sectionId] !== undefined ? sections[sectionId] : placeholderSection
 
     onLoaded: {
@@ -41,5 +44,6 @@ Loader {
 
     Component { id: generalSection; GeneralSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: contactSection; ContactSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: enterpriseSection; EnterpriseSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: placeholderSection; PlaceholderSection { controller: root.pageState.controller; pageState: root.pageState; sectionId: root.sectionId } }
 }

@@ -123,6 +123,24 @@ void EnterpriseSectionState::setController(ShopSettingsController* controller)
     if (m_controller)
         m_follow = connect(m_controller, &ShopSettingsController::changed, this, &EnterpriseSectionState::changed);
     Q_EMIT changed();
+    maybeStart();
+}
+
+void EnterpriseSectionState::setAutoStart(bool autoStart)
+{
+    if (autoStart == m_autoStart)
+        return;
+    m_autoStart = autoStart;
+    Q_EMIT changed();
+    maybeStart();
+}
+
+void EnterpriseSectionState::maybeStart()
+{
+    if (m_started || !m_autoStart || !m_controller || !context())
+        return;
+    m_started = true;
+    refresh();
 }
 
 QString EnterpriseSectionState::vat() const
@@ -148,14 +166,15 @@ QVariantList EnterpriseSectionState::tiles() const
     const std::optional<QJsonObject> cs = registerRecord();
     const QString vatText = vat();
     const QString kboText = kbo();
-    out.append(EnterpriseRows::tile(zvTr(u"N° TVA"_s), EnterpriseRows::textOr(cs ? cs->value(u"vat"_s) : QJsonValue(), vatText.isEmpty() ? u"-"_s : vatText), true));
+    out.append(
+        EnterpriseRows::tile(zvTr(u"N° TVA"_s), EnterpriseRows::textOr(cs ? cs->value(u"vat"_s) : QJsonValue(), vatText.isEmpty() ? u"-"_s : vatText), true));
     out.append(EnterpriseRows::tile(zvTr(u"N° Entreprise"_s),
         EnterpriseRows::textOr(cs ? cs->value(u"enterprise_number"_s) : QJsonValue(), kboText.isEmpty() ? u"-"_s : kboFormatted(kboText)), true));
     if (cs) {
         const std::optional<QDateTime> start = asDateTime(cs->value(u"start_date"_s));
         out.append(EnterpriseRows::tile(zvTr(u"Début d'activité"_s), start ? start->date().toString(u"dd/MM/yyyy"_s) : u"-"_s));
-        const QJsonValue type = cs->value(u"type"_s).isNull() || cs->value(u"type"_s).isUndefined() ? asMap(cs->value(u"status"_s)).value(u"type"_s)
-                                                                                                     : cs->value(u"type"_s);
+        const QJsonValue type
+            = cs->value(u"type"_s).isNull() || cs->value(u"type"_s).isUndefined() ? asMap(cs->value(u"status"_s)).value(u"type"_s) : cs->value(u"type"_s);
         out.append(EnterpriseRows::tile(zvTr(u"Type"_s), EnterpriseRows::textOr(type, u"-"_s)));
     }
     QString legalForm = u"-"_s;
@@ -169,11 +188,13 @@ QVariantList EnterpriseSectionState::tiles() const
     }
     out.append(EnterpriseRows::tile(zvTr(u"Forme juridique"_s), legalForm));
     if (cs) {
-        out.append(EnterpriseRows::tile(zvTr(u"Situation juridique"_s), EnterpriseRows::textOr(asMap(cs->value(u"juridical_situation"_s)).value(u"label"_s), u"-"_s)));
+        out.append(
+            EnterpriseRows::tile(zvTr(u"Situation juridique"_s), EnterpriseRows::textOr(asMap(cs->value(u"juridical_situation"_s)).value(u"label"_s), u"-"_s)));
     } else {
         const QString capital = m_controller->text(u"share_capital"_s);
         out.append(EnterpriseRows::tile(zvTr(u"Capital social"_s), capital.isEmpty() ? u"-"_s : capital));
-        out.append(EnterpriseRows::tile(zvTr(u"Guichet d'entreprise"_s), EnterpriseRows::textOr(asMap(m_controller->rawValue(u"enterprise_counter"_s)).value(u"name"_s), u"-"_s)));
+        out.append(EnterpriseRows::tile(
+            zvTr(u"Guichet d'entreprise"_s), EnterpriseRows::textOr(asMap(m_controller->rawValue(u"enterprise_counter"_s)).value(u"name"_s), u"-"_s)));
         const QString id = m_controller->text(u"enterprise_id"_s);
         out.append(EnterpriseRows::tile(zvTr(u"Identifiant Orvantis"_s), id.isEmpty() ? u"-"_s : u"#"_s + id, true));
     }
@@ -353,7 +374,8 @@ QString EnterpriseSectionState::peppolCheckedLine() const
     const QTime time = m_peppolStatus->checkedAt.time();
     return zvTr(u"Vérifié en direct sur le réseau Peppol (SML{p1}) à {padLeft}:{padLeft2}"_s,
         { { u"p1"_s, m_peppolStatus->directoryReached ? u" + Peppol Directory"_s : QString() },
-            { u"padLeft"_s, QString::number(time.hour()).rightJustified(2, u'0') }, { u"padLeft2"_s, QString::number(time.minute()).rightJustified(2, u'0') } });
+            { u"padLeft"_s, QString::number(time.hour()).rightJustified(2, u'0') },
+            { u"padLeft2"_s, QString::number(time.minute()).rightJustified(2, u'0') } });
 }
 
 void EnterpriseSectionState::refresh()

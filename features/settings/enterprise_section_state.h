@@ -21,6 +21,7 @@ class EnterpriseSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ShopSettingsController* controller READ controller WRITE setController NOTIFY changed)
+    Q_PROPERTY(bool autoStart READ autoStart WRITE setAutoStart NOTIFY changed)
     Q_PROPERTY(bool viesLoading READ viesLoading NOTIFY changed)
     Q_PROPERTY(bool viesFailed READ viesFailed NOTIFY changed)
     Q_PROPERTY(bool peppolLoading READ peppolLoading NOTIFY changed)
@@ -64,6 +65,10 @@ public:
     [[nodiscard]] ShopSettingsController* controller() const { return m_controller; }
     void setController(ShopSettingsController* controller);
 
+    /** Whether the checks start by themselves once the controller and the context are there (the section's first showing). */
+    [[nodiscard]] bool autoStart() const { return m_autoStart; }
+    void setAutoStart(bool autoStart);
+
     [[nodiscard]] bool viesLoading() const { return m_viesLoading; }
     [[nodiscard]] bool viesFailed() const { return m_viesFailed; }
     [[nodiscard]] bool peppolLoading() const { return m_peppolLoading; }
@@ -100,13 +105,19 @@ public:
 Q_SIGNALS:
     void changed();
 
+protected:
+    void contextReady() override { maybeStart(); }
+
 private:
+    void maybeStart();
     [[nodiscard]] std::optional<QJsonObject> registerRecord() const;
     QCoro::Task<> loadVies();
     QCoro::Task<> loadPeppol();
 
     ShopSettingsController* m_controller = nullptr;
     QMetaObject::Connection m_follow;
+    bool m_autoStart = false;
+    bool m_started = false;
     bool m_viesLoading = true;
     bool m_viesFailed = false;
     std::optional<ViesResult> m_vies;

@@ -132,8 +132,8 @@ QCoro::Task<> ShopSettingsController::runLoad()
     auto countries = ShopSettingsLoads::attempt(repos->reference.appCountries());
     auto forms = ShopSettingsLoads::attempt(repos->reference.legalForms());
     auto categories = ShopSettingsLoads::attempt(repos->reference.shopCategories());
-    const QJsonValue logo = m_values.value(u"logo_url"_s).isNull() || m_values.value(u"logo_url"_s).isUndefined() ? m_values.value(u"logo"_s)
-                                                                                                                : m_values.value(u"logo_url"_s);
+    const QJsonValue logo
+        = m_values.value(u"logo_url"_s).isNull() || m_values.value(u"logo_url"_s).isUndefined() ? m_values.value(u"logo"_s) : m_values.value(u"logo_url"_s);
     const bool needsLogo = asTextOrNull(logo).value_or(QString()).isEmpty();
     std::optional<QCoro::Task<std::optional<UserProfile>>> profile;
     if (needsLogo)

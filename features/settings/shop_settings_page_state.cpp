@@ -70,9 +70,9 @@ ShopSettingsPageState::ShopSettingsPageState(QObject* parent)
 
 const QStringList& ShopSettingsPageState::sectionIds()
 {
-    static const QStringList ids { u"general"_s, u"enterprise"_s, u"beneficiaries"_s, u"branding"_s, u"signature"_s, u"contact"_s, u"hours"_s,
-        u"social"_s, u"documents"_s, u"legal"_s, u"peppol"_s, u"wallet"_s, u"accounting"_s, u"place"_s, u"routesheets"_s, u"pos"_s, u"banking"_s,
-        u"smtp"_s, u"warehouses"_s, u"vehicles"_s, u"vcard"_s, u"sidebar"_s };
+    static const QStringList ids { u"general"_s, u"enterprise"_s, u"beneficiaries"_s, u"branding"_s, u"signature"_s, u"contact"_s, u"hours"_s, u"social"_s,
+        u"documents"_s, u"legal"_s, u"peppol"_s, u"wallet"_s, u"accounting"_s, u"place"_s, u"routesheets"_s, u"pos"_s, u"banking"_s, u"smtp"_s, u"warehouses"_s,
+        u"vehicles"_s, u"vcard"_s, u"sidebar"_s };
     return ids;
 }
 

@@ -23,8 +23,8 @@ namespace shop_settings_controller_cases {
 
 const QString kShow = u"/api/mobile/shop/show"_s;
 const QString kUpdate = u"/api/mobile/shop/update"_s;
-const QStringList kLists { u"/api/mobile/shop/options"_s, u"/api/mobile/countries/app"_s, u"/api/mobile/legal-forms"_s,
-    u"/api/mobile/shop-categories"_s, u"/api/mobile/enterprise-counters"_s };
+const QStringList kLists { u"/api/mobile/shop/options"_s, u"/api/mobile/countries/app"_s, u"/api/mobile/legal-forms"_s, u"/api/mobile/shop-categories"_s,
+    u"/api/mobile/enterprise-counters"_s };
 
 /** A controller on the stand-in, signed in as the everyday user on the first shop. */
 struct ControllerFixture : TestPageContext {
@@ -240,7 +240,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("values");
         QTest::addColumn<QString>("code");
         QTest::newRow("country object") << QJsonObject { { u"country"_s, QJsonObject { { u"code"_s, u"fr"_s } } } } << u"FR"_s;
-        QTest::newRow("empty object code, country id") << QJsonObject { { u"country"_s, QJsonObject { { u"code"_s, u""_s } } }, { u"country_id"_s, 127 } } << u"LU"_s;
+        QTest::newRow("empty object code, country id")
+            << QJsonObject { { u"country"_s, QJsonObject { { u"code"_s, u""_s } } }, { u"country_id"_s, 127 } } << u"LU"_s;
         QTest::newRow("country id as text") << QJsonObject { { u"country_id"_s, u"75"_s } } << u"FR"_s;
         QTest::newRow("unknown id") << QJsonObject { { u"country_id"_s, 99999 } } << u"BE"_s;
         QTest::newRow("nothing") << QJsonObject {} << u"BE"_s;
