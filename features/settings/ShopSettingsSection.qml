@@ -18,7 +18,8 @@ Loader {
     readonly property var sections: ({
         "general": generalSection,
         "contact": contactSection,
-        "enterprise": enterpriseSection
+        "enterprise": enterpriseSection,
+        "branding": brandingSection
     })
 
     objectName: "shopSettingsSection"
@@ -45,5 +46,6 @@ Loader {
     Component { id: generalSection; GeneralSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: contactSection; ContactSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: enterpriseSection; EnterpriseSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: brandingSection; BrandingSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: placeholderSection; PlaceholderSection { controller: root.pageState.controller; pageState: root.pageState; sectionId: root.sectionId } }
 }

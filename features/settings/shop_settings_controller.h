@@ -101,6 +101,12 @@ public:
     void removeValue(const QString& key);
     /** Notifies the listeners unless disposed. */
     Q_INVOKABLE void notify();
+    /** Tells the page that a change reached the backend outside save() (an uploaded image). */
+    void announceSaved()
+    {
+        if (!m_disposed)
+            Q_EMIT saved();
+    }
     /** Whether a delayed save of the key waits for its delay. */
     [[nodiscard]] bool isPending(const QString& key) const { return m_pending.contains(key); }
 

@@ -5,12 +5,19 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
+#include "features/settings/branding_section_state.h"
 #include "features/settings/enterprise_section_state.h"
 #include "features/settings/general_section_state.h"
 #include "features/settings/shop_settings_controller.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QFileInfo>
+#include <QQuickItem>
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -30,9 +37,21 @@ struct FakePeppolLookup : PeppolNetworkLookup {
         asked.append(participantId);
         if (!answer)
             throw std::runtime_error("network down");
-        co_return *answer;
+        co_return PeppolNetworkStatus(*answer);
     }
 };
+
+/** An open dialog that chooses the file the test names (none: cancelled). */
+struct ChosenFile : OpenFileDialog {
+    QString path;
+    QCoro::Task<QString> chooseOpenPath(QString, QStringList) override { co_return QString(path); }
+};
+
+QString lastToastText()
+{
+    const auto& entries = ZvToasts::instance()->toasts()->entries();
+    return entries.isEmpty() ? QString() : entries.last().message;
+}
 
 struct SectionFixture : TestPageContext {
     ShopSettingsController controller;
@@ -89,6 +108,17 @@ private:
     StandInBackend m_backend;
     QTemporaryDir m_dir;
     int m_prefs = 0;
+    QQuickItem m_host;
+
+    /** A sparse file of that size: nothing is written, so a file past the cap costs no disk. */
+    QString sparseFile(const QString& name, qint64 size)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
+            return QString();
+        return path;
+    }
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
 
@@ -97,8 +127,15 @@ private Q_SLOTS:
     {
         QVERIFY(m_backend.start() > 0);
         PeppolNetworkLookup::setFactory([] { return std::make_unique<FakePeppolLookup>(); });
+        ZvToasts::instance()->attachHost(&m_host);
+        ZvOverlays::instance()->attachHost(&m_host);
     }
-    void cleanupTestCase() { PeppolNetworkLookup::setFactory({}); }
+    void cleanupTestCase()
+    {
+        PeppolNetworkLookup::setFactory({});
+        ZvOverlays::instance()->detachHost(&m_host);
+        ZvToasts::instance()->detachHost(&m_host);
+    }
     void init()
     {
         m_backend.clearFaults();
@@ -305,6 +342,112 @@ private Q_SLOTS:
 
         f.set(u"company_identification"_s, QJsonValue(u""_s));
         QCOMPARE(f.enterprise.peppolStatusLabel(), u"Aucun identifiant"_s);
+    }
+
+    // The size bounds per image: exactly the cap is sent, one byte more is refused before the file is read.
+    void uploadSizeBounds_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("logo at 5 MB") << u"logo"_s << qint64(5242880) << true;
+        QTest::newRow("logo past 5 MB") << u"logo"_s << qint64(5242881) << false;
+        QTest::newRow("icon at 2 MB") << u"icon"_s << qint64(2097152) << true;
+        QTest::newRow("icon past 2 MB") << u"icon"_s << qint64(2097153) << false;
+    }
+    void uploadSizeBounds()
+    {
+        QFETCH(QString, key);
+        QFETCH(qint64, size);
+        QFETCH(bool, sent);
+        SectionFixture f(m_backend, prefsPath());
+        QVERIFY(f.load());
+        ChosenFile dialog;
+        dialog.path = sparseFile(u"%1-%2.png"_s.arg(key).arg(size), size);
+        QVERIFY(!dialog.path.isEmpty());
+        BrandingSectionState branding;
+        branding.setContext(&f.context);
+        branding.setController(&f.controller);
+        branding.setOpenDialog(&dialog);
+        QSignalSpy saved(&f.controller, &ShopSettingsController::saved);
+        m_backend.clearRequests();
+        await(branding.uploadNow(key));
+        const QList<RecordedRequest> posts = m_backend.requestsTo(u"POST"_s, u"/api/mobile/shop/update"_s);
+        QCOMPARE(posts.size(), sent ? 1 : 0);
+        if (sent) {
+            QCOMPARE(lastToastText(), u"Image uploadée"_s);
+            QCOMPARE(posts.first().parts.first().name, key);
+            QCOMPARE(posts.first().parts.first().fileName, QFileInfo(dialog.path).fileName()); // the base name only
+            QVERIFY(!f.controller.values().contains(key + u"_url"_s));
+            QCOMPARE(saved.count(), 1);
+            QVERIFY(!(key == u"logo" ? branding.logoPreview() : branding.iconPreview()).isEmpty());
+        } else {
+            QCOMPARE(lastToastText(), u"Fichier trop volumineux (max %1 MB)"_s.arg(key == u"icon" ? 2 : 5));
+            QVERIFY((key == u"logo" ? branding.logoPreview() : branding.iconPreview()).isEmpty());
+        }
+        QVERIFY(!branding.uploadingLogo() && !branding.uploadingIcon());
+    }
+
+    // A refused upload (200, success false) is a failure: the preview goes, no "Image uploadée"; a 401 ends the session.
+    void uploadFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("refused") << 200 << QByteArray(R"({"success":false,"message":"Format refusé"})") << u"Format refusé"_s;
+        QTest::newRow("server error") << 500 << QByteArray(R"({"message":"Stockage plein"})") << u"Stockage plein"_s;
+        QTest::newRow("expired session") << 401 << QByteArray(R"({"message":"Unauthenticated."})") << QString();
+    }
+    void uploadFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, toast);
+        SectionFixture f(m_backend, prefsPath());
+        QVERIFY(f.load());
+        ChosenFile dialog;
+        dialog.path = sparseFile(u"logo.png"_s, 2048);
+        BrandingSectionState branding;
+        branding.setContext(&f.context);
+        branding.setController(&f.controller);
+        branding.setOpenDialog(&dialog);
+        m_backend.setFault(u"POST"_s, u"/api/mobile/shop/update"_s, Fault::raw(status, body));
+        await(branding.uploadNow(u"logo"_s));
+        QVERIFY(branding.logoPreview().isEmpty());
+        QVERIFY(!branding.uploadingLogo());
+        if (toast.isEmpty())
+            QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+        else
+            QCOMPARE(lastToastText(), toast);
+        QVERIFY(lastToastText() != u"Image uploadée"_s);
+    }
+
+    void svgNames()
+    {
+        QVERIFY(BrandingSectionState::isSvgName(u"LOGO.SVG"_s));
+        QVERIFY(!BrandingSectionState::isSvgName(u"logo.svgz"_s));
+    }
+
+    // Removing the icon asks first, sends {"icon": null} and leaves "icon" null without "icon_url".
+    void removeSendsNull()
+    {
+        SectionFixture f(m_backend, prefsPath());
+        QVERIFY(f.load());
+        f.set(u"icon_url"_s, QJsonValue(u"/storage/shops/1/icon.png"_s));
+        BrandingSectionState branding;
+        branding.setContext(&f.context);
+        branding.setController(&f.controller);
+        m_backend.clearRequests();
+        auto removal = branding.removeNow(u"icon"_s);
+        QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
+        ZvOverlays::instance()->openRequests().constFirst()->close(true);
+        await(std::move(removal));
+        const QList<RecordedRequest> posts = m_backend.requestsTo(u"POST"_s, u"/api/mobile/shop/update"_s);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts.first().json(), (QJsonObject { { u"icon"_s, QJsonValue(QJsonValue::Null) } }));
+        QVERIFY(f.controller.values().value(u"icon"_s).isNull());
+        QVERIFY(f.controller.values().contains(u"icon"_s));
+        QVERIFY(!f.controller.values().contains(u"icon_url"_s));
     }
 };
 
