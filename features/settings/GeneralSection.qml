@@ -105,6 +105,30 @@ SettingsSectionShell {
                 editable: !section.peppolActive
                 help: section.peppolActive ? qsTr("Le numéro de TVA ne peut pas être modifié car Peppol est actif.") : ""
             }
+            Rectangle {
+                id: autofillPill
+                objectName: "generalAutofill"
+                visible: !section.peppolActive
+                width: autofillRow.implicitWidth + 20
+                height: 28
+                radius: 14
+                color: autofillHover.hovered ? Qt.rgba(0.39, 0.4, 0.95, 0.18) : Qt.rgba(0.39, 0.4, 0.95, 0.10)
+                Row {
+                    id: autofillRow
+                    x: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    ZvSpinner { visible: section.busy; anchors.verticalCenter: parent.verticalCenter; size: 11; strokeWidth: 2 }
+                    ZvIcon { visible: !section.busy; anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF002); size: 11; color: "#FF4F46E5" }
+                    ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Auto-remplir via TVA"); textStyle: ZvText.xs("#FF4F46E5", 600) }
+                }
+                ZvHover {
+                    id: autofillHover
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onTapped: section.autofill()
+                }
+            }
         }
         SettingsTextField { controller: root.controller; key: "share_capital"; label: qsTr("Capital social"); placeholder: qsTr("Ex: 10 000 €"); prefixIcon: ZvIcons.solid(0xF153) }
     }

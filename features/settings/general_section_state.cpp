@@ -1,9 +1,17 @@
 #include "general_section_state.h"
 
 #include "core/i18n.h"
+#include "data/models/json_helpers.h"
+#include "data/repositories/repositories.h"
 #include "shop_settings_controller.h"
 #include "shop_settings_page_state.h"
 #include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QUrl>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -123,6 +131,115 @@ bool GeneralSectionState::peppolActive() const
 bool GeneralSectionState::french() const
 {
     return m_controller && m_controller->countryCode() == u"FR";
+}
+
+QString GeneralSectionState::viesNumber(const QString& typed)
+{
+    QString number = typed;
+    number.remove(u' ');
+    number.remove(u'.');
+    return number;
+}
+
+bool GeneralSectionState::viesValid(const QJsonObject& answer)
+{
+    const QJsonValue valid = answer.value(u"valid"_s);
+    return asBool(valid.isNull() || valid.isUndefined() ? answer.value(u"success"_s) : valid);
+}
+
+QList<GeneralSectionState::ViesChange> GeneralSectionState::viesChanges(const QJsonObject& answer, const std::function<QString(const QString&)>& current)
+{
+    const QJsonObject data = answer.value(u"data"_s).isObject() ? answer.value(u"data"_s).toObject() : answer;
+    const QList<std::tuple<QString, QString, QStringList>> candidates {
+        { u"company"_s, zvTr(u"Nom de l'entreprise"_s), { u"name"_s, u"company"_s } },
+        { u"address"_s, zvTr(u"Adresse"_s), { u"street"_s, u"address_line"_s, u"address"_s } },
+        { u"postcode"_s, zvTr(u"Code postal"_s), { u"postcode"_s, u"zip"_s } },
+        { u"city"_s, zvTr(u"Ville"_s), { u"city"_s } },
+    };
+    QList<ViesChange> out;
+    for (const auto& [key, label, sources] : candidates) {
+        const QString value = asTextOrNull(firstOf(data, sources)).value_or(QString()).trimmed();
+        if (value.isEmpty() || value == current(key))
+            continue;
+        out.append({ key, label, value });
+    }
+    return out;
+}
+
+void GeneralSectionState::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    Q_EMIT changed();
+}
+
+void GeneralSectionState::autofill()
+{
+    if (!m_busy)
+        autofillNow();
+}
+
+QCoro::Task<> GeneralSectionState::autofillNow()
+{
+    if (!m_controller || m_busy)
+        co_return;
+    const QString number = viesNumber(m_controller->text(u"company_identification"_s));
+    if (number.isEmpty()) {
+        toast(zvTr(u"Saisis d'abord un numéro de TVA."_s), ZvToasts::Warning);
+        co_return;
+    }
+    setBusy(true);
+    Guard alive = guard();
+    QPointer<ShopSettingsController> controller(m_controller);
+    Repositories* repos = repositories();
+    try {
+        if (!repos)
+            throw std::runtime_error("no repositories");
+        const QJsonObject answer = co_await repos->reference.checkVat(number);
+        if (!alive || !controller)
+            co_return;
+        if (!viesValid(answer)) {
+            toast(zvTr(u"Numéro non reconnu par VIES."_s), ZvToasts::Error);
+            setBusy(false);
+            co_return;
+        }
+        const QList<ViesChange> changes = viesChanges(answer, [&controller](const QString& key) { return controller->text(key); });
+        if (changes.isEmpty()) {
+            toast(zvTr(u"Rien à modifier."_s), ZvToasts::Info);
+            setBusy(false);
+            co_return;
+        }
+        QVariantList proposed;
+        for (const ViesChange& change : changes)
+            proposed.append(QVariantMap { { u"key"_s, change.key }, { u"label"_s, change.label }, { u"value"_s, change.value } });
+        ZvModalOptions options;
+        options.content = QUrl(u"qrc:/Orvantis/Settings/ViesConfirmBody.qml"_s);
+        options.title = zvTr(u"Confirmer les changements"_s);
+        options.subtitle = zvTr(u"VIES a trouvé ces informations. Coche celles à appliquer."_s);
+        options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF002));
+        options.size = ZvModalSize::Md;
+        options.properties = { { u"changes"_s, proposed } };
+        const QVariant chosen = co_await showZvModal(options);
+        if (!alive || !controller)
+            co_return;
+        const QJsonObject values = QJsonObject::fromVariantMap(chosen.toMap());
+        if (!chosen.isValid() || values.isEmpty()) {
+            setBusy(false);
+            co_return;
+        }
+        const bool saved = co_await controller->setFields(values);
+        if (!alive)
+            co_return;
+        if (saved)
+            toast(zvTr(u"Appliqué · chaque champ se sauvegarde automatiquement."_s), ZvToasts::Success);
+    } catch (...) {
+        if (!alive)
+            co_return;
+        report(std::current_exception(), zvTr(u"Erreur de connexion à VIES."_s));
+    }
+    if (alive)
+        setBusy(false);
 }
 
 #include "moc_general_section_state.cpp"

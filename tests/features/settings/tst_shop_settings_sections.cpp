@@ -344,6 +344,87 @@ private Q_SLOTS:
         QCOMPARE(f.enterprise.peppolStatusLabel(), u"Aucun identifiant"_s);
     }
 
+    void viesAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("valid null, success true") << QByteArray(R"({"valid":null,"success":true})") << true;
+        QTest::newRow("valid 0 whatever success") << QByteArray(R"({"valid":"0","success":true})") << false;
+        QTest::newRow("valid true") << QByteArray(R"({"valid":true})") << true;
+        QTest::newRow("nothing") << QByteArray("{}") << false;
+    }
+    void viesAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, valid);
+        QCOMPARE(GeneralSectionState::viesValid(QJsonDocument::fromJson(answer).object()), valid);
+    }
+
+    // Spaces and dots go, case stays; a trimmed name equal to the current one is not proposed; "data" wins.
+    void viesProposals()
+    {
+        QCOMPARE(GeneralSectionState::viesNumber(u"be 0712.345.630"_s), u"be0712345630"_s);
+        const QJsonObject answer
+            = QJsonDocument::fromJson(R"({"valid":true,"data":{"name":"  Studio Dubois ","address_line":"Rue de Fer 27","zip":"5000","city":""}})").object();
+        const QMap<QString, QString> current { { u"company"_s, u"Studio Dubois"_s }, { u"postcode"_s, u"5001"_s } };
+        const QList<GeneralSectionState::ViesChange> changes = GeneralSectionState::viesChanges(answer, [&](const QString& key) { return current.value(key); });
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(changes.at(0).key, u"address"_s);
+        QCOMPARE(changes.at(1).key, u"postcode"_s);
+        QCOMPARE(changes.at(1).value, u"5000"_s);
+    }
+
+    // The autofill against the stand-in: the toasts of an empty, unknown or unchanged number, a cancelled choice, then one POST.
+    void autofillFlow()
+    {
+        SectionFixture f(m_backend, prefsPath());
+        QVERIFY(f.load());
+        f.set(u"company_identification"_s, QJsonValue(u""_s));
+        await(f.general.autofillNow());
+        QCOMPARE(lastToastText(), u"Saisis d'abord un numéro de TVA."_s);
+
+        f.set(u"company_identification"_s, QJsonValue(u"BE0999999999"_s.left(2) + u"0403199703"_s));
+        await(f.general.autofillNow());
+        QVERIFY(lastToastText() == u"Numéro non reconnu par VIES."_s || lastToastText() == u"Le format du numéro de TVA est invalide."_s);
+        QVERIFY(!f.general.busy());
+
+        f.set(u"company_identification"_s, QJsonValue(u"BE 0712.345.630"_s));
+        f.set(u"company"_s, QJsonValue(u"DUBOIS, CAMILLE"_s));
+        f.set(u"address"_s, QJsonValue(u"Rue de Fer 27\n5000 Namur"_s)); // the register's one address line
+        await(f.general.autofillNow());
+        QCOMPARE(lastToastText(), u"Rien à modifier."_s);
+
+        f.set(u"company"_s, QJsonValue(u"Camille Dubois"_s));
+        f.set(u"address"_s, QJsonValue(u"Rue de Fer 27"_s));
+        m_backend.clearRequests();
+        {
+            auto run = f.general.autofillNow();
+            QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
+            QVERIFY(f.general.busy());
+            ZvOverlays::instance()->openRequests().constFirst()->dismiss();
+            await(std::move(run));
+        }
+        QVERIFY(!f.general.busy());
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/shop/update"_s).size(), 0);
+
+        auto run = f.general.autofillNow();
+        QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
+        ZvOverlays::instance()->openRequests().constFirst()->close(QVariantMap { { u"company"_s, u"DUBOIS, CAMILLE"_s } });
+        await(std::move(run));
+        const QList<RecordedRequest> posts = m_backend.requestsTo(u"POST"_s, u"/api/mobile/shop/update"_s);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts.first().json(), (QJsonObject { { u"company"_s, u"DUBOIS, CAMILLE"_s } }));
+        QCOMPARE(lastToastText(), u"Appliqué · chaque champ se sauvegarde automatiquement."_s);
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/vies/check-vat"_s).last().json().value(u"vat_number"_s).toString(), u"BE0712345630"_s);
+        await(f.controller.save(QJsonObject { { u"company"_s, u"Camille Dubois"_s } }));
+
+        // A failed check: the register's fallback message, busy cleared.
+        m_backend.setFault(u"POST"_s, u"/api/mobile/vies/check-vat"_s, Fault::raw(502, QByteArray("<html>")));
+        await(f.general.autofillNow());
+        QVERIFY(!f.general.busy());
+        QVERIFY(lastToastText() != u"Appliqué · chaque champ se sauvegarde automatiquement."_s);
+    }
+
     // The size bounds per image: exactly the cap is sent, one byte more is refused before the file is read.
     void uploadSizeBounds_data()
     {
