@@ -286,7 +286,10 @@ private Q_SLOTS:
         Fault slow = Fault::delay(600);
         slow.times = 1;
         m_backend.setFault(u"POST"_s, kUpdate, slow);
+        m_backend.clearRequests();
         auto first = f.controller->save(QJsonObject { { u"city"_s, u"Namur"_s } });
+        // The slow answer goes to the first request: the second is sent once the first has reached the stand-in.
+        QTRY_COMPARE(updates().size(), 1);
         auto second = f.controller->save(QJsonObject { { u"website"_s, u"https://studio-dubois.be"_s } });
         QCOMPARE(f.controller->saveState(), int(ShopSettingsController::Saving));
         QVERIFY(await(std::move(second)));
@@ -298,7 +301,9 @@ private Q_SLOTS:
         failing.delayMs = 600;
         failing.times = 1;
         m_backend.setFault(u"POST"_s, kUpdate, failing);
+        m_backend.clearRequests();
         auto older = f.controller->save(QJsonObject { { u"city"_s, u"Liège"_s } });
+        QTRY_COMPARE(updates().size(), 1);
         auto newer = f.controller->save(QJsonObject { { u"website"_s, u"https://dubois.be"_s } });
         QVERIFY(await(std::move(newer)));
         QCOMPARE(f.controller->saveState(), int(ShopSettingsController::Saved));
