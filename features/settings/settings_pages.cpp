@@ -1,10 +1,15 @@
-// The company settings: its route in the page table, with its title. The page is not built yet: the coming-soon page stands in.
+// The company settings: its route in the page table, with its title; the route's "section" names the section to open.
 #include "app/router/page_registry.h"
+#include "app/router/page_spec.h"
+
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
 void registerPages_settings(PageRegistry& registry)
 {
     using namespace PageArguments;
-    registry.addPage(u"/settings/shop/edit"_s, u"Paramètres de l'entreprise"_s, { text(u"section"_s) });
+    registry.addPage(u"/settings/shop/edit"_s, u"Paramètres de l'entreprise"_s, { text(u"section"_s) }, [](const QVariantMap& arguments) {
+        return PageSpec { QUrl(u"qrc:/Orvantis/Settings/ShopSettingsPage.qml"_s), { { u"section"_s, arguments.value(u"section"_s).toString() } }, {} };
+    });
 }

@@ -141,14 +141,19 @@ Reply checkVat(RouteContext& context)
             { u"city"_s, city },
             { u"country_code"_s, company.value(u"country_code"_s) },
         };
-        return Reply::json(QJsonObject {
-            { u"valid"_s, true },
+        // A register that could not say: "valid" null, the answer itself a success.
+        const bool unknown = company.value(u"valid_unknown"_s).toBool();
+        QJsonObject answer {
+            { u"valid"_s, unknown ? QJsonValue(QJsonValue::Null) : QJsonValue(true) },
             { u"vat_number"_s, vat },
             { u"country_code"_s, vat.left(2) },
             { u"name"_s, company.value(u"name"_s) },
             { u"address"_s, QString(street + u"\n"_s + postcode + u' ' + city) },
             { u"addressParsed"_s, parsed },
-        });
+        };
+        if (unknown)
+            answer.insert(u"success"_s, true);
+        return Reply::json(answer);
     }
     return Reply::json(QJsonObject {
         { u"valid"_s, false },

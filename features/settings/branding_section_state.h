@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class OpenFileDialog;
+class ShopSettingsController;
+
+/**
+ * The branding section of the shop settings: the logo and icon uploads (size-checked before the file is read,
+ * read off the UI thread, previewed while they are sent), their removal, and the brand colours of the preview.
+ */
+class BrandingSectionState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ShopSettingsController* controller READ controller WRITE setController NOTIFY changed)
+    Q_PROPERTY(bool uploadingLogo READ uploadingLogo NOTIFY changed)
+    Q_PROPERTY(bool uploadingIcon READ uploadingIcon NOTIFY changed)
+    Q_PROPERTY(QString logoPreview READ logoPreview NOTIFY changed)
+    Q_PROPERTY(QString iconPreview READ iconPreview NOTIFY changed)
+    Q_PROPERTY(qreal logoProgress READ logoProgress NOTIFY changed)
+    Q_PROPERTY(qreal iconProgress READ iconProgress NOTIFY changed)
+    Q_PROPERTY(QString logoStored READ logoStored NOTIFY changed)
+    Q_PROPERTY(QString iconStored READ iconStored NOTIFY changed)
+    Q_PROPERTY(QString mainColour READ mainColour NOTIFY changed)
+    Q_PROPERTY(QString secondaryColour READ secondaryColour NOTIFY changed)
+    Q_PROPERTY(QString businessName READ businessName NOTIFY changed)
+
+public:
+    explicit BrandingSectionState(QObject* parent = nullptr);
+    ~BrandingSectionState() override;
+
+    /** The largest file of an image key: 5 MB for the logo, 2 MB for the icon (a file of exactly that size passes). */
+    [[nodiscard]] static qint64 maxBytes(const QString& key);
+    /** Whether a chosen file is drawn as SVG: its lower-cased name ends with ".svg". */
+    [[nodiscard]] static bool isSvgName(const QString& fileName);
+
+    [[nodiscard]] ShopSettingsController* controller() const { return m_controller; }
+    void setController(ShopSettingsController* controller);
+    /** The dialog that chooses the files; the kit's own when none is given (tests give theirs). */
+    void setOpenDialog(OpenFileDialog* dialog) { m_dialog = dialog; }
+
+    [[nodiscard]] bool uploadingLogo() const { return m_logo.uploading; }
+    [[nodiscard]] bool uploadingIcon() const { return m_icon.uploading; }
+    [[nodiscard]] QString logoPreview() const { return m_logo.preview; }
+    [[nodiscard]] QString iconPreview() const { return m_icon.preview; }
+    [[nodiscard]] qreal logoProgress() const { return m_logo.progress; }
+    [[nodiscard]] qreal iconProgress() const { return m_icon.progress; }
+    [[nodiscard]] QString logoStored() const { return stored(QStringLiteral("logo")); }
+    [[nodiscard]] QString iconStored() const { return stored(QStringLiteral("icon")); }
+    [[nodiscard]] QString mainColour() const;
+    [[nodiscard]] QString secondaryColour() const;
+    [[nodiscard]] QString businessName() const;
+    [[nodiscard]] bool previewIsSvg(const QString& key) const;
+
+    Q_INVOKABLE void upload(const QString& key);
+    QCoro::Task<> uploadNow(QString key);
+    Q_INVOKABLE void remove(const QString& key);
+    QCoro::Task<> removeNow(QString key);
+    /** A complete colour of a field: saved as "#" and the six digits under the key, 700 ms after its last change. */
+    Q_INVOKABLE void setColour(const QString& key, const QString& digits);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    struct Tile {
+        bool uploading = false;
+        QString preview; // the chosen file's address, shown instead of the stored image
+        bool svg = false;
+        qreal progress = -1;
+    };
+    [[nodiscard]] Tile& tile(const QString& key) { return key == u"icon" ? m_icon : m_logo; }
+    [[nodiscard]] QString stored(const QString& key) const;
+
+    ShopSettingsController* m_controller = nullptr;
+    QMetaObject::Connection m_follow;
+    OpenFileDialog* m_dialog = nullptr;
+    std::unique_ptr<OpenFileDialog> m_ownDialog;
+    Tile m_logo;
+    Tile m_icon;
+};
