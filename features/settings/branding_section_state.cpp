@@ -2,9 +2,9 @@
 
 #include "core/api_client.h"
 #include "core/i18n.h"
+#include "core/off_thread.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
-#include "features/customers/shared/party_io/off_thread.h"
 #include "settings_fields.h"
 #include "shop_settings_controller.h"
 #include "shop_settings_page_state.h"
