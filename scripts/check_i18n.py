@@ -28,12 +28,14 @@ VISIBLE = re.compile(
     r'\s*:\s*"((?:[^"\\]|\\.)*)"'
 )
 WORD = re.compile(r"[A-Za-z\u00C0-\u00FF]{2,}")
+# A colour ("#RGB" to "#AARRGGBB") is not a text.
+COLOUR = re.compile(r"^#[0-9A-Fa-f]{3,8}$")
 # Shown the same in every language: product and brand names, codes, formats and sample values, and the few
 # words kept untranslated on purpose ("enregistrer" of the editor's key hints, the "NEW" badge).
 KEPT_AS_IS = {
     "Orvantis", "Peppol", "Peppol · ", "PCMN ", "Bank Sync", "WinAuditor Connect", "Brisquel", "SMS", "NEW", "enregistrer",
     "fa-", "REF-001", "EAN / UPC", "HH:mm", "pc", "GEBABEBB", "https://", "https://www.exemple.be", "contact@exemple.be",
-    "BE0123456789", "BE 0123.456.789",
+    "BE0123456789", "BE 0123.456.789", "OCR", "Paris",
 }
 
 
@@ -51,7 +53,7 @@ def shown_outside_tr(tables):
             for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
                 for match in VISIBLE.finditer(line):
                     text = unescape(match.group(2))
-                    if not WORD.search(text) or text in KEPT_AS_IS or text.lstrip().startswith("<"):
+                    if not WORD.search(text) or text in KEPT_AS_IS or text.lstrip().startswith("<") or COLOUR.match(text):
                         continue
                     if match.group(1) == "text" or text not in tables["en"]:
                         found.append((f"{path.relative_to(ROOT)}:{number}", text))

@@ -114,7 +114,7 @@ Column {
                 objectName: "creditDetailTabs"
                 size: ZvTabsSize.Sm
                 tabs: [
-                    { label: "Échéancier", icon: ZvIcons.regular(0xF133) },
+                    { label: qsTr("Échéancier"), icon: ZvIcons.regular(0xF133) },
                     { label: "Documents", icon: ZvIcons.regular(0xF15B), count: detail.files.length > 0 ? detail.files.length : undefined },
                     { label: "Transactions", icon: ZvIcons.solid(0xF362) }
                 ]

@@ -138,12 +138,12 @@ Column {
             ZvSelect {
                 width: parent.width
                 label: qsTr("Compte débiteur")
-                placeholder: "Sélectionner un compte bancaire"
+                placeholder: qsTr("Sélectionner un compte bancaire")
                 searchable: true
                 searchPlaceholder: "Rechercher par organisme, référence..."
                 icon: ZvIcons.solid(0xF19C)
                 clearable: wizard.bankAccountId !== null && wizard.bankAccountId !== undefined
-                emptyText: "Aucun compte sélectionné"
+                emptyText: qsTr("Aucun compte sélectionné")
                 items: wizard.bankAccountItems
                 value: wizard.bankAccountId
                 onChanged: (value) => wizard.bankAccountId = value

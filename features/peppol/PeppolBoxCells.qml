@@ -45,7 +45,7 @@ QtObject {
                     anchors.centerIn: parent
                     spacing: 2
                     ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF2EA); size: 8; color: "#BE123C" }
-                    ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: "NC"; textStyle: ZvText.xxs("#BE123C", 700) }
+                    ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("NC"); textStyle: ZvText.xxs("#BE123C", 700) }
                 }
             }
             Item { visible: numberRow.row.duplicates > 0; width: 6; height: 1 }
@@ -133,7 +133,7 @@ QtObject {
             Row {
                 spacing: 4
                 ZvLabel { id: amountText; objectName: "peppolAmount"; text: amountColumn.row.amountText !== undefined ? amountColumn.row.amountText : ""; textStyle: ZvText.xs(ZvTheme.textPrimary, 700) }
-                ZvLabel { anchors.baseline: amountText.baseline; text: "TTC"; textStyle: ZvText.xxxs(ZvTheme.textMuted) }
+                ZvLabel { anchors.baseline: amountText.baseline; text: qsTr("TTC"); textStyle: ZvText.xxxs(ZvTheme.textMuted) }
             }
             ZvLabel {
                 visible: amountColumn.row.subtotalText !== undefined && amountColumn.row.subtotalText.length > 0

@@ -322,7 +322,7 @@ Item {
                         }
                         Item {
                             width: parent.width; height: 20
-                            ZvLabel { text: "TVA"; textStyle: ZvText.sm(ZvTheme.textMuted) }
+                            ZvLabel { text: qsTr("TVA"); textStyle: ZvText.sm(ZvTheme.textMuted) }
                             ZvLabel { objectName: "peppolDrawerVat"; anchors.right: parent.right; text: root.view.vatText; textStyle: ZvText.sm(ZvTheme.textPrimary) }
                         }
                         Rectangle { width: parent.width; height: 1; color: ZvTheme.border }

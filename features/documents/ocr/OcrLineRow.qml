@@ -47,7 +47,7 @@ Row {
         objectName: "ocrLineRate"
         width: root.unit * 2
         compact: true
-        placeholder: "Sélectionner"
+        placeholder: qsTr("Sélectionner")
         menuMinWidth: 120
         items: root.rateChoices.map(r => ({ value: r, label: OcrLooks.numberText(r) + "%" }))
         value: root.line.taxRate

@@ -58,7 +58,7 @@ Rectangle {
             readonly property real unit: (width - 30 - 6 * 4) / 10
             Text { width: parent.unit * 3; text: qsTr("HT unit."); font.pixelSize: 10; color: ZvTheme.textMuted }
             Text { width: parent.unit * 2; text: qsTr("Qté"); font.pixelSize: 10; color: ZvTheme.textMuted; horizontalAlignment: Text.AlignHCenter }
-            Text { width: parent.unit * 2; text: "TVA"; font.pixelSize: 10; color: ZvTheme.textMuted }
+            Text { width: parent.unit * 2; text: qsTr("TVA"); font.pixelSize: 10; color: ZvTheme.textMuted }
             Text { width: parent.unit * 3; text: qsTr("TTC total"); font.pixelSize: 10; color: ZvTheme.textMuted }
         }
 
@@ -99,7 +99,7 @@ Rectangle {
             }
             Column {
                 width: parent.unit * 3
-                Text { text: "TVA"; font.pixelSize: 10; color: ZvTheme.textMuted }
+                Text { text: qsTr("TVA"); font.pixelSize: 10; color: ZvTheme.textMuted }
                 Text { text: DocStatuses.money(root.d.totalTax); font.pixelSize: 13; font.weight: Font.DemiBold; color: "#D97706" }
             }
             Column {

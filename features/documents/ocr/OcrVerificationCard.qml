@@ -93,7 +93,7 @@ Rectangle {
                             objectName: "ocrCardType"
                             width: parent.width
                             compact: true
-                            placeholder: "Sélectionner"
+                            placeholder: qsTr("Sélectionner")
                             items: root.session.documentTypes.map(t => ({ value: t.id, label: t.name }))
                             value: root.typeId
                             onChanged: (value) => root.entry.setDraftField("documentTypeId", value)
