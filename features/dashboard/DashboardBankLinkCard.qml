@@ -48,12 +48,12 @@ ZvCard {
                 count: a.unread, logoUrl: a.logoRef, driftPhase: (position++ * 0.33) % 1, target: "bank" }))
         }
         made.push(bankCardComponent.createObject(root, {
-            color: "#10B981", bankName: "Caisse", accountLabel: qsTr("Espèces"), balance: figures.cash, share: figures.cashShare,
+            color: "#10B981", bankName: Qt.binding(() => qsTr("Caisse")), accountLabel: Qt.binding(() => qsTr("Espèces")), balance: figures.cash, share: figures.cashShare,
             fallbackIcon: ZvIcons.solid(0xf555), driftPhase: (position++ * 0.33) % 1, target: "cash" }))
         made.push(bankCardComponent.createObject(root, {
-            color: "#4F46E5", bankName: "Trésorerie totale",
-            accountLabel: qsTr("{accountsCount} compte(s) + caisse").replace("{accountsCount}", figures.accounts.count),
-            balance: figures.total, fallbackIcon: ZvIcons.solid(0xe2c5), footerText: qsTr("Voir les transactions"),
+            color: "#4F46E5", bankName: Qt.binding(() => qsTr("Trésorerie totale")),
+            accountLabel: Qt.binding(() => qsTr("{accountsCount} compte(s) + caisse").replace("{accountsCount}", figures.accounts.count)),
+            balance: figures.total, fallbackIcon: ZvIcons.solid(0xe2c5), footerText: Qt.binding(() => qsTr("Voir les transactions")),
             highlighted: true, driftPhase: (position++ * 0.33) % 1, target: "cash" }))
         bankCards = made
     }
@@ -106,7 +106,7 @@ ZvCard {
                         id: unreadText
                         objectName: "bankUnreadText"
                         anchors.centerIn: parent
-                        text: figures.unreadCount + " nouv."
+                        text: qsTr("{count} nouv.").replace("{count}", figures.unreadCount)
                         textStyle: ZvText.sans("#4F46E5", 10, 700)
                     }
                 }
@@ -207,7 +207,7 @@ ZvCard {
                         GradientStop { position: 1; color: "#0D9488" }
                     }
                     icon: ZvIcons.solid(0xf555)
-                    title: "Caisse"
+                    title: qsTr("Caisse")
                     subtitle: qsTr("Espèces")
                     amount: figures.cash
                     onTapped: root.listing()

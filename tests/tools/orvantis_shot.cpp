@@ -1,6 +1,6 @@
 // Renders a QML scene to PNG at a given width and theme, offscreen, for looking at components:
 //   orvantis_shot <scene.qml> --width 390 --theme dark --out shot.png [--height N] [--wait ms] [--signed-in [--terms-pending]]
-//                 [--fault /api/mobile/documents=500] [--pay 8=500]
+//                 [--fault /api/mobile/documents=500] [--pay 8=500] [--language nl]
 // The scene is a QML file whose root is an item; it imports the project's modules as it needs.
 // The application's services run on temporary preferences against an in-process stand-in backend
 // (signed in as the demo user with --signed-in, who has accepted the current terms unless
@@ -8,7 +8,9 @@
 
 #include "app/app_services.h"
 #include "core/platform/prefs.h"
+#include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
+#include "demo_data.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_services.h"
@@ -19,6 +21,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -45,6 +48,7 @@ int main(int argc, char* argv[])
     parser.addOption({ u"failing-opener"_s, u"the system cannot open any address (no browser)"_s });
     parser.addOption({ u"set"_s, u"a property of the scene's root, as name=value (repeatable)"_s, u"name=value"_s });
     parser.addOption({ u"fault"_s, u"the stand-in answers GET of a path (e.g. /api/mobile/documents) with a status (repeatable)"_s, u"path=status"_s });
+    parser.addOption({ u"language"_s, u"the interface language (fr, en, nl, de), also the signed-in user's"_s, u"code"_s, u"fr"_s });
     parser.addOption({ u"pay"_s, u"with --signed-in: record a payment on a document before the scene loads"_s, u"id=amount"_s });
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -66,6 +70,18 @@ int main(int argc, char* argv[])
         backend.data().acceptCurrentTerms();
     }
     QTemporaryDir dir;
+    const QString language = parser.value(u"language"_s);
+    // The language ids of the user record, in the order the backend numbers them.
+    const qsizetype languageId = QStringList { u"en"_s, u"fr"_s, u"de"_s, u"nl"_s }.indexOf(language) + 1;
+    if (languageId <= 0)
+        parser.showHelp(2);
+    {
+        // The stored choice applies before the first screen; the user's own language keeps it once the profile arrives.
+        Prefs prefs(dir.filePath(u"prefs.ini"_s));
+        prefs.setString(QString(ZvI18n::prefsKey), language);
+    }
+    for (const qint64 userId : { qint64(1), DemoData::demoUserId })
+        backend.data().update(u"users"_s, userId, QJsonObject { { u"language_id"_s, languageId } });
     const std::optional<QString> token = parser.isSet(u"signed-in"_s) ? std::optional<QString>(backend.issueToken()) : std::nullopt;
     RecordingUrlOpener* opener = nullptr;
     AppServices services(testServicesOptions(backend.apiBaseUrl(), dir.filePath(u"prefs.ini"_s), token, &opener));
@@ -94,6 +110,10 @@ int main(int argc, char* argv[])
             parser.showHelp(2);
         backend.setFault(u"GET"_s, fault.left(equals), Fault::json(fault.mid(equals + 1).toInt(), QJsonObject { { u"message"_s, u"Erreur du serveur."_s } }));
     }
+
+    if (!QTest::qWaitFor(
+            [&language] { return ZvI18n::instance()->code() == language && (language == "fr"_L1 || ZvI18n::instance()->hasTable(language)); }, 20000))
+        return 1;
 
     QmlScene scene(parser.value(u"width"_s).toInt(), parser.value(u"height"_s).toInt());
     QVariantMap initial;

@@ -309,7 +309,7 @@ ZvDataTableBase {
                 text: title.column ? qsTr(title.column.label).toUpperCase() : ""
                 textStyle: ZvText.upper(title.active ? ZvTheme.textPrimary : ZvTheme.tableHeaderText, 11, 0.05, 700)
                 horizontalAlignment: title.numeric ? Text.AlignRight : Text.AlignLeft
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
             }
