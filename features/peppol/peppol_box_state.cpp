@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <limits>
@@ -877,27 +878,28 @@ QCoro::Task<> PeppolBoxPageState::importOne(qint64 id, bool askFirst)
     const PeppolDocument doc = *found;
     if (askFirst) {
         const PeppolRow row(doc, true);
-        QString message = zvTr(u"Ce document Peppol sera importé comme achat dans vos documents."_s);
-        message += u"\n\n"_s + zvTr(u"Fournisseur"_s) + u" : "_s + row.name();
-        message += u"\n"_s + zvTr(u"Numéro"_s) + u" : "_s + row.number().value_or(u"-"_s);
-        message += u"\n"_s + zvTr(u"Date"_s) + u" : "_s + DocumentsCommon::fmtDate(row.date());
-        message += u"\n"_s + zvTr(u"Total"_s) + u" : "_s + DocumentsCommon::fmtMoney(row.amount());
-        if (row.duplicates() > 0)
-            message += u"\n\n"_s + zvTr(u"Reçu {dup} fois : un seul import sera créé."_s, { { u"dup"_s, row.duplicates() + 1 } });
-        ZvConfirmOptions options;
-        options.title = u"Confirmer l'import"_s;
-        options.message = message;
-        options.confirmLabel = u"Importer"_s;
-        options.type = ZvConfirmType::Info;
+        ZvModalOptions options;
+        options.content = QUrl(u"qrc:/Orvantis/Peppol/PeppolImportConfirm.qml"_s);
+        options.title = zvTr(u"Confirmer l'import"_s);
         options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0ED));
+        options.size = ZvModalSize::Sm;
+        options.properties = {
+            { u"supplier"_s, row.name() },
+            { u"number"_s, row.number().value_or(u"-"_s) },
+            { u"dateText"_s, DocumentsCommon::fmtDate(row.date()) },
+            { u"totalText"_s, DocumentsCommon::fmtMoney(row.amount()) },
+            { u"duplicates"_s, row.duplicates() },
+        };
         // A second click while the question is open asks nothing more.
         if (m_confirming.contains(id))
             co_return;
         m_confirming.insert(id);
-        const bool accepted = co_await confirm(options);
+        // Closing the modal any other way than with "Importer" answers no.
+        const QVariant answer = co_await showZvModal(options);
         if (!self)
             co_return;
         m_confirming.remove(id);
+        const bool accepted = answer.isValid() && answer.toBool();
         if (!accepted || m_importing.contains(id))
             co_return;
     }

@@ -11,20 +11,23 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <memory>
 #include <utility>
 
 /**
  * The overlays and toasts of a test without a page on screen: a bare scene hosts the dialogs, which close on the
- * next turn of the event loop with `answer` (an invalid answer dismisses them); `opened` counts them and
- * `confirmMessage` keeps the last confirmation's message. attach in initTestCase, detach in cleanupTestCase, reset in init.
+ * next turn of the event loop with `answer` (an invalid answer dismisses them); `opened` counts them,
+ * `confirmMessage` keeps the last confirmation's message and `modalProperties` the last modal's body properties. attach in initTestCase, detach in
+ * cleanupTestCase, reset in init.
  */
 class AnsweredDialogs : public QObject {
 public:
     QVariant answer; // what the next dialogs close with
     int opened = 0;
     QString confirmMessage;
+    QVariantMap modalProperties;
 
     bool attach()
     {
@@ -37,6 +40,8 @@ public:
             ++opened;
             if (const auto* confirm = qobject_cast<ZvConfirmRequest*>(request))
                 confirmMessage = confirm->message();
+            if (const auto* modal = qobject_cast<ZvModalRequest*>(request))
+                modalProperties = modal->properties();
             const QVariant next = answer;
             QMetaObject::invokeMethod(
                 request, [request, next] { next.isValid() ? request->close(next) : request->dismiss(); }, Qt::QueuedConnection);
@@ -56,6 +61,7 @@ public:
         answer = QVariant();
         opened = 0;
         confirmMessage.clear();
+        modalProperties.clear();
     }
 
 private:

@@ -317,7 +317,45 @@ private Q_SLOTS:
         QTEST(shown.entries.first().type, "type");
         QTRY_VERIFY_WITH_TIMEOUT(f.state->importing().isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(requestCount(kPeppolInboxPath), 1, 10000); // reloaded in every case
-        QVERIFY(m_dialogs.confirmMessage.contains(u"IMP-1"_s));
+        QCOMPARE(m_dialogs.modalProperties.value(u"number"_s).toString(), u"IMP-1"_s);
+    }
+
+    // The import's question shows the document's facts; only "Importer" (true) imports, a dismissal or "Annuler" sends nothing.
+    void importConfirmation_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<bool>("hasNumber");
+        QTest::addColumn<int>("duplicates");
+        QTest::addColumn<int>("imports");
+        QTest::newRow("accepted") << QVariant(true) << true << 0 << 1;
+        QTest::newRow("accepted, received three times, no number") << QVariant(true) << false << 2 << 1;
+        QTest::newRow("cancelled") << QVariant(false) << true << 0 << 0;
+        QTest::newRow("dismissed") << QVariant() << true << 1 << 0;
+    }
+    void importConfirmation()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(bool, hasNumber);
+        QFETCH(int, duplicates);
+        QJsonObject received = peppolBoxReceived(1, u"ASK-1"_s, u"2024-06-01T08:00:00.000000Z"_s);
+        if (!hasNumber)
+            received.remove(u"invoice_number"_s);
+        received.insert(u"duplicates_count"_s, duplicates);
+        const qint64 id = addDocument(received);
+        PeppolBoxFixture f(m_backend, prefsPath());
+        QVERIFY(f.started());
+        m_dialogs.answer = answer;
+        m_backend.clearRequests();
+        QSignalSpy finished(f.state.get(), &PeppolBoxPageState::importFinished);
+        f.state->importDocument(id);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
+        QCOMPARE(m_dialogs.opened, 1);
+        const QVariantMap shown = m_dialogs.modalProperties;
+        QCOMPARE(shown.value(u"number"_s).toString(), hasNumber ? u"ASK-1"_s : u"-"_s);
+        QCOMPARE(shown.value(u"supplier"_s).toString(), u"Fournisseur ASK-1"_s);
+        QCOMPARE(shown.value(u"dateText"_s).toString(), u"01-06-2024"_s);
+        QCOMPARE(shown.value(u"duplicates"_s).toInt(), duplicates);
+        QTEST(int(m_backend.requestsTo(u"POST"_s, u"/api/mobile/peppol/inbox/%1/import"_s.arg(id)).size()), "imports");
     }
 
     void importUnauthorizedEndsSessionWithoutReload()
