@@ -3,8 +3,8 @@ import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Documents
 
-// The amber banner of a file the backend flags as a duplicate: what it duplicates, "Voir
-// l'existant" (with the existing document's id), "Importer quand même" and, when the backend
+// The amber banner of a file the backend flags as a duplicate: what it duplicates, "Comparer" and
+// "Voir l'existant" (both with the existing document's id), "Importer quand même" and, when the backend
 // already made the document, "Ne pas importer".
 Rectangle {
     id: root
@@ -13,6 +13,7 @@ Rectangle {
     signal dismiss
     signal discard
     signal open
+    signal compare
 
     readonly property bool known: entry.duplicateOfDocumentId > 0
     objectName: "ocrDuplicateWarning"
@@ -51,6 +52,20 @@ Rectangle {
         Flow {
             width: parent.width
             spacing: 12
+            Rectangle {
+                objectName: "ocrCompare"
+                height: 28; radius: 8; width: compareRow.implicitWidth + 20
+                color: compareHover.hovered && root.known ? "#B45309" : "#D97706"
+                opacity: root.known ? 1 : 0.6
+                Row {
+                    id: compareRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    ZvIcon { icon: ZvIcons.solid(0xF0DB); size: 11; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: qsTr("Comparer"); font.pixelSize: 12; font.weight: Font.DemiBold; color: "white" }
+                }
+                ZvHover { id: compareHover; anchors.fill: parent; enabled: root.known; onTapped: root.compare() }
+            }
             Rectangle {
                 objectName: "ocrOpenExisting"
                 height: 28; radius: 8; width: openRow.implicitWidth + 20

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Documents
+import Orvantis.Tags
 
 // The card of one read file: the duplicate banner, the preview (from 768 px), and every field of
 // its draft, each edit written straight into the draft.
@@ -26,6 +27,55 @@ Rectangle {
     border.color: warned ? "#FCD34D" : ZvTheme.border
 
     PdfZoomState { id: cardZoom }
+    // Starts from the draft's tags; every change is copied into the draft.
+    TagSelection {
+        id: cardTags
+        Component.onCompleted: resetTags(root.d.tags || [])
+        onChanged: root.entry.setDraftTags(value)
+    }
+
+    property string compareRequest: ""
+
+    function openExistingDocument() {
+        if (root.entry.duplicateOfDocumentId > 0)
+            root.openExisting(OcrLooks.documentPath(root.typeId || 0, root.entry.duplicateOfDocumentId));
+    }
+    // Reads the existing document, then shows the two side by side; the answer of an earlier tap is dropped.
+    function compare() {
+        if (root.entry.duplicateOfDocumentId <= 0)
+            return;
+        root.compareRequest = root.entry.id + ":" + Date.now();
+        root.session.startCompare(root.entry, root.compareRequest);
+    }
+    function showComparison(comparison) {
+        const request = ZvOverlays.modal(Qt.resolvedUrl("OcrCompareDialog.qml"), {
+            title: qsTr("Comparer les documents"),
+            subtitle: qsTr("Nouveau document (à importer) et document existant (déjà enregistré)"),
+            icon: "fa-solid fa-copy",
+            size: ZvModalSize.Lg,
+            properties: { fresh: comparison.fresh, existing: comparison.existing }
+        });
+        if (!request)
+            return;
+        const card = root;
+        request.completed.connect(() => {
+            if (!card || !card.entry)
+                return;
+            if (request.result === "open")
+                card.openExistingDocument();
+            else if (request.result === "import")
+                card.session.dismissDuplicate(card.entry);
+        });
+    }
+    Connections {
+        target: root.session
+        function onCompareReady(requestId, comparison) {
+            if (requestId === root.compareRequest && requestId !== "") {
+                root.compareRequest = "";
+                root.showComparison(comparison);
+            }
+        }
+    }
 
     Column {
         id: content
@@ -39,7 +89,8 @@ Rectangle {
             entry: root.entry
             onDismiss: root.session.dismissDuplicate(root.entry)
             onDiscard: root.session.startDiscard(root.entry)
-            onOpen: root.openExisting(OcrLooks.documentPath(root.typeId || 0, root.entry.duplicateOfDocumentId))
+            onOpen: root.openExistingDocument()
+            onCompare: root.compare()
         }
 
         Row {
@@ -184,6 +235,14 @@ Rectangle {
                         Component.onCompleted: text = root.d.description
                         onEdited: (text) => root.entry.setDraftField("description", text)
                     }
+                }
+
+                TagPicker {
+                    objectName: "ocrCardTags"
+                    width: parent.width
+                    compact: true
+                    selection: cardTags
+                    label: qsTr("Tags (optionnel)")
                 }
 
                 Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }

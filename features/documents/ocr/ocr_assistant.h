@@ -80,6 +80,8 @@ public:
 
     /** The application's host, which the shell's "Scanner" and the documents lists open; made on first use. */
     [[nodiscard]] static OcrAssistantHost* shared();
+    /** Makes this host the one the tours and "Scanner" open, in place of any other launcher. */
+    void install();
     /** Gives the host the shell's context and demo controller. */
     void attach(PageContext* context, DemoController* demo);
 
@@ -96,7 +98,6 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> run();
-    void install();
 
     QPointer<PageContext> m_context;
     QPointer<DemoController> m_demo;

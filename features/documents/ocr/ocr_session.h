@@ -242,6 +242,13 @@ public:
     Q_INVOKABLE void dismissDuplicate(OcrFileEntry* entry);
     /** The party field's create action: finds or creates the party and answers with its option through partyCreated. */
     Q_INVOKABLE void createParty(const QString& kind, const QString& name, const QString& vat, const QString& requestId);
+    /**
+     * Reads the document a flagged file duplicates and answers through compareReady with the two
+     * columns of the comparison; a failed read is reported (a 401 ends the session) and answers nothing.
+     */
+    Q_INVOKABLE void startCompare(OcrFileEntry* entry, const QString& requestId);
+    /** The comparison's columns, as (label, value) rows: the file's draft and the existing document. */
+    [[nodiscard]] QVariantMap comparison(const OcrFileEntry& entry, const DocumentDetail& existing) const;
 
     [[nodiscard]] QVariantList offeredTypesValue() const;
     [[nodiscard]] QVariantList documentTypesValue() const;
@@ -260,6 +267,8 @@ Q_SIGNALS:
     void finalized(const QStringList& errors, int imported);
     /** The answer of createParty: the option {label, hint, id, existed}, or an error message. */
     void partyCreated(const QString& requestId, const QVariantMap& option, const QString& error);
+    /** The answer of startCompare: {fresh, existing}, each a list of {label, value}. */
+    void compareReady(const QString& requestId, const QVariantMap& comparison);
 
 private:
     struct Snapshot {

@@ -5,9 +5,11 @@
 
 #include "core/api_exception.h"
 #include "data/models/api_ack.h"
+#include "data/models/document_detail.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/shared/duplicate_guard/duplicate_guard.h"
+#include "ui/components/format/ops.h"
 
 #include <QJsonArray>
 
@@ -416,4 +418,70 @@ void OcrSession::createParty(const QString& kind, const QString& name, const QSt
         if (self)
             Q_EMIT self->partyCreated(requestId, option, QString());
     }(this, kind == "supplier"_L1, name.trimmed(), vat, requestId);
+}
+
+// ---- comparison with the document a file duplicates ----
+
+namespace {
+
+QVariantMap ocrCompareRow(const QString& label, const QString& value)
+{
+    return { { u"label"_s, label }, { u"value"_s, value } };
+}
+
+/** A missing date reads "-", as in the lists; a draft's date is its calendar day as the card shows it. */
+QString ocrCompareDate(const std::optional<QDateTime>& date, bool calendarDay = false)
+{
+    if (!date || !date->isValid())
+        return u"-"_s;
+    return calendarDay ? Ops::dateSlash(date->date()) : Ops::dateSlash(*date);
+}
+
+QString ocrComparePartyName(const std::optional<DocumentParty>& party)
+{
+    if (!party)
+        return {};
+    return party->company && !party->company->isEmpty() ? *party->company : party->name;
+}
+
+} // namespace
+
+QVariantMap OcrSession::comparison(const OcrFileEntry& entry, const DocumentDetail& existing) const
+{
+    const OcrDraft draft = entry.draft().value_or(OcrDraft {});
+    const std::optional<qint64> typeId = draft.documentTypeId ? draft.documentTypeId : m_documentTypeId;
+    const bool customer = partyKindOf(typeId.value_or(0)) == "customer"_L1;
+    const QString partyLabel = customer ? tr("Client") : tr("Fournisseur");
+    const QVariantList fresh { ocrCompareRow(tr("Référence"), draft.documentNumber),
+        ocrCompareRow(partyLabel, customer ? draft.customerName : draft.supplierName), ocrCompareRow(tr("Date"), ocrCompareDate(draft.date, true)),
+        ocrCompareRow(tr("Échéance"), ocrCompareDate(draft.dueDate, true)), ocrCompareRow(tr("Total HT"), Ops::money(draft.totalHt())),
+        ocrCompareRow(tr("Total TTC"), Ops::money(draft.totalTtc())) };
+    const QVariantList known { ocrCompareRow(tr("Référence"), existing.documentNumber),
+        ocrCompareRow(partyLabel, ocrComparePartyName(existing.customer ? existing.customer : existing.supplier)),
+        ocrCompareRow(tr("Date"), ocrCompareDate(existing.date)), ocrCompareRow(tr("Échéance"), ocrCompareDate(existing.dueDate)),
+        ocrCompareRow(tr("Total HT"), Ops::money(existing.totals.totalHt)), ocrCompareRow(tr("Total TTC"), Ops::money(existing.totals.total)),
+        ocrCompareRow(tr("Statut"), existing.status) };
+    return { { u"fresh"_s, fresh }, { u"existing"_s, known } };
+}
+
+void OcrSession::startCompare(OcrFileEntry* entry, const QString& requestId)
+{
+    if (!entry || !entry->duplicateOfDocumentId())
+        return;
+    [](QPointer<OcrSession> self, QPointer<OcrFileEntry> entry, qint64 id, QString requestId) -> QCoro::Task<> {
+        Repositories* repos = self->repositories();
+        if (!repos)
+            co_return;
+        DocumentDetail existing;
+        try {
+            existing = co_await repos->documents.show(id);
+        } catch (...) {
+            if (self)
+                self->report(std::current_exception());
+            co_return;
+        }
+        if (!self || !entry)
+            co_return;
+        Q_EMIT self->compareReady(requestId, self->comparison(*entry, existing));
+    }(this, entry, *entry->duplicateOfDocumentId(), requestId);
 }

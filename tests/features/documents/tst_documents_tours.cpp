@@ -6,6 +6,8 @@
 #include "features/documents/documents_list_state.h"
 #include "features/documents/documents_tour_handles.h"
 #include "features/documents/documents_tours.h"
+#include "features/documents/ocr/ocr_assistant.h"
+#include "features/documents/ocr/ocr_session.h"
 #include "test_env.h"
 #include "tour_test_rig.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -129,6 +131,8 @@ private Q_SLOTS:
     void cleanup()
     {
         await(demo().stopTourAsync());
+        OcrAssistantHost::shared()->closeAssistant();
+        QTRY_VERIFY_WITH_TIMEOUT(!OcrAssistantHost::shared()->isOpen(), 5000);
         OcrAssistantLauncher::remove();
     }
     void cleanupTestCase() { closeApp(); }
@@ -393,6 +397,48 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(deleted(), 10000);
         patient.targetAfterEnter = 300ms;
         demo().setTimings(patient);
+    }
+
+    // The reading tour end to end on the demo account: the real assistant opened from the purchases list, the
+    // sample read by the demo fixture, its card shown, the import simulated without a request, the assistant closed.
+    void readingTourRunsOnTheDemoAccount()
+    {
+        OcrAssistantHost* host = OcrAssistantHost::shared();
+        host->install();
+        m_backend.clearRequests();
+        startTour(DocumentsTours::keloOcrTour(), 5000ms);
+        next(1);
+        QVERIFY(host->isOpen());
+        OcrSession* session = host->session();
+        QVERIFY(session);
+        QVERIFY(session->demoMode());
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"ocrWindow"_s), 5000);
+        next(2);
+        next(3);
+        QCOMPARE(session->partyKindOf(session->documentTypeValue()), u"supplier"_s);
+        next(4);
+        QCOMPARE(session->step(), 2);
+        next(5);
+        QCOMPARE(session->fileCount(), 1);
+        next(6);
+        QTRY_VERIFY_WITH_TIMEOUT(session->anyReady() && !session->anyBusy(), 10000); // the demo fixture's reading
+        next(7);
+        QCOMPARE(session->step(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"ocrCard_facture-demo.pdf"_s), 5000);
+        next(8);
+        QCOMPARE(session->importedCount(), 0);
+        next(9);
+        QVERIFY(session->importedCount() > 0);
+        QTRY_VERIFY(lastToast() && lastToast()->message == u"Import simulé en démo"_s);
+        demo().next();
+        QTRY_VERIFY_WITH_TIMEOUT(!demo().running(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!host->isOpen(), 5000);
+        // The demo reads and imports nothing through the backend.
+        const QList<RecordedRequest> all = m_backend.requests();
+        const auto sent = std::find_if(all.begin(), all.end(), [](const RecordedRequest& r) {
+            return r.method != u"GET" && (r.path.contains(u"ocr") || r.path.contains(u"/documents") || r.path.contains(u"/suppliers"));
+        });
+        QVERIFY2(sent == all.end(), sent == all.end() ? "" : qPrintable(sent->method + u' ' + sent->path));
     }
 
     // The reading tour drives the assistant: opened through its launcher, a type chosen among those offered (also

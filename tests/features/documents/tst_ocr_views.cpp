@@ -2,15 +2,19 @@
 #include "core/app_session.h"
 #include "features/documents/ocr/ocr_assistant.h"
 #include "features/documents/ocr/ocr_session.h"
+#include "features/tags/tag_selection.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
 #include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +50,19 @@ void ocrType(QmlScene& s, QQuickItem* miniInput, const QString& text)
     QTest::keyClick(static_cast<QWindow*>(&s.window()), Qt::Key_Backspace);
     for (const QChar c : text)
         QTest::keyClick(static_cast<QWindow*>(&s.window()), c.toLatin1());
+}
+
+/** The item is fully shown, unscaled and where it was at the last look: an overlay's entrance has ended. */
+bool ocrAtRest(QQuickItem* item, QPointF& lastCentre)
+{
+    if (!item)
+        return false;
+    for (QQuickItem* p = item; p; p = p->parentItem()) {
+        if (p->opacity() < 1.0 || p->scale() != 1.0)
+            return false;
+    }
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    return std::exchange(lastCentre, centre) == centre;
 }
 
 } // namespace OcrViewsTest
@@ -229,6 +246,85 @@ private Q_SLOTS:
         QVERIFY(sessionOf(*s));
         const QList<OcrFileEntry*> files = sessionOf(*s)->files();
         QVERIFY(std::any_of(files.begin(), files.end(), [](OcrFileEntry* e) { return e->isDuplicate() && e->duplicateDismissed(); }));
+    }
+
+    void comparesWithTheExistingDocument()
+    {
+        // The stand-in's document 21 ("HY/2026/1187", Imprimerie Hayoit) is the one the file repeats.
+        QmlScene* s = atVerification({ QVariantMap { { u"name"_s, u"hayoit.pdf"_s }, { u"bytes"_s, u"imprimerie hayoit 5"_s } } }, [](OcrSession* session) {
+            OcrFileEntry* entry = session->files().constFirst();
+            entry->setDuplicate(true, 21);
+            entry->setDraftField(u"documentNumber"_s, QString());
+            entry->setDraftField(u"dueDate"_s, QVariant());
+            entry->notify();
+        });
+        OcrFileEntry* entry = sessionOf(*s)->files().constFirst();
+        QTRY_VERIFY(item(*s, u"ocrCompare"_s));
+
+        // A failed read reports its message and opens nothing.
+        const QString path = u"/api/mobile/documents/21"_s;
+        m_backend.setFault(u"GET"_s, path, Fault::json(500, QJsonObject { { u"message"_s, u"Document illisible."_s } }));
+        const int toasts = ZvToasts::instance()->toasts()->count();
+        OcrViewsTest::ocrClick(*s, item(*s, u"ocrCompare"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ZvToasts::instance()->toasts()->count() > toasts && ZvToasts::instance()->toasts()->entries().last().message == u"Document illisible."_s, 10000);
+        QCOMPARE(ZvOverlays::instance()->openCount(), 1); // the assistant alone
+        m_backend.clearFaults();
+
+        OcrViewsTest::ocrClick(*s, item(*s, u"ocrCompare"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(item(*s, u"ocrCompareDialog"_s), 10000);
+        const auto rows = [&](const QString& column) {
+            QStringList out;
+            for (const QVariant& row : item(*s, column)->property("rows").toList())
+                out << row.toMap().value(u"label"_s).toString() + u'=' + row.toMap().value(u"value"_s).toString();
+            return out;
+        };
+        const QStringList existing = rows(u"ocrCompareExisting"_s);
+        QCOMPARE(existing.value(0), u"Référence=HY/2026/1187"_s);
+        QVERIFY2(existing.value(1).startsWith(u"Fournisseur=Imprimerie Hayoit"_s), qPrintable(existing.value(1)));
+        QCOMPARE(existing.value(2), u"Date=14/11/2026"_s);
+        QCOMPARE(existing.value(6), u"Statut=created"_s);
+        const QStringList fresh = rows(u"ocrCompareFresh"_s);
+        QCOMPARE(fresh.size(), 6);
+        QCOMPARE(fresh.value(3), u"Échéance=-"_s); // a missing date, as the lists write it
+        // An empty reference is drawn as a dash.
+        QCOMPARE(findItem(item(*s, u"ocrCompareFresh"_s), u"ocrCompareValue"_s)->property("text").toString(), u"—"_s);
+
+        // "Importer comme nouveau" closes the comparison and settles the duplicate.
+        QPointF lastCentre(-1, -1);
+        QTRY_VERIFY(OcrViewsTest::ocrAtRest(item(*s, u"ocrCompareImport"_s), lastCentre));
+        OcrViewsTest::ocrClick(*s, item(*s, u"ocrCompareImport"_s));
+        QTRY_VERIFY(entry->duplicateDismissed());
+        QTRY_VERIFY(!item(*s, u"ocrDuplicateWarning"_s));
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 1);
+    }
+
+    void writesTheTagsIntoTheDraft()
+    {
+        const auto tag = [](qint64 id, const QString& name) {
+            Tag t;
+            t.id = id;
+            t.name = name;
+            return t;
+        };
+        const Tag urgent = tag(9001, u"Urgent"_s);
+        QmlScene* s = atVerification({ QVariantMap { { u"name"_s, u"hayoit.pdf"_s }, { u"bytes"_s, u"imprimerie hayoit 6"_s } } },
+            [&](OcrSession* session) { session->files().constFirst()->setDraftTags({ QVariant::fromValue(urgent) }); });
+        QTRY_VERIFY(item(*s, u"ocrCardTags"_s));
+        auto* selection = item(*s, u"ocrCardTags"_s)->property("selection").value<TagSelection*>();
+        QVERIFY(selection);
+        OcrFileEntry* entry = sessionOf(*s)->files().constFirst();
+        // The picker starts from the draft's tags...
+        QCOMPARE(selection->count(), 1);
+        QVERIFY(selection->contains(urgent.id));
+        // ...and every change of it is the draft's.
+        const Tag paid = tag(9002, u"Payé"_s);
+        selection->toggle(paid);
+        QCOMPARE(entry->draft()->tags.size(), 2);
+        QCOMPARE(entry->draft()->tags.last().id, paid.id);
+        selection->toggle(urgent);
+        QCOMPARE(entry->draft()->tags.size(), 1);
+        QCOMPARE(entry->draft()->tags.constFirst().id, paid.id);
     }
 };
 
