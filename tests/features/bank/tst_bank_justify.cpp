@@ -7,6 +7,7 @@
 #include "core/app_session.h"
 #include "features/bank/bank_justify_modal.h"
 #include "features/bank/bank_justify_state.h"
+#include "features/bank/bank_sync_page_state.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -303,6 +304,67 @@ private Q_SLOTS:
         f.state.save();
         QTRY_VERIFY_WITH_TIMEOUT(saved.count() == 1 || !f.state.error().isEmpty(), 10000);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, kJustifyReason).size(), 1);
+    }
+
+    void quickMenuEntries_data()
+    {
+        QTest::addColumn<bool>("incoming");
+        QTest::addColumn<QString>("justification");
+        QTest::addColumn<int>("presets");
+        QTest::addColumn<bool>("removal");
+        QTest::newRow("outgoing, no reason") << false << QString() << 5 << false;
+        QTest::newRow("incoming, no reason") << true << QString() << 4 << false;
+        QTest::newRow("outgoing with a reason") << false << u"Frais"_s << 5 << true;
+    }
+    void quickMenuEntries()
+    {
+        QFETCH(bool, incoming);
+        QFETCH(QString, justification);
+        QFETCH(int, presets);
+        QFETCH(bool, removal);
+        const QList<BankQuickEntry> entries = bankQuickJustifyEntries(incoming, justification);
+        QStringList labels;
+        QStringList actions;
+        for (const BankQuickEntry& entry : entries) {
+            if (entry.kind == BankQuickEntry::Preset)
+                labels.append(entry.label);
+            else if (entry.kind == BankQuickEntry::Item)
+                actions.append(entry.action);
+        }
+        QCOMPARE(labels, incoming ? bankPresetsIn() : bankPresetsOut());
+        QCOMPARE(labels.size(), presets);
+        QStringList expected { u"motif"_s, u"declaration"_s, u"solde"_s, u"transactions"_s, u"all"_s };
+        if (removal)
+            expected.append(u"remove"_s);
+        QCOMPARE(actions, expected);
+        // A divider comes before the removal only when there is one to offer.
+        QCOMPARE(entries.last().kind == BankQuickEntry::Divider, false);
+        QCOMPARE(entries.at(entries.size() - 2).kind == BankQuickEntry::Divider, removal);
+    }
+
+    void quickJustifyAnswers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("preset") << u"Frais bancaires"_s << QJsonObject { { u"success"_s, true } } << true << u"Justification enregistrée."_s;
+        QTest::newRow("removal") << QString() << QJsonObject { { u"success"_s, true } } << true << u"Justification retirée."_s;
+        QTest::newRow("refused") << u"Frais"_s << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Ligne clôturée"_s } } << false
+                                 << u"Ligne clôturée"_s;
+    }
+    void quickJustifyAnswers()
+    {
+        QFETCH(QString, text);
+        QFETCH(QJsonObject, answer);
+        QFETCH(bool, done);
+        QFETCH(QString, toast);
+        m_backend.setFault(u"POST"_s, kJustifyReason, Fault::json(200, answer));
+        TestPageContext f(m_backend, prefsPath());
+        QCOMPARE(await(bankQuickJustify(&f.context, 42, text, u"L'enregistrement a échoué."_s)), done);
+        QTRY_COMPARE(lastToast(), toast);
+        const QJsonObject body = bankJustifyBody(m_backend.requestsTo(u"POST"_s, kJustifyReason).last());
+        QCOMPARE(body.value(u"label"_s).toString(), text);
     }
 
     void subtitleLeavesOutEmptyParts()
