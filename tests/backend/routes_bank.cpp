@@ -334,6 +334,10 @@ Reply vatOptions(RouteContext& context)
             continue;
         QJsonObject out = declaration;
         out.remove(u"shop_id"_s);
+        // The keys the justification modal reads: the period's label, what is still owed and whether it is paid.
+        out.insert(u"periode"_s, declaration.value(u"label"_s).toString(declaration.value(u"period"_s).toString()));
+        out.insert(u"reste"_s, declaration.value(u"amount"_s).toDouble());
+        out.insert(u"payee"_s, false);
         declarations.append(out);
     }
     return Reply::json(QJsonObject { { u"success"_s, true },

@@ -1,0 +1,200 @@
+#include "bank_justify_modal.h"
+
+#include "bank_justify_state.h"
+#include "bank_sync_page_state.h"
+
+#include "app/pages/page_context.h"
+#include "core/i18n.h"
+#include "data/models/api_ack.h"
+#include "data/repositories/bank_repository.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_menu.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QColor>
+#include <QJSEngine>
+#include <QPointer>
+#include <QQuickItem>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QtQml/qqml.h>
+
+#include <cmath>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+QString bankJustifySubtitle(const QString& label, double amount)
+{
+    QStringList parts;
+    if (!label.isEmpty())
+        parts.append(label);
+    if (amount > 0)
+        parts.append(opsMoney(amount));
+    return parts.join(u" · "_s);
+}
+
+QCoro::Task<std::optional<bool>> showJustifyModal(
+    double amount, bool incoming, QString label, std::optional<QString> justification, QString mode, qint64 lineId)
+{
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Bank/BankJustifyBody.qml"_s);
+    options.title = zvTr(u"Justifier la ligne"_s);
+    options.subtitle = bankJustifySubtitle(label, amount);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF02E));
+    options.size = ZvModalSize::Md;
+    options.padding = QMarginsF();
+    options.properties = {
+        { u"lineId"_s, lineId },
+        { u"amount"_s, std::abs(amount) },
+        { u"incoming"_s, incoming },
+        { u"justification"_s, justification.value_or(QString()) },
+        { u"mode"_s, mode },
+    };
+    const QVariant result = co_await showZvModal(options);
+    if (result.isValid() && !result.isNull() && result.toBool())
+        co_return true;
+    co_return std::nullopt;
+}
+
+QList<BankQuickEntry> bankQuickJustifyEntries(bool incoming, const QString& justification)
+{
+    QList<BankQuickEntry> entries { { BankQuickEntry::Section, zvTr(u"Justifier en vitesse"_s), {} } };
+    for (const QString& preset : incoming ? bankPresetsIn() : bankPresetsOut())
+        entries.append({ BankQuickEntry::Preset, preset, u"preset"_s });
+    entries.append({ BankQuickEntry::Item, zvTr(u"Autre motif…"_s), u"motif"_s });
+    entries.append({ BankQuickEntry::Divider, {}, {} });
+    entries.append({ BankQuickEntry::Item, zvTr(u"Déclaration TVA"_s), u"declaration"_s });
+    entries.append({ BankQuickEntry::Item, zvTr(u"Solde TVA"_s), u"solde"_s });
+    entries.append({ BankQuickEntry::Divider, {}, {} });
+    // The links open the link modal, which this client does not offer yet: shown, not enabled.
+    entries.append({ BankQuickEntry::Item, zvTr(u"Annulation (compenser)"_s), u"transactions"_s, false });
+    entries.append({ BankQuickEntry::Item, zvTr(u"Lier une pièce"_s), u"all"_s, false });
+    if (!justification.isEmpty()) {
+        entries.append({ BankQuickEntry::Divider, {}, {} });
+        entries.append({ BankQuickEntry::Item, zvTr(u"Retirer la justification"_s), u"remove"_s });
+    }
+    return entries;
+}
+
+QCoro::Task<bool> bankQuickJustify(PageContext* context, qint64 lineId, QString text, QString failureFallback)
+{
+    QPointer<PageContext> guard(context);
+    if (!context)
+        co_return false;
+    try {
+        const ApiAck ack = co_await context->repositories().bank.justify(lineId, text);
+        if (!guard)
+            co_return false;
+        // A refusal (success false) changes nothing: its message shows as an error.
+        if (!ack.success) {
+            context->toast(ack.message.isEmpty() ? failureFallback : ack.message, ZvToasts::Error);
+            co_return false;
+        }
+        const QString fallback = text.isEmpty() ? zvTr(u"Justification retirée."_s) : zvTr(u"Justification enregistrée."_s);
+        context->toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Success);
+        co_return true;
+    } catch (...) {
+        if (guard)
+            (void)guard->report(std::current_exception(), failureFallback);
+        co_return false;
+    }
+}
+
+namespace {
+namespace BankQuickMenuHelpers {
+
+QCoro::Task<> bankQuickRun(QPointer<PageContext> context, QPointer<QQuickItem> anchor, BankQuickEntry entry, double amount, bool incoming,
+    std::optional<QString> justification, QString label, std::function<void()> done, qint64 lineId)
+{
+    if (entry.action == u"preset"_s || entry.action == u"remove"_s) {
+        const QString text = entry.action == u"remove"_s ? QString() : entry.label;
+        const bool ok = co_await bankQuickJustify(context, lineId, text, zvTr(u"L'enregistrement a échoué."_s));
+        if (ok && anchor && done)
+            done();
+        co_return;
+    }
+    const std::optional<bool> saved = co_await showJustifyModal(amount, incoming, label, justification, entry.action, lineId);
+    if (saved.value_or(false) && done)
+        done();
+}
+
+} // namespace BankQuickMenuHelpers
+} // namespace
+
+void showQuickJustifyMenu(PageContext* context, QQuickItem* anchor, double amount, bool incoming, std::optional<QString> justification, QString label,
+    std::function<void()> done, qint64 lineId)
+{
+    QJSEngine* engine = anchor ? qjsEngine(anchor) : nullptr;
+    if (!engine || !context)
+        return;
+    auto* holder = new QObject(anchor);
+    const QList<BankQuickEntry> entries = bankQuickJustifyEntries(incoming, justification.value_or(QString()));
+    QJSValue list = engine->newArray(uint(entries.size()));
+    QPointer<PageContext> contextGuard(context);
+    QPointer<QQuickItem> anchorGuard(anchor);
+    const QColor amber(u"#F59E0B"_s);
+    const QColor violet(u"#7C3AED"_s);
+    const QColor teal(u"#0D9488"_s);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const BankQuickEntry& entry = entries.at(i);
+        QObject* object = nullptr;
+        if (entry.kind == BankQuickEntry::Section) {
+            auto* section = new ZvMenuSection(holder);
+            section->setLabel(entry.label);
+            object = section;
+        } else if (entry.kind == BankQuickEntry::Divider) {
+            object = new ZvMenuDivider(holder);
+        } else {
+            auto* item = new ZvMenuItem(holder);
+            item->setLabel(entry.label);
+            item->setEnabled(entry.enabled);
+            if (entry.action == u"preset"_s || entry.action == u"motif"_s) {
+                item->setIcon(QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, entry.action == u"preset"_s ? 0xF02E : 0xF044)));
+                item->setIconColor(amber);
+            } else if (entry.action == u"declaration"_s || entry.action == u"solde"_s) {
+                item->setIcon(QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, entry.action == u"declaration"_s ? 0xF66F : 0xF24E)));
+                item->setIconColor(violet);
+            } else if (entry.action == u"remove"_s) {
+                item->setIcon(QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF057)));
+                item->setDanger(true);
+            } else {
+                item->setIcon(QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, entry.action == u"all"_s ? 0xF0C6 : 0xF362)));
+                item->setIconColor(teal);
+            }
+            QObject::connect(item, &ZvMenuItem::triggered, item,
+                [=]() { (void)BankQuickMenuHelpers::bankQuickRun(contextGuard, anchorGuard, entry, amount, incoming, justification, label, done, lineId); });
+            object = item;
+        }
+        list.setProperty(quint32(i), engine->newQObject(object));
+    }
+    QJSValue options = engine->newObject();
+    options.setProperty(u"width"_s, 220);
+    ZvOverlayRequest* request = context->overlays().menu(anchor, list, options);
+    if (!request) {
+        holder->deleteLater();
+        return;
+    }
+    QObject::connect(request, &ZvOverlayRequest::completed, holder, [holder](const QVariant&) { holder->deleteLater(); });
+}
+
+BankQuickJustify::BankQuickJustify(QObject* parent)
+    : PageState(parent)
+{
+}
+
+void BankQuickJustify::open(QObject* anchor, double amount, bool incoming, const QString& justification, const QString& label, qint64 lineId)
+{
+    QPointer<BankQuickJustify> self(this);
+    showQuickJustifyMenu(
+        context(), qobject_cast<QQuickItem*>(anchor), amount, incoming, justification.isEmpty() ? std::nullopt : std::optional<QString>(justification), label,
+        [self]() {
+            if (self)
+                Q_EMIT self->done();
+        },
+        lineId);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <qcorotask.h>
+
+#include <optional>
+
+/** The subtitle of the justification modal: the label and, above 0, the amount, joined by " · "; empty when neither. */
+[[nodiscard]] QString bankJustifySubtitle(const QString& label, double amount);
+
+/**
+ * Opens "Justifier la ligne" for one bank line on the tab of `mode` ("motif", "declaration" or "solde"; anything else
+ * opens the reason tab). True when the user saved, absent otherwise.
+ */
+QCoro::Task<std::optional<bool>> showJustifyModal(
+    double amount, bool incoming, QString label, std::optional<QString> justification, QString mode, qint64 lineId);
+
+#include <QList>
+
+#include <functional>
+
+class PageContext;
+class QQuickItem;
+
+/** One entry of the quick justification menu of a transaction's bank line. */
+struct BankQuickEntry {
+    enum Kind { Section, Preset, Item, Divider };
+    Kind kind = Item;
+    QString label;
+    /** "preset" (the label is the reason), "motif", "declaration", "solde", "transactions", "all" or "remove". */
+    QString action;
+    bool enabled = true;
+};
+
+/** The menu's entries: the presets of the line's direction, the modal's tabs, the links and, with a reason, its removal. */
+[[nodiscard]] QList<BankQuickEntry> bankQuickJustifyEntries(bool incoming, const QString& justification);
+
+/**
+ * Justifies a bank line with a preset reason, or removes its reason with the empty text: true on success, with a
+ * toast. A refusal or failure is reported (a 401 ends the session) and gives false.
+ */
+QCoro::Task<bool> bankQuickJustify(PageContext* context, qint64 lineId, QString text, QString failureFallback);
+
+/**
+ * The quick justification menu of a bank line, anchored on `anchor`: preset reasons at one tap, the justification
+ * modal on each tab, the links, and the removal of the current reason. `done` follows each change that succeeded.
+ */
+void showQuickJustifyMenu(PageContext* context, QQuickItem* anchor, double amount, bool incoming, std::optional<QString> justification, QString label,
+    std::function<void()> done, qint64 lineId);
+
+#include "app/pages/page_state.h"
+
+#include <QtQml/qqmlregistration.h>
+
+/** The quick justification menu for QML: `open` shows it on an anchor; `done` follows each change that succeeded. */
+class BankQuickJustify : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit BankQuickJustify(QObject* parent = nullptr);
+    Q_INVOKABLE void open(QObject* anchor, double amount, bool incoming, const QString& justification, const QString& label, qint64 lineId);
+
+Q_SIGNALS:
+    void done();
+};
