@@ -132,6 +132,8 @@ private Q_SLOTS:
         QTest::newRow("flag on") << u"/credits?create=1"_s << QVariantMap { { u"create"_s, true } };
         QTest::newRow("flag only for 1") << u"/credits?create=true"_s << QVariantMap { { u"create"_s, false } };
         QTest::newRow("flag absent") << u"/credits"_s << QVariantMap { { u"create"_s, false } };
+        QTest::newRow("plans with the flag") << u"/payment-plans?create=1"_s << QVariantMap { { u"create"_s, true } };
+        QTest::newRow("plans without it") << u"/payment-plans"_s << QVariantMap { { u"create"_s, false } };
         QTest::newRow("path wins over query") << u"/vat/2024-q1?slug=x"_s << QVariantMap { { u"slug"_s, u"2024-q1"_s } };
         QTest::newRow("alias of vat") << u"/vat-declarations/2024-q2"_s << QVariantMap { { u"slug"_s, u"2024-q2"_s } };
         QTest::newRow("text absent") << u"/community/features"_s << QVariantMap {};
@@ -153,9 +155,9 @@ private Q_SLOTS:
         QFETCH(QVariantMap, arguments);
         const RouteMatch match = AppRoutes::resolve(location);
         QVERIFY(match.shellRoute);
-        // None of these pages is built yet, but the customers, products and credits pages.
+        // None of these pages is built yet, but the customers, products, credits and payment plans pages.
         QVERIFY(match.page.component.isEmpty() || location.startsWith(u"/customers"_s) || location.startsWith(u"/products"_s)
-            || location.startsWith(u"/credits"_s));
+            || location.startsWith(u"/credits"_s) || location.startsWith(u"/payment-plans"_s));
         QCOMPARE(match.page.properties, arguments);
     }
 
