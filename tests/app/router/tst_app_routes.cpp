@@ -132,6 +132,8 @@ private Q_SLOTS:
         QTest::newRow("flag on") << u"/credits?create=1"_s << QVariantMap { { u"create"_s, true } };
         QTest::newRow("flag only for 1") << u"/credits?create=true"_s << QVariantMap { { u"create"_s, false } };
         QTest::newRow("flag absent") << u"/credits"_s << QVariantMap { { u"create"_s, false } };
+        QTest::newRow("plans with the flag") << u"/payment-plans?create=1"_s << QVariantMap { { u"create"_s, true } };
+        QTest::newRow("plans without it") << u"/payment-plans"_s << QVariantMap { { u"create"_s, false } };
         QTest::newRow("path wins over query") << u"/vat/2024-q1?slug=x"_s << QVariantMap { { u"slug"_s, u"2024-q1"_s } };
         QTest::newRow("alias of vat") << u"/vat-declarations/2024-q2"_s << QVariantMap { { u"slug"_s, u"2024-q2"_s } };
         QTest::newRow("text absent") << u"/community/features"_s << QVariantMap {};

@@ -1,0 +1,52 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Credits
+import Orvantis.PaymentPlans
+
+// The four key figures of the payment plans, as the backend counted them; the next instalment is the
+// earliest open one of the active plans shown, else the counters' next due date.
+SchedKpiGrid {
+    id: root
+
+    property PaymentPlansPageState pageState: null
+    readonly property var stats: pageState ? pageState.stats : null
+    readonly property var next: pageState ? pageState.nextInstallment : ({ hasDate: false, hasAmount: false })
+    readonly property bool late: stats ? stats.overdueCount >= 1 : false
+
+    objectName: "paymentPlansKpis"
+    loading: pageState ? pageState.loading : false
+    skeletons: [SchedGradients.violetIndigo, SchedGradients.indigo, SchedGradients.emeraldTeal, late ? SchedGradients.redRose : SchedGradients.gray]
+
+    ZvKpiCard {
+        objectName: "paymentPlansKpiActive"
+        icon: ZvIcons.regular(0xF15C)
+        label: qsTr("Plans actifs")
+        subtitle: qsTr("Actif")
+        valueText: Ops.integer(root.stats ? root.stats.active : 0)
+        gradient: SchedGradients.violetIndigo
+    }
+    ZvKpiCard {
+        objectName: "paymentPlansKpiRemaining"
+        icon: ZvIcons.solid(0xF153)
+        label: qsTr("Solde restant")
+        subtitle: qsTr("Solde restant")
+        valueText: Ops.money(root.stats ? root.stats.totalRemaining : 0)
+        gradient: SchedGradients.indigo
+    }
+    ZvKpiCard {
+        objectName: "paymentPlansKpiNext"
+        icon: ZvIcons.regular(0xF274)
+        label: qsTr("Prochaine échéance")
+        subtitle: root.next.hasAmount ? Ops.money(root.next.amount) : ""
+        valueText: root.next.hasDate ? Ops.dateSlash(root.next.date) : qsTr("Aucune")
+        gradient: SchedGradients.emeraldTeal
+    }
+    ZvKpiCard {
+        objectName: "paymentPlansKpiOverdue"
+        icon: ZvIcons.solid(0xF071)
+        label: qsTr("En retard")
+        subtitle: qsTr("En retard")
+        valueText: Ops.integer(root.stats ? root.stats.overdueCount : 0)
+        gradient: root.late ? SchedGradients.redRose : SchedGradients.gray
+    }
+}
