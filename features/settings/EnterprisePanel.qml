@@ -17,20 +17,24 @@ Rectangle {
 
     color: ZvTheme.surface
     radius: 16
-    border.width: 1
-    border.color: ZvTheme.border
     implicitHeight: head.height + content.implicitHeight + 24
     clip: true
 
-    Rectangle {
+    Item {
         id: head
         width: parent.width
         height: Math.max(root.prominent ? 64 : 52, titles.implicitHeight + 24)
-        radius: 16
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, ZvTheme.isDark ? 0.14 : 0.08) }
-            GradientStop { position: 1; color: ZvTheme.surface }
+        clip: true
+        // Round top corners only: the tint runs past the header's bottom edge, which clips it.
+        Rectangle {
+            width: parent.width
+            height: parent.height + radius
+            radius: 16
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, ZvTheme.isDark ? 0.14 : 0.08) }
+                GradientStop { position: 1; color: ZvTheme.surface }
+            }
         }
         SettingsGradientIcon {
             id: box
@@ -66,5 +70,13 @@ Rectangle {
         y: head.height + 12
         width: parent.width - 24
         spacing: 8
+    }
+    // The border over the tinted header, which would hide it otherwise.
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: "transparent"
+        border.width: 1
+        border.color: ZvTheme.border
     }
 }

@@ -31,20 +31,21 @@ void GeneralSectionState::setController(ShopSettingsController* controller)
     Q_EMIT changed();
 }
 
+// The countries are the backend's ids of Belgium, France, Luxembourg, the Netherlands and Germany.
 QList<GeneralSectionState::Regime> GeneralSectionState::vatRegimes()
 {
     return {
         { 1, zvTr(u"Franchisé (TVA non applicable)"_s), zvTr(u"Exonéré de TVA : chiffre d'affaires annuel < 25.000€"_s), 22, true },
         { 2, zvTr(u"TVA Applicable"_s), zvTr(u"Soumis au régime normal de TVA"_s), 22, false },
-        { 3, zvTr(u"Franchise en base de TVA"_s), zvTr(u"Exonéré de TVA : CA < 37 500 € (services) ou 85 000 € (ventes)"_s), 70, true },
-        { 4, zvTr(u"Régime réel simplifié"_s), zvTr(u"Déclaration TVA annuelle avec acomptes semestriels"_s), 70, false },
-        { 5, zvTr(u"Régime réel normal"_s), zvTr(u"Déclaration TVA mensuelle (ou trimestrielle si < 4 000 €)"_s), 70, false },
-        { 6, zvTr(u"Franchise TVA (petit régime)"_s), zvTr(u"Exonéré de TVA : CA annuel < 50 000 €"_s), 137, true },
-        { 7, zvTr(u"TVA applicable"_s), zvTr(u"Régime normal de TVA"_s), 137, false },
-        { 8, zvTr(u"Kleineondernemersregeling (KOR)"_s), zvTr(u"Exonéré de TVA : CA < 20 000 €"_s), 176, true },
-        { 9, zvTr(u"TVA applicable"_s), zvTr(u"Régime normal BTW"_s), 176, false },
-        { 10, zvTr(u"Kleinunternehmer (§19 UStG)"_s), zvTr(u"Exonéré de TVA : CA de l'année précédente < 25 000 €"_s), 5, true },
-        { 11, zvTr(u"TVA applicable"_s), zvTr(u"Régime normal Umsatzsteuer"_s), 5, false },
+        { 3, zvTr(u"Franchise en base de TVA"_s), zvTr(u"Exonéré de TVA : CA < 37 500 € (services) ou 85 000 € (ventes)"_s), 75, true },
+        { 4, zvTr(u"Régime réel simplifié"_s), zvTr(u"Déclaration TVA annuelle avec acomptes semestriels"_s), 75, false },
+        { 5, zvTr(u"Régime réel normal"_s), zvTr(u"Déclaration TVA mensuelle (ou trimestrielle si < 4 000 €)"_s), 75, false },
+        { 6, zvTr(u"Franchise TVA (petit régime)"_s), zvTr(u"Exonéré de TVA : CA annuel < 50 000 €"_s), 127, true },
+        { 7, zvTr(u"TVA applicable"_s), zvTr(u"Régime normal de TVA"_s), 127, false },
+        { 8, zvTr(u"Kleineondernemersregeling (KOR)"_s), zvTr(u"Exonéré de TVA : CA < 20 000 €"_s), 156, true },
+        { 9, zvTr(u"TVA applicable"_s), zvTr(u"Régime normal BTW"_s), 156, false },
+        { 10, zvTr(u"Kleinunternehmer (§19 UStG)"_s), zvTr(u"Exonéré de TVA : CA de l'année précédente < 25 000 €"_s), 82, true },
+        { 11, zvTr(u"TVA applicable"_s), zvTr(u"Régime normal Umsatzsteuer"_s), 82, false },
     };
 }
 

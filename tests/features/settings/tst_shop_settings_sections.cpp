@@ -58,8 +58,8 @@ struct SectionFixture : TestPageContext {
     EnterpriseSectionState enterprise;
     GeneralSectionState general;
 
-    SectionFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 3000ms)
+    SectionFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
+        : TestPageContext(backend, prefsPath, 3000ms, userId)
     {
         controller.setContext(&context);
         enterprise.setContext(&context);
@@ -150,8 +150,11 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("countryId");
         QTest::addColumn<QList<int>>("regimes");
         QTest::newRow("Belgium") << QJsonValue(22) << QList<int> { 1, 2 };
-        QTest::newRow("France") << QJsonValue(70) << QList<int> { 3, 4, 5 };
-        QTest::newRow("Germany") << QJsonValue(5) << QList<int> { 10, 11 };
+        QTest::newRow("France") << QJsonValue(75) << QList<int> { 3, 4, 5 };
+        QTest::newRow("Luxembourg") << QJsonValue(127) << QList<int> { 6, 7 };
+        QTest::newRow("Netherlands") << QJsonValue(156) << QList<int> { 8, 9 };
+        QTest::newRow("Germany") << QJsonValue(82) << QList<int> { 10, 11 };
+        QTest::newRow("Italy, no regime") << QJsonValue(107) << QList<int> {};
         QTest::newRow("elsewhere") << QJsonValue(999) << QList<int> {};
     }
     void regimesByCountry()
@@ -164,6 +167,22 @@ private Q_SLOTS:
         for (const QVariant& item : f.general.vatRegimeItems())
             shown.append(item.toMap().value(u"value"_s).toInt());
         QCOMPARE(shown, regimes);
+    }
+
+    // The stand-in's French shop (its owner's only shop) loads as French: the French items and the three French
+    // regimes, its own one chosen.
+    void frenchShopShowsItsRegimes()
+    {
+        SectionFixture f(m_backend, prefsPath(), 4);
+        QVERIFY(f.load());
+        QCOMPARE(f.controller.countryCode(), u"FR"_s);
+        QVERIFY(f.general.french());
+        QList<int> shown;
+        for (const QVariant& item : f.general.vatRegimeItems())
+            shown.append(item.toMap().value(u"value"_s).toInt());
+        QCOMPARE(shown, (QList<int> { 3, 4, 5 }));
+        QCOMPARE(f.controller.intOf(u"vat_regime_id"_s), std::optional<qint64>(4));
+        QCOMPARE(f.controller.text(u"siret"_s), u"30326504500018"_s);
     }
 
     // A non-empty Peppol identifier or any primary identity locks the VAT number.

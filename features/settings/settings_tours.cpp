@@ -1,4 +1,4 @@
-#include "shop_settings_tours.h"
+#include "settings_tours.h"
 
 #include "app/demo/demo_controller.h"
 #include "app/demo/demo_step_context.h"
@@ -145,3 +145,8 @@ const QList<DemoTour>& tours()
 }
 
 } // namespace SettingsTours
+
+QList<DemoTour> areaTours_settings()
+{
+    return SettingsTours::tours();
+}

@@ -17,3 +17,6 @@ namespace SettingsTours {
 QCoro::Task<> openSection(DemoStepContext context, QString id);
 
 } // namespace SettingsTours
+
+/** The settings area's list for the tour registry. */
+QList<DemoTour> areaTours_settings();
