@@ -2,6 +2,7 @@
 
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
+#include "data/repositories/every_page.h"
 #include "data/repositories/repositories.h"
 
 #include <QRegularExpression>
@@ -245,32 +246,11 @@ QString DuplicatePartyGuard::normalizeName(const std::optional<QString>& text)
     return words.join(u' ');
 }
 
-namespace {
-
-/**
- * The first page of a party list as the backend gives it, then every further page up to `maxPages`: a duplicate on
- * a later page counts too.
- */
-template <class T, class Options, class Repository> QCoro::Task<QList<T>> dupEveryPage(Repository& repository, qint64 maxPages)
-{
-    Paginated<T> page = co_await repository.list(Options {});
-    QList<T> all = page.items;
-    for (qint64 next = page.page + 1; page.hasMore && !page.items.isEmpty() && next <= maxPages; ++next) {
-        Options options;
-        options.page = next;
-        page = co_await repository.list(options);
-        all.append(page.items);
-    }
-    co_return all;
-}
-
-} // namespace
-
 QCoro::Task<QList<Customer>> DuplicatePartyGuard::loadCustomers(std::shared_ptr<Cache> cache)
 {
     if (cache->customers && cache->fresh(cache->customersStamp))
         co_return QList<Customer>(*cache->customers); // a copy: co_return would move from the cache
-    const QList<Customer> all = co_await dupEveryPage<Customer, CustomerListOptions>(cache->repositories->customers, kMaxPages);
+    const QList<Customer> all = co_await readEveryPage<Customer, CustomerListOptions>(cache->repositories->customers, kMaxPages);
     cache->customers = all;
     cache->customersStamp = cache->now();
     co_return QList<Customer>(all);
@@ -280,7 +260,7 @@ QCoro::Task<QList<Supplier>> DuplicatePartyGuard::loadSuppliers(std::shared_ptr<
 {
     if (cache->suppliers && cache->fresh(cache->suppliersStamp))
         co_return QList<Supplier>(*cache->suppliers);
-    const QList<Supplier> all = co_await dupEveryPage<Supplier, SupplierListOptions>(cache->repositories->suppliers, kMaxPages);
+    const QList<Supplier> all = co_await readEveryPage<Supplier, SupplierListOptions>(cache->repositories->suppliers, kMaxPages);
     cache->suppliers = all;
     cache->suppliersStamp = cache->now();
     co_return QList<Supplier>(all);
