@@ -108,8 +108,8 @@ int paymentPlansCompareNumbers(double a, double b)
 QString paymentPlansHaystack(const PaymentPlan& plan)
 {
     // Line breaks keep a query from matching across two fields.
-    return QString(plan.reference.value_or(QString()) + QLatin1Char('\n') + plan.name.value_or(plan.customerName.value_or(QString()))
-        + QLatin1Char('\n') + plan.description.value_or(QString()))
+    return QString(plan.reference.value_or(QString()) + QLatin1Char('\n') + plan.name.value_or(plan.customerName.value_or(QString())) + QLatin1Char('\n')
+        + plan.description.value_or(QString()))
         .toLower();
 }
 

@@ -352,6 +352,16 @@ Reply createPlan(RouteContext& context)
 {
     QJsonObject body = context.body();
     FormErrors errors;
+    // The plan's name: the one given, else the typed counterparty, else the chosen supplier's or customer's.
+    if (body.value(u"name"_s).toString().trimmed().isEmpty()) {
+        QString name = body.value(u"manual_name"_s).toString().trimmed();
+        if (name.isEmpty() && body.contains(u"supplier_id"_s))
+            name = context.data.record(u"suppliers"_s, body.value(u"supplier_id"_s).toInteger()).value(u"company"_s).toString();
+        if (name.isEmpty() && body.contains(u"customer_id"_s))
+            name = context.data.record(u"customers"_s, body.value(u"customer_id"_s).toInteger()).value(u"display_name"_s).toString();
+        if (!name.isEmpty())
+            body.insert(u"name"_s, name);
+    }
     if (body.value(u"name"_s).toString().trimmed().isEmpty())
         errors.add(u"name"_s, u"Le nom est requis."_s);
     const std::optional<double> total = amountOf(body.value(u"total_amount"_s));

@@ -2,6 +2,7 @@
 
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
+#include "data/repositories/every_page.h"
 #include "data/repositories/repositories.h"
 
 #include <QFuture>
@@ -262,6 +263,7 @@ QString DuplicatePartyGuard::normalizeName(const std::optional<QString>& text)
     return words.join(u' ');
 }
 
+<<<<<<< HEAD
 namespace {
 
 /**
@@ -336,19 +338,29 @@ QCoro::Task<QList<Supplier>> DuplicatePartyGuard::readSuppliers(std::shared_ptr<
     co_return read;
 }
 
+=======
+>>>>>>> credits
 QCoro::Task<QList<Customer>> DuplicatePartyGuard::loadCustomers(std::shared_ptr<Cache> cache)
 {
     if (cache->customers && cache->fresh(cache->customersStamp))
         co_return QList<Customer>(*cache->customers); // a copy: co_return would move from the cache
+<<<<<<< HEAD
     if (cache->customersLoad)
         co_return co_await dupJoin<QList<Customer>>(*cache->customersLoad);
     co_return co_await dupLead<QList<Customer>>(&cache->customersLoad, readCustomers(cache));
+=======
+    const QList<Customer> all = co_await readEveryPage<Customer, CustomerListOptions>(cache->repositories->customers, kMaxPages);
+    cache->customers = all;
+    cache->customersStamp = cache->now();
+    co_return QList<Customer>(all);
+>>>>>>> credits
 }
 
 QCoro::Task<QList<Supplier>> DuplicatePartyGuard::loadSuppliers(std::shared_ptr<Cache> cache)
 {
     if (cache->suppliers && cache->fresh(cache->suppliersStamp))
         co_return QList<Supplier>(*cache->suppliers);
+<<<<<<< HEAD
     if (cache->suppliersLoad)
         co_return co_await dupJoin<QList<Supplier>>(*cache->suppliersLoad);
     co_return co_await dupLead<QList<Supplier>>(&cache->suppliersLoad, readSuppliers(cache));
@@ -372,6 +384,12 @@ QCoro::Task<QJsonObject> DuplicatePartyGuard::shopAnswer(std::shared_ptr<Cache> 
     const QJsonObject answer = co_await dupLead<QJsonObject>(&pending, askShops(cache, vat));
     cache->shopsLoad.erase(vat);
     co_return answer;
+=======
+    const QList<Supplier> all = co_await readEveryPage<Supplier, SupplierListOptions>(cache->repositories->suppliers, kMaxPages);
+    cache->suppliers = all;
+    cache->suppliersStamp = cache->now();
+    co_return QList<Supplier>(all);
+>>>>>>> credits
 }
 
 namespace {
