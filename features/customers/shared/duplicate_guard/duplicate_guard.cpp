@@ -263,28 +263,6 @@ QString DuplicatePartyGuard::normalizeName(const std::optional<QString>& text)
     return words.join(u' ');
 }
 
-<<<<<<< HEAD
-namespace {
-
-/**
- * The first page of a party list as the backend gives it, then every further page up to `maxPages`: a duplicate on
- * a later page counts too.
- */
-template <class T, class Options, class Repository> QCoro::Task<QList<T>> dupEveryPage(Repository& repository, qint64 maxPages)
-{
-    Paginated<T> page = co_await repository.list(Options {});
-    QList<T> all = page.items;
-    for (qint64 next = page.page + 1; page.hasMore && !page.items.isEmpty() && next <= maxPages; ++next) {
-        Options options;
-        options.page = next;
-        page = co_await repository.list(options);
-        all.append(page.items);
-    }
-    co_return all;
-}
-
-} // namespace
-
 namespace {
 
 /** The value of a load already under way, which a later search joins; it fails when that load failed. */
@@ -324,7 +302,7 @@ template <class T> QCoro::Task<T> dupLead(std::optional<QFuture<std::optional<T>
 
 QCoro::Task<QList<Customer>> DuplicatePartyGuard::readCustomers(std::shared_ptr<Cache> cache)
 {
-    QList<Customer> read = co_await dupEveryPage<Customer, CustomerListOptions>(cache->repositories->customers, kMaxPages);
+    QList<Customer> read = co_await readEveryPage<Customer, CustomerListOptions>(cache->repositories->customers, kMaxPages);
     cache->customers = read;
     cache->customersStamp = cache->now();
     co_return read;
@@ -332,35 +310,25 @@ QCoro::Task<QList<Customer>> DuplicatePartyGuard::readCustomers(std::shared_ptr<
 
 QCoro::Task<QList<Supplier>> DuplicatePartyGuard::readSuppliers(std::shared_ptr<Cache> cache)
 {
-    QList<Supplier> read = co_await dupEveryPage<Supplier, SupplierListOptions>(cache->repositories->suppliers, kMaxPages);
+    QList<Supplier> read = co_await readEveryPage<Supplier, SupplierListOptions>(cache->repositories->suppliers, kMaxPages);
     cache->suppliers = read;
     cache->suppliersStamp = cache->now();
     co_return read;
 }
 
-=======
->>>>>>> credits
 QCoro::Task<QList<Customer>> DuplicatePartyGuard::loadCustomers(std::shared_ptr<Cache> cache)
 {
     if (cache->customers && cache->fresh(cache->customersStamp))
         co_return QList<Customer>(*cache->customers); // a copy: co_return would move from the cache
-<<<<<<< HEAD
     if (cache->customersLoad)
         co_return co_await dupJoin<QList<Customer>>(*cache->customersLoad);
     co_return co_await dupLead<QList<Customer>>(&cache->customersLoad, readCustomers(cache));
-=======
-    const QList<Customer> all = co_await readEveryPage<Customer, CustomerListOptions>(cache->repositories->customers, kMaxPages);
-    cache->customers = all;
-    cache->customersStamp = cache->now();
-    co_return QList<Customer>(all);
->>>>>>> credits
 }
 
 QCoro::Task<QList<Supplier>> DuplicatePartyGuard::loadSuppliers(std::shared_ptr<Cache> cache)
 {
     if (cache->suppliers && cache->fresh(cache->suppliersStamp))
         co_return QList<Supplier>(*cache->suppliers);
-<<<<<<< HEAD
     if (cache->suppliersLoad)
         co_return co_await dupJoin<QList<Supplier>>(*cache->suppliersLoad);
     co_return co_await dupLead<QList<Supplier>>(&cache->suppliersLoad, readSuppliers(cache));
@@ -384,12 +352,6 @@ QCoro::Task<QJsonObject> DuplicatePartyGuard::shopAnswer(std::shared_ptr<Cache> 
     const QJsonObject answer = co_await dupLead<QJsonObject>(&pending, askShops(cache, vat));
     cache->shopsLoad.erase(vat);
     co_return answer;
-=======
-    const QList<Supplier> all = co_await readEveryPage<Supplier, SupplierListOptions>(cache->repositories->suppliers, kMaxPages);
-    cache->suppliers = all;
-    cache->suppliersStamp = cache->now();
-    co_return QList<Supplier>(all);
->>>>>>> credits
 }
 
 namespace {
