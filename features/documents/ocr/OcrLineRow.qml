@@ -43,12 +43,10 @@ Row {
         Component.onCompleted: text = root.line.quantityText || "1"
         onEdited: (text) => { root.entry.setLineField(root.lineIndex, "quantity", text); root.syncTtc(); }
     }
-    ZvSelect {
+    OcrMiniDropdown {
         objectName: "ocrLineRate"
         width: root.unit * 2
-        compact: true
-        placeholder: qsTr("Sélectionner")
-        menuMinWidth: 120
+        menuWidth: 120
         items: root.rateChoices.map(r => ({ value: r, label: OcrLooks.numberText(r) + "%" }))
         value: root.line.taxRate
         onChanged: (value) => { root.entry.setLineField(root.lineIndex, "taxRate", value); root.syncTtc(); }
