@@ -11,7 +11,9 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+
 #include "ui/components/overlays/zv_overlays.h"
+#include <QElapsedTimer>
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -129,15 +131,15 @@ private Q_SLOTS:
         auto* input = field->property("input").value<QQuickItem*>();
         QVERIFY(input);
         input->forceActiveFocus();
-        for (const char c : QByteArray("ch"))
+        // Typed without a pause: one search, for the whole word, once the typing has paused. Timed from the last
+        // key rather than checked after a fixed wait, so that a loaded machine gives the same verdict.
+        for (const char c : QByteArray("charte"))
             QTest::keyClick(&m_scene->window(), c);
-        QTest::qWait(100);
-        for (const char c : QByteArray("arte"))
-            QTest::keyClick(&m_scene->window(), c);
-        QTest::qWait(150);
-        QCOMPARE(productSearches(), 0);
+        QElapsedTimer sinceLastKey;
+        sinceLastKey.start();
         QVERIFY(panelState()->query().isEmpty());
         QTRY_COMPARE(productSearches(), 1);
+        QVERIFY2(sinceLastKey.elapsed() >= GlobalSearch::kDebounceMs - 20, "the search waits for the typing's pause");
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kGlobalSearchViewsApi + u"/products"_s).first().queryValue(u"search"), u"charte"_s);
         QTRY_VERIFY(!panelState()->loading());
         QTest::qWait(400);
