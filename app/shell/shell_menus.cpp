@@ -104,6 +104,10 @@ QCoro::Task<> ShellMenuState::switchShop(qint64 shopId)
         co_await controller->shop()->switchShop(shopId);
         if (!self)
             co_return;
+        // The switch has built the page shown afresh for the new shop: when that page is the
+        // dashboard already, navigating there again would build it (and read its feeds) twice.
+        if (controller && controller->services().router && controller->services().router->path() == "/dashboard"_L1)
+            co_return;
     }
     go(u"/dashboard"_s);
 }
