@@ -278,6 +278,9 @@ quint16 StandInBackend::start(quint16 port)
     // One request per connection: the client never meets a connection that the server is closing, and
     // stop() does not wait for idle connections to time out.
     server->set_keep_alive_max_count(1);
+    // A loaded machine can leave a large upload's socket without new bytes for seconds; the library's 5 s
+    // limit would cut it off and the test would see a failure the client did not cause.
+    server->set_read_timeout(30, 0);
     // The library's own socket options add SO_REUSEPORT, with which a second backend would share a busy port
     // silently; binding must fail instead.
     server->set_socket_options([](socket_t socket) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +91,13 @@ private Q_SLOTS:
     void loadsEveryPageAndCountsTheViews()
     {
         // 30 more products: the stand-in's list then spans several pages of 20.
+        // Taken out again however the case ends: the following cases expect the stand-in's own products.
+        const auto removeLots = qScopeGuard([this] {
+            for (const QJsonValue& value : m_backend.data().list(u"catalog_products"_s)) {
+                if (value.toObject().value(u"name"_s).toString().startsWith(u"Lot "_s))
+                    m_backend.data().remove(u"catalog_products"_s, value.toObject().value(u"id"_s).toInteger());
+            }
+        });
         for (int i = 0; i < 30; ++i)
             m_backend.data().insert(u"catalog_products"_s,
                 QJsonObject { { u"shop_id"_s, 1 }, { u"name"_s, u"Lot %1"_s.arg(i, 2, 10, QChar(u'0')) }, { u"sale_price"_s, 5 },
@@ -102,8 +110,11 @@ private Q_SLOTS:
         QCOMPARE(f.state->rowCount(), 41);
         const QList<RecordedRequest> lists = m_backend.requestsTo(u"GET"_s, kProductsListPath);
         QCOMPARE(lists.size(), 3);
+        // The first page, then the others read side by side (they may arrive in any order).
         QVERIFY(lists.first().queryValue(u"page").isEmpty());
-        QCOMPARE(lists.last().queryValue(u"page"), u"3"_s);
+        QStringList following { lists.at(1).queryValue(u"page"), lists.at(2).queryValue(u"page") };
+        following.sort();
+        QCOMPARE(following, (QStringList { u"2"_s, u"3"_s }));
         QCOMPARE(f.state->filters(), (ListFilterMap { { u"sort"_s, { u"name_asc"_s } } }));
         // "Catalogue" lists the active products, "Produits importés" the imported ones, "Tous" every one.
         const QVariantList chips = f.state->property("viewChips").toList();
@@ -126,10 +137,6 @@ private Q_SLOTS:
         QCOMPARE(f.state->selectionCount(), 0);
         f.state->selectStockable();
         QCOMPARE(f.state->selectionCount(), 3);
-        for (const QJsonValue& value : m_backend.data().list(u"catalog_products"_s)) {
-            if (value.toObject().value(u"name"_s).toString().startsWith(u"Lot "_s))
-                m_backend.data().remove(u"catalog_products"_s, value.toObject().value(u"id"_s).toInteger());
-        }
     }
 
     void importedProducts_data()

@@ -205,6 +205,9 @@ private Q_SLOTS:
         QFETCH(qint64, size);
         QFETCH(bool, sent);
         CreditDetailFixture f(m_backend, prefsPath());
+        // 50 MiB take longer than the fixture's short limits on a loaded machine: the upload keeps the
+        // application's own limit.
+        f.client.setTimeLimits({ 5000ms, 5000ms, ApiClient::TimeLimits().upload });
         QVERIFY(f.start());
         const QString path = creditDetailWrite(m_dir, u"contrat.pdf"_s, size);
         QVERIFY(!path.isEmpty());
@@ -212,9 +215,9 @@ private Q_SLOTS:
         await(f.state->uploadPath(path));
         QFile::remove(path);
         QVERIFY(!f.state->uploading());
+        QCOMPARE(lastToast(), sent ? u"Document importé avec succès"_s : u"PDF, JPG, PNG - Max 50 Mo"_s);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/credits/1/files"_s).size(), sent ? 1 : 0);
         QCOMPARE(f.state->changed(), sent);
-        QCOMPARE(lastToast(), sent ? u"Document importé avec succès"_s : u"PDF, JPG, PNG - Max 50 Mo"_s);
     }
 
     void refusedUpload()
