@@ -29,9 +29,17 @@ public:
         , m_service(service)
     {
     }
-    QString translate(const char*, const char* sourceText, const char* = nullptr, int = -1) const override
+    // qsTr("Reçus", "peppol") reads the tables' "Reçus|peppol" entry: one French word can need two
+    // translations. Without such an entry, the word's own one serves.
+    QString translate(const char*, const char* sourceText, const char* disambiguation = nullptr, int = -1) const override
     {
-        return m_service->lookup(QString::fromUtf8(sourceText));
+        const QString text = QString::fromUtf8(sourceText);
+        if (disambiguation && *disambiguation) {
+            const QString found = m_service->lookup(text + u'|' + QString::fromUtf8(disambiguation));
+            if (!found.isNull())
+                return found;
+        }
+        return m_service->lookup(text);
     }
     bool isEmpty() const override { return false; }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a French text of the interface has no English, Dutch or German entry.
 
-Texts are the literal arguments of zvTr(u"...") in C++ and qsTr("...") in QML; the tables are
+Texts are the literal arguments of zvTr(u"...") in C++ and qsTr("...") in QML (qsTr("...", "context") as
+"...|context", for a word that needs two translations); the tables are
 assets/i18n/<code>.json (French texts are the keys). With --merge FILE..., entries of fragment
 files ({"French": {"en": ..., "nl": ..., "de": ...}}) are first merged into the tables.
 
@@ -19,7 +20,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 CODES = ("en", "nl", "de")
 SOURCE_DIRS = ("core", "data", "ui", "app", "features", "host")
 CPP = re.compile(r'zvTr\(\s*(?:u"((?:[^"\\]|\\.)*)"_s|QStringLiteral\("((?:[^"\\]|\\.)*)"\))')
-QML = re.compile(r'qsTr\(\s*(?:"((?:[^"\\]|\\.)*)"|\'((?:[^\'\\]|\\.)*)\')')
+QML = re.compile(r'qsTr\(\s*(?:"((?:[^"\\]|\\.)*)"|\'((?:[^\'\\]|\\.)*)\')(?:\s*,\s*"([^"]*)")?')
 
 
 # The visible-text properties whose literals the QML scan reads.
@@ -79,6 +80,9 @@ def texts():
                 continue
             for match in pattern.finditer(path.read_text(encoding="utf-8")):
                 text = unescape(match.group(1) if match.group(1) is not None else match.group(2))
+                # qsTr(text, context): the tables hold it as "text|context".
+                if pattern is QML and match.group(3):
+                    text = f"{text}|{match.group(3)}"
                 found.setdefault(text, str(path.relative_to(ROOT)))
     return found
 

@@ -243,7 +243,7 @@ Rectangle {
                 ZvTabs {
                     id: tabs
                     objectName: "peppolTabs"
-                    tabs: [ { label: qsTr("Reçus"), count: boxState.inboxCount }, { label: qsTr("Envoyés"), count: boxState.outboxCount } ]
+                    tabs: [ { label: qsTr("Reçus", "peppol"), count: boxState.inboxCount }, { label: qsTr("Envoyés"), count: boxState.outboxCount } ]
                     selectedIndex: boxState.tab
                     onChanged: (index) => boxState.setTab(index)
                 }

@@ -42,7 +42,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        writeAsset(u"en"_s, R"({"Fermer":"Close","Bonjour {name}":"Hello {name}","Vide":"","Nombre":3})");
+        writeAsset(u"en"_s, R"({"Fermer":"Close","Reçus":"Receipts","Reçus|peppol":"Received","Bonjour {name}":"Hello {name}","Vide":"","Nombre":3})");
         writeAsset(u"nl"_s, R"({"Fermer":"Sluiten"})");
         writeAsset(u"de"_s, "{ not json");
     }
@@ -161,6 +161,24 @@ private Q_SLOTS:
         QCOMPARE(scene.find(u"t"_s)->property("text").toString(), u"Close"_s);
         await(i18n.setLanguage(u"fr"_s));
         QCOMPARE(scene.find(u"t"_s)->property("text").toString(), u"Fermer"_s);
+    }
+
+    /** One French word, two translations: qsTr's second argument picks the "word|context" entry. */
+    void qmlContextPicksItsOwnEntry()
+    {
+        ZvI18n& i18n = service();
+        QmlScene scene(200, 100);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.App\nItem { ZvI18nScope {}"
+                            " Text { objectName: 'box'; text: qsTr('Reçus', 'peppol') }"
+                            " Text { objectName: 'plain'; text: qsTr('Reçus') }"
+                            " Text { objectName: 'unknown'; text: qsTr('Fermer', 'nowhere') } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        QCOMPARE(scene.find(u"box"_s)->property("text").toString(), u"Reçus"_s);
+        await(i18n.setLanguage(u"en"_s));
+        QCOMPARE(scene.find(u"box"_s)->property("text").toString(), u"Received"_s);
+        QCOMPARE(scene.find(u"plain"_s)->property("text").toString(), u"Receipts"_s);
+        QCOMPARE(scene.find(u"unknown"_s)->property("text").toString(), u"Close"_s); // the word's own entry
+        await(i18n.setLanguage(u"fr"_s));
     }
 };
 

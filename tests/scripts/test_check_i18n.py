@@ -54,6 +54,11 @@ class CheckI18nTest(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn("Nouveau texte", out)
 
+    def test_a_text_with_a_context_needs_its_own_entry(self):
+        code, out = run({"features/a/Tabs.qml": 'ZvLabel { text: qsTr("Voir tout", "onglet") }\n'})
+        self.assertEqual(code, 1, out)
+        self.assertIn("Voir tout|onglet", out)
+
 
 if __name__ == "__main__":
     unittest.main()

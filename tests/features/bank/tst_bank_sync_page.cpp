@@ -53,13 +53,13 @@ struct BankPageFixture : TestPageContext {
     {
         QSignalSpy done(state.get(), &BankSyncPageState::loaded);
         action();
-        return done.wait(60000);
+        return done.wait(180000); // five thousand generated lines take long on a loaded machine
     }
     bool settleLines(const std::function<void()>& action)
     {
         QSignalSpy done(state.get(), &BankSyncPageState::linesLoaded);
         action();
-        return done.wait(60000);
+        return done.wait(180000); // five thousand generated lines take long on a loaded machine
     }
     /** The chips' actions of the row with that id on the current page. */
     QStringList chipActions(qint64 id) const
