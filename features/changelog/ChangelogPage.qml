@@ -106,7 +106,7 @@ OpsPage {
         radius: 16
         clip: true
         readonly property real inset: root.mobile ? 16 : 24
-        readonly property bool wide: panel.width - 40 >= 700 && root.current && root.current.stats.length > 0
+        readonly property bool wide: panel.width - 40 >= 700 && root.current !== null && root.current.stats.length > 0
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: "#7C3AED" }

@@ -92,7 +92,7 @@ Rectangle {
         width: parent.width - 1
 
         Column {
-            visible: root.pageState && root.pageState.loading
+            visible: !!root.pageState && root.pageState.loading
             x: 14
             width: parent.width - 28
             spacing: 14
@@ -108,7 +108,7 @@ Rectangle {
         }
 
         OpsErrorState {
-            visible: root.pageState && !root.pageState.loading && root.pageState.hasError
+            visible: !!root.pageState && !root.pageState.loading && root.pageState.hasError
             anchors.centerIn: parent
             width: parent.width - 20
             compact: true
@@ -118,7 +118,7 @@ Rectangle {
 
         ZvEmptyState {
             objectName: "messengerInboxEmpty"
-            visible: root.pageState && !root.pageState.loading && !root.pageState.hasError && root.pageState.rows.empty
+            visible: !!root.pageState && !root.pageState.loading && !root.pageState.hasError && root.pageState.rows.empty
             anchors.centerIn: parent
             width: parent.width - 20
             compact: true
@@ -130,7 +130,7 @@ Rectangle {
         ListView {
             id: list
             objectName: "messengerInboxList"
-            visible: root.pageState && !root.pageState.loading && !root.pageState.hasError && !root.pageState.rows.empty
+            visible: !!root.pageState && !root.pageState.loading && !root.pageState.hasError && !root.pageState.rows.empty
             anchors.fill: parent
             anchors.leftMargin: 8
             anchors.rightMargin: 8
@@ -201,7 +201,7 @@ Rectangle {
                         }
                     }
                     ZvCountBadge {
-                        visible: footButton.modelData.name === "bell" && root.pageState && root.pageState.notificationsUnread > 0
+                        visible: footButton.modelData.name === "bell" && !!root.pageState && root.pageState.notificationsUnread > 0
                         count: root.pageState ? root.pageState.notificationsUnread : 0
                         color: "#EF4444"
                         size: 18
