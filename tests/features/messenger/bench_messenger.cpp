@@ -15,7 +15,8 @@ class BenchMessenger : public QObject {
 private Q_SLOTS:
     void threadMergesAPoll()
     {
-        const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
+        // In UTC, as the backend sends its dates.
+        const QDateTime start(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC);
         QList<Message> held;
         for (int i = 1; i <= 10000; ++i) {
             Message message;
@@ -36,7 +37,7 @@ private Q_SLOTS:
             for (qint64 id = next - 10; id < next + 40; ++id) {
                 Message message;
                 message.id = id;
-                message.createdAt = start.addSecs(id * 600);
+                message.createdAt = start;
                 answer.append(message);
             }
             const std::optional<qint64> mark = MessengerLogic::pollMark(model.messages());
@@ -48,7 +49,8 @@ private Q_SLOTS:
 
     void inboxSortsAndFilters()
     {
-        const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
+        // In UTC, as the backend sends its dates.
+        const QDateTime start(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC);
         QList<Conversation> inbox;
         for (int i = 1; i <= 2000; ++i) {
             Conversation row;
@@ -68,7 +70,7 @@ private Q_SLOTS:
         {
             QList<Conversation> rows = inbox;
             MessengerLogic::sortInbox(rows);
-            shown = MessengerLogic::visibleConversations(rows, MessengerLogic::FilterAll, u"garage 1"_s).size();
+            shown = MessengerLogic::visibleConversations(rows, MessengerLogic::FilterAll, u"client 1"_s).size();
         }
         QVERIFY(shown > 0);
     }
