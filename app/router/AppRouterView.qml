@@ -5,7 +5,8 @@ import Orvantis.App
 // Shows the page of the router's current route: the route's component with its initial
 // properties, or the coming-soon page when the route's page is not built yet. A page's
 // action(name, data) goes to the location its route gives for that name, carrying data as the
-// next route's extra data. Every navigation builds the page afresh. Pages of the shell sit on the
+// next route's extra data. Every navigation builds the page afresh, but for a page that takes its new
+// route itself (`takeRoute(properties)`) when the route stays on its component. Pages of the shell sit on the
 // theme's page surface; the shell itself wraps them from outside, reading `router.shellRoute`.
 Item {
     id: view
@@ -49,7 +50,7 @@ Item {
     readonly property int shopEpoch: ShellController.shopEpoch
     onShopEpochChanged: {
         if (router.shellRoute)
-            rebuild();
+            rebuild(true);
     }
 
     Connections {
@@ -67,12 +68,18 @@ Item {
         }
     }
 
-    Component.onCompleted: rebuild()
+    Component.onCompleted: rebuild(true)
 
-    function rebuild() {
-        shellLoader.active = router.shellRoute;
+    function rebuild(force) {
         const built = router.page
         const component = built.component ? built.component.toString() : ""
+        // A page that takes a new route of its own itself (takeRoute(properties)) is kept; a shop switch rebuilds it all the same.
+        if (force !== true && router.shellRoute && shellLoader.active && loader.item && !loader.comingSoon
+                && typeof loader.item.takeRoute === "function" && loader.source.toString() === component) {
+            loader.item.takeRoute(built.properties)
+            return
+        }
+        shellLoader.active = router.shellRoute;
         loader.source = ""
         loader.comingSoon = component.length === 0
         if (loader.comingSoon) {

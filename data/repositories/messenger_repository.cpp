@@ -1,5 +1,6 @@
 #include "data/repositories/messenger_repository.h"
 
+#include "core/api_exception.h"
 #include "data/models/json_helpers.h"
 
 #include <QVariant>
@@ -26,6 +27,13 @@ QString ticketPath(qint64 id, QStringView tail = {})
         path += tail;
     }
     return path;
+}
+
+// A 200 answer that says "success": false is a refusal, not data: it fails as one, with its message.
+void messengerRequireSuccess(const QJsonObject& answer)
+{
+    if (answer.value("success"_L1) == QJsonValue(false))
+        throw ApiException(200, answer.value("message"_L1).toString());
 }
 
 /** The poll query, or none when it is empty, so that the address carries no "?" at all. */
@@ -83,6 +91,7 @@ QCoro::Task<Conversation> MessengerRepository::openConversation(qint64 userId)
 {
     const QJsonObject body { { u"user_id"_s, userId }, { u"recipient_id"_s, userId } };
     const QJsonObject answer = co_await client().post(u"/messenger/conversations"_s, body);
+    messengerRequireSuccess(answer);
     co_return Conversation::fromJson(block(answer, { u"conversation"_s, u"data"_s }));
 }
 
@@ -99,9 +108,11 @@ QCoro::Task<std::optional<Message>> MessengerRepository::sendMessage(qint64 conv
     co_return sentMessage(answer);
 }
 
-QCoro::Task<std::optional<Message>> MessengerRepository::sendFile(qint64 conversationId, QByteArray bytes, QString fileName)
+QCoro::Task<std::optional<Message>> MessengerRepository::sendFile(
+    qint64 conversationId, QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress)
 {
-    const QJsonObject answer = co_await client().postFile(conversationPath(conversationId, u"files"), std::move(bytes), u"file"_s, std::move(fileName));
+    const QJsonObject answer = co_await client().postFile(
+        conversationPath(conversationId, u"files"), std::move(bytes), u"file"_s, std::move(fileName), std::nullopt, std::move(progress));
     co_return sentMessage(answer);
 }
 
@@ -148,6 +159,7 @@ QCoro::Task<SupportTicket> MessengerRepository::ticket(qint64 ticketId)
 QCoro::Task<SupportTicket> MessengerRepository::createTicket(QJsonObject fields)
 {
     const QJsonObject answer = co_await client().post(u"/messenger/tickets"_s, fields);
+    messengerRequireSuccess(answer);
     co_return SupportTicket::fromJson(block(answer, { u"ticket"_s, u"data"_s }));
 }
 

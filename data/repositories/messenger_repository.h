@@ -10,6 +10,7 @@
 #include <QString>
 #include <qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 /** The backend's messaging area: the inbox of conversations and support tickets, contacts, conversations and their messages,
@@ -31,14 +32,15 @@ public:
     QCoro::Task<QList<MessengerContact>> contacts();
     /** GET "/messenger/search-users" with "q": the text as given. */
     QCoro::Task<QList<MessengerContact>> searchUsers(QString text);
-    /** POST "/messenger/conversations" with "user_id" and "recipient_id" both set to the user id. */
+    /** POST "/messenger/conversations" with "user_id" and "recipient_id" both set to the user id; "success": false fails with its message. */
     QCoro::Task<Conversation> openConversation(qint64 userId);
     /** GET "/messenger/conversations/<id>": the conversation with its messages. */
     QCoro::Task<ConversationThread> thread(qint64 conversationId);
     /** POST "/messenger/conversations/<id>/messages" with "message"; none when the answer carries no message object. */
     QCoro::Task<std::optional<Message>> sendMessage(qint64 conversationId, QString text);
-    /** Multipart POST "/messenger/conversations/<id>/files": one file part "file", nothing else. */
-    QCoro::Task<std::optional<Message>> sendFile(qint64 conversationId, QByteArray bytes, QString fileName);
+    /** Multipart POST "/messenger/conversations/<id>/files": one file part "file", nothing else; `progress` gets the bytes sent. */
+    QCoro::Task<std::optional<Message>> sendFile(
+        qint64 conversationId, QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress = {});
     /** POST "/messenger/conversations/<id>/read" with "{}". */
     QCoro::Task<ApiAck> markRead(qint64 conversationId);
     /** GET "/messenger/conversations/<id>/poll": the messages after the last one shown (see pollQuery). */
@@ -54,7 +56,8 @@ public:
     QCoro::Task<QList<SupportTicket>> tickets();
     /** GET "/messenger/tickets/<id>": the ticket under "ticket", else "data", else the whole answer. */
     QCoro::Task<SupportTicket> ticket(qint64 ticketId);
-    /** POST "/messenger/tickets" with the form's map unchanged ("ticket_type_id", "type", "subject", "message", "priority"). */
+    /** POST "/messenger/tickets" with the form's map unchanged ("ticket_type_id", "type", "subject", "message", "priority");
+     *  "success": false fails with its message. */
     QCoro::Task<SupportTicket> createTicket(QJsonObject fields);
     /** POST "/messenger/tickets/<id>/messages" with "message". */
     QCoro::Task<ApiAck> replyTicket(qint64 ticketId, QString text);

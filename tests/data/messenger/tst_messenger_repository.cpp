@@ -209,8 +209,8 @@ private Q_SLOTS:
             (entry.isTicket() ? tickets : conversations).append(entry.id);
         std::sort(conversations.begin(), conversations.end());
         std::sort(tickets.begin(), tickets.end());
-        QCOMPARE(conversations, QList<qint64>({ 1, 2, 3 }));
-        QCOMPARE(tickets, QList<qint64>({ 1, 2, 3 })); // not the other shop's, not Lucas's
+        QCOMPARE(conversations, QList<qint64>({ 1, 2, 3, 5 }));
+        QCOMPARE(tickets, QList<qint64>({ 101, 102, 103 })); // not the other shop's, not Lucas's
         QCOMPARE(inbox.first().ticketNumber, std::optional<QString>(u"TCK-2026-0187"_s)); // the latest activity first
         QCOMPARE(inbox.first().unreadCount, 1);
         const auto lucas = std::find_if(inbox.cbegin(), inbox.cend(), [](const Conversation& c) { return !c.isTicket() && c.id == 1; });

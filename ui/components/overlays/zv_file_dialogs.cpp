@@ -40,10 +40,13 @@ QPointer<QFileDialog> zvOpenDialogFor(const QString& groupLabel, const QStringLi
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(mode);
     dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    QStringList patterns;
-    for (const QString& extension : extensions)
-        patterns.append(u"*."_s + extension);
-    dialog->setNameFilter(groupLabel + u" ("_s + patterns.join(u' ') + u')');
+    // No extension: every file (an empty pattern list would match none).
+    if (!extensions.isEmpty()) {
+        QStringList patterns;
+        for (const QString& extension : extensions)
+            patterns.append(u"*."_s + extension);
+        dialog->setNameFilter(groupLabel + u" ("_s + patterns.join(u' ') + u')');
+    }
     return dialog;
 }
 

@@ -1,0 +1,539 @@
+#include "messenger_thread_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "messenger_logic.h"
+#include "messenger_messages_model.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcorofuture.h>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool messengerThreadIs404(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiException& error) {
+        return error.statusCode() == 404;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool messengerThreadIs401(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiException& error) {
+        return error.statusCode() == 401;
+    } catch (...) {
+        return false;
+    }
+}
+
+/** A file read off the UI thread: its bytes, or none when it cannot be opened. */
+struct MessengerReadFile {
+    bool ok = false;
+    QByteArray bytes;
+};
+
+} // namespace
+
+MessengerThreadState::MessengerThreadState(QObject* parent)
+    : PageState(parent)
+    , m_messages(new MessengerMessagesModel(this))
+{
+    m_timer.setInterval(kPollMs);
+    connect(&m_timer, &QTimer::timeout, this, &MessengerThreadState::poll);
+}
+
+MessengerThreadState::~MessengerThreadState() = default;
+
+void MessengerThreadState::setConversationId(qint64 id)
+{
+    if (id == m_id)
+        return;
+    m_id = id;
+    Q_EMIT inputsChanged();
+    if (m_started) {
+        m_messages->reset({});
+        m_ticket.reset();
+        load();
+    }
+}
+
+void MessengerThreadState::setTicketFlag(bool flag)
+{
+    if (flag == m_ticketFlag)
+        return;
+    m_ticketFlag = flag;
+    m_messages->setTicketMode(asTicket());
+    Q_EMIT inputsChanged();
+    Q_EMIT stateChanged();
+    if (m_started) {
+        m_messages->reset({});
+        m_ticket.reset();
+        load();
+    }
+}
+
+QVariant MessengerThreadState::conversationValue() const
+{
+    return m_conversation ? QVariant::fromValue(*m_conversation) : QVariant();
+}
+
+void MessengerThreadState::setConversationValue(const QVariant& value)
+{
+    std::optional<Conversation> next;
+    if (value.canConvert<Conversation>() && value.metaType() == QMetaType::fromType<Conversation>())
+        next = value.value<Conversation>();
+    if (!next && !m_conversation)
+        return;
+    m_conversation = next;
+    Q_EMIT stateChanged();
+}
+
+void MessengerThreadState::start()
+{
+    if (m_started || !context())
+        return;
+    m_started = true;
+    load();
+    m_timer.start();
+}
+
+std::optional<Conversation> MessengerThreadState::header() const
+{
+    if (m_conversation)
+        return m_conversation;
+    if (!m_ticket)
+        return std::nullopt;
+    Conversation record;
+    record.id = m_ticket->id;
+    record.type = u"ticket"_s;
+    record.name = u"Support #"_s + m_ticket->ticketNumber.value_or(QString::number(m_ticket->id));
+    record.ticketNumber = m_ticket->ticketNumber;
+    record.status = m_ticket->status;
+    record.subject = m_ticket->subject;
+    record.ticketType = m_ticket->type;
+    return record;
+}
+
+QVariant MessengerThreadState::headerValue() const
+{
+    const std::optional<Conversation> record = header();
+    return record ? QVariant::fromValue(*record) : QVariant();
+}
+
+bool MessengerThreadState::closed() const
+{
+    if (m_ticket && m_ticket->isClosed())
+        return true;
+    const std::optional<Conversation> record = header();
+    return record && record->status == u"closed"_s;
+}
+
+QString MessengerThreadState::title() const
+{
+    const std::optional<Conversation> record = header();
+    return record ? record->name : zvTr(u"Conversation"_s);
+}
+
+QString MessengerThreadState::subtitle() const
+{
+    const std::optional<Conversation> record = header();
+    if (asTicket()) {
+        QString text = record && record->subject ? *record->subject : (m_ticket ? m_ticket->subject : QString());
+        if (record && record->ticketType)
+            text += u" · "_s + record->ticketType->name;
+        return text;
+    }
+    if (record && record->isGroup)
+        return u"%1 participants"_s.arg(record->participants.size());
+    return zvTr(u"Conversation directe"_s);
+}
+
+QString MessengerThreadState::statusKey() const
+{
+    if (closed())
+        return u"closed"_s;
+    if (m_ticket && !m_ticket->status.isEmpty())
+        return m_ticket->status;
+    const std::optional<Conversation> record = header();
+    if (record && record->status && !record->status->isEmpty())
+        return *record->status;
+    return u"open"_s;
+}
+
+void MessengerThreadState::load()
+{
+    doLoad();
+}
+
+QCoro::Task<> MessengerThreadState::doLoad()
+{
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    const Guard guard = newGeneration();
+    m_loading = true;
+    m_error.reset();
+    Q_EMIT stateChanged();
+    const qint64 id = m_id;
+    std::exception_ptr failure;
+    try {
+        if (m_ticketFlag) {
+            SupportTicket ticket = co_await repositories->messenger.ticket(id);
+            if (!guard)
+                co_return;
+            m_keptEcho.reset();
+            m_messages->reset(ticket.messages);
+            m_ticket = std::move(ticket);
+        } else {
+            std::optional<ConversationThread> thread;
+            std::exception_ptr threadFailure;
+            try {
+                thread = co_await repositories->messenger.thread(id);
+            } catch (...) {
+                threadFailure = std::current_exception();
+            }
+            if (!guard)
+                co_return;
+            if (threadFailure) {
+                if (!messengerThreadIs404(threadFailure))
+                    std::rethrow_exception(threadFailure);
+                SupportTicket ticket = co_await repositories->messenger.ticket(id);
+                if (!guard)
+                    co_return;
+                m_keptEcho.reset();
+                m_messages->setTicketMode(true);
+                m_messages->reset(ticket.messages);
+                m_ticket = std::move(ticket);
+            } else {
+                if (thread->conversation)
+                    m_conversation = thread->conversation;
+                m_keptEcho.reset();
+                m_messages->reset(thread->messages);
+                // The read mark is not awaited and its failure changes nothing.
+                [](Repositories* repos, qint64 conversationId) -> QCoro::Task<> {
+                    try {
+                        (void)co_await repos->messenger.markRead(conversationId);
+                    } catch (...) {
+                    }
+                }(repositories, id);
+            }
+        }
+        m_messages->setTicketMode(asTicket());
+        m_loading = false;
+        Q_EMIT stateChanged();
+        Q_EMIT scrollToEnd();
+        Q_EMIT loaded();
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!guard)
+        co_return;
+    // A 401 ends the session; any other failure is the error view's text.
+    const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger la conversation."_s), PageContext::Report::Quiet);
+    m_loading = false;
+    if (message)
+        m_error = message;
+    Q_EMIT stateChanged();
+    Q_EMIT loaded();
+}
+
+void MessengerThreadState::poll()
+{
+    doPoll();
+}
+
+QCoro::Task<> MessengerThreadState::doPoll()
+{
+    Repositories* repositories = this->repositories();
+    if (!repositories || m_loading || m_polling)
+        co_return;
+    const Guard guard = this->guard();
+    const quint64 loadGeneration = generation();
+    m_polling = true;
+    const std::optional<qint64> mark = MessengerLogic::pollMark(m_messages->messages());
+    const bool ticketMode = asTicket();
+    const qint64 id = m_id;
+    std::exception_ptr failure;
+    MessengerPoll answer;
+    try {
+        answer = ticketMode ? co_await repositories->messenger.pollTicket(id, mark) : co_await repositories->messenger.pollConversation(id, mark);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!guard)
+        co_return;
+    m_polling = false;
+    if (failure) {
+        // Only an expired session matters; the next tick tries again after anything else.
+        if (messengerThreadIs401(failure))
+            report(failure, QString(), PageContext::Report::Quiet);
+        Q_EMIT polled();
+        co_return;
+    }
+    // A load that started meanwhile replaced the messages; this answer belongs to the old ones.
+    if (generation() != loadGeneration || id != m_id) {
+        Q_EMIT polled();
+        co_return;
+    }
+    dropKeptEcho();
+    const QList<Message> fresh = MessengerLogic::newMessages(answer.messages, m_messages->ids(), mark);
+    if (!fresh.isEmpty()) {
+        m_messages->append(fresh);
+        Q_EMIT scrollToEnd();
+        if (!ticketMode) {
+            [](Repositories* repos, qint64 conversationId) -> QCoro::Task<> {
+                try {
+                    (void)co_await repos->messenger.markRead(conversationId);
+                } catch (...) {
+                }
+            }(repositories, id);
+        }
+    }
+    Q_EMIT polled();
+}
+
+void MessengerThreadState::dropKeptEcho()
+{
+    if (!m_keptEcho)
+        return;
+    m_messages->remove(*m_keptEcho);
+    m_keptEcho.reset();
+}
+
+void MessengerThreadState::send(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || m_sending || !repositories())
+        return;
+    doSend(trimmed);
+}
+
+QCoro::Task<> MessengerThreadState::doSend(QString text)
+{
+    Repositories* repositories = this->repositories();
+    const Guard guard = this->guard();
+    m_sending = true;
+    Q_EMIT stateChanged();
+
+    Message echo;
+    echo.id = -(QDateTime::currentMSecsSinceEpoch());
+    while (m_messages->holds(echo.id))
+        --echo.id;
+    echo.message = text;
+    echo.senderName = zvTr(u"Moi"_s);
+    echo.isMine = true;
+    echo.isRead = false;
+    echo.createdAt = QDateTime::currentDateTime();
+    m_messages->append({ echo });
+    Q_EMIT inputCleared();
+    Q_EMIT scrollToEnd();
+
+    const bool ticketMode = asTicket();
+    const qint64 id = m_id;
+    bool accepted = false;
+    std::exception_ptr failure;
+    try {
+        if (ticketMode) {
+            const ApiAck ack = co_await repositories->messenger.replyTicket(id, text);
+            if (!ack.success)
+                throw ApiException(200, ack.message);
+            accepted = true;
+            SupportTicket ticket = co_await repositories->messenger.ticket(id);
+            if (guard) {
+                m_keptEcho.reset();
+                m_messages->reset(ticket.messages);
+                m_ticket = std::move(ticket);
+                Q_EMIT stateChanged();
+            }
+        } else {
+            const std::optional<Message> sent = co_await repositories->messenger.sendMessage(id, text);
+            if (guard) {
+                m_messages->remove(echo.id);
+                if (sent && !m_messages->holds(sent->id))
+                    m_messages->append({ *sent });
+                if (!sent)
+                    poll();
+            }
+        }
+        if (guard)
+            Q_EMIT changed();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!guard)
+        co_return;
+    if (failure) {
+        if (accepted) {
+            // The reply is on the backend: resending it would post it twice. The echo stands for it until the next poll.
+            m_keptEcho = echo.id;
+            Q_EMIT changed();
+        } else {
+            m_messages->remove(echo.id);
+            Q_EMIT inputRestored(text);
+            report(failure, zvTr(u"Envoi impossible."_s));
+        }
+    }
+    m_sending = false;
+    Q_EMIT stateChanged();
+    Q_EMIT focusInput();
+    Q_EMIT sendFinished(!failure || accepted);
+}
+
+void MessengerThreadState::attach()
+{
+    if (m_sending || asTicket() || !repositories())
+        return;
+    doAttach();
+}
+
+QCoro::Task<> MessengerThreadState::doAttach()
+{
+    const Guard guard = this->guard();
+    OpenFileDialog* dialog = m_openDialog;
+    if (!dialog) {
+        if (!m_ownOpenDialog)
+            m_ownOpenDialog = std::make_unique<ZvOpenDialog>();
+        dialog = m_ownOpenDialog.get();
+    }
+    const QString path = co_await dialog->chooseOpenPath(zvTr(u"Tous les fichiers"_s), {});
+    if (!guard)
+        co_return;
+    if (path.isEmpty()) {
+        Q_EMIT sendFinished(false);
+        co_return;
+    }
+    const QFileInfo info(path);
+    // The bound is checked before reading: a larger file is refused without being loaded.
+    if (info.size() > MessengerLogic::kMaxAttachmentBytes) {
+        toast(zvTr(u"Le fichier dépasse 50 Mo."_s), ZvToasts::Error);
+        Q_EMIT sendFinished(false);
+        co_return;
+    }
+    m_sending = true;
+    Q_EMIT stateChanged();
+    const QString fileName = info.fileName();
+    const qint64 id = m_id;
+    std::exception_ptr failure;
+    try {
+        QFuture<MessengerReadFile> reading = QtConcurrent::run([path] {
+            MessengerReadFile out;
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                out.bytes = file.read(MessengerLogic::kMaxAttachmentBytes + 1);
+                out.ok = out.bytes.size() <= MessengerLogic::kMaxAttachmentBytes;
+            }
+            return out;
+        });
+        MessengerReadFile read = co_await reading;
+        if (!guard)
+            co_return;
+        if (!read.ok)
+            throw std::runtime_error("unreadable attachment");
+        Repositories* repositories = this->repositories();
+        if (!repositories)
+            co_return;
+        setUploadProgress(0);
+        QPointer<MessengerThreadState> self(this);
+        const std::optional<Message> sent = co_await repositories->messenger.sendFile(id, std::move(read.bytes), fileName, [self](qint64 done, qint64 total) {
+            if (self && total > 0)
+                self->setUploadProgress(double(done) / double(total));
+        });
+        if (!guard)
+            co_return;
+        // A poll may have brought the message in already.
+        if (sent && !m_messages->holds(sent->id))
+            m_messages->append({ *sent });
+        if (!sent)
+            poll();
+        Q_EMIT scrollToEnd();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!guard)
+        co_return;
+    if (failure)
+        report(failure, zvTr(u"Impossible d'envoyer le fichier."_s));
+    m_sending = false;
+    setUploadProgress(-1);
+    Q_EMIT stateChanged();
+    Q_EMIT sendFinished(!failure);
+}
+
+void MessengerThreadState::setUploadProgress(double progress)
+{
+    if (qFuzzyCompare(progress + 2, m_uploadProgress + 2))
+        return;
+    m_uploadProgress = progress;
+    Q_EMIT uploadProgressChanged();
+}
+
+void MessengerThreadState::closeTicket()
+{
+    if (!asTicket() || closed())
+        return;
+    doClose();
+}
+
+QCoro::Task<> MessengerThreadState::doClose()
+{
+    const Guard guard = this->guard();
+    ZvConfirmOptions options;
+    // French texts: the dialog translates them as it draws them.
+    options.title = u"Fermer ce ticket ?"_s;
+    options.message = u"Vous pourrez toujours le consulter."_s;
+    options.confirmLabel = u"Fermer le ticket"_s;
+    options.type = ZvConfirmType::Warning;
+    const bool confirmed = co_await confirm(options);
+    Repositories* repositories = this->repositories();
+    if (!guard)
+        co_return;
+    if (!confirmed || !repositories) {
+        Q_EMIT closeFinished(false);
+        co_return;
+    }
+    std::exception_ptr failure;
+    try {
+        const ApiAck ack = co_await repositories->messenger.closeTicket(m_id);
+        if (!ack.success)
+            throw ApiException(200, ack.message);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!guard)
+        co_return;
+    if (failure) {
+        report(failure);
+        Q_EMIT closeFinished(false);
+        co_return;
+    }
+    toast(zvTr(u"Ticket fermé"_s), ZvToasts::Success);
+    Q_EMIT changed();
+    Q_EMIT closeFinished(true);
+    load();
+}
+
+void MessengerThreadState::openAttachment(const QString& link) const
+{
+    const std::optional<QString> address = opsAbsUrl(link);
+    if (address)
+        openUrl(*address);
+}

@@ -1,0 +1,107 @@
+#include "messenger_user_picker_state.h"
+
+#include "data/repositories/repositories.h"
+#include "ui/components/data_table/zv_rows_model.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+MessengerUserPickerState::MessengerUserPickerState(QObject* parent)
+    : PageState(parent)
+    , m_people(ZvRowsModel::forGadget<MessengerContact>("id", this))
+{
+}
+
+void MessengerUserPickerState::contextReady()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    doLoadContacts();
+}
+
+QCoro::Task<> MessengerUserPickerState::doLoadContacts()
+{
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    const Guard guard = this->guard();
+    try {
+        QList<MessengerContact> answer = co_await repositories->messenger.contacts();
+        if (guard)
+            m_contacts = std::move(answer);
+    } catch (...) {
+        // Without contacts the picker still searches.
+    }
+    if (!guard)
+        co_return;
+    m_loading = false;
+    rebuild();
+    Q_EMIT stateChanged();
+    Q_EMIT contactsLoaded();
+}
+
+QList<MessengerContact> MessengerUserPickerState::shown() const
+{
+    if (remote())
+        return m_results;
+    const QString needle = m_query.toLower();
+    QList<MessengerContact> out;
+    for (const MessengerContact& contact : m_contacts) {
+        if (contact.name.toLower().contains(needle))
+            out.append(contact);
+    }
+    return out;
+}
+
+void MessengerUserPickerState::rebuild()
+{
+    m_people->replaceWith(shown());
+}
+
+void MessengerUserPickerState::search(const QString& text)
+{
+    m_query = text;
+    if (!remote()) {
+        m_results.clear();
+        rebuild();
+        Q_EMIT stateChanged();
+        return;
+    }
+    doSearch(text);
+}
+
+QCoro::Task<> MessengerUserPickerState::doSearch(QString text)
+{
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    const Guard guard = this->guard();
+    m_loading = true;
+    Q_EMIT stateChanged();
+    std::exception_ptr failure;
+    try {
+        QList<MessengerContact> answer = co_await repositories->messenger.searchUsers(text.trimmed());
+        if (guard && m_query == text)
+            m_results = std::move(answer);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!guard)
+        co_return;
+    if (failure)
+        report(failure);
+    m_loading = false;
+    rebuild();
+    Q_EMIT stateChanged();
+    Q_EMIT searchFinished();
+}
+
+QVariant MessengerUserPickerState::personAt(int row) const
+{
+    const QList<MessengerContact> people = shown();
+    if (row < 0 || row >= people.size())
+        return {};
+    return QVariant::fromValue(people.at(row));
+}

@@ -1,0 +1,160 @@
+// The changelog's state against the stand-in: the admin-only changes for administrators only (either flag), the
+// current version's statistics, change types compared exactly, an empty answer and a failed load.
+
+#include "features/changelog/changelog_page_state.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_page_context.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace changelog_page_cases {
+
+const QString kVersions = u"/api/app-versions"_s;
+
+QJsonObject changelogChange(const QString& type, bool adminOnly = false, const QString& description = {})
+{
+    return QJsonObject { { u"type"_s, type }, { u"title"_s, QString(u"Change "_s + type) }, { u"description"_s, description }, { u"admin_only"_s, adminOnly } };
+}
+
+Fault changelogAnswer(const QJsonArray& versions)
+{
+    return Fault::json(200, QJsonObject { { u"success"_s, true }, { u"versions"_s, versions } });
+}
+
+struct ChangelogFixture : TestPageContext {
+    std::unique_ptr<ChangelogPageState> state = std::make_unique<ChangelogPageState>();
+
+    ChangelogFixture(StandInBackend& backend, const QString& prefsPath, QJsonObject user = {})
+        : TestPageContext(backend, prefsPath, StandInSessionOptions { .timeLimit = 2000ms, .userId = 1, .user = std::move(user), .apiBaseUrl = {} })
+    {
+    }
+    bool open()
+    {
+        QSignalSpy loaded(state.get(), &ChangelogPageState::loaded);
+        state->setContext(&context);
+        return loaded.wait(5000);
+    }
+};
+
+} // namespace changelog_page_cases
+
+using namespace changelog_page_cases;
+
+class TestChangelogPage : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    int m_prefs = 0;
+
+    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_backend.start() > 0); }
+    void init()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+    }
+
+    void adminFilter_data()
+    {
+        QTest::addColumn<QJsonObject>("user");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("user") << QJsonObject { { u"id"_s, 1 } } << 1;
+        QTest::newRow("is_admin") << QJsonObject { { u"id"_s, 1 }, { u"is_admin"_s, u"1"_s } } << 3;
+        QTest::newRow("role 1") << QJsonObject { { u"id"_s, 1 }, { u"role_id"_s, 1 } } << 3;
+        QTest::newRow("role 2") << QJsonObject { { u"id"_s, 1 }, { u"role_id"_s, 2 } } << 1;
+    }
+    void adminFilter()
+    {
+        QFETCH(QJsonObject, user);
+        QFETCH(int, changes);
+        m_backend.setFault(u"GET"_s, kVersions,
+            changelogAnswer(
+                { QJsonObject { { u"id"_s, 1 }, { u"version"_s, u"3.2.0"_s }, { u"release_type"_s, u"minor"_s },
+                      { u"changes"_s, QJsonArray { changelogChange(u"fix"_s), changelogChange(u"feature"_s, true), changelogChange(u"fix"_s, true) } } },
+                    QJsonObject { { u"id"_s, 2 }, { u"version"_s, u"3.1.0"_s }, { u"changes"_s, QJsonArray { changelogChange(u"security"_s, true) } } } }));
+        ChangelogFixture f(m_backend, prefsPath(), user);
+        QVERIFY(f.open());
+        QCOMPARE(f.state->count(), 2);
+        QCOMPARE(f.state->versions().first().changes.size(), changes);
+        // A version whose changes are all hidden is still listed, empty.
+        QCOMPARE(f.state->versions().last().changes.isEmpty(), changes == 1);
+        const RecordedRequest request = m_backend.requestsTo(u"GET"_s, kVersions).first();
+        QCOMPARE(request.queryValue(u"platform"), u"web"_s);
+        QCOMPARE(request.queryValue(u"locale"), u"fr"_s);
+        QVERIFY(!request.hasHeader(u"authorization"));
+    }
+
+    void statistics_data()
+    {
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("one fix") << QStringList { u"fix"_s } << QStringList { u"1 correction"_s };
+        QTest::newRow("two fixes, a feature") << QStringList { u"fix"_s, u"feature"_s, u"fix"_s } << QStringList { u"1 nouveauté"_s, u"2 corrections"_s };
+        QTest::newRow("types compared exactly") << QStringList { u"Feature"_s, u"improvement"_s, u""_s } << QStringList { u"1 amélioration"_s };
+    }
+    void statistics()
+    {
+        QFETCH(QStringList, types);
+        QFETCH(QStringList, texts);
+        AppVersion version;
+        for (const QString& type : types) {
+            AppVersionChange change;
+            change.type = type;
+            version.changes.append(change);
+        }
+        QStringList shown;
+        for (const QVariant& stat : ChangelogPageState::stats(version))
+            shown.append(stat.toMap().value(u"text"_s).toString());
+        QCOMPARE(shown, texts);
+    }
+
+    void typeStyles()
+    {
+        QCOMPARE(ChangeTypeStyle::of(u"feature"_s).color, QColor(u"#10B981"_s));
+        QCOMPARE(ChangeTypeStyle::of(u"Feature"_s).color, QColor(u"#9CA3AF"_s));
+        QCOMPARE(ChangeTypeStyle::of(u"deprecated"_s).tagColor, QColor(u"#6B7280"_s));
+        QCOMPARE(ChangelogPageState::releaseStrong(u"Major"_s), QColor(u"#6B7280"_s));
+        QCOMPARE(ChangelogPageState::releaseLight(u"hotfix"_s), QColor(u"#EF4444"_s));
+    }
+
+    void rowsTrimDescriptions()
+    {
+        m_backend.setFault(u"GET"_s, kVersions,
+            changelogAnswer({ QJsonObject { { u"version"_s, u"1.0"_s }, { u"changes"_s, QJsonArray { changelogChange(u"fix"_s, false, u"   "_s) } } } }));
+        ChangelogFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        const QVariantMap row = f.state->versionRows().first().toMap();
+        QCOMPARE(row.value(u"label"_s).toString(), u"v1.0"_s);
+        QCOMPARE(row.value(u"date"_s).toString(), QString());
+        QCOMPARE(row.value(u"changes"_s).toList().first().toMap().value(u"description"_s).toString(), QString());
+    }
+
+    void emptyAndFailure()
+    {
+        m_backend.setFault(u"GET"_s, kVersions, changelogAnswer({}));
+        ChangelogFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        QCOMPARE(f.state->count(), 0);
+        QVERIFY(!f.state->hasError());
+        m_backend.setFault(u"GET"_s, kVersions, Fault::json(500, QJsonObject { { u"message"_s, u"Service indisponible."_s } }));
+        QSignalSpy loaded(f.state.get(), &ChangelogPageState::loaded);
+        f.state->load();
+        QVERIFY(f.state->loading());
+        QVERIFY(loaded.wait(5000));
+        QVERIFY(!f.state->loading());
+        QCOMPARE(f.state->error(), u"Service indisponible."_s);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestChangelogPage)
+#include "tst_changelog_page.moc"

@@ -1,0 +1,249 @@
+// The notifications page state against the stand-in: paging twenty at a time (the more-pages rule, a notification
+// shifting the pages), the tabs over what is loaded, marking one and all read, opening to a path, outside or
+// nowhere, and the load's failures.
+
+#include "core/app_session.h"
+#include "features/notifications/notifications_page_state.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_page_context.h"
+#include "ui/components/data_table/zv_rows_model.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace notifications_page_cases {
+
+const QString kList = u"/api/mobile/notifications"_s;
+
+QString readPath(qint64 id)
+{
+    return kList + u"/"_s + QString::number(id) + u"/read"_s;
+}
+
+/** Notifications first..first+count-1, every third one read. */
+QJsonArray notificationsRun(int first, int count, QJsonObject data = {})
+{
+    QJsonArray out;
+    for (int id = first; id < first + count; ++id)
+        out.append(QJsonObject { { u"id"_s, id }, { u"title"_s, u"Notification %1"_s.arg(id) }, { u"checked"_s, id % 3 == 0 }, { u"data"_s, data } });
+    return out;
+}
+
+Fault notificationsAnswer(const QJsonArray& items, int total, int unread, int page = 0)
+{
+    Fault fault = Fault::json(200, QJsonObject { { u"data"_s, items }, { u"meta"_s, QJsonObject { { u"total"_s, total }, { u"unread"_s, unread } } } });
+    if (page > 0) {
+        fault.queryKey = u"page"_s;
+        fault.queryValue = QString::number(page);
+    }
+    return fault;
+}
+
+struct NotificationsFixture : TestPageContext {
+    std::unique_ptr<NotificationsPageState> state = std::make_unique<NotificationsPageState>();
+
+    NotificationsFixture(StandInBackend& backend, const QString& prefsPath)
+        : TestPageContext(backend, prefsPath, 2000ms)
+    {
+    }
+    bool open()
+    {
+        QSignalSpy loaded(state.get(), &NotificationsPageState::loaded);
+        state->setContext(&context);
+        return loaded.wait(5000);
+    }
+    QList<qint64> rowIds() const
+    {
+        QList<qint64> out;
+        for (const QVariant& row : state->rows()->values())
+            out.append(row.toMap().value(u"id"_s).toLongLong());
+        return out;
+    }
+};
+
+QString notificationsLastToast()
+{
+    const auto& entries = ZvToasts::instance()->toasts()->entries();
+    return entries.isEmpty() ? QString() : entries.last().message;
+}
+
+} // namespace notifications_page_cases
+
+using namespace notifications_page_cases;
+
+class TestNotificationsPage : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    int m_prefs = 0;
+    QQuickItem m_host;
+
+    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        ZvToasts::instance()->attachHost(&m_host);
+    }
+    void cleanupTestCase() { ZvToasts::instance()->detachHost(&m_host); }
+    void init()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+    }
+
+    void paging_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<bool>("more");
+        QTest::newRow("20 of 20") << 20 << 20 << false;
+        QTest::newRow("19 of 100") << 19 << 100 << false;
+        QTest::newRow("20 of 100") << 20 << 100 << true;
+    }
+    void paging()
+    {
+        QFETCH(int, count);
+        QFETCH(int, total);
+        QFETCH(bool, more);
+        m_backend.setFault(u"GET"_s, kList, notificationsAnswer(notificationsRun(1, count), total, 5));
+        NotificationsFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        QCOMPARE(f.state->hasMore(), more);
+        QCOMPARE(f.state->items().size(), count);
+        const RecordedRequest request = m_backend.requestsTo(u"GET"_s, kList).first();
+        QCOMPARE(request.queryValue(u"page"), u"1"_s);
+        QCOMPARE(request.queryValue(u"per_page"), u"20"_s);
+        QCOMPARE(f.state->footer(), u"%1 sur %2 notification(s)"_s.arg(count).arg(total));
+    }
+
+    // A notification arriving between two pages shifts them: the one that comes again is not shown twice.
+    void loadMoreSkipsWhatIsLoaded()
+    {
+        m_backend.setFault(u"GET"_s, kList, notificationsAnswer(notificationsRun(1, 20), 45, 10, 1));
+        NotificationsFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        m_backend.setFault(u"GET"_s, kList, notificationsAnswer(notificationsRun(20, 20), 46, 10, 2));
+        QSignalSpy loaded(f.state.get(), &NotificationsPageState::loaded);
+        f.state->loadMore();
+        QVERIFY(f.state->loadingMore());
+        QVERIFY(loaded.wait(5000));
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, kList).last().queryValue(u"page"), u"2"_s);
+        QCOMPARE(f.state->items().size(), 39);
+        QCOMPARE(f.rowIds().count(20), 1);
+        QCOMPARE(f.state->total(), 46);
+        QVERIFY(f.state->hasMore());
+    }
+
+    // The tabs filter what is loaded; the read figure never goes below 0.
+    void tabs()
+    {
+        m_backend.setFault(u"GET"_s, kList, notificationsAnswer(notificationsRun(1, 6), 6, 9));
+        NotificationsFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        QCOMPARE(f.state->readCount(), 0);
+        f.state->setTab(1);
+        QCOMPARE(f.rowIds(), QList<qint64>({ 1, 2, 4, 5 }));
+        f.state->setTab(2);
+        QCOMPARE(f.rowIds(), QList<qint64>({ 3, 6 }));
+        QCOMPARE(f.state->emptyMessage(), u"Aucune notification lue pour le moment."_s);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, kList).size(), 1);
+    }
+
+    // Marking one on the unread tab takes its card away, lowers the figure and says so; a read one sends nothing.
+    void markOne()
+    {
+        NotificationsFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        f.state->setTab(1);
+        const int unread = f.state->unread();
+        QVERIFY(unread > 0);
+        const qint64 id = f.rowIds().first();
+        QSignalSpy marked(f.state.get(), &NotificationsPageState::markFinished);
+        f.state->markRead(id);
+        QVERIFY(!f.rowIds().contains(id));
+        QCOMPARE(f.state->unread(), unread - 1);
+        QVERIFY(marked.wait(5000));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, readPath(id)).size(), 1);
+        QCOMPARE(notificationsLastToast(), u"Notification marquée comme lue."_s);
+        f.state->markRead(id);
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, readPath(id)).size(), 1);
+    }
+
+    // "Tout marquer comme lu" does nothing at 0; otherwise every card is read after it.
+    void markAll()
+    {
+        NotificationsFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        QVERIFY(f.state->unread() > 0);
+        QSignalSpy marked(f.state.get(), &NotificationsPageState::markFinished);
+        f.state->markAllRead();
+        QVERIFY(marked.wait(5000));
+        QCOMPARE(f.state->unread(), 0);
+        for (const AppNotification& item : f.state->items())
+            QVERIFY(item.checked);
+        QCOMPARE(notificationsLastToast(), u"Toutes les notifications ont été marquées comme lues."_s);
+        m_backend.clearRequests();
+        f.state->markAllRead();
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, kList + u"/read-all"_s).size(), 0);
+    }
+
+    void opening_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("to a path") << QJsonObject { { u"conversation_id"_s, 5 } } << u"/messenger/5"_s << QString();
+        QTest::newRow("outside") << QJsonObject { { u"url"_s, u"https://example.com/offre"_s } } << QString() << u"https://example.com/offre"_s;
+        QTest::newRow("nowhere") << QJsonObject { { u"url"_s, u"ftp://example.com/x"_s } } << QString() << QString();
+    }
+    void opening()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(QString, location);
+        QFETCH(QString, opened);
+        // Notification 1 is unread (every third one is read).
+        m_backend.setFault(u"GET"_s, kList, notificationsAnswer(notificationsRun(1, 3, data), 3, 2));
+        m_backend.setFault(u"POST"_s, readPath(1), Fault::json(200, QJsonObject { { u"success"_s, true } }));
+        NotificationsFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        QSignalSpy done(f.state.get(), &NotificationsPageState::openFinished);
+        const QString toastBefore = notificationsLastToast();
+        f.state->open(1);
+        QVERIFY(done.wait(5000));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, readPath(1)).size(), 1);
+        QCOMPARE(notificationsLastToast(), toastBefore);
+        QCOMPARE(f.lastLocation(), location);
+        QCOMPARE(f.opener.opened.isEmpty() ? QString() : f.opener.opened.last().toString(), opened);
+        // A read one is opened without a request.
+        f.state->open(3);
+        QTRY_COMPARE(done.size(), 2);
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, readPath(3)).size(), 0);
+    }
+
+    void loadFailures()
+    {
+        m_backend.setFault(u"GET"_s, kList, Fault::raw(200, "oops"));
+        NotificationsFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        QCOMPARE(f.state->error(), u"La réponse du serveur est illisible."_s);
+        m_backend.setFault(u"GET"_s, kList, Fault::unauthorized());
+        QSignalSpy loaded(f.state.get(), &NotificationsPageState::loaded);
+        f.state->load();
+        QVERIFY(loaded.wait(5000));
+        QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestNotificationsPage)
+#include "tst_notifications_page.moc"

@@ -1,0 +1,14 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Messenger
+
+// The messenger against the stand-in with the conversation with Lucas open (the thread alone on a narrow window).
+Rectangle {
+    implicitHeight: 800
+    color: ZvTheme.pageBg
+
+    MessengerPage {
+        anchors.fill: parent
+        conversationId: "1"
+    }
+}
