@@ -61,7 +61,8 @@ Column {
         ZvButton {
             objectName: "paymentPlanWizardBack"
             visible: wizard.step > 1
-            label: qsTr("Précédent")
+            // On a phone the arrow alone, so that the three buttons keep to one line.
+            label: root.width < 420 ? "" : qsTr("Précédent")
             variant: ZvButtonVariant.Ghost
             icon: ZvIcons.solid(0xF060)
             enabled: !wizard.submitting
