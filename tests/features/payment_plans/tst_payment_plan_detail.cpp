@@ -190,8 +190,8 @@ private Q_SLOTS:
     {
         PlanDetailFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        Fault stale = Fault::json(
-            200, QJsonObject { { u"plan"_s, QJsonObject { { u"id"_s, 1 }, { u"name"_s, u"Périmé"_s }, { u"installments"_s, QJsonArray {} } } } });
+        Fault stale
+            = Fault::json(200, QJsonObject { { u"plan"_s, QJsonObject { { u"id"_s, 1 }, { u"name"_s, u"Périmé"_s }, { u"installments"_s, QJsonArray {} } } } });
         stale.delayMs = 500;
         stale.times = 1;
         m_backend.setFault(u"GET"_s, kPlanOnePath, stale);
