@@ -8,8 +8,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-
-
 /**
  * What the credits tour drives on the credits page, registered under "credits.list" while the page is shown: the
  * direction shown ("borrowed" or "granted") and its switch, which reloads the page.
