@@ -22,6 +22,11 @@ ListPageScaffold {
         context: AppServices.pageContext
         openCreate: root.create
     }
+    // The credits tour switches the direction through this handle.
+    CreditsDemoHandle {
+        pageState: creditsState
+        controller: root.visible ? AppServices.demo : null
+    }
 
     CreditsHeader {
         width: parent ? parent.width : 0

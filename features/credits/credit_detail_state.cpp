@@ -6,7 +6,6 @@
 #include "data/repositories/repositories.h"
 #include "features/documents/document_file_preview.h"
 #include "sched_kit.h"
-#include "sched_mark_paid.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
@@ -26,21 +25,8 @@
 using namespace Qt::StringLiterals;
 
 CreditDetailState::CreditDetailState(QObject* parent)
-    : PageState(parent)
+    : SchedDetailState(parent)
 {
-}
-
-void CreditDetailState::componentComplete()
-{
-    start();
-}
-
-void CreditDetailState::start()
-{
-    if (m_started)
-        return;
-    m_started = true;
-    load();
 }
 
 void CreditDetailState::setCreditValue(const QVariant& value)
@@ -86,43 +72,18 @@ void CreditDetailState::setTab(int tab)
     Q_EMIT changedState();
 }
 
-void CreditDetailState::load()
+QCoro::Task<SchedDetailState::Apply> CreditDetailState::readRecord()
 {
-    loadTask();
+    const Credit answer = co_await repositories()->credits.show(m_credit.id);
+    co_return Apply([this, answer] {
+        m_credit = answer;
+        m_files = answer.files;
+    });
 }
 
-QCoro::Task<> CreditDetailState::loadTask()
+QString CreditDetailState::notFoundText() const
 {
-    Repositories* repos = repositories();
-    if (!repos)
-        co_return;
-    const Guard g = newGeneration();
-    std::exception_ptr failure;
-    Credit answer;
-    try {
-        answer = co_await repos->credits.show(m_credit.id);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
-        co_return;
-    m_loading = false;
-    if (failure) {
-        if (readApiFailure(failure).unauthorized()) {
-            (void)report(failure);
-            Q_EMIT changedState();
-            co_return;
-        }
-        const QString message = SchedLoadError::from(failure, zvTr(u"Crédit introuvable"_s)).message();
-        m_error = message.isEmpty() ? zvTr(u"Crédit introuvable"_s) : message;
-        Q_EMIT changedState();
-        co_return;
-    }
-    m_credit = answer;
-    m_files = answer.files;
-    m_error.reset();
-    Q_EMIT changedState();
-    loadFilesTask();
+    return zvTr(u"Crédit introuvable"_s);
 }
 
 QCoro::Task<> CreditDetailState::loadFilesTask()
@@ -151,12 +112,6 @@ QCoro::Task<> CreditDetailState::loadFilesTask()
     Q_EMIT changedState();
 }
 
-double CreditDetailState::prefillOf(const Installment& installment)
-{
-    const double left = installment.amount - installment.amountPaid;
-    return left > 0 ? left : installment.amount;
-}
-
 void CreditDetailState::markPaid(qint64 installmentId)
 {
     markPaidTask(installmentId);
@@ -172,45 +127,12 @@ QCoro::Task<> CreditDetailState::markPaidTask(qint64 installmentId)
     const QString subtitle = zvTr(u"Échéance #{number} · {dueDate} · {amount}"_s,
         { { u"number"_s, number }, { u"dueDate"_s, installment.dueDate ? opsDateSlash(*installment.dueDate) : QString() },
             { u"amount"_s, opsMoney(installment.amount) } });
-    const Guard g = guard();
-    const std::optional<SchedMarkPaidResult> answer
-        = co_await showSchedMarkPaid(prefillOf(installment), subtitle, QUrl(u"qrc:/Orvantis/Credits/CreditMarkPaidNote.qml"_s));
-    if (!g || !answer)
-        co_return;
-    (void)co_await sendPayment(installmentId, answer->amount, answer->date.date());
+    co_await askPayment(installment, subtitle, QUrl(u"qrc:/Orvantis/Credits/CreditMarkPaidNote.qml"_s));
 }
 
-QCoro::Task<bool> CreditDetailState::sendPayment(qint64 installmentId, double amount, QDate date)
+QCoro::Task<ApiAck> CreditDetailState::postPayment(Repositories* repos, qint64 installmentId, QJsonObject body)
 {
-    Repositories* repos = repositories();
-    if (!repos)
-        co_return false;
-    const Guard g = guard();
-    const QString fallback = zvTr(u"Erreur"_s);
-    std::exception_ptr failure;
-    ApiAck ack;
-    try {
-        ack = co_await repos->credits.markInstallmentPaid(installmentId, QJsonObject { { u"amount"_s, amount }, { u"date"_s, opsApiDate(date) } });
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
-        co_return false;
-    if (failure) {
-        (void)report(failure, fallback);
-        co_return false;
-    }
-    // A refusal in a 200 answer changed nothing: its message, and no reload.
-    if (!ack.success) {
-        toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Error);
-        co_return false;
-    }
-    m_changed = true;
-    toast(zvTr(u"Échéance marquée comme payée"_s), ZvToasts::Success);
-    Q_EMIT changedState();
-    Q_EMIT actionDone();
-    load();
-    co_return true;
+    co_return co_await repos->credits.markInstallmentPaid(installmentId, body);
 }
 
 void CreditDetailState::upload()
@@ -288,43 +210,17 @@ QCoro::Task<> CreditDetailState::uploadPath(QString path)
         toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Error);
         co_return;
     }
-    m_changed = true;
+    markChanged();
     toast(zvTr(u"Document importé avec succès"_s), ZvToasts::Success);
     Q_EMIT changedState();
     Q_EMIT actionDone();
     co_await loadFilesTask();
 }
 
-void CreditDetailState::webOnly(const QString& label)
-{
-    toast(label + u" : "_s + kSchedWebOnly() + u"."_s, ZvToasts::Info);
-}
-
 void CreditDetailState::preview(const QString& fileName, const QString& url, const QString& mime)
 {
     if (!url.isEmpty())
         showFilePreviewModal(fileName, url, mime);
-}
-
-QString CreditDetailState::installmentStatusLabel(const QVariant& status)
-{
-    if (!status.isValid() || status.isNull())
-        return u"-"_s;
-    return schedLabelOf(kInstallmentStatusLabels(), status.toString());
-}
-
-QVariantMap CreditDetailState::installmentStatusTone(const QVariant& status)
-{
-    const QString key = status.toString();
-    QRgb bg = 0xFFF3F4F6, text = 0xFF4B5563, accent = 0xFF9CA3AF;
-    if (key == "paid"_L1) {
-        bg = 0xFFD1FAE5, text = 0xFF047857, accent = 0xFF10B981;
-    } else if (key == "partial"_L1) {
-        bg = 0xFFFEF3C7, text = 0xFFB45309, accent = 0xFFF59E0B;
-    } else if (key == "overdue"_L1) {
-        bg = 0xFFFEE2E2, text = 0xFFB91C1C, accent = 0xFFEF4444;
-    }
-    return { { u"background"_s, QColor::fromRgba(bg) }, { u"text"_s, QColor::fromRgba(text) }, { u"accent"_s, QColor::fromRgba(accent) } };
 }
 
 QVariantMap CreditDetailState::fileIcon(const QVariant& value)

@@ -15,24 +15,11 @@
 using namespace Qt::StringLiterals;
 
 CreditWizardState::CreditWizardState(QObject* parent)
-    : PageState(parent)
+    : SchedWizardState(parent)
 {
 }
 
-void CreditWizardState::componentComplete()
-{
-    start();
-}
-
-void CreditWizardState::start()
-{
-    if (m_started)
-        return;
-    m_started = true;
-    loadChoices();
-}
-
-QCoro::Task<> CreditWizardState::loadChoices()
+QCoro::Task<> CreditWizardState::loadChoicesTask()
 {
     Repositories* repos = repositories();
     if (!repos)
@@ -80,13 +67,8 @@ void CreditWizardState::setDirection(const QString& direction)
 void CreditWizardState::setCreditType(const QString& key)
 {
     m_type = key;
-    m_error.reset();
+    clearError();
     Q_EMIT changed();
-}
-
-QVariant CreditWizardState::bankAccountId() const
-{
-    return m_bankAccount ? QVariant(*m_bankAccount) : QVariant();
 }
 
 void CreditWizardState::setBankAccountId(const QVariant& id)
@@ -97,28 +79,9 @@ void CreditWizardState::setBankAccountId(const QVariant& id)
     Q_EMIT changed();
 }
 
-void CreditWizardState::setFrequency(const QString& frequency)
-{
-    m_frequency = frequency.isEmpty() ? u"monthly"_s : frequency;
-    Q_EMIT changed();
-}
-
-void CreditWizardState::setStartDate(const QDate& date)
-{
-    if (!date.isValid() || date == m_start)
-        return;
-    m_start = date;
-    Q_EMIT changed();
-}
-
 Decimal CreditWizardState::borrowed() const
 {
     return schedParse(m_borrowed);
-}
-
-Decimal CreditWizardState::rate() const
-{
-    return schedParse(m_rate);
 }
 
 Decimal CreditWizardState::insurance() const
@@ -131,29 +94,9 @@ Decimal CreditWizardState::fees() const
     return schedParse(m_fees);
 }
 
-int CreditWizardState::count() const
-{
-    bool ok = false;
-    const int value = m_count.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
-Decimal CreditWizardState::totalInterest() const
-{
-    return schedTotalInterest(std::max(1, count()), borrowed(), rate());
-}
-
 Decimal CreditWizardState::grandTotal() const
 {
     return borrowed() + totalInterest() + insurance() + fees();
-}
-
-Decimal CreditWizardState::installment() const
-{
-    const int n = count();
-    if (n < 1)
-        return {};
-    return grandTotal().divided(Decimal::fromInt(n), 2).value_or(Decimal());
 }
 
 QString CreditWizardState::installmentText() const
@@ -176,14 +119,6 @@ bool CreditWizardState::showInterestLine() const
     return rate().isPositive() || insurance().isPositive() || fees().isPositive();
 }
 
-QVariantList CreditWizardState::previewRows() const
-{
-    QVariantList rows;
-    for (const SchedPreviewRow& row : schedPreview(count(), m_frequency, borrowed(), rate(), m_start, fees(), insurance()))
-        rows.append(QVariant::fromValue(row));
-    return rows;
-}
-
 void CreditWizardState::setDesiredText(const QString& text)
 {
     m_desired = text;
@@ -199,102 +134,51 @@ void CreditWizardState::setDesiredText(const QString& text)
     Q_EMIT changed();
 }
 
-void CreditWizardState::next()
+std::optional<QString> CreditWizardState::stepFailure(int step) const
 {
-    std::optional<QString> failure;
-    if (m_step == 1) {
+    if (step == 1) {
         if (m_type.isEmpty())
-            failure = zvTr(u"Type de crédit"_s);
-        else if (m_lender.trimmed().isEmpty())
-            failure = zvTr(u"Organisme prêteur"_s);
-    } else if (m_step == 2) {
-        if (!borrowed().isPositive() || count() < 1)
-            failure = zvTr(u"Montant emprunté & Nombre de mensualités"_s);
-        else if (count() > 600)
-            failure = zvTr(u"Nombre de mensualités : 600 maximum"_s);
+            return zvTr(u"Type de crédit"_s);
+        if (m_lender.trimmed().isEmpty())
+            return zvTr(u"Organisme prêteur"_s);
+    } else if (step == 2) {
+        return scheduleFailure(borrowed(), 600, zvTr(u"Montant emprunté & Nombre de mensualités"_s), zvTr(u"Nombre de mensualités : 600 maximum"_s));
     }
-    if (failure) {
-        m_error = failure;
-    } else {
-        m_error.reset();
-        m_step = std::min(3, m_step + 1);
-    }
-    Q_EMIT changed();
+    return std::nullopt;
 }
-
-void CreditWizardState::back()
-{
-    if (m_step <= 1)
-        return;
-    --m_step;
-    Q_EMIT changed();
-}
-
-namespace {
-
-QJsonValue creditWizardText(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? QJsonValue() : QJsonValue(trimmed);
-}
-
-} // namespace
 
 QJsonObject CreditWizardState::body() const
 {
     QJsonObject body;
     body.insert(u"credit_type"_s, m_type);
     body.insert(u"lender_name"_s, m_lender.trimmed());
-    body.insert(u"contract_number"_s, creditWizardText(m_contract));
+    body.insert(u"contract_number"_s, optionalText(m_contract));
     body.insert(u"bank_account_id"_s, m_bankAccount ? QJsonValue(*m_bankAccount) : QJsonValue());
-    body.insert(u"description"_s, creditWizardText(m_description));
+    body.insert(u"description"_s, optionalText(m_description));
     body.insert(u"borrowed_amount"_s, borrowed().toJson());
     body.insert(u"interest_rate"_s, rate().toJson());
     body.insert(u"insurance_amount"_s, insurance().isPositive() ? insurance().toJson() : QJsonValue());
     body.insert(u"fees_amount"_s, fees().isPositive() ? fees().toJson() : QJsonValue());
     body.insert(u"installments_count"_s, count());
-    body.insert(u"frequency"_s, m_frequency);
-    body.insert(u"start_date"_s, opsApiDate(m_start));
+    body.insert(u"frequency"_s, frequency());
+    body.insert(u"start_date"_s, opsApiDate(startDate()));
     body.insert(u"direction"_s, m_direction);
     return body;
 }
 
-void CreditWizardState::submit()
+QCoro::Task<ApiAck> CreditWizardState::post(Repositories* repos, QJsonObject body)
 {
-    submitTask();
+    co_return co_await repos->credits.create(body);
 }
 
-QCoro::Task<> CreditWizardState::submitTask()
+QString CreditWizardState::submitFailureText() const
 {
-    Repositories* repos = repositories();
-    if (!repos || m_submitting)
-        co_return;
-    const Guard g = guard();
-    m_submitting = true;
-    m_error.reset();
-    Q_EMIT changed();
-    const QString fallback = zvTr(u"Erreur lors de la création du crédit"_s);
-    std::exception_ptr failure;
-    ApiAck ack;
-    try {
-        ack = co_await repos->credits.create(body());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
-        co_return;
-    m_submitting = false;
-    Q_EMIT changed();
-    if (failure) {
-        (void)report(failure, fallback);
-        co_return;
-    }
-    if (!ack.success) {
-        toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Error);
-        co_return;
-    }
-    toast(zvTr(u"Crédit créé avec succès"_s), ZvToasts::Success);
-    Q_EMIT finished(true);
+    return zvTr(u"Erreur lors de la création du crédit"_s);
+}
+
+QString CreditWizardState::createdText() const
+{
+    return zvTr(u"Crédit créé avec succès"_s);
 }
 
 QCoro::Task<std::optional<bool>> showCreditCreateModal(QString direction)

@@ -4,9 +4,11 @@
 #include "data/repositories/every_page.h"
 #include "data/repositories/repositories.h"
 #include "features/credits/schedule_shared/sched_kit.h"
+#include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
-#include "ui/components/overlays/zv_toasts.h"
+#include "ui/components/overlays/zv_overlays.h"
 
+#include <QJSValue>
 #include <QJsonValue>
 #include <QVariantMap>
 
@@ -15,16 +17,12 @@
 using namespace Qt::StringLiterals;
 
 PaymentPlanWizardState::PaymentPlanWizardState(QObject* parent)
-    : PageState(parent)
+    : SchedWizardState(parent)
 {
 }
 
-void PaymentPlanWizardState::start()
+void PaymentPlanWizardState::loadChoices()
 {
-    if (m_started)
-        return;
-    m_started = true;
-    // Three loads side by side; a failed one leaves its select empty.
     loadSuppliers();
     loadCustomers();
     loadPaymentTypes();
@@ -102,84 +100,31 @@ QCoro::Task<> PaymentPlanWizardState::loadPaymentTypes()
 void PaymentPlanWizardState::setKind(const QString& kind)
 {
     m_kind = kind;
-    m_error.reset();
+    clearError();
     Q_EMIT changed();
 }
 
-namespace {
-
-std::optional<qint64> paymentPlanWizardId(const QVariant& value)
-{
-    bool ok = false;
-    const qint64 id = value.toLongLong(&ok);
-    return value.isValid() && !value.isNull() && ok ? std::optional<qint64>(id) : std::nullopt;
-}
-
-QJsonValue paymentPlanWizardText(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? QJsonValue() : QJsonValue(trimmed);
-}
-
-QJsonValue paymentPlanWizardIdValue(const std::optional<qint64>& id)
-{
-    return id ? QJsonValue(*id) : QJsonValue();
-}
-
-} // namespace
-
 void PaymentPlanWizardState::setSupplierId(const QVariant& id)
 {
-    m_supplierId = paymentPlanWizardId(id);
+    m_supplierId = idOf(id);
     Q_EMIT changed();
 }
 
 void PaymentPlanWizardState::setCustomerId(const QVariant& id)
 {
-    m_customerId = paymentPlanWizardId(id);
+    m_customerId = idOf(id);
     Q_EMIT changed();
 }
 
 void PaymentPlanWizardState::setPaymentTypeId(const QVariant& id)
 {
-    m_paymentTypeId = paymentPlanWizardId(id);
-    Q_EMIT changed();
-}
-
-void PaymentPlanWizardState::setFrequency(const QString& frequency)
-{
-    m_frequency = frequency.isEmpty() ? u"monthly"_s : frequency;
+    m_paymentTypeId = idOf(id);
     Q_EMIT changed();
 }
 
 Decimal PaymentPlanWizardState::total() const
 {
     return schedParse(m_total);
-}
-
-int PaymentPlanWizardState::count() const
-{
-    bool ok = false;
-    const int n = m_count.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
-Decimal PaymentPlanWizardState::rate() const
-{
-    return schedParse(m_rate);
-}
-
-Decimal PaymentPlanWizardState::installment() const
-{
-    const int n = count();
-    if (n < 1)
-        return {};
-    return total().divided(Decimal::fromInt(n), 2).value_or(Decimal());
-}
-
-Decimal PaymentPlanWizardState::totalInterest() const
-{
-    return schedTotalInterest(std::max(count(), 1), total(), rate());
 }
 
 QString PaymentPlanWizardState::installmentText() const
@@ -194,17 +139,7 @@ QString PaymentPlanWizardState::grandTotalText() const
 
 QString PaymentPlanWizardState::grandInstallmentText() const
 {
-    const int n = count();
-    const Decimal share = n < 1 ? Decimal() : (total() + totalInterest()).divided(Decimal::fromInt(n), 2).value_or(Decimal());
-    return schedNum(share) + u" €"_s;
-}
-
-QVariantList PaymentPlanWizardState::previewRows() const
-{
-    QVariantList rows;
-    for (const SchedPreviewRow& row : schedPreview(count(), m_frequency, total(), rate(), m_start))
-        rows.append(QVariant::fromValue(row));
-    return rows;
+    return schedNum(perInstalment(total() + totalInterest())) + u" €"_s;
 }
 
 void PaymentPlanWizardState::setDesiredText(const QString& text)
@@ -217,33 +152,14 @@ void PaymentPlanWizardState::setDesiredText(const QString& text)
     Q_EMIT changed();
 }
 
-void PaymentPlanWizardState::next()
+std::optional<QString> PaymentPlanWizardState::stepFailure(int step) const
 {
-    std::optional<QString> failure;
-    if (m_step == 1) {
-        if (m_kind.isEmpty())
-            failure = zvTr(u"Sélectionnez un type de plan"_s);
-    } else if (m_step == 2) {
-        if (!total().isPositive() || count() < 1)
-            failure = zvTr(u"Veuillez remplir le montant et le nombre de mensualités"_s);
-        else if (count() > kMaxCount)
-            failure = zvTr(u"Nombre de mensualités : 360 maximum"_s);
-    }
-    if (failure) {
-        m_error = failure;
-    } else {
-        m_error.reset();
-        m_step = std::min(3, m_step + 1);
-    }
-    Q_EMIT changed();
-}
-
-void PaymentPlanWizardState::back()
-{
-    if (m_step <= 1)
-        return;
-    --m_step;
-    Q_EMIT changed();
+    if (step == 1 && m_kind.isEmpty())
+        return zvTr(u"Sélectionnez un type de plan"_s);
+    if (step == 2)
+        return scheduleFailure(
+            total(), kMaxCount, zvTr(u"Veuillez remplir le montant et le nombre de mensualités"_s), zvTr(u"Nombre de mensualités : 360 maximum"_s));
+    return std::nullopt;
 }
 
 QJsonObject PaymentPlanWizardState::body() const
@@ -251,59 +167,53 @@ QJsonObject PaymentPlanWizardState::body() const
     const bool supplier = m_kind == "supplier"_L1;
     QJsonObject body;
     body.insert(u"type"_s, m_kind);
-    body.insert(u"supplier_id"_s, supplier ? paymentPlanWizardIdValue(m_supplierId) : QJsonValue());
-    body.insert(u"customer_id"_s, supplier ? QJsonValue() : paymentPlanWizardIdValue(m_customerId));
-    body.insert(u"manual_name"_s, paymentPlanWizardText(m_manualName));
-    body.insert(u"description"_s, paymentPlanWizardText(m_description));
+    body.insert(u"supplier_id"_s, supplier ? optionalId(m_supplierId) : QJsonValue());
+    body.insert(u"customer_id"_s, supplier ? QJsonValue() : optionalId(m_customerId));
+    body.insert(u"manual_name"_s, optionalText(m_manualName));
+    body.insert(u"description"_s, optionalText(m_description));
     body.insert(u"total_amount"_s, total().toJson());
     body.insert(u"installments_count"_s, count());
-    body.insert(u"frequency"_s, m_frequency);
-    body.insert(u"start_date"_s, opsApiDate(m_start));
+    body.insert(u"frequency"_s, frequency());
+    body.insert(u"start_date"_s, opsApiDate(startDate()));
     body.insert(u"interest_rate"_s, rate().toJson());
-    body.insert(u"payment_type_id"_s, paymentPlanWizardIdValue(m_paymentTypeId));
+    body.insert(u"payment_type_id"_s, optionalId(m_paymentTypeId));
     return body;
 }
 
-void PaymentPlanWizardState::submit()
+std::optional<QString> PaymentPlanWizardState::submitBlocker() const
 {
-    submitTask();
+    const std::optional<qint64> party = m_kind == "supplier"_L1 ? m_supplierId : m_customerId;
+    if (!party && m_manualName.trimmed().isEmpty())
+        return zvTr(u"Un fournisseur, client ou nom manuel est requis."_s);
+    return std::nullopt;
 }
 
-QCoro::Task<> PaymentPlanWizardState::submitTask()
+QCoro::Task<ApiAck> PaymentPlanWizardState::post(Repositories* repos, QJsonObject body)
 {
-    Repositories* repos = repositories();
-    if (!repos || m_submitting)
-        co_return;
-    const std::optional<qint64> party = m_kind == "supplier"_L1 ? m_supplierId : m_customerId;
-    if (!party && m_manualName.trimmed().isEmpty()) {
-        m_error = zvTr(u"Un fournisseur, client ou nom manuel est requis."_s);
-        Q_EMIT changed();
-        co_return;
-    }
-    const Guard g = guard();
-    m_submitting = true;
-    m_error.reset();
-    Q_EMIT changed();
-    const QString fallback = zvTr(u"Erreur lors de la création du plan"_s);
-    std::exception_ptr failure;
-    ApiAck ack;
-    try {
-        ack = co_await repos->paymentPlans.create(body());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
-        co_return;
-    m_submitting = false;
-    Q_EMIT changed();
-    if (failure) {
-        (void)report(failure, fallback);
-        co_return;
-    }
-    if (!ack.success) {
-        toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Error);
-        co_return;
-    }
-    toast(zvTr(u"Plan de paiement créé avec succès"_s), ZvToasts::Success);
-    Q_EMIT finished(true);
+    co_return co_await repos->paymentPlans.create(body);
+}
+
+QString PaymentPlanWizardState::submitFailureText() const
+{
+    return zvTr(u"Erreur lors de la création du plan"_s);
+}
+
+QString PaymentPlanWizardState::createdText() const
+{
+    return zvTr(u"Plan de paiement créé avec succès"_s);
+}
+
+QCoro::Task<std::optional<bool>> showPaymentPlanCreateModal()
+{
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/PaymentPlans/PaymentPlanWizard.qml"_s);
+    options.title = zvTr(u"Nouveau plan de paiement"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF073));
+    options.size = ZvModalSize::Lg;
+    QVariant closed = co_await showZvModal(options);
+    if (closed.canConvert<QJSValue>())
+        closed = closed.value<QJSValue>().toVariant();
+    if (!closed.isValid() || closed.isNull())
+        co_return std::nullopt;
+    co_return closed.toBool();
 }

@@ -132,6 +132,12 @@ public:
     /** The ApiException's message, else (a time-out, a network failure, anything else) the page's fallback. */
     [[nodiscard]] static SchedLoadError from(const std::exception_ptr& failure, const QString& fallback);
     [[nodiscard]] const QString& message() const { return m_message; }
+    /** The message a failed load shows: the ApiException's, the fallback when there is none or it is empty. */
+    [[nodiscard]] static QString messageOr(const std::exception_ptr& failure, const QString& fallback)
+    {
+        const QString message = from(failure, fallback).message();
+        return message.isEmpty() ? fallback : message;
+    }
 
 private:
     explicit SchedLoadError(QString message)

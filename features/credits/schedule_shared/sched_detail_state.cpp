@@ -1,0 +1,142 @@
+#include "sched_detail_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/models/installment.h"
+#include "data/repositories/repositories.h"
+#include "sched_kit.h"
+#include "sched_mark_paid.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QColor>
+
+using namespace Qt::StringLiterals;
+
+SchedDetailState::SchedDetailState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+void SchedDetailState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    load();
+}
+
+void SchedDetailState::load()
+{
+    loadTask();
+}
+
+QCoro::Task<> SchedDetailState::loadTask()
+{
+    if (!repositories())
+        co_return;
+    const Guard g = newGeneration();
+    std::exception_ptr failure;
+    Apply store;
+    try {
+        store = co_await readRecord();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g)
+        co_return;
+    m_loading = false;
+    if (failure) {
+        if (readApiFailure(failure).unauthorized()) {
+            (void)report(failure);
+            Q_EMIT changedState();
+            co_return;
+        }
+        m_error = SchedLoadError::messageOr(failure, notFoundText());
+        Q_EMIT changedState();
+        co_return;
+    }
+    store();
+    m_error.reset();
+    Q_EMIT changedState();
+    recordLoaded();
+}
+
+double SchedDetailState::prefillOf(const Installment& installment)
+{
+    const double left = installment.amount - installment.amountPaid;
+    return left > 0 ? left : installment.amount;
+}
+
+QCoro::Task<> SchedDetailState::askPayment(Installment installment, QString subtitle, QUrl note)
+{
+    const Guard g = guard();
+    const std::optional<SchedMarkPaidResult> answer = co_await showSchedMarkPaid(prefillOf(installment), subtitle, note);
+    if (!g || !answer)
+        co_return;
+    (void)co_await sendPayment(installment.id, answer->amount, answer->date.date());
+}
+
+QCoro::Task<bool> SchedDetailState::sendPayment(qint64 installmentId, double amount, QDate date)
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return false;
+    const Guard g = guard();
+    const QString fallback = zvTr(u"Erreur"_s);
+    std::exception_ptr failure;
+    ApiAck ack;
+    try {
+        ack = co_await postPayment(repos, installmentId, QJsonObject { { u"amount"_s, amount }, { u"date"_s, opsApiDate(date) } });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g)
+        co_return false;
+    if (failure) {
+        (void)report(failure, fallback);
+        co_return false;
+    }
+    // A refusal in a 200 answer changed nothing: its message, and no reload.
+    if (!ack.success) {
+        toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Error);
+        co_return false;
+    }
+    m_changed = true;
+    toast(zvTr(u"Échéance marquée comme payée"_s), ZvToasts::Success);
+    Q_EMIT changedState();
+    Q_EMIT actionDone();
+    load();
+    co_return true;
+}
+
+void SchedDetailState::markChanged()
+{
+    m_changed = true;
+}
+
+void SchedDetailState::webOnly(const QString& label)
+{
+    toast(label + u" : "_s + kSchedWebOnly() + u"."_s, ZvToasts::Info);
+}
+
+QString SchedDetailState::installmentStatusLabel(const QVariant& status)
+{
+    if (!status.isValid() || status.isNull())
+        return u"-"_s;
+    return schedLabelOf(kInstallmentStatusLabels(), status.toString());
+}
+
+QVariantMap SchedDetailState::installmentStatusTone(const QVariant& status)
+{
+    const QString key = status.toString();
+    QRgb bg = 0xFFF3F4F6, text = 0xFF4B5563, accent = 0xFF9CA3AF;
+    if (key == "paid"_L1) {
+        bg = 0xFFD1FAE5, text = 0xFF047857, accent = 0xFF10B981;
+    } else if (key == "partial"_L1) {
+        bg = 0xFFFEF3C7, text = 0xFFB45309, accent = 0xFFF59E0B;
+    } else if (key == "overdue"_L1) {
+        bg = 0xFFFEE2E2, text = 0xFFB91C1C, accent = 0xFFEF4444;
+    }
+    return { { u"background"_s, QColor::fromRgba(bg) }, { u"text"_s, QColor::fromRgba(text) }, { u"accent"_s, QColor::fromRgba(accent) } };
+}

@@ -1,0 +1,162 @@
+#include "sched_wizard_state.h"
+
+#include "data/repositories/repositories.h"
+#include "sched_kit.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+using namespace Qt::StringLiterals;
+
+SchedWizardState::SchedWizardState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+void SchedWizardState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    loadChoices();
+}
+
+void SchedWizardState::setFrequency(const QString& frequency)
+{
+    m_frequency = frequency.isEmpty() ? u"monthly"_s : frequency;
+    Q_EMIT changed();
+}
+
+void SchedWizardState::setStartDate(const QDate& date)
+{
+    if (!date.isValid() || date == m_start)
+        return;
+    m_start = date;
+    Q_EMIT changed();
+}
+
+int SchedWizardState::count() const
+{
+    bool ok = false;
+    const int value = m_count.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+Decimal SchedWizardState::rate() const
+{
+    return schedParse(m_rate);
+}
+
+Decimal SchedWizardState::totalInterest() const
+{
+    return schedTotalInterest(std::max(1, count()), principal(), rate());
+}
+
+Decimal SchedWizardState::perInstalment(const Decimal& amount) const
+{
+    const int n = count();
+    if (n < 1)
+        return {};
+    return amount.divided(Decimal::fromInt(n), 2).value_or(Decimal());
+}
+
+QVariantList SchedWizardState::previewRows() const
+{
+    QVariantList rows;
+    for (const SchedPreviewRow& row : schedPreview(count(), m_frequency, principal(), rate(), m_start, previewFees(), previewInsurance()))
+        rows.append(QVariant::fromValue(row));
+    return rows;
+}
+
+std::optional<QString> SchedWizardState::scheduleFailure(const Decimal& amount, int maxCount, const QString& missing, const QString& tooMany) const
+{
+    if (!amount.isPositive() || count() < 1)
+        return missing;
+    if (count() > maxCount)
+        return tooMany;
+    return std::nullopt;
+}
+
+void SchedWizardState::next()
+{
+    const std::optional<QString> failure = stepFailure(m_step);
+    if (failure) {
+        m_error = failure;
+    } else {
+        m_error.reset();
+        m_step = std::min(3, m_step + 1);
+    }
+    Q_EMIT changed();
+}
+
+void SchedWizardState::back()
+{
+    if (m_step <= 1)
+        return;
+    --m_step;
+    Q_EMIT changed();
+}
+
+void SchedWizardState::clearError()
+{
+    m_error.reset();
+}
+
+QJsonValue SchedWizardState::optionalText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? QJsonValue() : QJsonValue(trimmed);
+}
+
+QJsonValue SchedWizardState::optionalId(const std::optional<qint64>& id)
+{
+    return id ? QJsonValue(*id) : QJsonValue();
+}
+
+std::optional<qint64> SchedWizardState::idOf(const QVariant& value)
+{
+    bool ok = false;
+    const qint64 id = value.toLongLong(&ok);
+    return value.isValid() && !value.isNull() && ok ? std::optional<qint64>(id) : std::nullopt;
+}
+
+void SchedWizardState::submit()
+{
+    submitTask();
+}
+
+QCoro::Task<> SchedWizardState::submitTask()
+{
+    Repositories* repos = repositories();
+    if (!repos || m_submitting)
+        co_return;
+    if (const std::optional<QString> blocker = submitBlocker()) {
+        m_error = blocker;
+        Q_EMIT changed();
+        co_return;
+    }
+    const Guard g = guard();
+    m_submitting = true;
+    m_error.reset();
+    Q_EMIT changed();
+    const QString fallback = submitFailureText();
+    std::exception_ptr failure;
+    ApiAck ack;
+    try {
+        ack = co_await post(repos, body());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g)
+        co_return;
+    m_submitting = false;
+    Q_EMIT changed();
+    if (failure) {
+        (void)report(failure, fallback);
+        co_return;
+    }
+    if (!ack.success) {
+        toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Error);
+        co_return;
+    }
+    toast(createdText(), ZvToasts::Success);
+    Q_EMIT finished(true);
+}
