@@ -28,7 +28,6 @@ Item {
         mode: root.mode
         onSaved: root.ZvOverlay.close(true)
     }
-    Component.onCompleted: st.open()
 
     Column {
         id: column
@@ -191,30 +190,55 @@ Item {
             }
         }
 
+        // Room for the footer, which is drawn over the column so it can stay in view.
+        Item { id: footerSpace; width: parent.width; height: footer.height }
+    }
+
+    // The panel scrolling this body when it is taller than the window allows (the phone sheet): the footer sticks to
+    // the bottom of its view instead of scrolling away under the content.
+    property Item scroller: null
+    property real scrollerOffset: 0
+    Component.onCompleted: {
+        st.open();
+        for (let p = root.parent; p; p = p.parent) {
+            if (p.contentY !== undefined && p.contentItem !== undefined) {
+                root.scroller = p;
+                root.scrollerOffset = root.mapToItem(p.contentItem, 0, 0).y;
+                break;
+            }
+        }
+    }
+
+    Item {
+        id: footer
+        readonly property bool narrow: width < 460
+        width: parent.width
+        y: root.scroller ? Math.min(footerSpace.y, root.scroller.contentY + root.scroller.height - root.scrollerOffset - height) : footerSpace.y
+        height: (narrow ? (errorLabel.visible ? errorLabel.implicitHeight + 12 : 0) + 60 : Math.max(60, errorLabel.implicitHeight + 24)) + 1
+        Rectangle { anchors.fill: parent; color: ZvTheme.surface }
         Rectangle { width: parent.width; height: 1; color: ZvTheme.border }
-        Item {
-            width: parent.width
-            height: 60
-            ZvLabel {
-                objectName: "bankJustifyError"
-                anchors.left: parent.left
-                anchors.leftMargin: 20
-                anchors.right: buttons.left
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                wrapMode: Text.Wrap
-                text: st.error
-                textStyle: ZvText.sm("#FFDC2626")
-            }
-            Row {
-                id: buttons
-                anchors.right: parent.right
-                anchors.rightMargin: 20
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
-                ZvButton { objectName: "bankJustifyClose"; label: qsTr("Fermer"); variant: ZvButtonVariant.Secondary; onClicked: root.ZvOverlay.dismiss() }
-                ZvButton { objectName: "bankJustifySave"; label: qsTr("Enregistrer"); color: "#FF7C3AED"; loading: st.saving; onClicked: st.save() }
-            }
+        // The error sits beside the buttons on a wide panel and above them on a narrow one, where both do not fit.
+        ZvLabel {
+            id: errorLabel
+            objectName: "bankJustifyError"
+            visible: text.length > 0
+            anchors.left: parent.left
+            anchors.leftMargin: 20
+            anchors.right: footer.narrow ? parent.right : buttons.left
+            anchors.rightMargin: footer.narrow ? 20 : 8
+            y: footer.narrow ? 13 : 1 + (footer.height - 1 - implicitHeight) / 2
+            wrapMode: Text.Wrap
+            text: st.error
+            textStyle: ZvText.sm("#FFDC2626")
+        }
+        Row {
+            id: buttons
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            y: footer.narrow ? footer.height - 60 + (60 - height) / 2 : 1 + (footer.height - 1 - height) / 2
+            spacing: 8
+            ZvButton { objectName: "bankJustifyClose"; label: qsTr("Fermer"); variant: ZvButtonVariant.Secondary; onClicked: root.ZvOverlay.dismiss() }
+            ZvButton { objectName: "bankJustifySave"; label: qsTr("Enregistrer"); color: "#FF7C3AED"; loading: st.saving; onClicked: st.save() }
         }
     }
 }

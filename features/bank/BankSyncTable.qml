@@ -163,7 +163,7 @@ Column {
                                             const entry = entries[i];
                                             if (i >= 1 && i <= 5 && (entry.label || "") === "")
                                                 continue;
-                                            if (i >= 6 && !hasReason)
+                                            if (i >= 9 && !hasReason)
                                                 continue;
                                             list.push(entry);
                                         }
@@ -176,6 +176,9 @@ Column {
                                         ZvMenuItem { label: chipMenu.presets[2] || ""; icon: ZvIcons.regular(0xF02E); iconColor: "#FFF59E0B"; onTriggered: root.pageState.quickJustify(row.id, label) },
                                         ZvMenuItem { label: chipMenu.presets[3] || ""; icon: ZvIcons.regular(0xF02E); iconColor: "#FFF59E0B"; onTriggered: root.pageState.quickJustify(row.id, label) },
                                         ZvMenuItem { label: chipMenu.presets[4] || ""; icon: ZvIcons.regular(0xF02E); iconColor: "#FFF59E0B"; onTriggered: root.pageState.quickJustify(row.id, label) },
+                                        ZvMenuDivider { },
+                                        ZvMenuItem { label: qsTr("Annulation (compenser)"); icon: ZvIcons.solid(0xF362); iconColor: "#FF0D9488"; onTriggered: root.pageState.linkLine(row.id, "transactions") },
+                                        ZvMenuItem { label: qsTr("Lier une pièce"); icon: ZvIcons.solid(0xF0C6); iconColor: "#FF0D9488"; onTriggered: root.pageState.linkLine(row.id, "all") },
                                         ZvMenuDivider { },
                                         ZvMenuItem {
                                             label: qsTr("Retirer la justification")
@@ -195,7 +198,7 @@ Column {
                                         menu: chipMenu.modelData.menu
                                         dot: chipMenu.modelData.dot
                                         tooltip: chipMenu.modelData.tooltip
-                                        tappable: ["treasury", "credit", "justify"].indexOf(chipMenu.modelData.action) >= 0
+                                        tappable: ["treasury", "credit", "justify", "review"].indexOf(chipMenu.modelData.action) >= 0
                                         onTapped: {
                                             if (chipMenu.modelData.action === "justify")
                                                 chipMenu.openJustify();
@@ -230,8 +233,7 @@ Column {
                             icon: row.linkCount < 1 ? ZvIcons.solid(0xF0C6) : ZvIcons.solid(0xF127)
                             iconColor: row.linkCount < 1 ? "#FF0D9488" : "#FFEF4444"
                             danger: row.linkCount >= 1
-                            enabled: row.linkCount >= 1
-                            onTriggered: if (row.linkCount >= 1) root.pageState.unlink(row.id)
+                            onTriggered: row.linkCount >= 1 ? root.pageState.unlink(row.id) : root.pageState.linkLine(row.id, "all")
                         }
                     ]
                     ZvIconButton {

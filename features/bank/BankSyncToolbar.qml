@@ -97,6 +97,7 @@ Rectangle {
                 foreground: "#FF92400E"
                 compact: root.mobile
                 badge: root.pageState && root.pageState.reviewSuggestionCount > 0 ? reviewBadge : null
+                onClicked: root.pageState.openReview()
             }
             BsToolbarButton {
                 objectName: "bankSyncTreasury"

@@ -1,6 +1,7 @@
 #include "bank_justify_modal.h"
 
 #include "bank_justify_state.h"
+#include "bank_link_state.h"
 #include "bank_sync_page_state.h"
 
 #include "app/pages/page_context.h"
@@ -25,6 +26,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +63,50 @@ QCoro::Task<std::optional<bool>> showJustifyModal(
     co_return std::nullopt;
 }
 
+QCoro::Task<bool> showBankLinkModal(qint64 lineId, QString group)
+{
+    // The flag outlives the body: uploads still running when the modal closes may set it, and the opener reads it last.
+    auto flag = std::make_unique<BankLinkFlag>();
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Bank/BankLinkBody.qml"_s);
+    options.title = zvTr(u"Lier une pièce"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0C6));
+    options.size = ZvModalSize::Lg;
+    options.padding = QMarginsF();
+    options.scrollable = false;
+    options.properties = {
+        { u"lineId"_s, lineId },
+        { u"group"_s, group },
+        { u"flag"_s, QVariant::fromValue(flag.get()) },
+    };
+    (void)co_await showZvModal(options);
+    const bool changed = flag->value;
+    co_return changed;
+}
+
+QCoro::Task<std::optional<bool>> showBsReviewModal(std::optional<qint64> focusTx, QList<QJsonObject> items)
+{
+    QVariantList list;
+    for (const QJsonObject& item : items)
+        list.append(item.toVariantMap());
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Bank/BankReviewBody.qml"_s);
+    options.title = zvTr(u"Pièces détectées"_s);
+    options.subtitle = zvTr(u"Liez rapidement les transactions à leurs documents"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0D0));
+    options.size = ZvModalSize::Lg;
+    options.padding = QMarginsF();
+    options.scrollable = false;
+    options.properties = {
+        { u"items"_s, list },
+        { u"focusTx"_s, focusTx ? QVariant(*focusTx) : QVariant() },
+    };
+    const QVariant result = co_await showZvModal(options);
+    if (result.isValid() && !result.isNull() && result.toBool())
+        co_return true;
+    co_return std::nullopt;
+}
+
 QList<BankQuickEntry> bankQuickJustifyEntries(bool incoming, const QString& justification)
 {
     QList<BankQuickEntry> entries { { BankQuickEntry::Section, zvTr(u"Justifier en vitesse"_s), {} } };
@@ -71,9 +117,8 @@ QList<BankQuickEntry> bankQuickJustifyEntries(bool incoming, const QString& just
     entries.append({ BankQuickEntry::Item, zvTr(u"Déclaration TVA"_s), u"declaration"_s });
     entries.append({ BankQuickEntry::Item, zvTr(u"Solde TVA"_s), u"solde"_s });
     entries.append({ BankQuickEntry::Divider, {}, {} });
-    // The links open the link modal, which this client does not offer yet: shown, not enabled.
-    entries.append({ BankQuickEntry::Item, zvTr(u"Annulation (compenser)"_s), u"transactions"_s, false });
-    entries.append({ BankQuickEntry::Item, zvTr(u"Lier une pièce"_s), u"all"_s, false });
+    entries.append({ BankQuickEntry::Item, zvTr(u"Annulation (compenser)"_s), u"transactions"_s });
+    entries.append({ BankQuickEntry::Item, zvTr(u"Lier une pièce"_s), u"all"_s });
     if (!justification.isEmpty()) {
         entries.append({ BankQuickEntry::Divider, {}, {} });
         entries.append({ BankQuickEntry::Item, zvTr(u"Retirer la justification"_s), u"remove"_s });
@@ -115,6 +160,12 @@ QCoro::Task<> bankQuickRun(QPointer<PageContext> context, QPointer<QQuickItem> a
         const QString text = entry.action == u"remove"_s ? QString() : entry.label;
         const bool ok = co_await bankQuickJustify(context, lineId, text, zvTr(u"L'enregistrement a échoué."_s));
         if (ok && anchor && done)
+            done();
+        co_return;
+    }
+    if (entry.action == u"transactions"_s || entry.action == u"all"_s) {
+        const bool linked = co_await showBankLinkModal(lineId, entry.action);
+        if (linked && done)
             done();
         co_return;
     }
@@ -197,4 +248,16 @@ void BankQuickJustify::open(QObject* anchor, double amount, bool incoming, const
                 Q_EMIT self->done();
         },
         lineId);
+}
+
+void BankQuickJustify::link(qint64 lineId, const QString& group)
+{
+    QPointer<BankQuickJustify> self(this);
+    (void)[](QPointer<BankQuickJustify> self, qint64 lineId, QString group)->QCoro::Task<>
+    {
+        const bool linked = co_await showBankLinkModal(lineId, group);
+        if (linked && self)
+            Q_EMIT self->done();
+    }
+    (self, lineId, group);
 }

@@ -15,7 +15,20 @@
 QCoro::Task<std::optional<bool>> showJustifyModal(
     double amount, bool incoming, QString label, std::optional<QString> justification, QString mode, qint64 lineId);
 
+/**
+ * Opens "Lier une pièce" for one bank line, on the candidates of `group` ("all", "documents", "credits" or
+ * "transactions"). True when at least one link or upload succeeded while it was open.
+ */
+QCoro::Task<bool> showBankLinkModal(qint64 lineId, QString group = QStringLiteral("all"));
+
+#include <QJsonObject>
 #include <QList>
+
+/**
+ * Opens "Pièces détectées" on the review items, the line of `focusTx` (when given) scrolled into view and highlighted.
+ * True when it closed itself after the last line was linked; absent when the user closed it.
+ */
+QCoro::Task<std::optional<bool>> showBsReviewModal(std::optional<qint64> focusTx, QList<QJsonObject> items);
 
 #include <functional>
 
@@ -60,6 +73,8 @@ class BankQuickJustify : public PageState {
 public:
     explicit BankQuickJustify(QObject* parent = nullptr);
     Q_INVOKABLE void open(QObject* anchor, double amount, bool incoming, const QString& justification, const QString& label, qint64 lineId);
+    /** The link modal on the line's candidates of `group`; `done` follows when something was linked or uploaded. */
+    Q_INVOKABLE void link(qint64 lineId, const QString& group = QStringLiteral("all"));
 
 Q_SIGNALS:
     void done();

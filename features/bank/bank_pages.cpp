@@ -1,7 +1,12 @@
 // The bank synchronisation: "/bank-sync" and "/integrations/bank-sync" (the bank sync page, with the account to show
-// and the connect flag) and the treasury page under both prefixes (account and period), with their titles and builders.
+// and the connect flag) and the treasury page under both prefixes (account and period), with their titles and builders;
+// the shell's bank prompt gets this area's connection sheet.
+#include "bank_connect_sheet.h"
+
 #include "app/router/page_registry.h"
 #include "app/router/page_spec.h"
+#include "app/shell/bank_setup_prompt.h"
+#include "app/shell/shell_controller.h"
 
 #include <QUrl>
 
@@ -9,6 +14,7 @@ using namespace Qt::StringLiterals;
 
 void registerPages_bank(PageRegistry& registry)
 {
+    BankSetupPrompt::setConnectSheet([]() { return showBankConnectSheet(); });
     using namespace PageArguments;
     const auto sync = [](const QVariantMap& arguments) { return PageSpec { QUrl(u"qrc:/Orvantis/Bank/BankSyncPage.qml"_s), arguments, {} }; };
     const auto treasury = [](const QVariantMap& arguments) { return PageSpec { QUrl(u"qrc:/Orvantis/Bank/BankTreasuryPage.qml"_s), arguments, {} }; };

@@ -1,5 +1,6 @@
 #include "bank_sync_page_state.h"
 
+#include "bank_justify_modal.h"
 #include "bank_sync_widgets.h"
 
 #include "core/api_exception.h"
@@ -576,6 +577,8 @@ void BankSyncPageState::chipTapped(const QString& action, qint64 id)
         go(u"/integrations/bank-sync/treasury"_s);
     else if (action == "credit"_L1)
         go(u"/credits/"_s + QString::number(id));
+    else if (action == "review"_L1)
+        openReview(id);
 }
 
 void BankSyncPageState::openTreasury()
@@ -584,6 +587,34 @@ void BankSyncPageState::openTreasury()
     if (m_account)
         location += u"?account="_s + QString::fromUtf8(QUrl::toPercentEncoding(*m_account));
     go(location);
+}
+
+void BankSyncPageState::linkLine(qint64 lineId, const QString& group)
+{
+    (void)[](QPointer<BankSyncPageState> self, qint64 lineId, QString group)->QCoro::Task<>
+    {
+        const bool linked = co_await showBankLinkModal(lineId, group);
+        if (linked && self)
+            self->afterChange();
+    }
+    (QPointer<BankSyncPageState>(this), lineId, group);
+}
+
+void BankSyncPageState::openReview(const QVariant& focusTx)
+{
+    std::optional<qint64> focus;
+    if (focusTx.isValid() && !focusTx.isNull() && focusTx.toLongLong() > 0)
+        focus = focusTx.toLongLong();
+    (void)[](QPointer<BankSyncPageState> self, std::optional<qint64> focus, QList<QJsonObject> items)->QCoro::Task<>
+    {
+        const std::optional<bool> allLinked = co_await showBsReviewModal(focus, items);
+        if (!self)
+            co_return;
+        if (allLinked.value_or(false))
+            (void)self->loadLines();
+        (void)self->loadReview();
+    }
+    (QPointer<BankSyncPageState>(this), focus, m_reviewItems);
 }
 
 void BankSyncPageState::unlink(qint64 lineId)

@@ -170,6 +170,10 @@ public:
     Q_INVOKABLE void openTreasury();
     /** The unlink entry of a row's menu: asks, then removes every link of the line. */
     Q_INVOKABLE void unlink(qint64 lineId);
+    /** The link modal on one line's candidates of `group`; the lines are fetched again when something was linked. */
+    Q_INVOKABLE void linkLine(qint64 lineId, const QString& group);
+    /** "À lier", or a line's detected piece (`focusTx`): the review; then its items again and, when all were linked, the lines. */
+    Q_INVOKABLE void openReview(const QVariant& focusTx = QVariant());
     /** "Rapport PDF" and the CODA entries open the web front end with the page's filters. */
     Q_INVOKABLE void openPdfReport();
     Q_INVOKABLE void openCoda();

@@ -5,6 +5,21 @@
 
 using namespace Qt::StringLiterals;
 
+DocumentsListPageState* DocumentsListDemoHandle::pageState() const
+{
+    return m_pageState;
+}
+
+void DocumentsListDemoHandle::setPageState(DocumentsListPageState* state)
+{
+    setInput(m_pageState, state);
+}
+
+bool DocumentsListDemoHandle::ready() const
+{
+    return m_pageState != nullptr;
+}
+
 int DocumentsListDemoHandle::selectFirst(int n)
 {
     return m_pageState ? m_pageState->selectFirst(n) : 0;

@@ -38,8 +38,9 @@ public:
     {
     }
 
-    [[nodiscard]] DocumentsListPageState* pageState() const { return m_pageState; }
-    void setPageState(DocumentsListPageState* state) { setInput(m_pageState, state); }
+    // Out of line: QPointer needs the complete type, which this header only forward-declares.
+    [[nodiscard]] DocumentsListPageState* pageState() const;
+    void setPageState(DocumentsListPageState* state);
 
     /** Selects the first n rows of the page shown (trashed rows in the trash view); the number selected, 0 without a list. */
     int selectFirst(int n);
@@ -50,7 +51,7 @@ public:
     [[nodiscard]] bool trashShown() const;
 
 protected:
-    [[nodiscard]] bool ready() const override { return m_pageState != nullptr; }
+    [[nodiscard]] bool ready() const override;
 
 private:
     QPointer<DocumentsListPageState> m_pageState;

@@ -9,6 +9,7 @@
 
 #include <QJsonArray>
 #include <QSet>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -127,6 +128,16 @@ QJsonObject linkLine(RouteContext& context, QJsonObject line, const QJsonObject&
     link.remove(u"shop_id"_s);
     link.remove(u"counted"_s);
     return link;
+}
+
+/** What the line's bank links already cover. */
+double linkedAmount(RouteContext& context, const QJsonObject& line)
+{
+    double linked = 0.0;
+    for (const QJsonObject& link : context.shopRecords(kLinks))
+        if (link.value(u"tx_id"_s) == line.value(u"id"_s))
+            linked += link.value(u"amount"_s).toDouble();
+    return roundCents(linked);
 }
 
 void clearLineLink(RouteContext& context, qint64 lineId)
@@ -411,6 +422,47 @@ Reply justify(RouteContext& context)
 
 // ---- linking and review ----
 
+/** An amount as the link answers show it: two decimals with a comma, and the euro sign. */
+QString bankMoneyText(double value)
+{
+    return QString::number(value, 'f', 2).replace(u'.', u',') + u" €"_s;
+}
+
+/** A document as a link candidate: display texts, what it still owes, the exact amount mark, its colours and icon. */
+QJsonObject linkCandidate(RouteContext& context, const QJsonObject& document, double lineAmount)
+{
+    const qint64 type = document.value(u"document_type_id"_s).toInteger();
+    struct Look {
+        QString label;
+        QString color;
+        QString icon;
+    };
+    static const QHash<qint64, Look> looks {
+        { 1, { u"Ticket"_s, u"bg-sky-100 text-sky-700"_s, u"ri-receipt-line"_s } },
+        { 2, { u"Facture"_s, u"bg-indigo-100 text-indigo-700"_s, u"ri-file-list-3-line"_s } },
+        { 4, { u"Bon de commande"_s, u"bg-emerald-100 text-emerald-700"_s, u"ri-draft-line"_s } },
+        { 5, { u"Note de crédit"_s, u"bg-rose-100 text-rose-700"_s, u"ri-arrow-go-back-line"_s } },
+        { 7, { u"Achat"_s, u"bg-amber-100 text-amber-700"_s, u"ri-shopping-cart-line"_s } },
+    };
+    const Look look = looks.value(type, { u"Document"_s, QString(), QString() });
+    const double total = documentTotal(document);
+    const double remaining = documentRemaining(context, document);
+    return QJsonObject {
+        { u"id"_s, document.value(u"id"_s) },
+        { u"label"_s, document.value(u"document_number"_s) },
+        { u"type"_s, look.label },
+        { u"document_type_id"_s, type },
+        { u"party"_s, partyName(context, document) },
+        { u"date"_s, document.value(u"date"_s) },
+        { u"total"_s, bankMoneyText(total) },
+        { u"remaining"_s, bankMoneyText(remaining) },
+        { u"remaining_value"_s, remaining },
+        { u"match"_s, std::abs(remaining - std::abs(lineAmount)) < 0.005 },
+        { u"color"_s, look.color },
+        { u"icon"_s, look.icon },
+    };
+}
+
 Reply linkOptions(RouteContext& context)
 {
     const qint64 lineId = context.request.queryValue(u"tx").toLongLong();
@@ -430,23 +482,40 @@ Reply linkOptions(RouteContext& context)
     for (const QJsonObject& document : context.shopRecords(u"documents"_s)) {
         if (!fitsLine(document, amount) || (typeId != 0 && document.value(u"document_type_id"_s).toInteger() != typeId))
             continue;
-        const QJsonObject brief = documentBrief(context, document);
-        if (brief.value(u"remaining"_s).toDouble() < 0.005)
+        const QJsonObject candidate = linkCandidate(context, document, amount);
+        if (!q.isEmpty() && !candidate.value(u"label"_s).toString().contains(q, Qt::CaseInsensitive)
+            && !candidate.value(u"party"_s).toString().contains(q, Qt::CaseInsensitive) && !candidate.value(u"total"_s).toString().contains(q))
             continue;
-        if (!q.isEmpty() && !brief.value(u"document_number"_s).toString().contains(q, Qt::CaseInsensitive)
-            && !brief.value(u"party"_s).toString().contains(q, Qt::CaseInsensitive))
-            continue;
-        candidates.append(brief);
+        candidates.append(candidate);
     }
-    // The closest amounts first.
+    // The closest amounts first; settled documents last.
     std::stable_sort(candidates.begin(), candidates.end(), [amount](const QJsonObject& a, const QJsonObject& b) {
-        return std::abs(a.value(u"remaining"_s).toDouble() - std::abs(amount)) < std::abs(b.value(u"remaining"_s).toDouble() - std::abs(amount));
+        const double ra = a.value(u"remaining_value"_s).toDouble();
+        const double rb = b.value(u"remaining_value"_s).toDouble();
+        if ((ra < 0.005) != (rb < 0.005))
+            return rb < 0.005;
+        return std::abs(ra - std::abs(amount)) < std::abs(rb - std::abs(amount));
     });
     QJsonArray documents;
-    for (const QJsonObject& candidate : candidates)
+    for (const QJsonObject& candidate : candidates.mid(0, 20))
         documents.append(candidate);
-    return Reply::json(QJsonObject { { u"success"_s, true }, { u"transaction"_s, lineJson(line) }, { u"documents"_s, documents },
-        { u"credits"_s, QJsonArray() }, { u"transactions"_s, QJsonArray() } });
+    // Lines of the opposite sign and the same amount, still to justify, offset this one.
+    QJsonArray opposite;
+    for (const QJsonObject& other : context.shopRecords(kLines)) {
+        if (opposite.size() >= 5)
+            break;
+        const double otherAmount = other.value(u"amount"_s).toDouble();
+        if (other.value(u"id"_s) == line.value(u"id"_s) || isJustified(other) || std::abs(otherAmount + amount) > 0.005)
+            continue;
+        opposite.append(QJsonObject { { u"id"_s, other.value(u"id"_s) }, { u"label"_s, other.value(u"counterparty"_s) }, { u"type"_s, u"Transaction"_s },
+            { u"party"_s, other.value(u"communication"_s) }, { u"date"_s, other.value(u"date"_s) }, { u"total"_s, bankMoneyText(otherAmount) },
+            { u"match"_s, true }, { u"color"_s, u"bg-teal-100 text-teal-700"_s }, { u"icon"_s, u"ri-arrow-left-right-line"_s } });
+    }
+    const double linked = linkedAmount(context, line);
+    const QJsonObject tx { { u"date"_s, line.value(u"date"_s) }, { u"amount"_s, bankMoneyText(amount) }, { u"counterpart"_s, line.value(u"counterparty"_s) },
+        { u"remaining"_s, bankMoneyText(std::max(0.0, roundCents(std::abs(amount) - linked))) } };
+    return Reply::json(QJsonObject {
+        { u"success"_s, true }, { u"tx"_s, tx }, { u"documents"_s, documents }, { u"credits"_s, QJsonArray() }, { u"transactions"_s, opposite } });
 }
 
 Reply linkManual(RouteContext& context)
@@ -462,16 +531,29 @@ Reply linkManual(RouteContext& context)
         errors.add(u"target_type"_s, u"Le type de cible est invalide."_s);
         return errors.reply();
     }
-    if (type != u"document"_s)
-        return Reply::error(404, u"Élément introuvable."_s); // the demo data holds no credits nor other payments to link
+    const double lineAmount = std::abs(line.value(u"amount"_s).toDouble());
+    const double open = roundCents(lineAmount - linkedAmount(context, line));
+    // A line partly covered by its documents takes more of them.
+    if (isJustified(line) && (type != u"document"_s || line.value(u"document_id"_s).isNull() || open <= 0.005))
+        return refused(u"Cette transaction est déjà justifiée."_s);
+    if (type == u"credit"_s)
+        return Reply::error(404, u"Élément introuvable."_s); // the demo data holds no credits to link
+    if (type == u"transaction"_s) {
+        const QJsonObject other = context.shopRecord(kLines, intOf(body.value(u"target_id"_s)));
+        if (other.isEmpty())
+            return txNotFound();
+        const QString reason = u"Compensation"_s;
+        context.data.update(kLines, line.value(u"id"_s).toInteger(), QJsonObject { { u"label"_s, reason }, { u"is_read"_s, true } });
+        context.data.update(kLines, other.value(u"id"_s).toInteger(), QJsonObject { { u"label"_s, reason }, { u"is_read"_s, true } });
+        return Reply::json(ack(u"Transactions compensées."_s, QJsonObject { { u"remaining"_s, 0 } }));
+    }
     const QJsonObject document = context.shopRecord(u"documents"_s, intOf(body.value(u"target_id"_s)));
     if (document.isEmpty())
         return documentNotFound();
-    if (isJustified(line))
-        return refused(u"Cette transaction est déjà justifiée."_s);
-    const double amount = std::min(std::abs(line.value(u"amount"_s).toDouble()), documentRemaining(context, document));
-    const QJsonObject link = linkLine(context, line, document, amount > 0 ? amount : std::abs(line.value(u"amount"_s).toDouble()));
-    return Reply::json(ack(u"Transaction liée."_s, QJsonObject { { u"link"_s, link } }));
+    const double amount = std::min(open, documentRemaining(context, document));
+    const QJsonObject link = linkLine(context, line, document, amount > 0 ? amount : open);
+    const double left = std::max(0.0, roundCents(open - (amount > 0 ? amount : open)));
+    return Reply::json(ack(u"Transaction liée."_s, QJsonObject { { u"link"_s, link }, { u"remaining"_s, left } }));
 }
 
 Reply unlinkTransaction(RouteContext& context)
@@ -502,10 +584,21 @@ Reply review(RouteContext& context)
         const QJsonObject document = context.shopRecord(u"documents"_s, suggested);
         if (document.isEmpty())
             continue;
+        const double amount = line.value(u"amount"_s).toDouble();
         const double remaining = documentRemaining(context, document);
-        items.append(QJsonObject { { u"transaction"_s, lineJson(line) }, { u"document_id"_s, suggested },
-            { u"document_number"_s, document.value(u"document_number"_s) }, { u"party"_s, partyName(context, document) },
-            { u"suggested_amount"_s, roundCents(std::min(std::abs(line.value(u"amount"_s).toDouble()), remaining)) } });
+        const double total = documentTotal(document);
+        QJsonArray reasons { u"Montant proche"_s };
+        if (std::abs(remaining - std::abs(amount)) < 0.005)
+            reasons = QJsonArray { u"Montant identique"_s };
+        const QString party = partyName(context, document);
+        if (!party.isEmpty() && line.value(u"counterparty"_s).toString().contains(party.section(u' ', 0, 0), Qt::CaseInsensitive))
+            reasons.append(u"Contrepartie"_s);
+        const QJsonObject suggestion { { u"document_id"_s, suggested }, { u"document_number"_s, document.value(u"document_number"_s) },
+            { u"type"_s, linkCandidate(context, document, amount).value(u"type"_s) }, { u"amount_ttc"_s, total },
+            { u"suggested_amount"_s, roundCents(std::min(std::abs(amount), remaining)) }, { u"reasons"_s, reasons } };
+        const QJsonObject tx { { u"id"_s, line.value(u"id"_s) }, { u"amount"_s, amount }, { u"counterpart"_s, line.value(u"counterparty"_s) },
+            { u"date"_s, line.value(u"date"_s) }, { u"communication"_s, line.value(u"communication"_s) } };
+        items.append(QJsonObject { { u"tx"_s, tx }, { u"suggestions"_s, QJsonArray { suggestion } } });
     }
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"items"_s, items }, { u"count"_s, items.size() } });
 }
@@ -579,7 +672,22 @@ Reply attachFile(RouteContext& context)
 
 Reply syncBanks(RouteContext& context)
 {
-    return Reply::json(QJsonObject { { u"success"_s, true }, { u"banks"_s, context.data.list(u"bank_sync_banks"_s) } });
+    // Each bank with the tile the connection sheet draws: its colour and initials.
+    static const QStringList colours { u"#00915A"_s, u"#C30045"_s, u"#FF6200"_s, u"#00AEEF"_s, u"#1E3A8A"_s, u"#7C3AED"_s };
+    QJsonArray banks;
+    for (const QJsonValue& value : context.data.list(u"bank_sync_banks"_s)) {
+        QJsonObject bank = value.toObject();
+        const QStringList words = bank.value(u"name"_s).toString().split(u' ', Qt::SkipEmptyParts);
+        QString initials;
+        for (const QString& word : words.mid(0, 2))
+            initials += word.at(0).toUpper();
+        if (!bank.contains(u"initials"_s))
+            bank.insert(u"initials"_s, initials);
+        if (!bank.contains(u"bg_color"_s))
+            bank.insert(u"bg_color"_s, colours.at(bank.value(u"id"_s).toInt() % colours.size()));
+        banks.append(bank);
+    }
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"banks"_s, banks } });
 }
 
 Reply connectBank(RouteContext& context)
@@ -615,14 +723,67 @@ Reply connectStatus(RouteContext& context)
     for (const QJsonObject& connection : context.shopRecords(u"bank_sync_connections"_s)) {
         if (connection.value(u"token"_s).toString() != token)
             continue;
-        // The bank's consent page takes a moment: the first poll is still pending, the next ones see the bank linked.
-        const qint64 polls = connection.value(u"polls"_s).toInteger() + 1;
-        context.data.update(u"bank_sync_connections"_s, connection.value(u"id"_s).toInteger(), QJsonObject { { u"polls"_s, polls } });
-        const bool linked = polls >= 2;
-        return Reply::json(QJsonObject { { u"success"_s, true }, { u"status"_s, linked ? u"linked"_s : u"pending"_s },
-            { u"message"_s, linked ? u"Banque connectée."_s : u"En attente de l'autorisation de la banque."_s } });
+        // Pending until the bank's consent page ("Autoriser" or "Refuser") has been answered.
+        const QString decision = connection.value(u"decision"_s).toString();
+        context.data.update(
+            u"bank_sync_connections"_s, connection.value(u"id"_s).toInteger(), QJsonObject { { u"polls"_s, connection.value(u"polls"_s).toInteger() + 1 } });
+        if (decision == u"allow"_s)
+            return Reply::json(QJsonObject { { u"success"_s, true }, { u"status"_s, u"linked"_s }, { u"message"_s, u"Banque connectée."_s } });
+        if (decision == u"deny"_s)
+            return Reply::json(QJsonObject { { u"success"_s, true }, { u"status"_s, u"failed"_s }, { u"message"_s, u"Accès refusé à la banque."_s } });
+        return Reply::json(
+            QJsonObject { { u"success"_s, true }, { u"status"_s, u"pending"_s }, { u"message"_s, u"En attente de l'autorisation de la banque."_s } });
     }
     return Reply::error(404, u"Connexion introuvable."_s);
+}
+
+/** The connection of a consent token, whichever shop started it; empty when none. */
+QJsonObject consentConnection(RouteContext& context, const QString& token)
+{
+    for (const QJsonValue& value : context.data.list(u"bank_sync_connections"_s))
+        if (value.toObject().value(u"token"_s).toString() == token)
+            return value.toObject();
+    return {};
+}
+
+QByteArray consentHtml(const QString& title, const QString& body)
+{
+    return (u"<!doctype html><html lang=\"fr\"><head><meta charset=\"utf-8\"><title>"_s + title.toHtmlEscaped()
+        + u"</title><style>body{font-family:sans-serif;max-width:420px;margin:60px auto;text-align:center}"
+          "a{display:inline-block;margin:8px;padding:10px 22px;border-radius:8px;text-decoration:none;color:#fff}"
+          ".ok{background:#0d9488}.no{background:#e11d48}</style></head><body>"_s
+        + body + u"</body></html>"_s)
+        .toUtf8();
+}
+
+/** The bank's consent page the connect answer points to: the bank's name and the two answers a bank offers. */
+Reply consentPage(RouteContext& context)
+{
+    const QString token = context.args.value(0);
+    const QJsonObject connection = consentConnection(context, token);
+    if (connection.isEmpty())
+        return Reply::bytes(404, consentHtml(u"Lien inconnu"_s, u"<p>Ce lien de consentement est inconnu.</p>"_s), "text/html; charset=utf-8");
+    const QString bank = connection.value(u"aspsp"_s).toString().toHtmlEscaped();
+    const QString base = u"/bank-sync/consent/"_s + QString::fromUtf8(QUrl::toPercentEncoding(token));
+    return Reply::bytes(200,
+        consentHtml(u"Consentement PSD2"_s,
+            u"<h1>"_s + bank + u"</h1><p>Autorisez-vous l'accès en lecture à vos comptes et transactions ?</p><a class=\"ok\" href=\""_s + base
+                + u"/allow\">Autoriser</a><a class=\"no\" href=\""_s + base + u"/deny\">Refuser</a>"_s),
+        "text/html; charset=utf-8");
+}
+
+/** "Autoriser" or "Refuser" on the consent page: the answer the status poll gives from now on. */
+Reply consentDecision(RouteContext& context)
+{
+    const QString token = context.args.value(0);
+    const QString decision = context.args.value(1);
+    const QJsonObject connection = consentConnection(context, token);
+    if (connection.isEmpty())
+        return Reply::bytes(404, consentHtml(u"Lien inconnu"_s, u"<p>Ce lien de consentement est inconnu.</p>"_s), "text/html; charset=utf-8");
+    context.data.update(u"bank_sync_connections"_s, connection.value(u"id"_s).toInteger(), QJsonObject { { u"decision"_s, decision } });
+    const QString text
+        = decision == u"allow"_s ? u"Accès autorisé. Vous pouvez revenir à l'application."_s : u"Accès refusé. Vous pouvez revenir à l'application."_s;
+    return Reply::bytes(200, consentHtml(u"Consentement PSD2"_s, u"<p>"_s + text + u"</p>"_s), "text/html; charset=utf-8");
 }
 
 // ---- bank directory and IBAN detection ----
@@ -788,6 +949,8 @@ void registerRoutes_bank(BackendRouter& router)
     router.get(u"/bank-sync/banks"_s, syncBanks);
     router.post(u"/bank-sync/connect"_s, connectBank);
     router.get(u"/bank-sync/connect-status/([^/]+)"_s, connectStatus);
+    router.add(u"GET"_s, u"/bank-sync/consent/([^/]+)"_s, consentPage, BackendRouter::Access::Public);
+    router.add(u"GET"_s, u"/bank-sync/consent/([^/]+)/(allow|deny)"_s, consentDecision, BackendRouter::Access::Public);
     // Asked by the onboarding questionnaire too, before the account exists.
     router.get(u"/bank-sync/detect-iban"_s, detectIban, BackendRouter::Access::Public);
     router.get(u"/banks"_s, banks);

@@ -9,6 +9,10 @@
 #include "test_env.h"
 
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -339,11 +343,11 @@ private Q_SLOTS:
         QCOMPARE(items.size(), 2);
         QJsonObject lambert;
         for (const QJsonValue& item : items) {
-            if (item.toObject().value(u"document_id"_s).toInt() == 5)
-                lambert = item.toObject();
+            const QJsonObject suggestion = item.toObject().value(u"suggestions"_s).toArray().first().toObject();
+            if (suggestion.value(u"document_id"_s).toInt() == 5)
+                lambert = suggestion;
         }
         QCOMPARE(lambert.value(u"suggested_amount"_s).toDouble(), 544.5);
-        QCOMPARE(lambert.value(u"transaction"_s).toObject().value(u"id"_s).toInt(), 9008);
 
         const ApiAck linked = await(repository().reviewLinkDocument(9008, 5, lambert.value(u"suggested_amount"_s).toDouble()));
         QVERIFY(linked.success);
@@ -361,7 +365,7 @@ private Q_SLOTS:
         const QJsonArray documents = array(options, u"documents"_s);
         QVERIFY(!documents.isEmpty());
         // The exact amount first; only sales documents for money coming in.
-        QCOMPARE(documents.first().toObject().value(u"document_number"_s).toString(), u"FAC-2026-005"_s);
+        QCOMPARE(documents.first().toObject().value(u"label"_s).toString(), u"FAC-2026-005"_s);
         for (const QJsonValue& document : documents)
             QVERIFY(document.toObject().value(u"document_type_id"_s).toInt() != 7);
         const QJsonObject purchases = await(repository().linkOptions(u"wallonie"_s, 9009));
@@ -448,6 +452,11 @@ private Q_SLOTS:
         const BankConnectStatus pending = await(repository().connectStatus(*started.token));
         QCOMPARE(pending.status, u"pending"_s);
         QVERIFY(!pending.isLinked());
+        // The user allows the access on the bank's consent page; the next poll sees the bank linked.
+        QNetworkAccessManager browser;
+        std::unique_ptr<QNetworkReply> allowed(browser.get(QNetworkRequest(QUrl(*started.url + u"/allow"_s))));
+        QSignalSpy answered(allowed.get(), &QNetworkReply::finished);
+        QVERIFY(allowed->isFinished() || answered.wait(10000));
         const BankConnectStatus linked = await(repository().connectStatus(*started.token));
         QVERIFY(linked.isLinked());
 

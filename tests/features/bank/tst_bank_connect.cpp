@@ -4,13 +4,22 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "features/bank/bank_connect_flow.h"
+#include "features/bank/bank_connect_sheet.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
 
+#include <QColor>
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -36,6 +45,17 @@ QStringList bankConnectNames(const QVariantList& banks)
     for (const QVariant& bank : banks)
         names.append(bank.toMap().value(u"name"_s).toString());
     return names;
+}
+
+/** A browser's visit: the page's bytes. */
+QByteArray bankConnectGet(const QUrl& url)
+{
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url)));
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    if (!reply->isFinished() && !finished.wait(10000))
+        return {};
+    return reply->readAll();
 }
 
 } // namespace
@@ -182,15 +202,137 @@ private Q_SLOTS:
         QCOMPARE(f.flow.message(), QString());
     }
 
+    void againstTheStandInsConsent_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("Autoriser") << u"Autoriser"_s << true;
+        QTest::newRow("Refuser") << u"Refuser"_s << false;
+    }
     void againstTheStandInsConsent()
     {
+        QFETCH(QString, answer);
+        QFETCH(bool, linked);
         BankConnectFixture f(m_backend, prefsPath());
-        f.flow.setTiming(20ms, 5000ms);
+        f.flow.setTiming(20ms, 10000ms);
         QSignalSpy linkedSpy(&f.flow, &BankConnectFlow::linked);
         f.flow.choose(u"BNP Paribas Fortis"_s, u"BE"_s, { u"business"_s, u"personal"_s });
         await(f.flow.startTask());
-        QVERIFY(f.opener.opened.last().toString().contains(u"/bank-sync/consent/"_s));
-        QVERIFY(linkedSpy.wait(10000));
+        const QUrl consent = f.opener.opened.last();
+        QVERIFY(consent.path().contains(u"/bank-sync/consent/"_s));
+        // The poll waits for the consent page's answer.
+        QTRY_VERIFY(m_backend.requestsTo(u"GET"_s, u"/api/mobile/bank-sync/connect-status/"_s + consent.path().section(u'/', -1)).size() >= 2);
+        QVERIFY(f.flow.busy());
+        // The user answers on the page, as a browser would follow its link.
+        const QString page = QString::fromUtf8(bankConnectGet(consent));
+        const QRegularExpression link(u"href=\"([^\"]+)\">"_s + answer + u"<"_s);
+        const QRegularExpressionMatch found = link.match(page);
+        QVERIFY2(found.hasMatch(), qPrintable(page));
+        QVERIFY(bankConnectGet(consent.resolved(QUrl(found.captured(1)))).contains("Vous pouvez revenir"));
+        if (linked) {
+            QVERIFY(linkedSpy.wait(10000));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(f.flow.message(), u"Accès refusé à la banque."_s, 10000);
+            QVERIFY(!f.flow.busy());
+            QCOMPARE(linkedSpy.size(), 0);
+        }
+    }
+
+    // ---- the shell's connection sheet ----
+
+    void sheetColours_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("absent") << QString() << QColor(u"#4F46E5"_s);
+        QTest::newRow("six digits are opaque") << u"#1a2b3c"_s << QColor(u"#FF1A2B3C"_s);
+        QTest::newRow("eight digits keep their alpha") << u"801A2B3C"_s << QColor::fromRgba(0x801A2B3C);
+        QTest::newRow("unreadable") << u"teal"_s << QColor(u"#4F46E5"_s);
+    }
+    void sheetColours()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QCOMPARE(bankSheetHex(text), colour);
+    }
+
+    void sheetRowsAndSearch()
+    {
+        const QJsonArray banks { QJsonObject { { u"name"_s, u"Société Générale"_s }, { u"country"_s, u"BE"_s }, { u"logo"_s, u"/img/sg.png"_s } },
+            QJsonObject { { u"country"_s, u"FR"_s }, { u"initials"_s, u"??"_s } } };
+        m_backend.setFault(u"GET"_s, kConnectBanks, Fault::json(200, QJsonObject { { u"banks"_s, banks } }));
+        TestPageContext f(m_backend, prefsPath());
+        BankConnectSheetState sheet;
+        sheet.setContext(&f.context);
+        await(sheet.loadBanks());
+        QVERIFY(!sheet.loading());
+        const QVariantMap first = sheet.banks().value(0).toMap();
+        QCOMPARE(first.value(u"logo"_s).toString(), QString()); // a relative path is not loaded
+        const QVariantMap unnamed = sheet.banks().value(1).toMap();
+        QCOMPARE(unnamed.value(u"name"_s).toString(), u"Banque"_s);
+        QCOMPARE(unnamed.value(u"sentName"_s).toString(), QString());
+        sheet.setQuery(u"  SOCIÉTÉ "_s);
+        QCOMPARE(sheet.banks().size(), 1);
+        sheet.setQuery(u"societe"_s);
+        QCOMPARE(sheet.banks().size(), 0);
+        // An unnamed bank is sent with an empty name.
+        m_backend.setFault(u"POST"_s, kConnectStart, Fault::json(200, QJsonObject { { u"message"_s, u"Banque inconnue"_s } }));
+        await(sheet.connectTask(1));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, kConnectStart).last().json().value(u"aspsp"_s).toString(), QString());
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, kConnectStart).last().json().value(u"country"_s).toString(), u"FR"_s);
+        QCOMPARE(sheet.message(), u"Banque inconnue"_s);
+        QVERIFY(!sheet.isConnecting());
+    }
+
+    void sheetPollOutcomes_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("done") << u"done"_s << QString() << true << QString();
+        QTest::newRow("processing") << u"processing"_s << QString() << false << u"La connexion a échoué (processing). Réessayez."_s;
+        QTest::newRow("refused with its message") << u"refused"_s << u"Refusé"_s << false << u"Refusé"_s;
+        QTest::newRow("pending past the limit") << u"pending"_s << QString() << false << u"Temps dépassé. Réessayez."_s;
+    }
+    void sheetPollOutcomes()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, message);
+        QFETCH(bool, linked);
+        QFETCH(QString, shown);
+        answerStatus(status, message);
+        m_backend.setFault(u"GET"_s, kConnectBanks, Fault::json(200, QJsonObject { { u"banks"_s, QJsonArray { QJsonObject { { u"name"_s, u"KBC"_s } } } } }));
+        TestPageContext f(m_backend, prefsPath());
+        BankConnectSheetState sheet;
+        sheet.setContext(&f.context);
+        sheet.setTiming(20ms, 200ms);
+        QSignalSpy linkedSpy(&sheet, &BankConnectSheetState::linked);
+        await(sheet.loadBanks());
+        await(sheet.connectTask(0));
+        QCOMPARE(f.opener.opened.last().toString(), u"https://bank.example.test/consent"_s);
+        QVERIFY(sheet.isConnecting());
+        QCOMPARE(sheet.connecting(), u"KBC"_s);
+        if (linked) {
+            QVERIFY(linkedSpy.wait(5000));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(sheet.message(), shown, 5000);
+            QVERIFY(!sheet.isConnecting());
+            QCOMPARE(linkedSpy.size(), 0);
+        }
+        const qsizetype polls = m_backend.requestsTo(u"GET"_s, u"/api/mobile/bank-sync/connect-status/tok"_s).size();
+        QVERIFY(polls >= 1 && polls <= 10);
+    }
+
+    void sheetUnauthorisedListExpiresTheSession()
+    {
+        m_backend.setFault(u"GET"_s, kConnectBanks, Fault::unauthorized());
+        TestPageContext f(m_backend, prefsPath());
+        BankConnectSheetState sheet;
+        sheet.setContext(&f.context);
+        await(sheet.loadBanks());
+        QTRY_VERIFY(!(f.session.state() == SessionState::signedIn));
+        QCOMPARE(sheet.message(), QString());
     }
 };
 

@@ -68,8 +68,6 @@ QDateTime at(int day, int hour, int minute = 0)
 
 } // namespace DashboardCardsTest
 
-Q_DECLARE_METATYPE(QList<qint64>)
-
 namespace dct = DashboardCardsTest;
 
 /** What the dashboard's cards compute from the controller's feeds: today's lists, VAT rows, monthly expenses, agenda lists. */

@@ -58,7 +58,7 @@ void typeKeys(QWindow* window, const QString& text)
         QTest::keyClick(window, char(c.toLatin1()));
 }
 
-bool shown(QQuickItem* root, const QString& name)
+bool formLinesShown(QQuickItem* root, const QString& name)
 {
     return findVisibleItem(root, name) != nullptr;
 }
@@ -206,11 +206,11 @@ private Q_SLOTS:
         WarningCollector warnings;
         auto s = open(width);
         QTRY_VERIFY_WITH_TIMEOUT(ready(*s), 10000);
-        QCOMPARE(shown(s->root(), u"lineProductCard"_s), cards);
-        QCOMPARE(shown(s->root(), u"lineProductRow"_s), !cards);
-        QCOMPARE(shown(s->root(), u"linesHeader"_s), header);
-        QCOMPARE(shown(s->root(), u"linesKeyboardHints"_s), hints);
-        QCOMPARE(shown(s->root(), u"linesInlineTotals"_s), cards);
+        QCOMPARE(formLinesShown(s->root(), u"lineProductCard"_s), cards);
+        QCOMPARE(formLinesShown(s->root(), u"lineProductRow"_s), !cards);
+        QCOMPARE(formLinesShown(s->root(), u"linesHeader"_s), header);
+        QCOMPARE(formLinesShown(s->root(), u"linesKeyboardHints"_s), hints);
+        QCOMPARE(formLinesShown(s->root(), u"linesInlineTotals"_s), cards);
         QTest::qWait(300);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
@@ -224,21 +224,21 @@ private Q_SLOTS:
         form->setAdvancedMode(true);
         form->addLine(LineDraft::Section);
         form->addLine(LineDraft::PageBreak);
-        QTRY_VERIFY(shown(s->root(), u"lineUnitSelect"_s));
+        QTRY_VERIFY(formLinesShown(s->root(), u"lineUnitSelect"_s));
         for (const QString& name : { u"lineDiscountField"_s, u"globalDiscountBar"_s, u"linesAddSection"_s, u"linesAddText"_s, u"linesAddPageBreak"_s })
-            QVERIFY2(shown(s->root(), name), qPrintable(name));
+            QVERIFY2(formLinesShown(s->root(), name), qPrintable(name));
         form->setAdvancedMode(false);
-        QTRY_VERIFY(!shown(s->root(), u"lineUnitSelect"_s));
+        QTRY_VERIFY(!formLinesShown(s->root(), u"lineUnitSelect"_s));
         for (const QString& name : { u"lineDiscountField"_s, u"globalDiscountBar"_s, u"linesAddSection"_s, u"linesAddText"_s, u"linesAddPageBreak"_s })
-            QVERIFY2(!shown(s->root(), name), qPrintable(name));
-        QVERIFY(shown(s->root(), u"lineSectionRow"_s));
-        QVERIFY(shown(s->root(), u"linePageBreakRow"_s));
-        QVERIFY(shown(s->root(), u"linesAddMenuButton"_s));
+            QVERIFY2(!formLinesShown(s->root(), name), qPrintable(name));
+        QVERIFY(formLinesShown(s->root(), u"lineSectionRow"_s));
+        QVERIFY(formLinesShown(s->root(), u"linePageBreakRow"_s));
+        QVERIFY(formLinesShown(s->root(), u"linesAddMenuButton"_s));
         // Four cells in the simple wide row: quantity, price, VAT, total.
         int cells = 0;
         for (const QString& name :
             { u"lineCellQuantity"_s, u"lineCellUnit"_s, u"lineCellPrice"_s, u"lineCellVat"_s, u"lineCellDiscount"_s, u"lineCellTotal"_s })
-            cells += shown(findVisibleItem(s->root(), u"lineProductRow"_s), name) ? 1 : 0;
+            cells += formLinesShown(findVisibleItem(s->root(), u"lineProductRow"_s), name) ? 1 : 0;
         QCOMPARE(cells, 4);
     }
 
@@ -300,12 +300,12 @@ private Q_SLOTS:
         QTest::mousePress(&s->window(), Qt::LeftButton, {}, from);
         for (int step = 1; step <= 6; ++step)
             QTest::mouseMove(&s->window(), QPoint(from.x(), from.y() + (to.y() - from.y()) * step / 6));
-        QVERIFY(shown(s->root(), u"linesDropMarker"_s));
+        QVERIFY(formLinesShown(s->root(), u"linesDropMarker"_s));
         QTest::mouseRelease(&s->window(), Qt::LeftButton, {}, QPoint(from.x(), to.y()));
         QTRY_COMPARE(form->lines()->lineAt(2)->uid(), first);
         QCOMPARE(form->lines()->lineAt(0)->title(), u"B"_s);
         QCOMPARE(form->lines()->lineAt(1)->title(), u"C"_s);
-        QVERIFY(!shown(s->root(), u"linesDropMarker"_s));
+        QVERIFY(!formLinesShown(s->root(), u"linesDropMarker"_s));
     }
 
     // Validation problems show under the line they belong to, and the lines strip while no product line is filled;
@@ -315,9 +315,9 @@ private Q_SLOTS:
         auto s = open();
         QTRY_VERIFY_WITH_TIMEOUT(ready(*s), 10000);
         DocumentFormController* form = formOf(*s);
-        QVERIFY(!shown(s->root(), u"linesIssue"_s));
+        QVERIFY(!formLinesShown(s->root(), u"linesIssue"_s));
         form->validate();
-        QTRY_VERIFY(shown(s->root(), u"linesIssue"_s));
+        QTRY_VERIFY(formLinesShown(s->root(), u"linesIssue"_s));
 
         LineDraft* good = form->lines()->lineAt(0);
         good->setTitle(u"Conseil"_s);
@@ -327,9 +327,9 @@ private Q_SLOTS:
         bad->setQuantityText(u"0"_s);
         bad->setUnitPriceText(u"-5"_s);
         form->touch();
-        QVERIFY(shown(s->root(), u"linesIssue"_s)); // stays until the next save attempt
+        QVERIFY(formLinesShown(s->root(), u"linesIssue"_s)); // stays until the next save attempt
         form->validate();
-        QTRY_VERIFY(!shown(s->root(), u"linesIssue"_s));
+        QTRY_VERIFY(!formLinesShown(s->root(), u"linesIssue"_s));
         QTRY_VERIFY(rowOf(s->root(), bad->uid()));
         QQuickItem* badRow = rowOf(s->root(), bad->uid());
         QQuickItem* goodRow = rowOf(s->root(), good->uid());
@@ -395,7 +395,7 @@ private Q_SLOTS:
         QQuickItem* select = findVisibleItem(row, u"lineVatSelect"_s);
         QVERIFY(select->isEnabled());
         QCOMPARE(findVisibleItem(row, u"lineVatTooltip"_s)->property("text").toString(), QString());
-        QTRY_VERIFY(shown(row, u"lineTotalTtc"_s));
+        QTRY_VERIFY(formLinesShown(row, u"lineTotalTtc"_s));
         std::optional<qint64> zero;
         for (const VatReason& reason : form->refs().vatReasons)
             if (!reason.taxIncluded)
@@ -405,7 +405,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!select->isEnabled());
         QCOMPARE(findVisibleItem(row, u"lineVatTooltip"_s)->property("text").toString(), u"Régime sans TVA : taux forcé à 0 %"_s);
         QCOMPARE(line->taxRate(), Decimal(0));
-        QTRY_VERIFY(!shown(row, u"lineTotalTtc"_s));
+        QTRY_VERIFY(!formLinesShown(row, u"lineTotalTtc"_s));
     }
 
     // Ctrl+Enter in a field of a row asks the page to save.
@@ -433,7 +433,7 @@ private Q_SLOTS:
         title->forceActiveFocus();
         typeKeys(&s->window(), u"  Logo sur mesure "_s);
         QTRY_VERIFY(picker->property("panelOpen").toBool());
-        QTRY_VERIFY(shown(s->window().contentItem(), u"productPickerFreeRow"_s)); // the panel is drawn above the page
+        QTRY_VERIFY(formLinesShown(s->window().contentItem(), u"productPickerFreeRow"_s)); // the panel is drawn above the page
         QTest::keyClick(&s->window(), Qt::Key_Return);
         QTRY_VERIFY(!picker->property("panelOpen").toBool());
         QCOMPARE(line->title(), u"Logo sur mesure"_s);
@@ -522,7 +522,7 @@ private Q_SLOTS:
         LineDraft* line = form->lines()->lineAt(0);
         form->toggleAdvanced(line);
         QQuickItem* row = rowOf(s->root(), line->uid());
-        QTRY_VERIFY(shown(row, u"accountingCodeField"_s));
+        QTRY_VERIFY(formLinesShown(row, u"accountingCodeField"_s));
         QQuickItem* field = findVisibleItem(row, u"accountingCodeField"_s);
         QCOMPARE(field->property("helperText").toString(), u"4 à 8 chiffres"_s);
         typeInto(*s, findItem(field, u"textFieldEditor"_s), u"70a0000"_s);
@@ -531,12 +531,12 @@ private Q_SLOTS:
         QCOMPARE(field->property("helperText").toString(), u"Ventes de marchandises"_s);
         typeKeys(&s->window(), u"123"_s);
         QCOMPARE(line->accountingCode(), u"70000012"_s);
-        QTRY_VERIFY(shown(row, u"lineBadgeAccounting"_s));
+        QTRY_VERIFY(formLinesShown(row, u"lineBadgeAccounting"_s));
 
         // Closing the drawer of a line with advanced data shows the dot.
-        QVERIFY(!shown(row, u"lineDrawerDot"_s));
+        QVERIFY(!formLinesShown(row, u"lineDrawerDot"_s));
         form->toggleAdvanced(line);
-        QTRY_VERIFY(shown(row, u"lineDrawerDot"_s));
+        QTRY_VERIFY(formLinesShown(row, u"lineDrawerDot"_s));
     }
 
     // The global discount bar: a percentage, an amount shared over the gross, clamped.
@@ -565,7 +565,7 @@ private Q_SLOTS:
         first->setUnitPriceText(u"19,99"_s);
         LineDraft* blank = form->addLine(LineDraft::Product);
         LineDraft* section = form->addLine(LineDraft::Section);
-        QTRY_VERIFY(shown(s->root(), u"globalDiscountBar"_s));
+        QTRY_VERIFY(formLinesShown(s->root(), u"globalDiscountBar"_s));
         if (amount) {
             QQuickItem* tabs = findVisibleItem(s->root(), u"globalDiscountMode"_s);
             QMetaObject::invokeMethod(tabs, "changed", Q_ARG(int, 1));

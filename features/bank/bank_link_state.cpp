@@ -1,0 +1,411 @@
+#include "bank_link_state.h"
+
+#include "core/i18n.h"
+#include "core/json_values.h"
+#include "core/off_thread.h"
+#include "data/models/api_ack.h"
+#include "data/repositories/bank_repository.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <qcorofuture.h>
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+namespace BankLinkHelpers {
+
+const QStringList kBankLinkGroupKeys { u"all"_s, u"documents"_s, u"credits"_s, u"transactions"_s };
+
+QString bankLinkKey(const QString& group, qint64 id)
+{
+    return group + u'-' + QString::number(id);
+}
+
+QString bankLinkGroupTitle(const QString& group)
+{
+    if (group == "documents"_L1)
+        return zvTr(u"Documents"_s);
+    if (group == "credits"_L1)
+        return zvTr(u"Crédits / Emprunts"_s);
+    return zvTr(u"Compensation (transaction opposée)"_s);
+}
+
+} // namespace BankLinkHelpers
+} // namespace
+
+using namespace BankLinkHelpers;
+
+QString bankLinkTargetType(const QString& group)
+{
+    if (group == "documents"_L1)
+        return u"document"_s;
+    if (group == "credits"_L1)
+        return u"credit"_s;
+    return u"transaction"_s;
+}
+
+bool bankLinkSettled(const QString& group, const QJsonObject& candidate)
+{
+    if (group != "documents"_L1)
+        return false;
+    const std::optional<double> remaining = JsonValues::readDouble(candidate.value("remaining_value"_L1));
+    return remaining && *remaining <= 0.009;
+}
+
+ZvGlyph bankLinkIcon(const QString& iconName)
+{
+    static const QList<std::pair<QString, ZvGlyph>> table {
+        { u"shopping-cart"_s, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF07A) },
+        { u"arrow-go-back"_s, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF2EA) },
+        { u"receipt"_s, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF543) },
+        { u"draft"_s, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF31C) },
+        { u"file-list"_s, ZvGlyph::fa(ZvGlyph::FaRegular, 0xF15C) },
+        { u"hand-coin"_s, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF4C0) },
+        { u"arrow-left-right"_s, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF362) },
+    };
+    for (const auto& [part, glyph] : table)
+        if (iconName.contains(part))
+            return glyph;
+    return ZvGlyph::fa(ZvGlyph::FaRegular, 0xF15C);
+}
+
+BankLinkState::BankLinkState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+BankLinkState::~BankLinkState() = default;
+
+BankRepository* BankLinkState::bank() const
+{
+    Repositories* all = repositories();
+    return all ? &all->bank : nullptr;
+}
+
+void BankLinkState::setLineId(qint64 id)
+{
+    m_lineId = id;
+    Q_EMIT inputsChanged();
+}
+
+void BankLinkState::setInitialGroup(const QString& group)
+{
+    m_initialGroup = kBankLinkGroupKeys.contains(group) ? group : u"all"_s;
+    Q_EMIT inputsChanged();
+}
+
+void BankLinkState::setFlag(BankLinkFlag* flag)
+{
+    m_flag = flag;
+    Q_EMIT inputsChanged();
+}
+
+void BankLinkState::open()
+{
+    m_group = m_initialGroup;
+    m_docType = 0;
+    m_search.clear();
+    Q_EMIT changed();
+    (void)fetch();
+}
+
+void BankLinkState::setGroup(const QString& group)
+{
+    // The group narrows the answer at hand: nothing is fetched.
+    if (!kBankLinkGroupKeys.contains(group) || group == m_group)
+        return;
+    m_group = group;
+    Q_EMIT changed();
+}
+
+void BankLinkState::setDocType(int type)
+{
+    if (type == m_docType)
+        return;
+    m_docType = type;
+    Q_EMIT changed();
+    (void)fetch();
+}
+
+void BankLinkState::setSearch(const QString& text)
+{
+    if (text == m_search)
+        return;
+    m_search = text;
+    Q_EMIT changed();
+    (void)fetch();
+}
+
+QCoro::Task<> BankLinkState::fetch()
+{
+    BankRepository* repository = bank();
+    if (!repository)
+        co_return;
+    const Guard guard = newGeneration();
+    m_loading = true;
+    Q_EMIT changed();
+    try {
+        const QJsonObject answer = co_await repository->linkOptions(m_search, m_lineId, m_docType == 0 ? std::nullopt : std::optional<qint64>(m_docType));
+        if (!guard)
+            co_return;
+        m_loading = false;
+        // A refusal is a failed load: the previous answer stays.
+        if (answer.contains("success"_L1) && !answer.value("success"_L1).toBool(true)) {
+            const QString message = asText(answer.value("message"_L1));
+            toast(message.isEmpty() ? zvTr(u"Erreur de chargement"_s) : message, ZvToasts::Error);
+        } else {
+            m_answer = answer;
+        }
+        Q_EMIT changed();
+    } catch (...) {
+        if (!guard)
+            co_return;
+        m_loading = false;
+        Q_EMIT changed();
+        (void)report(std::current_exception(), zvTr(u"Erreur de chargement"_s));
+    }
+}
+
+QString BankLinkState::summary() const
+{
+    if (!m_answer)
+        return {};
+    const QJsonObject tx = m_answer->value("tx"_L1).toObject();
+    if (tx.isEmpty())
+        return {};
+    return zvTr(u"%1 · %2 · %3 · restant %4"_s)
+        .arg(asText(tx.value("date"_L1)), asText(tx.value("amount"_L1)), asText(tx.value("counterpart"_L1)), asText(tx.value("remaining"_L1)));
+}
+
+QVariantList BankLinkState::groups()
+{
+    return {
+        QVariantMap { { u"key"_s, u"all"_s }, { u"label"_s, zvTr(u"Tous"_s) } },
+        QVariantMap { { u"key"_s, u"documents"_s }, { u"label"_s, zvTr(u"Documents"_s) } },
+        QVariantMap { { u"key"_s, u"credits"_s }, { u"label"_s, zvTr(u"Crédits"_s) } },
+        QVariantMap { { u"key"_s, u"transactions"_s }, { u"label"_s, zvTr(u"Compensation"_s) } },
+    };
+}
+
+QVariantList BankLinkState::docTypes()
+{
+    return {
+        QVariantMap { { u"value"_s, 0 }, { u"label"_s, zvTr(u"Tous types"_s) } },
+        QVariantMap { { u"value"_s, 2 }, { u"label"_s, zvTr(u"Factures"_s) } },
+        QVariantMap { { u"value"_s, 5 }, { u"label"_s, zvTr(u"Notes de crédit"_s) } },
+        QVariantMap { { u"value"_s, 4 }, { u"label"_s, zvTr(u"Bons de commande"_s) } },
+        QVariantMap { { u"value"_s, 7 }, { u"label"_s, zvTr(u"Achats"_s) } },
+    };
+}
+
+QVariantList BankLinkState::sections() const
+{
+    QVariantList list;
+    if (!m_answer)
+        return list;
+    for (const QString& group : { u"documents"_s, u"credits"_s, u"transactions"_s }) {
+        if (m_group != "all"_L1 && m_group != group)
+            continue;
+        const QList<QJsonObject> candidates = asMapList(m_answer->value(group));
+        if (candidates.isEmpty())
+            continue;
+        QVariantList items;
+        for (const QJsonObject& candidate : candidates) {
+            const qint64 id = asInt(candidate.value("id"_L1), 0);
+            QStringList meta;
+            for (const char* key : { "type", "party", "date" }) {
+                const QString part = asText(candidate.value(QLatin1StringView(key)));
+                if (!part.isEmpty())
+                    meta.append(part);
+            }
+            const QString colors = asText(candidate.value("color"_L1));
+            const QString remaining = asText(candidate.value("remaining"_L1));
+            items.append(QVariantMap {
+                { u"key"_s, bankLinkKey(group, id) },
+                { u"group"_s, group },
+                { u"id"_s, id },
+                { u"label"_s, asText(candidate.value("label"_L1)) },
+                { u"meta"_s, meta.join(u" · "_s) },
+                { u"total"_s, asText(candidate.value("total"_L1)) },
+                { u"remaining"_s, remaining.isEmpty() ? QString() : zvTr(u"restant %1"_s).arg(remaining) },
+                { u"match"_s, candidate.value("match"_L1).toBool() },
+                { u"settled"_s, bankLinkSettled(group, candidate) },
+                { u"linking"_s, m_linking.contains(bankLinkKey(group, id)) },
+                { u"bg"_s, OpsTwColors::background(colors, QColor(u"#F5F3FF"_s)) },
+                { u"fg"_s, OpsTwColors::foreground(colors, QColor(u"#6D28D9"_s)) },
+                { u"icon"_s, QVariant::fromValue(bankLinkIcon(asText(candidate.value("icon"_L1)))) },
+            });
+        }
+        list.append(QVariantMap { { u"key"_s, group }, { u"title"_s, bankLinkGroupTitle(group).toUpper() }, { u"items"_s, items } });
+    }
+    return list;
+}
+
+QVariantList BankLinkState::uploads() const
+{
+    QVariantList list;
+    for (const Upload& upload : m_uploads)
+        list.append(QVariantMap { { u"name"_s, upload.name }, { u"state"_s, !upload.outcome ? u"running"_s : (*upload.outcome ? u"done"_s : u"failed"_s) } });
+    return list;
+}
+
+void BankLinkState::markChanged()
+{
+    if (m_flag)
+        m_flag->value = true;
+}
+
+void BankLinkState::link(const QString& group, qint64 id)
+{
+    if (m_linking.contains(bankLinkKey(group, id)))
+        return;
+    (void)linkTask(group, id);
+}
+
+QCoro::Task<> BankLinkState::linkTask(QString group, qint64 id)
+{
+    BankRepository* repository = bank();
+    const QString key = bankLinkKey(group, id);
+    if (!repository || m_linking.contains(key))
+        co_return;
+    const QString target = bankLinkTargetType(group);
+    const Guard guard = this->guard();
+    m_linking.insert(key);
+    Q_EMIT changed();
+    try {
+        const ApiAck ack = co_await repository->linkManual(m_lineId, target, id);
+        if (!guard)
+            co_return;
+        m_linking.remove(key);
+        // A refusal links nothing: its message, and the modal stays.
+        if (!ack.success) {
+            Q_EMIT changed();
+            toast(ack.message.isEmpty() ? zvTr(u"Erreur"_s) : ack.message, ZvToasts::Error);
+            co_return;
+        }
+        markChanged();
+        const double remaining = asDouble(ack.raw.value("remaining"_L1), 0.0);
+        if (target == "document"_L1 && remaining > 0.009) {
+            toast(zvTr(u"Pièce liée · reste %1 à justifier, liez une autre pièce"_s).arg(opsMoney(remaining)), ZvToasts::Success);
+            Q_EMIT changed();
+            (void)fetch();
+            co_return;
+        }
+        toast(ack.message.isEmpty() ? zvTr(u"Pièce liée"_s) : ack.message, ZvToasts::Success);
+        Q_EMIT closeRequested();
+    } catch (...) {
+        if (!guard)
+            co_return;
+        m_linking.remove(key);
+        Q_EMIT changed();
+        (void)report(std::current_exception(), zvTr(u"Erreur"_s));
+    }
+}
+
+void BankLinkState::pickFiles()
+{
+    (void)pickTask();
+}
+
+QCoro::Task<> BankLinkState::pickTask()
+{
+    const Guard guard = this->guard();
+    ZvOpenDialog desktop;
+    OpenFileDialog* dialog = m_openDialog ? m_openDialog : &desktop;
+    const QStringList paths = co_await dialog->chooseOpenPaths(zvTr(u"Pièces"_s), { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s });
+    if (!guard || paths.isEmpty())
+        co_return;
+    co_await uploadPaths(paths);
+}
+
+QCoro::Task<bool> BankLinkState::uploadOne(qsizetype index, QString path)
+{
+    BankRepository* repository = bank();
+    const Guard guard = this->guard();
+    const QString fallback = zvTr(u"Échec de l'import"_s);
+    std::exception_ptr failure;
+    QString refusal;
+    try {
+        if (!repository)
+            throw std::runtime_error("no repository");
+        // The size is checked before anything is read, and the read is capped.
+        if (QFileInfo(path).size() > kBankLinkMaxUploadBytes) {
+            refusal = zvTr(u"Fichier trop volumineux (20 Mo maximum)"_s);
+        } else {
+            const QByteArray bytes = co_await runOffUiThread([path] {
+                QFile file(path);
+                if (!file.open(QIODevice::ReadOnly))
+                    throw std::runtime_error("unreadable file");
+                return file.read(kBankLinkMaxUploadBytes + 1);
+            });
+            if (!guard)
+                co_return false;
+            if (bytes.size() > kBankLinkMaxUploadBytes) {
+                refusal = zvTr(u"Fichier trop volumineux (20 Mo maximum)"_s);
+            } else {
+                const ApiAck ack = co_await repository->attachFile(bytes, QFileInfo(path).fileName(), m_lineId);
+                if (!ack.success)
+                    refusal = ack.message.isEmpty() ? fallback : ack.message;
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!guard)
+        co_return false;
+    const bool ok = !failure && refusal.isEmpty();
+    if (index < m_uploads.size())
+        m_uploads[index].outcome = ok;
+    Q_EMIT uploadsChanged();
+    if (failure)
+        (void)report(failure, fallback);
+    else if (!refusal.isEmpty())
+        toast(refusal, ZvToasts::Error);
+    co_return ok;
+}
+
+QCoro::Task<> BankLinkState::uploadPaths(QStringList paths)
+{
+    if (paths.isEmpty())
+        co_return;
+    const Guard guard = this->guard();
+    std::vector<QCoro::Task<bool>> running;
+    for (const QString& path : paths) {
+        m_uploads.append({ QFileInfo(path).fileName(), std::nullopt });
+        Q_EMIT uploadsChanged();
+        running.push_back(uploadOne(m_uploads.size() - 1, path));
+    }
+    bool all = true;
+    for (QCoro::Task<bool>& task : running) {
+        const bool ok = co_await task;
+        if (!guard)
+            co_return;
+        all = all && ok;
+    }
+    for (const Upload& upload : m_uploads)
+        if (upload.outcome.value_or(false)) {
+            markChanged();
+            break;
+        }
+    if (!all)
+        co_return;
+    toast(zvTr(u"Pièce(s) importée(s) et liée(s)"_s), ZvToasts::Success);
+    QPointer<BankLinkState> self(this);
+    QTimer::singleShot(600, this, [self]() {
+        if (self)
+            Q_EMIT self->closeRequested();
+    });
+}
