@@ -82,10 +82,9 @@ Item {
         Loader {
             id: viewer
             anchors.fill: parent
-            // Keyed by the fetch number: every fetch gets a fresh viewer.
-            property int fetchKey: payslip.fetchNumber
-            onFetchKeyChanged: { active = false; active = true }
-            active: payslip.hasFile && !payslip.showError
+            // Every fetch clears the file first, so each loaded file gets a fresh viewer.
+            active: payslip.hasFile && !(payslip.errorText.length > 0)
+            visible: !payslip.showError
             sourceComponent: Item {
                 DocumentPdfPagesView {
                     anchors.fill: parent

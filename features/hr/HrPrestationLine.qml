@@ -89,7 +89,7 @@ Rectangle {
                     id: list
                     anchors.fill: parent
                     clip: true
-                    model: HrPrestationsState.suggestions(codeField.text)
+                    model: root.sheet ? root.sheet.suggestions(codeField.text) : []
                     delegate: Rectangle {
                         required property var modelData
                         width: ListView.view.width

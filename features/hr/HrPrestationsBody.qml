@@ -87,7 +87,7 @@ Column {
             ScrollBar.vertical: ScrollBar { }
             delegate: HrPrestationLine {
                 width: ListView.view.width
-                sheet: sheet
+                sheet: root.sheetState
             }
         }
     }

@@ -97,6 +97,7 @@ QCoro::Task<> HrPayslipState::fetchTask()
     m_file.reset();
     ++m_fetchNumber;
     m_zoom->restart();
+    Q_EMIT fileChanged();
     Q_EMIT changed();
     Repositories* repos = repositories();
     if (!repos)
@@ -118,6 +119,7 @@ QCoro::Task<> HrPayslipState::fetchTask()
             (void)report(failure, QString(), PageContext::Report::Quiet);
         m_errorText = hrToolsErrorText(failure);
     }
+    Q_EMIT fileChanged();
     Q_EMIT changed();
     Q_EMIT fetched();
 }

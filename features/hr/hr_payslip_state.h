@@ -30,8 +30,8 @@ class HrPayslipState : public PageState, public QQmlParserStatus {
     Q_PROPERTY(int year READ year WRITE setYear NOTIFY inputsChanged)
     Q_PROPERTY(PdfZoomState* zoomState READ zoomState CONSTANT)
     Q_PROPERTY(PdfBytesLoader* loader READ loader CONSTANT)
-    Q_PROPERTY(bool hasFile READ hasFile NOTIFY changed)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    Q_PROPERTY(bool hasFile READ hasFile NOTIFY fileChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY fileChanged)
     Q_PROPERTY(int fetchNumber READ fetchNumber NOTIFY changed)
     Q_PROPERTY(bool showError READ showError NOTIFY changed)
     Q_PROPERTY(bool showZoomBar READ showZoomBar NOTIFY changed)
@@ -78,6 +78,8 @@ public:
 Q_SIGNALS:
     void inputsChanged();
     void changed();
+    /** The file or the error changed (apart from the viewer's notifications, which the view's loader must not follow). */
+    void fileChanged();
     /** A fetch ended, whatever its outcome. */
     void fetched();
 

@@ -52,8 +52,8 @@ struct HrPageFixture : TestPageContext {
 
 QJsonObject hrEmployeeJson(qint64 id, const QString& first, const QString& last, const QString& job)
 {
-    return { { u"id"_s, id }, { u"first_name"_s, first }, { u"last_name"_s, last }, { u"email"_s, QString(first.toLower() + u"@exemple.be"_s) }, { u"job_title"_s, job },
-        { u"contract_type"_s, u"hourly"_s }, { u"hourly_rate"_s, 12.5 } };
+    return { { u"id"_s, id }, { u"first_name"_s, first }, { u"last_name"_s, last }, { u"email"_s, QString(first.toLower() + u"@exemple.be"_s) },
+        { u"job_title"_s, job }, { u"contract_type"_s, u"hourly"_s }, { u"hourly_rate"_s, 12.5 } };
 }
 
 QJsonObject hrIndexAnswer(const QJsonArray& employees, const QJsonObject& extra = {})
