@@ -3,6 +3,7 @@
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
 
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -229,6 +230,14 @@ QCoro::Task<HrFile> HrRepository::payslip(qint64 employeeId, std::optional<QStri
     const QString path = employeePath(employeeId, u"payslip");
     const ApiQuery query { { u"month"_s, month }, { u"year"_s, year } };
     QByteArray content = co_await bytes(path, query);
+    // The download skips the JSON envelope: a refusal answered as JSON would otherwise be kept as the PDF.
+    if (HrFile::sniffMime(content) != "application/pdf"_L1) {
+        const QJsonDocument document = QJsonDocument::fromJson(content);
+        const QJsonObject answer = document.object();
+        (void)data(answer);
+        const std::optional<QString> message = asTextOrNull(answer.value("message"_L1));
+        throw ApiException(422, message && !message->trimmed().isEmpty() ? *message : zvTr(u"Le fichier reçu n'est pas un PDF."_s), u"not_pdf"_s);
+    }
     co_return HrFile(std::move(content), payslipFileName(employeeId, employeeName, month, year), u"application/pdf"_s);
 }
 

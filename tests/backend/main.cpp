@@ -1,8 +1,10 @@
 // The stand-in backend as a program of its own, with the demo data set, for the run command:
 //   orvantis_backend [--port N]
-// Serves on 127.0.0.1 until SIGINT or SIGTERM and logs one line per request (method, path, status) to stderr.
+// Serves on 127.0.0.1 (and the identity-card reader program's stand-in on port 8791) until SIGINT or SIGTERM and
+// logs one line per request (method, path, status) to stderr.
 
 #include "stand_in_backend.h"
+#include "stand_in_eid_reader.h"
 
 #include <QLoggingCategory>
 #include <QString>
@@ -66,10 +68,15 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::printf("stand-in backend on %s\n", qPrintable(backend.apiBaseUrl()));
+    // The identity-card reader program on its usual port, with a demo card; a real one already there keeps it.
+    StandInEidReader eidReader;
+    if (eidReader.start(8791) != 0)
+        std::printf("stand-in identity-card reader on http://127.0.0.1:8791/eid\n");
     std::fflush(stdout);
 
     int received = 0;
     sigwait(&signals, &received);
+    eidReader.stop();
     backend.stop();
     return 0;
 }

@@ -577,17 +577,22 @@ Reply payslip(RouteContext& context)
     const auto [month, year] = queryMonth(context);
     if (month == 0)
         return Reply::error(422, u"Mois invalide."_s, u"validation"_s);
+    // A payslip is generated on request: a month asked for the first time is added to the generated ones.
+    QJsonObject found;
     for (const QJsonValue& value : context.data.list(kPayslips)) {
         const QJsonObject row = value.toObject();
-        if (row.value(u"employee_id"_s).toInteger() != id || row.value(u"month"_s).toInt() != month || row.value(u"year"_s).toInt() != year)
-            continue;
-        const QString name = QString(employee.value(u"first_name"_s).toString() + u' ' + employee.value(u"last_name"_s).toString()).trimmed();
-        return Reply::bytes(200,
-            pdfBytes({ u"Fiche de paie"_s, name, u"Période : %1/%2"_s.arg(month, 2, 10, QLatin1Char('0')).arg(year),
-                u"Brut : %1 EUR"_s.arg(row.value(u"gross"_s).toDouble(), 0, 'f', 2) }),
-            "application/pdf");
+        if (row.value(u"employee_id"_s).toInteger() == id && row.value(u"month"_s).toInt() == month && row.value(u"year"_s).toInt() == year)
+            found = row;
     }
-    return Reply::error(404, u"Fiche de paie introuvable."_s);
+    if (found.isEmpty()) {
+        found = QJsonObject { { u"employee_id"_s, id }, { u"month"_s, month }, { u"year"_s, year }, { u"gross"_s, roundCents(monthlyCost(employee)) } };
+        context.data.insert(kPayslips, found);
+    }
+    const QString name = QString(employee.value(u"first_name"_s).toString() + u' ' + employee.value(u"last_name"_s).toString()).trimmed();
+    return Reply::bytes(200,
+        pdfBytes({ u"Fiche de paie"_s, name, u"Période : %1/%2"_s.arg(month, 2, 10, QLatin1Char('0')).arg(year),
+            u"Brut : %1 EUR"_s.arg(found.value(u"gross"_s).toDouble(), 0, 'f', 2) }),
+        "application/pdf");
 }
 
 // ---- prestations ----

@@ -219,7 +219,7 @@ private Q_SLOTS:
     void createChangeDelete()
     {
         const qint64 id = await(repository().createEmployee(newEmployee()));
-        QCOMPARE(id, 4);
+        QCOMPARE(id, 5); // after the demo's four employees, one of them in the non-Belgian shop
         HrIndexData home = await(repository().index());
         QCOMPARE(home.employees.size(), 4);
         HrEmployee created = home.employees.last();
@@ -419,7 +419,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("code");
         QTest::newRow("card side not stored") << false << 0 << 404 << u"Fichier introuvable."_s << u"not_found"_s;
-        QTest::newRow("payslip of a month without one") << true << 0 << 404 << u"Fichier introuvable."_s << u"not_found"_s;
+        QTest::newRow("payslip 404") << true << 404 << 404 << u"Fichier introuvable."_s << u"not_found"_s;
         QTest::newRow("card 404 with a body code") << false << 404 << 404 << u"Fichier introuvable."_s << u"not_found"_s;
         QTest::newRow("card 500") << false << 500 << 500 << u"Téléchargement impossible."_s << QString();
         QTest::newRow("payslip 500") << true << 500 << 500 << u"Téléchargement impossible."_s << QString();
@@ -529,9 +529,11 @@ private Q_SLOTS:
         QCOMPARE(file.fileName, u"Fiche_paie_Sophie_Lejeune_2026_11.pdf"_s);
         QCOMPARE(file.mimeType, u"application/pdf"_s);
 
-        // The type is not told from the bytes.
+        // Bytes that are no PDF are a failure, with the message of a JSON answer when there is one.
         backend().setFault(u"GET"_s, kApi + u"/hr/employees/1/payslip"_s, Fault::raw(200, "\x89PNG....", "image/png"));
-        QCOMPARE(await(repository().payslip(1, std::nullopt, 11, 2026)).mimeType, u"application/pdf"_s);
+        QCOMPARE(failure(repository().payslip(1, std::nullopt, 11, 2026)).message(), u"Le fichier reçu n'est pas un PDF."_s);
+        backend().setFault(u"GET"_s, kApi + u"/hr/employees/1/payslip"_s, Fault::raw(200, R"({"success":false,"message":"Pas de contrat."})"));
+        QCOMPARE(failure(repository().payslip(1, std::nullopt, 11, 2026)).message(), u"Pas de contrat."_s);
     }
 
     // ---- prestations ----
