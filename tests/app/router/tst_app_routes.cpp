@@ -147,7 +147,9 @@ private Q_SLOTS:
         QTest::newRow("category from the query") << u"/community/forum/topic/create?category=3"_s << QVariantMap { { u"category"_s, u"3"_s } };
         QTest::newRow("category from the path") << u"/community/forum/topic/create/5?category=3"_s << QVariantMap { { u"category"_s, u"5"_s } };
         QTest::newRow("directory") << u"/community/directory"_s << QVariantMap { { u"path"_s, u"/community/directory"_s }, { u"backPath"_s, u"/community"_s } };
-        QTest::newRow("calendar") << u"/agenda?tab=week&create=1"_s << QVariantMap { { u"create"_s, true }, { u"tab"_s, u"week"_s } };
+        QTest::newRow("calendar") << u"/agenda?tab=week&create=1"_s << QVariantMap { { u"initialTab"_s, 0 }, { u"openCreate"_s, true } };
+        QTest::newRow("calendar list") << u"/calendar?tab=list"_s << QVariantMap { { u"initialTab"_s, 1 }, { u"openCreate"_s, false } };
+        QTest::newRow("calendar settings") << u"/agenda?tab=settings&create=0"_s << QVariantMap { { u"initialTab"_s, 2 }, { u"openCreate"_s, false } };
     }
     void arguments()
     {

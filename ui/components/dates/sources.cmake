@@ -1,10 +1,11 @@
-# The date range picker and its button, the range calendar, the date texts and the date field.
+# The date range picker and its button, the range calendar, the date and 24-hour time pickers, the date texts and the date field.
 orvantis_module_files(ui components/dates
   QML
     components/dates/ZvDateRangeButton.qml
     components/dates/ZvDateRangePicker.qml
     components/dates/ZvRangeCalendar.qml
     components/dates/ZvDatePicker.qml
+    components/dates/ZvTimePicker.qml
     components/dates/OpsDateField.qml
   SOURCES
     components/dates/zv_dates.cpp components/dates/zv_dates.h

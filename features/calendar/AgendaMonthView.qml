@@ -1,0 +1,161 @@
+import QtQuick
+import Orvantis.App
+import Orvantis.Ui
+import Orvantis.Calendar
+
+// The month view: six weeks of seven day cells, Monday first. A cell lists the events that fit its
+// height and a "+N en plus" link to the day's popover; a tap on an event opens it, a right click or
+// a long press its menu; outside the mobile layout an event is dragged onto another day.
+Rectangle {
+    id: root
+
+    property CalendarTabState tabState: null
+    property CalendarPageState pageState: null
+    property bool compact: false
+
+    readonly property color gridColor: ZvTheme.isDark ? ZvTheme.border : "#EEF0F4"
+    readonly property real headerHeight: weekdays.height
+    readonly property real rowHeight: (height - headerHeight) / 6
+    readonly property var cells: tabState ? (tabState.revision, tabState.anchor, tabState.monthCells(rowHeight, compact)) : []
+
+    function dayStyle(color) {
+        return root.compact ? ZvText.xxs(color, Font.DemiBold) : ZvText.xs(color, Font.DemiBold);
+    }
+
+    objectName: "agendaMonthView"
+    radius: 14
+    border.width: 1
+    border.color: gridColor
+    color: "transparent"
+    clip: true
+
+    AgendaContextMenu { id: contextMenu; pageState: root.pageState }
+
+    Row {
+        id: weekdays
+        width: parent.width
+        Repeater {
+            model: root.tabState ? root.tabState.weekdayNames(true) : []
+            delegate: Rectangle {
+                required property string modelData
+                required property int index
+                width: root.width / 7
+                height: label.implicitHeight + (root.compact ? 16 : 20)
+                color: ZvTheme.isDark ? ZvTheme.surfaceAlt : "#F9FAFB"
+                Rectangle { visible: index > 0; width: 1; height: parent.height; color: root.gridColor }
+                ZvLabel {
+                    id: label
+                    anchors.centerIn: parent
+                    width: parent.width - 4
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: modelData.toUpperCase()
+                    textStyle: ZvText.sans("#94A3B8", 9, Font.Bold, 0, 0.5)
+                }
+            }
+        }
+    }
+
+    Grid {
+        y: root.headerHeight
+        columns: 7
+        Repeater {
+            model: root.cells
+            delegate: Rectangle {
+                id: cell
+                required property var modelData
+                required property int index
+                readonly property bool isToday: modelData.today
+                objectName: "agendaMonthCell" + index
+                width: root.width / 7
+                height: root.rowHeight
+                clip: true
+                color: drop.containsDrag ? (ZvTheme.isDark ? "#406D28D9" : "#F5F3FF")
+                     : isToday ? (ZvTheme.isDark ? "#59312E81" : "#F5F3FF")
+                     : !modelData.inMonth ? (ZvTheme.isDark ? Qt.alpha(ZvTheme.surfaceAlt, 0.4) : "#FCFCFD")
+                     : modelData.weekend ? (ZvTheme.isDark ? Qt.alpha(ZvTheme.surfaceAlt, 0.25) : "#FAFAFA") : "transparent"
+
+                Rectangle { width: parent.width; height: 1; color: root.gridColor }
+                Rectangle { visible: cell.index % 7 > 0; width: 1; height: parent.height; color: root.gridColor }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.pageState.createAt(cell.modelData.date)
+                }
+                DropArea {
+                    id: drop
+                    anchors.fill: parent
+                    keys: ["agenda-event"]
+                    onDropped: (d) => root.pageState.dropOnDay(d.source.eventId, cell.modelData.date)
+                }
+
+                Rectangle {
+                    visible: cell.isToday
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 4
+                    width: root.compact ? 22 : 26
+                    height: width
+                    radius: width / 2
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: "#6366F1" }
+                        GradientStop { position: 1; color: "#8B5CF6" }
+                    }
+                    ZvLabel { anchors.centerIn: parent; text: cell.modelData.day; textStyle: ZvText.xs("white", Font.DemiBold) }
+                }
+                ZvLabel {
+                    visible: !cell.isToday
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.rightMargin: root.compact ? 4 : 8
+                    anchors.topMargin: root.compact ? 4 : 6
+                    text: cell.modelData.day
+                    textStyle: root.dayStyle(cell.modelData.inMonth ? (ZvTheme.isDark ? ZvTheme.textSecondary : "#475569")
+                                                            : (ZvTheme.isDark ? ZvTheme.textFaint : "#CBD5E1"))
+                }
+
+                Column {
+                    y: root.compact ? (cell.isToday ? 30 : 22) : (cell.isToday ? 34 : 28)
+                    width: parent.width
+                    Repeater {
+                        model: cell.modelData.events
+                        delegate: AgendaMonthLine {
+                            width: cell.width
+                            item: modelData
+                            compact: root.compact
+                            dragLayer: root
+                            onOpen: root.pageState.edit(item.id)
+                            onMenu: (anchor) => contextMenu.show(anchor, item)
+                        }
+                    }
+                    Rectangle {
+                        visible: cell.modelData.more > 0
+                        objectName: "agendaMoreLink"
+                        x: root.compact ? 2 : 4
+                        width: moreText.implicitWidth + 12
+                        height: moreText.implicitHeight + 2
+                        radius: 6
+                        color: ZvTheme.isDark ? (moreMouse.containsMouse ? "#666D28D9" : "#406D28D9") : (moreMouse.containsMouse ? "#EDE9FE" : "#F5F3FF")
+                        ZvLabel {
+                            id: moreText
+                            anchors.centerIn: parent
+                            text: qsTr("+{count} en plus").replace("{count}", cell.modelData.more)
+                            textStyle: ZvText.sans(ZvTheme.isDark ? "#EDE9FE" : "#6D28D9", root.compact ? 9.5 : 11.5, Font.Bold)
+                        }
+                        MouseArea {
+                            id: moreMouse
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: ZvOverlays.popover(parent, Qt.resolvedUrl("AgendaDayPopover.qml"), {
+                                "width": 260,
+                                "properties": { "tabState": root.tabState, "pageState": root.pageState, "day": cell.modelData.date }
+                            })
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

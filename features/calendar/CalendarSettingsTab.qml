@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Window
+import Orvantis.App
+import Orvantis.Ui
+
+// The calendar's settings tab: the external calendar synchronisation, which only the web version
+// offers, with its connect button disabled and a button that opens the web version's settings.
+AgendaCard {
+    id: root
+
+    property var pageState: null
+
+    readonly property bool mobile: ZvBreakpoint.isMobile(Window.width > 0 ? Window.width : width)
+    readonly property string webOnly: qsTr("Disponible uniquement sur la version web")
+
+    objectName: "calendarSettingsTab"
+    maxWidth: 672
+
+    AgendaSectionHeader {
+        width: parent.width
+        icon: ZvIcons.solid(0xF013)
+        title: qsTr("Paramètres")
+        subtitle: qsTr("Configurez votre agenda et connectez vos calendriers externes")
+    }
+    Item { width: 1; height: 32 }
+    Rectangle {
+        width: parent.width
+        height: block.implicitHeight + 2 * pad
+        radius: 12
+        border.width: 1
+        border.color: ZvTheme.border
+        readonly property real pad: root.mobile ? 16 : 24
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: ZvTheme.isDark ? "#1A3B82F6" : "#FFEFF6FF" }
+            GradientStop { position: 1; color: "transparent" }
+        }
+
+        Column {
+            id: block
+            x: parent.pad
+            y: parent.pad
+            width: parent.width - 2 * parent.pad
+
+            Row {
+                spacing: 12
+                ZvIconBox {
+                    size: 48
+                    icon: ZvIcons.regular(0xF073)
+                    iconColor: "#3B82F6"
+                    backgroundColor: ZvTheme.isDark ? "#263B82F6" : "#DBEAFE"
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    ZvLabel { text: qsTr("Google Calendar"); textStyle: ZvText.base(ZvTheme.textPrimary, Font.DemiBold) }
+                    ZvLabel { text: qsTr("Synchronisez votre agenda avec Google Calendar"); textStyle: ZvText.sm(ZvTheme.textMuted) }
+                }
+            }
+            Item { width: 1; height: 24 }
+            ZvLabel {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: qsTr("Synchronisez votre agenda avec Google Calendar")
+                textStyle: ZvText.sm(ZvTheme.textSecondary)
+            }
+            Item { width: 1; height: 16 }
+            Flow {
+                width: parent.width
+                spacing: 10
+                ZvButton {
+                    objectName: "calendarConnectGoogle"
+                    label: qsTr("Connecter Google Calendar")
+                    icon: ZvIcons.solid(0xF2F6)
+                    color: "#3B82F6"
+                    enabled: false
+                    opacity: 0.55
+                    tooltip: qsTr("Connecter Google Calendar : {kAgendaWebOnly}").replace("{kAgendaWebOnly}", root.webOnly)
+                }
+                ZvButton {
+                    objectName: "calendarOpenWeb"
+                    label: qsTr("Ouvrir sur le web")
+                    variant: ZvButtonVariant.Secondary
+                    icon: ZvIcons.solid(0xF08E)
+                    onClicked: if (root.pageState) root.pageState.openWebSettings()
+                }
+            }
+            Item { width: 1; height: 12 }
+            Row {
+                spacing: 6
+                ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF05A); size: 11; color: ZvTheme.textMuted }
+                ZvLabel { text: root.webOnly + "."; textStyle: ZvText.xs(ZvTheme.textMuted) }
+            }
+        }
+    }
+}

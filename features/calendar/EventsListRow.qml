@@ -1,0 +1,85 @@
+import QtQuick
+import Orvantis.Ui
+
+// One event of the events list: its colour dot, title, time and badges (location, customer,
+// supplier) and a chevron; a tap opens it, a right click or a long press its menu.
+Rectangle {
+    id: root
+
+    property var item: ({})
+
+    signal open()
+    signal menu(Item anchor)
+
+    objectName: "eventsListRow"
+    implicitHeight: content.implicitHeight + 20
+    radius: 12
+    color: mouse.containsMouse ? (ZvTheme.isDark ? "#1A6366F1" : "#F5F7FF") : ZvTheme.surface
+    border.width: 1
+    border.color: mouse.containsMouse ? (ZvTheme.isDark ? "#4D6366F1" : "#C7D2FE") : ZvTheme.border
+    Behavior on color { ColorAnimation { duration: 150 } }
+
+    Rectangle {
+        x: 14
+        anchors.verticalCenter: parent.verticalCenter
+        width: 10
+        height: 10
+        radius: 5
+        color: root.item.color || "#6366F1"
+    }
+    Column {
+        id: content
+        x: 36
+        y: 10
+        width: parent.width - 36 - 36
+        spacing: 4
+        ZvLabel {
+            width: parent.width
+            elide: Text.ElideRight
+            text: root.item.title || ""
+            textStyle: ZvText.sm(ZvTheme.textPrimary, Font.DemiBold)
+        }
+        Flow {
+            width: parent.width
+            spacing: 12
+            Repeater {
+                model: [
+                    { "icon": ZvIcons.regular(0xF017), "text": root.item.time },
+                    { "icon": ZvIcons.solid(0xF3C5), "text": root.item.location },
+                    { "icon": ZvIcons.solid(0xF007), "text": root.item.customer },
+                    { "icon": ZvIcons.solid(0xF0D1), "text": root.item.supplier }
+                ]
+                delegate: Row {
+                    required property var modelData
+                    visible: !!modelData.text
+                    spacing: 4
+                    ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: modelData.icon; size: 11; color: ZvTheme.textMuted }
+                    ZvLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, content.width - 20)
+                        elide: Text.ElideRight
+                        text: modelData.text || ""
+                        textStyle: ZvText.xs(ZvTheme.textMuted)
+                    }
+                }
+            }
+        }
+    }
+    ZvIcon {
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
+        icon: ZvIcons.solid(0xF054)
+        size: 12
+        color: ZvTheme.textFaint
+    }
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        cursorShape: Qt.PointingHandCursor
+        onClicked: (e) => e.button === Qt.RightButton ? root.menu(root) : root.open()
+        onPressAndHold: root.menu(root)
+    }
+}

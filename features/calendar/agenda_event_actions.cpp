@@ -1,0 +1,178 @@
+#include "agenda_event_actions.h"
+
+#include "agenda_store.h"
+#include "app/pages/page_context.h"
+#include "calendar_shared.h"
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/agenda_repository.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonValue>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace AgendaEventActions {
+
+namespace {
+
+/** An answer of a write that names no event is no save: the backend refused it or sent something unreadable. */
+void agendaRequireEvent(const AgendaEvent& saved)
+{
+    if (saved.id <= 0)
+        throw ApiException(200, zvTr(u"La réponse du serveur est illisible."_s));
+}
+
+}
+
+QCoro::Task<std::optional<bool>> showEventModal(
+    std::optional<AgendaEvent> event, std::optional<QDateTime> start, std::optional<QDateTime> end, QPointer<AgendaStore> store, QPointer<QObject> closer)
+{
+    ZvModalOptions modal;
+    modal.content = QUrl(u"qrc:/Orvantis/Calendar/AgendaEventForm.qml"_s);
+    modal.size = ZvModalSize::Lg;
+    modal.icon = u"fa-solid fa-calendar-plus"_s;
+    modal.title = event ? u"Modifier l'événement"_s : u"Nouvel événement"_s;
+    modal.properties = {
+        { u"store"_s, QVariant::fromValue(store.data()) },
+        { u"event"_s, event ? QVariant::fromValue(*event) : QVariant() },
+        { u"proposedStart"_s, start ? QVariant(*start) : QVariant() },
+        { u"proposedEnd"_s, end ? QVariant(*end) : QVariant() },
+        { u"closer"_s, QVariant::fromValue(closer.data()) },
+    };
+    const QVariant answer = co_await showZvModal(modal);
+    if (answer.metaType() != QMetaType::fromType<bool>())
+        co_return std::nullopt;
+    co_return answer.toBool();
+}
+
+QCoro::Task<> openCreate(QPointer<PageContext> context, QPointer<AgendaStore> store, std::optional<QDateTime> start)
+{
+    Q_UNUSED(context);
+    const QDateTime from = CalendarShared::roundTo15(start.value_or(QDateTime::currentDateTime()));
+    const std::optional<bool> saved = co_await showEventModal(std::nullopt, from, from.addSecs(30 * 60), store);
+    if (saved.value_or(false) && store)
+        store->startLoad(true);
+}
+
+QCoro::Task<> openEdit(QPointer<PageContext> context, QPointer<AgendaStore> store, AgendaEvent event)
+{
+    Q_UNUSED(context);
+    const std::optional<bool> saved = co_await showEventModal(event, std::nullopt, std::nullopt, store);
+    if (saved.value_or(false) && store)
+        store->startLoad(true);
+}
+
+QCoro::Task<bool> confirmAndDelete(QPointer<PageContext> context, QPointer<QObject> owner, QPointer<AgendaStore> store, AgendaEvent event)
+{
+    if (!context)
+        co_return false;
+    ZvConfirmOptions options;
+    options.title = u"Supprimer cet événement ?"_s;
+    options.message = u"Cette action est irréversible."_s;
+    options.confirmLabel = u"Supprimer"_s;
+    options.danger = true;
+    const bool confirmed = co_await context->confirm(options);
+    if (!confirmed || !owner || !context || !store)
+        co_return false;
+    std::exception_ptr failure;
+    try {
+        const ApiAck ack = co_await context->repositories().agenda.remove(event.id);
+        // A refusal inside a 200 answer is no deletion.
+        if (!ack.success)
+            throw ApiException(200, ack.message);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        if (owner && context)
+            context->report(failure);
+        co_return false;
+    }
+    if (store)
+        store->removeLocal(event.id);
+    if (owner && context)
+        context->toast(zvTr(u"Événement supprimé"_s), ZvToasts::Success);
+    if (store)
+        store->startLoad(true);
+    co_return true;
+}
+
+QJsonObject duplicateBody(const AgendaEvent& event)
+{
+    const QDateTime start = *event.start();
+    AgendaEventInput input;
+    input.title = zvTr(u"{title} (copie)"_s, { { u"title"_s, event.title } });
+    input.start = start;
+    input.end = event.end().value_or(start);
+    input.allDay = event.allDay;
+    input.color = event.color;
+    input.location = event.location;
+    input.description = event.description;
+    input.customerId = event.customerId;
+    input.supplierId = event.supplierId;
+    input.reminderMinutesBefore = event.reminderMinutesBefore;
+    return AgendaEvent::payload(input);
+}
+
+QCoro::Task<> duplicate(QPointer<PageContext> context, QPointer<QObject> owner, QPointer<AgendaStore> store, AgendaEvent event)
+{
+    if (!context || !event.start())
+        co_return;
+    const QJsonObject body = duplicateBody(event);
+    std::exception_ptr failure;
+    try {
+        agendaRequireEvent(co_await context->repositories().agenda.create(body));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        if (owner && context)
+            context->report(failure);
+        // The backend may have created the copy all the same: the agenda shows what it holds.
+        if (store)
+            store->startLoad(true);
+        co_return;
+    }
+    if (store)
+        store->startLoad(true);
+}
+
+AgendaEvent moved(const AgendaEvent& event, const QDateTime& start, const QDateTime& end)
+{
+    QJsonObject json = event.toJson();
+    const auto write = [&event](const QDateTime& at) {
+        if (event.allDay)
+            return QJsonValue(AgendaEvent::serverDateTime(at, true));
+        return QJsonValue(at.toUTC().toString(Qt::ISODateWithMs));
+    };
+    json.insert(u"start_at"_s, write(start));
+    json.insert(u"end_at"_s, write(end));
+    json.insert(u"all_day"_s, event.allDay);
+    return AgendaEvent::fromJson(json);
+}
+
+QCoro::Task<> move(QPointer<PageContext> context, QPointer<QObject> owner, QPointer<AgendaStore> store, AgendaEvent event, QDateTime start, QDateTime end)
+{
+    if (!context || !store)
+        co_return;
+    store->replaceLocal(moved(event, start, end));
+    const QJsonObject body = AgendaEvent::datesPayload(start, end, event.allDay);
+    std::exception_ptr failure;
+    try {
+        agendaRequireEvent(co_await context->repositories().agenda.update(event.id, body));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    if (owner && context)
+        context->report(failure);
+    if (store)
+        store->startLoad(true);
+}
+
+}

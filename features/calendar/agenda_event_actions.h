@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/models/agenda_event.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QPointer>
+#include <qcorotask.h>
+
+#include <optional>
+
+class AgendaStore;
+class PageContext;
+class QObject;
+
+/**
+ * The operations on the calendar's events that every view, the list and the page share: the event form for a new
+ * or an existing event, deletion with confirmation, duplication and moving. `owner` is the caller
+ * that must still be there for a failure to be reported.
+ */
+namespace AgendaEventActions {
+
+/** Opens the form for a new event from a start (rounded up to the quarter hour; now without one); reloads silently on a save. */
+QCoro::Task<> openCreate(QPointer<PageContext> context, QPointer<AgendaStore> store, std::optional<QDateTime> start);
+/** Opens the form on an event; reloads silently on a save. */
+QCoro::Task<> openEdit(QPointer<PageContext> context, QPointer<AgendaStore> store, AgendaEvent event);
+/** The form's modal (`closer` raising demoFormCloseRequested closes it): true after a save or an invitation, false after "Annuler" or a deletion, none
+ * otherwise. */
+QCoro::Task<std::optional<bool>> showEventModal(std::optional<AgendaEvent> event, std::optional<QDateTime> start, std::optional<QDateTime> end,
+    QPointer<AgendaStore> store, QPointer<QObject> closer = nullptr);
+/** Asks, then deletes: removed from the store at once, then a silent reload. Whether it was deleted. */
+QCoro::Task<bool> confirmAndDelete(QPointer<PageContext> context, QPointer<QObject> owner, QPointer<AgendaStore> store, AgendaEvent event);
+/** Creates a copy titled "{title} (copie)" at the same dates, then reloads silently. */
+QCoro::Task<> duplicate(QPointer<PageContext> context, QPointer<QObject> owner, QPointer<AgendaStore> store, AgendaEvent event);
+/** Shows the new dates at once and saves them; a refusal is reported and undone by a silent reload. */
+QCoro::Task<> move(QPointer<PageContext> context, QPointer<QObject> owner, QPointer<AgendaStore> store, AgendaEvent event, QDateTime start, QDateTime end);
+
+/** The event as the store shows it after a move: its own map with the new dates, read back. */
+[[nodiscard]] AgendaEvent moved(const AgendaEvent& event, const QDateTime& start, const QDateTime& end);
+/** The body of a duplication. */
+[[nodiscard]] QJsonObject duplicateBody(const AgendaEvent& event);
+
+}

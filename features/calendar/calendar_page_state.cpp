@@ -1,0 +1,199 @@
+#include "calendar_page_state.h"
+
+#include "agenda_event_actions.h"
+#include "agenda_grid_math.h"
+#include "agenda_store.h"
+#include "app/shell/shell_links.h"
+#include "calendar_shared.h"
+#include "core/api_exception.h"
+#include "core/i18n.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+CalendarPageState::CalendarPageState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+int CalendarPageState::tabOf(const QString& text)
+{
+    if (text == "list"_L1)
+        return 1;
+    if (text == "settings"_L1)
+        return 2;
+    return 0;
+}
+
+void CalendarPageState::setInitialTab(int tab)
+{
+    tab = std::clamp(tab, 0, 2);
+    if (m_initialTab == tab)
+        return;
+    m_initialTab = tab;
+    if (!m_tabChosen)
+        m_tab = tab;
+    Q_EMIT tabChanged();
+}
+
+void CalendarPageState::setTab(int tab)
+{
+    tab = std::clamp(tab, 0, 2);
+    m_tabChosen = true;
+    if (m_tab == tab)
+        return;
+    m_tab = tab;
+    Q_EMIT tabChanged();
+}
+
+void CalendarPageState::contextReady()
+{
+    if (m_store || !repositories())
+        return;
+    m_store = new AgendaStore(*repositories(), this);
+    connect(m_store, &AgendaStore::changed, this, &CalendarPageState::onStore);
+    Q_EMIT storeChanged();
+    m_store->startLoad(false);
+}
+
+void CalendarPageState::onStore()
+{
+    // A 401 of a load ends the session, once per failure; the tabs show every other failure.
+    const std::exception_ptr error = m_store->error();
+    if (error && error != m_reportedError) {
+        m_reportedError = error;
+        try {
+            std::rethrow_exception(error);
+        } catch (const ApiException& failure) {
+            if (failure.statusCode() == 401)
+                (void)report(error, QString(), PageContext::Report::Quiet);
+        } catch (...) {
+        }
+    }
+    Q_EMIT storeUpdated();
+}
+
+QString CalendarPageState::errorText() const
+{
+    if (!m_store || !m_store->error())
+        return {};
+    try {
+        std::rethrow_exception(m_store->error());
+    } catch (const ApiException& failure) {
+        return failure.message();
+    } catch (const std::exception& failure) {
+        return QString::fromUtf8(failure.what());
+    } catch (...) {
+    }
+    return zvTr(u"Une erreur est survenue. Réessayez."_s);
+}
+
+void CalendarPageState::openWebSettings() const
+{
+    openUrl(ShellLinks::webBaseUrl() + u"/calendar#settings"_s);
+}
+
+void CalendarPageState::createAt(const QVariant& start)
+{
+    std::optional<QDateTime> from;
+    if (start.canConvert<QDateTime>() && start.toDateTime().isValid())
+        from = start.toDateTime();
+    AgendaEventActions::openCreate(context(), m_store, from);
+}
+
+void CalendarPageState::edit(qint64 id)
+{
+    if (const AgendaEvent* event = m_store ? m_store->find(id) : nullptr)
+        AgendaEventActions::openEdit(context(), m_store, *event);
+}
+
+void CalendarPageState::duplicate(qint64 id)
+{
+    if (const AgendaEvent* event = m_store ? m_store->find(id) : nullptr)
+        AgendaEventActions::duplicate(context(), this, m_store, *event);
+}
+
+void CalendarPageState::remove(qint64 id)
+{
+    if (const AgendaEvent* event = m_store ? m_store->find(id) : nullptr)
+        AgendaEventActions::confirmAndDelete(context(), this, m_store, *event);
+}
+
+void CalendarPageState::dropOnDay(qint64 id, const QDate& day)
+{
+    const AgendaEvent* found = m_store ? m_store->find(id) : nullptr;
+    if (!found)
+        return;
+    const AgendaEvent event = *found;
+    const int days = AgendaGridMath::dropDays(event, day);
+    if (days == 0)
+        return;
+    const QDateTime start = *event.start();
+    const QDateTime end = CalendarShared::endOrStart(event).value_or(start);
+    AgendaEventActions::move(context(), this, m_store, event, CalendarShared::addDays(start, days), CalendarShared::addDays(end, days));
+}
+
+void CalendarPageState::endDrag(qint64 id, int mode, double dx, double dy, double dayWidth, int dayCount)
+{
+    const AgendaEvent* found = m_store ? m_store->find(id) : nullptr;
+    if (!found || found->allDay)
+        return;
+    const AgendaEvent event = *found;
+    const auto dragMode = mode == 1 ? AgendaGridMath::DragMode::Top : mode == 2 ? AgendaGridMath::DragMode::Bottom : AgendaGridMath::DragMode::Move;
+    const std::optional<AgendaGridMath::DragResult> result = AgendaGridMath::dragOutcome(event, dragMode, dx, dy, dayWidth, dayCount);
+    if (result)
+        AgendaEventActions::move(context(), this, m_store, event, result->start, result->end);
+}
+
+void CalendarPageState::openDemoForm()
+{
+    if (m_demoFormOpen || !m_store)
+        return;
+    m_demoFormOpen = true;
+    Q_EMIT demoFormOpenChanged();
+    [](QPointer<CalendarPageState> self) -> QCoro::Task<> {
+        const QDateTime from = CalendarShared::roundTo15(QDateTime::currentDateTime());
+        const std::optional<bool> saved = co_await AgendaEventActions::showEventModal(std::nullopt, from, from.addSecs(30 * 60), self->m_store, self.data());
+        if (!self)
+            co_return;
+        self->m_demoFormOpen = false;
+        Q_EMIT self->demoFormOpenChanged();
+        if (saved.value_or(false) && self->m_store)
+            self->m_store->startLoad(true);
+    }(this);
+}
+
+void CalendarPageState::closeDemoForm()
+{
+    if (m_demoFormOpen)
+        Q_EMIT demoFormCloseRequested();
+}
+
+void CalendarDemoHandle::setTab(int tab)
+{
+    if (m_pageState)
+        m_pageState->setTab(tab);
+}
+
+int CalendarDemoHandle::currentTab() const
+{
+    return m_pageState ? m_pageState->tab() : 0;
+}
+
+void CalendarDemoHandle::openCreateModal()
+{
+    if (m_pageState)
+        m_pageState->openDemoForm();
+}
+
+void CalendarDemoHandle::closeCreateModal()
+{
+    if (m_pageState)
+        m_pageState->closeDemoForm();
+}
+
+bool CalendarDemoHandle::isCreateModalOpen() const
+{
+    return m_pageState && m_pageState->demoFormOpen();
+}
