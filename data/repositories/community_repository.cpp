@@ -1,5 +1,6 @@
 #include "data/repositories/community_repository.h"
 
+#include "core/api_exception.h"
 #include "data/models/json_helpers.h"
 
 #include <QJsonArray>
@@ -14,6 +15,26 @@ const QString kCommunity = u"/community"_s;
 ApiQuery pageQuery(qint64 page)
 {
     return ApiQuery { { u"page"_s, page } };
+}
+
+// A write answered 200 that says "success": false, or carries an "error" key, is a refusal, not a record: it fails
+// with the answer's message (else the error's text), so that nothing is read from it.
+void communityRepoRequireSuccess(const QJsonObject& answer)
+{
+    const bool refused = answer.value("success"_L1) == QJsonValue(false) || answer.contains("error"_L1);
+    if (!refused)
+        return;
+    QString message = answer.value("message"_L1).toString().trimmed();
+    if (message.isEmpty() && answer.value("error"_L1).isString())
+        message = answer.value("error"_L1).toString().trimmed();
+    throw ApiException(200, message, std::nullopt, answer);
+}
+
+QCoro::Task<QJsonObject> communityRepoPost(ApiClient& client, QString path, QJsonObject body)
+{
+    const QJsonObject answer = co_await client.post(std::move(path), std::move(body));
+    communityRepoRequireSuccess(answer);
+    co_return answer;
 }
 
 }
@@ -57,7 +78,7 @@ QCoro::Task<CommunityHub> CommunityRepository::hub()
 
 QCoro::Task<CommunityMember> CommunityRepository::join()
 {
-    const QJsonObject answer = co_await client().post(kCommunity + u"/join"_s, QJsonObject());
+    const QJsonObject answer = co_await communityRepoPost(client(), kCommunity + u"/join"_s, QJsonObject());
     co_return CommunityMember::fromJson(block(answer, { u"member"_s }));
 }
 
@@ -79,7 +100,7 @@ QCoro::Task<CommunityMember> CommunityRepository::updateProfile(std::optional<QS
         { u"display_name"_s, displayName ? QJsonValue(*displayName) : QJsonValue(QJsonValue::Null) },
         { u"bio"_s, bio ? QJsonValue(*bio) : QJsonValue(QJsonValue::Null) },
     };
-    const QJsonObject answer = co_await client().post(kCommunity + u"/profile"_s, body);
+    const QJsonObject answer = co_await communityRepoPost(client(), kCommunity + u"/profile"_s, body);
     co_return CommunityMember::fromJson(block(answer, { u"member"_s }));
 }
 
@@ -108,7 +129,7 @@ QCoro::Task<CommunityFeedPage> CommunityRepository::feed(qint64 page)
 QCoro::Task<CommunityFeedPost> CommunityRepository::createPost(QString content)
 {
     const QJsonObject body { { u"content"_s, content } };
-    const QJsonObject answer = co_await client().post(kCommunity + u"/feed"_s, body);
+    const QJsonObject answer = co_await communityRepoPost(client(), kCommunity + u"/feed"_s, body);
     co_return CommunityFeedPost::fromJson(block(answer, { u"post"_s }));
 }
 
@@ -135,14 +156,14 @@ QCoro::Task<QList<CommunityComment>> CommunityRepository::comments(qint64 postId
 QCoro::Task<CommunityComment> CommunityRepository::comment(qint64 postId, QString content)
 {
     const QJsonObject body = clean(QJsonObject { { u"content"_s, content } });
-    const QJsonObject answer = co_await client().post(kCommunity + u"/feed/"_s + pathSegment(postId) + u"/comments"_s, body);
+    const QJsonObject answer = co_await communityRepoPost(client(), kCommunity + u"/feed/"_s + pathSegment(postId) + u"/comments"_s, body);
     co_return CommunityComment::fromJson(block(answer, { u"comment"_s }));
 }
 
 QCoro::Task<CommunityLikeResult> CommunityRepository::like(qint64 itemId, QString itemType)
 {
     const QJsonObject body { { u"likeable_type"_s, itemType }, { u"likeable_id"_s, itemId } };
-    const QJsonObject answer = co_await client().post(kCommunity + u"/like"_s, body);
+    const QJsonObject answer = co_await communityRepoPost(client(), kCommunity + u"/like"_s, body);
     co_return CommunityLikeResult::fromJson(answer);
 }
 
@@ -176,20 +197,20 @@ QCoro::Task<ForumTopicDetail> CommunityRepository::topic(qint64 topicId, qint64 
 QCoro::Task<ForumTopic> CommunityRepository::createTopic(qint64 categoryId, QString content, QString title)
 {
     const QJsonObject body { { u"category_id"_s, categoryId }, { u"title"_s, title }, { u"content"_s, content } };
-    const QJsonObject answer = co_await client().post(kCommunity + u"/forum/topics"_s, body);
+    const QJsonObject answer = co_await communityRepoPost(client(), kCommunity + u"/forum/topics"_s, body);
     co_return ForumTopic::fromJson(block(answer, { u"topic"_s }));
 }
 
 QCoro::Task<ForumPost> CommunityRepository::reply(qint64 topicId, QString content)
 {
     const QJsonObject body = clean(QJsonObject { { u"content"_s, content } });
-    const QJsonObject answer = co_await client().post(kCommunity + u"/forum/topics/"_s + pathSegment(topicId) + u"/posts"_s, body);
+    const QJsonObject answer = co_await communityRepoPost(client(), kCommunity + u"/forum/topics/"_s + pathSegment(topicId) + u"/posts"_s, body);
     co_return ForumPost::fromJson(block(answer, { u"post"_s }));
 }
 
 QCoro::Task<ApiAck> CommunityRepository::markSolution(qint64 postId)
 {
-    const QJsonObject answer = co_await client().post(kCommunity + u"/forum/posts/"_s + pathSegment(postId) + u"/solution"_s, QJsonObject());
+    const QJsonObject answer = co_await communityRepoPost(client(), kCommunity + u"/forum/posts/"_s + pathSegment(postId) + u"/solution"_s, QJsonObject());
     co_return ApiAck::fromJson(answer);
 }
 
@@ -214,7 +235,7 @@ QCoro::Task<CommunityPoll> CommunityRepository::vote(qint64 pollId, QList<qint64
     for (const qint64 id : optionIds)
         ids.append(id);
     const QJsonObject body { { u"option_ids"_s, ids } };
-    const QJsonObject answer = co_await client().post(kCommunity + u"/polls/"_s + pathSegment(pollId) + u"/vote"_s, body);
+    const QJsonObject answer = co_await communityRepoPost(client(), kCommunity + u"/polls/"_s + pathSegment(pollId) + u"/vote"_s, body);
     co_return CommunityPoll::fromJson(block(answer, { u"poll"_s }));
 }
 
@@ -235,13 +256,13 @@ QCoro::Task<CommunityEventDetail> CommunityRepository::event(qint64 eventId)
 
 QCoro::Task<ApiAck> CommunityRepository::registerEvent(qint64 eventId)
 {
-    const QJsonObject answer = co_await client().post(kCommunity + u"/events/"_s + pathSegment(eventId) + u"/register"_s, QJsonObject());
+    const QJsonObject answer = co_await communityRepoPost(client(), kCommunity + u"/events/"_s + pathSegment(eventId) + u"/register"_s, QJsonObject());
     co_return ApiAck::fromJson(answer);
 }
 
 QCoro::Task<ApiAck> CommunityRepository::cancelEventRegistration(qint64 eventId)
 {
-    const QJsonObject answer = co_await client().post(kCommunity + u"/events/"_s + pathSegment(eventId) + u"/cancel"_s, QJsonObject());
+    const QJsonObject answer = co_await communityRepoPost(client(), kCommunity + u"/events/"_s + pathSegment(eventId) + u"/cancel"_s, QJsonObject());
     co_return ApiAck::fromJson(answer);
 }
 
@@ -263,20 +284,20 @@ QCoro::Task<FeatureRequestDetail> CommunityRepository::feature(qint64 featureId)
 QCoro::Task<FeatureRequest> CommunityRepository::createFeature(std::optional<QString> category, QString description, QString title)
 {
     const QJsonObject body = featureBody(category, description, title);
-    const QJsonObject answer = co_await client().post(kCommunity + u"/features"_s, body);
+    const QJsonObject answer = co_await communityRepoPost(client(), kCommunity + u"/features"_s, body);
     co_return FeatureRequest::fromJson(block(answer, { u"feature"_s }));
 }
 
 QCoro::Task<FeatureVoteResult> CommunityRepository::voteFeature(qint64 featureId, qint64 vote)
 {
     const QJsonObject body { { u"vote"_s, vote } };
-    const QJsonObject answer = co_await client().post(kCommunity + u"/features/"_s + pathSegment(featureId) + u"/vote"_s, body);
+    const QJsonObject answer = co_await communityRepoPost(client(), kCommunity + u"/features/"_s + pathSegment(featureId) + u"/vote"_s, body);
     co_return FeatureVoteResult::fromJson(answer);
 }
 
 QCoro::Task<CommunityComment> CommunityRepository::commentFeature(qint64 featureId, QString content)
 {
     const QJsonObject body = clean(QJsonObject { { u"content"_s, content } });
-    const QJsonObject answer = co_await client().post(kCommunity + u"/features/"_s + pathSegment(featureId) + u"/comments"_s, body);
+    const QJsonObject answer = co_await communityRepoPost(client(), kCommunity + u"/features/"_s + pathSegment(featureId) + u"/comments"_s, body);
     co_return CommunityComment::fromJson(block(answer, { u"comment"_s }));
 }

@@ -1,16 +1,63 @@
-// The community: its routes in the page table, with their titles. The pages are not built yet: the coming-soon page stands in.
+// The community: its routes in the page table, with their titles and page builders. Pages not built yet show the
+// coming-soon page.
+#include "community_pages.h"
+
 #include "app/router/page_registry.h"
+#include "app/router/page_spec.h"
+
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
+
+namespace CommunityPages {
+
+QString encodedSegment(const QString& text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString directoryShopPath(const QString& id)
+{
+    return u"/community/directory/shop/"_s + encodedSegment(id);
+}
+
+QString directoryCategoryPath(const QString& slug)
+{
+    return u"/community/directory/category/"_s + encodedSegment(slug);
+}
+
+std::optional<qint64> topicCreateCategory(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+} // namespace CommunityPages
+
+namespace {
+
+PageSpec communityDirectorySpec(const QString& path, const QString& backPath)
+{
+    return PageSpec { QUrl(u"qrc:/Orvantis/Community/CommunityDirectoryPage.qml"_s), { { u"path"_s, path }, { u"backPath"_s, backPath } }, {} };
+}
+
+} // namespace
 
 void registerPages_community(PageRegistry& registry)
 {
     using namespace PageArguments;
-    registry.addPage(u"/community"_s, u"Communauté"_s);
-    registry.addPage(u"/community/leaderboard"_s, u"Classement"_s);
+    registry.addPage(u"/community"_s, u"Communauté"_s, {}, [](const QVariantMap&) {
+        return PageSpec { QUrl(u"qrc:/Orvantis/Community/CommunityHubPage.qml"_s), {}, {} };
+    });
+    registry.addPage(u"/community/leaderboard"_s, u"Classement"_s, {}, [](const QVariantMap&) {
+        return PageSpec { QUrl(u"qrc:/Orvantis/Community/CommunityLeaderboardPage.qml"_s), {}, {} };
+    });
     registry.addPage(u"/community/profile/edit"_s, u"Modifier le profil"_s);
     registry.addPage(u"/community/profile/:id"_s, u"Profil communauté"_s, { text(u"id"_s, QString()) });
-    registry.addPage(u"/community/forum"_s, u"Forum"_s);
+    registry.addPage(u"/community/forum"_s, u"Forum"_s, {}, [](const QVariantMap&) {
+        return PageSpec { QUrl(u"qrc:/Orvantis/Community/CommunityForumIndexPage.qml"_s), {}, {} };
+    });
     registry.addPage(u"/community/forum/category/:id"_s, u"Forum"_s, { text(u"id"_s, QString()) });
     registry.addPage(u"/community/forum/topic/create"_s, u"Créer un sujet"_s, { text(u"category"_s) });
     registry.addAlias(u"/community/forum/topic/create/:category"_s, u"Créer un sujet"_s, u"/community/forum/topic/create"_s, { text(u"category"_s) });
@@ -26,9 +73,14 @@ void registerPages_community(PageRegistry& registry)
     registry.addPage(u"/community/events"_s, u"Événements"_s, { text(u"tab"_s) });
     registry.addPage(u"/community/events/create"_s, u"Créer un événement"_s);
     registry.addPage(u"/community/events/:id"_s, u"Événements"_s, { text(u"id"_s, QString()) });
-    registry.addPage(u"/community/directory"_s, u"Annuaire"_s, { fixed(u"path"_s, u"/community/directory"_s), fixed(u"backPath"_s, u"/community"_s) });
-    registry.addPage(u"/community/directory/category/:slug"_s, u"Annuaire"_s, { text(u"slug"_s, QString()) });
-    registry.addPage(u"/community/directory/shop/:id"_s, u"Annuaire"_s, { text(u"id"_s, QString()) });
+    registry.addPage(
+        u"/community/directory"_s, u"Annuaire"_s, {}, [](const QVariantMap&) { return communityDirectorySpec(u"/community/directory"_s, u"/community"_s); });
+    registry.addPage(u"/community/directory/category/:slug"_s, u"Annuaire"_s, { text(u"slug"_s, QString()) }, [](const QVariantMap& arguments) {
+        return communityDirectorySpec(CommunityPages::directoryCategoryPath(arguments.value(u"slug"_s).toString()), u"/community/directory"_s);
+    });
+    registry.addPage(u"/community/directory/shop/:id"_s, u"Annuaire"_s, { text(u"id"_s, QString()) }, [](const QVariantMap& arguments) {
+        return communityDirectorySpec(CommunityPages::directoryShopPath(arguments.value(u"id"_s).toString()), u"/community/directory"_s);
+    });
     registry.addPage(u"/community/badges"_s, u"Badges & Niveaux"_s);
     registry.addPage(u"/community/badges/:slug"_s, u"Badges & Niveaux"_s, { text(u"slug"_s, QString()) });
 }

@@ -193,6 +193,43 @@ private Q_SLOTS:
         QCOMPARE(feature.comments.first().content, u"Oui"_s);
     }
 
+    // A write answered 200 with a refusal fails with its message instead of giving an empty record (member 0, count 0).
+    void writesRefusedInA200Fail_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("success false") << QByteArray(R"({"success":false,"message":"Déjà membre."})") << u"Déjà membre."_s;
+        QTest::newRow("error key") << QByteArray(R"({"error":"Action impossible."})") << u"Action impossible."_s;
+        QTest::newRow("error key beside a message") << QByteArray(R"({"error":true,"message":"Refusé."})") << u"Refusé."_s;
+    }
+    void writesRefusedInA200Fail()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, message);
+        const QList<std::pair<QString, std::function<void(R&)>>> writes {
+            { u"/community/join"_s, [](R& r) { run(r.join()); } },
+            { u"/community/like"_s, [](R& r) { run(r.like(3, u"forum_post"_s)); } },
+            { u"/community/forum/topics"_s, [](R& r) { run(r.createTopic(1, u"Texte"_s, u"Titre"_s)); } },
+            { u"/community/forum/topics/3/posts"_s, [](R& r) { run(r.reply(3, u"Merci"_s)); } },
+            { u"/community/forum/posts/2/solution"_s, [](R& r) { run(r.markSolution(2)); } },
+            { u"/community/profile"_s, [](R& r) { run(r.updateProfile(u"Bio"_s, u"Nom"_s)); } },
+            { u"/community/events/2/register"_s, [](R& r) { run(r.registerEvent(2)); } },
+            { u"/community/features/2/vote"_s, [](R& r) { run(r.voteFeature(2, 1)); } },
+        };
+        for (const auto& [path, call] : writes) {
+            m_harness.answerRaw(u"POST"_s, path, answer);
+            try {
+                call(repository());
+                QFAIL(qPrintable(path + u" did not fail"_s));
+            } catch (const ApiException& error) {
+                QCOMPARE(error.message(), message);
+            }
+        }
+        // A read keeps reading such a key as data.
+        m_harness.answerRaw(u"GET"_s, u"/community/status"_s, R"({"success":false,"community_enabled":true})");
+        QVERIFY(await(repository().status()).communityEnabled);
+    }
+
     void emptyAnswersGiveDefaults()
     {
         // The list methods read their key directly; the result records fall back to their defaults.
@@ -474,8 +511,8 @@ private Q_SLOTS:
         QCOMPARE(registered.message, u"Inscription confirmée."_s);
         QCOMPARE(await(repository().event(1)).attendees.size(), 3);
         QVERIFY(await(repository().cancelEventRegistration(1)).success);
-        const ApiAck notRegistered = await(repository().cancelEventRegistration(1));
-        QVERIFY(!notRegistered.success);
+        // A refusal answered 200 fails with its message.
+        QCOMPARE(failure(repository().cancelEventRegistration(1)).message(), u"Vous n'êtes pas inscrit à cet événement."_s);
 
         const ApiException full = failure(repository().registerEvent(3));
         QCOMPARE(full.statusCode(), 422);

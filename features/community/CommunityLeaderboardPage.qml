@@ -1,0 +1,127 @@
+import QtQuick
+import Orvantis.App
+import Orvantis.Ui
+import Orvantis.Community
+
+// "/community/leaderboard": one page of the ranking as a table (the user's own row tinted), its pager, and the level ladder.
+OpsPage {
+    id: root
+
+    readonly property alias pageState: boardState
+    readonly property bool mobile: ZvBreakpoint.isMobile(root.windowWidth)
+
+    objectName: "communityLeaderboardPage"
+
+    CommunityLeaderboardState {
+        id: boardState
+        objectName: "communityLeaderboardState"
+        context: AppServices.pageContext
+    }
+
+    CommunityHeader {
+        width: parent.width
+        title: qsTr("Classement")
+        subtitle: qsTr("Top contributeurs")
+        iconGlyph: ZvIcons.solid(0xF091)
+        iconGradient: ZvGradients.linear(["#FFF59E0B", "#FFF97316"], [], Qt.point(-1, -1), Qt.point(1, 1))
+        backPath: "/community"
+    }
+    Item { width: 1; height: 16 }
+
+    CommunityTwoColumns {
+        width: parent.width
+        mainFlex: 3
+        main: Component {
+            Loader { sourceComponent: boardState.errorKind.length > 0 ? errorCard : table }
+        }
+        side: Component {
+            CommunitySection {
+                objectName: "communityLevels"
+                sectionTitle: qsTr("Niveaux")
+                sectionIcon: ZvIcons.solid(0xF559)
+                loading: boardState.levels.length === 0 && boardState.loading
+                rows: boardState.levels
+                rowDelegate: Component {
+                    Item {
+                        width: parent ? parent.width : 0
+                        height: 44
+                        ZvIcon { x: 8; anchors.verticalCenter: parent.verticalCenter; icon: modelData.glyph; size: 14; color: modelData.color }
+                        Column {
+                            x: 32
+                            anchors.verticalCenter: parent.verticalCenter
+                            ZvLabel { text: modelData.name; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Medium) }
+                            ZvLabel { text: modelData.level; textStyle: ZvText.xs(ZvTheme.textMuted) }
+                        }
+                        ZvLabel { anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; text: modelData.minimum; textStyle: ZvText.xs(ZvTheme.textMuted) }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: errorCard
+        CommunityErrorView { kind: boardState.errorKind; message: boardState.errorMessage; retry: () => boardState.load() }
+    }
+
+    Component {
+        id: table
+        ZvCard {
+            padding: 0
+            clipContent: true
+            Column {
+                width: parent.width
+                Rectangle {
+                    width: parent.width
+                    height: 40
+                    color: ZvTheme.tableHeaderBg
+                    CommunityLeaderboardCells {
+                        anchors.fill: parent
+                        header: true
+                        wide: !root.mobile
+                    }
+                }
+                ZvSkeletonLines {
+                    visible: boardState.loading
+                    x: 16
+                    width: parent.width - 32
+                    lines: 5
+                }
+                ZvLabel {
+                    visible: !boardState.loading && boardState.rows.length === 0
+                    width: parent.width
+                    height: 64
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("Aucun résultat trouvé.")
+                    textStyle: ZvText.sm(ZvTheme.textFaint)
+                }
+                Repeater {
+                    model: boardState.loading ? [] : boardState.rows
+                    delegate: CommunityRow {
+                        required property var modelData
+                        required property int index
+                        objectName: "communityLeaderboardRow"
+                        width: parent ? parent.width : 0
+                        padding: 0
+                        divided: index > 0
+                        color: modelData.own ? ZvGradients.withOpacity("#FF6366F1", ZvTheme.isDark ? 0.12 : 0.05) : "transparent"
+                        onTapped: AppServices.pageContext.go(modelData.path)
+                        CommunityLeaderboardCells {
+                            width: parent.width
+                            height: 52
+                            row: modelData
+                            wide: !root.mobile
+                        }
+                    }
+                }
+                Rectangle { visible: boardState.lastPage > 1; width: parent.width; height: 1; color: ZvTheme.divider }
+                CommunityPager {
+                    width: parent.width
+                    current: boardState.page
+                    last: boardState.lastPage
+                    onPageChosen: (page) => boardState.goToPage(page)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import Orvantis.App
+import Orvantis.Ui
+
+// A card of a community page: the header row (icon, title, "Voir tout →"), a divider, then skeleton lines while
+// loading, the custom body when given, the empty text without rows, or the rows with a divider between each two.
+ZvCard {
+    id: root
+
+    property string sectionTitle
+    property var sectionIcon: null
+    property color iconColor: "#FF6366F1"
+    property string viewAllPath
+    property var rows: []
+    property string emptyText: qsTr("Aucun résultat trouvé.")
+    property bool loading: false
+    property Component body: null
+    property Component rowDelegate: null
+
+    padding: 0
+
+    Column {
+        width: parent.width
+
+        Item {
+            width: parent.width
+            height: 48
+            ZvIcon {
+                id: headIcon
+                visible: ZvIcons.glyphOf(root.sectionIcon).valid
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                icon: root.sectionIcon
+                size: 16
+                color: root.iconColor
+            }
+            ZvLabel {
+                x: headIcon.visible ? 42 : 16
+                width: parent.width - x - (viewAll.visible ? viewAll.width + 24 : 16)
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.sectionTitle
+                elide: Text.ElideRight
+                textStyle: ZvText.base(ZvTheme.textPrimary, Font.DemiBold)
+            }
+            ZvLabel {
+                id: viewAll
+                objectName: "communityViewAll"
+                visible: root.viewAllPath.length > 0
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Voir tout") + " →"
+                textStyle: ZvText.sm(viewAllArea.containsMouse ? "#FF4338CA" : (ZvTheme.isDark ? "#FF818CF8" : "#FF4F46E5"), Font.Medium)
+                MouseArea {
+                    id: viewAllArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: AppServices.pageContext.go(root.viewAllPath)
+                }
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
+
+        Item {
+            width: parent.width
+            height: bodyColumn.height + 16
+            Column {
+                id: bodyColumn
+                x: 8
+                y: 8
+                width: parent.width - 16
+
+                ZvSkeletonLines {
+                    visible: root.loading
+                    width: parent.width - 16
+                    x: 8
+                    lines: 3
+                }
+                Loader {
+                    active: !root.loading && root.body !== null
+                    visible: active
+                    width: parent.width
+                    sourceComponent: root.body
+                }
+                ZvLabel {
+                    objectName: "communitySectionEmpty"
+                    visible: !root.loading && root.body === null && root.rows.length === 0
+                    width: parent.width
+                    height: 56
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: root.emptyText
+                    textStyle: ZvText.sm(ZvTheme.textFaint)
+                }
+                Repeater {
+                    model: !root.loading && root.body === null ? root.rows : []
+                    delegate: root.rowDelegate
+                }
+            }
+        }
+    }
+}

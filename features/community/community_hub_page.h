@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "data/models/community_content.h"
+#include "data/models/community_member.h"
+
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+/**
+ * The community's entry: the membership status decides between the join invitation, the member's hub, the notice
+ * of a switched-off community, and the error view; the join makes the user a member and shows the hub.
+ */
+class CommunityHubPageState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** "loading", "error", "disabled", "hub" or "join". */
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(bool joining READ joining NOTIFY changed)
+    /** The error view's kind ("join", "notFound", "retry") and message. */
+    Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+    Q_PROPERTY(QString welcomeTitle READ welcomeTitle NOTIFY changed)
+    Q_PROPERTY(QString levelLine READ levelLine NOTIFY changed)
+    Q_PROPERTY(qint64 memberId READ memberId NOTIFY changed)
+    Q_PROPERTY(double xpFraction READ xpFraction NOTIFY changed)
+    Q_PROPERTY(QString xpLeft READ xpLeft NOTIFY changed)
+    Q_PROPERTY(QString xpRight READ xpRight NOTIFY changed)
+    /** The four counters, each { label, value }. */
+    Q_PROPERTY(QVariantList counters READ counters NOTIFY changed)
+    /** Rows of the sections, each a map of display texts and its "path". */
+    Q_PROPERTY(QVariantList topics READ topics NOTIFY changed)
+    Q_PROPERTY(QVariantList posts READ posts NOTIFY changed)
+    Q_PROPERTY(QVariantList features READ features NOTIFY changed)
+    Q_PROPERTY(QVariantList events READ events NOTIFY changed)
+    Q_PROPERTY(QVariantList contributors READ contributors NOTIFY changed)
+    /** The member's badges (CommunityBadge values). */
+    Q_PROPERTY(QVariantList badges READ badges NOTIFY changed)
+
+public:
+    explicit CommunityHubPageState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString view() const;
+    [[nodiscard]] bool joining() const { return m_joining; }
+    [[nodiscard]] QString errorKind() const { return m_error ? m_error->kind : QString(); }
+    [[nodiscard]] QString errorMessage() const { return m_error ? m_error->message : QString(); }
+    [[nodiscard]] QString welcomeTitle() const;
+    [[nodiscard]] QString levelLine() const;
+    [[nodiscard]] qint64 memberId() const { return m_hub ? m_hub->member.id : 0; }
+    [[nodiscard]] double xpFraction() const;
+    [[nodiscard]] QString xpLeft() const;
+    [[nodiscard]] QString xpRight() const;
+    [[nodiscard]] QVariantList counters() const;
+    [[nodiscard]] QVariantList topics() const;
+    [[nodiscard]] QVariantList posts() const;
+    [[nodiscard]] QVariantList features() const;
+    [[nodiscard]] QVariantList events() const;
+    [[nodiscard]] QVariantList contributors() const;
+    [[nodiscard]] QVariantList badges() const;
+    [[nodiscard]] const std::optional<CommunityStatus>& status() const { return m_status; }
+    [[nodiscard]] bool loading() const { return m_loading; }
+
+    /** Reads the status afresh (and, for a member, the hub); also the error view's retry. */
+    Q_INVOKABLE void load();
+    /** Joins the community; on success the hub replaces the invitation. */
+    Q_INVOKABLE void join();
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void contextReady() override { load(); }
+
+private:
+    struct Error {
+        QString kind;
+        QString message;
+    };
+
+    QCoro::Task<> doLoad();
+    QCoro::Task<> doJoin();
+
+    std::optional<CommunityStatus> m_status;
+    std::optional<CommunityHub> m_hub;
+    std::optional<Error> m_error;
+    bool m_loading = true;
+    bool m_joining = false;
+};

@@ -1,0 +1,49 @@
+#include "community_kit.h"
+
+#include "app/shell/shell_links.h"
+
+#include <QUrl>
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<QString> communityKitText(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid() || value.metaType().id() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
+} // namespace
+
+CommunityTone CommunityKit::badgeTone(const QVariant& iconColor, const QVariant& bgColor, bool dark)
+{
+    const QColor foreground = communityHex(communityKitText(iconColor)).value_or(QColor::fromRgba(0xFF374151));
+    if (!dark)
+        return { communityHex(communityKitText(bgColor)).value_or(QColor::fromRgba(0xFFF3F4F6)), foreground };
+    QColor background = foreground;
+    background.setAlphaF(0.18f);
+    return { background, communityTowardsWhite(foreground, 0.35) };
+}
+
+CommunityTone CommunityKit::tone(const QColor& background, const QColor& foreground, bool dark)
+{
+    return communityTone(dark, background, foreground);
+}
+
+ZvGlyph CommunityKit::badgeIcon(const QVariant& badge)
+{
+    if (badge.canConvert<CommunityBadge>() && badge.metaType() == QMetaType::fromType<CommunityBadge>()) {
+        const CommunityBadge record = badge.value<CommunityBadge>();
+        return communityBadgeIcon(record.slug, record.icon);
+    }
+    const QVariantMap map = badge.toMap();
+    return communityBadgeIcon(map.value(u"slug"_s).toString(), communityKitText(map.value(u"icon"_s)));
+}
+
+QString CommunityKit::webUrl(const QString& path)
+{
+    return ShellLinks::webPageUrl(ShellLinks::webBaseUrl(), path).toString();
+}

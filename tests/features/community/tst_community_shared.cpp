@@ -1,0 +1,429 @@
+#include "app/formats/zv_formats.h"
+#include "app/router/app_routes.h"
+#include "await.h"
+#include "core/api_exception.h"
+#include "core/app_session.h"
+#include "data/repositories/repositories.h"
+#include "features/community/community_kit.h"
+#include "features/community/community_pages.h"
+#include "features/community/community_shared.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_page_context.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+#include <qcorotimer.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kCommunitySharedStatus = u"/api/mobile/community/status"_s;
+const QString kCommunitySharedJoin = u"/api/mobile/community/join"_s;
+
+QCoro::Task<int> communitySharedThrowing(std::exception_ptr failure)
+{
+    co_await QCoro::sleepFor(0ms); // yields to the event loop once, so that the action is still running when the page goes
+    std::rethrow_exception(failure);
+    co_return 0;
+}
+
+void communitySharedClearToasts()
+{
+    QList<int> ids;
+    for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
+        ids.append(entry.id);
+    for (int id : ids)
+        ZvToasts::instance()->dismiss(id);
+}
+
+QCoro::Task<int> communitySharedValue(int value)
+{
+    co_return value;
+}
+
+} // namespace
+
+/** The community's shared rules: the HTML reader, colours, tones, icons, the XP bar, the write wrapper and the membership cache. */
+class TestCommunityShared : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<StandInBackend> m_backend;
+    QTemporaryDir m_dir;
+    int m_prefs = 0;
+    QObject m_toastHost;
+
+    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
+    StandInBackend& backend() { return *m_backend; }
+    static QStringList toastTexts()
+    {
+        QStringList out;
+        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
+            out.append(entry.message);
+        return out;
+    }
+    static QList<int> toastTypes()
+    {
+        QList<int> out;
+        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
+            out.append(entry.type);
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { ZvToasts::instance()->attachHost(&m_toastHost); }
+    void cleanupTestCase() { ZvToasts::instance()->detachHost(&m_toastHost); }
+    void init()
+    {
+        m_backend = std::make_unique<StandInBackend>();
+        QVERIFY(m_backend->start() > 0);
+        communitySharedClearToasts();
+    }
+    void cleanup() { m_backend.reset(); }
+
+    // ---- HTML to text ----
+
+    void htmlToText_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("two paragraphs") << u"<p>Un</p><p>Deux</p>"_s << u"Un\n\nDeux"_s;
+        QTest::newRow("breaks in any form") << u"a<br>b<BR/>c<br  />d"_s << u"a\nb\nc\nd"_s;
+        QTest::newRow("list of two") << u"<ul><li class=\"x\">Un</li><LI>Deux</LI></ul>"_s << u"• Un\n• Deux"_s;
+        QTest::newRow("a link tag is not a list item") << u"<link>x"_s << u"x"_s;
+        QTest::newRow("nbsp") << u"a&nbsp;b"_s << u"a b"_s;
+        QTest::newRow("entities") << u"&lt;b&gt; &quot;x&quot; l&#039;a l&#39;b"_s << u"<b> \"x\" l'a l'b"_s;
+        QTest::newRow("escaped entity decoded once") << u"&amp;lt;"_s << u"&lt;"_s;
+        QTest::newRow("encoded tag stays text") << u"&lt;img src=x&gt;"_s << u"<img src=x>"_s;
+        QTest::newRow("four breaks become two") << u"a<br><br><br><br>b"_s << u"a\n\nb"_s;
+        QTest::newRow("only tags") << u"<div><span></span></div>"_s << QString();
+        QTest::newRow("unclosed lt kept") << u"a < b"_s << u"a < b"_s;
+        QTest::newRow("trimmed") << u"  <p> x </p>  "_s << u"x"_s;
+    }
+    void htmlToText()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QCOMPARE(communityHtmlToText(html), text);
+    }
+
+    // ---- colours and tones ----
+
+    void hex_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("reads");
+        QTest::addColumn<uint>("argb");
+        QTest::newRow("short with hash") << u"#abc"_s << true << 0xFFAABBCCu;
+        QTest::newRow("six with spaces") << u"  1a2B3c "_s << true << 0xFF1A2B3Cu;
+        QTest::newRow("eight digits") << u"#FF112233"_s << false << 0u;
+        QTest::newRow("not hexadecimal") << u"#GGHHII"_s << false << 0u;
+        QTest::newRow("sign is no digit") << u"+12345"_s << false << 0u;
+        QTest::newRow("empty") << u""_s << false << 0u;
+    }
+    void hex()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, reads);
+        QFETCH(uint, argb);
+        const std::optional<QColor> colour = communityHex(text);
+        QCOMPARE(colour.has_value(), reads);
+        if (reads)
+            QCOMPARE(colour->rgba(), argb);
+        QVERIFY(!communityHex(std::nullopt));
+    }
+
+    void tones_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<uint>("background");
+        QTest::addColumn<uint>("foreground");
+        QTest::newRow("feature pending") << u"feature"_s << u"pending"_s << u"En attente"_s << 0xFFF3F4F6u << 0xFF4B5563u;
+        QTest::newRow("feature unknown keeps its value") << u"feature"_s << u"shipped"_s << u"shipped"_s << 0xFFF3F4F6u << 0xFF4B5563u;
+        QTest::newRow("feature planned") << u"feature"_s << u"planned"_s << u"Planifié"_s << 0xFFEEF2FFu << 0xFF4338CAu;
+        QTest::newRow("event cancelled") << u"event"_s << u"cancelled"_s << u"Annulé"_s << 0xFFFEF2F2u << 0xFFDC2626u;
+        QTest::newRow("event else upcoming") << u"event"_s << u"Ongoing"_s << u"À venir"_s << 0xFFEFF6FFu << 0xFF1D4ED8u;
+        QTest::newRow("feed milestone") << u"feed"_s << u"milestone"_s << u"Milestone"_s << 0xFFFFFBEBu << 0xFFB45309u;
+        QTest::newRow("feed else post") << u"feed"_s << QString() << u"Publication"_s << 0xFFECFDF5u << 0xFF047857u;
+    }
+    void tones()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, value);
+        QFETCH(QString, label);
+        QFETCH(uint, background);
+        QFETCH(uint, foreground);
+        const CommunityTone tone = kind == "feature"_L1 ? featureStatusTone(false, value)
+            : kind == "event"_L1                        ? eventStatusTone(false, value)
+                                                        : feedTypeTone(false, value);
+        const QString shown = kind == "feature"_L1 ? featureStatusLabel(value) : kind == "event"_L1 ? eventStatusLabel(value) : feedTypeLabel(value);
+        QCOMPARE(shown, label);
+        QCOMPARE(tone.background.rgba(), background);
+        QCOMPARE(tone.foreground.rgba(), foreground);
+    }
+
+    void darkTone()
+    {
+        // The declined red: at 16 % behind, blended 35 % towards white in front.
+        const CommunityTone tone = featureStatusTone(true, u"declined"_s);
+        QCOMPARE(tone.background.rgb(), QColor(0xDC, 0x26, 0x26).rgb());
+        QCOMPARE(qRound(tone.background.alphaF() * 100), 16);
+        QCOMPARE(tone.foreground, QColor(qRound(0xDC + (255 - 0xDC) * 0.35), qRound(0x26 + (255 - 0x26) * 0.35), qRound(0x26 + (255 - 0x26) * 0.35)));
+        // A badge without colours: grey on light grey; in the dark theme its colour at 18 %.
+        const CommunityTone plain = CommunityKit::badgeTone(QVariant(), QVariant(), false);
+        QCOMPARE(plain.background.rgba(), 0xFFF3F4F6u);
+        QCOMPARE(plain.foreground.rgba(), 0xFF374151u);
+        const CommunityTone badge = CommunityKit::badgeTone(u"#059669"_s, u"bad"_s, true);
+        QCOMPARE(qRound(badge.background.alphaF() * 100), 18);
+    }
+
+    void icons_data()
+    {
+        QTest::addColumn<ZvGlyph>("glyph");
+        QTest::addColumn<ZvGlyph>("expected");
+        const auto solid = [](char32_t c) { return ZvGlyph::fa(ZvGlyph::FaSolid, c); };
+        const auto regular = [](char32_t c) { return ZvGlyph::fa(ZvGlyph::FaRegular, c); };
+        QTest::newRow("level 3 ignores the name") << communityLevelIcon(3, u"crown.fill"_s) << solid(0xF06C);
+        QTest::newRow("level 9 by name") << communityLevelIcon(9, u"crown.fill"_s) << solid(0xF521);
+        QTest::newRow("level 9 unknown name") << communityLevelIcon(9, u"nope"_s) << regular(0xF005);
+        QTest::newRow("badge by slug before name") << communityBadgeIcon(u"veteran"_s, u"leaf"_s) << solid(0xF5A2);
+        QTest::newRow("badge by name") << communityBadgeIcon(u"custom"_s, u"diamond"_s) << regular(0xF3A5);
+        QTest::newRow("badge fallback") << communityBadgeIcon(u"custom"_s, std::nullopt) << solid(0xF559);
+        QTest::newRow("category by slug") << communityCategoryIcon(u"aide-technique"_s, u"leaf"_s, false) << solid(0xF188);
+        QTest::newRow("category open folder") << communityCategoryIcon(u"x"_s, std::nullopt, true) << regular(0xF07C);
+        QTest::newRow("category closed folder") << communityCategoryIcon(u"x"_s, u"unknown"_s, false) << regular(0xF07B);
+    }
+    void icons()
+    {
+        QFETCH(ZvGlyph, glyph);
+        QFETCH(ZvGlyph, expected);
+        QCOMPARE(glyph, expected);
+    }
+
+    void dates()
+    {
+        QCOMPARE(communityDateTime(std::nullopt), u"-"_s);
+        QCOMPARE(communityDate(std::nullopt), QString());
+        QCOMPARE(communityDate(QDateTime(QDate(2026, 3, 5), QTime(10, 0))), u"05/03/2026"_s);
+    }
+
+    void xpBar_data()
+    {
+        QTest::addColumn<double>("progress");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<bool>("showPercent");
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::newRow("rounded percent") << 42.5 << true << true << 0.425 << u"1 450 / 2 000 XP"_s << u"43%"_s;
+        QTest::newRow("over 100 full bar") << 130.0 << true << true << 1.0 << u"1 450 / 2 000 XP"_s << u"130%"_s;
+        QTest::newRow("below 0 empty bar") << -5.0 << true << true << 0.0 << u"1 450 / 2 000 XP"_s << u"-5%"_s;
+        QTest::newRow("hub line") << 50.0 << true << false << 0.5 << u"Points XP: 1 450"_s << u"1 450 / 2 000 XP"_s;
+        QTest::newRow("top level, hub") << 100.0 << false << false << 1.0 << u"Points XP: 1 450"_s << QString();
+        QTest::newRow("top level, profile") << 100.0 << false << true << 1.0 << u"1 450 / 1 450 XP"_s << u"100%"_s;
+    }
+    void xpBar()
+    {
+        QFETCH(double, progress);
+        QFETCH(bool, next);
+        QFETCH(bool, showPercent);
+        QFETCH(double, fraction);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        CommunityMember member;
+        member.xpPoints = 1450;
+        CommunityProgress bar;
+        bar.progress = progress;
+        if (next)
+            bar.nextLevel = CommunityLevelRef { u"Expert"_s, 2000 };
+        const CommunityXpBarText text = communityXpBar(member, bar, showPercent);
+        QCOMPARE(text.fraction, fraction);
+        QCOMPARE(ZvFormats::spaces(text.left), left);
+        QCOMPARE(ZvFormats::spaces(text.right), right);
+    }
+
+    // ---- routes ----
+
+    void directoryPaths_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("webPath");
+        QTest::addColumn<QString>("backPath");
+        QTest::newRow("directory") << u"/community/directory"_s << u"/community/directory"_s << u"/community"_s;
+        QTest::newRow("shop") << u"/community/directory/shop/42"_s << u"/community/directory/shop/42"_s << u"/community/directory"_s;
+        QTest::newRow("shop id encoded") << u"/community/directory/shop/a%3Fb%2Fc"_s << u"/community/directory/shop/a%3Fb%2Fc"_s << u"/community/directory"_s;
+        QTest::newRow("category slug encoded") << u"/community/directory/category/caf%C3%A9%20bar"_s << u"/community/directory/category/caf%C3%A9%20bar"_s
+                                               << u"/community/directory"_s;
+    }
+    void directoryPaths()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, webPath);
+        QFETCH(QString, backPath);
+        const RouteMatch match = AppRoutes::resolve(location);
+        QVERIFY(match.page.component.toString().endsWith(u"CommunityDirectoryPage.qml"_s));
+        QCOMPARE(match.page.properties.value(u"path"_s).toString(), webPath);
+        QCOMPARE(match.page.properties.value(u"backPath"_s).toString(), backPath);
+    }
+
+    void topicCreateCategory_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<qint64>>("category");
+        QTest::newRow("number") << u"7"_s << std::optional<qint64>(7);
+        QTest::newRow("letters") << u"abc"_s << std::optional<qint64>();
+        QTest::newRow("empty") << QString() << std::optional<qint64>();
+        QTest::newRow("decimal") << u"7.5"_s << std::optional<qint64>();
+    }
+    void topicCreateCategory()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<qint64>, category);
+        QCOMPARE(CommunityPages::topicCreateCategory(text), category);
+    }
+
+    // ---- the write wrapper ----
+
+    void writeOutcomes_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("success") << QByteArray(R"({"member":{"id":9}})") << 200 << true << QStringList { u"Bienvenue"_s } << true;
+        QTest::newRow("401 ends the session quietly") << QByteArray(R"({"message":"Unauthenticated."})") << 401 << false << QStringList() << false;
+        QTest::newRow("error answer shows its message") << QByteArray(R"({"message":"Refusé."})") << 422 << false << QStringList { u"Refusé."_s } << true;
+        QTest::newRow("success false is a failure") << QByteArray(R"({"success":false,"message":"Déjà membre."})") << 200 << false
+                                                    << QStringList { u"Déjà membre."_s } << true;
+        QTest::newRow("success false without message")
+            << QByteArray(R"({"success":false})") << 200 << false << QStringList { u"Une erreur est survenue. Réessayez."_s } << true;
+    }
+    void writeOutcomes()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, status);
+        QFETCH(bool, succeeds);
+        QFETCH(QStringList, toasts);
+        QFETCH(bool, signedIn);
+        TestPageContext f(backend(), prefsPath());
+        QObject page;
+        backend().setFault(u"POST"_s, kCommunitySharedJoin, Fault::raw(status, answer));
+        const std::optional<CommunityMember> member
+            = await(communityWrite(QPointer<PageContext>(&f.context), QPointer<QObject>(&page), f.repositories.community.join(), u"Bienvenue"_s));
+        QCOMPARE(member.has_value(), succeeds);
+        QCOMPARE(toastTexts(), toasts);
+        QTRY_COMPARE(f.session.state() == SessionState::signedIn, signedIn);
+    }
+
+    void writeNetworkFailure()
+    {
+        TestPageContext f(backend(), prefsPath());
+        QObject page;
+        const auto failure = std::make_exception_ptr(ApiNetworkException(QNetworkReply::ConnectionRefusedError, u"refused"_s));
+        const std::optional<int> value = await(communityWrite(QPointer<PageContext>(&f.context), QPointer<QObject>(&page), communitySharedThrowing(failure)));
+        QVERIFY(!value);
+        QCOMPARE(toastTexts(), QStringList { u"Une erreur est survenue. Réessayez."_s });
+        QCOMPARE(toastTypes(), QList<int> { ZvToasts::Error });
+        // Without a success text, nothing is shown.
+        communitySharedClearToasts();
+        QCOMPARE(await(communityWrite(QPointer<PageContext>(&f.context), QPointer<QObject>(&page), communitySharedValue(4))), std::optional<int>(4));
+        QVERIFY(toastTexts().isEmpty());
+    }
+
+    void writeAfterThePageLeft()
+    {
+        TestPageContext f(backend(), prefsPath());
+        QPointer<QObject> page = new QObject;
+        const QPointer<PageContext> context(&f.context);
+        // A failure after the page left shows nothing; a 401 still ends the session.
+        auto failing = communityWrite(context, page, communitySharedThrowing(std::make_exception_ptr(ApiException(500, u"boom"_s))));
+        auto expiring = communityWrite(context, page, communitySharedThrowing(std::make_exception_ptr(ApiException(401, u"Unauthenticated."_s))));
+        auto succeeding = communityWrite(context, page, communitySharedValue(3), u"Fait"_s);
+        delete page.data();
+        QVERIFY(!await(std::move(failing)));
+        QVERIFY(!await(std::move(expiring)));
+        QCOMPARE(await(std::move(succeeding)), std::optional<int>(3));
+        QVERIFY(toastTexts().isEmpty());
+        QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+    }
+
+    // ---- the membership cache ----
+
+    void twoPagesOneRequest()
+    {
+        TestPageContext f(backend(), prefsPath());
+        CommunityMembership& membership = CommunityMembership::of(f.context);
+        QCOMPARE(&CommunityMembership::of(f.context), &membership);
+        backend().setFault(u"GET"_s, kCommunitySharedStatus, Fault::delay(200));
+        auto first = membership.load();
+        auto second = membership.load();
+        const CommunityStatus a = await(std::move(first));
+        const CommunityStatus b = await(std::move(second));
+        QVERIFY(a.isMember);
+        QCOMPARE(b.member->id, a.member->id);
+        QCOMPARE(backend().requestsTo(u"GET"_s, kCommunitySharedStatus).size(), 1);
+        // Cached now: no request; a refresh asks again.
+        QVERIFY(await(membership.load()).isMember);
+        QCOMPARE(backend().requestsTo(u"GET"_s, kCommunitySharedStatus).size(), 1);
+        QVERIFY(await(membership.load(true)).isMember);
+        QCOMPARE(backend().requestsTo(u"GET"_s, kCommunitySharedStatus).size(), 2);
+    }
+
+    void failedLoadKeepsTheCache()
+    {
+        TestPageContext f(backend(), prefsPath());
+        CommunityMembership& membership = CommunityMembership::of(f.context);
+        QVERIFY(await(membership.load()).isMember);
+        backend().setFault(u"GET"_s, kCommunitySharedStatus, Fault::json(500, QJsonObject { { u"message"_s, u"boom"_s } }));
+        bool threw = false;
+        try {
+            await(membership.load(true));
+        } catch (const ApiException& error) {
+            threw = error.statusCode() == 500;
+        }
+        QVERIFY(threw);
+        QVERIFY(membership.cached() && membership.cached()->isMember);
+        QVERIFY(await(membership.load()).isMember);
+        QCOMPARE(backend().requestsTo(u"GET"_s, kCommunitySharedStatus).size(), 2);
+    }
+
+    void onlyTheNewestRequestWrites()
+    {
+        TestPageContext f(backend(), prefsPath(), 5000ms, 3);
+        CommunityMembership& membership = CommunityMembership::of(f.context);
+        // An older request answers last with "not a member": the newer refresh's answer stays.
+        backend().setFault(u"GET"_s, kCommunitySharedStatus, Fault::late(600));
+        auto older = membership.load(true);
+        QTRY_COMPARE(backend().requestsTo(u"GET"_s, kCommunitySharedStatus).size(), 1);
+        backend().clearFaults();
+        CommunityMember joined;
+        joined.id = 77;
+        membership.storeJoined(joined);
+        QVERIFY(!await(std::move(older)).isMember);
+        QVERIFY(membership.cached()->isMember);
+        QCOMPARE(membership.cached()->member->id, 77);
+    }
+
+    void userChangeClearsTheCache()
+    {
+        TestPageContext f(backend(), prefsPath());
+        CommunityMembership& membership = CommunityMembership::of(f.context);
+        QVERIFY(await(membership.load()).isMember);
+        await(f.session.adoptToken(backend().issueToken(3), QJsonObject { { u"id"_s, 3 }, { u"email"_s, u"user3@orvantis.test"_s } }));
+        QVERIFY(!membership.cached());
+        QVERIFY(!await(membership.load()).isMember);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestCommunityShared)
+#include "tst_community_shared.moc"
