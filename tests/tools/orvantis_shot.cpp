@@ -11,6 +11,7 @@
 #include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "demo_data.h"
+#include "generated_route_sheets.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_services.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     parser.addOption({ u"wait"_s, u"milliseconds to let animations settle"_s, u"ms"_s, u"600"_s });
     parser.addOption({ u"signed-in"_s, u"start with the demo user's session"_s });
     parser.addOption({ u"terms-pending"_s, u"with --signed-in: the user has not accepted the current terms (the acceptance sheet shows)"_s });
+    parser.addOption({ u"many-trips"_s, u"a few hundred generated trips and linked documents in the first shop (the route sheets page)"_s });
     parser.addOption({ u"many-customers"_s, u"a few hundred more customers in each shop (the customers list pages)"_s });
     parser.addOption({ u"many-bank-lines"_s, u"a third own account, an expired consent and a year of generated bank lines"_s });
     parser.addOption({ u"failing-opener"_s, u"the system cannot open any address (no browser)"_s });
@@ -61,6 +63,8 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(u"many-bank-lines"_s))
         backend.data().addGeneratedBankLines();
+    if (parser.isSet(u"many-trips"_s))
+        addGeneratedRouteSheets(backend.data());
     if (parser.isSet(u"many-customers"_s)) {
         backend.data().addGeneratedCustomers(1);
         backend.data().addGeneratedCustomers(2);

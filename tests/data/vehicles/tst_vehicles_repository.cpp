@@ -203,19 +203,19 @@ private Q_SLOTS:
     void routeSheetEntries()
     {
         const ApiAck created = await(sheets().create(QJsonObject { { u"date"_s, u"2026-12-14"_s }, { u"vehicle_id"_s, 1 }, { u"customer_id"_s, 104 },
-            { u"distance"_s, 36.2 }, { u"description"_s, u"Remise des photos, Julie Lambert (Gembloux), aller-retour"_s } }));
+            { u"distance_km"_s, 36.2 }, { u"description"_s, u"Remise des photos, Julie Lambert (Gembloux), aller-retour"_s } }));
         QVERIFY(created.success);
         QVERIFY(created.id().has_value());
         const qint64 id = *created.id();
         QCOMPARE(m_harness.backend().data().record(u"vehicles_route_sheets"_s, id).value(u"shop_id"_s).toInt(), 1);
 
-        const ApiException invalid
-            = m_harness.failure(sheets().create(QJsonObject { { u"date"_s, u"2026-12-14"_s }, { u"vehicle_id"_s, 1 }, { u"distance"_s, 0 } }));
+        const ApiException invalid = m_harness.failure(sheets().create(
+            QJsonObject { { u"date"_s, u"2026-12-14"_s }, { u"customer_id"_s, 104 }, { u"distance_km"_s, -1 }, { u"description"_s, u"Retour"_s } }));
         QCOMPARE(invalid.statusCode(), 422);
-        QCOMPARE(invalid.message(), u"La distance doit être supérieure à 0 km."_s);
+        QCOMPARE(invalid.message(), u"La distance ne peut pas être négative."_s);
 
-        QVERIFY(await(sheets().update(id, QJsonObject { { u"distance"_s, 37.0 } })).success);
-        QCOMPARE(m_harness.backend().data().record(u"vehicles_route_sheets"_s, id).value(u"distance"_s).toDouble(), 37.0);
+        QVERIFY(await(sheets().update(id, QJsonObject { { u"distance_km"_s, 37.0 }, { u"customer_id"_s, 104 } })).success);
+        QCOMPARE(m_harness.backend().data().record(u"vehicles_route_sheets"_s, id).value(u"distance_km"_s).toDouble(), 37.0);
         QVERIFY(await(sheets().remove(id)).success);
         QCOMPARE(m_harness.failure(sheets().remove(id)).statusCode(), 404);
     }
@@ -225,11 +225,12 @@ private Q_SLOTS:
         const QByteArray csv = await(sheets().exportFile(u"csv"_s, QDate(2026, 10, 1), QDate(2026, 10, 31)));
         const QStringList lines = QString::fromUtf8(csv).split(u"\r\n"_s, Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4); // the header and the three trips of October
-        QCOMPARE(lines.at(1), u"2026-10-06;Octavia de Camille;Julie Lambert;36.2;Séance photo chez Julie Lambert (Gembloux), aller-retour"_s);
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(lines.at(1), u"2026-10-06;Julie Lambert;36.2;Séance photo chez Julie Lambert (Gembloux), aller-retour;Matériel photo chargé la veille"_s);
         QVERIFY(lines.at(3).contains(u"Les Jardins Partagés"_s));
 
         const QByteArray everything = await(sheets().exportFile(u"csv"_s));
-        QCOMPARE(QString::fromUtf8(everything).split(u"\r\n"_s, Qt::SkipEmptyParts).size(), 10);
+        QCOMPARE(QString::fromUtf8(everything).split(u"\r\n"_s, Qt::SkipEmptyParts).size(), 12);
 
         const QByteArray pdf = await(sheets().exportFile(u"pdf"_s, QDate(2026, 9, 1), QDate(2026, 11, 30)));
         QVERIFY(pdf.startsWith("%PDF-"));

@@ -1,0 +1,341 @@
+#include "route_sheet_modal.h"
+
+#include "app/pages/page_context.h"
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QPointer>
+#include <QUrl>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+RouteSheetFormState::RouteSheetFormState(PageContext* context, RouteSheetsService service, RouteSheetFormInput input, QObject* parent)
+    : PageState(parent)
+    , m_service(service)
+    , m_input(std::move(input))
+{
+    if (m_input.entry)
+        m_draft = RouteSheetDraft::fromEntry(*m_input.entry, m_input.duplicate);
+    m_distanceText = m_draft.distanceKm ? kmText(*m_draft.distanceKm) : QString();
+    m_description = m_draft.description;
+    m_note = m_draft.note;
+    if (m_draft.customerId)
+        m_kind = u"customer"_s;
+    else if (m_draft.supplierId)
+        m_kind = u"supplier"_s;
+    setContext(context);
+}
+
+QString RouteSheetFormState::title() const
+{
+    return editing() ? zvTr(u"Modifier"_s) : zvTr(u"Ajouter un déplacement"_s);
+}
+
+QString RouteSheetFormState::subtitle() const
+{
+    if (!m_input.entry)
+        return zvTr(u"Déplacements professionnels"_s);
+    const QString date = opsDateSlash(m_input.entry->dateValue());
+    return m_input.duplicate ? zvTr(u"Copie du déplacement du {date}"_s, { { u"date"_s, date } }) : zvTr(u"Déplacement du {date}"_s, { { u"date"_s, date } });
+}
+
+QString RouteSheetFormState::rateHint() const
+{
+    return zvTr(
+        u"Calculé automatiquement à {rate} {currency}/km"_s, { { u"rate"_s, fmtDecimal(m_input.rate.rate, 3) }, { u"currency"_s, m_input.rate.symbol } });
+}
+
+std::optional<qint64> RouteSheetFormState::currentPartyId() const
+{
+    if (m_kind == "customer"_L1)
+        return m_draft.customerId;
+    if (m_kind == "supplier"_L1)
+        return m_draft.supplierId;
+    return std::nullopt;
+}
+
+QVariant RouteSheetFormState::partyId() const
+{
+    const auto id = currentPartyId();
+    return id ? QVariant(*id) : QVariant();
+}
+
+QVariantList RouteSheetFormState::partyItems() const
+{
+    QVariantList out;
+    if (m_kind.isEmpty())
+        return out;
+    const bool customers = m_kind == "customer"_L1;
+    const QList<RoutePartyOption>& options = customers ? m_input.customers : m_input.suppliers;
+    const auto id = currentPartyId();
+    const bool listed = !id || std::any_of(options.cbegin(), options.cend(), [&](const RoutePartyOption& o) { return o.id == *id; });
+    if (!listed)
+        out.append(
+            QVariantMap { { u"value"_s, QVariant(*id) }, { u"label"_s, QString((customers ? u"Client #"_s : u"Fournisseur #"_s) + QString::number(*id)) } });
+    for (const RoutePartyOption& option : options)
+        out.append(QVariantMap { { u"value"_s, option.id }, { u"label"_s, option.label } });
+    return out;
+}
+
+bool RouteSheetFormState::showNotice() const
+{
+    return !m_hintVisible && !m_kind.isEmpty() && !currentPartyId();
+}
+
+QString RouteSheetFormState::estimateText() const
+{
+    if (m_estimating || !m_estimate)
+        return zvTr(u"Calcul du trajet…"_s);
+    if (m_estimate->success)
+        return zvTr(u"Trajet calculé depuis l'adresse de l'entreprise"_s) + (m_estimate->isEstimate() ? zvTr(u" (estimation approximative)"_s) : QString());
+    return m_estimate->errorLabel();
+}
+
+QString RouteSheetFormState::destination() const
+{
+    return m_estimate && m_estimate->success ? m_estimate->destination.value_or(QString()) : QString();
+}
+
+QString RouteSheetFormState::oneWayChip() const
+{
+    return m_estimate ? zvTr(u"Aller · {km}"_s, { { u"km"_s, fmtKmShort(m_estimate->distanceKm) } }) : QString();
+}
+
+QString RouteSheetFormState::roundTripChip() const
+{
+    return m_estimate ? zvTr(u"Aller-retour · {roundTripKm}"_s, { { u"roundTripKm"_s, fmtKmShort(m_estimate->roundTripKm) } }) : QString();
+}
+
+double RouteSheetFormState::km() const
+{
+    bool ok = false;
+    const double value = QString(m_distanceText).replace(u',', u'.').trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+QString RouteSheetFormState::kmText(double km)
+{
+    const double rounded = std::round(km * 10.0) / 10.0;
+    if (rounded == std::floor(rounded))
+        return QString::number(qint64(rounded));
+    return QString::number(rounded, 'f', 1);
+}
+
+void RouteSheetFormState::clearError()
+{
+    m_error.reset();
+}
+
+void RouteSheetFormState::begin()
+{
+    if (!m_kind.isEmpty())
+        runEstimate();
+}
+
+void RouteSheetFormState::setDate(const QDate& date)
+{
+    if (!date.isValid())
+        return;
+    // Noon keeps the picked day whatever the clock change of the night.
+    m_draft.date = QDateTime(date, QTime(12, 0));
+    Q_EMIT changed();
+}
+
+void RouteSheetFormState::setKind(const QString& kind)
+{
+    if (kind != "customer"_L1 && kind != "supplier"_L1)
+        return;
+    m_kind = kind;
+    clearError();
+    Q_EMIT changed();
+    runEstimate();
+}
+
+void RouteSheetFormState::setParty(const QVariant& id)
+{
+    bool ok = false;
+    const qint64 value = id.toLongLong(&ok);
+    const std::optional<qint64> chosen = ok && id.isValid() && !id.isNull() ? std::optional<qint64>(value) : std::nullopt;
+    if (m_kind == "customer"_L1) {
+        m_draft.customerId = chosen;
+        m_draft.supplierId.reset();
+    } else if (m_kind == "supplier"_L1) {
+        m_draft.supplierId = chosen;
+        m_draft.customerId.reset();
+    }
+    clearError();
+    Q_EMIT changed();
+    runEstimate();
+}
+
+void RouteSheetFormState::setDistanceText(const QString& text)
+{
+    QString filtered;
+    for (const QChar c : text) {
+        if (c.isDigit() || c == u'.' || c == u',')
+            filtered += c;
+    }
+    m_distanceText = filtered;
+    clearError();
+    Q_EMIT changed();
+}
+
+void RouteSheetFormState::setDescription(const QString& text)
+{
+    m_description = text;
+    clearError();
+    Q_EMIT changed();
+}
+
+void RouteSheetFormState::setNote(const QString& text)
+{
+    m_note = text;
+    Q_EMIT changed();
+}
+
+void RouteSheetFormState::applyKm(double km)
+{
+    m_distanceText = kmText(km);
+    m_draft.distanceKm = km;
+    Q_EMIT changed();
+}
+
+void RouteSheetFormState::applyOneWay()
+{
+    if (m_estimate && m_estimate->success)
+        applyKm(m_estimate->distanceKm);
+}
+
+void RouteSheetFormState::applyRoundTrip()
+{
+    if (m_estimate && m_estimate->success)
+        applyKm(m_estimate->roundTripKm);
+}
+
+void RouteSheetFormState::runEstimate()
+{
+    (void)estimateTask();
+}
+
+QCoro::Task<> RouteSheetFormState::estimateTask()
+{
+    const std::optional<qint64> id = currentPartyId();
+    if (!id) {
+        // Without a party the request still out no longer counts.
+        ++m_requests;
+        m_hintVisible = false;
+        m_estimating = false;
+        m_estimate.reset();
+        Q_EMIT changed();
+        co_return;
+    }
+    const int request = ++m_requests;
+    m_hintVisible = true;
+    m_estimating = true;
+    m_estimate.reset();
+    Q_EMIT changed();
+    QPointer<RouteSheetFormState> self(this);
+    const bool customer = m_kind == "customer"_L1;
+    RouteDistanceEstimate answer;
+    try {
+        answer = co_await m_service.distance(customer ? id : std::nullopt, customer ? std::nullopt : id);
+    } catch (const ApiException& failure) {
+        if (failure.statusCode() == 401 && self) {
+            // An expired session ends here as on every page.
+            (void)report(std::current_exception());
+        }
+        answer = RouteDistanceEstimate::unavailable();
+    } catch (...) {
+        answer = RouteDistanceEstimate::unavailable();
+    }
+    if (!self || request != m_requests)
+        co_return;
+    m_estimating = false;
+    m_estimate = answer;
+    Q_EMIT changed();
+    if (answer.success && km() <= 0)
+        applyKm(answer.roundTripKm);
+    Q_EMIT estimateDone();
+}
+
+void RouteSheetFormState::save()
+{
+    if (m_saving)
+        return;
+    (void)saveTask();
+}
+
+QCoro::Task<> RouteSheetFormState::saveTask()
+{
+    const QString typed = QString(m_distanceText).replace(u',', u'.').trimmed();
+    bool ok = false;
+    const double value = typed.toDouble(&ok);
+    m_draft.distanceKm = ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    m_draft.description = m_description;
+    m_draft.note = m_note;
+    if (m_kind == "customer"_L1)
+        m_draft.supplierId.reset();
+    else if (m_kind == "supplier"_L1)
+        m_draft.customerId.reset();
+    else {
+        m_draft.customerId.reset();
+        m_draft.supplierId.reset();
+    }
+    if (typed.isEmpty()) {
+        m_error = zvTr(u"Indiquez la distance parcourue (km)."_s);
+        Q_EMIT changed();
+        co_return;
+    }
+    if (const auto message = m_draft.validate()) {
+        m_error = *message;
+        Q_EMIT changed();
+        co_return;
+    }
+    m_saving = true;
+    m_error.reset();
+    Q_EMIT changed();
+    QPointer<RouteSheetFormState> self(this);
+    const bool editingNow = editing();
+    try {
+        if (editingNow)
+            (void)co_await m_service.update(m_input.entry->id, m_draft);
+        else
+            (void)co_await m_service.create(m_draft);
+        if (!self)
+            co_return;
+        toast(editingNow ? zvTr(u"Déplacement mis à jour."_s) : zvTr(u"Déplacement ajouté."_s), ZvToasts::Success);
+        Q_EMIT closeRequested(true);
+    } catch (...) {
+        if (!self)
+            co_return;
+        m_saving = false;
+        Q_EMIT changed();
+        (void)report(std::current_exception(), editingNow ? zvTr(u"Erreur lors de la mise à jour"_s) : zvTr(u"Erreur lors de l'ajout"_s));
+        Q_EMIT saveFailed();
+    }
+}
+
+QCoro::Task<std::optional<bool>> showRouteSheetModal(PageContext* context, RouteSheetsService service, RouteSheetFormInput input)
+{
+    auto* form = new RouteSheetFormState(context, service, std::move(input));
+    QPointer<RouteSheetFormState> guard(form);
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/RouteSheets/RouteSheetForm.qml"_s);
+    options.title = form->title();
+    options.subtitle = form->subtitle();
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, form->editing() ? 0xF304 : 0xF4D7));
+    options.size = ZvModalSize::Lg;
+    options.properties = { { u"form"_s, QVariant::fromValue(form) } };
+    const QVariant result = co_await showZvModal(options);
+    if (guard)
+        guard->deleteLater();
+    if (!result.isValid() || result.isNull())
+        co_return std::nullopt;
+    co_return result.toBool();
+}

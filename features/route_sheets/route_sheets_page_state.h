@@ -1,0 +1,214 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "route_sheets_model.h"
+#include "route_sheets_service.h"
+
+#include <QDate>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+class SaveFileDialog;
+#include "ui/components/data_table/zv_rows_model.h"
+
+/**
+ * The route sheets page ("/route-sheets", "…/create", "…/:id/edit"): the filters, the key figures, the chart's series,
+ * the paged trips and linked documents, deletion and the export. Every load carries a generation: only the newest
+ * load's answer is shown. The deep link (create, edit) is acted on once, after the first successful load.
+ */
+class RouteSheetsPageState : public PageState, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(bool create READ create WRITE setCreate NOTIFY changed)
+    Q_PROPERTY(int editId READ editId WRITE setEditId NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(bool exporting READ exporting NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(QString error READ errorText NOTIFY changed)
+    Q_PROPERTY(int dataVersion READ dataVersion NOTIFY changed)
+    Q_PROPERTY(int period READ period NOTIFY changed)
+    Q_PROPERTY(bool hasRange READ hasRange NOTIFY changed)
+    Q_PROPERTY(QDate rangeFrom READ rangeFrom NOTIFY changed)
+    Q_PROPERTY(QDate rangeTo READ rangeTo NOTIFY changed)
+    Q_PROPERTY(QString search READ search NOTIFY changed)
+    Q_PROPERTY(QString partyKey READ partyKey NOTIFY changed)
+    Q_PROPERTY(int page READ page NOTIFY changed)
+    Q_PROPERTY(int perPage READ perPage NOTIFY changed)
+    Q_PROPERTY(int documentsPage READ documentsPage NOTIFY changed)
+    Q_PROPERTY(int tripsTotal READ tripsTotal NOTIFY changed)
+    Q_PROPERTY(int tripsPerPage READ tripsPerPage NOTIFY changed)
+    Q_PROPERTY(int documentsTotal READ documentsTotal NOTIFY changed)
+    Q_PROPERTY(int documentsPerPage READ documentsPerPage NOTIFY changed)
+    Q_PROPERTY(bool showDocumentsPagination READ showDocumentsPagination NOTIFY changed)
+    Q_PROPERTY(QVariantList partyOptions READ partyOptions NOTIFY changed)
+    Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed)
+    Q_PROPERTY(QString tripsCountText READ tripsCountText NOTIFY changed)
+    Q_PROPERTY(double totalDistance READ totalDistance NOTIFY changed)
+    Q_PROPERTY(int tripsThisMonth READ tripsThisMonth NOTIFY changed)
+    Q_PROPERTY(double totalAllowance READ totalAllowanceValue NOTIFY changed)
+    Q_PROPERTY(double averageMonthly READ averageMonthly NOTIFY changed)
+    Q_PROPERTY(double documentsDistance READ documentsDistance NOTIFY changed)
+    Q_PROPERTY(QString distanceSubtitle READ distanceSubtitle NOTIFY changed)
+    Q_PROPERTY(QString tripsSubtitle READ tripsSubtitle NOTIFY changed)
+    Q_PROPERTY(QString documentsSubtitle READ documentsSubtitle NOTIFY changed)
+    Q_PROPERTY(QString rateLabel READ rateLabel NOTIFY changed)
+    Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
+    Q_PROPERTY(double rate READ rateValue NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* trips READ trips CONSTANT)
+    Q_PROPERTY(ZvRowsModel* documents READ documents CONSTANT)
+
+public:
+    enum Period { All, ThisMonth, LastMonth, ThisYear, Custom };
+    Q_ENUM(Period)
+
+    explicit RouteSheetsPageState(QObject* parent = nullptr);
+    ~RouteSheetsPageState() override;
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+    [[nodiscard]] bool create() const { return m_create; }
+    void setCreate(bool create);
+    [[nodiscard]] int editId() const { return m_editId; }
+    void setEditId(int id);
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] bool exporting() const { return m_exporting; }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
+    [[nodiscard]] int dataVersion() const { return m_dataVersion; }
+    [[nodiscard]] int period() const { return m_period; }
+    [[nodiscard]] bool hasRange() const { return m_from.has_value(); }
+    [[nodiscard]] QDate rangeFrom() const { return m_from.value_or(QDate()); }
+    [[nodiscard]] QDate rangeTo() const { return m_to.value_or(QDate()); }
+    [[nodiscard]] const QString& search() const { return m_search; }
+    [[nodiscard]] const QString& partyKey() const { return m_partyKey; }
+    [[nodiscard]] int page() const { return m_page; }
+    [[nodiscard]] int perPage() const { return m_perPage; }
+    [[nodiscard]] int documentsPage() const { return m_documentsPage; }
+    [[nodiscard]] int tripsTotal() const;
+    [[nodiscard]] int tripsPerPage() const;
+    [[nodiscard]] int documentsTotal() const;
+    [[nodiscard]] int documentsPerPage() const;
+    [[nodiscard]] bool showDocumentsPagination() const { return documentsPerPage() < documentsTotal(); }
+    [[nodiscard]] QVariantList partyOptions() const;
+    [[nodiscard]] QString emptyMessage() const;
+    [[nodiscard]] QString tripsCountText() const;
+    [[nodiscard]] double totalDistance() const;
+    /** The month's trips as the backend counts them for the month's range (with the party and search filters). */
+    [[nodiscard]] int tripsThisMonth() const { return m_tripsThisMonth; }
+    [[nodiscard]] Decimal totalAllowance() const;
+    [[nodiscard]] double totalAllowanceValue() const { return totalAllowance().toDouble(); }
+    [[nodiscard]] double averageMonthly() const;
+    [[nodiscard]] double documentsDistance() const;
+    [[nodiscard]] QString distanceSubtitle() const;
+    [[nodiscard]] QString tripsSubtitle() const;
+    [[nodiscard]] QString documentsSubtitle() const;
+    [[nodiscard]] QString rateLabel() const { return m_rate.rateLabel(); }
+    [[nodiscard]] const QString& symbol() const { return m_rate.symbol; }
+    [[nodiscard]] double rateValue() const { return m_rate.rate; }
+    [[nodiscard]] ZvRowsModel* trips() const { return m_trips; }
+    [[nodiscard]] ZvRowsModel* documents() const { return m_documents; }
+    [[nodiscard]] const std::optional<RouteSheetsIndex>& index() const { return m_index; }
+    [[nodiscard]] const KmRateInfo& rateInfo() const { return m_rate; }
+    /** The series the chart shows: the backend's, else the one of the loaded rows. */
+    [[nodiscard]] RouteSeries series() const;
+    [[nodiscard]] std::optional<qint64> filterCustomerId() const;
+    [[nodiscard]] std::optional<qint64> filterSupplierId() const;
+    /** The range of a period chip on `today`. */
+    [[nodiscard]] static std::optional<std::pair<QDate, QDate>> periodRange(Period period, QDate today);
+    /** "cahier_route_yyyyMMdd_HHmmss". */
+    [[nodiscard]] static QString exportStem(const QDateTime& now);
+
+    /** The save dialog of the CSV export (tests); the kit's own otherwise. */
+    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
+    /** The form opener (tests): given the trip and the duplicate flag, the form's result. */
+    using FormOpener = std::function<QCoro::Task<std::optional<bool>>(std::optional<RouteSheetEntry>, bool)>;
+    void setFormOpener(FormOpener opener) { m_formOpener = std::move(opener); }
+
+    Q_INVOKABLE void load(bool initial = false);
+    Q_INVOKABLE void retry() { load(true); }
+    Q_INVOKABLE void setPeriod(int period);
+    /** The header's range: invalid dates clear it. */
+    Q_INVOKABLE void setRange(const QDate& from, const QDate& to);
+    Q_INVOKABLE void setSearch(const QString& text);
+    Q_INVOKABLE void setPartyKey(const QString& key);
+    Q_INVOKABLE void setPage(int page);
+    Q_INVOKABLE void setPerPage(int perPage);
+    Q_INVOKABLE void setDocumentsPage(int page);
+    Q_INVOKABLE void add();
+    Q_INVOKABLE void edit(qint64 id);
+    Q_INVOKABLE void duplicate(qint64 id);
+    Q_INVOKABLE void remove(qint64 id);
+    Q_INVOKABLE void exportAs(const QString& format);
+    Q_INVOKABLE void openDocument(qint64 id);
+    /** The chart's points of a range ("thisMonth", "month", "year"): {keys, values}. */
+    Q_INVOKABLE QVariantMap chartData(const QString& range) const;
+    Q_INVOKABLE QString kmText(double km) const { return fmtDecimal(km, 0); }
+    Q_INVOKABLE QString amountText(double km) const { return fmtAmount(routeAllowance(km, m_rate.rate), m_rate.symbol); }
+    Q_INVOKABLE QString fmtKmText(double km) const { return fmtKm(km); }
+    Q_INVOKABLE QString wholeText(double value) const { return fmtDecimal(value, 0); }
+
+    QCoro::Task<> loadTask(bool initial);
+    QCoro::Task<> removeTask(qint64 id);
+    QCoro::Task<> exportTask(QString format);
+    QCoro::Task<> openForm(std::optional<RouteSheetEntry> entry, bool duplicate, bool thenGoToIndex);
+
+Q_SIGNALS:
+    void changed();
+    /** A load ended (rows replaced or error set); not raised for a dropped answer or a 401. */
+    void loaded();
+    /** A form opened by the page closed (its result). */
+    void formClosed(bool saved);
+    void exported();
+    void removed();
+
+protected:
+    void contextReady() override;
+
+private:
+    void start();
+    void resetPagesAndLoad();
+    QCoro::Task<> rateTask(Guard guard);
+    QCoro::Task<> monthCountTask(Guard guard, RouteSheetsQuery query);
+    void handleDeepLink();
+    [[nodiscard]] std::optional<RouteSheetEntry> tripById(qint64 id) const;
+    [[nodiscard]] RouteSheetsService& service();
+    [[nodiscard]] RouteSheetsQuery query() const;
+
+    std::unique_ptr<RouteSheetsService> m_service;
+    ZvRowsModel* m_trips;
+    ZvRowsModel* m_documents;
+    SaveFileDialog* m_saveDialog = nullptr;
+    FormOpener m_formOpener;
+    std::optional<RouteSheetsIndex> m_index;
+    KmRateInfo m_rate;
+    bool m_create = false;
+    int m_editId = -1;
+    bool m_complete = false;
+    bool m_started = false;
+    bool m_loading = true;
+    bool m_busy = false;
+    bool m_exporting = false;
+    std::optional<QString> m_error;
+    int m_dataVersion = 0;
+    int m_period = All;
+    std::optional<QDate> m_from;
+    std::optional<QDate> m_to;
+    QString m_search;
+    QString m_partyKey;
+    int m_page = 1;
+    int m_perPage = 15;
+    int m_documentsPage = 1;
+    int m_tripsThisMonth = 0;
+    bool m_deepLinkHandled = false;
+};

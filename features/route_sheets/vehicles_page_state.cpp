@@ -1,0 +1,291 @@
+#include "vehicles_page_state.h"
+
+#include "core/i18n.h"
+#include "ui/components/data_table/zv_rows_model.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+#include "vehicle_modal.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+VehiclesPageState::VehiclesPageState(QObject* parent)
+    : PageState(parent)
+    , m_rows(ZvRowsModel::forGadget<VehicleView>("id", this))
+{
+    m_rows->setLoading(true);
+}
+
+VehiclesPageState::~VehiclesPageState() = default;
+
+void VehiclesPageState::componentComplete()
+{
+    m_complete = true;
+    start();
+}
+
+void VehiclesPageState::contextReady()
+{
+    start();
+}
+
+void VehiclesPageState::start()
+{
+    if (m_started || !m_complete || !context())
+        return;
+    m_started = true;
+    load();
+    (void)brandsTask();
+}
+
+RouteSheetsService& VehiclesPageState::service()
+{
+    if (!m_service)
+        m_service = std::make_unique<RouteSheetsService>(*repositories());
+    return *m_service;
+}
+
+void VehiclesPageState::load()
+{
+    if (context())
+        (void)loadTask();
+}
+
+QCoro::Task<> VehiclesPageState::loadTask()
+{
+    const Guard current = newGeneration();
+    if (!m_vehicles)
+        m_loading = true;
+    m_error.reset();
+    m_rows->setLoading(m_loading);
+    Q_EMIT changed();
+    try {
+        QList<VehicleView> answer = co_await service().vehicles();
+        if (!current)
+            co_return;
+        m_vehicles = std::move(answer);
+        m_loading = false;
+        ++m_loadCount;
+        m_rows->setLoading(false);
+        m_rows->replaceWith(*m_vehicles);
+        Q_EMIT changed();
+        Q_EMIT loaded();
+    } catch (...) {
+        if (!current)
+            co_return;
+        const auto message = report(std::current_exception(), zvTr(u"Impossible de charger les véhicules."_s), PageContext::Report::Quiet);
+        if (!message)
+            co_return;
+        m_loading = false;
+        m_error = *message;
+        m_rows->setLoading(false);
+        Q_EMIT changed();
+        Q_EMIT loaded();
+    }
+}
+
+QCoro::Task<> VehiclesPageState::brandsTask()
+{
+    const Guard alive = guard();
+    try {
+        QList<VehicleBrand> answer = co_await service().brands();
+        if (alive)
+            m_brands = std::move(answer);
+    } catch (...) {
+        // Asked again when the form opens.
+    }
+}
+
+QCoro::Task<> VehiclesPageState::brandsOrLoad()
+{
+    if (m_brands)
+        co_return;
+    const Guard alive = guard();
+    try {
+        QList<VehicleBrand> answer = co_await service().brands();
+        if (alive)
+            m_brands = std::move(answer);
+    } catch (...) {
+        if (alive)
+            m_brands = QList<VehicleBrand>();
+    }
+}
+
+int VehiclesPageState::activeCount() const
+{
+    int count = 0;
+    for (const VehicleView& view : m_vehicles.value_or(QList<VehicleView>()))
+        count += view.isActive() ? 1 : 0;
+    return count;
+}
+
+int VehiclesPageState::electrifiedCount() const
+{
+    int count = 0;
+    for (const VehicleView& view : m_vehicles.value_or(QList<VehicleView>()))
+        count += (view.fuelType() == "electric"_L1 || view.fuelType() == "hybrid"_L1) ? 1 : 0;
+    return count;
+}
+
+QString VehiclesPageState::activeSubtitle() const
+{
+    const int count = activeCount();
+    return QString::number(count) + zvTr(u" actif"_s) + (count >= 2 ? u"s"_s : QString());
+}
+
+std::optional<VehicleView> VehiclesPageState::defaultVehicle() const
+{
+    std::optional<VehicleView> found;
+    for (const VehicleView& view : m_vehicles.value_or(QList<VehicleView>())) {
+        if (view.isDefault())
+            found = view;
+    }
+    return found;
+}
+
+QString VehiclesPageState::defaultTitle() const
+{
+    const auto vehicle = defaultVehicle();
+    return vehicle ? vehicle->title() : u"—"_s;
+}
+
+QString VehiclesPageState::defaultSubtitle() const
+{
+    const auto vehicle = defaultVehicle();
+    return vehicle ? vehicle->registrationPlate() : zvTr(u"Aucun véhicule par défaut"_s);
+}
+
+QString VehiclesPageState::countText() const
+{
+    const int count = vehicleCount();
+    return zvTr(u"{rowsCount} véhicule{s}"_s, { { u"rowsCount"_s, count }, { u"s"_s, count < 2 ? QString() : u"s"_s } });
+}
+
+std::optional<VehicleView> VehiclesPageState::byId(qint64 id) const
+{
+    for (const VehicleView& view : m_vehicles.value_or(QList<VehicleView>())) {
+        if (view.id() == id)
+            return view;
+    }
+    return std::nullopt;
+}
+
+void VehiclesPageState::add()
+{
+    (void)openModal(std::nullopt);
+}
+
+void VehiclesPageState::edit(qint64 id)
+{
+    if (const auto view = byId(id))
+        (void)openModal(*view);
+}
+
+QCoro::Task<> VehiclesPageState::openModal(std::optional<VehicleView> vehicle)
+{
+    if (!context())
+        co_return;
+    QPointer<VehiclesPageState> self(this);
+    co_await brandsOrLoad();
+    if (!self)
+        co_return;
+    const QList<VehicleBrand> brands = m_brands.value_or(QList<VehicleBrand>());
+    const bool hasVehicles = vehicle || vehicleCount() > 0;
+    std::optional<bool> result;
+    if (m_modalOpener)
+        result = co_await m_modalOpener(brands, hasVehicles, vehicle);
+    else
+        result = co_await showVehicleModal(context(), brands, hasVehicles, service(), vehicle);
+    if (!self)
+        co_return;
+    Q_EMIT modalClosed();
+    if (result.value_or(false))
+        load();
+}
+
+void VehiclesPageState::setDefault(qint64 id)
+{
+    if (m_pendingDefault)
+        return;
+    (void)setDefaultTask(id);
+}
+
+QCoro::Task<> VehiclesPageState::setDefaultTask(qint64 id)
+{
+    const auto view = byId(id);
+    if (!view || m_pendingDefault)
+        co_return;
+    QPointer<VehiclesPageState> self(this);
+    m_pendingDefault = id;
+    Q_EMIT changed();
+    try {
+        (void)co_await service().setDefaultVehicle(id);
+        if (!self)
+            co_return;
+        toast(zvTr(u"{title} est maintenant le véhicule par défaut"_s, { { u"title"_s, view->title() } }), ZvToasts::Success);
+        co_await loadTask();
+    } catch (...) {
+        if (self)
+            (void)report(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    m_pendingDefault.reset();
+    Q_EMIT changed();
+    Q_EMIT defaultDone();
+}
+
+void VehiclesPageState::remove(qint64 id)
+{
+    (void)removeTask(id);
+}
+
+QCoro::Task<> VehiclesPageState::removeTask(qint64 id)
+{
+    const auto view = byId(id);
+    if (!view)
+        co_return;
+    QPointer<VehiclesPageState> self(this);
+    ZvConfirmOptions options;
+    options.title = zvTr(u"Supprimer ce véhicule ?"_s);
+    options.message = zvTr(u"{title} · {registrationPlate}"_s, { { u"title"_s, view->title() }, { u"registrationPlate"_s, view->registrationPlate() } }) + u'\n'
+        + zvTr(u"Les déplacements déjà enregistrés sont conservés."_s);
+    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.danger = true;
+    const bool yes = co_await confirm(options);
+    if (!yes || !self)
+        co_return;
+    try {
+        (void)co_await service().deleteVehicle(id);
+        if (!self)
+            co_return;
+        toast(zvTr(u"Véhicule supprimé"_s), ZvToasts::Success);
+        load();
+    } catch (...) {
+        if (self)
+            (void)report(std::current_exception(), zvTr(u"Erreur lors de la suppression"_s));
+    }
+}
+
+QString VehiclesPageState::fuelIcon(const QString& fuel)
+{
+    if (fuel == "electric"_L1)
+        return u"bolt"_s;
+    if (fuel == "hybrid"_L1)
+        return u"leaf"_s;
+    if (fuel == "lpg"_L1 || fuel == "cng"_L1)
+        return u"fire"_s;
+    return u"gas-pump"_s;
+}
+
+QString VehiclesPageState::fuelColor(const QString& fuel)
+{
+    if (fuel == "electric"_L1)
+        return u"#3B82F6"_s;
+    if (fuel == "hybrid"_L1)
+        return u"#10B981"_s;
+    if (fuel == "lpg"_L1 || fuel == "cng"_L1)
+        return u"#F97316"_s;
+    return u"#6B7280"_s;
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "route_sheets_model.h"
+#include "route_sheets_service.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "ui/components/data_table/zv_rows_model.h"
+
+/**
+ * The vehicles page ("/vehicles"): the shop's vehicles with their key figures, and adding, editing, deleting and
+ * choosing the default vehicle. Loads carry a generation, so a reload started after a change always wins over an
+ * older answer; one default request runs at a time.
+ */
+class VehiclesPageState : public PageState, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(QString error READ errorText NOTIFY changed)
+    Q_PROPERTY(int loadCount READ loadCount NOTIFY changed)
+    Q_PROPERTY(int vehicleCount READ vehicleCount NOTIFY changed)
+    Q_PROPERTY(int activeCount READ activeCount NOTIFY changed)
+    Q_PROPERTY(int electrifiedCount READ electrifiedCount NOTIFY changed)
+    Q_PROPERTY(QString activeSubtitle READ activeSubtitle NOTIFY changed)
+    Q_PROPERTY(QString defaultTitle READ defaultTitle NOTIFY changed)
+    Q_PROPERTY(QString defaultSubtitle READ defaultSubtitle NOTIFY changed)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    Q_PROPERTY(QVariant pendingDefault READ pendingDefaultValue NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* rows READ rows CONSTANT)
+
+public:
+    explicit VehiclesPageState(QObject* parent = nullptr);
+    ~VehiclesPageState() override;
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
+    [[nodiscard]] int loadCount() const { return m_loadCount; }
+    [[nodiscard]] int vehicleCount() const { return int(m_vehicles.value_or(QList<VehicleView>()).size()); }
+    [[nodiscard]] int activeCount() const;
+    [[nodiscard]] int electrifiedCount() const;
+    [[nodiscard]] QString activeSubtitle() const;
+    /** The last vehicle flagged default, in list order. */
+    [[nodiscard]] std::optional<VehicleView> defaultVehicle() const;
+    [[nodiscard]] QString defaultTitle() const;
+    [[nodiscard]] QString defaultSubtitle() const;
+    [[nodiscard]] QString countText() const;
+    [[nodiscard]] QVariant pendingDefaultValue() const { return m_pendingDefault ? QVariant(*m_pendingDefault) : QVariant(); }
+    [[nodiscard]] ZvRowsModel* rows() const { return m_rows; }
+    [[nodiscard]] const std::optional<QList<VehicleView>>& vehicles() const { return m_vehicles; }
+    [[nodiscard]] const std::optional<QList<VehicleBrand>>& brands() const { return m_brands; }
+
+    /** The modal opener (tests): brands, has-vehicles and the edited vehicle give the modal's result. */
+    using ModalOpener = std::function<QCoro::Task<std::optional<bool>>(QList<VehicleBrand>, bool, std::optional<VehicleView>)>;
+    void setModalOpener(ModalOpener opener) { m_modalOpener = std::move(opener); }
+
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void add();
+    Q_INVOKABLE void edit(qint64 id);
+    Q_INVOKABLE void setDefault(qint64 id);
+    Q_INVOKABLE void remove(qint64 id);
+    Q_INVOKABLE static QString fuelIcon(const QString& fuel);
+    Q_INVOKABLE static QString fuelColor(const QString& fuel);
+
+    QCoro::Task<> loadTask();
+    QCoro::Task<> setDefaultTask(qint64 id);
+    QCoro::Task<> removeTask(qint64 id);
+    QCoro::Task<> openModal(std::optional<VehicleView> vehicle);
+
+Q_SIGNALS:
+    void changed();
+    void loaded();
+    void defaultDone();
+    void modalClosed();
+
+protected:
+    void contextReady() override;
+
+private:
+    void start();
+    QCoro::Task<> brandsTask();
+    QCoro::Task<> brandsOrLoad();
+    [[nodiscard]] std::optional<VehicleView> byId(qint64 id) const;
+    [[nodiscard]] RouteSheetsService& service();
+
+    std::unique_ptr<RouteSheetsService> m_service;
+    ZvRowsModel* m_rows;
+    ModalOpener m_modalOpener;
+    std::optional<QList<VehicleView>> m_vehicles;
+    std::optional<QList<VehicleBrand>> m_brands;
+    bool m_complete = false;
+    bool m_started = false;
+    bool m_loading = true;
+    std::optional<QString> m_error;
+    int m_loadCount = 0;
+    std::optional<qint64> m_pendingDefault;
+};
