@@ -25,7 +25,7 @@ namespace messenger_inbox_cases {
 const QString kInbox = u"/api/mobile/messenger"_s;
 const QString kNotifications = u"/api/mobile/notifications"_s;
 const QString kOpen = u"/api/mobile/messenger/conversations"_s;
-const QString kSearch = u"/api/mobile/messenger/search-users"_s;
+const QString kMessengerSearchUsers = u"/api/mobile/messenger/search-users"_s;
 const QString kContacts = u"/api/mobile/messenger/contacts"_s;
 
 /** The inbox state on the stand-in, signed in as the first demo user on their first shop. */
@@ -271,13 +271,13 @@ private Q_SLOTS:
         QCOMPARE(picker.people()->count(), 2); // "Lucas" and "Élise"
         picker.search(u"u"_s);
         QCOMPARE(picker.people()->count(), 1);
-        QCOMPARE(m_backend.requestsTo(u"GET"_s, kSearch).size(), 0);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, kMessengerSearchUsers).size(), 0);
         QSignalSpy searched(&picker, &MessengerUserPickerState::searchFinished);
         picker.search(u"su "_s);
         QVERIFY(picker.loading());
         QVERIFY(searched.wait(5000));
-        QCOMPARE(m_backend.requestsTo(u"GET"_s, kSearch).size(), 1);
-        QCOMPARE(m_backend.requestsTo(u"GET"_s, kSearch).first().queryValue(u"q"), u"su"_s);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, kMessengerSearchUsers).size(), 1);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, kMessengerSearchUsers).first().queryValue(u"q"), u"su"_s);
         QVERIFY(picker.remote());
         QVERIFY(picker.people()->count() >= 2);
         picker.search(u"u"_s);

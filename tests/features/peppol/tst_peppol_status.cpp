@@ -1,4 +1,5 @@
 #include "features/peppol/peppol_status.h"
+#include "test_env.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
