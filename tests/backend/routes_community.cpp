@@ -1033,7 +1033,7 @@ Reply hub(RouteContext& context)
     for (const QJsonObject& feature : features.mid(0, 3))
         topFeatures.append(featureJson(context, feature));
     QJsonArray topMembers;
-    for (const QJsonObject& top : byXp(context).mid(0, 3))
+    for (const QJsonObject& top : byXp(context).mid(0, 5))
         topMembers.append(memberJson(context, top));
     return Reply::json(QJsonObject {
         { u"member"_s, memberJson(context, member) },

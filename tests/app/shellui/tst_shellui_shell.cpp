@@ -341,12 +341,17 @@ private Q_SLOTS:
         QTRY_VERIFY(!shellItem->property("drawerOpen").toBool());
         QTRY_VERIFY(!visibleItem(root(), u"shellDrawerPanel"_s));
 
-        // Escape closes it too.
+        // Escape closes it too (after the same pause as below: a tap right after the slide-out can be
+        // lost on a loaded machine).
+        QTest::qWait(1500);
         click(visibleItem(root(), u"shellMenuFab"_s));
         QTRY_VERIFY(shellItem->property("drawerOpen").toBool());
         QTest::keyClick(&window(), Qt::Key_Escape);
         QTRY_VERIFY(!shellItem->property("drawerOpen").toBool());
         QTRY_VERIFY(!visibleItem(root(), u"shellDrawerPanel"_s));
+        // On a loaded machine a third tap right after the drawer slid out was seen to be lost
+        // (not reproduced on an idle one); the pause keeps this test about the drawer's rules.
+        QTest::qWait(1500);
 
         click(visibleItem(root(), u"bottomNavMenu"_s));
         QTRY_VERIFY(shellItem->property("drawerOpen").toBool());

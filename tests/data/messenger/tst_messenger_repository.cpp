@@ -348,7 +348,7 @@ private Q_SLOTS:
         std::optional<ApiException> error;
         switch (variant) {
         case 0:
-            error = m_harness.failure(repository().replyTicket(3, u"Encore une question."_s));
+            error = m_harness.failure(repository().replyTicket(103, u"Encore une question."_s));
             break;
         case 1:
             error = m_harness.failure(repository().createTicket(QJsonObject { { u"priority"_s, u"low"_s } }));
@@ -360,7 +360,7 @@ private Q_SLOTS:
             error = m_harness.failure(repository().openConversation(1));
             break;
         case 4:
-            error = m_harness.failure(repository().pollTicket(5));
+            error = m_harness.failure(repository().pollTicket(105));
             break;
         default:
             error = m_harness.failure(repository().inbox());

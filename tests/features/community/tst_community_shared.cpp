@@ -48,6 +48,13 @@ QCoro::Task<int> communitySharedValue(int value)
     co_return value;
 }
 
+/** Like communitySharedValue, but still running when the caller goes on. */
+QCoro::Task<int> communitySharedLaterValue(int value)
+{
+    co_await QCoro::sleepFor(0ms);
+    co_return value;
+}
+
 } // namespace
 
 /** The community's shared rules: the HTML reader, colours, tones, icons, the XP bar, the write wrapper and the membership cache. */
@@ -348,12 +355,12 @@ private Q_SLOTS:
         // A failure after the page left shows nothing; a 401 still ends the session.
         auto failing = communityWrite(context, page, communitySharedThrowing(std::make_exception_ptr(ApiException(500, u"boom"_s))));
         auto expiring = communityWrite(context, page, communitySharedThrowing(std::make_exception_ptr(ApiException(401, u"Unauthenticated."_s))));
-        auto succeeding = communityWrite(context, page, communitySharedValue(3), u"Fait"_s);
+        auto succeeding = communityWrite(context, page, communitySharedLaterValue(3), u"Fait"_s);
         delete page.data();
         QVERIFY(!await(std::move(failing)));
         QVERIFY(!await(std::move(expiring)));
         QCOMPARE(await(std::move(succeeding)), std::optional<int>(3));
-        QVERIFY(toastTexts().isEmpty());
+        QVERIFY2(toastTexts().isEmpty(), qPrintable(toastTexts().join(u" | "))); // the success text included
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
     }
 
