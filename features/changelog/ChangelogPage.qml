@@ -156,14 +156,21 @@ OpsPage {
                         width: card.wide ? parent.width - statsFlow.width - 16 : parent.width
                         spacing: 12
                         ZvLabel {
+                            id: currentLabel
                             objectName: "changelogCurrentLabel"
                             text: root.current ? root.current.label : ""
                             textStyle: ZvText.sans("white", root.mobile ? 36 : 48, 800, 0, -1)
                         }
-                        ZvLabel {
-                            anchors.bottom: parent.bottom
-                            text: root.current ? root.current.date : ""
-                            textStyle: ZvText.sm(Qt.rgba(1, 1, 1, 0.6))
+                        // A flow places its items itself: the date keeps to the version's bottom inside a box as high as it.
+                        Item {
+                            width: currentDate.implicitWidth
+                            height: currentLabel.height
+                            ZvLabel {
+                                id: currentDate
+                                anchors.bottom: parent.bottom
+                                text: root.current ? root.current.date : ""
+                                textStyle: ZvText.sm(Qt.rgba(1, 1, 1, 0.6))
+                            }
                         }
                     }
                     Flow {

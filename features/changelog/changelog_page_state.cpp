@@ -110,7 +110,7 @@ QString ChangelogPageState::dateText(const std::optional<QDateTime>& date) const
     if (!date)
         return {};
     const QString code = context() ? context()->i18n().code() : u"fr"_s;
-    return QLocale(ZvI18n::intlLocaleFor(code)).toString(date->toLocalTime().date(), u"d MMMM y"_s);
+    return QLocale(ZvI18n::intlLocaleFor(code)).toString(date->toLocalTime().date(), u"d MMMM yyyy"_s);
 }
 
 QVariantList ChangelogPageState::versionRows() const

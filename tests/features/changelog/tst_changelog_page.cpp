@@ -139,6 +139,17 @@ private Q_SLOTS:
         QCOMPARE(row.value(u"changes"_s).toList().first().toMap().value(u"description"_s).toString(), QString());
     }
 
+    /** The release date in full, year included, in the interface's language. */
+    void rowsDateTheirRelease()
+    {
+        m_backend.setFault(u"GET"_s, kVersions,
+            changelogAnswer({ QJsonObject { { u"version"_s, u"2.4.0"_s }, { u"released_at"_s, u"2026-12-01T10:00:00.000000Z"_s },
+                { u"changes"_s, QJsonArray { changelogChange(u"fix"_s, false, u"Correctif"_s) } } } }));
+        ChangelogFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        QCOMPARE(f.state->versionRows().first().toMap().value(u"date"_s).toString(), u"1 décembre 2026"_s);
+    }
+
     void emptyAndFailure()
     {
         m_backend.setFault(u"GET"_s, kVersions, changelogAnswer({}));
