@@ -1,5 +1,6 @@
 import QtQuick
 import Orvantis.App
+import Orvantis.Documents
 import Orvantis.Ui
 
 // The body of the Peppol box's filter panel: status, import state (inbox only) and period as working values, applied to
@@ -66,17 +67,30 @@ Column {
         Chip { text: qsTr("Importés uniquement"); icon: ZvIcons.solid(0xF019); selected: root.importValue === "imported"; onTapped: root.importValue = "imported" }
     }
     ZvLabel { text: qsTr("Période"); textStyle: ZvText.sm(ZvTheme.textPrimary, 600) }
-    Row {
-        spacing: 16
-        Column {
-            spacing: 4
-            ZvLabel { text: qsTr("Date de début"); textStyle: ZvText.xs(ZvTheme.textMuted) }
-            ZvLabel { objectName: "peppolFilterStart"; text: root.start ? Qt.formatDate(root.start, "dd-MM-yyyy") : "-"; textStyle: ZvText.sm(ZvTheme.textPrimary) }
+    // Each date sets one end of the working period; with no period yet the picked day becomes both ends. The two
+    // dates are not compared: a start after the end stays as picked.
+    ZvFormGrid {
+        width: Math.min(root.width, 560)
+        minColumnsWidth: 0
+        DateField {
+            objectName: "peppolFilterStart"
+            label: qsTr("Date de début")
+            value: root.start
+            onChanged: (day) => {
+                const end = root.end ? root.end : day;
+                root.start = day;
+                root.end = end;
+            }
         }
-        Column {
-            spacing: 4
-            ZvLabel { text: qsTr("Date de fin"); textStyle: ZvText.xs(ZvTheme.textMuted) }
-            ZvLabel { objectName: "peppolFilterEnd"; text: root.end ? Qt.formatDate(root.end, "dd-MM-yyyy") : "-"; textStyle: ZvText.sm(ZvTheme.textPrimary) }
+        DateField {
+            objectName: "peppolFilterEnd"
+            label: qsTr("Date de fin")
+            value: root.end
+            onChanged: (day) => {
+                const start = root.start ? root.start : day;
+                root.end = day;
+                root.start = start;
+            }
         }
     }
     Item { width: 1; height: 8 }

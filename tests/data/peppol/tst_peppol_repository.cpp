@@ -175,8 +175,8 @@ private Q_SLOTS:
     void boxesReadTheBackend()
     {
         const Paginated<PeppolDocument> inbox = await(peppol().inbox(ApiQuery { { u"filter"_s, u"all"_s } }));
-        QCOMPARE(idsOf(inbox.items), QList<qint64>({ 404, 403, 405, 401, 402 }));
-        QCOMPARE(inbox.total, 5);
+        QCOMPARE(idsOf(inbox.items), QList<qint64>({ 404, 403, 406, 405, 401, 402 }));
+        QCOMPARE(inbox.total, 6);
         QVERIFY(!inbox.hasMore);
         const PeppolDocument hayoit = inbox.items.first();
         QCOMPARE(hayoit.partyName, std::optional<QString>(u"Imprimerie Hayoit SRL"_s));
@@ -185,9 +185,12 @@ private Q_SLOTS:
         QCOMPARE(hayoit.total, std::optional<double>(508.2));
         QCOMPARE(hayoit.totalHt, std::optional<double>(420.0));
         QVERIFY(!hayoit.imported);
-        QCOMPARE(inbox.items.at(3).documentId, std::optional<qint64>(21)); // imported as purchase 21
-        QVERIFY(inbox.items.at(3).imported);
-        QVERIFY(!inbox.items.at(2).hasPdf);
+        QCOMPARE(inbox.items.at(4).documentId, std::optional<qint64>(21)); // imported as purchase 21
+        QVERIFY(inbox.items.at(4).imported);
+        QVERIFY(!inbox.items.at(3).hasPdf);
+        const PeppolDocument creditNote = inbox.items.at(2);
+        QCOMPARE(creditNote.documentType, std::optional<QString>(u"credit_note"_s));
+        QCOMPARE(creditNote.total, std::optional<double>(-96.8));
 
         const Paginated<PeppolDocument> searched = await(peppol().inbox(ApiQuery { { u"filter"_s, u"all"_s }, { u"search"_s, u"hayoit"_s } }));
         QCOMPARE(idsOf(searched.items), QList<qint64>({ 404, 401 }));

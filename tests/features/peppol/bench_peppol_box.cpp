@@ -19,7 +19,7 @@ class BenchPeppolBox : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        for (int i = 0; i < 495; ++i) {
+        for (int i = 0; i < 494; ++i) {
             m_backend.data().insert(u"peppol_documents"_s,
                 QJsonObject { { u"shop_id"_s, 1 }, { u"direction"_s, u"incoming"_s }, { u"invoice_number"_s, u"B-%1"_s.arg(i, 4, 10, QChar(u'0')) },
                     { u"supplier_name"_s, u"Fournisseur %1 SRL | Alias"_s.arg((i * 7919) % 500) }, { u"sender_id"_s, u"0208:0%1"_s.arg(400000000 + i) },

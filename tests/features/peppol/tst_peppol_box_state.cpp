@@ -98,12 +98,12 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(f.state->pageRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.started());
         QVERIFY(!f.state->hasError());
-        QCOMPARE(f.state->inbox().size(), 5);
+        QCOMPARE(f.state->inbox().size(), 6);
         QCOMPARE(f.state->outbox().size(), 3);
-        QCOMPARE(f.state->inboxCount(), 5);
-        QCOMPARE(f.state->pendingCount(), 3); // two pending and one refused are not imported
-        QCOMPARE(f.state->kpiPending(), 3.0); // the larger of the statistics (2) and the loaded rows
-        QCOMPARE(f.state->pageRows()->count(), 5);
+        QCOMPARE(f.state->inboxCount(), 6);
+        QCOMPARE(f.state->pendingCount(), 4); // two pending, one refused and one accepted credit note are not imported
+        QCOMPARE(f.state->kpiPending(), 4.0); // the larger of the statistics (2) and the loaded rows
+        QCOMPARE(f.state->pageRows()->count(), 6);
         const QList<RecordedRequest> asked = m_backend.requestsTo(u"GET"_s, kPeppolInboxPath);
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().queryValue(u"per_page"), u"500"_s);
@@ -127,7 +127,7 @@ private Q_SLOTS:
         m_backend.clearFaults();
         QSignalSpy flashed(f.state.get(), &PeppolBoxPageState::rowsFlashed);
         f.state->load(true, true);
-        QTRY_COMPARE_WITH_TIMEOUT(f.state->inbox().size(), 5, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state->inbox().size(), 6, 10000);
         QCOMPARE(flashed.count(), 0);
         QVERIFY(f.state->flashIds().isEmpty());
     }
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(f.state->kpiMonth(), 0.0);
         m_backend.clearFaults();
         f.state->load(true, true);
-        QTRY_COMPARE_WITH_TIMEOUT(f.state->inbox().size(), 5, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state->inbox().size(), 6, 10000);
         QVERIFY(f.state->hasError()); // a poll never clears the error
         f.state->reload();
         QVERIFY(f.state->loading());
@@ -285,9 +285,9 @@ private Q_SLOTS:
         QCoro::Task<> poll = f.state->load(true, true);
         QTRY_COMPARE_WITH_TIMEOUT(requestCount(kPeppolInboxPath), 2, 5000);
         await(f.state->load());
-        QCOMPARE(f.state->inbox().size(), 5);
+        QCOMPARE(f.state->inbox().size(), 6);
         await(std::move(poll));
-        QCOMPARE(f.state->inbox().size(), 5); // the older answer, arrived last, is dropped
+        QCOMPARE(f.state->inbox().size(), 6); // the older answer, arrived last, is dropped
     }
 
     void importOutcomes_data()
@@ -417,7 +417,7 @@ private Q_SLOTS:
         f.state->importAll();
         QVERIFY(f.state->importing().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, 10000);
-        QCOMPARE(m_dialogs.confirmMessage, u"3 document(s) Peppol non importés seront importés comme achats."_s);
+        QCOMPARE(m_dialogs.confirmMessage, u"4 document(s) Peppol non importés seront importés comme achats."_s);
         QCOMPARE(shown.entries.first().message, u"Import lancé"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!f.state->busy(), 10000);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/peppol/inbox/import-all"_s).size(), 1);
@@ -514,8 +514,10 @@ private Q_SLOTS:
         QCOMPARE(f.state->filteredCount(), 0);
         f.state->setSearch(u"à importer"_s); // the two pending ones and the refused one, none imported
         QCOMPARE(f.state->filteredCount(), 3);
+        f.state->setSearch(u"-96.8"_s); // the credit note by its negative amount, not the refused invoice of 96.80
+        QCOMPARE(f.ids(f.state->filtered()), (QList<qint64> { 406 }));
         f.state->setSearch(u"   "_s);
-        QCOMPARE(f.state->filteredCount(), 5);
+        QCOMPARE(f.state->filteredCount(), 6);
         QCOMPARE(PeppolBoxPageState::amountSearchText(100), u"100.0"_s);
         QCOMPARE(PeppolBoxPageState::amountSearchText(-42.5), u"-42.5"_s);
     }
@@ -526,10 +528,10 @@ private Q_SLOTS:
             addDocument(peppolBoxReceived(1, u"BULK-%1"_s.arg(i), u"2024-06-01T08:00:00.000000Z"_s));
         PeppolBoxFixture f(m_backend, prefsPath());
         QVERIFY(f.started());
-        QCOMPARE(f.state->inbox().size(), 510);
-        QCOMPARE(f.state->inboxCount(), 510);
+        QCOMPARE(f.state->inbox().size(), 511);
+        QCOMPARE(f.state->inboxCount(), 511);
         QCOMPARE(requestCount(kPeppolInboxPath), 2);
-        QCOMPARE(f.state->pendingCount(), 508);
+        QCOMPARE(f.state->pendingCount(), 509);
     }
 
     void drawerFailureEndsTheSession()
