@@ -11,6 +11,7 @@
 #include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "demo_data.h"
+#include "generated_financing.h"
 #include "generated_route_sheets.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
     parser.addOption({ u"terms-pending"_s, u"with --signed-in: the user has not accepted the current terms (the acceptance sheet shows)"_s });
     parser.addOption({ u"many-trips"_s, u"a few hundred generated trips and linked documents in the first shop (the route sheets page)"_s });
     parser.addOption({ u"many-customers"_s, u"a few hundred more customers in each shop (the customers list pages)"_s });
+    parser.addOption({ u"many-financing"_s, u"a dozen credits and 30 payment plans of every shape in the first shop, with their schedules"_s });
     parser.addOption({ u"many-bank-lines"_s, u"a third own account, an expired consent and a year of generated bank lines"_s });
     parser.addOption({ u"failing-opener"_s, u"the system cannot open any address (no browser)"_s });
     parser.addOption({ u"set"_s, u"a property of the scene's root, as name=value (repeatable)"_s, u"name=value"_s });
@@ -63,6 +65,8 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(u"many-bank-lines"_s))
         backend.data().addGeneratedBankLines();
+    if (parser.isSet(u"many-financing"_s))
+        addGeneratedFinancing(backend.data());
     if (parser.isSet(u"many-trips"_s))
         addGeneratedRouteSheets(backend.data());
     if (parser.isSet(u"many-customers"_s)) {

@@ -1,6 +1,7 @@
 // How long the credits page takes to search, sort and page 10,000 loaded credits (one step each).
 
 #include "features/credits/credits_page_state.h"
+#include "generated_financing.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -28,17 +29,15 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_backend.start() > 0);
+        // The generated credits replace the first shop's own: the list answers with exactly 10,000 rows.
         QJsonArray rows;
-        for (int i = 1; i <= 10000; ++i) {
-            QJsonObject row { { u"id"_s, i }, { u"reference"_s, u"CR-%1"_s.arg(i, 5, 10, QLatin1Char('0')) }, { u"lender_name"_s, u"Banque %1"_s.arg(i % 37) },
-                { u"contract_number"_s, u"C-%1"_s.arg(i * 7) }, { u"borrowed_amount"_s, (i * 7919) % 100000 }, { u"installments_count"_s, 12 + i % 48 },
-                { u"status"_s, i % 5 ? u"active"_s : u"completed"_s } };
-            if (i % 4)
-                row.insert(u"start_date"_s, u"20%1-%2-01"_s.arg(20 + i % 7).arg(i % 12 + 1, 2, 10, QLatin1Char('0')));
-            rows.append(row);
+        for (const QJsonValue& credit : m_backend.data().list(u"financing_credits"_s)) {
+            if (credit.toObject().value(u"shop_id"_s).toInteger() != 1)
+                rows.append(credit);
         }
-        m_backend.setFault(u"GET"_s, u"/api/mobile/credits-ext"_s, Fault::json(200, QJsonObject { { u"credits"_s, rows } }));
-        // The detail fetches answer at once with nothing new.
+        for (const QJsonValue& credit : generatedCredits(10000))
+            rows.append(credit);
+        m_backend.data().setValue(u"financing_credits"_s, rows);
         m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs.ini"_s), 20000ms);
         m_state = std::make_unique<CreditsPageState>();
         m_state->setContext(&m_page->context);
