@@ -207,33 +207,33 @@ Column {
                     objectName: "creditWizardBorrowed"
                     label: qsTr("Montant emprunté"); required: true; placeholder: "0,00"; suffixText: "€"
                     inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
-                    initialValue: wizard.borrowedText
+                    text: wizard.borrowedText
                     onChanged: (text) => wizard.borrowedText = text
                 }
                 ZvTextField {
                     objectName: "creditWizardRate"
                     label: qsTr("Taux d'intérêt annuel (%)"); placeholder: "0"; suffixText: "%"; helperText: qsTr("Laissez à 0 pour aucun intérêt")
                     inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
-                    initialValue: wizard.rateText
+                    text: wizard.rateText
                     onChanged: (text) => wizard.rateText = text
                 }
                 ZvTextField {
                     label: qsTr("Assurance (montant total)"); placeholder: "0,00"; suffixText: "€"; helperText: qsTr("Montant total de l'assurance sur la durée du crédit")
                     inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
-                    initialValue: wizard.insuranceText
+                    text: wizard.insuranceText
                     onChanged: (text) => wizard.insuranceText = text
                 }
                 ZvTextField {
                     label: qsTr("Frais de dossier"); placeholder: "0,00"; suffixText: "€"; helperText: qsTr("Frais uniques ajoutés au coût total")
                     inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
-                    initialValue: wizard.feesText
+                    text: wizard.feesText
                     onChanged: (text) => wizard.feesText = text
                 }
                 ZvTextField {
                     objectName: "creditWizardCount"
                     label: qsTr("Nombre de mensualités"); required: true
                     inputMethodHints: Qt.ImhDigitsOnly
-                    initialValue: wizard.countText
+                    text: wizard.countText
                     onChanged: (text) => wizard.countText = text
                 }
                 ZvSelect {

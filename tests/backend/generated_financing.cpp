@@ -83,12 +83,12 @@ QList<QJsonObject> scheduleOf(double amount, double rate, int count, const QStri
 void addCredits(DemoData& data, const QDate& thisMonth)
 {
     static const CreditSeed seeds[] = {
-        { u"CR-2024-004", u"Crédit hypothécaire de l'atelier", u"Belfius Banque", u"borrowed", u"immobilier", u"Immobilier", 185000, 2.95, 240, u"monthly",
-            30, u"active", u"Achat du rez commercial, rue des Tanneurs" },
+        { u"CR-2024-004", u"Crédit hypothécaire de l'atelier", u"Belfius Banque", u"borrowed", u"immobilier", u"Immobilier", 185000, 2.95, 240, u"monthly", 30,
+            u"active", u"Achat du rez commercial, rue des Tanneurs" },
         { u"CR-2025-005", u"Prêt camionnette", u"ING Belgique", u"borrowed", u"auto", u"Automobile", 32400, 4.1, 36, u"monthly", 14, u"active",
             u"Renault Master L2H2 de livraison" },
-        { u"CR-2023-006", u"Prêt à tempérament mobilier", u"Crelan", u"borrowed", u"consommation", u"Consommation", 6000, 6.5, 24, u"monthly", 30,
-            u"completed", u"Mobilier de la salle d'attente" },
+        { u"CR-2023-006", u"Prêt à tempérament mobilier", u"Crelan", u"borrowed", u"consommation", u"Consommation", 6000, 6.5, 24, u"monthly", 30, u"completed",
+            u"Mobilier de la salle d'attente" },
         { u"CR-2026-007", u"Crédit d'investissement four", u"KBC Bank", u"borrowed", u"professionnel", u"Professionnel", 45000, 3.6, 20, u"quarterly", 9,
             u"active", u"Four à sole et chambre de pousse" },
         { u"CR-2025-008", u"Leasing copieur", u"Grenke Location", u"borrowed", u"leasing", u"Leasing", 7200, 0, 60, u"monthly", 20, u"paused",
@@ -101,8 +101,8 @@ void addCredits(DemoData& data, const QDate& thisMonth)
             u"active", u"Avance à un partenaire pour le salon de printemps" },
         { u"CR-2025-012", u"Prêt au personnel", u"Sarah Dubois", u"granted", u"consommation", u"Consommation", 1500, 0, 6, u"monthly", 10, u"completed",
             u"Prêt pour l'achat d'un vélo électrique" },
-        { u"CR-2025-013", u"Prêt pour le dépôt", u"Van Hove Immo SRL", u"granted", u"immobilier", u"Immobilier", 60000, 3.0, 10, u"yearly", 13,
-            u"paused", u"Achat du dépôt partagé, remboursements suspendus un an" },
+        { u"CR-2025-013", u"Prêt pour le dépôt", u"Van Hove Immo SRL", u"granted", u"immobilier", u"Immobilier", 60000, 3.0, 10, u"yearly", 13, u"paused",
+            u"Achat du dépôt partagé, remboursements suspendus un an" },
     };
     qint64 id = 101;
     qint64 installmentId = 10001;
@@ -129,9 +129,9 @@ void addCredits(DemoData& data, const QDate& thisMonth)
                 { u"reference"_s, reference.isEmpty() ? QJsonValue() : QJsonValue(reference) }, { u"name"_s, QString::fromUtf16(seed.name) },
                 { u"lender_name"_s, QString::fromUtf16(seed.lender) }, { u"credit_type"_s, QString::fromUtf16(seed.type) },
                 { u"credit_type_label"_s, QString::fromUtf16(seed.typeLabel) }, { u"borrowed_amount"_s, seed.amount }, { u"interest_rate"_s, seed.rate },
-                { u"installments_count"_s, seed.count }, { u"frequency"_s, frequency },
-                { u"installment_amount"_s, schedule.first().value(u"amount"_s) }, { u"remaining"_s, roundCents(remaining) }, { u"total_paid"_s, roundCents(paid) },
-                { u"start_date"_s, first.toString(Qt::ISODate) }, { u"status"_s, status }, { u"description"_s, QString::fromUtf16(seed.description) },
+                { u"installments_count"_s, seed.count }, { u"frequency"_s, frequency }, { u"installment_amount"_s, schedule.first().value(u"amount"_s) },
+                { u"remaining"_s, roundCents(remaining) }, { u"total_paid"_s, roundCents(paid) }, { u"start_date"_s, first.toString(Qt::ISODate) },
+                { u"status"_s, status }, { u"description"_s, QString::fromUtf16(seed.description) },
                 { u"contract_number"_s, reference.isEmpty() ? QJsonValue() : QJsonValue(QString(u"CT-"_s + reference.mid(3))) },
                 { u"bank_account_name"_s, u"Compte à vue professionnel"_s }, { u"insurance_amount"_s, 0 }, { u"fees_amount"_s, 0 } });
         ++id;
@@ -155,10 +155,10 @@ void addPlans(DemoData& data, const QDate& thisMonth)
         qint64 id;
         const char16_t* name;
     };
-    static const Party customers[] = { { 101, u"Boulangerie Lemaire SRL" }, { 102, u"Brouwerij Van den Broeck BV" },
-        { 103, u"Cabinet Mertens & Associés" }, { 104, u"Julie Lambert" }, { 105, u"Garage Delvaux SA" }, { 106, u"Les Jardins Partagés ASBL" } };
-    static const Party suppliers[] = { { 201, u"Papeterie Collignon SRL" }, { 202, u"Ardenne Télécom SA" }, { 203, u"Imprimerie Hayoit SRL" },
-        { 204, u"Wallonie Hosting SRL" } };
+    static const Party customers[] = { { 101, u"Boulangerie Lemaire SRL" }, { 102, u"Brouwerij Van den Broeck BV" }, { 103, u"Cabinet Mertens & Associés" },
+        { 104, u"Julie Lambert" }, { 105, u"Garage Delvaux SA" }, { 106, u"Les Jardins Partagés ASBL" } };
+    static const Party suppliers[]
+        = { { 201, u"Papeterie Collignon SRL" }, { 202, u"Ardenne Télécom SA" }, { 203, u"Imprimerie Hayoit SRL" }, { 204, u"Wallonie Hosting SRL" } };
     static const char16_t* const statuses[] = { u"active", u"active", u"completed", u"active", u"paused", u"active", u"cancelled" };
     static const char16_t* const frequencies[] = { u"monthly", u"monthly", u"quarterly", u"monthly", u"monthly" };
     static const char16_t* const payments[] = { u"Virement bancaire", u"Domiciliation", u"Espèces" };
@@ -213,10 +213,10 @@ QJsonArray generatedCredits(int count, qint64 firstId)
     QJsonArray rows;
     for (int i = 0; i < count; ++i) {
         const qint64 id = firstId + i;
-        QJsonObject row { { u"id"_s, id }, { u"shop_id"_s, 1 }, { u"direction"_s, u"borrowed"_s },
-            { u"name"_s, u"Crédit %1"_s.arg(i + 1) }, { u"lender_name"_s, u"Banque %1"_s.arg(i % 37) }, { u"credit_type"_s, QString::fromUtf16(types[i % 6]) },
-            { u"contract_number"_s, u"C-%1"_s.arg(i * 7) }, { u"borrowed_amount"_s, double((i * 7919) % 100000) },
-            { u"interest_rate"_s, double(i % 9) / 2.0 }, { u"installments_count"_s, 12 + i % 48 }, { u"frequency"_s, u"monthly"_s },
+        QJsonObject row { { u"id"_s, id }, { u"shop_id"_s, 1 }, { u"direction"_s, u"borrowed"_s }, { u"name"_s, u"Crédit %1"_s.arg(i + 1) },
+            { u"lender_name"_s, u"Banque %1"_s.arg(i % 37) }, { u"credit_type"_s, QString::fromUtf16(types[i % 6]) },
+            { u"contract_number"_s, u"C-%1"_s.arg(i * 7) }, { u"borrowed_amount"_s, double((i * 7919) % 100000) }, { u"interest_rate"_s, double(i % 9) / 2.0 },
+            { u"installments_count"_s, 12 + i % 48 }, { u"frequency"_s, u"monthly"_s },
             { u"installment_amount"_s, roundCents(double((i * 7919) % 100000) / (12 + i % 48)) }, { u"status"_s, QString::fromUtf16(statuses[i % 5]) } };
         if (i % 10)
             row.insert(u"reference"_s, u"CR-%1"_s.arg(i + 1, 5, 10, QLatin1Char('0')));

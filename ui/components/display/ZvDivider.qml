@@ -1,7 +1,7 @@
 import QtQuick
 import Orvantis.Ui
 
-// A labelled separator: two 1 px lines with the label in capitals between them.
+// A labelled separator: two 1 px lines with the label in capitals between them; without a label, one unbroken line.
 Item {
     id: root
 
@@ -16,7 +16,7 @@ Item {
         objectName: "dividerLeft"
         anchors.left: parent.left
         anchors.right: text.left
-        anchors.rightMargin: 12
+        anchors.rightMargin: root.label.length > 0 ? 12 : 0
         anchors.verticalCenter: parent.verticalCenter
         height: 1
         color: root.color
@@ -33,7 +33,7 @@ Item {
     Rectangle {
         objectName: "dividerRight"
         anchors.left: text.right
-        anchors.leftMargin: 12
+        anchors.leftMargin: root.label.length > 0 ? 12 : 0
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         height: 1

@@ -1,0 +1,161 @@
+// The credit wizard and the credit detail on screen against the stand-in, driven by taps and typed keys: what the user
+// sees after each step, the rate a wished-for instalment writes into its field, the created credit, an instalment paid.
+
+#include "app/app_services.h"
+#include "qml_scene.h"
+#include "signed_in_services.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_services.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace creditviews {
+
+/** The visible editor of a kit text field. */
+QQuickItem* editorOf(QQuickItem* field)
+{
+    return field ? findVisibleItem(field, u"textFieldEditor"_s) : nullptr;
+}
+
+/** The visible items of that name under root, in tree order. */
+QList<QQuickItem*> visibleItems(QQuickItem* root, const QString& objectName)
+{
+    QList<QQuickItem*> out;
+    for (QQuickItem* item : findItems(root, objectName)) {
+        if (item->isVisible())
+            out.append(item);
+    }
+    return out;
+}
+
+} // namespace creditviews
+
+class TestCreditWizardViews : public QObject {
+    Q_OBJECT
+
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppServices> m_services;
+    QObject m_toastHost;
+
+    static void tap(QmlScene& scene, QQuickItem* target)
+    {
+        QVERIFY(target);
+        QVERIFY(target->isVisible());
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, windowPoint(target));
+    }
+    static void type(QmlScene& scene, QQuickItem* field, const QString& text)
+    {
+        QQuickItem* editor = creditviews::editorOf(field);
+        QVERIFY(editor);
+        tap(scene, editor);
+        QTRY_VERIFY(editor->hasActiveFocus());
+        for (const QChar c : text)
+            QTest::keyClick(&scene.window(), c.toLatin1());
+    }
+    static QString textOf(QQuickItem* field) { return creditviews::editorOf(field)->property("text").toString(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+        QVERIFY(signInEverydayUser(*m_services));
+        ZvToasts::instance()->attachHost(&m_toastHost);
+    }
+    void cleanupTestCase()
+    {
+        ZvToasts::instance()->detachHost(&m_toastHost);
+        m_services.reset();
+    }
+    void init() { m_backend.clearRequests(); }
+
+    /** Type card, lender, amounts and a wished-for instalment typed in; the rate field shows the rate it gives, the
+     *  preview adds up to the totals, and "Créer le crédit" posts what was typed. */
+    void wizardByTaps()
+    {
+        QmlScene scene(1280, 1400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Credits\nCreditWizard { width: 1200 }"), qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+
+        tap(scene, findVisibleItem(root, u"creditWizardNext"_s));
+        QTRY_VERIFY(findVisibleItem(root, u"creditWizardError"_s)); // nothing chosen yet: "Champ requis"
+        const QList<QQuickItem*> cards = findItems(root, u"creditTypeCard"_s);
+        QCOMPARE(cards.size(), 6);
+        tap(scene, cards.at(1)); // Automobile
+        type(scene, findVisibleItem(root, u"creditWizardLender"_s), u"ING Belgique"_s);
+        tap(scene, findVisibleItem(root, u"creditWizardNext"_s));
+        QTRY_VERIFY(findVisibleItem(root, u"creditWizardBorrowed"_s));
+
+        type(scene, findVisibleItem(root, u"creditWizardBorrowed"_s), u"10000"_s);
+        QQuickItem* count = findVisibleItem(root, u"creditWizardCount"_s);
+        QCOMPARE(textOf(count), u"12"_s);
+        type(scene, findVisibleItem(root, u"creditWizardDesired"_s), u"900"_s);
+        // 900 × 12 = 10,800: 800 of interest on 10,000 over one year is 8 %.
+        QTRY_COMPARE(textOf(findVisibleItem(root, u"creditWizardRate"_s)), u"8.00"_s);
+        QTRY_VERIFY(findVisibleItem(root, u"creditWizardTotals"_s));
+
+        tap(scene, findVisibleItem(root, u"creditWizardNext"_s));
+        QTRY_VERIFY(findVisibleItem(root, u"schedPreviewTable"_s));
+        const QList<QQuickItem*> rows = findItems(root, u"schedPreviewRow"_s);
+        QCOMPARE(rows.size(), 12);
+        const QList<QQuickItem*> totals = findItems(root, u"schedPreviewTotal"_s);
+        QCOMPARE(totals.size(), 12);
+        QCOMPARE(totals.first()->property("text").toString(), u"900,00"_s);
+        QCOMPARE(totals.last()->property("text").toString(), u"900,00"_s);
+
+        tap(scene, findVisibleItem(root, u"creditWizardSubmit"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"POST"_s, u"/api/mobile/credits-ext"_s).size(), 1, 10000);
+        const QJsonObject body = QJsonDocument::fromJson(m_backend.requestsTo(u"POST"_s, u"/api/mobile/credits-ext"_s).first().body).object();
+        QCOMPARE(body.value(u"credit_type"_s).toString(), u"auto"_s);
+        QCOMPARE(body.value(u"lender_name"_s).toString(), u"ING Belgique"_s);
+        QCOMPARE(body.value(u"borrowed_amount"_s).toDouble(), 10000.0);
+        QCOMPARE(body.value(u"interest_rate"_s).toDouble(), 8.0);
+        QCOMPARE(body.value(u"installments_count"_s).toInt(), 12);
+    }
+
+    /** The first credit's detail: the overdue instalment's tick opens the form prefilled with what is due, its submit
+     *  pays it and the reloaded schedule and summary show it; the web-only footer actions ask nothing of the backend. */
+    void detailByTaps()
+    {
+        QmlScene scene(1280, 1100);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Credits\nItem {\n"
+                            "  width: 1280; height: 1100\n"
+                            "  CreditDetail { x: 24; y: 24; width: 1000; credit: ({ id: 1 }) }\n"
+                            "  ZvOverlayHost { anchors.fill: parent }\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(root, u"creditScheduleTable"_s), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(findItem(root, u"creditDetailPaid"_s)->property("value").toString(), u"11\u202F142,60\u00A0€"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(creditviews::visibleItems(root, u"creditScheduleMarkPaid"_s).size(), 2, 10000); // 22 overdue, 23 pending; 21 is paid
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"GET"_s, u"/api/mobile/credits/1/files"_s).size(), 1, 10000); // the documents tab's count
+        QTRY_COMPARE_WITH_TIMEOUT(findItem(root, u"creditDetailTabs"_s)->property("tabs").toList().at(1).toMap().value(u"count"_s).toInt(), 1, 10000);
+        m_backend.clearRequests();
+        tap(scene, findItem(root, u"creditDetailDelete"_s));
+        tap(scene, findItem(root, u"creditDetailStatement"_s));
+        QTRY_COMPARE(ZvToasts::instance()->toasts()->entries().size() >= 2, true);
+        QCOMPARE(m_backend.requests().size(), 0);
+
+        tap(scene, creditviews::visibleItems(root, u"creditScheduleMarkPaid"_s).first());
+        QTRY_VERIFY(findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s));
+        QQuickItem* form = findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s);
+        QCOMPARE(textOf(findItem(form, u"markPaidAmount"_s)), u"530,60"_s);
+        tap(scene, findVisibleItem(form, u"markPaidSubmit"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"POST"_s, u"/api/mobile/credits/installments/102/mark-paid"_s).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(creditviews::visibleItems(root, u"creditScheduleMarkPaid"_s).size(), 1, 10000);
+        QTRY_VERIFY(!findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s));
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestCreditWizardViews)
+#include "tst_credit_wizard_views.moc"
