@@ -1,7 +1,10 @@
+#include "app/demo/peppol_demo_data.h"
 #include "features/peppol/peppol_box_state.h"
+#include "stand_in_backend.h"
 #include "test_page_context.h"
 
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
