@@ -3,6 +3,7 @@
 #include "features/peppol/peppol_box_state.h"
 #include "features/peppol/peppol_detail_drawer.h"
 #include "list_page_fixture.h"
+#include "peppol_arrivals.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
 #include <QAbstractItemModelTester>
@@ -232,8 +233,9 @@ private Q_SLOTS:
         QVERIFY(f.started());
         f.state->setPageNumber(3);
         QCOMPARE(f.state->page(), 3);
-        const qint64 a = addDocument(peppolBoxReceived(1, u"NEW-A"_s, u"2020-01-01T08:00:00.000000Z"_s));
-        const qint64 b = addDocument(peppolBoxReceived(1, u"NEW-B"_s, u"2020-01-02T08:00:00.000000Z"_s));
+        const qint64 a = receivePeppolDocument(m_backend.data(), 1, u"NEW-A"_s, u"2020-01-01T08:00:00.000000Z"_s);
+        const qint64 b = receivePeppolDocument(m_backend.data(), 1, u"NEW-B"_s, u"2020-01-02T08:00:00.000000Z"_s);
+        m_added << a << b;
         // A document sent meanwhile is no arrival on the inbox tab.
         QJsonObject sent = peppolBoxReceived(1, u"SENT-1"_s, u"2026-01-01T08:00:00.000000Z"_s);
         sent.insert(u"direction"_s, u"outgoing"_s);
