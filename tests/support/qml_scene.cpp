@@ -127,3 +127,39 @@ QPoint windowPoint(QQuickItem* item, qreal fx, qreal fy)
 {
     return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
 }
+
+QList<QQuickItem*> findVisibleItems(QQuickItem* root, const QString& objectName)
+{
+    QList<QQuickItem*> out;
+    for (QQuickItem* item : findItems(root, objectName)) {
+        if (item->isVisible())
+            out.append(item);
+    }
+    return out;
+}
+
+bool tapItem(QQuickWindow& window, QQuickItem* item)
+{
+    if (!item || !item->isVisible())
+        return false;
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, windowPoint(item));
+    return true;
+}
+
+bool typeInto(QQuickWindow& window, QQuickItem* field, const QString& text)
+{
+    QQuickItem* editor = field ? findVisibleItem(field, u"textFieldEditor"_s) : nullptr;
+    if (!tapItem(window, editor))
+        return false;
+    if (!QTest::qWaitFor([editor] { return editor->hasActiveFocus(); }, 5000))
+        return false;
+    for (const QChar c : text)
+        QTest::keyClick(&window, c.toLatin1());
+    return true;
+}
+
+QString fieldText(QQuickItem* field)
+{
+    QQuickItem* editor = field ? findVisibleItem(field, u"textFieldEditor"_s) : nullptr;
+    return editor ? editor->property("text").toString() : QString();
+}

@@ -23,6 +23,15 @@ class QQuickWindow;
 [[nodiscard]] QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName);
 /** The window position of a point of the item (its centre by default). */
 [[nodiscard]] QPoint windowPoint(QQuickItem* item, qreal fx = 0.5, qreal fy = 0.5);
+/** The visible items of findItems, in tree order. */
+[[nodiscard]] QList<QQuickItem*> findVisibleItems(QQuickItem* root, const QString& objectName);
+/** A left click in the middle of a visible item of the window; false (and nothing clicked) when it is null or hidden. */
+[[nodiscard]] bool tapItem(QQuickWindow& window, QQuickItem* item);
+/** Taps the visible editor of a kit text field and types the Latin-1 text into it once it has the focus (waiting for
+ *  it as QTRY_ does); false when the field has no visible editor or the focus never came. */
+[[nodiscard]] bool typeInto(QQuickWindow& window, QQuickItem* field, const QString& text);
+/** The text of a kit text field's visible editor, empty when it has none. */
+[[nodiscard]] QString fieldText(QQuickItem* field);
 
 /** A QML scene in an offscreen window for component tests and screenshots: the engine sees the project's modules. */
 class QmlScene {

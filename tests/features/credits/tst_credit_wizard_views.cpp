@@ -18,27 +18,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace creditviews {
-
-/** The visible editor of a kit text field. */
-QQuickItem* editorOf(QQuickItem* field)
-{
-    return field ? findVisibleItem(field, u"textFieldEditor"_s) : nullptr;
-}
-
-/** The visible items of that name under root, in tree order. */
-QList<QQuickItem*> visibleItems(QQuickItem* root, const QString& objectName)
-{
-    QList<QQuickItem*> out;
-    for (QQuickItem* item : findItems(root, objectName)) {
-        if (item->isVisible())
-            out.append(item);
-    }
-    return out;
-}
-
-} // namespace creditviews
-
 class TestCreditWizardViews : public QObject {
     Q_OBJECT
 
@@ -46,23 +25,6 @@ class TestCreditWizardViews : public QObject {
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
     QObject m_toastHost;
-
-    static void tap(QmlScene& scene, QQuickItem* target)
-    {
-        QVERIFY(target);
-        QVERIFY(target->isVisible());
-        QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, windowPoint(target));
-    }
-    static void type(QmlScene& scene, QQuickItem* field, const QString& text)
-    {
-        QQuickItem* editor = creditviews::editorOf(field);
-        QVERIFY(editor);
-        tap(scene, editor);
-        QTRY_VERIFY(editor->hasActiveFocus());
-        for (const QChar c : text)
-            QTest::keyClick(&scene.window(), c.toLatin1());
-    }
-    static QString textOf(QQuickItem* field) { return creditviews::editorOf(field)->property("text").toString(); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -87,24 +49,24 @@ private Q_SLOTS:
         QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Credits\nCreditWizard { width: 1200 }"), qPrintable(scene.errors().join(u'\n')));
         QQuickItem* root = scene.root();
 
-        tap(scene, findVisibleItem(root, u"creditWizardNext"_s));
+        QVERIFY(tapItem(scene.window(), findVisibleItem(root, u"creditWizardNext"_s)));
         QTRY_VERIFY(findVisibleItem(root, u"creditWizardError"_s)); // nothing chosen yet: "Champ requis"
         const QList<QQuickItem*> cards = findItems(root, u"creditTypeCard"_s);
         QCOMPARE(cards.size(), 6);
-        tap(scene, cards.at(1)); // Automobile
-        type(scene, findVisibleItem(root, u"creditWizardLender"_s), u"ING Belgique"_s);
-        tap(scene, findVisibleItem(root, u"creditWizardNext"_s));
+        QVERIFY(tapItem(scene.window(), cards.at(1))); // Automobile
+        QVERIFY(typeInto(scene.window(), findVisibleItem(root, u"creditWizardLender"_s), u"ING Belgique"_s));
+        QVERIFY(tapItem(scene.window(), findVisibleItem(root, u"creditWizardNext"_s)));
         QTRY_VERIFY(findVisibleItem(root, u"creditWizardBorrowed"_s));
 
-        type(scene, findVisibleItem(root, u"creditWizardBorrowed"_s), u"10000"_s);
+        QVERIFY(typeInto(scene.window(), findVisibleItem(root, u"creditWizardBorrowed"_s), u"10000"_s));
         QQuickItem* count = findVisibleItem(root, u"creditWizardCount"_s);
-        QCOMPARE(textOf(count), u"12"_s);
-        type(scene, findVisibleItem(root, u"creditWizardDesired"_s), u"900"_s);
+        QCOMPARE(fieldText(count), u"12"_s);
+        QVERIFY(typeInto(scene.window(), findVisibleItem(root, u"creditWizardDesired"_s), u"900"_s));
         // 900 × 12 = 10,800: 800 of interest on 10,000 over one year is 8 %.
-        QTRY_COMPARE(textOf(findVisibleItem(root, u"creditWizardRate"_s)), u"8.00"_s);
+        QTRY_COMPARE(fieldText(findVisibleItem(root, u"creditWizardRate"_s)), u"8.00"_s);
         QTRY_VERIFY(findVisibleItem(root, u"creditWizardTotals"_s));
 
-        tap(scene, findVisibleItem(root, u"creditWizardNext"_s));
+        QVERIFY(tapItem(scene.window(), findVisibleItem(root, u"creditWizardNext"_s)));
         QTRY_VERIFY(findVisibleItem(root, u"schedPreviewTable"_s));
         const QList<QQuickItem*> rows = findItems(root, u"schedPreviewRow"_s);
         QCOMPARE(rows.size(), 12);
@@ -113,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(totals.first()->property("text").toString(), u"900,00"_s);
         QCOMPARE(totals.last()->property("text").toString(), u"900,00"_s);
 
-        tap(scene, findVisibleItem(root, u"creditWizardSubmit"_s));
+        QVERIFY(tapItem(scene.window(), findVisibleItem(root, u"creditWizardSubmit"_s)));
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"POST"_s, u"/api/mobile/credits-ext"_s).size(), 1, 10000);
         const QJsonObject body = QJsonDocument::fromJson(m_backend.requestsTo(u"POST"_s, u"/api/mobile/credits-ext"_s).first().body).object();
         QCOMPARE(body.value(u"credit_type"_s).toString(), u"auto"_s);
@@ -136,23 +98,23 @@ private Q_SLOTS:
         QQuickItem* root = scene.root();
         QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(root, u"creditScheduleTable"_s), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(findItem(root, u"creditDetailPaid"_s)->property("value").toString(), u"11\u202F142,60\u00A0€"_s, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(creditviews::visibleItems(root, u"creditScheduleMarkPaid"_s).size(), 2, 10000); // 22 overdue, 23 pending; 21 is paid
+        QTRY_COMPARE_WITH_TIMEOUT(findVisibleItems(root, u"creditScheduleMarkPaid"_s).size(), 2, 10000); // 22 overdue, 23 pending; 21 is paid
 
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"GET"_s, u"/api/mobile/credits/1/files"_s).size(), 1, 10000); // the documents tab's count
         QTRY_COMPARE_WITH_TIMEOUT(findItem(root, u"creditDetailTabs"_s)->property("tabs").toList().at(1).toMap().value(u"count"_s).toInt(), 1, 10000);
         m_backend.clearRequests();
-        tap(scene, findItem(root, u"creditDetailDelete"_s));
-        tap(scene, findItem(root, u"creditDetailStatement"_s));
+        QVERIFY(tapItem(scene.window(), findItem(root, u"creditDetailDelete"_s)));
+        QVERIFY(tapItem(scene.window(), findItem(root, u"creditDetailStatement"_s)));
         QTRY_COMPARE(ZvToasts::instance()->toasts()->entries().size() >= 2, true);
         QCOMPARE(m_backend.requests().size(), 0);
 
-        tap(scene, creditviews::visibleItems(root, u"creditScheduleMarkPaid"_s).first());
+        QVERIFY(tapItem(scene.window(), findVisibleItems(root, u"creditScheduleMarkPaid"_s).first()));
         QTRY_VERIFY(findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s));
         QQuickItem* form = findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s);
-        QCOMPARE(textOf(findItem(form, u"markPaidAmount"_s)), u"530,60"_s);
-        tap(scene, findVisibleItem(form, u"markPaidSubmit"_s));
+        QCOMPARE(fieldText(findItem(form, u"markPaidAmount"_s)), u"530,60"_s);
+        QVERIFY(tapItem(scene.window(), findVisibleItem(form, u"markPaidSubmit"_s)));
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"POST"_s, u"/api/mobile/credits/installments/102/mark-paid"_s).size(), 1, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(creditviews::visibleItems(root, u"creditScheduleMarkPaid"_s).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(findVisibleItems(root, u"creditScheduleMarkPaid"_s).size(), 1, 10000);
         QTRY_VERIFY(!findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s));
     }
 };

@@ -1,0 +1,112 @@
+// The payment plan wizard and detail on screen against the stand-in, driven by taps and typed keys: the kind and the
+// counterparty, a wished-for instalment giving the total, the preview, the created plan, an instalment paid.
+
+#include "app/app_services.h"
+#include "qml_scene.h"
+#include "signed_in_services.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_services.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class TestPaymentPlanViews : public QObject {
+    Q_OBJECT
+
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppServices> m_services;
+    QObject m_toastHost;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+        QVERIFY(signInEverydayUser(*m_services));
+        ZvToasts::instance()->attachHost(&m_toastHost);
+    }
+    void cleanupTestCase()
+    {
+        ZvToasts::instance()->detachHost(&m_toastHost);
+        m_services.reset();
+    }
+    void init() { m_backend.clearRequests(); }
+
+    /** A supplier plan typed by hand: 150 a month over 12 months fills the total with 1800,00, the preview shows twelve
+     *  rows of 150,00, and "Créer le plan" posts the typed values. */
+    void wizardByTaps()
+    {
+        QmlScene scene(1280, 1400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.PaymentPlans\nPaymentPlanWizard { width: 1200 }"), qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+
+        QVERIFY(tapItem(scene.window(), findVisibleItem(root, u"paymentPlanWizardNext"_s)));
+        QTRY_VERIFY(findVisibleItem(root, u"paymentPlanWizardError"_s)); // no kind chosen
+        QVERIFY(tapItem(scene.window(), findVisibleItem(root, u"paymentPlanWizardSupplierKind"_s)));
+        QTRY_VERIFY(findVisibleItem(root, u"paymentPlanWizardSupplier"_s));
+        QVERIFY(typeInto(scene.window(), findVisibleItem(root, u"paymentPlanWizardManualName"_s), u"SPF Finances"_s));
+        QVERIFY(tapItem(scene.window(), findVisibleItem(root, u"paymentPlanWizardNext"_s)));
+        QTRY_VERIFY(findVisibleItem(root, u"paymentPlanWizardTotal"_s));
+
+        QCOMPARE(fieldText(findVisibleItem(root, u"paymentPlanWizardCount"_s)), u"12"_s);
+        QVERIFY(typeInto(scene.window(), findVisibleItem(root, u"paymentPlanWizardDesired"_s), u"150"_s));
+        QTRY_COMPARE(fieldText(findVisibleItem(root, u"paymentPlanWizardTotal"_s)), u"1800,00"_s);
+
+        QVERIFY(tapItem(scene.window(), findVisibleItem(root, u"paymentPlanWizardNext"_s)));
+        QTRY_VERIFY(findVisibleItem(root, u"schedPreviewTable"_s));
+        QCOMPARE(findItems(root, u"schedPreviewRow"_s).size(), 12);
+        const QList<QQuickItem*> totals = findItems(root, u"schedPreviewTotal"_s);
+        QCOMPARE(totals.size(), 12);
+        QCOMPARE(totals.first()->property("text").toString(), u"150,00"_s);
+        QCOMPARE(totals.last()->property("text").toString(), u"150,00"_s);
+
+        QVERIFY(tapItem(scene.window(), findVisibleItem(root, u"paymentPlanWizardSubmit"_s)));
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"POST"_s, u"/api/mobile/payment-plans"_s).size(), 1, 10000);
+        const QJsonObject body = QJsonDocument::fromJson(m_backend.requestsTo(u"POST"_s, u"/api/mobile/payment-plans"_s).first().body).object();
+        QCOMPARE(body.value(u"type"_s).toString(), u"supplier"_s);
+        QCOMPARE(body.value(u"manual_name"_s).toString(), u"SPF Finances"_s);
+        QCOMPARE(body.value(u"total_amount"_s).toDouble(), 1800.0);
+        QCOMPARE(body.value(u"installments_count"_s).toInt(), 12);
+    }
+
+    /** The first plan's detail: the next instalment's tick opens the form prefilled with its amount, its submit pays it
+     *  and the reloaded schedule shows one payable instalment fewer; the web-only delete asks nothing of the backend. */
+    void detailByTaps()
+    {
+        QmlScene scene(1280, 1100);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.PaymentPlans\nItem {\n"
+                            "  width: 1280; height: 1100\n"
+                            "  PaymentPlanDetail { x: 24; y: 24; width: 1000; plan: ({ id: 1 }) }\n"
+                            "  ZvOverlayHost { anchors.fill: parent }\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(root, u"paymentPlanScheduleTable"_s), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(findVisibleItems(root, u"paymentPlanScheduleMarkPaid"_s).size(), 5, 10000); // the first of six is paid
+
+        m_backend.clearRequests();
+        QVERIFY(tapItem(scene.window(), findItem(root, u"paymentPlanDetailDelete"_s)));
+        QTRY_VERIFY(!ZvToasts::instance()->toasts()->entries().isEmpty());
+        QCOMPARE(m_backend.requests().size(), 0);
+
+        QVERIFY(tapItem(scene.window(), findVisibleItems(root, u"paymentPlanScheduleMarkPaid"_s).first()));
+        QTRY_VERIFY(findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s));
+        QQuickItem* form = findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s);
+        QCOMPARE(fieldText(findItem(form, u"markPaidAmount"_s)), u"600,00"_s);
+        QVERIFY(tapItem(scene.window(), findVisibleItem(form, u"markPaidSubmit"_s)));
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"POST"_s, u"/api/mobile/payment-plans/installments/12/mark-paid"_s).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(findVisibleItems(root, u"paymentPlanScheduleMarkPaid"_s).size(), 4, 10000);
+        QTRY_VERIFY(!findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s));
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestPaymentPlanViews)
+#include "tst_payment_plan_views.moc"
