@@ -1,44 +1,24 @@
 // The payment plan wizard and detail on screen against the stand-in, driven by taps and typed keys: the kind and the
 // counterparty, a wished-for instalment giving the total, the preview, the created plan, an instalment paid.
 
-#include "app/app_services.h"
 #include "qml_scene.h"
-#include "signed_in_services.h"
-#include "stand_in_backend.h"
+#include "signed_in_stand_in.h"
 #include "test_env.h"
-#include "test_services.h"
-#include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonDocument>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 class TestPaymentPlanViews : public QObject {
     Q_OBJECT
 
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppServices> m_services;
-    QObject m_toastHost;
+    SignedInStandIn m_app;
+    StandInBackend& m_backend = m_app.backend;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_backend.start() > 0);
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
-        QVERIFY(signInEverydayUser(*m_services));
-        ZvToasts::instance()->attachHost(&m_toastHost);
-    }
-    void cleanupTestCase()
-    {
-        ZvToasts::instance()->detachHost(&m_toastHost);
-        m_services.reset();
-    }
+    void initTestCase() { QVERIFY(m_app.start()); }
     void init() { m_backend.clearRequests(); }
 
     /** A supplier plan typed by hand: 150 a month over 12 months fills the total with 1800,00, the preview shows twelve
