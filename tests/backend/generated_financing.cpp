@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -167,13 +169,17 @@ void addPlans(DemoData& data, const QDate& thisMonth)
         const qint64 id = 101 + i;
         const bool customer = i % 2 == 0;
         const Party party = customer ? customers[i / 2 % 6] : suppliers[i / 2 % 4];
-        const QString status = QString::fromUtf16(statuses[i % 7]);
+        QString status = QString::fromUtf16(statuses[i % 7]);
         const QString frequency = QString::fromUtf16(frequencies[i % 5]);
         const int count = 2 + (i * 5) % 11;
         const double total = roundCents(450.0 + (i * 7919) % 6000 + (i % 4) * 0.35);
         const QDate first = thisMonth.addMonths(-(i % 9)).addDays(9 + i % 17);
         const ScheduleRule rule { status, i % 6 == 3 ? 1 : 0 };
         const QList<QJsonObject> schedule = scheduleOf(total, 0, count, frequency, first, rule);
+        // A running plan whose every instalment is paid has ended.
+        if (status != "cancelled"_L1
+            && std::all_of(schedule.cbegin(), schedule.cend(), [](const QJsonObject& row) { return row.value(u"status"_s).toString() == "paid"_L1; }))
+            status = u"completed"_s;
         for (QJsonObject row : schedule) {
             row.remove(u"principal_amount"_s);
             row.remove(u"interest_amount"_s);
