@@ -2,7 +2,7 @@ import QtQuick
 import Orvantis.Ui
 import Orvantis.Peppol
 
-// The Peppol box's filter panel over the received tab, with a status filter and a search already set.
+// The Peppol box's filter panel over the received tab, with the import filter, a period and a search already set.
 Rectangle {
     implicitHeight: 1000
     color: ZvTheme.pageBg
@@ -16,7 +16,7 @@ Rectangle {
         interval: 1200
         running: true
         onTriggered: {
-            page.pageState.applyFilters("", "not_imported", undefined, undefined);
+            page.pageState.applyFilters("", "not_imported", new Date(2026, 10, 1), new Date(2026, 11, 31));
             page.pageState.search = "Hayoit";
             page.openFilters();
         }
