@@ -1,0 +1,168 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "data/models/bank_sync_status.h"
+#include "data/models/paginated.h"
+#include "data/models/transaction.h"
+#include "data/models/transactions_meta.h"
+#include "tx_filters.h"
+#include "ui/components/data_table/zv_sort.h"
+
+#include <QDate>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <optional>
+
+/** The source tabs of the listing, in their order: their keys ("all", "internal", "bank_sync", "stripe", "mollie"). */
+[[nodiscard]] QStringList txSourceTabKeys();
+
+/**
+ * The transactions listing ("/transactions/listing"): one server page of the shop's money movements under the source
+ * tab, search, period, advanced filters and sort; the bank lines the rows name (at most six pages of them), the
+ * payment types and the bank status; the visible rows (filtered and sorted again in the client) and their KPIs.
+ */
+class TransactionsListingPageState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int tabIndex READ tabIndex NOTIFY criteriaChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY criteriaChanged)
+    Q_PROPERTY(bool hasPeriod READ hasPeriod NOTIFY criteriaChanged)
+    Q_PROPERTY(QDate periodFrom READ periodFrom NOTIFY criteriaChanged)
+    Q_PROPERTY(QDate periodTo READ periodTo NOTIFY criteriaChanged)
+    Q_PROPERTY(int activeFilterCount READ activeFilterCount NOTIFY criteriaChanged)
+    Q_PROPERTY(int page READ page NOTIFY criteriaChanged)
+    Q_PROPERTY(int perPage READ perPage NOTIFY criteriaChanged)
+    Q_PROPERTY(QString sortKey READ sortKey NOTIFY criteriaChanged)
+    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY criteriaChanged)
+    Q_PROPERTY(ZvSort sort READ sort NOTIFY criteriaChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
+    Q_PROPERTY(bool hasResult READ hasResult NOTIFY loadStateChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY loadStateChanged)
+    Q_PROPERTY(QString error READ error NOTIFY loadStateChanged)
+    Q_PROPERTY(int dataVersion READ dataVersion NOTIFY loadStateChanged)
+    Q_PROPERTY(qint64 total READ total NOTIFY loadStateChanged)
+    /** The visible rows as the table shows them (see rowValues). */
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(double totalAmount READ totalAmount NOTIFY rowsChanged)
+    Q_PROPERTY(int internalCount READ internalCount NOTIFY rowsChanged)
+    Q_PROPERTY(int bankCount READ bankCount NOTIFY rowsChanged)
+    Q_PROPERTY(double treasury READ treasury NOTIFY sideChanged)
+    Q_PROPERTY(QVariant cashBalance READ cashBalance NOTIFY sideChanged)
+    Q_PROPERTY(QVariantList paymentTypes READ paymentTypesValue NOTIFY sideChanged)
+
+public:
+    explicit TransactionsListingPageState(QObject* parent = nullptr);
+
+    [[nodiscard]] int tabIndex() const { return m_tab; }
+    [[nodiscard]] QString tabKey() const;
+    [[nodiscard]] const QString& searchText() const { return m_search; }
+    [[nodiscard]] bool hasPeriod() const { return m_periodFrom.isValid() || m_periodTo.isValid(); }
+    [[nodiscard]] QDate periodFrom() const { return m_periodFrom; }
+    [[nodiscard]] QDate periodTo() const { return m_periodTo; }
+    [[nodiscard]] const TxFilters& filters() const { return m_filters; }
+    [[nodiscard]] int activeFilterCount() const { return m_filters.activeCount(); }
+    [[nodiscard]] int page() const { return m_page; }
+    [[nodiscard]] int perPage() const { return m_perPage; }
+    [[nodiscard]] const QString& sortKey() const { return m_sortKey; }
+    [[nodiscard]] bool sortAscending() const { return m_sortAscending; }
+    [[nodiscard]] ZvSort sort() const { return ZvSort { m_sortKey, m_sortAscending }; }
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool hasResult() const { return m_result.has_value(); }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] int dataVersion() const { return m_dataVersion; }
+    [[nodiscard]] qint64 total() const { return m_result ? m_result->total : 0; }
+    [[nodiscard]] const std::optional<TransactionsMeta>& meta() const { return m_meta; }
+    [[nodiscard]] const std::optional<BankSyncStatus>& bankStatus() const { return m_bankStatus; }
+    [[nodiscard]] const QList<PaymentType>& paymentTypeList() const { return m_paymentTypes; }
+    [[nodiscard]] const QHash<qint64, QJsonObject>& bankLines() const { return m_bankLines; }
+
+    /** The rows of the page that pass the filters (the tab's source winning over the filters' one), in display order. */
+    [[nodiscard]] QList<Transaction> visibleRows() const;
+    [[nodiscard]] QVariantList rows() const { return m_rows; }
+    [[nodiscard]] double totalAmount() const { return m_totalAmount; }
+    [[nodiscard]] int internalCount() const { return m_internalCount; }
+    [[nodiscard]] int bankCount() const { return m_bankCount; }
+    /** Meta's treasury total, else the bank status's balance total, else 0. */
+    [[nodiscard]] double treasury() const;
+    [[nodiscard]] QVariant cashBalance() const;
+
+    // Row derivations.
+    [[nodiscard]] std::optional<QJsonObject> bankLine(const Transaction& row) const;
+    [[nodiscard]] QList<QJsonObject> attachments(const Transaction& row) const;
+    [[nodiscard]] bool needsJustif(const Transaction& row) const;
+    /** The shop's other synchronised account that the row's bank line moved money to or from; none otherwise. */
+    [[nodiscard]] std::optional<BankAccount> treasuryCounterpart(const Transaction& row) const;
+    [[nodiscard]] static QString docPath(qint64 documentId, bool purchase);
+
+    /** Loads the current page (page number kept); the error card's retry. */
+    Q_INVOKABLE void load();
+    /** Back to page 1, then load. */
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void retry() { load(); }
+    Q_INVOKABLE void selectTab(int index);
+    Q_INVOKABLE void setSearch(const QString& text);
+    /** A period from the period button; invalid dates clear it. */
+    Q_INVOKABLE void setPeriod(const QDate& from, const QDate& to);
+    void setFilters(const TxFilters& filters);
+    Q_INVOKABLE void goToPage(int page);
+    Q_INVOKABLE void setPageSize(int perPage);
+    /** The table's sort: the page at hand is sorted again; the next load sends it. */
+    Q_INVOKABLE void sortBy(const QString& key, bool ascending);
+
+    /** "Filtres": the advanced filters modal; applied filters replace these and the listing reloads from page 1. */
+    Q_INVOKABLE void openFilters();
+
+    QCoro::Task<> loadTask();
+    QCoro::Task<> loadSideTask();
+
+Q_SIGNALS:
+    void criteriaChanged();
+    void loadStateChanged();
+    void rowsChanged();
+    void sideChanged();
+    /** A load's answer was applied (rows, meta); its bank lines follow later. */
+    void loaded();
+    /** The bank lines of a load were applied. */
+    void bankLinesLoaded();
+
+protected:
+    void contextReady() override;
+
+private:
+    QCoro::Task<> openFiltersTask();
+    QCoro::Task<> loadBankLines(QList<Transaction> items, Guard guard);
+    void rebuildRows();
+    [[nodiscard]] QVariantMap rowValues(const Transaction& row, qsizetype position) const;
+    [[nodiscard]] QVariantList paymentTypesValue() const;
+
+    int m_tab = 0;
+    QString m_search;
+    QDate m_periodFrom;
+    QDate m_periodTo;
+    TxFilters m_filters;
+    int m_page = 1;
+    int m_perPage = 25;
+    QString m_sortKey = QStringLiteral("date");
+    bool m_sortAscending = false;
+    std::optional<Paginated<Transaction>> m_result;
+    std::optional<TransactionsMeta> m_meta;
+    std::optional<BankSyncStatus> m_bankStatus;
+    QList<PaymentType> m_paymentTypes;
+    bool m_loading = true;
+    std::optional<QString> m_error;
+    int m_dataVersion = 0;
+    QHash<qint64, QJsonObject> m_bankLines;
+    QVariantList m_rows;
+    double m_totalAmount = 0.0;
+    int m_internalCount = 0;
+    int m_bankCount = 0;
+    bool m_started = false;
+};
