@@ -55,6 +55,25 @@ ListPageScaffold {
                     }
                 },
                 Component {
+                    ZvDropdownMenu {
+                        id: exportMenu
+                        objectName: "transactionsExport"
+                        menuWidth: 220
+                        entries: [
+                            ZvMenuItem { label: qsTr("CSV (.csv)"); icon: ZvIcons.solid(0xF6DD); iconColor: "#16A34A"; onTriggered: st.exportCsv() },
+                            ZvMenuItem { label: qsTr("PDF par e-mail"); icon: ZvIcons.regular(0xF1C1); iconColor: "#DC2626"; onTriggered: st.exportPdf() }
+                        ]
+                        ZvButton {
+                            label: qsTr("Exporter")
+                            variant: ZvButtonVariant.Secondary
+                            icon: ZvIcons.solid(0xF019)
+                            trailingIcon: ZvIcons.solid(0xF107)
+                            loading: st.exporting
+                            onClicked: exportMenu.open()
+                        }
+                    }
+                },
+                Component {
                     ZvDateRangeButton {
                         objectName: "transactionsPeriod"
                         width: 220

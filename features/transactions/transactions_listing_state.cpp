@@ -1,10 +1,13 @@
 #include "transactions_listing_state.h"
 
 #include "features/bank/bank_sync_data.h"
+#include "tx_export.h"
 #include "tx_filters_state.h"
 #include "tx_values.h"
 
 #include "app/pages/page_context.h"
+#include "core/app_session.h"
+#include "core/files/save_file.h"
 #include "core/i18n.h"
 #include "core/json_values.h"
 #include "data/models/json_helpers.h"
@@ -13,11 +16,16 @@
 #include "data/repositories/repositories.h"
 #include "data/repositories/transactions_repository.h"
 #include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
+#include "ui/components/overlays/zv_toasts.h"
 
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTime>
+#include <QUrl>
+
+#include <memory>
 
 #include <algorithm>
 #include <exception>
@@ -27,6 +35,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kBankLinePages = 6;
+constexpr qint64 kExportPageSize = 500;
+// A bound on the export's pages (50,000 rows), against a backend whose last page never comes.
+constexpr qint64 kExportPageCap = 100;
 
 QDateTime txDay(const QDate& date)
 {
@@ -74,6 +85,37 @@ QString TransactionsListingPageState::tabKey() const
 
 // ---- loading ----
 
+std::pair<std::optional<QDate>, std::optional<QDate>> TransactionsListingPageState::span() const
+{
+    const std::optional<QDate> from = m_filters.from ? m_filters.from : (m_periodFrom.isValid() ? std::optional<QDate>(m_periodFrom) : std::nullopt);
+    const std::optional<QDate> to = m_filters.to ? m_filters.to : (m_periodTo.isValid() ? std::optional<QDate>(m_periodTo) : std::nullopt);
+    return { from, to };
+}
+
+TransactionListOptions TransactionsListingPageState::listOptions() const
+{
+    TransactionListOptions options;
+    options.page = m_page;
+    options.perPage = m_perPage;
+    const auto [from, to] = span();
+    if (from)
+        options.from = txDay(*from);
+    if (to)
+        options.to = txDay(*to);
+    options.paymentTypeId = m_filters.paymentTypeId;
+    if (!m_search.isEmpty())
+        options.search = m_search;
+    ApiQuery extra;
+    if (tabKey() != "all"_L1)
+        extra.insert(u"source"_s, tabKey());
+    for (const ApiQuery::Entry& entry : m_filters.toQuery().entries())
+        extra.insert(entry.first, entry.second);
+    extra.insert(u"sort"_s, m_sortKey);
+    extra.insert(u"order"_s, m_sortAscending ? u"asc"_s : u"desc"_s);
+    options.extra = extra;
+    return options;
+}
+
 void TransactionsListingPageState::load()
 {
     (void)loadTask();
@@ -96,27 +138,7 @@ QCoro::Task<> TransactionsListingPageState::loadTask()
     m_error.reset();
     Q_EMIT loadStateChanged();
 
-    TransactionListOptions options;
-    options.page = m_page;
-    options.perPage = m_perPage;
-    const std::optional<QDate> from = m_filters.from ? m_filters.from : (m_periodFrom.isValid() ? std::optional<QDate>(m_periodFrom) : std::nullopt);
-    const std::optional<QDate> to = m_filters.to ? m_filters.to : (m_periodTo.isValid() ? std::optional<QDate>(m_periodTo) : std::nullopt);
-    if (from)
-        options.from = txDay(*from);
-    if (to)
-        options.to = txDay(*to);
-    options.paymentTypeId = m_filters.paymentTypeId;
-    if (!m_search.isEmpty())
-        options.search = m_search;
-    ApiQuery extra;
-    if (tabKey() != "all"_L1)
-        extra.insert(u"source"_s, tabKey());
-    for (const ApiQuery::Entry& entry : m_filters.toQuery().entries())
-        extra.insert(entry.first, entry.second);
-    extra.insert(u"sort"_s, m_sortKey);
-    extra.insert(u"order"_s, m_sortAscending ? u"asc"_s : u"desc"_s);
-    options.extra = extra;
-
+    const TransactionListOptions options = listOptions();
     try {
         Paginated<Transaction> answer = co_await repos->transactions.list(options);
         if (!guard)
@@ -292,17 +314,133 @@ void TransactionsListingPageState::sortBy(const QString& key, bool ascending)
     rebuildRows();
 }
 
+// ---- exports ----
+
+void TransactionsListingPageState::setExporting(bool exporting)
+{
+    if (m_exporting == exporting)
+        return;
+    m_exporting = exporting;
+    Q_EMIT exportingChanged();
+}
+
+void TransactionsListingPageState::exportCsv()
+{
+    if (!m_exporting)
+        (void)exportCsvTask();
+}
+
+QCoro::Task<> TransactionsListingPageState::exportCsvTask()
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    const Guard alive = guard();
+    setExporting(true);
+    QList<Transaction> all;
+    try {
+        // Every page of the criteria, 500 rows at a time, up to the answer's last page.
+        TransactionListOptions options = listOptions();
+        options.perPage = kExportPageSize;
+        for (qint64 page = 1; page <= kExportPageCap; ++page) {
+            options.page = page;
+            const Paginated<Transaction> answer = co_await repos->transactions.list(options);
+            if (!alive)
+                co_return;
+            all.append(answer.items);
+            if (answer.items.isEmpty() || page >= answer.lastPage)
+                break;
+        }
+    } catch (...) {
+        if (alive) {
+            (void)report(std::current_exception(), zvTr(u"L'export n'a pas pu être produit."_s));
+            setExporting(false);
+            Q_EMIT exported();
+        }
+        co_return;
+    }
+    const QList<Transaction> rows = visibleOf(all);
+    if (rows.isEmpty()) {
+        toast(zvTr(u"Aucune transaction à exporter."_s), ZvToasts::Warning);
+        setExporting(false);
+        Q_EMIT exported();
+        co_return;
+    }
+    const QString name = txCsvFileName(QDate::currentDate());
+    try {
+        std::unique_ptr<SaveFileDialog> own;
+        SaveFileDialog* dialog = m_saveDialog;
+        if (!dialog) {
+            own = std::make_unique<ZvSaveDialog>();
+            dialog = own.get();
+        }
+        const bool written = co_await saveTextFile(*dialog, txCsv(rows), name);
+        if (!alive)
+            co_return;
+        if (written)
+            toast(zvTr(u"Export prêt : %1"_s).arg(name), ZvToasts::Success);
+    } catch (...) {
+        if (!alive)
+            co_return;
+        toast(zvTr(u"L'export n'a pas pu être produit."_s), ZvToasts::Error);
+    }
+    setExporting(false);
+    Q_EMIT exported();
+}
+
+void TransactionsListingPageState::exportPdf()
+{
+    (void)exportPdfTask();
+}
+
+QCoro::Task<> TransactionsListingPageState::exportPdfTask()
+{
+    Repositories* repos = repositories();
+    AppSession* appSession = session();
+    if (!repos || !appSession)
+        co_return;
+    const Guard alive = guard();
+    const std::optional<QString> address = asTextOrNull(appSession->user().value(u"email"_s));
+    const QString host = QUrl(repos->bank.webBaseUrl()).host();
+    const std::optional<QString> typed = co_await showExportEmailModal(address, host);
+    if (!alive || !typed || typed->isEmpty())
+        co_return;
+    const auto [from, to] = span();
+    try {
+        const ApiAck ack = co_await repos->transactions.exportPdfByEmail(from ? std::optional<QDateTime>(txDay(*from)) : std::nullopt,
+            to ? std::optional<QDateTime>(txDay(*to)) : std::nullopt, m_search, m_filters.paymentTypeId);
+        if (!alive)
+            co_return;
+        if (!ack.success) {
+            toast(ack.message.isEmpty() ? zvTr(u"L'envoi de l'e-mail a échoué."_s) : ack.message, ZvToasts::Error);
+            Q_EMIT exported();
+            co_return;
+        }
+        const QString recipient = asTextOrNull(ack.raw.value(u"recipient"_s)).value_or(*typed);
+        const std::optional<qint64> count = asIntOrNull(ack.raw.value(u"count"_s));
+        toast(count ? zvTr(u"Relevé de %1 transaction(s) envoyé à %2"_s).arg(*count).arg(recipient) : zvTr(u"Relevé envoyé à %1"_s).arg(recipient),
+            ZvToasts::Success);
+    } catch (...) {
+        if (alive)
+            (void)report(std::current_exception(), zvTr(u"L'envoi de l'e-mail a échoué."_s));
+    }
+    Q_EMIT exported();
+}
+
 // ---- rows ----
 
 QList<Transaction> TransactionsListingPageState::visibleRows() const
 {
-    if (!m_result)
-        return {};
+    return m_result ? visibleOf(m_result->items) : QList<Transaction>();
+}
+
+QList<Transaction> TransactionsListingPageState::visibleOf(const QList<Transaction>& items) const
+{
     TxFilters filters = m_filters;
     if (tabKey() != "all"_L1)
         filters = filters.copyWith({ .source = tabKey() });
     QList<Transaction> out;
-    for (const Transaction& row : m_result->items) {
+    for (const Transaction& row : items) {
         if (filters.matches(row))
             out.append(row);
     }

@@ -19,6 +19,10 @@
 #include <qcorotask.h>
 
 #include <optional>
+#include <utility>
+
+class SaveFileDialog;
+struct TransactionListOptions;
 
 /** The source tabs of the listing, in their order: their keys ("all", "internal", "bank_sync", "stripe", "mollie"). */
 [[nodiscard]] QStringList txSourceTabKeys();
@@ -56,6 +60,7 @@ class TransactionsListingPageState : public PageState {
     Q_PROPERTY(double treasury READ treasury NOTIFY sideChanged)
     Q_PROPERTY(QVariant cashBalance READ cashBalance NOTIFY sideChanged)
     Q_PROPERTY(QVariantList paymentTypes READ paymentTypesValue NOTIFY sideChanged)
+    Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
 
 public:
     explicit TransactionsListingPageState(QObject* parent = nullptr);
@@ -86,6 +91,8 @@ public:
 
     /** The rows of the page that pass the filters (the tab's source winning over the filters' one), in display order. */
     [[nodiscard]] QList<Transaction> visibleRows() const;
+    /** Any rows under the same client filter and order as the visible ones. */
+    [[nodiscard]] QList<Transaction> visibleOf(const QList<Transaction>& items) const;
     [[nodiscard]] QVariantList rows() const { return m_rows; }
     [[nodiscard]] double totalAmount() const { return m_totalAmount; }
     [[nodiscard]] int internalCount() const { return m_internalCount; }
@@ -117,6 +124,19 @@ public:
     /** The table's sort: the page at hand is sorted again; the next load sends it. */
     Q_INVOKABLE void sortBy(const QString& key, bool ascending);
 
+    [[nodiscard]] bool exporting() const { return m_exporting; }
+    /** The save dialog of the CSV export (a test's fake); the kit's native one when none. */
+    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
+    /**
+     * "CSV (.csv)": every row of the current criteria, read page after page from the backend (not only the page in
+     * view), filtered and ordered as the table shows them, saved through saveTextFile.
+     */
+    Q_INVOKABLE void exportCsv();
+    /** "PDF par e-mail": confirms the address, then asks the backend to send the statement of the dates, search and payment type. */
+    Q_INVOKABLE void exportPdf();
+    QCoro::Task<> exportCsvTask();
+    QCoro::Task<> exportPdfTask();
+
     /** "Filtres": the advanced filters modal; applied filters replace these and the listing reloads from page 1. */
     Q_INVOKABLE void openFilters();
 
@@ -132,12 +152,18 @@ Q_SIGNALS:
     void loaded();
     /** The bank lines of a load were applied. */
     void bankLinesLoaded();
+    void exportingChanged();
+    /** An export ended, written or not. */
+    void exported();
 
 protected:
     void contextReady() override;
 
 private:
     QCoro::Task<> openFiltersTask();
+    [[nodiscard]] TransactionListOptions listOptions() const;
+    [[nodiscard]] std::pair<std::optional<QDate>, std::optional<QDate>> span() const;
+    void setExporting(bool exporting);
     QCoro::Task<> loadBankLines(QList<Transaction> items, Guard guard);
     void rebuildRows();
     [[nodiscard]] QVariantMap rowValues(const Transaction& row, qsizetype position) const;
@@ -165,4 +191,6 @@ private:
     int m_internalCount = 0;
     int m_bankCount = 0;
     bool m_started = false;
+    bool m_exporting = false;
+    SaveFileDialog* m_saveDialog = nullptr;
 };

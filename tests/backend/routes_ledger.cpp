@@ -323,7 +323,25 @@ Reply exportTransactions(RouteContext& context)
         return errors.reply();
     }
     const QString email = context.data.user(context.userId).value(u"email"_s).toString();
-    return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Le PDF des transactions sera envoyé à %1."_s.arg(email) } });
+    // The statement covers the dates, the search and the payment type, whatever the source.
+    const QString search = body.value(u"search"_s).toString().trimmed();
+    const qint64 paymentType = body.value(u"payment_type"_s).toInteger();
+    qint64 count = 0;
+    for (const QJsonObject& transaction : transactionsOf(context)) {
+        if ((start.isValid() || end.isValid())
+            && !inRange(dayOf(transaction.value(u"date"_s)), start.isValid() ? std::optional<QDate>(start) : std::nullopt,
+                end.isValid() ? std::optional<QDate>(end) : std::nullopt))
+            continue;
+        if (paymentType != 0 && transaction.value(u"payment_type_id"_s).toInteger() != paymentType)
+            continue;
+        const QString haystack = transaction.value(u"reason"_s).toString() + u' ' + transaction.value(u"document_number"_s).toString() + u' '
+            + transaction.value(u"customer_name"_s).toString();
+        if (!search.isEmpty() && !haystack.contains(search, Qt::CaseInsensitive))
+            continue;
+        ++count;
+    }
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Le PDF des transactions sera envoyé à %1."_s.arg(email) },
+        { u"recipient"_s, email }, { u"count"_s, count } });
 }
 
 // ---- dashboard ----

@@ -2,14 +2,19 @@
 // empty answer, a failure card and a 401; a stale first load; the six-page bound of the bank lines and the rows'
 // own "needs_justif" when a line is not found; a tab against a filters' source; the local sort; paging criteria.
 
+#include "answered_dialogs.h"
 #include "await.h"
 #include "core/app_session.h"
+#include "core/files/save_file.h"
 #include "features/transactions/transactions_listing_state.h"
+#include "features/transactions/tx_export.h"
 #include "features/transactions/tx_values.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
+#include "ui/components/overlays/zv_toasts.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +25,27 @@ namespace {
 
 const QString kTxList = u"/api/mobile/transactions"_s;
 const QString kTxBankLines = u"/api/mobile/bank-sync/transactions"_s;
+const QString kTxStatement = u"/api/mobile/transactions/export-pdf-email"_s;
+
+/** A save dialog that answers a fixed path (empty: cancelled) and records the name it was offered. */
+class TxSaveDialog final : public SaveFileDialog {
+public:
+    QString path;
+    QString suggested;
+    SaveFileFilter filter { u"x"_s, u"x"_s, u"x"_s };
+    QCoro::Task<QString> chooseSavePath(QString name, SaveFileFilter offered) override
+    {
+        suggested = name;
+        filter = offered;
+        co_return QString(path); // a copy: co_return would move the member out
+    }
+};
+
+QString txLastToast()
+{
+    const auto entries = ZvToasts::instance()->toasts()->entries();
+    return entries.isEmpty() ? QString() : entries.last().message;
+}
 
 struct TxListingFixture : TestPageContext {
     TransactionsListingPageState state;
@@ -65,11 +91,17 @@ class TestTransactionsListing : public QObject {
 
     StandInBackend m_backend;
     QTemporaryDir m_dir;
+    AnsweredDialogs m_dialogs;
     int m_prefs = 0;
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_backend.start() > 0); }
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        QVERIFY(m_dialogs.attach());
+    }
+    void cleanupTestCase() { m_dialogs.detach(); }
     void init()
     {
         m_backend.clearFaults();
@@ -284,6 +316,140 @@ private Q_SLOTS:
         last = m_backend.requestsTo(u"GET"_s, kTxList).last();
         QCOMPARE(last.queryValue(u"page"), u"1"_s);
         QCOMPARE(last.queryValue(u"per_page"), u"100"_s);
+    }
+
+    // The CSV holds every page of the criteria, filtered as the table is (the tab wins), in the table's order; texts
+    // from outside are guarded against formulas; the bytes start with a byte-order mark.
+    void csvExportsEveryPage()
+    {
+        const auto page = [](const QJsonArray& rows, int current) {
+            QJsonObject answer = txListingAnswer(rows);
+            answer.insert(u"meta"_s, QJsonObject { { u"current_page"_s, current }, { u"last_page"_s, 2 }, { u"total"_s, 4 } });
+            return answer;
+        };
+        Fault first = Fault::json(200,
+            page({ txListingRow(11, u"2026-11-03T14:05:00"_s, -1234.5,
+                       { { u"reason"_s, u"Facture \"urgente\"; acompte"_s }, { u"customer_name"_s, u"=HYPERLINK(\"x\")"_s },
+                           { u"payment_type"_s, QJsonObject { { u"id"_s, 2 }, { u"name"_s, u"Virement bancaire"_s } } } }),
+                     txListingRow(12, QString(), 20, { { u"source"_s, u"stripe"_s } }) },
+                1));
+        first.queryKey = u"page"_s;
+        first.queryValue = u"1"_s;
+        TxListingFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        m_backend.setFault(u"GET"_s, kTxList, first);
+        Fault second = Fault::json(200, page({ txListingRow(13, u"2026-11-04"_s, 7.1, { { u"document_number"_s, u"F-13"_s } }) }, 2));
+        second.queryKey = u"page"_s;
+        second.queryValue = u"2"_s;
+        m_backend.setFault(u"GET"_s, kTxList, second);
+        TxSaveDialog dialog;
+        dialog.path = m_dir.filePath(u"export.csv"_s);
+        f.state.setSaveDialog(&dialog);
+        QSignalSpy exported(&f.state, &TransactionsListingPageState::exported);
+        f.state.exportCsv();
+        QVERIFY(f.state.exporting());
+        QVERIFY(exported.wait(20000));
+        QVERIFY(!f.state.exporting());
+        const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, kTxList);
+        QCOMPARE(sent.at(sent.size() - 2).queryValue(u"per_page"), u"500"_s);
+        QCOMPARE(sent.last().queryValue(u"page"), u"2"_s);
+        QCOMPARE(dialog.suggested, txCsvFileName(QDate::currentDate()));
+        QCOMPARE(dialog.filter, SaveFileFilter {});
+        QFile written(dialog.path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QFile golden(testDataDir() + u"/transactions/listing.expected.csv"_s);
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), golden.readAll());
+        QTRY_COMPARE(txLastToast(), u"Export prêt : %1"_s.arg(dialog.suggested));
+    }
+
+    void csvWithoutRowsOrCancelled()
+    {
+        m_backend.setFault(u"GET"_s, kTxList, Fault::json(200, txListingAnswer({})));
+        TxListingFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        TxSaveDialog dialog;
+        f.state.setSaveDialog(&dialog);
+        QSignalSpy exported(&f.state, &TransactionsListingPageState::exported);
+        f.state.exportCsv();
+        QVERIFY(exported.wait(20000));
+        QCOMPARE(txLastToast(), u"Aucune transaction à exporter."_s);
+        QVERIFY(dialog.suggested.isEmpty());
+
+        m_backend.setFault(u"GET"_s, kTxList, Fault::json(200, txListingAnswer({ txListingRow(1, u"2026-11-02"_s, 10) })));
+        ZvToasts::instance()->toasts()->replace({});
+        f.state.exportCsv();
+        QVERIFY(exported.wait(20000));
+        QVERIFY(!dialog.suggested.isEmpty());
+        QCOMPARE(txLastToast(), QString()); // cancelled: nothing said
+    }
+
+    void textFileSave()
+    {
+        TxSaveDialog dialog;
+        dialog.path = m_dir.filePath(u"text.csv"_s);
+        {
+            QFile old(dialog.path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older and longer content");
+        }
+        QVERIFY(await(saveTextFile(dialog, u"é"_s, u"a.csv"_s)));
+        QFile file(dialog.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF\xC3\xA9"));
+        file.close();
+        QVERIFY(await(saveTextFile(dialog, QString(), u"a.csv"_s)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF"));
+        dialog.path.clear();
+        QVERIFY(!await(saveTextFile(dialog, u"x"_s, u"a.csv"_s)));
+        dialog.path = m_dir.filePath(u"missing-folder/text.csv"_s);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, await(saveTextFile(dialog, u"x"_s, u"a.csv"_s)));
+    }
+
+    void statementByEmail_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("count and recipient") << QJsonObject { { u"success"_s, true }, { u"recipient"_s, u"compta@atelier.be"_s }, { u"count"_s, 12 } }
+                                             << u"Relevé de 12 transaction(s) envoyé à compta@atelier.be"_s;
+        QTest::newRow("neither") << QJsonObject { { u"success"_s, true } } << u"Relevé envoyé à camille.dubois@orvantis.test"_s;
+        QTest::newRow("refused without message") << QJsonObject { { u"success"_s, false } } << u"L'envoi de l'e-mail a échoué."_s;
+    }
+    void statementByEmail()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, toast);
+        TxListingFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        QVERIFY(f.settle([&]() { f.state.selectTab(3); }));
+        QVERIFY(f.settle([&]() { f.state.setSearch(u"  loyer "_s); }));
+        QVERIFY(f.settle([&]() { f.state.setPeriod(QDate(2026, 1, 1), QDate(2026, 6, 30)); }));
+        m_backend.setFault(u"POST"_s, kTxStatement, Fault::json(200, answer));
+        m_dialogs.answer = u"  camille.dubois@orvantis.test "_s;
+        QSignalSpy exported(&f.state, &TransactionsListingPageState::exported);
+        f.state.exportPdf();
+        QVERIFY(exported.wait(20000));
+        const QJsonObject body = m_backend.requestsTo(u"POST"_s, kTxStatement).last().json();
+        QCOMPARE(body.value(u"start_date"_s).toString(), u"2026-01-01"_s);
+        QCOMPARE(body.value(u"end_date"_s).toString(), u"2026-06-30"_s);
+        QCOMPARE(body.value(u"search"_s).toString(), u"loyer"_s);
+        QVERIFY(!body.contains(u"source"_s));
+        QVERIFY(!body.contains(u"payment_type"_s));
+        QTRY_COMPARE(txLastToast(), toast);
+    }
+
+    void statementCancelledSendsNothing()
+    {
+        TxListingFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        for (const QVariant& answer : { QVariant(), QVariant(u"   "_s) }) {
+            m_dialogs.answer = answer;
+            const int opened = m_dialogs.opened;
+            await(f.state.exportPdfTask());
+            QCOMPARE(m_dialogs.opened, opened + 1);
+        }
+        QVERIFY(m_backend.requestsTo(u"POST"_s, kTxStatement).isEmpty());
     }
 
     void documentPaths()

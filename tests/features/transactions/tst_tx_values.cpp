@@ -39,8 +39,8 @@ private Q_SLOTS:
         QTest::newRow("bank is no bank sync here") << QJsonObject { { u"source"_s, u"bank"_s } } << false << QString() << true;
         QTest::newRow("manual name repeating the reason")
             << QJsonObject { { u"customer_name"_s, u" Loyer "_s }, { u"reason"_s, u"Loyer"_s } } << false << QString() << true;
-        QTest::newRow("same name with a document")
-            << QJsonObject { { u"customer_name"_s, u"Loyer"_s }, { u"reason"_s, u"Loyer"_s }, { u"document_id"_s, 4 } } << false << u"Loyer"_s << true;
+        QTest::newRow("same name with a document") << QJsonObject { { u"customer_name"_s, u"Loyer"_s }, { u"reason"_s, u"Loyer"_s }, { u"document_id"_s, 4 } }
+                                                   << false << u"Loyer"_s << true;
         QTest::newRow("blank name") << QJsonObject { { u"customer_name"_s, u"  "_s } } << false << QString() << true;
         QTest::newRow("stripe payment") << QJsonObject { { u"source"_s, u"Stripe"_s }, { u"customer_name"_s, u"Julie"_s } } << false << u"Julie"_s << false;
         QTest::newRow("tied to a VAT declaration") << QJsonObject { { u"vat_declaration_label"_s, u"TVA T3"_s } } << false << QString() << false;
@@ -69,7 +69,8 @@ private Q_SLOTS:
         QTest::newRow("sale") << QJsonObject { { u"amount_paid"_s, 100 }, { u"document_id"_s, 3 }, { u"document_number"_s, u"F-1"_s } } << 100.0 << false;
         QTest::newRow("expense") << QJsonObject { { u"amount_paid"_s, 40 }, { u"is_expense"_s, true } } << -40.0 << false;
         QTest::newRow("number starting with a") << QJsonObject { { u"amount_paid"_s, 80 }, { u"document_number"_s, u"a-2026-1"_s } } << -80.0 << true;
-        QTest::newRow("supplier party") << QJsonObject { { u"amount_paid"_s, 30 }, { u"party_kind"_s, u"supplier"_s }, { u"document_id"_s, 9 } } << -30.0 << true;
+        QTest::newRow("supplier party") << QJsonObject { { u"amount_paid"_s, 30 }, { u"party_kind"_s, u"supplier"_s }, { u"document_id"_s, 9 } } << -30.0
+                                        << true;
         QTest::newRow("supplier id") << QJsonObject { { u"amount_paid"_s, 12 }, { u"supplier_id"_s, 2 } } << -12.0 << false;
         QTest::newRow("null supplier id") << QJsonObject { { u"amount_paid"_s, 12 }, { u"supplier_id"_s, QJsonValue::Null } } << 12.0 << false;
     }
