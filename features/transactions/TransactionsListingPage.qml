@@ -264,13 +264,7 @@ ListPageScaffold {
                     },
                     ZvColumn {
                         label: qsTr("Pièce jointe"); flex: 3; minWidth: 240
-                        cell: Component {
-                            ZvLabel {
-                                text: row.documentNumber !== "" ? row.documentNumber : (row.justification !== "" ? row.justification : (row.needsJustif ? qsTr("À justifier") : (row.reason !== "" ? row.reason : "-")))
-                                elide: Text.ElideRight
-                                textStyle: ZvText.sans(row.needsJustif ? "#FF92400E" : ZvTheme.textSecondary, 12, 500)
-                            }
-                        }
+                                cell: Component { TxPieceCell { row: parent ? row : ({ cell: [] }); pageState: st } }
                     },
                     ZvColumn {
                         label: qsTr("Contact"); flex: 2; minWidth: 170
@@ -316,6 +310,39 @@ ListPageScaffold {
                         }
                     }
                 ]
+                actionsLabel: qsTr("Actions")
+                actionsWidth: 150
+                actionsAlwaysVisible: true
+                rowActions: Component {
+                    Row {
+                        spacing: 2
+                        ZvIconButton {
+                            objectName: "transactionLink"
+                            visible: row.canLink
+                            size: 28; iconSize: 12
+                            icon: ZvIcons.solid(0xF0C6)
+                            tooltip: qsTr("Lier une pièce (document, crédit, compensation)")
+                            onClicked: st.linkPiece(row.id)
+                        }
+                        ZvIconButton {
+                            objectName: "transactionNote"
+                            size: 28; iconSize: 12
+                            icon: row.note !== "" ? ZvIcons.solid(0xF249) : ZvIcons.regular(0xF249)
+                            iconColor: row.note !== "" ? "#FF4F46E5" : ZvTheme.textMuted
+                            hoverIconColor: "#FF4F46E5"
+                            tooltip: row.noteTooltip
+                            onClicked: st.editNote(row.id)
+                        }
+                        ZvIconButton {
+                            objectName: "transactionDelete"
+                            visible: row.canDelete
+                            size: 28; iconSize: 12
+                            icon: ZvIcons.solid(0xF1F8)
+                            tooltip: qsTr("Supprimer")
+                            onClicked: st.deleteRow(row.id)
+                        }
+                    }
+                }
                 emptyState: Component {
                     ZvEmptyState {
                         objectName: "transactionsEmpty"

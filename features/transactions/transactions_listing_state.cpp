@@ -1,5 +1,6 @@
 #include "transactions_listing_state.h"
 
+#include "features/bank/bank_justify_modal.h"
 #include "features/bank/bank_sync_data.h"
 #include "tx_export.h"
 #include "tx_filters_state.h"
@@ -10,16 +11,20 @@
 #include "core/files/save_file.h"
 #include "core/i18n.h"
 #include "core/json_values.h"
+#include "data/models/api_ack.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/bank_repository.h"
 #include "data/repositories/reference_repository.h"
 #include "data/repositories/repositories.h"
 #include "data/repositories/transactions_repository.h"
+#include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
+#include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QPointer>
+#include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTime>
@@ -48,6 +53,27 @@ QDateTime txSortDate(const Transaction& row)
 {
     static const QDateTime epoch(QDate(1970, 1, 1), QTime(0, 0));
     return row.date ? *row.date : epoch;
+}
+
+/** The text cut to `length` characters, "..." added when it was longer. */
+QString txCut(const QString& text, qsizetype length)
+{
+    return text.size() > length ? text.left(length) + u"..."_s : text;
+}
+
+QVariantMap txChip(const QString& label, const QString& secondary, int icon, bool regular, const QString& colour, const QString& action, const QString& target,
+    const QString& tooltip, bool bold = true, bool chevron = false)
+{
+    return { { u"kind"_s, u"chip"_s }, { u"label"_s, label }, { u"secondary"_s, secondary }, { u"icon"_s, icon }, { u"regular"_s, regular },
+        { u"colour"_s, colour }, { u"action"_s, action }, { u"target"_s, target }, { u"tooltip"_s, tooltip }, { u"bold"_s, bold }, { u"chevron"_s, chevron } };
+}
+
+QVariantMap txDocumentPiece(
+    const QString& label, bool purchase, const QString& typeTag, const QString& path, qint64 id, bool removable, const QString& removeLabel)
+{
+    return { { u"kind"_s, u"document"_s }, { u"label"_s, label }, { u"purchase"_s, purchase },
+        { u"typeTag"_s, typeTag.isEmpty() ? (purchase ? zvTr(u"Achats"_s) : zvTr(u"Factures"_s)) : typeTag }, { u"path"_s, path }, { u"id"_s, id },
+        { u"removable"_s, removable }, { u"removeLabel"_s, removeLabel } };
 }
 
 QString txCompactIban(const std::optional<QString>& iban)
@@ -510,10 +536,16 @@ QVariantMap TransactionsListingPageState::rowValues(const Transaction& row, qsiz
         { u"tint"_s, needs ? u"amber"_s : (fields.isBankSync ? u"blue"_s : QString()) },
         { u"note"_s, asTextOrNull(row.raw.value(u"note"_s)).value_or(QString()) },
     };
-    QVariantList pieces;
-    for (const QJsonObject& piece : attachments(row))
-        pieces.append(piece.toVariantMap());
-    out.insert(u"attachments"_s, pieces);
+    out.insert(u"cell"_s, pieceCell(row));
+    std::optional<qint64> previewId = row.documentId;
+    for (const QJsonObject& piece : attachments(row)) {
+        if (!previewId && piece.value(u"kind"_s).toString() == "document"_L1)
+            previewId = asIntOrNull(piece.value(u"id"_s));
+    }
+    out.insert(u"previewId"_s, previewId ? QVariant(*previewId) : QVariant());
+    out.insert(u"canLink"_s, fields.isBankSync && row.bankTransactionId.has_value());
+    const QString note = asTextOrNull(row.raw.value(u"note"_s)).value_or(QString());
+    out.insert(u"noteTooltip"_s, note.isEmpty() ? zvTr(u"Ajouter une remarque"_s) : zvTr(u"Remarque : %1"_s).arg(txCut(note, 300)));
     const std::optional<BankAccount> counterpart = treasuryCounterpart(row);
     out.insert(u"treasuryAccount"_s, counterpart ? counterpart->bankName.value_or(counterpart->name) : QString());
     return out;
@@ -539,6 +571,235 @@ QVariantList TransactionsListingPageState::paymentTypesValue() const
     for (const PaymentType& type : m_paymentTypes)
         out.append(QVariantMap { { u"id"_s, type.id }, { u"name"_s, type.name } });
     return out;
+}
+
+QVariantList TransactionsListingPageState::pieceCell(const Transaction& row) const
+{
+    const QList<QJsonObject> pieces = attachments(row);
+    const bool purchase = opsTxIsPurchase(row);
+    const double signedAmount = opsTxSigned(row);
+    const QString justification = TxListingFields::of(row).justification.value_or(QString());
+    if (row.documentId) {
+        bool removable = false;
+        for (const QJsonObject& piece : pieces)
+            removable = removable || (piece.value(u"kind"_s).toString() == "document"_L1 && asIntOrNull(piece.value(u"id"_s)) == row.documentId);
+        return { txDocumentPiece(row.documentNumber.value_or(u"#"_s + QString::number(*row.documentId)), purchase, QString(),
+            docPath(*row.documentId, purchase), *row.documentId, removable, row.documentNumber.value_or(QString())) };
+    }
+    QVariantList out;
+    if (!pieces.isEmpty()) {
+        for (const QJsonObject& piece : pieces) {
+            const QString kind = piece.value(u"kind"_s).toString();
+            const qint64 id = asIntOrNull(piece.value(u"id"_s)).value_or(0);
+            const QString label = asTextOrNull(piece.value(u"label"_s)).value_or(QString());
+            const QString type = asTextOrNull(piece.value(u"type"_s)).value_or(QString());
+            if (kind == "document"_L1) {
+                const bool purchasePiece = type.toLower().contains(u"achat"_s) || signedAmount < 0;
+                out.append(txDocumentPiece(label, purchasePiece, type, docPath(id, purchasePiece), id, true, label));
+            } else if (kind == "credit"_L1) {
+                out.append(
+                    txChip(label.isEmpty() ? zvTr(u"Crédit"_s) : label, {}, 0xF4C0, false, u"fuchsia"_s, u"go"_s, u"/credits/"_s + QString::number(id), {}));
+            } else if (kind == "payment_plan"_L1) {
+                out.append(txChip(label.isEmpty() ? u"#"_s + QString::number(id) : label, {}, 0xF133, true, u"blue"_s, u"go"_s,
+                    u"/payment-plans/"_s + QString::number(id), {}));
+            } else if (kind == "vat_declaration"_L1) {
+                out.append(txChip(type, label, 0xF66F, false, u"violet"_s, {}, {}, {}));
+            } else if (kind == "offset"_L1) {
+                const QString amountText = piece.value(u"amount"_s).isString() ? piece.value(u"amount"_s).toString().replace(u',', u'.') : QString();
+                const double amount = piece.value(u"amount"_s).isDouble() ? piece.value(u"amount"_s).toDouble() : amountText.toDouble();
+                out.append(txChip(zvTr(u"Compensation"_s), label, 0xF362, false, u"teal"_s, u"go"_s, u"/bank-sync"_s,
+                    zvTr(u"Compensation avec le mouvement du %1 (%2)"_s).arg(label, opsMoney(amount))));
+            }
+        }
+        if (!justification.isEmpty())
+            out.append(txChip(txCut(justification, 28), {}, 0xF02E, true, u"slate"_s, u"justify"_s, {},
+                zvTr(u"Justification saisie à la main : cliquer pour modifier"_s), false, true));
+        return out;
+    }
+    if (!justification.isEmpty() && row.bankTransactionId)
+        return { txChip(
+            txCut(justification, 40), {}, 0xF02E, true, u"slate"_s, u"justify"_s, {}, zvTr(u"Justification rapide · cliquer pour modifier"_s), true, true) };
+    if (const std::optional<BankAccount> account = treasuryCounterpart(row)) {
+        const QString dir = signedAmount >= 0 ? u"depuis"_s : u"vers"_s;
+        const QString name = account->bankName.value_or(QString()).isEmpty() ? account->name : *account->bankName;
+        return { txChip(
+            zvTr(u"Trésorerie"_s), dir + u' ' + name, 0xF362, false, u"teal"_s, u"go"_s, u"/bank-sync"_s, zvTr(u"Trésorerie : %1 %2"_s).arg(dir, name)) };
+    }
+    if (needsJustif(row))
+        return { txChip(
+            zvTr(u"À justifier"_s), {}, 0xF06A, false, u"amber"_s, u"justify"_s, {}, zvTr(u"Aucune pièce liée · justifier ou lier"_s), true, true) };
+    if (!row.paymentPlanReference.value_or(QString()).isEmpty())
+        return { txChip(*row.paymentPlanReference, {}, 0xF133, true, u"violet"_s, {}, {}, {}) };
+    if (!row.vatDeclarationLabel.value_or(QString()).isEmpty())
+        return { txChip(zvTr(u"TVA"_s), *row.vatDeclarationLabel, 0xF66F, false, u"violet"_s, {}, {}, {}) };
+    return { QVariantMap { { u"kind"_s, u"none"_s } } };
+}
+
+// ---- row actions ----
+
+std::optional<Transaction> TransactionsListingPageState::rowById(qint64 id) const
+{
+    if (m_result) {
+        for (const Transaction& row : m_result->items) {
+            if (row.id == id)
+                return row;
+        }
+    }
+    return std::nullopt;
+}
+
+bool TransactionsListingPageState::accept(const ApiAck& ack, const QString& success, const QString& failure)
+{
+    if (!ack.success) {
+        toast(ack.message.isEmpty() ? failure : ack.message, ZvToasts::Error);
+        return false;
+    }
+    toast(success, ZvToasts::Success);
+    load();
+    return true;
+}
+
+void TransactionsListingPageState::deleteRow(qint64 id)
+{
+    (void)deleteTask(id);
+}
+
+QCoro::Task<> TransactionsListingPageState::deleteTask(qint64 id)
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    const Guard alive = guard();
+    ZvConfirmOptions options;
+    options.title = zvTr(u"Supprimer cette transaction ?"_s);
+    options.message = zvTr(u"Cette action est irréversible."_s);
+    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.danger = true;
+    const bool confirmed = co_await confirm(options);
+    if (!alive || !confirmed)
+        co_return;
+    try {
+        const ApiAck ack = co_await repos->transactions.remove(id);
+        if (alive)
+            accept(ack, zvTr(u"Transaction supprimée avec succès."_s), zvTr(u"Suppression impossible."_s));
+    } catch (...) {
+        if (alive)
+            (void)report(std::current_exception(), zvTr(u"Suppression impossible."_s));
+    }
+}
+
+QString TransactionsListingPageState::noteSubtitle(const Transaction& row)
+{
+    const QString reason = row.reason.value_or(QString());
+    const TxListingFields fields = TxListingFields::of(row);
+    return txCut(reason.isEmpty() ? fields.contactName.value_or(QString()) : reason, 50) + u" · "_s + opsMoney(fields.absAmount);
+}
+
+void TransactionsListingPageState::editNote(qint64 id)
+{
+    (void)noteTask(id);
+}
+
+QCoro::Task<> TransactionsListingPageState::noteTask(qint64 id, std::optional<QString> typed)
+{
+    Repositories* repos = repositories();
+    const std::optional<Transaction> row = rowById(id);
+    if (!repos || !row)
+        co_return;
+    const Guard alive = guard();
+    std::optional<QString> text = typed;
+    if (!text) {
+        ZvModalOptions options;
+        options.content = QUrl(u"qrc:/Orvantis/Transactions/TxNoteBody.qml"_s);
+        options.title = zvTr(u"Remarque"_s);
+        options.subtitle = noteSubtitle(*row);
+        options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF249));
+        options.size = ZvModalSize::Md;
+        options.padding = QMarginsF();
+        options.properties = { { u"note"_s, asTextOrNull(row->raw.value(u"note"_s)).value_or(QString()) } };
+        const QVariant result = co_await showZvModal(options);
+        if (!alive || !result.isValid() || result.isNull())
+            co_return;
+        text = result.toString().trimmed();
+    }
+    try {
+        const ApiAck ack = co_await repos->transactions.setNote(id, *text);
+        if (alive)
+            accept(ack, text->isEmpty() ? zvTr(u"Remarque supprimée"_s) : zvTr(u"Remarque enregistrée"_s), zvTr(u"Erreur"_s));
+    } catch (...) {
+        if (alive)
+            (void)report(std::current_exception(), zvTr(u"Erreur"_s));
+    }
+}
+
+QString TransactionsListingPageState::unlinkMessage(const QString& label, qsizetype count)
+{
+    QString message
+        = zvTr(u"Retirer cette pièce de la transaction ? Le document repasse « à payer » et reste disponible pour un nouveau rapprochement."_s) + u'\n' + label;
+    if (count >= 2)
+        message += u"\n\n"_s + zvTr(u"Les %1 pièces liées à cette ligne bancaire seront retirées."_s).arg(count);
+    return message;
+}
+
+void TransactionsListingPageState::unlinkPieces(qint64 id, const QString& label)
+{
+    (void)unlinkTask(id, label);
+}
+
+QCoro::Task<> TransactionsListingPageState::unlinkTask(qint64 id, QString label)
+{
+    Repositories* repos = repositories();
+    const std::optional<Transaction> row = rowById(id);
+    if (!repos || !row || !row->bankTransactionId)
+        co_return;
+    const Guard alive = guard();
+    ZvConfirmOptions options;
+    options.title = zvTr(u"Retirer cette pièce ?"_s);
+    options.message = unlinkMessage(label, attachments(*row).size());
+    options.confirmLabel = zvTr(u"Retirer"_s);
+    options.type = ZvConfirmType::Warning;
+    const bool confirmed = co_await confirm(options);
+    if (!alive || !confirmed)
+        co_return;
+    try {
+        const ApiAck ack = co_await repos->bank.unlinkTransaction(*row->bankTransactionId);
+        if (alive)
+            accept(ack, ack.message.isEmpty() ? zvTr(u"Pièce retirée"_s) : ack.message, zvTr(u"Impossible de retirer la pièce."_s));
+    } catch (...) {
+        if (alive)
+            (void)report(std::current_exception(), zvTr(u"Impossible de retirer la pièce."_s));
+    }
+}
+
+void TransactionsListingPageState::linkPiece(qint64 id)
+{
+    const std::optional<Transaction> row = rowById(id);
+    if (!row || !row->bankTransactionId)
+        return;
+    (void)[](QPointer<TransactionsListingPageState> self, qint64 lineId)->QCoro::Task<>
+    {
+        const bool linked = co_await showBankLinkModal(lineId);
+        if (linked && self)
+            self->load();
+    }
+    (QPointer<TransactionsListingPageState>(this), *row->bankTransactionId);
+}
+
+void TransactionsListingPageState::justifyMenu(QObject* anchor, qint64 id)
+{
+    const std::optional<Transaction> row = rowById(id);
+    if (!row || !row->bankTransactionId)
+        return;
+    const TxListingFields fields = TxListingFields::of(*row);
+    QPointer<TransactionsListingPageState> self(this);
+    showQuickJustifyMenu(
+        context(), qobject_cast<QQuickItem*>(anchor), fields.absAmount, opsTxSigned(*row) >= 0, fields.justification,
+        txCut(row->reason.value_or(QString()), 60),
+        [self]() {
+            if (self)
+                self->load();
+        },
+        *row->bankTransactionId);
 }
 
 // ---- row derivations ----

@@ -22,6 +22,7 @@
 #include <utility>
 
 class SaveFileDialog;
+struct ApiAck;
 struct TransactionListOptions;
 
 /** The source tabs of the listing, in their order: their keys ("all", "internal", "bank_sync", "stripe", "mollie"). */
@@ -137,6 +138,27 @@ public:
     QCoro::Task<> exportCsvTask();
     QCoro::Task<> exportPdfTask();
 
+    // Row actions; each that changes data reloads the page once the backend took it (a refusal shows its message and
+    // reloads nothing).
+    /** "Supprimer": after a confirmation in the danger style. */
+    Q_INVOKABLE void deleteRow(qint64 id);
+    /** "Remarque": the note editor; an empty note removes it. */
+    Q_INVOKABLE void editNote(qint64 id);
+    /** Removes every piece of the row's bank line, after a confirmation naming the piece. */
+    Q_INVOKABLE void unlinkPieces(qint64 id, const QString& label);
+    /** "Lier une pièce": the link modal of the row's bank line. */
+    Q_INVOKABLE void linkPiece(qint64 id);
+    /** The quick justification menu of the row's bank line, anchored on the tapped chip. */
+    Q_INVOKABLE void justifyMenu(QObject* anchor, qint64 id);
+    QCoro::Task<> deleteTask(qint64 id);
+    QCoro::Task<> noteTask(qint64 id, std::optional<QString> typed = std::nullopt);
+    QCoro::Task<> unlinkTask(qint64 id, QString label);
+    [[nodiscard]] std::optional<Transaction> rowById(qint64 id) const;
+    /** The confirmation text of a piece's removal. */
+    [[nodiscard]] static QString unlinkMessage(const QString& label, qsizetype count);
+    /** The note editor's subtitle: the reason, else the contact, cut to 50, then " · " and the amount. */
+    [[nodiscard]] static QString noteSubtitle(const Transaction& row);
+
     /** "Filtres": the advanced filters modal; applied filters replace these and the listing reloads from page 1. */
     Q_INVOKABLE void openFilters();
 
@@ -167,6 +189,10 @@ private:
     QCoro::Task<> loadBankLines(QList<Transaction> items, Guard guard);
     void rebuildRows();
     [[nodiscard]] QVariantMap rowValues(const Transaction& row, qsizetype position) const;
+    /** The "Pièce jointe" cell of a row: its items ({ kind: "document" | "chip" | "none", … }). */
+    [[nodiscard]] QVariantList pieceCell(const Transaction& row) const;
+    /** The acknowledgement of a change: true when taken (then a toast and a reload), false with the refusal shown. */
+    bool accept(const ApiAck& ack, const QString& success, const QString& failure);
     [[nodiscard]] QVariantList paymentTypesValue() const;
 
     int m_tab = 0;

@@ -12,6 +12,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
+#include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QFile>
@@ -450,6 +451,169 @@ private Q_SLOTS:
             QCOMPARE(m_dialogs.opened, opened + 1);
         }
         QVERIFY(m_backend.requestsTo(u"POST"_s, kTxStatement).isEmpty());
+    }
+
+    void deletion_data()
+    {
+        QTest::addColumn<QVariant>("confirmed");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<bool>("reloads");
+        QTest::newRow("done") << QVariant(true) << QJsonObject { { u"success"_s, true } } << u"Transaction supprimée avec succès."_s << true;
+        QTest::newRow("refused") << QVariant(true) << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Période clôturée"_s } } << u"Période clôturée"_s
+                                 << false;
+        QTest::newRow("refused without message") << QVariant(true) << QJsonObject { { u"success"_s, false } } << u"Suppression impossible."_s << false;
+        QTest::newRow("cancelled") << QVariant(false) << QJsonObject {} << QString() << false;
+    }
+    void deletion()
+    {
+        QFETCH(QVariant, confirmed);
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, toast);
+        QFETCH(bool, reloads);
+        TxListingFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        const QString path = kTxList + u"/5101"_s;
+        m_backend.setFault(u"DELETE"_s, path, Fault::json(200, answer));
+        ZvToasts::instance()->toasts()->replace({});
+        m_dialogs.answer = confirmed;
+        const qsizetype loads = m_backend.requestsTo(u"GET"_s, kTxList).size();
+        await(f.state.deleteTask(5101));
+        QCOMPARE(m_backend.requestsTo(u"DELETE"_s, path).size(), confirmed.toBool() ? 1 : 0);
+        QCOMPARE(txLastToast(), toast);
+        QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kTxList).size(), loads + (reloads ? 1 : 0));
+    }
+
+    void notes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("saved") << u"À refacturer"_s << QJsonObject { { u"success"_s, true } } << u"Remarque enregistrée"_s;
+        QTest::newRow("cleared") << QString() << QJsonObject { { u"success"_s, true } } << u"Remarque supprimée"_s;
+        QTest::newRow("refused") << u"x"_s << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Note verrouillée"_s } } << u"Note verrouillée"_s;
+    }
+    void notes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, toast);
+        m_backend.setFault(u"GET"_s, kTxList, Fault::json(200, txListingAnswer({ txListingRow(77, u"2026-11-02"_s, 10, { { u"note"_s, u"ancienne"_s } }) })));
+        TxListingFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        const QString path = kTxList + u"/77/note"_s;
+        m_backend.setFault(u"POST"_s, path, Fault::json(200, answer));
+        await(f.state.noteTask(77, text));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, path).last().json().value(u"note"_s).toString(), text);
+        QTRY_COMPARE(txLastToast(), toast);
+    }
+
+    void noteEditorFromTheModal()
+    {
+        m_backend.setFault(u"GET"_s, kTxList, Fault::json(200, txListingAnswer({ txListingRow(78, u"2026-11-02"_s, -12, { { u"reason"_s, u"Loyer"_s } }) })));
+        TxListingFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        const QString path = kTxList + u"/78/note"_s;
+        m_backend.setFault(u"POST"_s, path, Fault::json(200, QJsonObject { { u"success"_s, true } }));
+        m_dialogs.answer = QVariant(); // dismissed: nothing sent
+        await(f.state.noteTask(78));
+        QVERIFY(m_backend.requestsTo(u"POST"_s, path).isEmpty());
+        m_dialogs.answer = u"  à vérifier  "_s;
+        await(f.state.noteTask(78));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, path).last().json().value(u"note"_s).toString(), u"à vérifier"_s);
+        QCOMPARE(m_dialogs.modalProperties.value(u"note"_s).toString(), QString());
+        QCOMPARE(TransactionsListingPageState::noteSubtitle(f.state.visibleRows().first()), u"Loyer · %1"_s.arg(opsMoney(12)));
+    }
+
+    // The pieces of a bank line: all removed at once after a confirmation that counts them; a refusal reloads nothing.
+    void unlinkPieces()
+    {
+        const QJsonArray pieces { QJsonObject { { u"kind"_s, u"document"_s }, { u"id"_s, 5 }, { u"label"_s, u"A-5"_s } },
+            QJsonObject { { u"kind"_s, u"credit"_s }, { u"id"_s, 3 } }, QJsonObject { { u"kind"_s, u"offset"_s }, { u"id"_s, 9 } } };
+        m_backend.setFault(
+            u"GET"_s, kTxList, Fault::json(200, txListingAnswer({ txListingRow(1, u"2026-11-02"_s, -50, { { u"bank_transaction_id"_s, 41 } }) })));
+        m_backend.setFault(u"GET"_s, kTxBankLines,
+            Fault::json(200, QJsonObject { { u"transactions"_s, QJsonArray { QJsonObject { { u"id"_s, 41 }, { u"attachments"_s, pieces } } } } }));
+        TxListingFixture f(m_backend, prefsPath());
+        QSignalSpy lines(&f.state, &TransactionsListingPageState::bankLinesLoaded);
+        QVERIFY(f.start());
+        QVERIFY(lines.count() > 0 || lines.wait(20000));
+        const QString unlink = u"/api/mobile/bank-sync/unlink-tx"_s;
+        m_backend.setFault(u"POST"_s, unlink, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Ligne verrouillée"_s } }));
+        m_dialogs.answer = true;
+        const qsizetype loads = m_backend.requestsTo(u"GET"_s, kTxList).size();
+        await(f.state.unlinkTask(1, u"A-5"_s));
+        QVERIFY(m_dialogs.confirmMessage.endsWith(u"A-5\n\nLes 3 pièces liées à cette ligne bancaire seront retirées."_s));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, unlink).last().json().value(u"tx_id"_s).toInteger(), 41);
+        QCOMPARE(txLastToast(), u"Ligne verrouillée"_s);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, kTxList).size(), loads);
+        m_backend.setFault(u"POST"_s, unlink, Fault::json(200, QJsonObject { { u"success"_s, true } }));
+        await(f.state.unlinkTask(1, u"A-5"_s));
+        QCOMPARE(txLastToast(), u"Pièce retirée"_s);
+        QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kTxList).size(), loads + 1);
+        QVERIFY(!TransactionsListingPageState::unlinkMessage(u"F-1"_s, 1).contains(u"pièces liées"_s));
+    }
+
+    // The cell of each case: a document (removable only when its line lists it), pieces (other kinds left out), the
+    // justification cut to 28 under pieces and 40 alone, a transfer between own accounts, "À justifier".
+    void pieceCells()
+    {
+        const QString reason45 = QString(45, u'j');
+        const QJsonObject docPiece { { u"kind"_s, u"document"_s }, { u"id"_s, 5 }, { u"label"_s, u"FAC-5"_s }, { u"type"_s, u"Facture"_s } };
+        m_backend.setFault(u"GET"_s, kTxList,
+            Fault::json(200,
+                txListingAnswer({
+                    txListingRow(1, u"2026-11-09"_s, 100, { { u"document_id"_s, 5 }, { u"document_number"_s, u"FAC-5"_s }, { u"bank_transaction_id"_s, 51 } }),
+                    txListingRow(2, u"2026-11-08"_s, 100, { { u"document_id"_s, 6 }, { u"bank_transaction_id"_s, 52 } }),
+                    txListingRow(3, u"2026-11-07"_s, -30, { { u"bank_transaction_id"_s, 53 }, { u"justification"_s, reason45 } }),
+                    txListingRow(4, u"2026-11-06"_s, -30, { { u"bank_transaction_id"_s, 54 }, { u"justification"_s, reason45 } }),
+                    txListingRow(5, u"2026-11-05"_s, 200, { { u"bank_transaction_id"_s, 55 } }),
+                    txListingRow(6, u"2026-11-04"_s, -200, { { u"bank_transaction_id"_s, 56 } }),
+                    txListingRow(7, u"2026-11-03"_s, -20, { { u"bank_transaction_id"_s, 57 } }),
+                })));
+        // A line of the first own account whose counterpart is the second, written loosely.
+        const QJsonObject bnp { { u"account_token"_s, u"acc_7f3c1e9a52d84b06"_s }, { u"counterpart_iban"_s, u"be68 5390 0754 7034"_s } };
+        auto line = [](qint64 id, QJsonObject more) {
+            more.insert(u"id"_s, id);
+            return more;
+        };
+        m_backend.setFault(u"GET"_s, kTxBankLines,
+            Fault::json(200,
+                QJsonObject { { u"transactions"_s,
+                    QJsonArray { line(51, { { u"attachments"_s, QJsonArray { docPiece } } }), line(52, {}),
+                        line(53,
+                            { { u"attachments"_s,
+                                QJsonArray { QJsonObject { { u"kind"_s, u"offset"_s }, { u"id"_s, 9 }, { u"label"_s, u"02/11"_s }, { u"amount"_s, u"12,5"_s } },
+                                    QJsonObject { { u"kind"_s, u"mystery"_s } } } } }),
+                        line(54, {}), line(55, bnp), line(56, bnp), line(57, {}) } } }));
+        TxListingFixture f(m_backend, prefsPath());
+        QSignalSpy lines(&f.state, &TransactionsListingPageState::bankLinesLoaded);
+        QVERIFY(f.start());
+        QVERIFY(lines.count() > 0 || lines.wait(20000));
+        QTRY_VERIFY(f.state.bankStatus().has_value());
+        const auto cell = [&f](qint64 id) {
+            for (const QVariant& row : f.state.rows()) {
+                if (row.toMap().value(u"id"_s).toLongLong() == id)
+                    return row.toMap().value(u"cell"_s).toList();
+            }
+            return QVariantList();
+        };
+        const auto item = [&](qint64 id, int index) { return cell(id).value(index).toMap(); };
+        QCOMPARE(item(1, 0).value(u"kind"_s).toString(), u"document"_s);
+        QVERIFY(item(1, 0).value(u"removable"_s).toBool());
+        QCOMPARE(item(2, 0).value(u"label"_s).toString(), u"#6"_s);
+        QVERIFY(!item(2, 0).value(u"removable"_s).toBool());
+        QCOMPARE(cell(3).size(), 2); // the offset and the justification; the unknown kind is left out
+        QCOMPARE(item(3, 0).value(u"tooltip"_s).toString(), u"Compensation avec le mouvement du 02/11 (%1)"_s.arg(opsMoney(12.5)));
+        QCOMPARE(item(3, 1).value(u"label"_s).toString(), QString(28, u'j') + u"..."_s);
+        QVERIFY(!item(3, 1).value(u"bold"_s).toBool());
+        QCOMPARE(item(4, 0).value(u"label"_s).toString(), QString(40, u'j') + u"..."_s);
+        QVERIFY(item(4, 0).value(u"bold"_s).toBool());
+        QCOMPARE(item(5, 0).value(u"label"_s).toString(), u"Trésorerie"_s);
+        QVERIFY(item(5, 0).value(u"secondary"_s).toString().startsWith(u"depuis "_s));
+        QVERIFY(item(6, 0).value(u"secondary"_s).toString().startsWith(u"vers "_s));
+        QCOMPARE(item(7, 0).value(u"label"_s).toString(), u"À justifier"_s);
+        QCOMPARE(item(7, 0).value(u"action"_s).toString(), u"justify"_s);
     }
 
     void documentPaths()
