@@ -105,7 +105,7 @@ Item {
                     required property int index
                     readonly property bool chosen: st.section === index
                     objectName: "txFiltersSection" + index
-                    width: parent.width
+                    width: rail.width - 1
                     height: 44
                     color: chosen ? ZvTheme.accentSoft : (rowHover.hovered ? ZvTheme.hover : "transparent")
                     ZvIcon {
