@@ -44,6 +44,8 @@ SHARED = {
     "customers": ["shared/"],  # the party form parts, duplicate guard, party import and export, spreadsheet codecs
     "credits": ["schedule_shared/"],
     "settings": ["frame/"],
+    # the quick justification menu and link modal, and the bank lines' formats, reused by the transactions listing
+    "bank": ["bank_justify_modal.h", "bank_sync_data.h"],
     # the route sheets service, its records and the vehicle view and form, reused by the shop settings' vehicles section
     "route_sheets": ["route_sheets_service.h", "route_sheets_model.h", "vehicle_modal.h"],
 }

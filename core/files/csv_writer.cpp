@@ -7,21 +7,21 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString quoted(const QString& text)
+QString csvQuoted(const QString& text)
 {
     QString out = text;
     out.replace(u'"', u"\"\""_s);
     return u'"' + out + u'"';
 }
 
+namespace {
+
 QString encodeCell(const QVariant& value)
 {
     // Texts only: a negative number written as a number is not a formula.
     const QString text = value.typeId() == QMetaType::QString ? csvFormulaGuard(value.toString()) : csvValueText(value);
     if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r'))
-        return quoted(text);
+        return csvQuoted(text);
     return text;
 }
 
@@ -30,7 +30,7 @@ QString buildCell(const QString& raw)
     const QString text = csvFormulaGuard(raw);
     // A carriage return alone ends a row for spreadsheet programs and for our reader: quoted too.
     if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r'))
-        return quoted(text);
+        return csvQuoted(text);
     return text;
 }
 

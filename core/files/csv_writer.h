@@ -21,6 +21,8 @@
 [[nodiscard]] QString csvFormulaGuard(const QString& text);
 /** The text that csvFormulaGuard was given: one leading apostrophe dropped when it guards a formula. */
 [[nodiscard]] QString csvFormulaUnguard(const QString& text);
+/** A cell in double quotes, each inner double quote doubled. */
+[[nodiscard]] QString csvQuoted(const QString& text);
 /** The text form of one encodeCsv value: empty for null, integers in decimal, reals in their shortest form keeping ".0". */
 [[nodiscard]] QString csvValueText(const QVariant& value);
 

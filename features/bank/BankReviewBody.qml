@@ -27,17 +27,35 @@ Item {
         focusTx: root.focusTx
         onAllLinked: root.ZvOverlay.close(true)
     }
+    // While the line is highlighted, it is centred again as the rows and the sheet around them are laid out.
+    property bool centring: false
     Component.onCompleted: {
         st.open();
-        if (st.focusIndex >= 0)
+        if (st.focusIndex >= 0) {
+            root.centring = true;
+            centringEnd.start();
             Qt.callLater(root.scrollToFocus);
+        }
     }
+    Timer { id: centringEnd; interval: 1800; onTriggered: root.centring = false }
+    onHeightChanged: if (root.centring) Qt.callLater(root.scrollToFocus)
+    // Centres the focused line in whatever scrolls it: the body's own list, or on a phone the sheet around the body.
     function scrollToFocus() {
         const row = rows.itemAt(st.focusIndex);
         if (!row)
             return;
-        const target = row.y + row.height / 2 - flick.height / 2;
-        scroll.to = Math.max(0, Math.min(target, flick.contentHeight - flick.height));
+        let view = flick;
+        if (root.narrow) {
+            view = root.parent;
+            while (view && !(view instanceof Flickable))
+                view = view.parent;
+            if (!view)
+                return;
+        }
+        const centre = row.mapToItem(view.contentItem, 0, row.height / 2).y;
+        scroll.stop();
+        scroll.target = view;
+        scroll.to = Math.max(0, Math.min(centre - view.height / 2, view.contentHeight - view.height));
         scroll.start();
     }
 
@@ -66,6 +84,7 @@ Item {
             y: 20
             width: flick.width - 40
             spacing: 12
+            onImplicitHeightChanged: if (root.centring) Qt.callLater(root.scrollToFocus)
             Repeater {
                 id: rows
                 model: st.rows

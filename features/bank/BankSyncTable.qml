@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Orvantis.Ui
 import Orvantis.Bank
 
@@ -12,6 +13,11 @@ Column {
 
     objectName: "bankSyncTable"
     spacing: 24
+
+    Component {
+        id: motifPopover
+        BankCustomMotif { }
+    }
 
     Item {
         width: root.width
@@ -163,11 +169,24 @@ Column {
                                             const entry = entries[i];
                                             if (i >= 1 && i <= 5 && (entry.label || "") === "")
                                                 continue;
-                                            if (i >= 9 && !hasReason)
+                                            if (i >= 10 && !hasReason)
                                                 continue;
                                             list.push(entry);
                                         }
                                         return ZvOverlays.menu(chipMenu, list, { "width": menuWidth, "placement": placement, "alignRight": alignRight });
+                                    }
+                                    // The free reason opens once the menu has gone, on the same chip while it is still shown.
+                                    function openMotif() {
+                                        if (!chipMenu.visible || !chipMenu.Window.window)
+                                            return null;
+                                        const request = ZvOverlays.popover(chipMenu, motifPopover, { "width": 288, "gap": 6, "properties": { "lineId": row.id } });
+                                        const page = root.pageState;
+                                        const finish = result => { if (result === true && page) page.afterChange(); };
+                                        if (request.done)
+                                            finish(request.result);
+                                        else
+                                            request.completed.connect(finish);
+                                        return request;
                                     }
                                     entries: [
                                         ZvMenuSection { label: qsTr("Justifier en vitesse") },
@@ -176,6 +195,7 @@ Column {
                                         ZvMenuItem { label: chipMenu.presets[2] || ""; icon: ZvIcons.regular(0xF02E); iconColor: "#FFF59E0B"; onTriggered: root.pageState.quickJustify(row.id, label) },
                                         ZvMenuItem { label: chipMenu.presets[3] || ""; icon: ZvIcons.regular(0xF02E); iconColor: "#FFF59E0B"; onTriggered: root.pageState.quickJustify(row.id, label) },
                                         ZvMenuItem { label: chipMenu.presets[4] || ""; icon: ZvIcons.regular(0xF02E); iconColor: "#FFF59E0B"; onTriggered: root.pageState.quickJustify(row.id, label) },
+                                        ZvMenuItem { label: qsTr("Autre motif…"); icon: ZvIcons.regular(0xF044); iconColor: "#FFF59E0B"; onTriggered: Qt.callLater(chipMenu.openMotif) },
                                         ZvMenuDivider { },
                                         ZvMenuItem { label: qsTr("Annulation (compenser)"); icon: ZvIcons.solid(0xF362); iconColor: "#FF0D9488"; onTriggered: root.pageState.linkLine(row.id, "transactions") },
                                         ZvMenuItem { label: qsTr("Lier une pièce"); icon: ZvIcons.solid(0xF0C6); iconColor: "#FF0D9488"; onTriggered: root.pageState.linkLine(row.id, "all") },

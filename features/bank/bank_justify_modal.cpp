@@ -261,3 +261,51 @@ void BankQuickJustify::link(qint64 lineId, const QString& group)
     }
     (self, lineId, group);
 }
+
+BankCustomMotifState::BankCustomMotifState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+void BankCustomMotifState::setLineId(qint64 lineId)
+{
+    if (m_lineId == lineId)
+        return;
+    m_lineId = lineId;
+    Q_EMIT lineIdChanged();
+}
+
+void BankCustomMotifState::setText(const QString& text)
+{
+    const QString cut = text.left(120);
+    if (m_text == cut)
+        return;
+    m_text = cut;
+    Q_EMIT changed();
+}
+
+bool BankCustomMotifState::canSubmit() const
+{
+    return !m_busy && !m_text.trimmed().isEmpty();
+}
+
+void BankCustomMotifState::submit()
+{
+    const QString text = m_text.trimmed();
+    if (text.isEmpty() || m_busy)
+        return;
+    m_busy = true;
+    Q_EMIT changed();
+    (void)submitTask(text);
+}
+
+QCoro::Task<> BankCustomMotifState::submitTask(QString text)
+{
+    QPointer<BankCustomMotifState> self(this);
+    const bool ok = co_await bankQuickJustify(context(), m_lineId, text, zvTr(u"Erreur"_s));
+    if (!self)
+        co_return;
+    m_busy = false;
+    Q_EMIT changed();
+    Q_EMIT finished(ok);
+}

@@ -79,3 +79,42 @@ public:
 Q_SIGNALS:
     void done();
 };
+
+/**
+ * The free reason popover of the bank lines table: one reason of at most 120 characters, sent trimmed through the
+ * quick justification, one send at a time; `finished` follows the send whatever its outcome, true on success.
+ */
+class BankCustomMotifState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qint64 lineId READ lineId WRITE setLineId NOTIFY lineIdChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
+    Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+
+public:
+    explicit BankCustomMotifState(QObject* parent = nullptr);
+
+    [[nodiscard]] qint64 lineId() const { return m_lineId; }
+    void setLineId(qint64 lineId);
+    [[nodiscard]] QString text() const { return m_text; }
+    void setText(const QString& text);
+    /** True while the trimmed reason is not empty and no send runs. */
+    [[nodiscard]] bool canSubmit() const;
+    [[nodiscard]] bool busy() const { return m_busy; }
+
+    /** "Justifier" and Enter: nothing for a blank reason or while a send runs. */
+    Q_INVOKABLE void submit();
+
+Q_SIGNALS:
+    void lineIdChanged();
+    void changed();
+    void finished(bool ok);
+
+private:
+    QCoro::Task<> submitTask(QString text);
+
+    qint64 m_lineId = 0;
+    QString m_text;
+    bool m_busy = false;
+};

@@ -163,6 +163,17 @@ std::optional<double> bankBalance(const RouteContext& context)
     return total.isDouble() ? std::optional<double>(total.toDouble()) : std::nullopt;
 }
 
+/** The listing's source keys: "internal" takes manual entries and the cash book, "bank_sync" also "bank" and "bank-sync". */
+bool sourceMatches(const QString& source, const QString& key)
+{
+    const QString s = source.toLower().replace(u'-', u'_');
+    if (key == "internal"_L1)
+        return s.isEmpty() || s == "internal"_L1 || s == "manual"_L1 || s == "cash_book"_L1;
+    if (key == "bank_sync"_L1)
+        return s == "bank_sync"_L1 || s == "bank"_L1;
+    return s == key;
+}
+
 bool inRange(const QDate& date, const std::optional<QDate>& from, const std::optional<QDate>& to)
 {
     return date.isValid() && (!from || date >= *from) && (!to || date <= *to);
@@ -177,7 +188,7 @@ Reply listTransactions(RouteContext& context)
     const qint64 customerId = context.queryNumber(u"customer_id", 0);
     const QString search = request.queryValue(u"search").trimmed();
     const QString source = request.queryValue(u"source");
-    const QString direction = request.queryValue(u"cash_direction");
+    const QString direction = request.queryValue(u"cash_direction").isEmpty() ? request.queryValue(u"direction") : request.queryValue(u"cash_direction");
     const QString hasDocument = request.queryValue(u"has_document");
     const std::optional<double> amountMin = numberOf(QJsonValue(request.queryValue(u"amount_min")));
     const std::optional<double> amountMax = numberOf(QJsonValue(request.queryValue(u"amount_max")));
@@ -191,7 +202,7 @@ Reply listTransactions(RouteContext& context)
             continue;
         if (customerId != 0 && transaction.value(u"customer_id"_s).toInteger() != customerId)
             continue;
-        if (!source.isEmpty() && transaction.value(u"source"_s).toString() != source)
+        if (!source.isEmpty() && !sourceMatches(transaction.value(u"source"_s).toString(), source))
             continue;
         if (!direction.isEmpty() && (direction == "out"_L1) != isOutgoing(transaction))
             continue;
@@ -209,6 +220,19 @@ Reply listTransactions(RouteContext& context)
         rows.append(transaction);
     }
 
+    // "sort" by "amount" (signed) or "date" (then id), "order" "asc" or "desc" (the default: newest first).
+    const bool byAmount = request.queryValue(u"sort") == "amount"_L1;
+    const bool ascending = request.queryValue(u"order") == "asc"_L1;
+    std::stable_sort(rows.begin(), rows.end(), [&](const QJsonObject& a, const QJsonObject& b) {
+        const auto before = [byAmount](const QJsonObject& x, const QJsonObject& y) {
+            if (byAmount)
+                return signedAmount(x) < signedAmount(y);
+            const QString dx = x.value(u"date"_s).toString();
+            const QString dy = y.value(u"date"_s).toString();
+            return dx != dy ? dx < dy : x.value(u"id"_s).toInteger() < y.value(u"id"_s).toInteger();
+        };
+        return ascending ? before(a, b) : before(b, a);
+    });
     const PageSlice slice = PageSlice::of(rows.size(), context.queryNumber(u"page", 1), std::min<qint64>(context.queryNumber(u"per_page", 25), 500));
     const double cash = cashBalance(all);
     const std::optional<double> bank = bankBalance(context);
@@ -299,7 +323,25 @@ Reply exportTransactions(RouteContext& context)
         return errors.reply();
     }
     const QString email = context.data.user(context.userId).value(u"email"_s).toString();
-    return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Le PDF des transactions sera envoyé à %1."_s.arg(email) } });
+    // The statement covers the dates, the search and the payment type, whatever the source.
+    const QString search = body.value(u"search"_s).toString().trimmed();
+    const qint64 paymentType = body.value(u"payment_type"_s).toInteger();
+    qint64 count = 0;
+    for (const QJsonObject& transaction : transactionsOf(context)) {
+        if ((start.isValid() || end.isValid())
+            && !inRange(dayOf(transaction.value(u"date"_s)), start.isValid() ? std::optional<QDate>(start) : std::nullopt,
+                end.isValid() ? std::optional<QDate>(end) : std::nullopt))
+            continue;
+        if (paymentType != 0 && transaction.value(u"payment_type_id"_s).toInteger() != paymentType)
+            continue;
+        const QString haystack = transaction.value(u"reason"_s).toString() + u' ' + transaction.value(u"document_number"_s).toString() + u' '
+            + transaction.value(u"customer_name"_s).toString();
+        if (!search.isEmpty() && !haystack.contains(search, Qt::CaseInsensitive))
+            continue;
+        ++count;
+    }
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Le PDF des transactions sera envoyé à %1."_s.arg(email) },
+        { u"recipient"_s, email }, { u"count"_s, count } });
 }
 
 // ---- dashboard ----

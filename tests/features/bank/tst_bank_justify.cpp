@@ -367,6 +367,52 @@ private Q_SLOTS:
         QCOMPARE(body.value(u"label"_s).toString(), text);
     }
 
+    // The table's free reason: blanks keep it closed to submits, the reason goes trimmed and once while it runs, and the
+    // popover is told the outcome whatever the answer (a refusal says false and shows its message).
+    void customMotif_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("taken") << QJsonObject { { u"success"_s, true } } << true << u"Justification enregistrée."_s;
+        QTest::newRow("refused") << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Ligne clôturée"_s } } << false << u"Ligne clôturée"_s;
+    }
+    void customMotif()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(bool, ok);
+        QFETCH(QString, toast);
+        TestPageContext f(m_backend, prefsPath());
+        BankCustomMotifState motif;
+        motif.setContext(&f.context);
+        motif.setLineId(42);
+        QSignalSpy finished(&motif, &BankCustomMotifState::finished);
+        motif.setText(u"   "_s);
+        QVERIFY(!motif.canSubmit());
+        motif.submit();
+        QVERIFY(!motif.busy());
+        QVERIFY(m_backend.requestsTo(u"POST"_s, kJustifyReason).isEmpty());
+
+        motif.setText(QString(130, u'x'));
+        QCOMPARE(motif.text().size(), 120);
+        Fault slow = Fault::json(200, answer);
+        slow.delayMs = 200;
+        m_backend.setFault(u"POST"_s, kJustifyReason, slow);
+        motif.setText(u"  Avance sur frais  "_s);
+        QVERIFY(motif.canSubmit());
+        motif.submit();
+        QVERIFY(motif.busy());
+        QVERIFY(!motif.canSubmit());
+        motif.submit();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        QCOMPARE(finished.first().first().toBool(), ok);
+        QVERIFY(!motif.busy());
+        const QList<RecordedRequest> sent = m_backend.requestsTo(u"POST"_s, kJustifyReason);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(bankJustifyBody(sent.first()).value(u"label"_s).toString(), u"Avance sur frais"_s);
+        QTRY_COMPARE(lastToast(), toast);
+    }
+
     void subtitleLeavesOutEmptyParts()
     {
         QCOMPARE(bankJustifySubtitle(u"Loyer"_s, 120), u"Loyer · %1"_s.arg(opsMoney(120)));

@@ -208,7 +208,7 @@ private Q_SLOTS:
         QSignalSpy loaded(&state, &BankTreasuryPageState::loaded);
         state.start();
         QVERIFY(loaded.wait(20000));
-        QVERIFY(!state.hasError());
+        QVERIFY2(!state.hasError(), qPrintable(state.error()));
         const int all = state.moveCount();
         QVERIFY(all > 50);
         for (const QVariant& tab : state.accounts())

@@ -1,0 +1,222 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "data/models/bank_sync_status.h"
+#include "data/models/paginated.h"
+#include "data/models/transaction.h"
+#include "data/models/transactions_meta.h"
+#include "tx_filters.h"
+#include "ui/components/data_table/zv_sort.h"
+
+#include <QDate>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <optional>
+#include <utility>
+
+class SaveFileDialog;
+struct ApiAck;
+struct TransactionListOptions;
+
+/** The source tabs of the listing, in their order: their keys ("all", "internal", "bank_sync", "stripe", "mollie"). */
+[[nodiscard]] QStringList txSourceTabKeys();
+
+/**
+ * The transactions listing ("/transactions/listing"): one server page of the shop's money movements under the source
+ * tab, search, period, advanced filters and sort; the bank lines the rows name (at most six pages of them), the
+ * payment types and the bank status; the visible rows (filtered and sorted again in the client) and their KPIs.
+ */
+class TransactionsListingPageState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int tabIndex READ tabIndex NOTIFY criteriaChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY criteriaChanged)
+    Q_PROPERTY(bool hasPeriod READ hasPeriod NOTIFY criteriaChanged)
+    Q_PROPERTY(QDate periodFrom READ periodFrom NOTIFY criteriaChanged)
+    Q_PROPERTY(QDate periodTo READ periodTo NOTIFY criteriaChanged)
+    Q_PROPERTY(int activeFilterCount READ activeFilterCount NOTIFY criteriaChanged)
+    Q_PROPERTY(int page READ page NOTIFY criteriaChanged)
+    Q_PROPERTY(int perPage READ perPage NOTIFY criteriaChanged)
+    Q_PROPERTY(QString sortKey READ sortKey NOTIFY criteriaChanged)
+    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY criteriaChanged)
+    Q_PROPERTY(ZvSort sort READ sort NOTIFY criteriaChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
+    Q_PROPERTY(bool hasResult READ hasResult NOTIFY loadStateChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY loadStateChanged)
+    Q_PROPERTY(QString error READ error NOTIFY loadStateChanged)
+    Q_PROPERTY(int dataVersion READ dataVersion NOTIFY loadStateChanged)
+    Q_PROPERTY(qint64 total READ total NOTIFY loadStateChanged)
+    /** The visible rows as the table shows them (see rowValues). */
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(double totalAmount READ totalAmount NOTIFY rowsChanged)
+    Q_PROPERTY(int internalCount READ internalCount NOTIFY rowsChanged)
+    Q_PROPERTY(int bankCount READ bankCount NOTIFY rowsChanged)
+    Q_PROPERTY(double treasury READ treasury NOTIFY sideChanged)
+    Q_PROPERTY(QVariant cashBalance READ cashBalance NOTIFY sideChanged)
+    Q_PROPERTY(QVariantList paymentTypes READ paymentTypesValue NOTIFY sideChanged)
+    Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
+
+public:
+    explicit TransactionsListingPageState(QObject* parent = nullptr);
+
+    [[nodiscard]] int tabIndex() const { return m_tab; }
+    [[nodiscard]] QString tabKey() const;
+    [[nodiscard]] const QString& searchText() const { return m_search; }
+    [[nodiscard]] bool hasPeriod() const { return m_periodFrom.isValid() || m_periodTo.isValid(); }
+    [[nodiscard]] QDate periodFrom() const { return m_periodFrom; }
+    [[nodiscard]] QDate periodTo() const { return m_periodTo; }
+    [[nodiscard]] const TxFilters& filters() const { return m_filters; }
+    [[nodiscard]] int activeFilterCount() const { return m_filters.activeCount(); }
+    [[nodiscard]] int page() const { return m_page; }
+    [[nodiscard]] int perPage() const { return m_perPage; }
+    [[nodiscard]] const QString& sortKey() const { return m_sortKey; }
+    [[nodiscard]] bool sortAscending() const { return m_sortAscending; }
+    [[nodiscard]] ZvSort sort() const { return ZvSort { m_sortKey, m_sortAscending }; }
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool hasResult() const { return m_result.has_value(); }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] int dataVersion() const { return m_dataVersion; }
+    [[nodiscard]] qint64 total() const { return m_result ? m_result->total : 0; }
+    [[nodiscard]] const std::optional<TransactionsMeta>& meta() const { return m_meta; }
+    [[nodiscard]] const std::optional<BankSyncStatus>& bankStatus() const { return m_bankStatus; }
+    [[nodiscard]] const QList<PaymentType>& paymentTypeList() const { return m_paymentTypes; }
+    [[nodiscard]] const QHash<qint64, QJsonObject>& bankLines() const { return m_bankLines; }
+
+    /** The rows of the page that pass the filters (the tab's source winning over the filters' one), in display order. */
+    [[nodiscard]] QList<Transaction> visibleRows() const;
+    /** Any rows under the same client filter and order as the visible ones. */
+    [[nodiscard]] QList<Transaction> visibleOf(const QList<Transaction>& items) const;
+    [[nodiscard]] QVariantList rows() const { return m_rows; }
+    [[nodiscard]] double totalAmount() const { return m_totalAmount; }
+    [[nodiscard]] int internalCount() const { return m_internalCount; }
+    [[nodiscard]] int bankCount() const { return m_bankCount; }
+    /** Meta's treasury total, else the bank status's balance total, else 0. */
+    [[nodiscard]] double treasury() const;
+    [[nodiscard]] QVariant cashBalance() const;
+
+    // Row derivations.
+    [[nodiscard]] std::optional<QJsonObject> bankLine(const Transaction& row) const;
+    [[nodiscard]] QList<QJsonObject> attachments(const Transaction& row) const;
+    [[nodiscard]] bool needsJustif(const Transaction& row) const;
+    /** The shop's other synchronised account that the row's bank line moved money to or from; none otherwise. */
+    [[nodiscard]] std::optional<BankAccount> treasuryCounterpart(const Transaction& row) const;
+    [[nodiscard]] static QString docPath(qint64 documentId, bool purchase);
+
+    /** Loads the current page (page number kept); the error card's retry. */
+    Q_INVOKABLE void load();
+    /** Back to page 1, then load. */
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void retry() { load(); }
+    Q_INVOKABLE void selectTab(int index);
+    Q_INVOKABLE void setSearch(const QString& text);
+    /** A period from the period button; invalid dates clear it. */
+    Q_INVOKABLE void setPeriod(const QDate& from, const QDate& to);
+    void setFilters(const TxFilters& filters);
+    Q_INVOKABLE void goToPage(int page);
+    Q_INVOKABLE void setPageSize(int perPage);
+    /** The table's sort: the page at hand is sorted again; the next load sends it. */
+    Q_INVOKABLE void sortBy(const QString& key, bool ascending);
+
+    [[nodiscard]] bool exporting() const { return m_exporting; }
+    /** The save dialog of the CSV export (a test's fake); the kit's native one when none. */
+    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
+    /**
+     * "CSV (.csv)": every row of the current criteria, read page after page from the backend (not only the page in
+     * view), filtered and ordered as the table shows them, saved through saveTextFile.
+     */
+    Q_INVOKABLE void exportCsv();
+    /** "PDF par e-mail": confirms the address, then asks the backend to send the statement of the dates, search and payment type. */
+    Q_INVOKABLE void exportPdf();
+    QCoro::Task<> exportCsvTask();
+    QCoro::Task<> exportPdfTask();
+
+    // Row actions; each that changes data reloads the page once the backend took it (a refusal shows its message and
+    // reloads nothing).
+    /** "Supprimer": after a confirmation in the danger style. */
+    Q_INVOKABLE void deleteRow(qint64 id);
+    /** "Remarque": the note editor; an empty note removes it. */
+    Q_INVOKABLE void editNote(qint64 id);
+    /** Removes every piece of the row's bank line, after a confirmation naming the piece. */
+    Q_INVOKABLE void unlinkPieces(qint64 id, const QString& label);
+    /** "Lier une pièce": the link modal of the row's bank line. */
+    Q_INVOKABLE void linkPiece(qint64 id);
+    /** The quick justification menu of the row's bank line, anchored on the tapped chip. */
+    Q_INVOKABLE void justifyMenu(QObject* anchor, qint64 id);
+    QCoro::Task<> deleteTask(qint64 id);
+    QCoro::Task<> noteTask(qint64 id, std::optional<QString> typed = std::nullopt);
+    QCoro::Task<> unlinkTask(qint64 id, QString label);
+    [[nodiscard]] std::optional<Transaction> rowById(qint64 id) const;
+    /** The confirmation text of a piece's removal. */
+    [[nodiscard]] static QString unlinkMessage(const QString& label, qsizetype count);
+    /** The note editor's subtitle: the reason, else the contact, cut to 50, then " · " and the amount. */
+    [[nodiscard]] static QString noteSubtitle(const Transaction& row);
+
+    /** "Filtres": the advanced filters modal; applied filters replace these and the listing reloads from page 1. */
+    Q_INVOKABLE void openFilters();
+
+    QCoro::Task<> loadTask();
+    QCoro::Task<> loadSideTask();
+
+Q_SIGNALS:
+    void criteriaChanged();
+    void loadStateChanged();
+    void rowsChanged();
+    void sideChanged();
+    /** A load's answer was applied (rows, meta); its bank lines follow later. */
+    void loaded();
+    /** The bank lines of a load were applied. */
+    void bankLinesLoaded();
+    void exportingChanged();
+    /** An export ended, written or not. */
+    void exported();
+
+protected:
+    void contextReady() override;
+
+private:
+    QCoro::Task<> openFiltersTask();
+    [[nodiscard]] TransactionListOptions listOptions() const;
+    [[nodiscard]] std::pair<std::optional<QDate>, std::optional<QDate>> span() const;
+    void setExporting(bool exporting);
+    QCoro::Task<> loadBankLines(QList<Transaction> items, Guard guard);
+    void rebuildRows();
+    [[nodiscard]] QVariantMap rowValues(const Transaction& row, qsizetype position) const;
+    /** The "Pièce jointe" cell of a row: its items ({ kind: "document" | "chip" | "none", … }). */
+    [[nodiscard]] QVariantList pieceCell(const Transaction& row) const;
+    /** The acknowledgement of a change: true when taken (then a toast and a reload), false with the refusal shown. */
+    bool accept(const ApiAck& ack, const QString& success, const QString& failure);
+    [[nodiscard]] QVariantList paymentTypesValue() const;
+
+    int m_tab = 0;
+    QString m_search;
+    QDate m_periodFrom;
+    QDate m_periodTo;
+    TxFilters m_filters;
+    int m_page = 1;
+    int m_perPage = 25;
+    QString m_sortKey = QStringLiteral("date");
+    bool m_sortAscending = false;
+    std::optional<Paginated<Transaction>> m_result;
+    std::optional<TransactionsMeta> m_meta;
+    std::optional<BankSyncStatus> m_bankStatus;
+    QList<PaymentType> m_paymentTypes;
+    bool m_loading = true;
+    std::optional<QString> m_error;
+    int m_dataVersion = 0;
+    QHash<qint64, QJsonObject> m_bankLines;
+    QVariantList m_rows;
+    double m_totalAmount = 0.0;
+    int m_internalCount = 0;
+    int m_bankCount = 0;
+    bool m_started = false;
+    bool m_exporting = false;
+    SaveFileDialog* m_saveDialog = nullptr;
+};
