@@ -109,7 +109,8 @@ void FixedChargeFormState::applyStartValues()
 
 void FixedChargeFormState::setChargeValue(const QVariant& value)
 {
-    m_charge = value.canConvert<FixedCharge>() && value.metaType() == QMetaType::fromType<FixedCharge>() ? std::optional(value.value<FixedCharge>()) : std::nullopt;
+    m_charge
+        = value.canConvert<FixedCharge>() && value.metaType() == QMetaType::fromType<FixedCharge>() ? std::optional(value.value<FixedCharge>()) : std::nullopt;
     Q_EMIT changed();
 }
 
@@ -281,8 +282,8 @@ bool FixedChargeFormState::validate()
     const Decimal amount = schedParse(m_amount);
     const QString trimmedName = m_name.trimmed();
     m_nameError = trimmedName.isEmpty() ? std::optional(zvTr(u"Le libellé est requis."_s))
-        : m_name.size() > 255            ? std::optional(zvTr(u"255 caractères maximum."_s))
-                                         : std::nullopt;
+        : m_name.size() > 255           ? std::optional(zvTr(u"255 caractères maximum."_s))
+                                        : std::nullopt;
     m_amountError = amount < Decimal::fromScaled(1, 2) ? std::optional(zvTr(u"Le montant doit être supérieur ou égal à 0,01."_s)) : std::nullopt;
     m_dayError.reset();
     if (!m_day.trimmed().isEmpty()) {
@@ -290,9 +291,8 @@ bool FixedChargeFormState::validate()
         if (!day || *day < 1 || *day > 31)
             m_dayError = zvTr(u"Jour entre 1 et 31."_s);
     }
-    m_endDateError = m_start && m_end && *m_end < *m_start
-        ? std::optional(zvTr(u"La date de fin doit être postérieure ou égale à la date de début."_s))
-        : std::nullopt;
+    m_endDateError
+        = m_start && m_end && *m_end < *m_start ? std::optional(zvTr(u"La date de fin doit être postérieure ou égale à la date de début."_s)) : std::nullopt;
     Q_EMIT changed();
     return !m_nameError && !m_amountError && !m_dayError && !m_endDateError;
 }
@@ -368,7 +368,8 @@ QCoro::Task<> FixedChargeFormState::submitTask()
     Q_EMIT finished(true);
 }
 
-QCoro::Task<std::optional<bool>> showFixedChargeFormModal(QList<Supplier> suppliers, std::optional<FixedCharge> charge, std::optional<FixedChargeSuggestion> suggestion)
+QCoro::Task<std::optional<bool>> showFixedChargeFormModal(
+    QList<Supplier> suppliers, std::optional<FixedCharge> charge, std::optional<FixedChargeSuggestion> suggestion)
 {
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/FixedCharges/FixedChargeForm.qml"_s);

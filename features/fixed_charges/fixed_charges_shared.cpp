@@ -176,8 +176,8 @@ QVariantList FcKit::categories()
 {
     QVariantList out;
     for (const FcCategory& category : kFcCategories())
-        out.append(QVariantMap {
-            { u"key"_s, category.key }, { u"label"_s, category.label }, { u"icon"_s, QVariant::fromValue(category.icon) }, { u"tone"_s, category.tone.toVariant() } });
+        out.append(QVariantMap { { u"key"_s, category.key }, { u"label"_s, category.label }, { u"icon"_s, QVariant::fromValue(category.icon) },
+            { u"tone"_s, category.tone.toVariant() } });
     return out;
 }
 

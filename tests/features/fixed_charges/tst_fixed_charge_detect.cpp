@@ -138,13 +138,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pill");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<uint>("sourceIcon");
-        QTest::newRow("bank and documents")
-            << QJsonObject { { u"source"_s, u"bank+documents"_s }, { u"occurrences"_s, 12 }, { u"category"_s, u"rent"_s }, { u"day_of_month"_s, 5 } }
-            << u"Banque + factures · 12× · Loyer · Jour 5"_s << u"MENSUEL"_s << QString() << 0xF19Cu;
-        QTest::newRow("documents, unstable, quarterly")
-            << QJsonObject { { u"source"_s, u"documents"_s }, { u"occurrences"_s, 4 }, { u"stable"_s, false }, { u"min_amount"_s, 40 }, { u"max_amount"_s, 55.5 },
-                   { u"detected_frequency"_s, u"quarterly"_s }, { u"monthly_amount"_s, 16.5 } }
-            << u"Factures · 4× · 40,00–55,50"_s << u"TRIMESTRIEL"_s << u"~16,50/mois"_s << 0xF15Cu;
+        QTest::newRow("bank and documents") << QJsonObject { { u"source"_s, u"bank+documents"_s }, { u"occurrences"_s, 12 }, { u"category"_s, u"rent"_s },
+            { u"day_of_month"_s, 5 } } << u"Banque + factures · 12× · Loyer · Jour 5"_s
+                                            << u"MENSUEL"_s << QString() << 0xF19Cu;
+        QTest::newRow("documents, unstable, quarterly") << QJsonObject { { u"source"_s, u"documents"_s }, { u"occurrences"_s, 4 }, { u"stable"_s, false },
+            { u"min_amount"_s, 40 }, { u"max_amount"_s, 55.5 }, { u"detected_frequency"_s, u"quarterly"_s }, { u"monthly_amount"_s, 16.5 } }
+                                                        << u"Factures · 4× · 40,00–55,50"_s << u"TRIMESTRIEL"_s << u"~16,50/mois"_s << 0xF15Cu;
         QTest::newRow("empty source, raw frequency") << QJsonObject { { u"frequency"_s, u"monthly"_s }, { u"detected_frequency"_s, u"daily"_s } }
                                                      << u"Factures · 0×"_s << u"monthly"_s << u"~0,00/mois"_s << 0xF15Cu;
     }

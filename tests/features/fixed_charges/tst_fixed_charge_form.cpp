@@ -139,16 +139,21 @@ private Q_SLOTS:
         QTest::newRow("comma decimal") << u"Loyer"_s << u"1234,56"_s << u""_s << QDate() << QDate() << none;
         QTest::newRow("grouped is unreadable") << u"Loyer"_s << u"1.234,56"_s << u""_s << QDate() << QDate()
                                                << QStringList { QString(), amountError, QString(), QString() };
-        QTest::newRow("0,001 too small") << u"Loyer"_s << u"0,001"_s << u""_s << QDate() << QDate() << QStringList { QString(), amountError, QString(), QString() };
-        QTest::newRow("day 0") << u"Loyer"_s << u"10"_s << u"0"_s << QDate() << QDate() << QStringList { QString(), QString(), u"Jour entre 1 et 31."_s, QString() };
-        QTest::newRow("day 32") << u"Loyer"_s << u"10"_s << u"32"_s << QDate() << QDate() << QStringList { QString(), QString(), u"Jour entre 1 et 31."_s, QString() };
+        QTest::newRow("0,001 too small") << u"Loyer"_s << u"0,001"_s << u""_s << QDate() << QDate()
+                                         << QStringList { QString(), amountError, QString(), QString() };
+        QTest::newRow("day 0") << u"Loyer"_s << u"10"_s << u"0"_s << QDate() << QDate()
+                               << QStringList { QString(), QString(), u"Jour entre 1 et 31."_s, QString() };
+        QTest::newRow("day 32") << u"Loyer"_s << u"10"_s << u"32"_s << QDate() << QDate()
+                                << QStringList { QString(), QString(), u"Jour entre 1 et 31."_s, QString() };
         QTest::newRow("day 31") << u"Loyer"_s << u"10"_s << u" 31 "_s << QDate() << QDate() << none;
         QTest::newRow("same start and end") << u"Loyer"_s << u"10"_s << u""_s << QDate(2025, 3, 1) << QDate(2025, 3, 1) << none;
         QTest::newRow("end before start") << u"Loyer"_s << u"10"_s << u""_s << QDate(2025, 3, 1) << QDate(2025, 2, 28)
-                                          << QStringList { QString(), QString(), QString(), u"La date de fin doit être postérieure ou égale à la date de début."_s };
+                                          << QStringList { QString(), QString(), QString(),
+                                                 u"La date de fin doit être postérieure ou égale à la date de début."_s };
         QTest::newRow("256 characters") << QString(256, u'x') << u"10"_s << u""_s << QDate() << QDate()
                                         << QStringList { u"255 caractères maximum."_s, QString(), QString(), QString() };
-        QTest::newRow("spaces only") << u"   "_s << u"10"_s << u""_s << QDate() << QDate() << QStringList { u"Le libellé est requis."_s, QString(), QString(), QString() };
+        QTest::newRow("spaces only") << u"   "_s << u"10"_s << u""_s << QDate() << QDate()
+                                     << QStringList { u"Le libellé est requis."_s, QString(), QString(), QString() };
     }
     void validation()
     {
@@ -178,8 +183,9 @@ private Q_SLOTS:
         form.setProperty("amountText", u"1234,56"_s);
         const QJsonObject body = form.payload();
         QCOMPARE(QJsonDocument(body).toJson(QJsonDocument::Compact),
-            QByteArray(R"({"amount":1234.56,"bank_account_id":null,"category":null,"day_of_month":null,"description":null,"end_date":null,"frequency":"monthly",)"
-                       R"("name":"Loyer bureau","payment_type_id":null,"start_date":null,"supplier_id":null})"));
+            QByteArray(
+                R"({"amount":1234.56,"bank_account_id":null,"category":null,"day_of_month":null,"description":null,"end_date":null,"frequency":"monthly",)"
+                R"("name":"Loyer bureau","payment_type_id":null,"start_date":null,"supplier_id":null})"));
     }
 
     void editStartsFromTheCharge()

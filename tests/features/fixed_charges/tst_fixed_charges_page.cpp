@@ -57,7 +57,8 @@ QJsonObject fcPageAnswer(int count, int total, int currentPage, int lastPage)
     QJsonArray rows;
     for (int i = 1; i <= count; ++i)
         rows.append(QJsonObject { { u"id"_s, i }, { u"name"_s, u"Charge %1"_s.arg(i) }, { u"amount"_s, 10 * i }, { u"status"_s, u"active"_s } });
-    return { { u"data"_s, rows }, { u"meta"_s, QJsonObject { { u"current_page"_s, currentPage }, { u"per_page"_s, 25 }, { u"total"_s, total }, { u"last_page"_s, lastPage } } } };
+    return { { u"data"_s, rows },
+        { u"meta"_s, QJsonObject { { u"current_page"_s, currentPage }, { u"per_page"_s, 25 }, { u"total"_s, total }, { u"last_page"_s, lastPage } } } };
 }
 
 QString fcPageLastToast()
@@ -295,14 +296,18 @@ private Q_SLOTS:
             first.append(QJsonObject { { u"id"_s, 5000 + i }, { u"company"_s, u"Fournisseur %1"_s.arg(i, 4, 10, QLatin1Char('0')) } });
         m_backend.setFault(u"GET"_s, u"/api/mobile/suppliers"_s,
             Fault { .status = 200,
-                .body = QJsonDocument(QJsonObject { { u"data"_s, first }, { u"meta"_s, QJsonObject { { u"current_page"_s, 1 }, { u"last_page"_s, 2 }, { u"per_page"_s, 1000 }, { u"total"_s, 1001 } } } }).toJson(),
+                .body = QJsonDocument(
+                    QJsonObject { { u"data"_s, first },
+                        { u"meta"_s, QJsonObject { { u"current_page"_s, 1 }, { u"last_page"_s, 2 }, { u"per_page"_s, 1000 }, { u"total"_s, 1001 } } } })
+                            .toJson(),
                 .times = 1,
                 .queryKey = u"per_page"_s,
                 .queryValue = u"1000"_s });
         m_backend.setFault(u"GET"_s, u"/api/mobile/suppliers"_s,
             Fault { .status = 200,
-                .body = QJsonDocument(QJsonObject { { u"data"_s, QJsonArray { QJsonObject { { u"id"_s, 9999 }, { u"company"_s, u"aaa Dernier"_s } } } },
-                                          { u"meta"_s, QJsonObject { { u"current_page"_s, 2 }, { u"last_page"_s, 2 }, { u"per_page"_s, 1000 }, { u"total"_s, 1001 } } } })
+                .body = QJsonDocument(
+                    QJsonObject { { u"data"_s, QJsonArray { QJsonObject { { u"id"_s, 9999 }, { u"company"_s, u"aaa Dernier"_s } } } },
+                        { u"meta"_s, QJsonObject { { u"current_page"_s, 2 }, { u"last_page"_s, 2 }, { u"per_page"_s, 1000 }, { u"total"_s, 1001 } } } })
                             .toJson(),
                 .queryKey = u"page"_s,
                 .queryValue = u"2"_s });
@@ -326,7 +331,8 @@ private Q_SLOTS:
         QVERIFY(m_backend.requestsTo(u"DELETE"_s, kChargesPath + u"/"_s + QString::number(victim.id)).isEmpty());
         // Refused in a 200: the message as an error, the row stays, no reload.
         m_dialogs.answer = true;
-        m_backend.setFault(u"DELETE"_s, kChargesPath + u"/"_s + QString::number(victim.id), Fault::raw(200, R"({"success":false,"message":"Charge liée à un paiement"})"));
+        m_backend.setFault(
+            u"DELETE"_s, kChargesPath + u"/"_s + QString::number(victim.id), Fault::raw(200, R"({"success":false,"message":"Charge liée à un paiement"})"));
         m_backend.clearRequests();
         await(f.state->deleteTask(victim));
         QCOMPARE(fcPageLastToast(), u"Charge liée à un paiement"_s);
