@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Window
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.Depreciations
 
 // The depreciations ("/depreciations", "/depreciations/create"): the header with its filters, the four key
@@ -31,47 +30,79 @@ ListPageScaffold {
         mobile: root.mobile
     }
 
-    SchedKpiGrid {
+    Item {
+        id: kpis
+        readonly property int columns: DepKit.kpiColumns(width)
+        readonly property int gap: DepKit.kpiGap(width)
+        readonly property real cell: (width - gap * (columns - 1)) / columns
         objectName: "depreciationsKpis"
         width: parent ? parent.width : 0
-        loading: assetsState.loading
-        skeletons: [gradients.amber, gradients.orange, gradients.yellow, gradients.green]
+        implicitHeight: assetsState.loading ? skeletonGrid.implicitHeight : cardsGrid.implicitHeight
 
-        ZvKpiCard {
-            objectName: "depreciationsKpiTotal"
-            icon: ZvIcons.solid(0xF19C)
-            label: qsTr("Total actifs")
-            subtitle: qsTr("{activeCount} En cours").replace("{activeCount}", root.stats.activeCount)
-            numericValue: root.stats.totalAssets
-            formatter: (v) => DepKit.money(v, assetsState.currency)
-            gradient: gradients.amber
+        Grid {
+            id: skeletonGrid
+            visible: assetsState.loading
+            columns: kpis.columns
+            spacing: kpis.gap
+            Repeater {
+                model: assetsState.loading ? [gradients.amber, gradients.orange, gradients.yellow, gradients.green] : []
+                ZvKpiSkeleton {
+                    required property var modelData
+                    width: kpis.cell
+                    height: 124
+                    gradient: modelData
+                }
+            }
         }
-        ZvKpiCard {
-            objectName: "depreciationsKpiAnnual"
-            icon: ZvIcons.solid(0xF201)
-            label: qsTr("Amortissement annuel")
-            subtitle: String(root.stats.year > 0 ? root.stats.year : new Date().getFullYear())
-            numericValue: root.stats.annualDepreciation
-            formatter: (v) => DepKit.money(v, assetsState.currency)
-            gradient: gradients.orange
-        }
-        ZvKpiCard {
-            objectName: "depreciationsKpiActive"
-            icon: ZvIcons.solid(0xF2F1)
-            label: qsTr("En cours")
-            subtitle: qsTr("Actif")
-            numericValue: root.stats.activeCount
-            formatter: (v) => Ops.integer(v)
-            gradient: gradients.yellow
-        }
-        ZvKpiCard {
-            objectName: "depreciationsKpiCompleted"
-            icon: ZvIcons.solid(0xF058)
-            label: qsTr("Terminés")
-            subtitle: qsTr("Terminé")
-            numericValue: root.stats.completedCount
-            formatter: (v) => Ops.integer(v)
-            gradient: gradients.green
+        Grid {
+            id: cardsGrid
+            visible: !assetsState.loading
+            columns: kpis.columns
+            spacing: kpis.gap
+            ZvKpiCard {
+                width: kpis.cell
+                height: 124
+                objectName: "depreciationsKpiTotal"
+                icon: ZvIcons.solid(0xF19C)
+                label: qsTr("Total actifs")
+                subtitle: qsTr("{activeCount} En cours").replace("{activeCount}", root.stats.activeCount)
+                numericValue: root.stats.totalAssets
+                formatter: (v) => DepKit.money(v, assetsState.currency)
+                gradient: gradients.amber
+            }
+            ZvKpiCard {
+                width: kpis.cell
+                height: 124
+                objectName: "depreciationsKpiAnnual"
+                icon: ZvIcons.solid(0xF201)
+                label: qsTr("Amortissement annuel")
+                subtitle: String(root.stats.year > 0 ? root.stats.year : new Date().getFullYear())
+                numericValue: root.stats.annualDepreciation
+                formatter: (v) => DepKit.money(v, assetsState.currency)
+                gradient: gradients.orange
+            }
+            ZvKpiCard {
+                width: kpis.cell
+                height: 124
+                objectName: "depreciationsKpiActive"
+                icon: ZvIcons.solid(0xF2F1)
+                label: qsTr("En cours")
+                subtitle: qsTr("Actif")
+                numericValue: root.stats.activeCount
+                formatter: (v) => Ops.integer(v)
+                gradient: gradients.yellow
+            }
+            ZvKpiCard {
+                width: kpis.cell
+                height: 124
+                objectName: "depreciationsKpiCompleted"
+                icon: ZvIcons.solid(0xF058)
+                label: qsTr("Terminés")
+                subtitle: qsTr("Terminé")
+                numericValue: root.stats.completedCount
+                formatter: (v) => Ops.integer(v)
+                gradient: gradients.green
+            }
         }
     }
     QtObject {

@@ -3,7 +3,7 @@ import Orvantis.Ui
 import Orvantis.Depreciations
 
 // The assets of the current page: reference, asset and date, category, cost, life, annual amount, progress and
-// status, and the source document's three actions; a tap opens the detail; at least 1020 wide.
+// status, and the source document's three actions; a tap opens the detail; wide enough for every column (1160).
 ZvDataTable {
     id: table
 
@@ -20,7 +20,8 @@ ZvDataTable {
     rowHeight: 62
     headerHeight: 40
     card: true
-    minTableWidth: 1020
+    // 942 for the fixed columns and the actions, and enough for the asset column to keep its 180.
+    minTableWidth: 1160
     actionsLabel: qsTr("Document")
     actionsWidth: 112
     actionsAlwaysVisible: true
@@ -111,7 +112,7 @@ ZvDataTable {
             Column {
                 width: parent ? parent.width : 0
                 ZvCellText { objectName: "depreciationsRowName"; width: parent.width; text: row.name; textFormat: Text.PlainText; font.weight: Font.Medium; elide: Text.ElideRight; maximumLineCount: 1 }
-                ZvCellText { width: parent.width; text: DepKit.date(row.acquisitionDate); color: ZvTheme.textMuted; font.pixelSize: 11 }
+                ZvCellText { width: parent.width; text: DepKit.date(row.acquisitionDate); color: ZvTheme.textMuted; font.pixelSize: 11; wrapMode: Text.NoWrap; elide: Text.ElideRight }
             }
         }
     }

@@ -85,6 +85,10 @@ public:
     Q_INVOKABLE static ZvGradient headerGradient(bool dark) { return depHeaderGradient(dark); }
     Q_INVOKABLE static QString apiMissingHint() { return kDepApiMissingHint(); }
     Q_INVOKABLE static QColor confidenceColor(int confidence) { return depConfidenceColor(confidence); }
+    /** KPI cards per row: 4 from 980 px, else 2. */
+    Q_INVOKABLE static int kpiColumns(double width) { return width >= 980 ? 4 : 2; }
+    /** The KPI grid's gap: 24 from 640 px, else 12. */
+    Q_INVOKABLE static int kpiGap(double width) { return width >= 640 ? 24 : 12; }
     /** The bar's fill share: NaN as 0, clamped to 0..100, over 100. */
     Q_INVOKABLE static double progressValue(double percent);
 };

@@ -4,7 +4,7 @@ import Orvantis.Credits
 import Orvantis.FixedCharges
 
 // The fixed charges on tablet and desktop: label, supplier, amount, monthly share, frequency, category, day and
-// status; a tap edits the charge (not while web-only); at least 1040 wide.
+// status; a tap edits the charge (not while web-only); wide enough for every column (1180), scrolling sideways below.
 ZvDataTable {
     id: table
 
@@ -20,7 +20,8 @@ ZvDataTable {
     rowHeight: 56
     headerHeight: 40
     card: true
-    minTableWidth: 1040
+    // 784 for the fixed columns and the actions, and enough for the label and supplier columns to keep 200 and 160.
+    minTableWidth: 1180
     actionsLabel: qsTr("Actions")
     actionsWidth: 80
     actionsAlwaysVisible: true
