@@ -1,8 +1,21 @@
 #include "data/repositories/depreciations_repository.h"
 
+#include "core/api_exception.h"
+
 #include <QVariant>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/** A 200 answer that says "success": false is a refusal, not data: it fails as one, with its message. */
+void depreciationsRequireSuccess(const QJsonObject& answer)
+{
+    if (answer.value("success"_L1) == QJsonValue(false))
+        throw ApiException(200, answer.value("message"_L1).toString());
+}
+
+} // namespace
 
 DepreciationsRepository::DepreciationsRepository(ApiClient& client)
     : BaseRepository(client)
@@ -25,18 +38,23 @@ QCoro::Task<DepreciationsFeed> DepreciationsRepository::list(std::optional<QStri
     if (ApiQuery entries = listQuery(category, search, status); !entries.isEmpty())
         query = std::move(entries);
     const QJsonObject answer = co_await client().get(u"/depreciations"_s, std::move(query));
+    depreciationsRequireSuccess(answer);
     co_return DepreciationsFeed::fromJson(answer);
 }
 
 QCoro::Task<DepreciationDetail> DepreciationsRepository::show(qint64 id)
 {
     const QJsonObject answer = co_await client().get(u"/depreciations/"_s + pathSegment(id));
+    depreciationsRequireSuccess(answer);
     co_return DepreciationDetail::fromJson(answer);
 }
 
 QCoro::Task<Depreciation> DepreciationsRepository::create(QJsonObject fields)
 {
     const QJsonObject answer = co_await client().post(u"/depreciations"_s, std::move(fields));
+    // A refusal in a 200 ("success": false, or an "error" key) is a failure with its message, not an asset of id 0.
+    if (const ApiAck ack = ApiAck::fromJson(answer); !ack.success)
+        throw ApiException(200, ack.message);
     co_return Depreciation::fromJson(block(answer, { u"depreciation"_s, u"data"_s }));
 }
 
@@ -49,5 +67,6 @@ QCoro::Task<ApiAck> DepreciationsRepository::remove(qint64 id)
 QCoro::Task<DepreciationSuggestions> DepreciationsRepository::detect()
 {
     const QJsonObject answer = co_await client().get(u"/depreciations/detect"_s);
+    depreciationsRequireSuccess(answer);
     co_return DepreciationSuggestions::fromJson(answer);
 }

@@ -1,5 +1,6 @@
 #include "data/repositories/fixed_charges_repository.h"
 
+#include "core/api_exception.h"
 #include "core/json_values.h"
 #include "data/models/json_helpers.h"
 
@@ -14,6 +15,13 @@ QVariant trimmedOrNull(const std::optional<QString>& text)
 {
     const QString trimmed = text.value_or(QString()).trimmed();
     return trimmed.isEmpty() ? QVariant() : QVariant(trimmed);
+}
+
+/** A 200 answer that says "success": false is a refusal, not data: it fails as one, with its message. */
+void fixedChargesRequireSuccess(const QJsonObject& answer)
+{
+    if (answer.value("success"_L1) == QJsonValue(false))
+        throw ApiException(200, answer.value("message"_L1).toString());
 }
 
 }
@@ -42,6 +50,7 @@ QCoro::Task<FixedChargesFeed> FixedChargesRepository::feed(qint64 perPage, QStri
 {
     std::optional<ApiQuery> query = feedQuery(perPage, status, filter);
     const QJsonObject answer = co_await client().get(u"/fixed-charges"_s, std::move(query));
+    fixedChargesRequireSuccess(answer);
     FixedChargesFeed out;
     const QStringList keys { u"data"_s, u"charges"_s, u"fixed_charges"_s };
     out.charges = JsonHelpers::readRows<FixedCharge>(rows(answer, keys), FixedCharge::fromJson);
@@ -91,5 +100,6 @@ QCoro::Task<ApiAck> FixedChargesRepository::remove(qint64 id)
 QCoro::Task<QList<FixedChargeSuggestion>> FixedChargesRepository::detect()
 {
     const QJsonObject answer = co_await client().get(u"/fixed-charges/detect"_s);
+    fixedChargesRequireSuccess(answer);
     co_return JsonHelpers::readRows<FixedChargeSuggestion>(rows(answer, { u"suggestions"_s, u"data"_s }), FixedChargeSuggestion::fromJson);
 }

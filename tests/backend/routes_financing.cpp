@@ -632,9 +632,10 @@ Reply listAssets(RouteContext& context)
             || (!search.isEmpty() && !containsText(asset, { u"name"_s, u"reference"_s }, search)))
             continue;
         totalAssets += asset.value(u"acquisition_cost"_s).toDouble();
-        if (asset.value(u"status"_s).toString() == "completed"_L1) {
+        const QString assetStatus = asset.value(u"status"_s).toString();
+        if (assetStatus == "completed"_L1) {
             ++completed;
-        } else {
+        } else if (assetStatus == "active"_L1) {
             ++active;
             annual += asset.value(u"annual_amount"_s).toDouble();
         }

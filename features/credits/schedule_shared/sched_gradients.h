@@ -31,6 +31,6 @@ public:
     [[nodiscard]] static ZvGradient indigo() { return _g(0xFF6366F1, 0xFF4338CA); }
     [[nodiscard]] static ZvGradient violetIndigoIcon() { return _g(0xFF8B5CF6, 0xFF4F46E5); }
 
-private:
+    /** The two-colour builder of every gradient of the financing pages: top left to bottom right. */
     [[nodiscard]] static ZvGradient _g(QRgb from, QRgb to);
 };

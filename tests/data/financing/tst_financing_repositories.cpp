@@ -319,19 +319,20 @@ private Q_SLOTS:
     {
         const FixedChargesFeed first = await(financing().charges.feed(2, QString(), { .sort = u"name"_s, .ascending = true }));
         QCOMPARE(first.charges.size(), 2);
-        QCOMPARE(first.charges.first().name, u"Abonnement mobile (ancien)"_s);
+        QCOMPARE(first.charges.first().name, u"Abonnement cloud de sauvegarde"_s);
+        QCOMPARE(first.charges.at(1).name, u"Abonnement mobile (ancien)"_s);
         QCOMPARE(first.currentPage, 1);
         QCOMPARE(first.perPage, 2);
-        QCOMPARE(first.total, 4);
-        QCOMPARE(first.lastPage, 2);
+        QCOMPARE(first.total, 40);
+        QCOMPARE(first.lastPage, 20);
         // The backend's counters cover the charges in force, not only the page.
-        QCOMPARE(first.stats.activeCount, 3);
-        QCOMPARE(first.stats.monthlyTotal, 1074.9);
-        QCOMPARE(first.stats.yearlyTotal, 12898.8);
-        QCOMPARE(first.stats.suppliersCount, 1);
+        QCOMPARE(first.stats.activeCount, 31);
+        QCOMPARE(first.stats.monthlyTotal, 4269.61);
+        QCOMPARE(first.stats.yearlyTotal, 51235.32);
+        QCOMPARE(first.stats.suppliersCount, 4);
 
         const FixedChargesFeed telecom = await(financing().charges.feed(25, u"active"_s, { .supplierId = 202 }));
-        QCOMPARE(telecom.charges.size(), 1);
+        QCOMPARE(telecom.charges.size(), 2);
         QCOMPARE(telecom.charges.first().supplier->displayName(), u"Ardenne Télécom"_s);
     }
 
@@ -400,14 +401,14 @@ private Q_SLOTS:
         QVERIFY(created.success);
         const qint64 id = created.id().value_or(0);
         QVERIFY(await(financing().charges.update(id, QJsonObject { { u"amount"_s, 26.0 }, { u"status"_s, u"paused"_s } })).success);
-        const FixedChargesFeed paused = await(financing().charges.feed(25, u"paused"_s));
+        const FixedChargesFeed paused = await(financing().charges.feed(25, u"paused"_s, { .search = u"Hébergement du site"_s }));
         QCOMPARE(paused.charges.size(), 1);
         QCOMPARE(paused.charges.first().amount, 26.0);
         QCOMPARE(paused.charges.first().supplierId, std::optional<qint64>(204));
 
         const ApiAck removed = await(financing().charges.remove(id));
         QVERIFY(removed.success);
-        QCOMPARE(await(financing().charges.feed(25, u"paused"_s)).charges.size(), 0);
+        QCOMPARE(await(financing().charges.feed(25, u"paused"_s, { .search = u"Hébergement du site"_s })).charges.size(), 0);
 
         const ApiException invalid = failure(financing().charges.create(QJsonObject { { u"name"_s, u" "_s }, { u"amount"_s, 12 }, { u"supplier_id"_s, 211 } }));
         QCOMPARE(invalid.statusCode(), 422);
@@ -419,7 +420,7 @@ private Q_SLOTS:
     void chargesDetect()
     {
         const QList<FixedChargeSuggestion> suggestions = await(financing().charges.detect());
-        QCOMPARE(suggestions.size(), 1);
+        QCOMPARE(suggestions.size(), 9);
         QCOMPARE(suggestions.first().supplierId, std::optional<qint64>(204));
         QCOMPARE(suggestions.first().confidence, 92);
         QVERIFY(suggestions.first().fromBank());
@@ -433,9 +434,9 @@ private Q_SLOTS:
     void depreciationsListShowDetect()
     {
         const DepreciationsFeed all = await(financing().depreciations.list());
-        QCOMPARE(all.depreciations.size(), 2);
-        QCOMPARE(all.stats.totalAssets, 3300.0);
-        QCOMPARE(all.stats.annualDepreciation, 980.0);
+        QCOMPARE(all.depreciations.size(), 30);
+        QCOMPARE(all.stats.totalAssets, 337761.5);
+        QCOMPARE(all.stats.annualDepreciation, 27859.61);
         QVERIFY(!all.categories.isEmpty());
 
         const DepreciationsFeed laptop = await(financing().depreciations.list(std::nullopt, u" macbook "_s));
@@ -449,7 +450,7 @@ private Q_SLOTS:
         QCOMPARE(printer.schedules.last().remainingValue, 0.0);
 
         const DepreciationSuggestions suggestions = await(financing().depreciations.detect());
-        QCOMPARE(suggestions.suggestions.size(), 1);
+        QCOMPARE(suggestions.suggestions.size(), 8);
         QCOMPARE(suggestions.suggestions.first().documentNumber, u"HY/2026/1187"_s);
     }
 
@@ -478,7 +479,7 @@ private Q_SLOTS:
         const Depreciation created = await(financing().depreciations.create(draft.toJson()));
         QVERIFY(created.id > 0);
         QCOMPARE(created.annualAmount, 250.0);
-        QCOMPARE(await(financing().depreciations.list()).depreciations.size(), 3);
+        QCOMPARE(await(financing().depreciations.list()).depreciations.size(), 31);
 
         QVERIFY(await(financing().depreciations.remove(created.id)).success);
         const ApiException gone = failure(financing().depreciations.show(created.id));

@@ -1,0 +1,329 @@
+#include "depreciations_page_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "depreciation_detail_state.h"
+#include "depreciation_detect_state.h"
+#include "depreciations_shared.h"
+#include "features/documents/document_actions_ops.h"
+#include "features/documents/document_actions_target.h"
+#include "features/documents/document_preview_modal.h"
+#include "features/documents/documents_bulk_actions.h"
+#include "features/documents/documents_type_meta.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
+
+#include <QDate>
+#include <QNetworkAccessManager>
+#include <QTimer>
+#include <QVariantMap>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+DepreciationsPageState::DepreciationsPageState(QObject* parent)
+    : PageState(parent)
+    , m_model(ZvRowsModel::forGadget<Depreciation>("id", this))
+{
+    m_model->setLoading(true);
+}
+
+DepreciationsPageState::~DepreciationsPageState() = default;
+
+void DepreciationsPageState::componentComplete()
+{
+    if (m_started || !context())
+        return;
+    m_started = true;
+    load(true);
+}
+
+void DepreciationsPageState::setOpenCreate(bool open)
+{
+    if (m_openCreate == open)
+        return;
+    m_openCreate = open;
+    Q_EMIT changed();
+}
+
+bool DepreciationsPageState::filtered() const
+{
+    return !m_search.isEmpty() || m_status || m_category || m_year;
+}
+
+QVariantList DepreciationsPageState::yearItems() const
+{
+    QVariantList out;
+    const int current = QDate::currentDate().year();
+    for (int year = current + 1; year >= current - 10; --year)
+        out.append(QVariantMap { { u"value"_s, year }, { u"label"_s, QString::number(year) } });
+    return out;
+}
+
+QList<Depreciation> DepreciationsPageState::rowsOfYear(const QList<Depreciation>& assets, std::optional<int> year)
+{
+    if (!year)
+        return assets;
+    QList<Depreciation> out;
+    for (const Depreciation& asset : assets) {
+        if (asset.acquisitionDate && asset.acquisitionDate->date().year() == *year)
+            out.append(asset);
+    }
+    return out;
+}
+
+std::pair<qsizetype, qsizetype> DepreciationsPageState::pageSpan(qsizetype count, int page, int perPage)
+{
+    const qsizetype from = std::clamp<qsizetype>(qsizetype(page - 1) * perPage, 0, count);
+    const qsizetype to = std::clamp<qsizetype>(from + perPage, 0, count);
+    return { from, to };
+}
+
+QList<Depreciation> DepreciationsPageState::pageRows() const
+{
+    const auto [from, to] = pageSpan(m_rows.size(), m_page, m_perPage);
+    return m_rows.mid(from, to - from);
+}
+
+QSet<qint64> DepreciationsPageState::depreciatedDocIdsOf(const QList<Depreciation>& assets)
+{
+    QSet<qint64> ids;
+    for (const Depreciation& asset : assets) {
+        const QString status = asset.status.value_or(QString());
+        if (asset.documentId && (status == "active"_L1 || status == "completed"_L1))
+            ids.insert(*asset.documentId);
+    }
+    return ids;
+}
+
+QSet<qint64> DepreciationsPageState::depreciatedDocIds() const
+{
+    return m_feed ? depreciatedDocIdsOf(m_feed->depreciations) : QSet<qint64>();
+}
+
+void DepreciationsPageState::refreshRows()
+{
+    m_rows = rowsOfYear(m_feed ? m_feed->depreciations : QList<Depreciation>(), m_year);
+    m_model->setLoading(m_loading);
+    m_model->replaceWith(pageRows());
+    Q_EMIT changed();
+}
+
+void DepreciationsPageState::setPage(int page)
+{
+    m_page = std::max(1, page);
+    refreshRows();
+}
+
+void DepreciationsPageState::setPerPage(int perPage)
+{
+    m_perPage = perPage;
+    m_page = 1;
+    refreshRows();
+}
+
+void DepreciationsPageState::load(bool initial)
+{
+    loadTask(initial);
+}
+
+QCoro::Task<> DepreciationsPageState::loadTask(bool initial)
+{
+    const Guard g = newGeneration();
+    if (initial)
+        m_loading = true;
+    m_error.reset();
+    m_model->setLoading(m_loading);
+    Q_EMIT changed();
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    std::exception_ptr failure;
+    DepreciationsFeed feed;
+    try {
+        feed = co_await repos->depreciations.list(m_category, m_search, m_status);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g)
+        co_return;
+    if (failure) {
+        const ApiFailure read = readApiFailure(failure);
+        if (read.unauthorized()) {
+            (void)report(failure);
+            co_return;
+        }
+        m_loading = false;
+        m_error = read.status && !read.message.isEmpty() ? read.message : zvTr(u"Impossible de charger les amortissements."_s);
+        m_model->setLoading(false);
+        Q_EMIT changed();
+        Q_EMIT loaded();
+        co_return;
+    }
+    m_feed = feed;
+    m_loading = false;
+    ++m_revealGeneration;
+    refreshRows();
+    Q_EMIT loaded();
+    if (!m_createHandled) {
+        m_createHandled = true;
+        if (m_openCreate)
+            QTimer::singleShot(0, this, [this] { requestCreate(); });
+    }
+}
+
+void DepreciationsPageState::setSearch(const QString& text)
+{
+    m_search = text;
+    m_page = 1;
+    load(false);
+}
+
+void DepreciationsPageState::setStatusFilter(const QVariant& status)
+{
+    m_status = depOptionalText(status);
+    m_page = 1;
+    load(false);
+}
+
+void DepreciationsPageState::setCategoryFilter(const QVariant& category)
+{
+    m_category = depOptionalText(category);
+    m_page = 1;
+    load(false);
+}
+
+void DepreciationsPageState::setYearFilter(const QVariant& year)
+{
+    bool ok = false;
+    const int value = year.isValid() && !year.isNull() ? year.toInt(&ok) : 0;
+    m_year = ok && value > 0 ? std::optional<int>(value) : std::nullopt;
+    m_page = 1;
+    refreshRows();
+}
+
+QCoro::Task<QSet<qint64>> DepreciationsPageState::excludedDocIds()
+{
+    const QSet<qint64> listed = depreciatedDocIds();
+    const bool backendFiltered = !m_search.trimmed().isEmpty() || m_status || m_category;
+    Repositories* repos = repositories();
+    if (!backendFiltered || !repos)
+        co_return listed;
+    try {
+        const DepreciationsFeed all = co_await repos->depreciations.list();
+        co_return depreciatedDocIdsOf(all.depreciations);
+    } catch (...) {
+        co_return listed; // what the page knows is better than nothing
+    }
+}
+
+DepreciationPrefill DepreciationsPageState::prefillOf(const DepreciationSuggestion& s)
+{
+    DepreciationPrefill prefill;
+    prefill.documentId = s.documentId;
+    const QString supplier = s.supplier.value_or(QString());
+    prefill.documentLabel = supplier.isEmpty() ? s.documentNumber : s.documentNumber + u" · "_s + supplier;
+    prefill.name = s.name;
+    prefill.acquisitionCost = s.acquisitionCost;
+    prefill.date = s.date;
+    prefill.category = s.category;
+    prefill.usefulLifeYears = s.usefulLifeYears;
+    return prefill;
+}
+
+void DepreciationsPageState::requestCreate()
+{
+    createTask(std::nullopt);
+}
+
+void DepreciationsPageState::requestDetect()
+{
+    detectTask();
+}
+
+void DepreciationsPageState::requestDetail(qint64 id)
+{
+    for (const Depreciation& asset : m_rows) {
+        if (asset.id == id) {
+            detailTask(asset);
+            return;
+        }
+    }
+}
+
+QCoro::Task<> DepreciationsPageState::createTask(std::optional<DepreciationPrefill> prefill)
+{
+    const Guard g = guard();
+    const QSet<qint64> excluded = co_await excludedDocIds();
+    if (!g)
+        co_return;
+    QVariantList ids;
+    for (qint64 id : excluded)
+        ids.append(id);
+    Q_EMIT wizardRequested(ids, prefill.has_value());
+    const std::optional<bool> created = co_await showDepreciationCreateModal(currency(), excluded, prefill);
+    if (g && created == true)
+        load(false);
+}
+
+QCoro::Task<> DepreciationsPageState::detectTask()
+{
+    const Guard g = guard();
+    const std::optional<DepreciationSuggestion> chosen = co_await showDepreciationDetectModal(currency());
+    if (g && chosen)
+        co_await createTask(prefillOf(*chosen));
+}
+
+QCoro::Task<> DepreciationsPageState::detailTask(Depreciation asset)
+{
+    const Guard g = guard();
+    Q_EMIT detailRequested(asset.id);
+    const bool deleted = co_await showDepreciationDetailModal(currency(), asset);
+    if (g && deleted)
+        load(false);
+}
+
+void DepreciationsPageState::openDocument(qint64 documentId)
+{
+    go(u"/documents/purchases/"_s + QString::number(documentId));
+}
+
+void DepreciationsPageState::previewDocument(qint64 documentId)
+{
+    documentAction(documentId, false);
+}
+
+void DepreciationsPageState::downloadDocument(qint64 documentId)
+{
+    documentAction(documentId, true);
+}
+
+QCoro::Task<> DepreciationsPageState::documentAction(qint64 documentId, bool download)
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    const Guard g = guard();
+    std::optional<DocumentActionTarget> target;
+    try {
+        const DocumentDetail detail = co_await repos->documents.show(documentId);
+        if (!g)
+            co_return;
+        target = DocumentActionTarget::fromDetail(detail, DocumentTypeMeta::of(detail.typeSlug.value_or(u"purchases"_s)));
+    } catch (...) {
+        if (g)
+            (void)report(std::current_exception(), zvTr(u"Document introuvable"_s));
+        co_return;
+    }
+    if (!m_saveDialog)
+        m_saveDialog = std::make_unique<ZvSaveDialog>();
+    const DocumentActionsContext actions { &repos->documents, context(), m_saveDialog.get(), QPointer<QObject>(this) };
+    if (download) {
+        if (!m_network)
+            m_network = new QNetworkAccessManager(this);
+        co_await DocumentActions::downloadPdf(actions, *target, m_network);
+    } else {
+        co_await DocumentActions::preview(actions, &repos->client, *target);
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.FixedCharges
+
+// The fixed charges page's header: title, "Détecter automatiquement" and "Nouvelle charge" (dimmed but still
+// clickable while web-only), then the scrolling row of category tabs.
+ZvPageHeader {
+    id: root
+
+    property FixedChargesPageState pageState: null
+    readonly property bool webOnly: pageState ? pageState.writeDisabled : false
+
+    objectName: "fixedChargesHeader"
+    title: qsTr("Charges Fixes")
+    subtitle: qsTr("Gérez vos dépenses récurrentes mensuelles")
+    icon: ZvIcons.solid(0xF363)
+    gradient: FcGradients.orangeAmber
+    actions: [
+        Component {
+            ZvButton {
+                objectName: "fixedChargesDetect"
+                label: qsTr("Détecter automatiquement")
+                variant: ZvButtonVariant.Secondary
+                icon: ZvIcons.solid(0xF0D0)
+                opacity: root.webOnly ? 0.55 : 1
+                tooltip: root.webOnly ? FcKit.webOnlyTooltip("Détecter automatiquement") : ""
+                onClicked: root.pageState.requestDetect()
+            }
+        },
+        Component {
+            ZvButton {
+                objectName: "fixedChargesCreate"
+                label: qsTr("Nouvelle charge")
+                icon: ZvIcons.solid(0x2B)
+                color: "#EA580C"
+                opacity: root.webOnly ? 0.55 : 1
+                tooltip: root.webOnly ? FcKit.webOnlyTooltip("Nouvelle charge") : ""
+                onClicked: root.pageState.requestCreate()
+            }
+        }
+    ]
+    bottomComponent: Component {
+        Flickable {
+            implicitWidth: parent ? parent.width : tabs.implicitWidth
+            implicitHeight: tabs.implicitHeight
+            width: parent ? parent.width : tabs.implicitWidth
+            height: tabs.implicitHeight
+            contentWidth: tabs.implicitWidth
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ZvTabs {
+                id: tabs
+                objectName: "fixedChargesCategoryTabs"
+                size: ZvTabsSize.Sm
+                tabs: [{ label: qsTr("Toutes les catégories"), icon: ZvIcons.solid(0xF07B) }].concat(
+                    FcKit.categories().map((c) => ({ label: c.label, icon: c.icon })))
+                selectedIndex: root.pageState ? root.pageState.categoryTab : 0
+                onChanged: (index) => root.pageState.selectCategoryTab(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Credits
+import Orvantis.FixedCharges
+
+// The four key figures of the fixed charges: active charges, monthly and yearly totals, distinct suppliers.
+SchedKpiGrid {
+    id: root
+
+    property FixedChargesPageState pageState: null
+    readonly property var stats: pageState ? pageState.stats : null
+
+    objectName: "fixedChargesKpis"
+    loading: pageState ? pageState.loading : false
+    skeletons: [FcGradients.orangeAmber, FcGradients.redOrange, FcGradients.roseRed, FcGradients.amberOrange]
+
+    ZvKpiCard {
+        objectName: "fixedChargesKpiActive"
+        icon: ZvIcons.solid(0xF363)
+        label: qsTr("Charges actives")
+        subtitle: qsTr("En cours")
+        numericValue: root.stats ? root.stats.activeCount : 0
+        formatter: (v) => Ops.integer(v)
+        gradient: FcGradients.orangeAmber
+    }
+    ZvKpiCard {
+        objectName: "fixedChargesKpiMonthly"
+        icon: ZvIcons.regular(0xF133)
+        label: qsTr("Total mensuel")
+        subtitle: qsTr("Dépenses fixes / mois")
+        numericValue: root.stats ? root.stats.monthlyTotal : 0
+        formatter: (v) => Ops.money(v)
+        gradient: FcGradients.redOrange
+    }
+    ZvKpiCard {
+        objectName: "fixedChargesKpiYearly"
+        icon: ZvIcons.solid(0xF201)
+        label: qsTr("Total annuel")
+        subtitle: qsTr("Projection annuelle")
+        numericValue: root.stats ? root.stats.yearlyTotal : 0
+        formatter: (v) => Ops.money(v)
+        gradient: FcGradients.roseRed
+    }
+    ZvKpiCard {
+        objectName: "fixedChargesKpiSuppliers"
+        icon: ZvIcons.regular(0xF1AD)
+        label: qsTr("Fournisseurs")
+        subtitle: qsTr("Distincts")
+        numericValue: root.stats ? root.stats.suppliersCount : 0
+        formatter: (v) => Ops.integer(v)
+        gradient: FcGradients.amberOrange
+    }
+}
