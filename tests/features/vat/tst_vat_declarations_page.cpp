@@ -116,7 +116,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("year");
         QTest::addColumn<QStringList>("slugs");
-        QTest::newRow("all") << u"all"_s << 0 << QStringList { u"2026-t4"_s, u"2026-t3"_s, u"2026-t2"_s, u"2026-t1"_s, u"2025-t4"_s, u"2025-t3"_s, u"2025-t2"_s, u"2025-t1"_s };
+        QTest::newRow("all") << u"all"_s << 0
+                             << QStringList { u"2026-t4"_s, u"2026-t3"_s, u"2026-t2"_s, u"2026-t1"_s, u"2025-t4"_s, u"2025-t3"_s, u"2025-t2"_s, u"2025-t1"_s };
         QTest::newRow("pending: the paid one never submitted is not there") << u"pending"_s << 0 << QStringList { u"2026-t4"_s };
         QTest::newRow("submitted") << u"submitted"_s << 0 << QStringList { u"2026-t3"_s, u"2025-t2"_s };
         QTest::newRow("paid in 2025") << u"paid"_s << 2025 << QStringList { u"2025-t4"_s, u"2025-t3"_s, u"2025-t1"_s };
@@ -148,7 +149,8 @@ private Q_SLOTS:
         VatPageFixture f(backend(), prefsPath());
         QVERIFY(f.start());
         f.state->setYearFilter(2025);
-        backend().setFault(u"GET"_s, kVatPath, Fault::json(200, QJsonObject { { u"periods"_s, QJsonArray { QJsonObject { { u"token"_s, u"x"_s }, { u"start_date"_s, u"2027-01-01"_s } } } } }));
+        backend().setFault(u"GET"_s, kVatPath,
+            Fault::json(200, QJsonObject { { u"periods"_s, QJsonArray { QJsonObject { { u"token"_s, u"x"_s }, { u"start_date"_s, u"2027-01-01"_s } } } } }));
         QSignalSpy loaded(f.state.get(), &VatDeclarationsPageState::loaded);
         f.state->reload(false);
         QVERIFY(loaded.wait(10000));
@@ -164,7 +166,8 @@ private Q_SLOTS:
     void aFranchiseShopGetsItsMention()
     {
         backend().setFault(u"GET"_s, kVatPath,
-            Fault::json(200, QJsonObject { { u"franchise"_s, true }, { u"franchise_mention"_s, u"Régime particulier de franchise des petites entreprises"_s } }));
+            Fault::json(
+                200, QJsonObject { { u"franchise"_s, true }, { u"franchise_mention"_s, u"Régime particulier de franchise des petites entreprises"_s } }));
         VatPageFixture f(backend(), prefsPath());
         QVERIFY(f.start());
         QVERIFY(f.state->franchise());
@@ -252,7 +255,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("toast");
         QTest::newRow("success false with a message") << Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Période verrouillée"_s } })
                                                       << u"Période verrouillée"_s;
-        QTest::newRow("success false without a message") << Fault::json(200, QJsonObject { { u"success"_s, false } }) << u"Une erreur est survenue. Réessayez."_s;
+        QTest::newRow("success false without a message")
+            << Fault::json(200, QJsonObject { { u"success"_s, false } }) << u"Une erreur est survenue. Réessayez."_s;
         QTest::newRow("500") << Fault::json(500, QJsonObject { { u"message"_s, u"Erreur interne"_s } }) << u"Erreur interne"_s;
     }
     void refusedOrFailedActions()

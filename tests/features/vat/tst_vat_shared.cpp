@@ -109,7 +109,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QJsonObject>("keys");
         QTest::addColumn<QString>("text");
-        QTest::newRow("its own deadline") << QJsonObject { { u"deadline_date"_s, u"2026-05-07"_s }, { u"end_date"_s, u"2026-03-31"_s } } << u"Échéance: 07/05"_s;
+        QTest::newRow("its own deadline") << QJsonObject { { u"deadline_date"_s, u"2026-05-07"_s }, { u"end_date"_s, u"2026-03-31"_s } }
+                                          << u"Échéance: 07/05"_s;
         QTest::newRow("end of March plus 20 days") << QJsonObject { { u"end_date"_s, u"2026-03-31"_s } } << u"Échéance: 20/04"_s;
         QTest::newRow("end of December plus 20 days") << QJsonObject { { u"end_date"_s, u"2025-12-31"_s } } << u"Échéance: 20/01"_s;
         QTest::newRow("neither") << QJsonObject {} << u"Échéance: -"_s;
@@ -126,11 +127,11 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("keys");
         QTest::addColumn<QString>("submission");
         QTest::addColumn<QString>("periodLine");
-        QTest::newRow("submitted with its date")
-            << QJsonObject { { u"submitted"_s, true }, { u"submitted_at"_s, u"2026-04-09"_s }, { u"start_date"_s, u"2026-01-01"_s },
-                   { u"end_date"_s, u"2026-03-31"_s } }
-            << u"09/04/2026"_s << u"01 Jan - 31 Mar 2026"_s;
-        QTest::newRow("submitted without a date") << QJsonObject { { u"submitted"_s, true }, { u"start_date"_s, u"2026-01-01"_s } } << u"Soumise"_s << QString();
+        QTest::newRow("submitted with its date") << QJsonObject { { u"submitted"_s, true }, { u"submitted_at"_s, u"2026-04-09"_s },
+            { u"start_date"_s, u"2026-01-01"_s }, { u"end_date"_s, u"2026-03-31"_s } }
+                                                 << u"09/04/2026"_s << u"01 Jan - 31 Mar 2026"_s;
+        QTest::newRow("submitted without a date") << QJsonObject { { u"submitted"_s, true }, { u"start_date"_s, u"2026-01-01"_s } } << u"Soumise"_s
+                                                  << QString();
         QTest::newRow("not submitted") << QJsonObject { { u"end_date"_s, u"2026-03-31"_s } } << u"Non soumise"_s << QString();
     }
     void submissionAndPeriodLines()
@@ -164,8 +165,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QJsonObject>("keys");
         QTest::addColumn<QString>("text");
-        QTest::newRow("mark paid: the remaining amount") << int(VatPaymentMode::MarkPaid) << QJsonObject { { u"remaining"_s, 1234.5 }, { u"net_amount"_s, 99 } }
-                                                         << u"1234,50"_s;
+        QTest::newRow("mark paid: the remaining amount")
+            << int(VatPaymentMode::MarkPaid) << QJsonObject { { u"remaining"_s, 1234.5 }, { u"net_amount"_s, 99 } } << u"1234,50"_s;
         QTest::newRow("mark paid: nothing remains, the net's absolute value")
             << int(VatPaymentMode::MarkPaid) << QJsonObject { { u"remaining"_s, 0 }, { u"net_amount"_s, -80 } } << u"80,00"_s;
         QTest::newRow("update: the settled amount") << int(VatPaymentMode::Update) << QJsonObject { { u"settled_amount"_s, 1732.2 }, { u"net_amount"_s, 5 } }
@@ -217,7 +218,8 @@ private Q_SLOTS:
         QFETCH(QString, method);
         QFETCH(bool, withTransfer);
         QFETCH(qint64, chosen);
-        QList<PaymentType> types { vatSharedType(1, u"Espèces"_s, u"cash"_s), vatSharedType(3, u"Carte"_s, u"card"_s), vatSharedType(4, u"Carte"_s, u"card2"_s) };
+        QList<PaymentType> types { vatSharedType(1, u"Espèces"_s, u"cash"_s), vatSharedType(3, u"Carte"_s, u"card"_s),
+            vatSharedType(4, u"Carte"_s, u"card2"_s) };
         if (withTransfer)
             types.insert(1, vatSharedType(2, u"Virement"_s, u"banktransfert"_s));
         const VatDeclaration period = vatSharedPeriod({ { u"payment_method"_s, method } });
