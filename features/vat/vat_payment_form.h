@@ -135,5 +135,5 @@ private:
  * Opens the payment form of a period in a modal (the mode's title, the period's label as subtitle): true only when the
  * form saved and closed it.
  */
-QCoro::Task<bool> showVatPaymentModal(PageContext* context, VatDeclaration period, QString accountName, QString bic, QString iban, int mode,
-    QList<PaymentType> paymentTypes);
+QCoro::Task<bool> showVatPaymentModal(
+    PageContext* context, VatDeclaration period, QString accountName, QString bic, QString iban, int mode, QList<PaymentType> paymentTypes);

@@ -120,8 +120,7 @@ QString webHost()
 
 QString notAvailableText(const QString& what)
 {
-    return zvTr(u"{what} n'est pas encore disponible dans l'application (absent de l'API mobile). Utilisez "_s, { { u"what"_s, what } }) + webHost()
-        + u"."_s;
+    return zvTr(u"{what} n'est pas encore disponible dans l'application (absent de l'API mobile). Utilisez "_s, { { u"what"_s, what } }) + webHost() + u"."_s;
 }
 
 void vatNotAvailable(PageContext* context, const QString& what)
