@@ -13,7 +13,9 @@ void registerPages_vat(PageRegistry& registry)
     registry.addPage(u"/vat"_s, u"Déclarations TVA"_s, {}, [](const QVariantMap&) {
         return PageSpec { QUrl(u"qrc:/Orvantis/Vat/VatDeclarationsPage.qml"_s), {}, {} };
     });
-    registry.addPage(u"/vat/:slug"_s, u"Déclarations TVA"_s, { text(u"slug"_s, QString()) });
+    registry.addPage(u"/vat/:slug"_s, u"Déclarations TVA"_s, { text(u"slug"_s, QString()) }, [](const QVariantMap& arguments) {
+        return PageSpec { QUrl(u"qrc:/Orvantis/Vat/VatDeclarationShowPage.qml"_s), { { u"slug"_s, arguments.value(u"slug"_s).toString() } }, {} };
+    });
     registry.addAlias(u"/vat-declarations"_s, u"Déclarations TVA"_s, u"/vat"_s);
     registry.addAlias(u"/vat-declarations/:slug"_s, u"Déclarations TVA"_s, u"/vat/:slug"_s, { text(u"slug"_s, QString()) });
 }
