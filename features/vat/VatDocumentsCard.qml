@@ -103,10 +103,18 @@ ZvCard {
             readonly property ZvColumn partyColumn: ZvColumn {
                 label: root.sales ? qsTr("Client") : qsTr("Fournisseur"); flex: 3; minWidth: 160
                 cell: Component {
-                    Row {
-                        spacing: 8
-                        ZvAvatar { anchors.verticalCenter: parent.verticalCenter; size: 26; name: row.party === "-" ? "" : row.party; imageUrl: row.logo }
-                        ZvCellText { anchors.verticalCenter: parent.verticalCenter; text: row.party; elide: Text.ElideRight; maximumLineCount: 1 }
+                    Item {
+                        width: parent ? parent.width : 0
+                        implicitHeight: 26
+                        ZvAvatar { id: avatar; anchors.verticalCenter: parent.verticalCenter; size: 26; name: row.party === "-" ? "" : row.party; imageUrl: row.logo }
+                        ZvCellText {
+                            x: avatar.width + 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.max(0, parent.width - x)
+                            text: row.party
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
                     }
                 }
             }
