@@ -1,5 +1,6 @@
 #include "data/repositories/vat_declarations_repository.h"
 
+#include "core/api_exception.h"
 #include "data/models/json_helpers.h"
 
 using namespace Qt::StringLiterals;
@@ -10,6 +11,13 @@ QString declarationPath(const QString& token)
 {
     // The token comes from an answer: one encoded segment, so that it cannot reach another route.
     return u"/vat-declarations/"_s + pathSegment(token);
+}
+
+// A read answered 200 that says "success": false is a refusal, not data: it fails as one, with its message.
+void vatRequireSuccess(const QJsonObject& answer)
+{
+    if (answer.value("success"_L1) == QJsonValue(false))
+        throw ApiException(200, answer.value("message"_L1).toString());
 }
 
 }
@@ -34,6 +42,7 @@ QJsonObject VatDeclarationsRepository::paymentBody(
 QCoro::Task<VatDeclarationsFeed> VatDeclarationsRepository::list()
 {
     const QJsonObject answer = co_await client().get(u"/vat-declarations"_s);
+    vatRequireSuccess(answer);
     co_return VatDeclarationsFeed::fromJson(answer);
 }
 
@@ -41,6 +50,7 @@ QCoro::Task<VatDeclaration> VatDeclarationsRepository::show(QString token)
 {
     const QString path = declarationPath(token);
     const QJsonObject answer = co_await client().get(path);
+    vatRequireSuccess(answer);
     co_return VatDeclaration::fromJson(block(answer, { u"declaration"_s, u"data"_s }));
 }
 

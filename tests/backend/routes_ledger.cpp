@@ -1,6 +1,6 @@
 // Ledger routes: the shop's transactions (the payments of its documents and the movements entered
 // by hand or brought by the bank), the dashboard computed from the documents, the user's to-do
-// tasks, the VAT periods of 2026 with their payments and advance payments, and the supporting
+// tasks, the VAT periods of 2025 and 2026 with their payments and advance payments, and the supporting
 // documents with their current accounts.
 
 #include "backend_router.h"

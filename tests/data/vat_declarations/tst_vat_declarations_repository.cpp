@@ -92,13 +92,13 @@ private Q_SLOTS:
     {
         const VatDeclarationsFeed feed = await(repository().list());
         QVERIFY(!feed.franchise);
-        QCOMPARE(feed.periods.size(), 4);
+        QCOMPARE(feed.periods.size(), 8); // the four quarters of 2025 and of 2026
         QCOMPARE(feed.periods.first().token, kQ4); // the latest quarter first
         QCOMPARE(feed.periods.first().id, std::optional<qint64>(64));
         QCOMPARE(feed.pendingCount, 2);
         QCOMPARE(feed.totalToPay, 2480.0);
         QCOMPARE(feed.nextDeadline->date(), QDate(2026, 10, 20));
-        QCOMPARE(feed.solde, 2480.0);
+        QCOMPARE(feed.solde, 1639.5); // what is due less the 840,50 € credit of 2025 Q2
         QCOMPARE(feed.regle, 500.0);
         QCOMPARE(feed.iban, std::optional<QString>(u"BE39 6792 0022 9319"_s));
         QCOMPARE(feed.paymentTypes.size(), 6); // the active means of payment

@@ -1,0 +1,249 @@
+#include "vat_declarations_page_state.h"
+
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/dates/zv_dates.h"
+#include "vat_payment_form.h"
+#include "vat_shared.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+VatDeclarationsPageState::VatDeclarationsPageState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+void VatDeclarationsPageState::contextReady()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    load(true);
+}
+
+int VatDeclarationsPageState::notSubmittedCount() const
+{
+    if (!m_feed)
+        return 0;
+    return int(std::count_if(m_feed->periods.cbegin(), m_feed->periods.cend(), [](const VatDeclaration& p) { return !p.submitted; }));
+}
+
+int VatDeclarationsPageState::submittedCount() const
+{
+    if (!m_feed)
+        return 0;
+    return int(std::count_if(m_feed->periods.cbegin(), m_feed->periods.cend(), [](const VatDeclaration& p) { return p.submitted && !p.paid; }));
+}
+
+int VatDeclarationsPageState::paidCount() const
+{
+    if (!m_feed)
+        return 0;
+    return int(std::count_if(m_feed->periods.cbegin(), m_feed->periods.cend(), [](const VatDeclaration& p) { return p.paid; }));
+}
+
+QList<int> VatDeclarationsPageState::years() const
+{
+    QList<int> years;
+    if (!m_feed)
+        return years;
+    for (const VatDeclaration& period : m_feed->periods) {
+        if (period.startDate && !years.contains(period.startDate->date().year()))
+            years.append(period.startDate->date().year());
+    }
+    std::sort(years.begin(), years.end(), std::greater<>());
+    return years;
+}
+
+QVariantList VatDeclarationsPageState::yearsValue() const
+{
+    QVariantList out;
+    for (int year : years())
+        out.append(year);
+    return out;
+}
+
+QList<VatDeclaration> VatDeclarationsPageState::visible() const
+{
+    QList<VatDeclaration> out;
+    if (!m_feed)
+        return out;
+    const std::optional<Vat::VatStatus> status = Vat::statusFromKey(m_status);
+    for (const VatDeclaration& period : m_feed->periods) {
+        if (status && Vat::statusOf(period) != *status)
+            continue;
+        if (m_year && (!period.startDate || period.startDate->date().year() != *m_year))
+            continue;
+        out.append(period);
+    }
+    return out;
+}
+
+QVariantList VatDeclarationsPageState::cards() const
+{
+    QVariantList out;
+    const QString language = zvCurrentDateLanguage();
+    for (const VatDeclaration& period : visible()) {
+        QVariantMap card = VatKit::cardOf(period, language);
+        card.insert(u"busy"_s, m_busy.contains(period.token));
+        out.append(card);
+    }
+    return out;
+}
+
+QString VatDeclarationsPageState::emptyKind() const
+{
+    if (!m_feed || m_feed->periods.isEmpty())
+        return u"noPeriods"_s;
+    return visible().isEmpty() ? u"noResults"_s : QString();
+}
+
+void VatDeclarationsPageState::reload(bool initial)
+{
+    load(initial);
+}
+
+QCoro::Task<> VatDeclarationsPageState::load(bool initial)
+{
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    const Guard g = newGeneration();
+    m_error.reset();
+    if (initial)
+        m_loading = true;
+    Q_EMIT changed();
+    std::exception_ptr failure;
+    try {
+        const VatDeclarationsFeed feed = co_await repositories->vatDeclarations.list();
+        if (!g)
+            co_return;
+        m_feed = feed;
+        m_loading = false;
+        Q_EMIT changed();
+        Q_EMIT loaded();
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g)
+        co_return;
+    const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les déclarations TVA."_s), PageContext::Report::Quiet);
+    if (message) {
+        m_loading = false;
+        m_error = message;
+        Q_EMIT changed();
+    }
+    Q_EMIT loaded();
+}
+
+void VatDeclarationsPageState::setStatusFilter(const QString& status)
+{
+    const QString next = Vat::statusFromKey(status) ? status : u"all"_s;
+    if (m_status == next)
+        return;
+    m_status = next;
+    Q_EMIT changed();
+}
+
+void VatDeclarationsPageState::setYearFilter(int year)
+{
+    const std::optional<int> next = year > 0 ? std::optional<int>(year) : std::nullopt;
+    if (m_year == next)
+        return;
+    m_year = next;
+    Q_EMIT changed();
+}
+
+void VatDeclarationsPageState::resetFilters()
+{
+    m_status = u"all"_s;
+    m_year.reset();
+    Q_EMIT changed();
+}
+
+std::optional<VatDeclaration> VatDeclarationsPageState::find(const QString& token) const
+{
+    if (!m_feed)
+        return std::nullopt;
+    for (const VatDeclaration& period : m_feed->periods) {
+        if (period.token == token)
+            return period;
+    }
+    return std::nullopt;
+}
+
+void VatDeclarationsPageState::open(const QString& token)
+{
+    if (const std::optional<VatDeclaration> period = find(token))
+        go(Vat::vatShowPath(*period));
+}
+
+void VatDeclarationsPageState::submit(const QString& token)
+{
+    if (const std::optional<VatDeclaration> period = find(token); period && !token.isEmpty())
+        submitTask(*period);
+}
+
+QCoro::Task<> VatDeclarationsPageState::submitTask(VatDeclaration period)
+{
+    const Guard g = guard();
+    const bool confirmed = co_await Vat::showVatSubmitConfirm(context());
+    if (!confirmed || !g)
+        co_return;
+    co_await guarded(period.token, Action::Submit);
+}
+
+void VatDeclarationsPageState::unmarkPaid(const QString& token)
+{
+    if (find(token) && !token.isEmpty())
+        guarded(token, Action::UnmarkPaid);
+}
+
+QCoro::Task<> VatDeclarationsPageState::guarded(QString token, Action action)
+{
+    Repositories* repositories = this->repositories();
+    // A second request for a period whose action runs is dropped, not queued.
+    if (!repositories || m_busy.contains(token))
+        co_return;
+    const Guard g = guard();
+    m_busy.insert(token);
+    Q_EMIT changed();
+    QCoro::Task<ApiAck> call = action == Action::Submit ? repositories->vatDeclarations.submit(token) : repositories->vatDeclarations.unmarkPaid(token);
+    const QString success = action == Action::Submit ? zvTr(u"Déclaration soumise avec succès."_s) : zvTr(u"Paiement annulé."_s);
+    const bool ok = co_await Vat::vatRun(context(), g, std::move(call), success);
+    if (ok && g)
+        co_await load(false);
+    if (!g)
+        co_return;
+    m_busy.remove(token);
+    Q_EMIT changed();
+    Q_EMIT actionFinished(token);
+}
+
+void VatDeclarationsPageState::markPaid(const QString& token)
+{
+    if (const std::optional<VatDeclaration> period = find(token))
+        markPaidTask(*period);
+}
+
+QCoro::Task<> VatDeclarationsPageState::markPaidTask(VatDeclaration period)
+{
+    const Guard g = guard();
+    const QString accountName = m_feed ? m_feed->accountName.value_or(QString()) : QString();
+    const QString bic = m_feed ? m_feed->bic.value_or(QString()) : QString();
+    const QString iban = m_feed ? m_feed->iban.value_or(QString()) : QString();
+    const QList<PaymentType> types = m_feed ? m_feed->paymentTypes : QList<PaymentType>();
+    const bool saved = co_await showVatPaymentModal(context(), period, accountName, bic, iban, VatPaymentMode::MarkPaid, types);
+    if (saved && g)
+        load(false);
+    if (g)
+        Q_EMIT actionFinished(period.token);
+}
+
+void VatDeclarationsPageState::openIntervat() const
+{
+    openUrl(Vat::intervatUrl());
+}

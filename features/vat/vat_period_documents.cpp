@@ -1,0 +1,181 @@
+#include "vat_period_documents.h"
+
+#include "core/api_exception.h"
+#include "data/models/json_helpers.h"
+#include "data/repositories/documents_repository.h"
+#include "ui/components/format/ops_format.h"
+
+#include <QJsonObject>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+QString VatPeriodDocument::number() const
+{
+    return summary.documentNumber.isEmpty() ? u"#"_s + QString::number(summary.id) : summary.documentNumber;
+}
+
+QString VatPeriodDocument::party() const
+{
+    const QString name = summary.partyName();
+    return name.isEmpty() ? u"-"_s : name;
+}
+
+bool VatPeriodDocument::isSale() const
+{
+    const qint64 type = summary.documentTypeId.value_or(0);
+    return type == 1 || type == 2 || type == 3 || type == 5;
+}
+
+VatDocumentRow VatDocumentRow::of(const VatPeriodDocument& document, bool salesSide)
+{
+    VatDocumentRow row;
+    row.id = document.summary.id;
+    row.number = document.number();
+    row.party = document.party();
+    row.dateText = document.summary.date ? opsDateSlash(*document.summary.date) : QString();
+    row.hasTotals = document.totals.has_value();
+    if (document.totals) {
+        row.ht = document.totals->totalHt;
+        row.vat = document.totals->totalTax;
+        row.ttc = document.totals->total;
+    }
+    row.logo = document.summary.partyLogo ? opsAbsUrl(*document.summary.partyLogo).value_or(QString()) : QString();
+    const QString view = document.summary.files.viewUrl.value_or(QString());
+    const QString original = document.summary.files.originalUrl.value_or(QString());
+    row.viewAddress = view.isEmpty() ? original : view;
+    row.fileAddress = original.isEmpty() ? view : original;
+    const QString slug = document.summary.typeSlug.value_or(QString());
+    row.path = u"/documents/"_s + (slug.isEmpty() ? (salesSide ? u"invoices"_s : u"purchases"_s) : slug) + u"/"_s + QString::number(row.id);
+    return row;
+}
+
+namespace {
+
+struct VatFetchedTotals {
+    DocumentTotals totals;
+    std::exception_ptr unauthorized; // the 401 that ended the session
+};
+
+/** The document's amounts, or the substitute of a failed read: its list total incl. VAT alone. */
+QCoro::Task<VatFetchedTotals> vatDocumentTotals(DocumentsRepository& repository, VatPeriodDocumentPtr document)
+{
+    VatFetchedTotals out;
+    try {
+        const DocumentDetail detail = co_await repository.show(document->summary.id);
+        out.totals = detail.totals;
+        co_return out;
+    } catch (const ApiException& failure) {
+        if (failure.statusCode() == 401)
+            out.unauthorized = std::current_exception();
+    } catch (...) {
+    }
+    out.totals.total = document->summary.total;
+    co_return out;
+}
+
+} // namespace
+
+QCoro::Task<VatPeriodDocuments> VatPeriodDocuments::load(
+    DocumentsRepository& repository, QDate start, QDate end, Cancelled cancelled, Progress progress, Unauthorized unauthorized)
+{
+    QList<DocumentSummary> rows;
+    qint64 offset = 0;
+    // Every page up to the last: the ratios of the summary count every document of the period.
+    while (true) {
+        DocumentListOptions options;
+        options.offset = offset;
+        options.extra = ApiQuery { { u"start_date"_s, apiDate(start) }, { u"end_date"_s, apiDate(end) } };
+        const Paginated<DocumentSummary> page = co_await repository.list(options);
+        rows.append(page.items);
+        if (!page.hasMore || page.items.isEmpty())
+            break;
+        offset += page.items.size();
+        if (cancelled && cancelled())
+            break;
+    }
+    QList<VatPeriodDocumentPtr> kept;
+    for (const DocumentSummary& row : std::as_const(rows)) {
+        const qint64 type = row.documentTypeId.value_or(0);
+        if (type == 1 || type == 2 || type == 3 || type == 5 || type == 7)
+            kept.append(std::make_shared<VatPeriodDocument>(VatPeriodDocument { row, std::nullopt }));
+    }
+    const QDateTime undated(QDate(0, 1, 1), QTime(0, 0));
+    std::stable_sort(kept.begin(), kept.end(), [&undated](const VatPeriodDocumentPtr& a, const VatPeriodDocumentPtr& b) {
+        return a->summary.date.value_or(undated) < b->summary.date.value_or(undated);
+    });
+    VatPeriodDocuments out;
+    for (const VatPeriodDocumentPtr& document : std::as_const(kept))
+        (document->isSale() ? out.sales : out.purchases).append(document);
+    loadTotals(repository, kept, std::move(progress), std::move(cancelled), std::move(unauthorized));
+    co_return out;
+}
+
+QCoro::Task<> VatPeriodDocuments::loadTotals(
+    DocumentsRepository& repository, QList<VatPeriodDocumentPtr> documents, Progress progress, Cancelled cancelled, Unauthorized unauthorized)
+{
+    for (qsizetype from = 0; from < documents.size(); from += kBatch) {
+        if (cancelled && cancelled())
+            co_return;
+        const qsizetype to = std::min(documents.size(), from + kBatch);
+        std::vector<QCoro::Task<VatFetchedTotals>> batch;
+        for (qsizetype i = from; i < to; ++i)
+            batch.push_back(vatDocumentTotals(repository, documents.at(i)));
+        QList<VatFetchedTotals> answers;
+        for (QCoro::Task<VatFetchedTotals>& task : batch)
+            answers.append(co_await std::move(task));
+        // Answers that come back after the page went, or after a newer load, are not written.
+        if (cancelled && cancelled())
+            co_return;
+        for (const VatFetchedTotals& answer : std::as_const(answers)) {
+            if (answer.unauthorized) {
+                if (unauthorized)
+                    unauthorized(answer.unauthorized);
+                co_return;
+            }
+        }
+        for (qsizetype i = from; i < to; ++i)
+            documents.at(i)->totals = answers.at(i - from).totals;
+        if (progress)
+            progress();
+    }
+}
+
+QList<VatPeriodDocumentPtr> VatPeriodDocuments::filtered(const QList<VatPeriodDocumentPtr>& documents, const QString& query)
+{
+    const QString q = query.trimmed().toLower();
+    if (q.isEmpty())
+        return documents;
+    QList<VatPeriodDocumentPtr> out;
+    for (const VatPeriodDocumentPtr& document : documents) {
+        if (QString(document->number() + u' ' + document->party()).toLower().contains(q))
+            out.append(document);
+    }
+    return out;
+}
+
+VatDocumentSums VatPeriodDocuments::sums(const QList<VatPeriodDocumentPtr>& shown, const QList<VatPeriodDocumentPtr>& side)
+{
+    VatDocumentSums sums;
+    sums.complete = std::all_of(side.cbegin(), side.cend(), [](const VatPeriodDocumentPtr& d) { return d->totals.has_value(); });
+    for (const VatPeriodDocumentPtr& document : shown) {
+        if (!document->totals)
+            continue;
+        sums.ht += Decimal::fromDouble(document->totals->totalHt).value_or(Decimal());
+        sums.vat += Decimal::fromDouble(document->totals->totalTax).value_or(Decimal());
+        sums.ttc += Decimal::fromDouble(document->totals->total).value_or(Decimal());
+    }
+    return sums;
+}
+
+Decimal VatPeriodDocuments::base(const QList<VatPeriodDocumentPtr>& documents)
+{
+    Decimal sum;
+    for (const VatPeriodDocumentPtr& document : documents) {
+        if (document->totals)
+            sum += Decimal::fromDouble(document->totals->totalHt).value_or(Decimal());
+    }
+    return sum;
+}

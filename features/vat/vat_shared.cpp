@@ -1,0 +1,297 @@
+#include "vat_shared.h"
+
+#include "app/pages/page_context.h"
+#include "build_config.h"
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/dates/zv_dates.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace Vat {
+
+VatStatus statusOf(const VatDeclaration& period)
+{
+    if (period.paid)
+        return VatStatus::Paid;
+    if (period.submitted)
+        return VatStatus::Submitted;
+    return VatStatus::Pending;
+}
+
+QString statusKey(VatStatus status)
+{
+    switch (status) {
+    case VatStatus::Paid:
+        return u"paid"_s;
+    case VatStatus::Submitted:
+        return u"submitted"_s;
+    case VatStatus::Pending:
+        break;
+    }
+    return u"pending"_s;
+}
+
+std::optional<VatStatus> statusFromKey(const QString& key)
+{
+    if (key == "pending"_L1)
+        return VatStatus::Pending;
+    if (key == "submitted"_L1)
+        return VatStatus::Submitted;
+    if (key == "paid"_L1)
+        return VatStatus::Paid;
+    return std::nullopt;
+}
+
+namespace VatStatusUi {
+
+QString label(VatStatus status)
+{
+    switch (status) {
+    case VatStatus::Paid:
+        return zvTr(u"Payée"_s);
+    case VatStatus::Submitted:
+        return zvTr(u"Soumise"_s);
+    case VatStatus::Pending:
+        break;
+    }
+    return zvTr(u"En attente"_s);
+}
+
+ZvGradient gradient(VatStatus status)
+{
+    switch (status) {
+    case VatStatus::Paid:
+        return vatGradient(0xFF3B82F6, 0xFF4F46E5, 0xFF6D28D9);
+    case VatStatus::Submitted:
+        return vatGradient(0xFF6366F1, 0xFF4F46E5, 0xFF4338CA);
+    case VatStatus::Pending:
+        break;
+    }
+    return vatGradient(0xFF8B5CF6, 0xFF9333EA, 0xFF4338CA);
+}
+
+int icon(VatStatus status)
+{
+    switch (status) {
+    case VatStatus::Paid:
+        return 0xF058;
+    case VatStatus::Submitted:
+        return 0xF1D8;
+    case VatStatus::Pending:
+        break;
+    }
+    return 0xF017;
+}
+
+} // namespace VatStatusUi
+
+ZvGradient vatGradient(QRgb first, QRgb second, QRgb third)
+{
+    return ZvGradients::linear({ QColor::fromRgba(first), QColor::fromRgba(second), QColor::fromRgba(third) }, {}, QPointF(-1, -1), QPointF(1, 1));
+}
+
+ZvGradient vatSolid(QRgb colour)
+{
+    return ZvGradients::linear({ QColor::fromRgba(colour), QColor::fromRgba(colour) }, {}, QPointF(-1, -1), QPointF(1, 1));
+}
+
+QString vatShowPath(const VatDeclaration& period)
+{
+    return u"/vat/"_s + (period.slug.isEmpty() ? period.token : period.slug);
+}
+
+QString intervatUrl()
+{
+    return QString::fromUtf8(ORVANTIS_INTERVAT_URL);
+}
+
+QString webHost()
+{
+    const QUrl url(QString::fromUtf8(ORVANTIS_WEB_BASE_URL));
+    return url.host().isEmpty() ? QString::fromUtf8(ORVANTIS_WEB_BASE_URL) : url.host();
+}
+
+QString notAvailableText(const QString& what)
+{
+    return zvTr(u"{what} n'est pas encore disponible dans l'application (absent de l'API mobile). Utilisez "_s, { { u"what"_s, what } }) + webHost() + u"."_s;
+}
+
+void vatNotAvailable(PageContext* context, const QString& what)
+{
+    if (context)
+        context->toast(notAvailableText(what), ZvToasts::Info);
+}
+
+Balance balanceOf(const VatDeclaration& period)
+{
+    const Decimal collected = Decimal::fromDouble(period.vatCollected).value_or(Decimal());
+    const Decimal deductible = Decimal::fromDouble(period.vatDeductible).value_or(Decimal());
+    const Decimal d = collected - deductible;
+    static const Decimal tolerance = Decimal::fromScaled(4, 3);
+    Balance balance;
+    balance.signedAmount = d;
+    if (d > tolerance)
+        balance.kind = Balance::Pay;
+    else if (d < -tolerance)
+        balance.kind = Balance::Recover;
+    return balance;
+}
+
+std::optional<QDate> deadlineOf(const VatDeclaration& period)
+{
+    if (period.deadlineDate)
+        return period.deadlineDate->date();
+    if (period.endDate)
+        return period.endDate->date().addDays(20);
+    return std::nullopt;
+}
+
+QCoro::Task<VatOutcome> vatAwait(QCoro::Task<ApiAck> action)
+{
+    VatOutcome outcome;
+    try {
+        outcome.ack = co_await std::move(action);
+    } catch (...) {
+        outcome.failure = std::current_exception();
+    }
+    co_return outcome;
+}
+
+void vatReportFailure(PageContext* context, const VatOutcome& outcome)
+{
+    if (!context)
+        return;
+    if (outcome.failure) {
+        context->report(outcome.failure);
+        return;
+    }
+    const QString message = outcome.ack ? outcome.ack->message.trimmed() : QString();
+    context->toast(message.isEmpty() ? zvTr(u"Une erreur est survenue. Réessayez."_s) : message, ZvToasts::Error);
+}
+
+QCoro::Task<bool> vatRun(QPointer<PageContext> context, PageState::Guard guard, QCoro::Task<ApiAck> action, QString successText)
+{
+    const VatOutcome outcome = co_await vatAwait(std::move(action));
+    if (!guard || !context)
+        co_return false;
+    if (outcome.succeeded()) {
+        context->toast(successText, ZvToasts::Success);
+        co_return true;
+    }
+    vatReportFailure(context, outcome);
+    co_return false;
+}
+
+QCoro::Task<bool> showVatSubmitConfirm(PageContext* context)
+{
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Vat/VatSubmitNotice.qml"_s);
+    options.title = zvTr(u"Confirmer la soumission"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF05A));
+    options.size = ZvModalSize::Md;
+    options.properties = { { u"context"_s, QVariant::fromValue(context) } };
+    const QVariant closed = co_await showZvModal(options);
+    co_return closed.isValid() && closed.toBool();
+}
+
+} // namespace Vat
+
+QString VatKit::statusLabel(const QString& key)
+{
+    return Vat::VatStatusUi::label(Vat::statusFromKey(key).value_or(Vat::VatStatus::Pending));
+}
+
+ZvGradient VatKit::statusGradient(const QString& key)
+{
+    return Vat::VatStatusUi::gradient(Vat::statusFromKey(key).value_or(Vat::VatStatus::Pending));
+}
+
+int VatKit::statusIcon(const QString& key)
+{
+    return Vat::VatStatusUi::icon(Vat::statusFromKey(key).value_or(Vat::VatStatus::Pending));
+}
+
+ZvGradient VatKit::gradient3(const QColor& first, const QColor& second, const QColor& third)
+{
+    return Vat::vatGradient(first.rgba(), second.rgba(), third.rgba());
+}
+
+ZvGradient VatKit::solid(const QColor& colour)
+{
+    return Vat::vatSolid(colour.rgba());
+}
+
+QString VatKit::boldOdd(const QStringList& parts)
+{
+    QString out;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString escaped = parts.at(i).toHtmlEscaped();
+        out += i % 2 == 1 ? u"<b>"_s + escaped + u"</b>"_s : escaped;
+    }
+    return out;
+}
+
+QVariantMap VatKit::card(const QVariant& period)
+{
+    return cardOf(period.value<VatDeclaration>(), zvCurrentDateLanguage());
+}
+
+QVariantMap VatKit::cardOf(const VatDeclaration& period, const QString& language)
+{
+    using namespace Vat;
+    const VatStatus status = statusOf(period);
+    QVariantMap card;
+    card.insert(u"status"_s, statusKey(status));
+    card.insert(u"statusLabel"_s, VatStatusUi::label(status));
+    card.insert(u"statusIcon"_s, VatStatusUi::icon(status));
+    card.insert(u"label"_s, period.label);
+    card.insert(u"token"_s, period.token);
+    QString periodLine;
+    if (period.startDate && period.endDate)
+        periodLine = zvFormatDayMonth(period.startDate->date(), language) + u" - "_s + zvFormatDayMonthYear(period.endDate->date(), language);
+    card.insert(u"periodLine"_s, periodLine);
+    const Balance balance = balanceOf(period);
+    switch (balance.kind) {
+    case Balance::Pay:
+        card.insert(u"balanceKind"_s, u"pay"_s);
+        card.insert(u"balanceLabel"_s, zvTr(u"Montant à payer à l'État"_s));
+        card.insert(u"balanceIcon"_s, 0xF0AA);
+        break;
+    case Balance::Recover:
+        card.insert(u"balanceKind"_s, u"recover"_s);
+        card.insert(u"balanceLabel"_s, zvTr(u"Montant à récupérer"_s));
+        card.insert(u"balanceIcon"_s, 0xF0AB);
+        break;
+    case Balance::Neutral:
+        card.insert(u"balanceKind"_s, u"neutral"_s);
+        card.insert(u"balanceLabel"_s, zvTr(u"Solde neutre"_s));
+        card.insert(u"balanceIcon"_s, 0x3D);
+        break;
+    }
+    card.insert(u"balanceAmount"_s, balance.signedAmount.abs().toDouble());
+    card.insert(u"balanceText"_s, opsMoney(balance.signedAmount.abs().toDouble()));
+    card.insert(u"collectedText"_s, opsMoney(period.vatCollected));
+    card.insert(u"deductibleText"_s, opsMoney(period.vatDeductible));
+    const std::optional<QDate> deadline = deadlineOf(period);
+    card.insert(u"deadlineText"_s,
+        deadline ? zvTr(u"Échéance: {day}/{month}"_s, { { u"day"_s, opsTwo(deadline->day()) }, { u"month"_s, opsTwo(deadline->month()) } })
+                 : zvTr(u"Échéance: -"_s));
+    QString submission;
+    if (period.submitted)
+        submission = period.submittedAt ? opsDateSlash(*period.submittedAt) : zvTr(u"Soumise"_s);
+    else
+        submission = zvTr(u"Non soumise"_s);
+    card.insert(u"submissionLine"_s, submission);
+    const bool hasToken = !period.token.isEmpty();
+    card.insert(u"canSubmit"_s, hasToken && !period.submitted);
+    card.insert(u"canMarkPaid"_s, hasToken && period.submitted && !period.paid);
+    card.insert(u"path"_s, vatShowPath(period));
+    return card;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "core/decimal.h"
+#include "data/models/api_ack.h"
+#include "data/models/vat_declaration.h"
+#include "ui/components/buttons/zv_paint.h"
+
+#include <QColor>
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <optional>
+
+class PageContext;
+
+/** What the VAT screens share: a period's status and its presentation, the card's figures, the write runner and the notices. */
+namespace Vat {
+
+/** A period's status, from its two flags: paid first, then submitted, else pending. */
+enum class VatStatus { Pending, Submitted, Paid };
+
+[[nodiscard]] VatStatus statusOf(const VatDeclaration& period);
+/** "pending", "submitted" or "paid", the keys the views and filters use. */
+[[nodiscard]] QString statusKey(VatStatus status);
+[[nodiscard]] std::optional<VatStatus> statusFromKey(const QString& key);
+
+/** The presentation of a status: its translated label, its gradient and its regular icon's code point. */
+namespace VatStatusUi {
+[[nodiscard]] QString label(VatStatus status);
+[[nodiscard]] ZvGradient gradient(VatStatus status);
+[[nodiscard]] int icon(VatStatus status);
+} // namespace VatStatusUi
+
+/** A linear gradient from the top left to the bottom right through three evenly spaced colours. */
+[[nodiscard]] ZvGradient vatGradient(QRgb first, QRgb second, QRgb third);
+/** One colour twice: a plain fill where a gradient is expected. */
+[[nodiscard]] ZvGradient vatSolid(QRgb colour);
+
+/** "/vat/" and the period's slug, or its token when the slug is empty. */
+[[nodiscard]] QString vatShowPath(const VatDeclaration& period);
+
+/** The address of the tax administration's VAT e-service (a build setting). */
+[[nodiscard]] QString intervatUrl();
+/** The web front end's host name (from the build setting of its address). */
+[[nodiscard]] QString webHost();
+/** The notice of an action the mobile API lacks: "{what} n'est pas encore disponible …", translated. */
+[[nodiscard]] QString notAvailableText(const QString& what);
+/** Shows that notice as an info toast. */
+void vatNotAvailable(PageContext* context, const QString& what);
+
+/** The balance of a period: collected minus deductible VAT, exact, with its side under a tolerance of 0.004. */
+struct Balance {
+    enum Kind { Pay, Recover, Neutral };
+    Kind kind = Neutral;
+    Decimal signedAmount;
+};
+[[nodiscard]] Balance balanceOf(const VatDeclaration& period);
+/** The deadline: the period's own, else the end date plus 20 days, else none. */
+[[nodiscard]] std::optional<QDate> deadlineOf(const VatDeclaration& period);
+
+/**
+ * Runs one write call of the VAT repository and gives its feedback: a success toast with the text and true when the
+ * answer's success flag is set; else an error toast with its message (the generic one when empty) and false; a thrown
+ * failure is reported through the context (a 401 ends the session). Nothing is shown when the guard is no longer
+ * alive. Never throws.
+ */
+QCoro::Task<bool> vatRun(QPointer<PageContext> context, PageState::Guard guard, QCoro::Task<ApiAck> action, QString successText);
+
+/** The write call's outcome without its feedback: the acknowledgement, or the failure it threw. */
+struct VatOutcome {
+    std::optional<ApiAck> ack;
+    std::exception_ptr failure;
+    [[nodiscard]] bool succeeded() const { return ack && ack->success; }
+};
+QCoro::Task<VatOutcome> vatAwait(QCoro::Task<ApiAck> action);
+/** The feedback of a refused or failed outcome: the error toast, or the report (a 401 ends the session). */
+void vatReportFailure(PageContext* context, const VatOutcome& outcome);
+
+/** Asks to confirm a submission (the notice that nothing is filed with the tax office): true only on "Confirmer". */
+QCoro::Task<bool> showVatSubmitConfirm(PageContext* context);
+
+} // namespace Vat
+
+/** The helpers the VAT views call: the status presentation, the card's figures and the notices. */
+class VatKit : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString intervatUrl READ intervatAddress CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] static QString intervatAddress() { return Vat::intervatUrl(); }
+    Q_INVOKABLE static QString statusLabel(const QString& key);
+    Q_INVOKABLE static ZvGradient statusGradient(const QString& key);
+    Q_INVOKABLE static int statusIcon(const QString& key);
+    Q_INVOKABLE static ZvGradient gradient3(const QColor& first, const QColor& second, const QColor& third);
+    Q_INVOKABLE static ZvGradient solid(const QColor& colour);
+    /** Styled text of translated fragments, escaped, every second one in bold (the views' notices). */
+    Q_INVOKABLE static QString boldOdd(const QStringList& parts);
+
+    /**
+     * What a period's card shows: status (key), statusLabel, periodLine (may be empty), balanceKind ("pay", "recover",
+     * "neutral"), balanceLabel, balanceIcon, balanceAmount (the absolute value), deadlineText, submissionLine,
+     * canSubmit, canMarkPaid and path.
+     */
+    Q_INVOKABLE static QVariantMap card(const QVariant& period);
+    [[nodiscard]] static QVariantMap cardOf(const VatDeclaration& period, const QString& language);
+};

@@ -1,0 +1,367 @@
+// The VAT period page's state against the stand-in: the period found by slug in any case or by its exact token, the
+// later of two with one slug, not found (with the franchise message), a failed detail that leaves the list record, the
+// 401s of the list, the detail, the documents and the amounts that end the session; the documents read to their last
+// page, sorted and split, with their amounts (a failed one replaced), searched and summed; leaving mid-fetch; the
+// un-submit that counts only once the period is no longer submitted, "Montants recalculés." only after a good reload;
+// and, as tables, the summary cards' figures and the payment card's deadline.
+
+#include "answered_dialogs.h"
+#include "core/app_session.h"
+#include "features/vat/vat_declaration_show_state.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_page_context.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(Fault)
+
+namespace {
+
+const QString kShowVatPath = u"/api/mobile/vat-declarations"_s;
+
+struct VatShowFixture : TestPageContext {
+    std::unique_ptr<VatDeclarationShowState> state = std::make_unique<VatDeclarationShowState>();
+
+    VatShowFixture(StandInBackend& backend, const QString& prefsPath, const QString& slug)
+        : TestPageContext(backend, prefsPath)
+    {
+        state->setSlug(slug);
+    }
+    /** Binds the context and waits for the period's load to end. */
+    bool start()
+    {
+        QSignalSpy loaded(state.get(), &VatDeclarationShowState::loaded);
+        state->setContext(&context);
+        return loaded.wait(10000);
+    }
+    /** Waits until the documents and all their amounts are in. */
+    bool documentsComplete()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                return !state->docsLoading() && state->documents() && state->salesFooter().value(u"complete"_s).toBool()
+                    && state->purchasesFooter().value(u"complete"_s).toBool();
+            },
+            15000);
+    }
+};
+
+QString vatShowLastToast()
+{
+    const auto entries = ZvToasts::instance()->toasts()->entries();
+    return entries.isEmpty() ? QString() : entries.last().message;
+}
+
+VatPeriodDocumentPtr vatShowDocument(qint64 type, double ht)
+{
+    auto document = std::make_shared<VatPeriodDocument>();
+    document->summary.id = 1;
+    document->summary.documentTypeId = type;
+    DocumentTotals totals;
+    totals.totalHt = ht;
+    document->totals = totals;
+    return document;
+}
+
+} // namespace
+
+class TestVatDeclarationShow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<StandInBackend> m_backend;
+    QTemporaryDir m_dir;
+    int m_prefs = 0;
+    AnsweredDialogs m_dialogs;
+
+    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dialogs.attach()); }
+    void cleanupTestCase() { m_dialogs.detach(); }
+    void init()
+    {
+        m_backend = std::make_unique<StandInBackend>();
+        QVERIFY(m_backend->start() > 0);
+        m_dialogs.reset();
+    }
+    void cleanup() { m_backend.reset(); }
+
+    void findsThePeriod_data()
+    {
+        QTest::addColumn<QString>("slug");
+        QTest::addColumn<QString>("label"); // empty: not found
+        QTest::newRow("slug in capitals") << u"2026-T4"_s << u"4e trimestre 2026"_s;
+        QTest::newRow("exact token") << u"e93b47a1c05d2f18"_s << u"3e trimestre 2026"_s;
+        QTest::newRow("token in another case") << u"E93B47A1C05D2F18"_s << QString();
+        QTest::newRow("unknown") << u"2019-t1"_s << QString();
+    }
+    void findsThePeriod()
+    {
+        QFETCH(QString, slug);
+        QFETCH(QString, label);
+        VatShowFixture f(*m_backend, prefsPath(), slug);
+        QVERIFY(f.start());
+        QVERIFY(!f.state->loading());
+        QCOMPARE(f.state->notFound(), label.isEmpty());
+        QCOMPARE(f.state->declaration() ? f.state->declaration()->label : QString(), label);
+        if (label.isEmpty()) {
+            QVERIFY(!f.state->docsLoading());
+            QCOMPARE(f.state->notFoundMessage(), u"Aucune période de TVA correspondante trouvée."_s);
+        }
+    }
+
+    void theLaterOfTwoSlugsAndTheFranchise()
+    {
+        const QJsonArray periods { QJsonObject { { u"token"_s, u"a"_s }, { u"slug"_s, u"t1"_s }, { u"label"_s, u"Premier"_s } },
+            QJsonObject { { u"token"_s, u"b"_s }, { u"slug"_s, u"T1"_s }, { u"label"_s, u"Second"_s } } };
+        m_backend->setFault(u"GET"_s, kShowVatPath, Fault::json(200, QJsonObject { { u"periods"_s, periods } }));
+        m_backend->setFault(u"GET"_s, kShowVatPath + u"/b"_s, Fault::json(500, QJsonObject { { u"message"_s, u"boom"_s } }));
+        VatShowFixture f(*m_backend, prefsPath(), u"t1"_s);
+        QVERIFY(f.start());
+        QCOMPARE(f.state->declaration()->label, u"Second"_s); // the failed detail leaves the list record
+        QVERIFY(!f.state->hasError());
+
+        m_backend->setFault(u"GET"_s, kShowVatPath, Fault::json(200, QJsonObject { { u"franchise"_s, true }, { u"periods"_s, QJsonArray {} } }));
+        VatShowFixture g(*m_backend, prefsPath(), u"t1"_s);
+        QVERIFY(g.start());
+        QVERIFY(g.state->notFound());
+        QCOMPARE(g.state->notFoundMessage(), u"Votre boutique relève de la franchise de TVA : aucune déclaration périodique n'est à déposer."_s);
+    }
+
+    void listFailures_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("500") << Fault::json(500, QJsonObject { { u"message"_s, u"Maintenance"_s } }) << u"Maintenance"_s;
+        QTest::newRow("malformed") << Fault::raw(200, "[1,") << u"La réponse du serveur est illisible."_s;
+        QTest::newRow("refusal") << Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Non"_s } }) << u"Non"_s;
+    }
+    void listFailures()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, message);
+        m_backend->setFault(u"GET"_s, kShowVatPath, fault);
+        VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
+        QVERIFY(f.start());
+        QVERIFY(f.state->hasError());
+        QCOMPARE(f.state->error(), message);
+        QVERIFY(!f.state->docsLoading());
+    }
+
+    void unauthorizedEndsTheSession_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("list") << kShowVatPath;
+        QTest::newRow("detail") << kShowVatPath + u"/5d08f2b6e4a9c731"_s;
+        QTest::newRow("documents") << u"/api/mobile/documents"_s;
+        QTest::newRow("an amount") << QString(); // the first sales document of the period, looked up below
+    }
+    void unauthorizedEndsTheSession()
+    {
+        QFETCH(QString, path);
+        VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
+        QString faulted = path;
+        if (path.isEmpty()) {
+            // The first document of the period, whatever its id.
+            VatShowFixture probe(*m_backend, prefsPath(), u"2026-t4"_s);
+            QVERIFY(probe.start());
+            QVERIFY(probe.documentsComplete());
+            faulted = u"/api/mobile/documents/"_s + QString::number(probe.state->documents()->sales.first()->summary.id);
+        }
+        m_backend->setFault(u"GET"_s, faulted, Fault::unauthorized());
+        f.state->setContext(&f.context);
+        QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
+    }
+
+    void documentsToTheLastPageWithTheirAmounts()
+    {
+        // 120 more sales in the period: three pages of the backend's 50.
+        const QJsonObject model = m_backend->data().record(u"documents"_s, 1);
+        for (int i = 0; i < 120; ++i) {
+            QJsonObject document = model;
+            document.remove(u"id"_s);
+            document.insert(u"document_number"_s, u"FA-9%1"_s.arg(i, 3, 10, QLatin1Char('0')));
+            document.insert(u"date"_s, u"2026-11-%1"_s.arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
+            m_backend->data().insert(u"documents"_s, document);
+        }
+        VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
+        QVERIFY(f.start());
+        QVERIFY(f.documentsComplete());
+        const QList<RecordedRequest> pages = m_backend->requestsTo(u"GET"_s, u"/api/mobile/documents"_s);
+        QCOMPARE(pages.size(), 3);
+        QCOMPARE(pages.at(1).queryValue(u"offset"), u"50"_s);
+        QCOMPARE(pages.at(0).queryValue(u"start_date"), u"2026-10-01"_s);
+        QCOMPARE(pages.at(0).queryValue(u"end_date"), u"2026-12-31"_s);
+        QCOMPARE(f.state->documents()->sales.size(), 131);
+        QCOMPARE(f.state->documents()->purchases.size(), 5);
+        const QList<VatPeriodDocumentPtr>& sales = f.state->documents()->sales;
+        for (qsizetype i = 1; i < sales.size(); ++i)
+            QVERIFY(sales.at(i - 1)->summary.date <= sales.at(i)->summary.date);
+        // The search ignores case and blanks around it; the count stays the side's, the sums the rows shown.
+        f.state->setSalesSearch(u"  fa-90 "_s);
+        QCOMPARE(f.state->salesFooter().value(u"shown"_s).toInt(), 100);
+        QCOMPARE(f.state->salesFooter().value(u"count"_s).toInt(), 131);
+        QCOMPARE(f.state->salesRows()->count(), 100);
+        const QVariantList cards = f.state->summaryCards();
+        QVERIFY(cards.at(0).toMap().value(u"subtitle"_s).toString().startsWith(u"131 factures · taux moyen "_s));
+    }
+
+    void aFailedAmountIsReplaced()
+    {
+        VatShowFixture probe(*m_backend, prefsPath(), u"2026-t4"_s);
+        QVERIFY(probe.start());
+        QVERIFY(probe.documentsComplete());
+        const VatPeriodDocumentPtr first = probe.state->documents()->purchases.first();
+        m_backend->setFault(u"GET"_s, u"/api/mobile/documents/"_s + QString::number(first->summary.id), Fault::json(500, QJsonObject {}));
+        VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
+        QVERIFY(f.start());
+        QVERIFY(f.documentsComplete());
+        const VatPeriodDocumentPtr replaced = f.state->documents()->purchases.first();
+        QCOMPARE(replaced->totals->totalHt, 0.0);
+        QCOMPARE(replaced->totals->totalTax, 0.0);
+        QCOMPARE(replaced->totals->total, replaced->summary.total);
+    }
+
+    void leavingMidFetchStopsTheBatches()
+    {
+        VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
+        QVERIFY(f.start());
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->documents().has_value(), 10000);
+        f.state.reset();
+        const qsizetype sent = m_backend->requests().size();
+        QTest::qWait(600);
+        // At most the batch already on its way completes; no further batch starts.
+        QVERIFY(m_backend->requests().size() - sent <= 6);
+    }
+
+    void unsubmitCountsOnlyWhenNoLongerSubmitted_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("refused") << Fault::json(422, QJsonObject { { u"message"_s, u"Cette déclaration a déjà été envoyée."_s } })
+                                 << u"Cette déclaration a déjà été envoyée."_s;
+        QTest::newRow("accepted, still submitted") << Fault::json(200, QJsonObject { { u"success"_s, true } })
+                                                   << u"La déclaration est toujours soumise : le serveur ne l'a pas désoumise."_s;
+    }
+    void unsubmitCountsOnlyWhenNoLongerSubmitted()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, toast);
+        const QString submit = kShowVatPath + u"/8e27d4b1f95c0a63/submit"_s; // 2025 Q2: submitted, not paid
+        m_backend->setFault(u"POST"_s, submit, fault);
+        VatShowFixture f(*m_backend, prefsPath(), u"2025-t2"_s);
+        QVERIFY(f.start());
+        QVERIFY(f.state->header().value(u"canUnsubmit"_s).toBool());
+        QVERIFY(!f.state->payment().value(u"shown"_s).toBool()); // an unpaid refund without advance payments
+        m_dialogs.answer = true;
+        QSignalSpy finished(f.state.get(), &VatDeclarationShowState::actionFinished);
+        f.state->unsubmit();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(vatShowLastToast(), toast);
+        QVERIFY(!f.state->busy());
+        QCOMPARE(m_backend->requestsTo(u"POST"_s, submit).size(), 1);
+    }
+
+    void recalculateToastsOnlyAfterAGoodReload()
+    {
+        VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
+        QVERIFY(f.start());
+        QVERIFY(f.documentsComplete());
+        QSignalSpy finished(f.state.get(), &VatDeclarationShowState::actionFinished);
+        m_backend->setFault(u"GET"_s, kShowVatPath, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
+        const QString before = vatShowLastToast();
+        f.state->recalculate();
+        QVERIFY(finished.wait(10000));
+        QVERIFY(f.state->hasError());
+        QCOMPARE(vatShowLastToast(), before);
+        m_backend->clearFaults();
+        f.state->recalculate();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(vatShowLastToast(), u"Montants recalculés."_s);
+        QVERIFY(f.state->shown());
+    }
+
+    void summaryCards_data()
+    {
+        QTest::addColumn<double>("collected");
+        QTest::addColumn<double>("deductible");
+        QTest::addColumn<QList<double>>("sales"); // amounts excl. VAT
+        QTest::addColumn<QList<double>>("purchases");
+        QTest::addColumn<QString>("salesLine");
+        QTest::addColumn<QString>("purchasesLine");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("balanceTitle");
+        QTest::newRow("deduction above 150 %") << 100.0 << 230.0 << QList<double> { 476.19 } << QList<double> { 1000.0, 95.24 }
+                                               << u"1 facture · taux moyen 21 %"_s << u"2 achats · 21 % du HT récupéré"_s << u"soit 2,3 × la collectée"_s
+                                               << u"Montant à récupérer"_s;
+        QTest::newRow("exactly 150 %") << 100.0 << 150.0 << QList<double> { 400.0, 100.0 } << QList<double> {} << u"2 factures · taux moyen 20 %"_s
+                                       << u"0 achat · 0 % du HT récupéré"_s << u"(150 % de la collectée)"_s << u"Montant à récupérer"_s;
+        QTest::newRow("nothing collected") << 0.0 << 0.0 << QList<double> {} << QList<double> {} << u"0 facture · taux moyen 0 %"_s
+                                           << u"0 achat · 0 % du HT récupéré"_s << QString() << u"Solde neutre"_s;
+        QTest::newRow("to pay, one decimal") << 205.0 << 41.0 << QList<double> { 1000.0 } << QList<double> { 200.0 } << u"1 facture · taux moyen 20,5 %"_s
+                                             << u"1 achat · 20,5 % du HT récupéré"_s << u"(20 % de la collectée)"_s << u"Montant à payer à l'État"_s;
+    }
+    void summaryCards()
+    {
+        QFETCH(double, collected);
+        QFETCH(double, deductible);
+        QFETCH(QList<double>, sales);
+        QFETCH(QList<double>, purchases);
+        QFETCH(QString, salesLine);
+        QFETCH(QString, purchasesLine);
+        QFETCH(QString, second);
+        QFETCH(QString, balanceTitle);
+        VatDeclaration period;
+        period.vatCollected = collected;
+        period.vatDeductible = deductible;
+        VatPeriodDocuments documents;
+        for (double ht : sales)
+            documents.sales.append(vatShowDocument(2, ht));
+        for (double ht : purchases)
+            documents.purchases.append(vatShowDocument(7, ht));
+        const QVariantList cards = VatDeclarationShowState::summaryCardsOf(period, &documents, false);
+        QCOMPARE(cards.at(0).toMap().value(u"subtitle"_s).toString(), salesLine);
+        QCOMPARE(cards.at(1).toMap().value(u"subtitle"_s).toString(), purchasesLine);
+        QCOMPARE(cards.at(1).toMap().value(u"second"_s).toString(), second);
+        QCOMPARE(cards.at(2).toMap().value(u"title"_s).toString(), balanceTitle);
+        QCOMPARE(cards.at(2).toMap().value(u"amount"_s).toDouble(), std::abs(collected - deductible));
+        const QVariantList loading = VatDeclarationShowState::summaryCardsOf(period, &documents, true);
+        QCOMPARE(loading.at(0).toMap().value(u"subtitle"_s).toString(), u"…"_s);
+    }
+
+    void paymentDeadline_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<bool>("paid");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("3 days ahead") << 3 << false << u"20/01/2027 (J-3)"_s;
+        QTest::newRow("due today") << 0 << false << u"20/01/2027 (J-0)"_s;
+        QTest::newRow("2 days late") << -2 << false << u"20/01/2027 (en retard de 2 j)"_s;
+        QTest::newRow("paid: the date alone") << -2 << true << u"20/01/2027"_s;
+    }
+    void paymentDeadline()
+    {
+        QFETCH(int, days);
+        QFETCH(bool, paid);
+        QFETCH(QString, text);
+        VatDeclaration period;
+        period.deadlineDate = QDateTime(QDate(2027, 1, 20), QTime(0, 0));
+        period.daysUntilDeadline = days;
+        period.paid = paid;
+        QCOMPARE(VatDeclarationShowState::deadlineText(period), text);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestVatDeclarationShow)
+#include "tst_vat_declaration_show.moc"
