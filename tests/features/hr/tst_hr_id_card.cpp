@@ -4,12 +4,12 @@
 // journal's lock winning over the form's; the photo detection, the unlock, the eID reading started from the section,
 // the download of the reader program, and a 401.
 
+#include "await.h"
 #include "core/app_session.h"
 #include "features/hr/hr_employee_form_state.h"
 #include "features/hr/hr_id_card_section_state.h"
 #include "stand_in_backend.h"
 #include "stand_in_eid_reader.h"
-#include "await.h"
 #include "test_env.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
@@ -308,8 +308,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("firstName");
         QTest::newRow("fields read") << QByteArray() << 200 << u"Données détectées (6 champ(s)). Vérifiez puis enregistrez."_s << int(HrIdCardSectionState::Ok)
                                      << u"Sophie"_s;
-        QTest::newRow("nothing readable") << QByteArray(R"({"success":true,"data":{"ok":true,"fields":{}}})") << 200
-                                          << u"Aucune donnée lisible sur la photo."_s << int(HrIdCardSectionState::Err) << u"Test"_s;
+        QTest::newRow("nothing readable") << QByteArray(R"({"success":true,"data":{"ok":true,"fields":{}}})") << 200 << u"Aucune donnée lisible sur la photo."_s
+                                          << int(HrIdCardSectionState::Err) << u"Test"_s;
         QTest::newRow("ok false") << QByteArray(R"({"success":true,"data":{"ok":false}})") << 200 << u"Détection impossible."_s
                                   << int(HrIdCardSectionState::Err) << u"Test"_s;
         QTest::newRow("server message") << QByteArray(R"({"success":false,"message":"Photo floue."})") << 422 << u"Photo floue."_s
