@@ -125,10 +125,7 @@ QVariantMap HrIdCardSectionState::sideValue(HrCardSide which) const
     QString source;
     if (content == "image"_L1)
         source = u"data:"_s + HrFile::sniffMime(s.bytes) + u";base64,"_s + QString::fromLatin1(s.bytes.toBase64());
-    return { { u"content"_s, content },
-        { u"source"_s, source },
-        { u"uploading"_s, s.uploading },
-        { u"retry"_s, s.loadFailed && !s.loading },
+    return { { u"content"_s, content }, { u"source"_s, source }, { u"uploading"_s, s.uploading }, { u"retry"_s, s.loadFailed && !s.loading },
         { u"error"_s, s.error } };
 }
 
@@ -451,8 +448,7 @@ QCoro::Task<> HrIdCardSectionState::loadLogsTask()
     }
     m_logs.clear();
     for (const HrLogEntry& entry : answer.logs)
-        m_logs.append(QVariantMap { { u"icon"_s, QVariant(logIcon(entry.action)) },
-            { u"label"_s, QVariant(entry.label) },
+        m_logs.append(QVariantMap { { u"icon"_s, QVariant(logIcon(entry.action)) }, { u"label"_s, QVariant(entry.label) },
             { u"labelHtml"_s, QVariant(entry.label.toHtmlEscaped()) },
             { u"changesHtml"_s, QVariant(entry.changes.isEmpty() ? QString() : QString(u" · "_s + entry.changes.join(u", "_s)).toHtmlEscaped()) },
             { u"meta"_s, QVariant(entry.by.value_or(QString()) + u" · "_s + entry.at.value_or(QString())) } });
