@@ -235,7 +235,7 @@ Column {
         icon: ZvIcons.solid(0xF06A)
     }
 
-    ZvDivider { width: parent.width }
+    Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
     Row {
         anchors.right: parent.right
         spacing: 8

@@ -125,6 +125,8 @@ Column {
         OpsDateField {
             objectName: "vehicleOrderDate"
             visible: root.form && !root.form.editing
+            // Hidden while editing, it keeps no height in the grid.
+            height: visible ? implicitHeight : 0
             label: qsTr("Date de commande")
             placeholder: qsTr("jj-mm-aaaa")
             value: root.form && root.form.orderDate.getTime && !isNaN(root.form.orderDate.getTime()) ? root.form.orderDate : null
@@ -174,7 +176,7 @@ Column {
         icon: ZvIcons.solid(0xF06A)
     }
 
-    ZvDivider { width: parent.width }
+    Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
     Row {
         anchors.right: parent.right
         spacing: 8
