@@ -248,6 +248,7 @@ Column {
             placeholder: qsTr("jj/mm/aaaa")
             value: form.hiredAt === undefined ? null : form.hiredAt
             clearable: true
+            slashed: true
             firstDate: new Date(1950, 0, 1)
             lastDate: new Date(new Date().getFullYear() + 5, 0, 1)
             onChanged: day => form.setHiredAt(day)
@@ -325,6 +326,11 @@ Column {
             text: qsTr("Chèque-repas octroyé par jour presté. Part patronale = valeur faciale − part travailleur (max légal 8,00 € / part travailleur min 1,09 €).")
             textStyle: ZvText.xs(ZvTheme.textMuted)
         }
+    }
+
+    HrIdCardSection {
+        width: parent.width
+        form: form
     }
 
     Row {

@@ -49,7 +49,8 @@ Rectangle {
         TextField {
             id: codeField
             objectName: "hrPrestationCode"
-            width: 82
+            // Narrower on a phone, so that the unit keeps to the line.
+            width: Math.max(52, Math.min(82, root.width - 12 - 16 - 62 - 62 - 4 * 10 - unit.implicitWidth - 12))
             height: 32
             text: root.code
             placeholderText: qsTr("Code")
@@ -134,6 +135,7 @@ Rectangle {
             onActiveFocusChanged: if (!activeFocus) root.sheet.save(root.day)
         }
         ZvLabel {
+            id: unit
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("heures")
             textStyle: ZvText.xs(ZvTheme.textMuted)

@@ -72,6 +72,7 @@ public:
     [[nodiscard]] QVariant employeeValue() const;
     void setEmployeeValue(const QVariant& value);
     void setEmployee(const std::optional<HrEmployee>& employee);
+    [[nodiscard]] const std::optional<HrEmployee>& employee() const { return m_employee; }
     [[nodiscard]] bool editing() const { return m_employee.has_value(); }
     [[nodiscard]] const QVariantMap& fields() const { return m_fields; }
     [[nodiscard]] QString field(const QString& key) const { return m_fields.value(key).toString(); }

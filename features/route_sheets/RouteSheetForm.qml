@@ -198,12 +198,14 @@ Column {
         Column {
             spacing: 6
             ZvFieldLabel { text: qsTr("Coût estimé (€)") }
-            Text {
+            // The figure counts to the cost; its last frame is the cost's own text.
+            ZvCountUp {
                 objectName: "routeSheetCost"
-                text: root.form ? root.form.costText : ""
-                color: ZvTheme.textPrimary
-                font.pixelSize: 22
-                font.weight: Font.Bold
+                width: parent.width
+                value: root.form ? root.form.cost : 0
+                duration: 500
+                format: (v) => !root.form ? "" : (v === root.form.cost ? root.form.costText : root.form.costTextOf(v))
+                textStyle: ZvText.sans(ZvTheme.textPrimary, 22, Font.Bold)
             }
             Text {
                 text: root.form ? root.form.rateHint : ""
@@ -235,7 +237,7 @@ Column {
         icon: ZvIcons.solid(0xF06A)
     }
 
-    ZvDivider { width: parent.width }
+    Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
     Row {
         anchors.right: parent.right
         spacing: 8

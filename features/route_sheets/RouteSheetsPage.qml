@@ -57,6 +57,7 @@ ListPageScaffold {
                         label: qsTr("Exporter")
                         variant: ZvButtonVariant.Secondary
                         icon: ZvIcons.solid(0xF019)
+                        trailingIcon: ZvIcons.solid(0xF078)
                         loading: sheetsState.exporting
                     }
                 }

@@ -26,6 +26,15 @@ Column {
     }
     Component.onCompleted: { if (root.form) root.form.begin(); }
 
+    Instantiator {
+        id: brandDots
+        model: root.form ? root.form.brandItems : []
+        delegate: QtObject {
+            required property var modelData
+            property Component dot: Component { VehicleBrandDot { logoUrl: modelData.logoUrl; name: modelData.label } }
+        }
+    }
+
     ZvFormGrid {
         width: parent.width
         ZvSelect {
@@ -35,7 +44,17 @@ Column {
             searchable: true
             placeholder: qsTr("Sélectionner la marque")
             searchPlaceholder: qsTr("Rechercher une marque...")
-            items: root.form ? root.form.brandItems : []
+            // Each brand leads with its dot, made in the context of its own entry.
+            items: {
+                const brands = root.form ? root.form.brandItems : [];
+                const made = brandDots.count; // once the dots exist
+                const out = [];
+                for (let i = 0; i < brands.length; ++i) {
+                    const entry = i < made ? brandDots.objectAt(i) : null;
+                    out.push(Object.assign({}, brands[i], entry ? { leading: entry.dot } : {}));
+                }
+                return out;
+            }
             value: root.form ? root.form.brandId : null
             onChanged: (value) => root.form.setBrand(value)
         }
@@ -125,6 +144,8 @@ Column {
         OpsDateField {
             objectName: "vehicleOrderDate"
             visible: root.form && !root.form.editing
+            // Hidden while editing, it keeps no height in the grid.
+            height: visible ? implicitHeight : 0
             label: qsTr("Date de commande")
             placeholder: qsTr("jj-mm-aaaa")
             value: root.form && root.form.orderDate.getTime && !isNaN(root.form.orderDate.getTime()) ? root.form.orderDate : null
@@ -174,7 +195,7 @@ Column {
         icon: ZvIcons.solid(0xF06A)
     }
 
-    ZvDivider { width: parent.width }
+    Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
     Row {
         anchors.right: parent.right
         spacing: 8

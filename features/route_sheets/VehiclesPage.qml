@@ -207,11 +207,24 @@ ListPageScaffold {
                                 width: Math.max(0, parent.width - 46)
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 2
-                                Row {
+                                Flow {
+                                    id: titleRow
+                                    // The badges follow the title, or go under it when the cell is too narrow for both.
+                                    width: parent.width
                                     spacing: 6
-                                    ZvCellText { objectName: "vehiclesTitle"; text: row.title; textFormat: Text.PlainText; font.pixelSize: 13; font.weight: Font.DemiBold; elide: Text.ElideRight; maximumLineCount: 1 }
-                                    ZvBadge { visible: row.isDefault; text: qsTr("Par défaut"); variant: ZvBadgeVariant.Indigo; size: ZvBadgeSize.Sm; icon: ZvIcons.solid(0xF005) }
-                                    ZvBadge { visible: !row.isActive; text: qsTr("Inactif"); size: ZvBadgeSize.Sm }
+                                    ZvCellText {
+                                        objectName: "vehiclesTitle"
+                                        width: Math.min(implicitWidth, titleRow.width)
+                                        text: row.title
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: 13
+                                        font.weight: Font.DemiBold
+                                        wrapMode: Text.NoWrap
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                    }
+                                    ZvBadge { id: defaultBadge; visible: row.isDefault; text: qsTr("Par défaut"); variant: ZvBadgeVariant.Indigo; size: ZvBadgeSize.Sm; icon: ZvIcons.solid(0xF005) }
+                                    ZvBadge { id: inactiveBadge; visible: !row.isActive; text: qsTr("Inactif"); size: ZvBadgeSize.Sm }
                                 }
                                 ZvCellText { visible: row.subtitle.length > 0; text: row.subtitle; textFormat: Text.PlainText; color: ZvTheme.textMuted; font.pixelSize: 11 }
                             }

@@ -69,8 +69,9 @@ QVariantList VehicleFormState::brandItems() const
 {
     QVariantList out;
     for (const VehicleBrand& item : m_brands)
-        out.append(QVariantMap { { u"value"_s, item.id }, { u"label"_s, item.name }, { u"sublabel"_s, item.country.value_or(QString()) },
-            { u"logoUrl"_s, item.logoUrl.value_or(QString()) } });
+        // The second line is the country, and the search matches the name or the country.
+        out.append(QVariantMap { { u"value"_s, item.id }, { u"label"_s, item.name }, { u"subtitle"_s, item.country.value_or(QString()) },
+            { u"searchText"_s, QString(item.name + u' ' + item.country.value_or(QString())) }, { u"logoUrl"_s, item.logoUrl.value_or(QString()) } });
     return out;
 }
 

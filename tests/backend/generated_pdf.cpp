@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QImage>
+#include <QLinearGradient>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -45,5 +47,52 @@ QByteArray generatedPdf(int pageCount, int linesPerPage, QSizeF pagePoints)
             painter.fillRect(QRectF(40 + mark * 9, height - 40, 6, 6), QColor(0x1E, 0x3A, 0x8A));
     }
     painter.end();
+    return bytes;
+}
+
+QByteArray generatedIdCardPng(bool back)
+{
+    QImage image(856, 540, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ground(0, 0, 856, 540);
+    ground.setColorAt(0, QColor(0xE0, 0xF2, 0xFE));
+    ground.setColorAt(1, QColor(0xFC, 0xE7, 0xF3));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ground);
+    painter.drawRoundedRect(QRectF(0, 0, 856, 540), 36, 36);
+    const QColor ink(0x33, 0x41, 0x55);
+    const QColor faint(0x94, 0xA3, 0xB8);
+    if (!back) {
+        painter.fillRect(QRectF(0, 40, 856, 56), QColor(0x1E, 0x3A, 0x8A));
+        painter.fillRect(QRectF(40, 58, 220, 20), QColor(0xFF, 0xFF, 0xFF));
+        painter.setBrush(QColor(0xCB, 0xD5, 0xE1));
+        painter.drawRoundedRect(QRectF(48, 136, 220, 290), 16, 16);
+        painter.setBrush(faint);
+        painter.drawEllipse(QRectF(108, 180, 100, 110));
+        painter.drawRoundedRect(QRectF(78, 300, 160, 126), 60, 60);
+        for (int bar = 0; bar < 6; ++bar) {
+            painter.fillRect(QRectF(310, 150 + bar * 46, 110, 10), faint);
+            painter.fillRect(QRectF(310, 166 + bar * 46, 300 - (bar * 41) % 130, 16), ink);
+        }
+        painter.setBrush(QColor(0xF5, 0x9E, 0x0B));
+        painter.drawEllipse(QRectF(720, 400, 80, 80));
+    } else {
+        for (int bar = 0; bar < 4; ++bar) {
+            painter.fillRect(QRectF(48, 60 + bar * 44, 120, 10), faint);
+            painter.fillRect(QRectF(48, 76 + bar * 44, 360 - bar * 50, 14), ink);
+        }
+        painter.setBrush(QColor(0xFF, 0xFF, 0xFF, 200));
+        painter.drawRoundedRect(QRectF(32, 370, 792, 140), 12, 12);
+        for (int line = 0; line < 3; ++line)
+            for (int mark = 0; mark < 30; ++mark)
+                painter.fillRect(QRectF(52 + mark * 25.5, 388 + line * 40, 18, 24), mark % 7 == 3 ? faint : ink);
+    }
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
     return bytes;
 }

@@ -5,6 +5,7 @@
 // with "success" false; an unknown employee is a 404 with the code "not_found".
 
 #include "backend_router.h"
+#include "generated_pdf.h"
 #include "route_helpers.h"
 
 #include <QDate>
@@ -33,7 +34,7 @@ const QString kBanks = u"hr_banks"_s;
 const QString kPairings = u"hr_eid_pairings"_s;
 const QString kReadings = u"hr_eid_readings"_s;
 
-constexpr qint64 kMaxCardBytes = 5 * 1024 * 1024;
+constexpr qint64 kMaxCardBytes = 10 * 1024 * 1024;
 
 // ---- the envelope ----
 
@@ -110,7 +111,7 @@ QString userName(const RouteContext& context, qint64 userId)
 /** An employee as the API sends it: without the stored card images and reading, with the linked user. */
 QJsonObject employeeJson(const RouteContext& context, QJsonObject employee)
 {
-    for (const QString& key : { u"card_front_base64"_s, u"card_back_base64"_s, u"card_reading"_s, u"shop_id"_s })
+    for (const QString& key : { u"card_front_base64"_s, u"card_back_base64"_s, u"card_front_demo"_s, u"card_back_demo"_s, u"card_reading"_s, u"shop_id"_s })
         employee.remove(key);
     const qint64 userId = employee.value(u"user_id"_s).toInteger();
     const QJsonObject user = userId != 0 ? context.data.user(userId) : QJsonObject();
@@ -475,12 +476,13 @@ Reply uploadIdCard(RouteContext& context)
     if (side != "front"_L1 && side != "back"_L1)
         return refused(u"Face de la carte inconnue."_s, u"validation"_s);
     if (file.size() > kMaxCardBytes)
-        return refused(u"Le fichier dépasse 5 Mo."_s, u"validation"_s);
+        return refused(u"Le fichier dépasse 10 Mo."_s, u"validation"_s);
     if (sniffType(file).isEmpty())
         return refused(u"Format non pris en charge : JPEG, PNG, WebP ou PDF."_s, u"validation"_s);
     const bool back = side == "back"_L1;
-    context.data.update(
-        kEmployees, id, QJsonObject { { cardKey(side), QString::fromLatin1(file.toBase64()) }, { back ? u"has_card_back"_s : u"has_card"_s, true } });
+    context.data.update(kEmployees, id,
+        QJsonObject {
+            { cardKey(side), QString::fromLatin1(file.toBase64()) }, { back ? u"has_card_back"_s : u"has_card"_s, true }, { u"card_locked"_s, true } });
     addLog(context, id, u"card_upload"_s, { back ? u"Verso de la carte d'identité"_s : u"Recto de la carte d'identité"_s });
     return ok(QJsonObject { { u"ok"_s, true } }, u"Carte d'identité enregistrée."_s);
 }
@@ -494,7 +496,13 @@ Reply idCardImage(RouteContext& context)
     const QString side = context.request.queryValue(u"side");
     if (side != "front"_L1 && side != "back"_L1)
         return Reply::error(422, u"Face de la carte inconnue."_s, u"validation"_s);
-    const QByteArray bytes = QByteArray::fromBase64(employee.value(cardKey(side)).toString().toLatin1());
+    QByteArray bytes = QByteArray::fromBase64(employee.value(cardKey(side)).toString().toLatin1());
+    // A demo employee's card is drawn on request: a picture of the card, or a PDF scan.
+    const QString demo = employee.value(side == "back"_L1 ? u"card_back_demo"_s : u"card_front_demo"_s).toString();
+    if (bytes.isEmpty() && demo == "png"_L1)
+        bytes = generatedIdCardPng(side == "back"_L1);
+    else if (bytes.isEmpty() && demo == "pdf"_L1)
+        bytes = generatedPdf(1, 3, QSizeF(243, 153));
     if (bytes.isEmpty())
         return Reply::error(404, u"Aucune image pour cette face de la carte."_s);
     return Reply::bytes(200, bytes, sniffType(bytes).toLatin1());

@@ -433,11 +433,11 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, code);
         if (status != 0) {
-            const QString path = payslip ? u"/hr/employees/1/payslip"_s : u"/hr/employees/1/id-card"_s;
+            const QString path = payslip ? u"/hr/employees/1/payslip"_s : u"/hr/employees/2/id-card"_s;
             m_harness.answerRaw(u"GET"_s, path, R"({"message":"Autre chose.","code":"elsewhere"})", status);
         }
         const ApiException error
-            = payslip ? failure(repository().payslip(1, u"Sophie Lejeune"_s, 9, 2026)) : failure(repository().idCardImage(1, HrCardSide::back));
+            = payslip ? failure(repository().payslip(1, u"Sophie Lejeune"_s, 9, 2026)) : failure(repository().idCardImage(2, HrCardSide::back));
         QCOMPARE(error.statusCode(), expectedStatus);
         QCOMPARE(error.message(), message);
         QCOMPARE(error.code(), code.isNull() ? std::nullopt : std::optional<QString>(code));

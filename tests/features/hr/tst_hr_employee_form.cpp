@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -365,6 +366,30 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(f.state->committees().isEmpty(), 10000);
         QVERIFY(f.waitLookup(u"committees"_s));
         QVERIFY(f.state->committees().isEmpty());
+    }
+
+    void jobResultsFollowTheFocus_data()
+    {
+        QTest::addColumn<bool>("refocused");
+        QTest::newRow("focus lost: the results go") << false;
+        QTest::newRow("focus back at once: they stay") << true;
+    }
+    void jobResultsFollowTheFocus()
+    {
+        QFETCH(bool, refocused);
+        HrFormFixture f(m_backend, prefsPath());
+        f.state->jobFocusChanged(true);
+        f.state->setField(u"jobTitle"_s, u"gra"_s);
+        QVERIFY(f.waitLookup(u"positions"_s));
+        QVERIFY(!f.state->positions().isEmpty());
+        f.state->jobFocusChanged(false);
+        if (refocused)
+            f.state->jobFocusChanged(true);
+        // A timer due after the hiding delay: once it fired, the delay has passed.
+        bool later = false;
+        QTimer::singleShot(400, [&later] { later = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(later, 10000);
+        QCOMPARE(f.state->positions().isEmpty(), !refocused);
     }
 
     void bankDetection()

@@ -582,8 +582,13 @@ private Q_SLOTS:
         VehicleDraft draft;
         draft.brandId = 3;
         draft.modelName = u"Octavia Combi"_s;
+        embedded.country = u"République tchèque"_s;
         VehicleFormState form(&f.context, service, { embedded, bare }, draft, 1);
         form.begin();
+        // The brand select's entries: the country as second line, found by name or country.
+        const QVariantMap first = form.brandItems().first().toMap();
+        QCOMPARE(first.value(u"subtitle"_s).toString(), u"République tchèque"_s);
+        QVERIFY(first.value(u"searchText"_s).toString().contains(u"tchèque"_s));
         QCOMPARE(form.modelChoice(), u"Octavia Combi"_s);
         QVERIFY(!form.freeModel());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/vehicle-brands/3/models"_s).size(), 0);

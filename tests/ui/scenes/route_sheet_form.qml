@@ -11,4 +11,5 @@ Rectangle {
         anchors.fill: parent
         create: true
     }
+    ZvOverlayHost { anchors.fill: parent }
 }

@@ -15,4 +15,5 @@ Rectangle {
             function onLoaded() { page.pageState.edit(1); }
         }
     }
+    ZvOverlayHost { anchors.fill: parent }
 }

@@ -7,7 +7,8 @@ import Orvantis.Ui
 // popover under the field) on the value's month, between firstDate and lastDate (1 January 2000
 // and 1 January 2100 when not given); a picked day reaches the page through changed(day), a
 // dismissed picker changes nothing. A clearable field with a value shows a close icon at its right
-// end that asks cleared() instead of opening the picker. The page holds the value.
+// end that asks cleared() instead of opening the picker. A slashed field writes its value as "05/03/2024". The page
+// holds the value.
 Item {
     id: root
 
@@ -20,9 +21,10 @@ Item {
     property var firstDate: null
     property var lastDate: null
     property bool clearable: false
+    property bool slashed: false
 
     property bool open: false
-    readonly property string text: root.value === null || root.value === undefined ? "" : Ops.dateDash(root.value)
+    readonly property string text: root.value === null || root.value === undefined ? "" : root.slashed ? Ops.dateSlash(root.value) : Ops.dateDash(root.value)
     readonly property bool hasValue: text.length > 0
     readonly property bool showClear: clearable && hasValue
     readonly property real clearSize: 28
