@@ -185,7 +185,8 @@ QVariantMap supportTypeLook(const std::optional<TicketType>& type, const QColor&
 SupportPageState::SupportPageState(QObject* parent)
     : PageState(parent)
     , m_rows(new ZvRowsModel(
-          { "id", "ticket", "title", "number", "status", "typeName", "messages", "priority", "priorityDanger", "date", "unread", "icon", "iconBg", "iconFg" }, "id", this))
+          { "id", "ticket", "title", "number", "status", "typeName", "messages", "priority", "priorityDanger", "date", "unread", "icon", "iconBg", "iconFg" },
+          "id", this))
 {
     m_rows->setLoading(true);
 }
@@ -209,8 +210,8 @@ QVariantList SupportPageState::typeItems() const
 {
     QVariantList out;
     for (const TicketType& type : m_types)
-        out.append(QVariantMap { { u"value"_s, type.id }, { u"label"_s, type.name },
-            { u"icon"_s, QVariant::fromValue(FaIcons::resolveText(type.iconClass.value_or(QString()))) } });
+        out.append(QVariantMap {
+            { u"value"_s, type.id }, { u"label"_s, type.name }, { u"icon"_s, QVariant::fromValue(FaIcons::resolveText(type.iconClass.value_or(QString()))) } });
     return out;
 }
 

@@ -47,8 +47,8 @@ QList<SupportTicket> supportSample()
             { u"type"_s, supportTypeJson(11, u"Banque"_s, u"bank"_s) } }),
         supportTicket(QJsonObject { { u"id"_s, 3 }, { u"subject"_s, u"Question"_s }, { u"status"_s, u"pending"_s } }),
         supportTicket(QJsonObject { { u"id"_s, 4 }, { u"subject"_s, u"Attente"_s }, { u"status"_s, u"waiting"_s } }),
-        supportTicket(QJsonObject { { u"id"_s, 5 }, { u"subject"_s, u"Réglé"_s }, { u"status"_s, u"resolved"_s },
-            { u"type"_s, supportTypeJson(10, u"Facturation"_s, u"billing"_s) } }),
+        supportTicket(QJsonObject {
+            { u"id"_s, 5 }, { u"subject"_s, u"Réglé"_s }, { u"status"_s, u"resolved"_s }, { u"type"_s, supportTypeJson(10, u"Facturation"_s, u"billing"_s) } }),
         supportTicket(QJsonObject { { u"id"_s, 6 }, { u"subject"_s, u"Clos"_s }, { u"status"_s, u"closed"_s } }),
         supportTicket(QJsonObject { { u"id"_s, 7 }, { u"subject"_s, u"Autre"_s }, { u"status"_s, u"archived"_s } }),
     };
@@ -188,16 +188,16 @@ private Q_SLOTS:
         const QJsonObject type = supportTypeJson(1, u"Facturation"_s, u"billing"_s);
         QTest::newRow("plain") << QJsonObject { { u"id"_s, 8 }, { u"subject"_s, u"Sujet"_s }, { u"ticket_number"_s, u"T-1"_s }, { u"priority"_s, u"medium"_s } }
                                << u"Sujet"_s << u"T-1"_s << qint64(1) << u""_s;
-        QTest::newRow("type's name, id as number")
-            << QJsonObject { { u"id"_s, 8 }, { u"type"_s, type }, { u"priority"_s, u"urgent"_s }, { u"messages_count"_s, 4 } } << u"Facturation"_s << u"8"_s
-            << qint64(4) << u"Haute"_s;
+        QTest::newRow("type's name, id as number") << QJsonObject { { u"id"_s, 8 }, { u"type"_s, type }, { u"priority"_s, u"urgent"_s },
+            { u"messages_count"_s, 4 } } << u"Facturation"_s
+                                                   << u"8"_s << qint64(4) << u"Haute"_s;
         QTest::newRow("no type") << QJsonObject { { u"id"_s, 8 }, { u"priority"_s, u"low"_s }, { u"message_count"_s, u"3"_s } } << u"Ticket"_s << u"8"_s
                                  << qint64(3) << u"Basse"_s;
         QTest::newRow("carried messages first") << QJsonObject { { u"id"_s, 8 }, { u"priority"_s, u"high"_s }, { u"messages_count"_s, 9 },
             { u"messages"_s, QJsonArray { QJsonObject { { u"id"_s, 1 } }, QJsonObject { { u"id"_s, 2 } } } } }
                                                 << u"Ticket"_s << u"8"_s << qint64(2) << u"Haute"_s;
-        QTest::newRow("empty list, no keys") << QJsonObject { { u"id"_s, 8 }, { u"messages"_s, QJsonArray() }, { u"priority"_s, u"whatever"_s } }
-                                             << u"Ticket"_s << u"8"_s << qint64(1) << u"Basse"_s;
+        QTest::newRow("empty list, no keys") << QJsonObject { { u"id"_s, 8 }, { u"messages"_s, QJsonArray() }, { u"priority"_s, u"whatever"_s } } << u"Ticket"_s
+                                             << u"8"_s << qint64(1) << u"Basse"_s;
         QTest::newRow("null count") << QJsonObject { { u"id"_s, 8 }, { u"messages_count"_s, QJsonValue::Null }, { u"message_count"_s, 5 } } << u"Ticket"_s
                                     << u"8"_s << qint64(5) << u""_s;
     }
@@ -247,8 +247,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("subject trimmed") << qint64(2) << u"  Sujet  "_s
                                          << QByteArray(R"({"message":"Bonjour","priority":"high","subject":"Sujet","ticket_type_id":2,"type":"billing"})");
-        QTest::newRow("empty subject takes the name")
-            << qint64(2) << u"   "_s << QByteArray(R"({"message":"Bonjour","priority":"high","subject":"Facturation","ticket_type_id":2,"type":"billing"})");
+        QTest::newRow("empty subject takes the name") << qint64(
+            2) << u"   "_s << QByteArray(R"({"message":"Bonjour","priority":"high","subject":"Facturation","ticket_type_id":2,"type":"billing"})");
         QTest::newRow("unknown type: no slug") << qint64(9) << u""_s
                                                << QByteArray(R"({"message":"Bonjour","priority":"high","subject":"Demande","ticket_type_id":9})");
         QTest::newRow("no type") << qint64(0) << u""_s << QByteArray(R"({"message":"Bonjour","priority":"high","subject":"Demande"})");
@@ -260,8 +260,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         const QList<TicketType> types { TicketType::fromJson(supportTypeJson(1, u"Technique"_s, u"technical"_s)),
             TicketType::fromJson(supportTypeJson(2, u"Facturation"_s, u"billing"_s)) };
-        const QJsonObject made = SupportTickets::requestBody(
-            types, typeId == 0 ? std::nullopt : std::optional<qint64>(typeId), subject, u"\n Bonjour \n"_s, u"high"_s);
+        const QJsonObject made
+            = SupportTickets::requestBody(types, typeId == 0 ? std::nullopt : std::optional<qint64>(typeId), subject, u"\n Bonjour \n"_s, u"high"_s);
         QCOMPARE(QJsonDocument(made).toJson(QJsonDocument::Compact), body);
     }
 
