@@ -17,6 +17,7 @@
 #include <qcorofuture.h>
 
 #include <exception>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -200,7 +201,9 @@ QCoro::Task<> MessengerThreadState::doLoad()
             if (!guard)
                 co_return;
             m_keptEcho.reset();
-            m_messages->reset(ticket.messages);
+            // The model takes the messages over: a copy kept in the ticket would share them, and the first poll's
+            // append would then copy the whole thread.
+            m_messages->reset(std::exchange(ticket.messages, {}));
             m_ticket = std::move(ticket);
         } else {
             std::optional<ConversationThread> thread;
@@ -220,13 +223,13 @@ QCoro::Task<> MessengerThreadState::doLoad()
                     co_return;
                 m_keptEcho.reset();
                 m_messages->setTicketMode(true);
-                m_messages->reset(ticket.messages);
+                m_messages->reset(std::exchange(ticket.messages, {}));
                 m_ticket = std::move(ticket);
             } else {
                 if (thread->conversation)
                     m_conversation = thread->conversation;
                 m_keptEcho.reset();
-                m_messages->reset(thread->messages);
+                m_messages->reset(std::exchange(thread->messages, {}));
                 // The read mark is not awaited and its failure changes nothing.
                 [](Repositories* repos, qint64 conversationId) -> QCoro::Task<> {
                     try {
@@ -360,7 +363,7 @@ QCoro::Task<> MessengerThreadState::doSend(QString text)
             SupportTicket ticket = co_await repositories->messenger.ticket(id);
             if (guard) {
                 m_keptEcho.reset();
-                m_messages->reset(ticket.messages);
+                m_messages->reset(std::exchange(ticket.messages, {}));
                 m_ticket = std::move(ticket);
                 Q_EMIT stateChanged();
             }

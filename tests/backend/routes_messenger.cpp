@@ -251,6 +251,7 @@ QJsonObject ticketJson(const RouteContext& context, const QJsonObject& ticket, b
         { u"status"_s, ticket.value(u"status"_s) },
         { u"priority"_s, ticket.value(u"priority"_s) },
         { u"unread_count"_s, unreadCount(messages, context.userId) },
+        { u"messages_count"_s, qint64(messages.size()) },
         { u"type"_s, ticketTypeJson(context, ticket) },
         { u"last_message"_s, messages.isEmpty() ? QJsonValue(QJsonValue::Null) : last.value(u"message"_s) },
         { u"last_message_role"_s, messages.isEmpty() ? QJsonValue(QJsonValue::Null) : last.value(u"sender_role"_s) },

@@ -118,17 +118,17 @@ private Q_SLOTS:
         QTest::qWait(150);
         QCOMPARE(polls(), 0);
 
-        QTRY_COMPARE(rig->service->lastSeenId(), 15);
-        QCOMPARE(rig->storedLastId(), 15);
+        QTRY_COMPARE(rig->service->lastSeenId(), 60);
+        QCOMPARE(rig->storedLastId(), 60);
         QVERIFY(rig->notifier.shown.isEmpty());
 
         // From then on a newer notification pops up, once.
-        answerWith(answer({ item(19, u"Facture FAC-2026-010 payée"_s), item(15, u"Devis sans réponse"_s) }));
+        answerWith(answer({ item(64, u"Facture FAC-2026-010 payée"_s), item(60, u"Devis sans réponse"_s) }));
         QTRY_COMPARE(rig->notifier.titles(), QStringList { u"Facture FAC-2026-010 payée"_s });
         const qsizetype seen = polls();
         waitForPolls(seen + 2);
         QCOMPARE(rig->notifier.shown.size(), 1);
-        QCOMPARE(rig->storedLastId(), 19);
+        QCOMPARE(rig->storedLastId(), 64);
     }
 
     /** Five new ones show the first three in the answer's order; the highest id of the whole answer is kept. */
@@ -286,7 +286,7 @@ private Q_SLOTS:
     void failingPollIsQuiet()
     {
         QFETCH(Fault, fault);
-        auto rig = make(10);
+        auto rig = make(55);
         fault.times = 1;
         m_backend.setFault(u"GET"_s, kList, fault);
         signIn(*rig, 1);
@@ -294,12 +294,12 @@ private Q_SLOTS:
         await(rig->service->start());
         QTest::qWait(400);
         QCOMPARE(polls(), 1);
-        QCOMPARE(rig->service->lastSeenId(), 10);
+        QCOMPARE(rig->service->lastSeenId(), 55);
         QVERIFY(rig->notifier.shown.isEmpty());
         QCOMPARE(rig->session.state(), SessionState::signedIn);
 
-        // The demo user's list, newest first, holds 11 to 15 above the last seen id.
-        QTRY_COMPARE(rig->service->lastSeenId(), 15);
+        // The demo user's list, newest first, holds 56 to 60 above the last seen id.
+        QTRY_COMPARE(rig->service->lastSeenId(), 60);
         QCOMPARE(rig->notifier.titles().size(), 3);
         QCOMPARE(rig->notifier.titles().first(), u"Devis DEV-2026-002 sans réponse"_s);
     }
@@ -307,7 +307,7 @@ private Q_SLOTS:
     /** Polling runs only while signed in; the last seen id belongs to the machine, not to the user. */
     void pollingFollowsTheSession()
     {
-        auto rig = make(16);
+        auto rig = make(61);
         rig->service->setPollInterval(200ms);
         await(rig->service->start());
         QVERIFY(!rig->service->polling()); // still booting
@@ -318,7 +318,7 @@ private Q_SLOTS:
         signIn(*rig, 1);
         QVERIFY(rig->service->polling());
         QTRY_VERIFY(polls() >= 2);
-        QVERIFY(rig->notifier.shown.isEmpty()); // the demo user has nothing above 16
+        QVERIFY(rig->notifier.shown.isEmpty()); // the demo user has nothing above 61
 
         await(rig->session.expire());
         QVERIFY(!rig->service->polling());
@@ -327,10 +327,10 @@ private Q_SLOTS:
         QTest::qWait(600);
         QCOMPARE(polls(), afterSignOut);
 
-        // The second account's 16, 17 and 18: only those above the previous user's 16 show, in the answer's order.
+        // The second account's 61, 62 and 63: only those above the previous user's 61 show, in the answer's order.
         signIn(*rig, 2);
         QTRY_COMPARE(rig->notifier.titles(), (QStringList { u"Maintenance planifiée"_s, u"Document Peppol reçu"_s }));
-        QCOMPARE(rig->service->lastSeenId(), 18);
+        QCOMPARE(rig->service->lastSeenId(), 63);
         await(rig->session.expire());
     }
 

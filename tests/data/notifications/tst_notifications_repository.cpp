@@ -73,8 +73,8 @@ private Q_SLOTS:
     void listReadsPagesAndCounts()
     {
         const NotificationsPage first = await(repository().list(1, 5));
-        QCOMPARE(idsOf(first), (QList<qint64> { 15, 14, 13, 12, 11 }));
-        QCOMPARE(first.total, 15);
+        QCOMPARE(idsOf(first), (QList<qint64> { 60, 59, 58, 57, 56 }));
+        QCOMPARE(first.total, 60);
         QCOMPARE(first.unread, 7);
         const AppNotification& newest = first.data.first();
         QCOMPARE(newest.title, u"Devis DEV-2026-002 sans réponse"_s);
@@ -86,17 +86,18 @@ private Q_SLOTS:
         QCOMPARE(newest.typeId, std::optional<qint64>(4));
 
         const NotificationsPage last = await(repository().list(3, 5));
-        QCOMPARE(idsOf(last), (QList<qint64> { 5, 4, 3, 2, 1 }));
+        QCOMPARE(idsOf(last), (QList<qint64> { 50, 49, 48, 47, 46 }));
         QVERIFY(last.data.last().checked);
-        QCOMPARE(await(repository().list(4, 5)).data.size(), 0);
+        QCOMPARE(await(repository().list(12, 5)).data.size(), 5);
+        QCOMPARE(await(repository().list(13, 5)).data.size(), 0);
 
-        // Without arguments the backend's own page size (20) holds the whole list.
-        QCOMPARE(await(repository().list()).data.size(), 15);
+        // Without arguments the backend's own page size (20).
+        QCOMPARE(await(repository().list()).data.size(), 20);
     }
 
     void markReadThenAllRead()
     {
-        const ApiAck one = await(repository().markRead(15));
+        const ApiAck one = await(repository().markRead(60));
         QVERIFY(one.success);
         QCOMPARE(one.message, u"Notification marquée comme lue."_s);
         NotificationsPage page = await(repository().list(1, 1));
@@ -169,7 +170,7 @@ private Q_SLOTS:
     void markReadFailures()
     {
         try {
-            (void)await(repository().markRead(16));
+            (void)await(repository().markRead(61));
             QFAIL("no exception");
         } catch (const ApiException& error) {
             QCOMPARE(error.statusCode(), 404);

@@ -28,7 +28,8 @@ private Q_SLOTS:
             held.append(message);
         }
         MessengerMessagesModel model;
-        model.reset(held);
+        // Handed over as the thread state does: a list still shared would be copied whole by the first append.
+        model.reset(std::move(held));
         qint64 next = 10001;
         QBENCHMARK
         {

@@ -52,8 +52,8 @@ struct ThreadFixture : TestPageContext {
     std::unique_ptr<MessengerThreadState> state = std::make_unique<MessengerThreadState>();
     MessengerFakeOpenDialog dialog;
 
-    ThreadFixture(StandInBackend& backend, const QString& prefsPath, qint64 id, bool ticket = false)
-        : TestPageContext(backend, prefsPath, 3000ms)
+    ThreadFixture(StandInBackend& backend, const QString& prefsPath, qint64 id, bool ticket = false, std::chrono::milliseconds timeLimit = 3000ms)
+        : TestPageContext(backend, prefsPath, timeLimit)
     {
         state->setConversationId(id);
         state->setTicketFlag(ticket);
@@ -408,14 +408,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("within the bound") << qint64(64) * 1024 << true;
+        QTest::newRow("small") << qint64(64) * 1024 << true;
+        QTest::newRow("at the bound") << qint64(50) * 1024 * 1024 << true;
         QTest::newRow("one byte above") << qint64(50) * 1024 * 1024 + 1 << false;
     }
     void attachmentBound()
     {
         QFETCH(qint64, size);
         QFETCH(bool, sent);
-        ThreadFixture f(m_backend, prefsPath(), 1);
+        // 50 MiB take longer than the other tests' 3 s on a loaded machine.
+        ThreadFixture f(m_backend, prefsPath(), 1, false, 90000ms);
         QVERIFY(f.open());
         const qint64 held = f.ids().last();
         // The answer carries a message the thread already holds: it is not added twice.
@@ -426,7 +428,7 @@ private Q_SLOTS:
         QSignalSpy finished(f.state.get(), &MessengerThreadState::sendFinished);
         QSignalSpy progress(f.state.get(), &MessengerThreadState::uploadProgressChanged);
         f.state->attach();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 90000);
         QCOMPARE(f.dialog.lastExtensions, QStringList());
         const QList<RecordedRequest> uploads = m_backend.requestsTo(u"POST"_s, conversationPath(1, u"files"_s));
         QCOMPARE(uploads.size(), sent ? 1 : 0);
