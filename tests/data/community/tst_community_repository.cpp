@@ -450,8 +450,9 @@ private Q_SLOTS:
 
         const ForumTopicDetail acompte = await(repository().topic(2, 1));
         QVERIFY(acompte.topic.isResolved());
-        QCOMPARE(acompte.posts.size(), 1);
+        QCOMPARE(acompte.posts.size(), 2);
         QVERIFY(acompte.posts.first().isSolution);
+        QVERIFY(!acompte.posts.last().isSolution);
         QCOMPARE(acompte.posts.first().replies.size(), 1);
 
         const ForumTopic created = await(repository().createTopic(5, u"Combien de jours facturez-vous par an ?"_s, u"Jours facturables"_s));
