@@ -356,6 +356,9 @@ private Q_SLOTS:
         QStringList views;
         QObject::connect(f.state.get(), &CommunityForumTopicState::changed, f.state.get(), [&] { views.append(f.state->view()); });
         QSignalSpy finished(f.state.get(), &CommunityForumTopicState::replyFinished);
+        // Spaces alone send nothing.
+        f.state->reply(u"   "_s);
+        QCOMPARE(finished.size(), 0);
         f.state->reply(u"  Merci pour vos conseils  "_s);
         f.state->reply(u"Deuxième envoi"_s);
         QTRY_COMPARE(finished.size(), 1);
