@@ -90,9 +90,16 @@ void registerPages_community(PageRegistry& registry)
     registry.addPage(u"/community/polls"_s, u"Sondages"_s);
     registry.addPage(u"/community/polls/create"_s, u"Créer un sondage"_s);
     registry.addPage(u"/community/polls/:id"_s, u"Sondages"_s, { text(u"id"_s, QString()) });
-    registry.addPage(u"/community/events"_s, u"Événements"_s, { text(u"tab"_s) });
+    registry.addPage(u"/community/events"_s, u"Événements"_s, { text(u"tab"_s) }, [](const QVariantMap& arguments) {
+        // Without a tab in the query the page gets none (and shows the upcoming events).
+        QVariantMap properties;
+        if (arguments.contains(u"tab"_s))
+            properties.insert(u"tab"_s, arguments.value(u"tab"_s).toString());
+        return communityPage(u"CommunityEventsPage"_s, properties);
+    });
     registry.addPage(u"/community/events/create"_s, u"Créer un événement"_s);
-    registry.addPage(u"/community/events/:id"_s, u"Événements"_s, { text(u"id"_s, QString()) });
+    registry.addPage(
+        u"/community/events/:id"_s, u"Événements"_s, { text(u"id"_s, QString()) }, communityRecordPage(u"CommunityEventShowPage"_s, u"id"_s, u"routeId"_s));
     registry.addPage(
         u"/community/directory"_s, u"Annuaire"_s, {}, [](const QVariantMap&) { return communityDirectorySpec(u"/community/directory"_s, u"/community"_s); });
     registry.addPage(u"/community/directory/category/:slug"_s, u"Annuaire"_s, { text(u"slug"_s, QString()) }, [](const QVariantMap& arguments) {

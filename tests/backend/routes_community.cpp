@@ -701,7 +701,7 @@ QJsonObject eventJson(const RouteContext& context, const QJsonObject& event, boo
         { u"max_attendees"_s, max },
         { u"attendees_count"_s, registrations.size() },
         { u"is_full"_s, full },
-        { u"is_registration_open"_s, !full && !eventIsPast(context, event) },
+        { u"is_registration_open"_s, !full && !eventIsPast(context, event) && event.value(u"registration_open"_s).toBool(true) },
         { u"is_registered"_s, registered },
         { u"is_featured"_s, event.value(u"is_featured"_s) },
         { u"status"_s, event.value(u"status"_s) },
@@ -744,7 +744,7 @@ Reply eventDetail(RouteContext& context, const QJsonObject& event)
 
 Reply registerEvent(RouteContext& context, qint64 memberId, const QJsonObject& event)
 {
-    if (eventIsPast(context, event))
+    if (eventIsPast(context, event) || !event.value(u"registration_open"_s).toBool(true))
         return Reply::error(422, u"Les inscriptions à cet événement sont closes."_s, u"event_closed"_s);
     const QJsonObject shown = eventJson(context, event, false);
     if (shown.value(u"is_registered"_s).toBool())
