@@ -16,7 +16,7 @@ OpsPage {
     CommunityBadgeShowState {
         id: badgeState
         objectName: "communityBadgeShowState"
-        slug: root.slug
+        routeId: root.slug
         context: AppServices.pageContext
         dark: ZvTheme.isDark
     }

@@ -147,18 +147,8 @@ QCoro::Task<> CommunityEventsState::readMembership()
 // ---- one event ----
 
 CommunityEventShowState::CommunityEventShowState(QObject* parent)
-    : CommunityPageState(parent)
+    : CommunityRecordState(parent)
 {
-}
-
-void CommunityEventShowState::setRouteId(const QString& routeId)
-{
-    if (m_routeId == routeId)
-        return;
-    m_routeId = routeId;
-    Q_EMIT routeIdChanged();
-    if (context())
-        load();
 }
 
 QString CommunityEventShowState::view() const
@@ -231,10 +221,7 @@ QCoro::Task<> CommunityEventShowState::doLoad(bool silent)
         co_return;
     const Load load = beginLoad(silent);
     try {
-        bool isNumber = false;
-        const qint64 eventId = m_routeId.toLongLong(&isNumber, 10);
-        if (!isNumber)
-            std::rethrow_exception(communityNotFound());
+        const qint64 eventId = routeNumber();
         CommunityEventDetail detail = co_await context->repositories().community.event(eventId);
         if (!load)
             co_return;

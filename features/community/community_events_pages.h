@@ -62,10 +62,9 @@ private:
 };
 
 /** One event: its card, description and attendees, and the registration (register, cancel, or why not). */
-class CommunityEventShowState : public CommunityPageState {
+class CommunityEventShowState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
     /** "loading", "error" or "event". */
     Q_PROPERTY(QString view READ view NOTIFY changed)
     /**
@@ -81,8 +80,6 @@ class CommunityEventShowState : public CommunityPageState {
 public:
     explicit CommunityEventShowState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString routeId() const { return m_routeId; }
-    void setRouteId(const QString& routeId);
     [[nodiscard]] QString view() const;
     [[nodiscard]] QVariantMap eventCard() const;
     [[nodiscard]] QVariantList attendeeRows() const;
@@ -92,9 +89,6 @@ public:
     /** Registers for the event, or cancels the registration; ignored while one runs. */
     Q_INVOKABLE void registerFor(bool cancel);
 
-Q_SIGNALS:
-    void routeIdChanged();
-
 protected:
     void contextReady() override { load(); }
 
@@ -102,7 +96,6 @@ private:
     QCoro::Task<> doLoad(bool silent);
     QCoro::Task<> doRegister(bool cancel);
 
-    QString m_routeId;
     std::optional<CommunityEventDetail> m_detail;
     bool m_registering = false;
 };

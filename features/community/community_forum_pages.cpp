@@ -296,19 +296,8 @@ QVariantMap communityTopicRow(const ForumTopic& topic)
 // ---- category page ----
 
 CommunityForumCategoryState::CommunityForumCategoryState(QObject* parent)
-    : CommunityPageState(parent)
+    : CommunityRecordState(parent)
 {
-}
-
-void CommunityForumCategoryState::setRouteId(const QString& routeId)
-{
-    if (m_routeId == routeId)
-        return;
-    m_routeId = routeId;
-    m_requested = 1;
-    Q_EMIT routeIdChanged();
-    if (context())
-        load();
 }
 
 QString CommunityForumCategoryState::title() const
@@ -379,7 +368,7 @@ QCoro::Task<> CommunityForumCategoryState::doLoad()
     PageContext* context = this->context();
     if (!context)
         co_return;
-    const QString key = m_routeId;
+    const QString key = routeId();
     const int requested = m_requested;
     const Load load = beginLoad();
     communityForumReadMember(load.context, guard(), [this](bool member) {
@@ -393,11 +382,9 @@ QCoro::Task<> CommunityForumCategoryState::doLoad()
         if (!load)
             co_return;
         const std::optional<ForumCategory> found = communityFindCategory(categories, key);
-        bool isNumber = false;
-        const qint64 keyId = key.toLongLong(&isNumber, 10);
-        if (!found && !isNumber)
-            std::rethrow_exception(communityNotFound());
-        const ForumTopicsPage topics = co_await load.context->repositories().community.topics(found ? found->id : keyId, requested);
+        // A key the tree does not hold still names a category when it is a number.
+        const qint64 categoryId = found ? found->id : routeNumber();
+        const ForumTopicsPage topics = co_await load.context->repositories().community.topics(categoryId, requested);
         if (!load)
             co_return;
         m_categories = categories;
@@ -412,19 +399,8 @@ QCoro::Task<> CommunityForumCategoryState::doLoad()
 // ---- topic page ----
 
 CommunityForumTopicState::CommunityForumTopicState(QObject* parent)
-    : CommunityPageState(parent)
+    : CommunityRecordState(parent)
 {
-}
-
-void CommunityForumTopicState::setRouteId(const QString& routeId)
-{
-    if (m_routeId == routeId)
-        return;
-    m_routeId = routeId;
-    m_requested = 1;
-    Q_EMIT routeIdChanged();
-    if (context())
-        load();
 }
 
 QString CommunityForumTopicState::view() const
@@ -530,10 +506,7 @@ QCoro::Task<> CommunityForumTopicState::doLoad(bool silent)
     // A load started later supersedes this one: its answer is dropped.
     const Load load = beginLoad(silent);
     try {
-        bool isNumber = false;
-        const qint64 topicId = m_routeId.toLongLong(&isNumber, 10);
-        if (!isNumber)
-            std::rethrow_exception(communityNotFound());
+        const qint64 topicId = routeNumber();
         auto detailRequest = context->repositories().community.topic(topicId, m_requested);
         auto statusRequest = communityStatusOrNone(load.context);
         ForumTopicDetail detail = co_await std::move(detailRequest);

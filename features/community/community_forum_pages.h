@@ -106,11 +106,10 @@ private:
  * One forum category's topics, page by page, under its header (the category by id or slug, its parent's description
  * when it has none) and its sub-categories. The tree is read once and reused by every later page.
  */
-class CommunityForumCategoryState : public CommunityPageState {
+class CommunityForumCategoryState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
     /** The route's key: the category's id or its slug. */
-    Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
     Q_PROPERTY(bool member READ member NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
@@ -127,8 +126,6 @@ class CommunityForumCategoryState : public CommunityPageState {
 public:
     explicit CommunityForumCategoryState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString routeId() const { return m_routeId; }
-    void setRouteId(const QString& routeId);
     [[nodiscard]] bool member() const { return m_member; }
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString subtitle() const;
@@ -145,16 +142,13 @@ public:
     Q_INVOKABLE void load();
     Q_INVOKABLE void goToPage(int page);
 
-Q_SIGNALS:
-    void routeIdChanged();
-
 protected:
     void contextReady() override { load(); }
+    void routeChanged() override { m_requested = 1; }
 
 private:
     QCoro::Task<> doLoad();
 
-    QString m_routeId;
     QList<ForumCategory> m_categories;
     std::optional<ForumCategory> m_found;
     ForumTopicsPage m_topics;
@@ -166,10 +160,9 @@ private:
  * One forum topic: the topic card, one page of its posts with their replies one level deep, the reply composer for
  * members of an open topic, and the solution mark for the topic's author. Only the newest load's answer applies.
  */
-class CommunityForumTopicState : public CommunityPageState {
+class CommunityForumTopicState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
     /** "loading", "error" or "topic". */
     Q_PROPERTY(QString view READ view NOTIFY changed)
     /** The topic card's values (empty before the first answer). */
@@ -188,8 +181,6 @@ class CommunityForumTopicState : public CommunityPageState {
 public:
     explicit CommunityForumTopicState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString routeId() const { return m_routeId; }
-    void setRouteId(const QString& routeId);
     [[nodiscard]] QString view() const;
     [[nodiscard]] QVariantMap topicCard() const;
     [[nodiscard]] QVariantList postRows() const;
@@ -212,18 +203,17 @@ public:
     Q_INVOKABLE void markSolution(qint64 postId);
 
 Q_SIGNALS:
-    void routeIdChanged();
     void replyFinished(bool posted);
 
 protected:
     void contextReady() override { load(); }
+    void routeChanged() override { m_requested = 1; }
 
 private:
     QCoro::Task<> doLoad(bool silent);
     QCoro::Task<> doReply(QString text);
     QCoro::Task<> doMark(qint64 postId);
 
-    QString m_routeId;
     std::optional<ForumTopicDetail> m_detail;
     std::optional<CommunityStatus> m_status;
     int m_requested = 1;

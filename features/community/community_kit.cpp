@@ -101,6 +101,26 @@ void CommunityPageState::failLoad(const Load& load, std::exception_ptr failure)
     Q_EMIT state.changed();
 }
 
+void CommunityRecordState::setRouteId(const QString& routeId)
+{
+    if (m_routeId == routeId)
+        return;
+    m_routeId = routeId;
+    routeChanged();
+    Q_EMIT routeIdChanged();
+    if (context())
+        contextReady();
+}
+
+qint64 CommunityRecordState::routeNumber() const
+{
+    bool isNumber = false;
+    const qint64 id = m_routeId.toLongLong(&isNumber, 10);
+    if (!isNumber)
+        std::rethrow_exception(communityNotFound());
+    return id;
+}
+
 CommunityLikeState::CommunityLikeState(QObject* parent)
     : PageState(parent)
 {

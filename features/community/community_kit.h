@@ -84,6 +84,35 @@ private:
 };
 
 /**
+ * A community page that shows one record named by the route: the route's identifier as it stood in the path. A new
+ * identifier starts the page's load again.
+ */
+class CommunityRecordState : public CommunityPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A community record page's state is one of its kinds.")
+    Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
+
+public:
+    using CommunityPageState::CommunityPageState;
+
+    [[nodiscard]] QString routeId() const { return m_routeId; }
+    void setRouteId(const QString& routeId);
+
+Q_SIGNALS:
+    void routeIdChanged();
+
+protected:
+    /** The identifier changed: a page resets what belongs to the old record here, before its load runs again. */
+    virtual void routeChanged() { }
+    /** The identifier as a decimal number; throws the "Aucun résultat trouvé." failure (404) when it is not one. */
+    [[nodiscard]] qint64 routeNumber() const;
+
+private:
+    QString m_routeId;
+};
+
+/**
  * The like button's state: the liked flag and count it shows, which only the backend's answer changes. A tap while one
  * is pending is ignored; a user the cached status names as no member is told to join instead. New inputs (a parent
  * that reloaded its record) replace what is shown.

@@ -202,18 +202,8 @@ QString communityMemberAge(const std::optional<QDateTime>& when)
 // ---- profile ----
 
 CommunityProfileState::CommunityProfileState(QObject* parent)
-    : CommunityPageState(parent)
+    : CommunityRecordState(parent)
 {
-}
-
-void CommunityProfileState::setRouteId(const QString& routeId)
-{
-    if (m_routeId == routeId)
-        return;
-    m_routeId = routeId;
-    Q_EMIT routeIdChanged();
-    if (context())
-        load();
 }
 
 QString CommunityProfileState::view() const
@@ -306,10 +296,7 @@ QCoro::Task<> CommunityProfileState::doLoad()
         co_return;
     const Load load = beginLoad();
     try {
-        bool isNumber = false;
-        const qint64 memberId = m_routeId.toLongLong(&isNumber, 10);
-        if (!isNumber)
-            std::rethrow_exception(communityNotFound());
+        const qint64 memberId = routeNumber();
         auto profileRequest = context->repositories().community.profile(memberId);
         auto statusRequest = communityStatusOrNone(load.context);
         CommunityProfile profile = co_await std::move(profileRequest);
@@ -461,18 +448,8 @@ QCoro::Task<> CommunityBadgesState::doLoad()
 // ---- one badge ----
 
 CommunityBadgeShowState::CommunityBadgeShowState(QObject* parent)
-    : CommunityPageState(parent)
+    : CommunityRecordState(parent)
 {
-}
-
-void CommunityBadgeShowState::setSlug(const QString& slug)
-{
-    if (m_slug == slug)
-        return;
-    m_slug = slug;
-    Q_EMIT slugChanged();
-    if (context())
-        load();
 }
 
 QVariantMap CommunityBadgeShowState::badgeCard() const
@@ -498,7 +475,7 @@ QCoro::Task<> CommunityBadgeShowState::doLoad()
     const Load load = beginLoad();
     try {
         const CommunityBadgesFeed feed = co_await context->repositories().community.badgesFeed();
-        const std::optional<CommunityBadge> badge = communityFindBadge(feed.badges, m_slug);
+        const std::optional<CommunityBadge> badge = communityFindBadge(feed.badges, routeId());
         if (!badge)
             std::rethrow_exception(communityNotFound());
         if (!load)

@@ -79,10 +79,9 @@ private:
 [[nodiscard]] QString communityBadgeWebPath(const QString& slug);
 
 /** One member's public profile: identity, level, progress, latest topics and posts, badges; the edit button on one's own. */
-class CommunityProfileState : public CommunityPageState {
+class CommunityProfileState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
     /** "loading", "error" or "profile". */
     Q_PROPERTY(QString view READ view NOTIFY changed)
     Q_PROPERTY(bool own READ own NOTIFY changed)
@@ -98,8 +97,6 @@ class CommunityProfileState : public CommunityPageState {
 public:
     explicit CommunityProfileState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString routeId() const { return m_routeId; }
-    void setRouteId(const QString& routeId);
     [[nodiscard]] QString view() const;
     [[nodiscard]] bool own() const;
     [[nodiscard]] QVariantMap identity() const;
@@ -109,16 +106,12 @@ public:
 
     Q_INVOKABLE void load();
 
-Q_SIGNALS:
-    void routeIdChanged();
-
 protected:
     void contextReady() override { load(); }
 
 private:
     QCoro::Task<> doLoad();
 
-    QString m_routeId;
     std::optional<CommunityProfile> m_profile;
     std::optional<qint64> m_ownId;
 };
@@ -194,10 +187,9 @@ private:
 };
 
 /** One badge, found by slug or id in the badges feed; its members are on the web front end. */
-class CommunityBadgeShowState : public CommunityPageState {
+class CommunityBadgeShowState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString slug READ slug WRITE setSlug NOTIFY slugChanged)
     /** The badge's card values (empty before the answer). */
     Q_PROPERTY(QVariantMap badge READ badgeCard NOTIFY changed)
     /** The web front end's path of the badge's page. */
@@ -206,15 +198,10 @@ class CommunityBadgeShowState : public CommunityPageState {
 public:
     explicit CommunityBadgeShowState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString slug() const { return m_slug; }
-    void setSlug(const QString& slug);
     [[nodiscard]] QVariantMap badgeCard() const;
     [[nodiscard]] QString webPath() const;
 
     Q_INVOKABLE void load();
-
-Q_SIGNALS:
-    void slugChanged();
 
 protected:
     void contextReady() override { load(); }
@@ -222,6 +209,5 @@ protected:
 private:
     QCoro::Task<> doLoad();
 
-    QString m_slug;
     std::optional<CommunityBadge> m_badge;
 };

@@ -1,4 +1,5 @@
 #include "await.h"
+#include "community_test_support.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/community/community_events_pages.h"
@@ -27,24 +28,6 @@ QString eventsOne(qint64 id)
     return u"/api/mobile/community/events/%1"_s.arg(id);
 }
 
-QStringList eventsToasts()
-{
-    QStringList out;
-    for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
-        out.append(entry.message);
-    return out;
-}
-
-template <class State> struct EventsFixture : TestPageContext {
-    std::unique_ptr<State> state = std::make_unique<State>();
-
-    EventsFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, 5000ms, userId)
-    {
-    }
-    void start() { state->setContext(&context); }
-};
-
 CommunityEvent eventsRecord(const QByteArray& json)
 {
     return CommunityEvent::fromJson(QJsonDocument::fromJson(json).object());
@@ -64,28 +47,16 @@ QStringList eventsTitles(const QVariantList& cards)
 class TestCommunityEvents : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<StandInBackend> m_backend;
-    QTemporaryDir m_dir;
-    int m_prefs = 0;
-    QObject m_toastHost;
+    CommunityTestBench m_bench;
 
-    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    StandInBackend& backend() { return *m_backend; }
+    QString prefsPath() { return m_bench.prefsPath(); }
+    StandInBackend& backend() { return m_bench.backend(); }
 
 private Q_SLOTS:
-    void initTestCase() { ZvToasts::instance()->attachHost(&m_toastHost); }
-    void cleanupTestCase() { ZvToasts::instance()->detachHost(&m_toastHost); }
-    void init()
-    {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        QList<int> ids;
-        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
-            ids.append(entry.id);
-        for (int id : ids)
-            ZvToasts::instance()->dismiss(id);
-    }
-    void cleanup() { m_backend.reset(); }
+    void initTestCase() { m_bench.attach(); }
+    void cleanupTestCase() { m_bench.detach(); }
+    void init() { QVERIFY(m_bench.restart()); }
+    void cleanup() { m_bench.stop(); }
 
     // ---- the list ----
 
@@ -104,7 +75,7 @@ private Q_SLOTS:
         QFETCH(QVariant, asked);
         QFETCH(QString, filter);
         QFETCH(int, index);
-        EventsFixture<CommunityEventsState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityEventsState> f(backend(), prefsPath());
         if (asked.isValid())
             f.state->setAskedTab(asked.toString());
         f.start();
@@ -116,7 +87,7 @@ private Q_SLOTS:
 
     void featuredShownTwiceOnlyUpcoming()
     {
-        EventsFixture<CommunityEventsState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityEventsState> f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loading());
         QTRY_VERIFY(f.state->member());
@@ -163,7 +134,7 @@ private Q_SLOTS:
     void emptyAndNonMember()
     {
         backend().setFault(u"GET"_s, kEventsPath, Fault::raw(200, R"({"events":[{"id":3,"title":"Vedette","is_featured":true}]})"));
-        EventsFixture<CommunityEventsState> f(backend(), prefsPath(), 3);
+        CommunityPageFixture<CommunityEventsState> f(backend(), prefsPath(), 3);
         f.start();
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(f.state->featuredCards().size(), 1);
@@ -178,7 +149,7 @@ private Q_SLOTS:
 
     void newestTabWins()
     {
-        EventsFixture<CommunityEventsState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityEventsState> f(backend(), prefsPath());
         int answered = 0;
         QObject::connect(&f.network, &QNetworkAccessManager::finished, &f.network, [&answered](QNetworkReply* reply) {
             if (reply->url().path().endsWith(u"/community/events"_s))
@@ -212,7 +183,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, kind);
         backend().setFault(u"GET"_s, kEventsPath, Fault::json(status, QJsonObject { { u"message"_s, u"Refusé."_s } }));
-        EventsFixture<CommunityEventsState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityEventsState> f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(f.state->errorKind(), kind);
@@ -225,7 +196,7 @@ private Q_SLOTS:
     void listUnauthorized()
     {
         backend().setFault(u"GET"_s, kEventsPath, Fault::unauthorized());
-        EventsFixture<CommunityEventsState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityEventsState> f(backend(), prefsPath());
         f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
         QVERIFY(f.state->loading());
@@ -251,7 +222,7 @@ private Q_SLOTS:
         QFETCH(qint64, user);
         QFETCH(QString, event);
         QFETCH(QString, block);
-        EventsFixture<CommunityEventShowState> f(backend(), prefsPath(), user);
+        CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath(), user);
         f.state->setRouteId(event);
         f.start();
         QCOMPARE(f.state->view(), u"loading"_s);
@@ -262,7 +233,7 @@ private Q_SLOTS:
     void registeredOnAFullEventCancels()
     {
         backend().data().insert(u"community_event_registrations"_s, QJsonObject { { u"event_id"_s, 3 }, { u"member_id"_s, 1 } });
-        EventsFixture<CommunityEventShowState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"3"_s);
         f.start();
         QTRY_COMPARE(f.state->view(), u"event"_s);
@@ -285,7 +256,7 @@ private Q_SLOTS:
         QFETCH(bool, link);
         if (registered && event == u"5"_s)
             backend().data().insert(u"community_event_registrations"_s, QJsonObject { { u"event_id"_s, 5 }, { u"member_id"_s, 1 } });
-        EventsFixture<CommunityEventShowState> f(backend(), prefsPath(), registered ? 1 : 2);
+        CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath(), registered ? 1 : 2);
         f.state->setRouteId(event);
         f.start();
         QTRY_COMPARE(f.state->view(), u"event"_s);
@@ -301,7 +272,7 @@ private Q_SLOTS:
             Fault::raw(200, R"({"event":{"id":9,"title":"<b>Salon</b>","starts_at":"2027-02-06T09:00:00Z","attendees_count":40,"max_attendees":50,
                 "description_preview":"","organizer":{"id":4,"display_name":"Mathieu"}},
                 "attendees":[{"display_name":" Nora ","avatar_url":null},{"display_name":"Pieter"}]})"));
-        EventsFixture<CommunityEventShowState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"9"_s);
         f.start();
         QTRY_COMPARE(f.state->view(), u"event"_s);
@@ -318,7 +289,7 @@ private Q_SLOTS:
 
     void registerThenCancel()
     {
-        EventsFixture<CommunityEventShowState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"1"_s);
         f.start();
         QTRY_COMPARE(f.state->view(), u"event"_s);
@@ -329,10 +300,10 @@ private Q_SLOTS:
         f.state->registerFor(false);
         QTRY_COMPARE(f.state->eventCard().value(u"block"_s).toString(), u"cancel"_s);
         QCOMPARE(backend().requestsTo(u"POST"_s, eventsOne(1) + u"/register"_s).size(), 1);
-        QVERIFY(eventsToasts().contains(u"Inscription confirmée."_s));
+        QVERIFY(CommunityTestBench::toasts().contains(u"Inscription confirmée."_s));
         f.state->registerFor(true);
         QTRY_COMPARE(f.state->eventCard().value(u"block"_s).toString(), u"register"_s);
-        QVERIFY(eventsToasts().contains(u"Inscription annulée."_s));
+        QVERIFY(CommunityTestBench::toasts().contains(u"Inscription annulée."_s));
         QVERIFY(!views.contains(u"loading"_s));
     }
 
@@ -348,15 +319,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(int, status);
         backend().setFault(u"POST"_s, eventsOne(1) + u"/register"_s, Fault::raw(status, answer));
-        EventsFixture<CommunityEventShowState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"1"_s);
         f.start();
         QTRY_COMPARE(f.state->view(), u"event"_s);
         const int loads = backend().requestsTo(u"GET"_s, eventsOne(1)).size();
         f.state->registerFor(false);
         QTRY_VERIFY(!f.state->registering());
-        QTRY_VERIFY(eventsToasts().contains(u"Inscriptions suspendues."_s));
-        QVERIFY(!eventsToasts().contains(u"Inscription confirmée."_s));
+        QTRY_VERIFY(CommunityTestBench::toasts().contains(u"Inscriptions suspendues."_s));
+        QVERIFY(!CommunityTestBench::toasts().contains(u"Inscription confirmée."_s));
         QCOMPARE(backend().requestsTo(u"GET"_s, eventsOne(1)).size(), loads);
         QCOMPARE(f.state->eventCard().value(u"block"_s).toString(), u"register"_s);
     }
@@ -378,7 +349,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         if (status > 0)
             backend().setFault(u"GET"_s, eventsOne(1), Fault::json(status, QJsonObject { { u"message"_s, u"Refusé."_s } }));
-        EventsFixture<CommunityEventShowState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath());
         f.state->setRouteId(routeId);
         f.start();
         QTRY_COMPARE(f.state->view(), u"error"_s);
@@ -395,7 +366,7 @@ private Q_SLOTS:
     void eventUnauthorized()
     {
         backend().setFault(u"GET"_s, eventsOne(1), Fault::unauthorized());
-        EventsFixture<CommunityEventShowState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"1"_s);
         f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);

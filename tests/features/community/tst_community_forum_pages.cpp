@@ -1,4 +1,5 @@
 #include "await.h"
+#include "community_test_support.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/community/community_forum_pages.h"
@@ -39,25 +40,6 @@ QString forumPagesSolution(qint64 post)
     return u"/api/mobile/community/forum/posts/%1/solution"_s.arg(post);
 }
 
-QStringList forumPagesToasts()
-{
-    QStringList out;
-    for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
-        out.append(entry.message);
-    return out;
-}
-
-/** A page state of the forum bound to the stand-in, signed in as the given user (1 is Camille, a member; 3 has not joined). */
-template <class State> struct ForumPagesFixture : TestPageContext {
-    std::unique_ptr<State> state = std::make_unique<State>();
-
-    ForumPagesFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, 5000ms, userId)
-    {
-    }
-    void start() { state->setContext(&context); }
-};
-
 QList<qint64> forumPagesPostIds(const QVariantList& rows)
 {
     QList<qint64> out;
@@ -72,34 +54,15 @@ QList<qint64> forumPagesPostIds(const QVariantList& rows)
 class TestCommunityForumPages : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<StandInBackend> m_backend;
-    QTemporaryDir m_dir;
-    int m_prefs = 0;
-    QObject m_toastHost;
+    CommunityTestBench m_bench;
 
-    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    StandInBackend& backend() { return *m_backend; }
-    void setPerPage(const QString& key, int count)
-    {
-        QJsonObject settings = backend().data().value(u"community_settings"_s).toObject();
-        settings.insert(key, count);
-        backend().data().setValue(u"community_settings"_s, settings);
-    }
-
+    QString prefsPath() { return m_bench.prefsPath(); }
+    StandInBackend& backend() { return m_bench.backend(); }
 private Q_SLOTS:
-    void initTestCase() { ZvToasts::instance()->attachHost(&m_toastHost); }
-    void cleanupTestCase() { ZvToasts::instance()->detachHost(&m_toastHost); }
-    void init()
-    {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        QList<int> ids;
-        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
-            ids.append(entry.id);
-        for (int id : ids)
-            ZvToasts::instance()->dismiss(id);
-    }
-    void cleanup() { m_backend.reset(); }
+    void initTestCase() { m_bench.attach(); }
+    void cleanupTestCase() { m_bench.detach(); }
+    void init() { QVERIFY(m_bench.restart()); }
+    void cleanup() { m_bench.stop(); }
 
     // ---- category page ----
 
@@ -118,7 +81,7 @@ private Q_SLOTS:
         QFETCH(qint64, requested);
         QFETCH(QString, title);
         QFETCH(QString, subtitle);
-        ForumPagesFixture<CommunityForumCategoryState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumCategoryState> f(backend(), prefsPath());
         f.state->setRouteId(key);
         f.start();
         QVERIFY(f.state->loading());
@@ -136,7 +99,7 @@ private Q_SLOTS:
     void categoryParentDescriptionAndChildren()
     {
         backend().data().update(u"community_forum_categories"_s, 2, QJsonObject { { u"description"_s, QJsonValue::Null } });
-        ForumPagesFixture<CommunityForumCategoryState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumCategoryState> f(backend(), prefsPath());
         f.state->setRouteId(u"2"_s);
         f.start();
         QTRY_VERIFY(!f.state->loading());
@@ -144,7 +107,7 @@ private Q_SLOTS:
         QVERIFY(f.state->headerIcon().value(u"found"_s).toBool());
 
         // The root has a child and no topic of its own: the empty state under the sub-categories.
-        ForumPagesFixture<CommunityForumCategoryState> root(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumCategoryState> root(backend(), prefsPath());
         root.state->setRouteId(u"general"_s);
         root.start();
         QTRY_VERIFY(!root.state->loading());
@@ -157,7 +120,7 @@ private Q_SLOTS:
     {
         backend().setFault(u"GET"_s, forumPagesTopics(99),
             Fault::raw(200, R"({"category":{"id":99,"name":"Archives"},"topics":[{"id":50,"title":"Vieux sujet"}],"current_page":1,"last_page":1})"));
-        ForumPagesFixture<CommunityForumCategoryState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumCategoryState> f(backend(), prefsPath());
         f.state->setRouteId(u"99"_s);
         f.start();
         QTRY_VERIFY(!f.state->loading());
@@ -176,7 +139,7 @@ private Q_SLOTS:
     void categoryNotFound()
     {
         QFETCH(QString, key);
-        ForumPagesFixture<CommunityForumCategoryState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumCategoryState> f(backend(), prefsPath());
         f.state->setRouteId(key);
         f.start();
         QTRY_VERIFY(!f.state->loading());
@@ -188,8 +151,8 @@ private Q_SLOTS:
 
     void categoryPagingReusesTheTree()
     {
-        setPerPage(u"topics_per_page"_s, 1);
-        ForumPagesFixture<CommunityForumCategoryState> f(backend(), prefsPath());
+        m_bench.setSetting(u"topics_per_page"_s, 1);
+        CommunityPageFixture<CommunityForumCategoryState> f(backend(), prefsPath());
         f.state->setRouteId(u"5"_s);
         f.start();
         QTRY_VERIFY(!f.state->loading());
@@ -217,7 +180,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, kind);
         backend().setFault(u"GET"_s, forumPagesTopics(4), Fault::json(status, QJsonObject { { u"message"_s, u"Indisponible."_s } }));
-        ForumPagesFixture<CommunityForumCategoryState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumCategoryState> f(backend(), prefsPath());
         f.state->setRouteId(u"4"_s);
         f.start();
         QTRY_VERIFY(!f.state->loading());
@@ -236,7 +199,7 @@ private Q_SLOTS:
             u"GET"_s, forumPagesTopics(4), Fault::raw(200, R"({"topics":[{"id":8,"title":"<i>Tous</i>","status":"resolved","is_pinned":true,"is_locked":true,
                 "replies_count":1234,"views_count":5,"category":{"id":4,"name":"TVA"},"author":{"id":2,"display_name":"Nora"}},
                 {"id":9,"title":"Sans auteur"}]})"));
-        ForumPagesFixture<CommunityForumCategoryState> f(backend(), prefsPath(), 3);
+        CommunityPageFixture<CommunityForumCategoryState> f(backend(), prefsPath(), 3);
         f.state->setRouteId(u"4"_s);
         f.start();
         QTRY_VERIFY(!f.state->loading());
@@ -256,7 +219,7 @@ private Q_SLOTS:
     void categoryUnauthorized()
     {
         backend().setFault(u"GET"_s, forumPagesTopics(4), Fault::unauthorized());
-        ForumPagesFixture<CommunityForumCategoryState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumCategoryState> f(backend(), prefsPath());
         f.state->setRouteId(u"4"_s);
         f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
@@ -268,7 +231,7 @@ private Q_SLOTS:
 
     void topicPageWithReplies()
     {
-        ForumPagesFixture<CommunityForumTopicState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(u"5"_s);
         f.start();
         QCOMPARE(f.state->view(), u"loading"_s);
@@ -323,7 +286,7 @@ private Q_SLOTS:
         QFETCH(bool, replyAllowed);
         QFETCH(bool, author);
         QFETCH(bool, locked);
-        ForumPagesFixture<CommunityForumTopicState> f(backend(), prefsPath(), user);
+        CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath(), user);
         f.state->setRouteId(topic);
         f.start();
         QTRY_COMPARE(f.state->view(), u"topic"_s);
@@ -337,7 +300,7 @@ private Q_SLOTS:
     {
         // Camille wrote the locked topic: she may still pick its solution.
         backend().data().update(u"community_topics"_s, 4, QJsonObject { { u"member_id"_s, 1 } });
-        ForumPagesFixture<CommunityForumTopicState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(u"4"_s);
         f.start();
         QTRY_COMPARE(f.state->view(), u"topic"_s);
@@ -348,7 +311,7 @@ private Q_SLOTS:
 
     void topicReplyReloadsSilently()
     {
-        ForumPagesFixture<CommunityForumTopicState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(u"3"_s);
         f.start();
         QTRY_COMPARE(f.state->view(), u"topic"_s);
@@ -369,7 +332,7 @@ private Q_SLOTS:
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts.first().json().value(u"content"_s).toString(), u"Merci pour vos conseils"_s);
         QVERIFY(!posts.first().json().contains(u"parent_id"_s));
-        QVERIFY(forumPagesToasts().contains(u"Réponse publiée."_s));
+        QVERIFY(CommunityTestBench::toasts().contains(u"Réponse publiée."_s));
     }
 
     void topicReplyRefused_data()
@@ -384,7 +347,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         backend().setFault(u"POST"_s, forumPagesTopic(3) + u"/posts"_s, Fault::raw(status, body));
-        ForumPagesFixture<CommunityForumTopicState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(u"3"_s);
         f.start();
         QTRY_COMPARE(f.state->view(), u"topic"_s);
@@ -393,13 +356,13 @@ private Q_SLOTS:
         f.state->reply(u"Texte"_s);
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(!finished.first().first().toBool());
-        QVERIFY(forumPagesToasts().contains(u"Trop de réponses."_s));
+        QVERIFY(CommunityTestBench::toasts().contains(u"Trop de réponses."_s));
         QCOMPARE(backend().requestsTo(u"GET"_s, forumPagesTopic(3)).size(), loads);
     }
 
     void topicSolutionByTheAuthor()
     {
-        ForumPagesFixture<CommunityForumTopicState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(u"2"_s);
         f.start();
         QTRY_COMPARE(f.state->view(), u"topic"_s);
@@ -414,12 +377,12 @@ private Q_SLOTS:
         QTRY_VERIFY(f.state->postRows().last().toMap().value(u"solution"_s).toBool());
         QVERIFY(!f.state->postRows().first().toMap().value(u"solution"_s).toBool());
         QCOMPARE(f.state->view(), u"topic"_s);
-        QVERIFY(forumPagesToasts().isEmpty());
+        QVERIFY(CommunityTestBench::toasts().isEmpty());
     }
 
     void topicSolutionNotOfferedToOthers()
     {
-        ForumPagesFixture<CommunityForumTopicState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(u"5"_s);
         f.start();
         QTRY_COMPARE(f.state->view(), u"topic"_s);
@@ -430,7 +393,7 @@ private Q_SLOTS:
 
     void topicSupersededLoadIsDropped()
     {
-        ForumPagesFixture<CommunityForumTopicState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         int answered = 0;
         QObject::connect(&f.network, &QNetworkAccessManager::finished, &f.network, [&answered](QNetworkReply* reply) {
             if (reply->url().path().endsWith(u"/forum/topics/5"_s))
@@ -469,7 +432,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         if (status > 0)
             backend().setFault(u"GET"_s, forumPagesTopic(5), Fault::json(status, QJsonObject { { u"message"_s, u"Refusé."_s } }));
-        ForumPagesFixture<CommunityForumTopicState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(routeId);
         f.start();
         QTRY_COMPARE(f.state->view(), u"error"_s);
@@ -486,7 +449,7 @@ private Q_SLOTS:
     void topicUnauthorized()
     {
         backend().setFault(u"GET"_s, forumPagesTopic(5), Fault::unauthorized());
-        ForumPagesFixture<CommunityForumTopicState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(u"5"_s);
         f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
@@ -507,7 +470,7 @@ private Q_SLOTS:
     {
         QFETCH(qint64, preselected);
         QFETCH(QVariant, chosen);
-        ForumPagesFixture<CommunityTopicCreateState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityTopicCreateState> f(backend(), prefsPath());
         f.state->setPreselected(preselected);
         f.start();
         QVERIFY(f.state->loading());
@@ -539,7 +502,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, content);
         QFETCH(QStringList, errors);
-        ForumPagesFixture<CommunityTopicCreateState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityTopicCreateState> f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loading());
         f.state->setChosen(category);
@@ -556,7 +519,7 @@ private Q_SLOTS:
 
     void createOpensTheNewTopic()
     {
-        ForumPagesFixture<CommunityTopicCreateState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityTopicCreateState> f(backend(), prefsPath());
         f.state->setPreselected(4);
         f.start();
         QTRY_VERIFY(!f.state->loading());
@@ -571,7 +534,7 @@ private Q_SLOTS:
         QCOMPARE(posts.first().json(),
             QJsonObject({ { u"category_id"_s, 4 }, { u"title"_s, u"Taux réduit sur les travaux"_s }, { u"content"_s, u"6 % ou 21 % ?"_s } }));
         QCOMPARE(f.lastLocation(), u"/community/forum/topic/6"_s);
-        QVERIFY(forumPagesToasts().contains(u"Sujet créé avec succès."_s));
+        QVERIFY(CommunityTestBench::toasts().contains(u"Sujet créé avec succès."_s));
     }
 
     void createRefusedKeepsTheForm_data()
@@ -586,7 +549,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         backend().setFault(u"POST"_s, kForumPagesCreate, Fault::raw(status, body));
-        ForumPagesFixture<CommunityTopicCreateState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityTopicCreateState> f(backend(), prefsPath());
         f.state->setPreselected(4);
         f.start();
         QTRY_VERIFY(!f.state->loading());
@@ -596,13 +559,13 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.state->submitting());
         QVERIFY(f.locations.isEmpty());
         QCOMPARE(f.state->title(), u"Titre"_s);
-        QVERIFY(forumPagesToasts().contains(u"Le titre est trop long."_s));
+        QVERIFY(CommunityTestBench::toasts().contains(u"Le titre est trop long."_s));
     }
 
     void createLoadFailures()
     {
         backend().setFault(u"GET"_s, kForumPagesCategories, Fault::json(500, QJsonObject { { u"message"_s, u"Indisponible."_s } }));
-        ForumPagesFixture<CommunityTopicCreateState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityTopicCreateState> f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(f.state->errorKind(), u"retry"_s);
@@ -617,7 +580,7 @@ private Q_SLOTS:
     void likeTakesTheBackendsCount()
     {
         backend().setFault(u"POST"_s, kForumPagesLike, Fault::raw(200, R"({"success":true,"liked":true,"likes_count":42})"));
-        ForumPagesFixture<CommunityLikeState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityLikeState> f(backend(), prefsPath());
         f.state->setLikeableType(u"forum_post"_s);
         f.state->setLikeableId(2);
         f.state->setCount(2);
@@ -638,7 +601,7 @@ private Q_SLOTS:
     void likeTapWhilePendingIsIgnored()
     {
         backend().setFault(u"POST"_s, kForumPagesLike, Fault::delay(300));
-        ForumPagesFixture<CommunityLikeState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityLikeState> f(backend(), prefsPath());
         f.state->setLikeableType(u"feed_post"_s);
         f.state->setLikeableId(3);
         f.state->setCount(3);
@@ -667,7 +630,7 @@ private Q_SLOTS:
         QFETCH(int, requests);
         if (!answer.isEmpty())
             backend().setFault(u"POST"_s, kForumPagesLike, Fault::raw(200, answer));
-        ForumPagesFixture<CommunityLikeState> f(backend(), prefsPath(), user);
+        CommunityPageFixture<CommunityLikeState> f(backend(), prefsPath(), user);
         QCOMPARE(await(CommunityMembership::of(f.context).load()).isMember, user != 3);
         f.state->setLikeableType(u"forum_topic"_s);
         f.state->setLikeableId(5);
@@ -675,7 +638,7 @@ private Q_SLOTS:
         f.state->setLiked(true);
         f.start();
         f.state->toggle();
-        QTRY_VERIFY(forumPagesToasts().contains(toast));
+        QTRY_VERIFY(CommunityTestBench::toasts().contains(toast));
         QTRY_VERIFY(!f.state->busy());
         QCOMPARE(backend().requestsTo(u"POST"_s, kForumPagesLike).size(), requests);
         QCOMPARE(f.state->shownCount(), 2);

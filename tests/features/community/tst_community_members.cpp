@@ -1,4 +1,5 @@
 #include "await.h"
+#include "community_test_support.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/community/community_members_pages.h"
@@ -22,25 +23,6 @@ const QString kMembersProfile = u"/api/mobile/community/profile"_s;
 const QString kMembersBadges = u"/api/mobile/community/badges"_s;
 const QString kMembersStatus = u"/api/mobile/community/status"_s;
 
-QStringList membersToasts()
-{
-    QStringList out;
-    for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
-        out.append(entry.message);
-    return out;
-}
-
-/** A member page's state on the stand-in, signed in as the given user (1 is Camille, member 1; 3 has not joined). */
-template <class State> struct MembersFixture : TestPageContext {
-    std::unique_ptr<State> state = std::make_unique<State>();
-
-    MembersFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, 5000ms, userId)
-    {
-    }
-    void start() { state->setContext(&context); }
-};
-
 CommunityBadge membersBadge(qint64 id, const QString& slug)
 {
     CommunityBadge badge;
@@ -55,28 +37,16 @@ CommunityBadge membersBadge(qint64 id, const QString& slug)
 class TestCommunityMembers : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<StandInBackend> m_backend;
-    QTemporaryDir m_dir;
-    int m_prefs = 0;
-    QObject m_toastHost;
+    CommunityTestBench m_bench;
 
-    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    StandInBackend& backend() { return *m_backend; }
+    QString prefsPath() { return m_bench.prefsPath(); }
+    StandInBackend& backend() { return m_bench.backend(); }
 
 private Q_SLOTS:
-    void initTestCase() { ZvToasts::instance()->attachHost(&m_toastHost); }
-    void cleanupTestCase() { ZvToasts::instance()->detachHost(&m_toastHost); }
-    void init()
-    {
-        m_backend = std::make_unique<StandInBackend>();
-        QVERIFY(m_backend->start() > 0);
-        QList<int> ids;
-        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
-            ids.append(entry.id);
-        for (int id : ids)
-            ZvToasts::instance()->dismiss(id);
-    }
-    void cleanup() { m_backend.reset(); }
+    void initTestCase() { m_bench.attach(); }
+    void cleanupTestCase() { m_bench.detach(); }
+    void init() { QVERIFY(m_bench.restart()); }
+    void cleanup() { m_bench.stop(); }
 
     // ---- profile ----
 
@@ -96,7 +66,7 @@ private Q_SLOTS:
         QFETCH(bool, own);
         if (statusFails)
             backend().setFault(u"GET"_s, kMembersStatus, Fault::json(500, QJsonObject {}));
-        MembersFixture<CommunityProfileState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityProfileState> f(backend(), prefsPath());
         f.state->setRouteId(routeId);
         f.start();
         QCOMPARE(f.state->view(), u"loading"_s);
@@ -107,7 +77,7 @@ private Q_SLOTS:
 
     void profileContents()
     {
-        MembersFixture<CommunityProfileState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityProfileState> f(backend(), prefsPath());
         f.state->setRouteId(u"3"_s);
         f.start();
         QTRY_COMPARE(f.state->view(), u"profile"_s);
@@ -128,7 +98,7 @@ private Q_SLOTS:
             u"GET"_s, kMembersProfile + u"/9"_s, Fault::raw(200, R"({"member":{"id":9,"display_name":"Nora","level":3,"xp_points":12400,"badges":[]},
                 "progress":{"progress":42.5},
                 "recent_feed_posts":[{"id":4,"content":"brut","content_html":"<p>Un</p><p>Deux &amp;lt; trois</p>"}]})"));
-        MembersFixture<CommunityProfileState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityProfileState> f(backend(), prefsPath());
         f.state->setRouteId(u"9"_s);
         f.start();
         QTRY_COMPARE(f.state->view(), u"profile"_s);
@@ -161,7 +131,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         if (status > 0)
             backend().setFault(u"GET"_s, kMembersProfile + u"/3"_s, Fault::json(status, QJsonObject { { u"message"_s, u"Refusé."_s } }));
-        MembersFixture<CommunityProfileState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityProfileState> f(backend(), prefsPath());
         f.state->setRouteId(routeId);
         f.start();
         QTRY_COMPARE(f.state->view(), u"error"_s);
@@ -178,7 +148,7 @@ private Q_SLOTS:
     void profileUnauthorized()
     {
         backend().setFault(u"GET"_s, kMembersProfile + u"/3"_s, Fault::unauthorized());
-        MembersFixture<CommunityProfileState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityProfileState> f(backend(), prefsPath());
         f.state->setRouteId(u"3"_s);
         f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
@@ -189,7 +159,7 @@ private Q_SLOTS:
 
     void editLoadsAndSaves()
     {
-        MembersFixture<CommunityProfileEditState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityProfileEditState> f(backend(), prefsPath());
         QCOMPARE(f.state->cancelPath(), u"/community"_s);
         f.start();
         QTRY_VERIFY(!f.state->loading());
@@ -206,12 +176,12 @@ private Q_SLOTS:
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts.first().json(), QJsonObject({ { u"display_name"_s, u"Camille D."_s }, { u"bio"_s, u""_s } }));
         QCOMPARE(f.lastLocation(), u"/community/profile/1"_s);
-        QVERIFY(membersToasts().contains(u"Profil mis à jour avec succès."_s));
+        QVERIFY(CommunityTestBench::toasts().contains(u"Profil mis à jour avec succès."_s));
     }
 
     void editNameRequired()
     {
-        MembersFixture<CommunityProfileEditState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityProfileEditState> f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loading());
         f.state->setName(u"   "_s);
@@ -235,7 +205,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         backend().setFault(u"POST"_s, kMembersProfile, Fault::raw(status, body));
-        MembersFixture<CommunityProfileEditState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityProfileEditState> f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loading());
         f.state->setName(u"Cam"_s);
@@ -243,13 +213,13 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.state->saving());
         QVERIFY(f.locations.isEmpty());
         QCOMPARE(f.state->name(), u"Cam"_s);
-        QVERIFY(membersToasts().contains(u"Nom déjà pris."_s));
+        QVERIFY(CommunityTestBench::toasts().contains(u"Nom déjà pris."_s));
     }
 
     void editLoadFailures()
     {
         // Someone who has not joined has no profile of their own: the join invitation.
-        MembersFixture<CommunityProfileEditState> f(backend(), prefsPath(), 3);
+        CommunityPageFixture<CommunityProfileEditState> f(backend(), prefsPath(), 3);
         f.start();
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(f.state->errorKind(), u"join"_s);
@@ -264,7 +234,7 @@ private Q_SLOTS:
     void badgesAndLevelsReached()
     {
         // Camille has 1450 XP: level 3 of the ladder.
-        MembersFixture<CommunityBadgesState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityBadgesState> f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(f.state->badgeCards().size(), 5);
@@ -281,7 +251,7 @@ private Q_SLOTS:
     void badgesWithoutStatus()
     {
         backend().setFault(u"GET"_s, kMembersStatus, Fault::json(500, QJsonObject {}));
-        MembersFixture<CommunityBadgesState> f(backend(), prefsPath());
+        CommunityPageFixture<CommunityBadgesState> f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loading());
         QVERIFY(f.state->errorKind().isEmpty());
@@ -333,8 +303,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, slug);
         QFETCH(QString, name);
-        MembersFixture<CommunityBadgeShowState> f(backend(), prefsPath());
-        f.state->setSlug(slug);
+        CommunityPageFixture<CommunityBadgeShowState> f(backend(), prefsPath());
+        f.state->setRouteId(slug);
         f.start();
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(f.state->badgeCard().value(u"name"_s).toString(), name);
@@ -357,12 +327,12 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         if (status > 0)
             backend().setFault(u"GET"_s, kMembersBadges, Fault::json(status, QJsonObject { { u"message"_s, u"Refusé."_s } }));
-        MembersFixture<CommunityBadgeShowState> f(backend(), prefsPath());
-        f.state->setSlug(slug);
+        CommunityPageFixture<CommunityBadgeShowState> f(backend(), prefsPath());
+        f.state->setRouteId(slug);
         f.start();
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(f.state->errorKind(), kind);
-        MembersFixture<CommunityBadgesState> list(backend(), prefsPath());
+        CommunityPageFixture<CommunityBadgesState> list(backend(), prefsPath());
         list.start();
         QTRY_VERIFY(!list.state->loading());
         QCOMPARE(list.state->errorKind().isEmpty(), status == 0);
@@ -371,8 +341,8 @@ private Q_SLOTS:
     void badgesUnauthorized()
     {
         backend().setFault(u"GET"_s, kMembersBadges, Fault::unauthorized());
-        MembersFixture<CommunityBadgeShowState> f(backend(), prefsPath());
-        f.state->setSlug(u"entraide"_s);
+        CommunityPageFixture<CommunityBadgeShowState> f(backend(), prefsPath());
+        f.state->setRouteId(u"entraide"_s);
         f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
         QVERIFY(f.state->loading());
