@@ -42,18 +42,7 @@ OpsPage {
                 loading: boardState.levels.length === 0 && boardState.loading
                 rows: boardState.levels
                 rowDelegate: Component {
-                    Item {
-                        width: parent ? parent.width : 0
-                        height: 44
-                        ZvIcon { x: 8; anchors.verticalCenter: parent.verticalCenter; icon: modelData.glyph; size: 14; color: modelData.color }
-                        Column {
-                            x: 32
-                            anchors.verticalCenter: parent.verticalCenter
-                            ZvLabel { text: modelData.name; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Medium) }
-                            ZvLabel { text: modelData.level; textStyle: ZvText.xs(ZvTheme.textMuted) }
-                        }
-                        ZvLabel { anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; text: modelData.minimum; textStyle: ZvText.xs(ZvTheme.textMuted) }
-                    }
+                    CommunityLevelRow { width: parent ? parent.width : 0; level: modelData }
                 }
             }
         }

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +26,14 @@ QCoro::Task<QList<ForumTopic>> communityForumTopicsOrNone(QPointer<PageContext> 
         communityHandleAuth(context.data(), std::current_exception());
     }
     co_return QList<ForumTopic>();
+}
+
+/** Hands the membership's is-member flag to `apply` while the guard lives; an unreadable status hands nothing. */
+QCoro::Task<> communityForumReadMember(QPointer<PageContext> context, PageState::Guard alive, std::function<void(bool)> apply)
+{
+    const std::optional<CommunityStatus> status = co_await communityStatusOrNone(context);
+    if (status && alive)
+        apply(status->isMember);
 }
 
 QVariantMap communityForumCategoryRow(const ForumCategory& category, const std::optional<ForumCategory>& parent, bool child, bool dark)
@@ -185,22 +194,6 @@ void CommunityForumIndexState::load()
     doLoad();
 }
 
-QCoro::Task<> CommunityForumIndexState::readMembership(Guard alive)
-{
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    try {
-        const CommunityStatus status = co_await CommunityMembership::of(*context).load();
-        if (!alive)
-            co_return;
-        m_member = status.isMember;
-        Q_EMIT changed();
-    } catch (...) {
-        // The action stays hidden.
-    }
-}
-
 QCoro::Task<> CommunityForumIndexState::doLoad()
 {
     PageContext* context = this->context();
@@ -213,7 +206,10 @@ QCoro::Task<> CommunityForumIndexState::doLoad()
     m_errorKind.clear();
     m_errorMessage.clear();
     Q_EMIT changed();
-    readMembership(alive);
+    communityForumReadMember(QPointer<PageContext>(context), alive, [this](bool member) {
+        m_member = member;
+        Q_EMIT changed();
+    });
     try {
         const QList<ForumCategory> categories = co_await context->repositories().community.forumCategories();
         if (!alive || !contextGuard)
@@ -244,4 +240,426 @@ QCoro::Task<> CommunityForumIndexState::doLoad()
         m_loadingRecent = false;
         Q_EMIT changed();
     }
+}
+
+namespace {
+
+QString communityForumAge(const std::optional<QDateTime>& when)
+{
+    return when && when->isValid() ? opsRelative(*when) : QString();
+}
+
+QString communityProfilePath(qint64 memberId)
+{
+    return u"/community/profile/"_s + QString::number(memberId);
+}
+
+QVariantList communityFirstBadges(const std::optional<CommunityMember>& member, int count)
+{
+    QVariantList out;
+    if (!member)
+        return out;
+    for (const CommunityBadge& badge : member->badges.mid(0, count))
+        out.append(QVariant::fromValue(badge));
+    return out;
+}
+
+/** What an author shows: name, picture, profile path; empty texts without an author. */
+void communityInsertAuthor(QVariantMap& row, const std::optional<CommunityMember>& author)
+{
+    row.insert(u"hasAuthor"_s, author.has_value());
+    row.insert(u"authorName"_s, author ? author->displayName : QString());
+    row.insert(u"authorAvatar"_s, author ? author->avatarUrl.value_or(QString()) : QString());
+    row.insert(u"authorPath"_s, author ? communityProfilePath(author->id) : QString());
+}
+
+} // namespace
+
+QVariantMap communityTopicRow(const ForumTopic& topic)
+{
+    QVariantMap row {
+        { u"id"_s, topic.id },
+        { u"title"_s, topic.title },
+        { u"path"_s, QString(u"/community/forum/topic/"_s + QString::number(topic.id)) },
+        { u"pinned"_s, topic.isPinned },
+        { u"resolved"_s, topic.isResolved() },
+        { u"locked"_s, topic.isLocked },
+        { u"category"_s, topic.categoryName.value_or(QString()) },
+        { u"age"_s, communityForumAge(topic.createdAt) },
+        { u"replies"_s, communityNumber(topic.repliesCount) },
+        { u"views"_s, communityNumber(topic.viewsCount) },
+    };
+    communityInsertAuthor(row, topic.author);
+    return row;
+}
+
+// ---- category page ----
+
+CommunityForumCategoryState::CommunityForumCategoryState(QObject* parent)
+    : CommunityRecordState(parent)
+{
+}
+
+QString CommunityForumCategoryState::title() const
+{
+    if (m_found)
+        return m_found->name;
+    if (m_topics.categoryName && !m_topics.categoryName->isEmpty())
+        return *m_topics.categoryName;
+    return zvTr(u"Forum"_s);
+}
+
+QString CommunityForumCategoryState::subtitle() const
+{
+    if (!m_found)
+        return QString();
+    if (m_found->description)
+        return *m_found->description;
+    const std::optional<ForumCategory> parent = communityParentOf(m_categories, *m_found);
+    return parent ? parent->description.value_or(QString()) : QString();
+}
+
+QString CommunityForumCategoryState::createPath() const
+{
+    return u"/community/forum/topic/create?category="_s + (m_found ? QString::number(m_found->id) : QString());
+}
+
+QVariantMap CommunityForumCategoryState::headerIcon() const
+{
+    if (!m_found)
+        return { { u"found"_s, false } };
+    const std::optional<ForumCategory> parent = communityParentOf(m_categories, *m_found);
+    QVariantMap row = communityForumCategoryRow(*m_found, parent, parent.has_value(), dark());
+    row.insert(u"found"_s, true);
+    return row;
+}
+
+QVariantList CommunityForumCategoryState::childRows() const
+{
+    QVariantList rows;
+    if (!m_found)
+        return rows;
+    for (const ForumCategory& child : m_found->children)
+        rows.append(communityForumCategoryRow(child, m_found, true, dark()));
+    return rows;
+}
+
+QVariantList CommunityForumCategoryState::topicRows() const
+{
+    QVariantList rows;
+    for (const ForumTopic& topic : m_topics.topics)
+        rows.append(communityTopicRow(topic));
+    return rows;
+}
+
+void CommunityForumCategoryState::load()
+{
+    doLoad();
+}
+
+void CommunityForumCategoryState::goToPage(int page)
+{
+    m_requested = std::max(1, page);
+    doLoad();
+}
+
+QCoro::Task<> CommunityForumCategoryState::doLoad()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const QString key = routeId();
+    const int requested = m_requested;
+    const Load load = beginLoad();
+    communityForumReadMember(load.context, guard(), [this](bool member) {
+        m_member = member;
+        Q_EMIT changed();
+    });
+    try {
+        QList<ForumCategory> categories = m_categories;
+        if (categories.isEmpty())
+            categories = co_await context->repositories().community.forumCategories();
+        if (!load)
+            co_return;
+        const std::optional<ForumCategory> found = communityFindCategory(categories, key);
+        // A key the tree does not hold still names a category when it is a number.
+        const qint64 categoryId = found ? found->id : routeNumber();
+        const ForumTopicsPage topics = co_await load.context->repositories().community.topics(categoryId, requested);
+        if (!load)
+            co_return;
+        m_categories = categories;
+        m_found = found;
+        m_topics = topics;
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
+    }
+}
+
+// ---- topic page ----
+
+CommunityForumTopicState::CommunityForumTopicState(QObject* parent)
+    : CommunityRecordState(parent)
+{
+}
+
+QString CommunityForumTopicState::view() const
+{
+    if (loading())
+        return u"loading"_s;
+    if (!errorKind().isEmpty())
+        return u"error"_s;
+    return u"topic"_s;
+}
+
+bool CommunityForumTopicState::author() const
+{
+    return m_status && m_status->member && m_detail && m_detail->topic.author && m_status->member->id == m_detail->topic.author->id;
+}
+
+QVariantMap CommunityForumTopicState::topicCard() const
+{
+    if (!m_detail)
+        return {};
+    const ForumTopic& topic = m_detail->topic;
+    QVariantMap card {
+        { u"id"_s, topic.id },
+        { u"title"_s, topic.title },
+        { u"pinned"_s, topic.isPinned },
+        { u"locked"_s, topic.isLocked },
+        { u"resolved"_s, topic.isResolved() },
+        { u"age"_s, communityForumAge(topic.createdAt) },
+        { u"views"_s, communityNumber(topic.viewsCount) },
+        { u"replies"_s, communityNumber(topic.repliesCount) },
+        { u"repliesText"_s, QString(QString::number(topic.repliesCount) + u' ' + zvTr(u"Réponses"_s)) },
+        { u"likes"_s, topic.likesCount },
+        { u"liked"_s, topic.isLiked },
+        { u"text"_s, communityRichText(topic.contentHtml, topic.content) },
+        { u"badges"_s, communityFirstBadges(topic.author, 3) },
+        { u"hasCategory"_s, topic.categoryId.has_value() },
+        { u"categoryName"_s, topic.categoryName.value_or(QString()) },
+        { u"categoryPath"_s, topic.categoryId ? QString(u"/community/forum/category/"_s + QString::number(*topic.categoryId)) : QString() },
+    };
+    communityInsertAuthor(card, topic.author);
+    return card;
+}
+
+QVariantList CommunityForumTopicState::postRows() const
+{
+    QVariantList rows;
+    if (!m_detail)
+        return rows;
+    for (const ForumPost& post : m_detail->posts) {
+        QVariantList replies;
+        for (const ForumPost& reply : post.replies) {
+            QVariantMap row { { u"age"_s, communityForumAge(reply.createdAt) }, { u"text"_s, communityRichText(reply.contentHtml, reply.content) } };
+            communityInsertAuthor(row, reply.author);
+            replies.append(row);
+        }
+        QVariantMap row {
+            { u"id"_s, post.id },
+            { u"solution"_s, post.isSolution },
+            { u"age"_s, communityForumAge(post.createdAt) },
+            { u"text"_s, communityRichText(post.contentHtml, post.content) },
+            { u"likes"_s, post.likesCount },
+            { u"liked"_s, post.isLiked },
+            { u"badges"_s, communityFirstBadges(post.author, 2) },
+            { u"replies"_s, replies },
+        };
+        communityInsertAuthor(row, post.author);
+        rows.append(row);
+    }
+    return rows;
+}
+
+void CommunityForumTopicState::load(bool silent)
+{
+    doLoad(silent);
+}
+
+void CommunityForumTopicState::goToPage(int page)
+{
+    m_requested = std::max(1, page);
+    doLoad(false);
+}
+
+void CommunityForumTopicState::reply(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (m_replying || trimmed.isEmpty() || !m_detail)
+        return;
+    doReply(trimmed);
+}
+
+void CommunityForumTopicState::markSolution(qint64 postId)
+{
+    if (m_marking || !author())
+        return;
+    doMark(postId);
+}
+
+QCoro::Task<> CommunityForumTopicState::doLoad(bool silent)
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    // A load started later supersedes this one: its answer is dropped.
+    const Load load = beginLoad(silent);
+    try {
+        const qint64 topicId = routeNumber();
+        auto detailRequest = context->repositories().community.topic(topicId, m_requested);
+        auto statusRequest = communityStatusOrNone(load.context);
+        ForumTopicDetail detail = co_await std::move(detailRequest);
+        std::optional<CommunityStatus> status = co_await std::move(statusRequest);
+        if (!load)
+            co_return;
+        m_detail = std::move(detail);
+        m_status = std::move(status);
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
+    }
+}
+
+QCoro::Task<> CommunityForumTopicState::doReply(QString text)
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Guard alive = guard();
+    m_replying = true;
+    Q_EMIT changed();
+    const std::optional<ForumPost> post = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
+        context->repositories().community.reply(m_detail->topic.id, text), zvTr(u"Réponse publiée."_s));
+    if (!alive)
+        co_return;
+    m_replying = false;
+    Q_EMIT changed();
+    if (post)
+        load(true);
+    Q_EMIT replyFinished(post.has_value());
+}
+
+QCoro::Task<> CommunityForumTopicState::doMark(qint64 postId)
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Guard alive = guard();
+    m_marking = true;
+    Q_EMIT changed();
+    const std::optional<ApiAck> ack
+        = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this), context->repositories().community.markSolution(postId));
+    if (!alive)
+        co_return;
+    m_marking = false;
+    Q_EMIT changed();
+    if (ack)
+        load(true);
+}
+
+// ---- topic creation ----
+
+CommunityTopicCreateState::CommunityTopicCreateState(QObject* parent)
+    : CommunityPageState(parent)
+{
+}
+
+void CommunityTopicCreateState::setPreselected(qint64 id)
+{
+    m_preselected = id >= 0 ? std::optional<qint64>(id) : std::nullopt;
+    m_chosen = m_preselected;
+    Q_EMIT changed();
+}
+
+QVariantList CommunityTopicCreateState::options() const
+{
+    QVariantList out;
+    for (const ForumCategory& category : communityFlatten(m_categories))
+        out.append(QVariantMap { { u"value"_s, category.id }, { u"label"_s, category.parentId ? QString(u"└ "_s + category.name) : category.name } });
+    return out;
+}
+
+void CommunityTopicCreateState::setChosen(const QVariant& id)
+{
+    bool ok = false;
+    const qint64 value = id.toLongLong(&ok);
+    m_chosen = ok && !id.isNull() ? std::optional<qint64>(value) : std::nullopt;
+    Q_EMIT changed();
+}
+
+void CommunityTopicCreateState::setTitle(const QString& title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    Q_EMIT changed();
+}
+
+void CommunityTopicCreateState::setContent(const QString& content)
+{
+    if (m_content == content)
+        return;
+    m_content = content;
+    Q_EMIT changed();
+}
+
+void CommunityTopicCreateState::load()
+{
+    doLoad();
+}
+
+void CommunityTopicCreateState::submit()
+{
+    if (m_submitting || loading())
+        return;
+    const QString required = zvTr(u"Ce champ est obligatoire."_s);
+    m_categoryError = m_chosen ? QString() : required;
+    m_titleError = m_title.trimmed().isEmpty() ? required : QString();
+    m_contentError = m_content.trimmed().isEmpty() ? required : QString();
+    Q_EMIT changed();
+    if (!m_categoryError.isEmpty() || !m_titleError.isEmpty() || !m_contentError.isEmpty())
+        return;
+    doSubmit();
+}
+
+QCoro::Task<> CommunityTopicCreateState::doLoad()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Load load = beginLoad();
+    try {
+        const QList<ForumCategory> categories = co_await context->repositories().community.forumCategories();
+        if (!load)
+            co_return;
+        m_categories = categories;
+        // A preselected id the tree does not hold names no category: the select shows its placeholder and asks for one.
+        if (m_chosen) {
+            const QList<ForumCategory> flat = communityFlatten(categories);
+            if (std::none_of(flat.cbegin(), flat.cend(), [&](const ForumCategory& category) { return category.id == *m_chosen; }))
+                m_chosen.reset();
+        }
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
+    }
+}
+
+QCoro::Task<> CommunityTopicCreateState::doSubmit()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Guard alive = guard();
+    m_submitting = true;
+    Q_EMIT changed();
+    const std::optional<ForumTopic> topic = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
+        context->repositories().community.createTopic(*m_chosen, m_content.trimmed(), m_title.trimmed()), zvTr(u"Sujet créé avec succès."_s));
+    if (!alive)
+        co_return;
+    m_submitting = false;
+    Q_EMIT changed();
+    if (topic && topic->id > 0)
+        go(u"/community/forum/topic/"_s + QString::number(topic->id));
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "app/pages/page_state.h"
+#include "community_kit.h"
 #include "data/models/community_content.h"
+#include "data/models/community_member.h"
+#include "data/models/community_pages.h"
 #include "ui/components/buttons/zv_glyph.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -84,7 +88,6 @@ protected:
 
 private:
     QCoro::Task<> doLoad();
-    QCoro::Task<> readMembership(Guard alive);
 
     bool m_dark = false;
     QList<ForumCategory> m_categories;
@@ -94,4 +97,181 @@ private:
     bool m_member = false;
     QString m_errorKind;
     QString m_errorMessage;
+};
+
+/** The display values of one topic row of a category: marks, title, author, category, age, counters and path. */
+[[nodiscard]] QVariantMap communityTopicRow(const ForumTopic& topic);
+
+/**
+ * One forum category's topics, page by page, under its header (the category by id or slug, its parent's description
+ * when it has none) and its sub-categories. The tree is read once and reused by every later page.
+ */
+class CommunityForumCategoryState : public CommunityRecordState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** The route's key: the category's id or its slug. */
+    Q_PROPERTY(bool member READ member NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
+    Q_PROPERTY(QString createPath READ createPath NOTIFY changed)
+    /** The header's icon box: { found, glyph, iconBackground, iconColor }. */
+    Q_PROPERTY(QVariantMap headerIcon READ headerIcon NOTIFY changed)
+    /** The found category's children, each { name, topicsText, path, glyph, iconBackground, iconColor }. */
+    Q_PROPERTY(QVariantList children READ childRows NOTIFY changed)
+    /** The topics of the page shown, each a communityTopicRow. */
+    Q_PROPERTY(QVariantList topics READ topicRows NOTIFY changed)
+    Q_PROPERTY(int page READ page NOTIFY changed)
+    Q_PROPERTY(int lastPage READ lastPage NOTIFY changed)
+
+public:
+    explicit CommunityForumCategoryState(QObject* parent = nullptr);
+
+    [[nodiscard]] bool member() const { return m_member; }
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] QString subtitle() const;
+    [[nodiscard]] QString createPath() const;
+    [[nodiscard]] QVariantMap headerIcon() const;
+    [[nodiscard]] QVariantList childRows() const;
+    [[nodiscard]] QVariantList topicRows() const;
+    [[nodiscard]] int page() const { return int(m_topics.currentPage); }
+    [[nodiscard]] int lastPage() const { return int(m_topics.lastPage); }
+    [[nodiscard]] const std::optional<ForumCategory>& found() const { return m_found; }
+    [[nodiscard]] const ForumTopicsPage& topicsPage() const { return m_topics; }
+
+    /** Loads the requested page (also the error view's retry). */
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void goToPage(int page);
+
+protected:
+    void contextReady() override { load(); }
+    void routeChanged() override { m_requested = 1; }
+
+private:
+    QCoro::Task<> doLoad();
+
+    QList<ForumCategory> m_categories;
+    std::optional<ForumCategory> m_found;
+    ForumTopicsPage m_topics;
+    int m_requested = 1;
+    bool m_member = false;
+};
+
+/**
+ * One forum topic: the topic card, one page of its posts with their replies one level deep, the reply composer for
+ * members of an open topic, and the solution mark for the topic's author. Only the newest load's answer applies.
+ */
+class CommunityForumTopicState : public CommunityRecordState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** "loading", "error" or "topic". */
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    /** The topic card's values (empty before the first answer). */
+    Q_PROPERTY(QVariantMap topic READ topicCard NOTIFY changed)
+    /** The posts of the page, each with its first-level "replies". */
+    Q_PROPERTY(QVariantList posts READ postRows NOTIFY changed)
+    Q_PROPERTY(bool member READ member NOTIFY changed)
+    Q_PROPERTY(bool author READ author NOTIFY changed)
+    Q_PROPERTY(bool replyAllowed READ replyAllowed NOTIFY changed)
+    Q_PROPERTY(bool locked READ locked NOTIFY changed)
+    Q_PROPERTY(bool replying READ replying NOTIFY changed)
+    Q_PROPERTY(bool marking READ marking NOTIFY changed)
+    Q_PROPERTY(int page READ page NOTIFY changed)
+    Q_PROPERTY(int lastPage READ lastPage NOTIFY changed)
+
+public:
+    explicit CommunityForumTopicState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString view() const;
+    [[nodiscard]] QVariantMap topicCard() const;
+    [[nodiscard]] QVariantList postRows() const;
+    [[nodiscard]] bool member() const { return m_status && m_status->isMember; }
+    [[nodiscard]] bool author() const;
+    [[nodiscard]] bool replyAllowed() const { return member() && !locked(); }
+    [[nodiscard]] bool locked() const { return m_detail && m_detail->topic.isLocked; }
+    [[nodiscard]] bool replying() const { return m_replying; }
+    [[nodiscard]] bool marking() const { return m_marking; }
+    [[nodiscard]] int page() const { return m_detail ? int(m_detail->currentPage) : 1; }
+    [[nodiscard]] int lastPage() const { return m_detail ? int(m_detail->lastPage) : 1; }
+    [[nodiscard]] const std::optional<ForumTopicDetail>& detail() const { return m_detail; }
+
+    /** Loads the requested page; silent keeps the topic on screen while it refreshes. */
+    Q_INVOKABLE void load(bool silent = false);
+    Q_INVOKABLE void goToPage(int page);
+    /** Posts a reply to the topic; replyFinished tells whether it was posted. A second one while one runs is ignored. */
+    Q_INVOKABLE void reply(const QString& text);
+    /** Marks the post as the topic's solution; presses while a mark runs are ignored. */
+    Q_INVOKABLE void markSolution(qint64 postId);
+
+Q_SIGNALS:
+    void replyFinished(bool posted);
+
+protected:
+    void contextReady() override { load(); }
+    void routeChanged() override { m_requested = 1; }
+
+private:
+    QCoro::Task<> doLoad(bool silent);
+    QCoro::Task<> doReply(QString text);
+    QCoro::Task<> doMark(qint64 postId);
+
+    std::optional<ForumTopicDetail> m_detail;
+    std::optional<CommunityStatus> m_status;
+    int m_requested = 1;
+    bool m_replying = false;
+    bool m_marking = false;
+};
+
+/** The form of a new forum topic: a category of the tree, a title and a content; the new topic opens once created. */
+class CommunityTopicCreateState : public CommunityPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** The category the route preselects; -1 for none. */
+    Q_PROPERTY(qint64 preselected READ preselected WRITE setPreselected NOTIFY changed)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
+    /** The select's items: each category of the tree then its children ("└ " before a child's name). */
+    Q_PROPERTY(QVariantList options READ options NOTIFY changed)
+    /** The chosen category id, null for none. */
+    Q_PROPERTY(QVariant chosen READ chosen WRITE setChosen NOTIFY changed)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
+    Q_PROPERTY(QString content READ content WRITE setContent NOTIFY changed)
+    Q_PROPERTY(QString categoryError READ categoryError NOTIFY changed)
+    Q_PROPERTY(QString titleError READ titleError NOTIFY changed)
+    Q_PROPERTY(QString contentError READ contentError NOTIFY changed)
+
+public:
+    explicit CommunityTopicCreateState(QObject* parent = nullptr);
+
+    [[nodiscard]] qint64 preselected() const { return m_preselected.value_or(-1); }
+    void setPreselected(qint64 id);
+    [[nodiscard]] bool submitting() const { return m_submitting; }
+    [[nodiscard]] QVariantList options() const;
+    [[nodiscard]] QVariant chosen() const { return m_chosen ? QVariant(*m_chosen) : QVariant(); }
+    void setChosen(const QVariant& id);
+    [[nodiscard]] QString title() const { return m_title; }
+    void setTitle(const QString& title);
+    [[nodiscard]] QString content() const { return m_content; }
+    void setContent(const QString& content);
+    [[nodiscard]] QString categoryError() const { return m_categoryError; }
+    [[nodiscard]] QString titleError() const { return m_titleError; }
+    [[nodiscard]] QString contentError() const { return m_contentError; }
+
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void submit();
+
+protected:
+    void contextReady() override { load(); }
+
+private:
+    QCoro::Task<> doLoad();
+    QCoro::Task<> doSubmit();
+
+    std::optional<qint64> m_preselected;
+    std::optional<qint64> m_chosen;
+    QList<ForumCategory> m_categories;
+    QString m_title;
+    QString m_content;
+    bool m_submitting = false;
+    QString m_categoryError;
+    QString m_titleError;
+    QString m_contentError;
 };

@@ -1,6 +1,9 @@
 #include "community_kit.h"
 
 #include "app/shell/shell_links.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/overlays/zv_toasts.h"
 
 #include <QUrl>
 #include <QVariantMap>
@@ -46,4 +49,145 @@ ZvGlyph CommunityKit::badgeIcon(const QVariant& badge)
 QString CommunityKit::webUrl(const QString& path)
 {
     return ShellLinks::webPageUrl(ShellLinks::webBaseUrl(), path).toString();
+}
+
+QString CommunityKit::richText(const QString& html, const QString& plain)
+{
+    return communityRichText(html, plain);
+}
+
+void CommunityKit::webOnlyToast(PageContext* context, const QString& label)
+{
+    communityWebOnlyToast(context, label);
+}
+
+void CommunityPageState::setDark(bool dark)
+{
+    if (m_dark == dark)
+        return;
+    m_dark = dark;
+    Q_EMIT changed();
+}
+
+CommunityPageState::Load CommunityPageState::beginLoad(bool silent)
+{
+    const Load load { newGeneration(), QPointer<PageContext>(context()), QPointer<CommunityPageState>(this) };
+    if (!silent) {
+        m_loading = true;
+        m_errorKind.clear();
+        m_errorMessage.clear();
+        Q_EMIT changed();
+    }
+    return load;
+}
+
+void CommunityPageState::endLoad()
+{
+    m_loading = false;
+    m_errorKind.clear();
+    m_errorMessage.clear();
+    Q_EMIT changed();
+}
+
+void CommunityPageState::failLoad(const Load& load, std::exception_ptr failure)
+{
+    const std::optional<CommunityLoadError> error = communityLoadFailure(load.context.data(), failure);
+    if (!error || !load)
+        return;
+    CommunityPageState& state = *load.state;
+    state.m_errorKind = error->kind;
+    state.m_errorMessage = error->message;
+    state.m_loading = false;
+    Q_EMIT state.changed();
+}
+
+void CommunityRecordState::setRouteId(const QString& routeId)
+{
+    if (m_routeId == routeId)
+        return;
+    m_routeId = routeId;
+    routeChanged();
+    Q_EMIT routeIdChanged();
+    if (context())
+        contextReady();
+}
+
+qint64 CommunityRecordState::routeNumber() const
+{
+    bool isNumber = false;
+    const qint64 id = m_routeId.toLongLong(&isNumber, 10);
+    if (!isNumber)
+        std::rethrow_exception(communityNotFound());
+    return id;
+}
+
+CommunityLikeState::CommunityLikeState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+void CommunityLikeState::setLikeableType(const QString& type)
+{
+    if (m_type == type)
+        return;
+    m_type = type;
+    Q_EMIT changed();
+}
+
+void CommunityLikeState::setLikeableId(qint64 id)
+{
+    if (m_id == id)
+        return;
+    m_id = id;
+    Q_EMIT changed();
+}
+
+void CommunityLikeState::setCount(qint64 count)
+{
+    m_count = count;
+    takeInputs();
+}
+
+void CommunityLikeState::setLiked(bool liked)
+{
+    m_liked = liked;
+    takeInputs();
+}
+
+void CommunityLikeState::takeInputs()
+{
+    m_shownCount = m_count;
+    m_shownLiked = m_liked;
+    Q_EMIT changed();
+}
+
+void CommunityLikeState::toggle()
+{
+    PageContext* context = this->context();
+    if (m_busy || !context)
+        return;
+    const std::optional<CommunityStatus>& cached = CommunityMembership::of(*context).cached();
+    if (cached && !cached->isMember) {
+        toast(zvTr(u"Rejoindre la communauté"_s), ZvToasts::Info);
+        return;
+    }
+    doToggle();
+}
+
+QCoro::Task<> CommunityLikeState::doToggle()
+{
+    PageContext* context = this->context();
+    const Guard alive = guard();
+    m_busy = true;
+    Q_EMIT changed();
+    const std::optional<CommunityLikeResult> result
+        = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this), context->repositories().community.like(m_id, m_type));
+    if (!alive)
+        co_return;
+    m_busy = false;
+    if (result) {
+        m_shownLiked = result->liked;
+        m_shownCount = result->likesCount;
+    }
+    Q_EMIT changed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pages/page_state.h"
 #include "community_shared.h"
 
 #include <QColor>
@@ -25,4 +26,138 @@ public:
     Q_INVOKABLE static ZvGlyph badgeIcon(const QVariant& badge);
     /** The web front end's address of an application path. */
     Q_INVOKABLE static QString webUrl(const QString& path);
+    /** The shown text of a post, topic or description: the HTML as plain text when there is HTML, else the plain text. */
+    Q_INVOKABLE static QString richText(const QString& html, const QString& plain);
+    /** Shows "<label> : Disponible uniquement sur la version web". */
+    Q_INVOKABLE static void webOnlyToast(PageContext* context, const QString& label);
+};
+
+/**
+ * The base of the community's page states: the theme their colours are drawn for, the loading flag and the error
+ * view's kind and message, with the load's start and failure every page shares.
+ */
+class CommunityPageState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A community page's state is one of its kinds.")
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    /** "join" (403), "notFound" (404) or "retry"; empty without an error. */
+    Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+
+public:
+    using PageState::PageState;
+
+    [[nodiscard]] bool dark() const { return m_dark; }
+    void setDark(bool dark);
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] QString errorKind() const { return m_errorKind; }
+    [[nodiscard]] QString errorMessage() const { return m_errorMessage; }
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    /** One load: alive while the state is there and no newer load started; the context and state it reports to. */
+    struct Load {
+        Guard alive;
+        QPointer<PageContext> context;
+        QPointer<CommunityPageState> state;
+        explicit operator bool() const { return alive.alive(); }
+    };
+    /** Starts a load of a new generation (older answers are dropped): loading and no error, unless silent. */
+    [[nodiscard]] Load beginLoad(bool silent = false);
+    /** The load's answer is in: no longer loading, no error. */
+    void endLoad();
+    /**
+     * The load failed: a 401 ends the session (also once the page has left) and changes nothing; any other failure
+     * becomes the error view while the load is alive.
+     */
+    static void failLoad(const Load& load, std::exception_ptr failure);
+
+private:
+    bool m_dark = false;
+    bool m_loading = true;
+    QString m_errorKind;
+    QString m_errorMessage;
+};
+
+/**
+ * A community page that shows one record named by the route: the route's identifier as it stood in the path. A new
+ * identifier starts the page's load again.
+ */
+class CommunityRecordState : public CommunityPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A community record page's state is one of its kinds.")
+    Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
+
+public:
+    using CommunityPageState::CommunityPageState;
+
+    [[nodiscard]] QString routeId() const { return m_routeId; }
+    void setRouteId(const QString& routeId);
+
+Q_SIGNALS:
+    void routeIdChanged();
+
+protected:
+    /** The identifier changed: a page resets what belongs to the old record here, before its load runs again. */
+    virtual void routeChanged() { }
+    /** The identifier as a decimal number; throws the "Aucun résultat trouvé." failure (404) when it is not one. */
+    [[nodiscard]] qint64 routeNumber() const;
+
+private:
+    QString m_routeId;
+};
+
+/**
+ * The like button's state: the liked flag and count it shows, which only the backend's answer changes. A tap while one
+ * is pending is ignored; a user the cached status names as no member is told to join instead. New inputs (a parent
+ * that reloaded its record) replace what is shown.
+ */
+class CommunityLikeState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** "feed_post", "forum_topic" or "forum_post". */
+    Q_PROPERTY(QString likeableType READ likeableType WRITE setLikeableType NOTIFY changed)
+    Q_PROPERTY(qint64 likeableId READ likeableId WRITE setLikeableId NOTIFY changed)
+    Q_PROPERTY(qint64 count READ count WRITE setCount NOTIFY changed)
+    Q_PROPERTY(bool liked READ liked WRITE setLiked NOTIFY changed)
+    Q_PROPERTY(qint64 shownCount READ shownCount NOTIFY changed)
+    Q_PROPERTY(bool shownLiked READ shownLiked NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+
+public:
+    explicit CommunityLikeState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString likeableType() const { return m_type; }
+    void setLikeableType(const QString& type);
+    [[nodiscard]] qint64 likeableId() const { return m_id; }
+    void setLikeableId(qint64 id);
+    [[nodiscard]] qint64 count() const { return m_count; }
+    void setCount(qint64 count);
+    [[nodiscard]] bool liked() const { return m_liked; }
+    void setLiked(bool liked);
+    [[nodiscard]] qint64 shownCount() const { return m_shownCount; }
+    [[nodiscard]] bool shownLiked() const { return m_shownLiked; }
+    [[nodiscard]] bool busy() const { return m_busy; }
+
+    Q_INVOKABLE void toggle();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QCoro::Task<> doToggle();
+    void takeInputs();
+
+    QString m_type;
+    qint64 m_id = 0;
+    qint64 m_count = 0;
+    bool m_liked = false;
+    qint64 m_shownCount = 0;
+    bool m_shownLiked = false;
+    bool m_busy = false;
 };

@@ -1,12 +1,61 @@
 #include "community_members_pages.h"
 
+#include "community_pages.h"
 #include "community_shared.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
+#include "ui/components/format/ops_format.h"
 
 #include <QVariantMap>
 
 using namespace Qt::StringLiterals;
+
+QVariantMap communityLevelRow(const CommunityLevel& level, bool reached)
+{
+    return QVariantMap {
+        { u"name"_s, level.name },
+        { u"level"_s, QString(u"Lv."_s + QString::number(level.level)) },
+        { u"minimum"_s, zvTr(u"{xp} XP minimum"_s, { { u"xp"_s, communityNumber(level.minXp) } }) },
+        { u"glyph"_s, QVariant::fromValue(communityLevelIcon(level.level, level.icon)) },
+        { u"color"_s, communityHex(level.color).value_or(QColor::fromRgba(0xFF6B7280)) },
+        { u"reached"_s, reached },
+    };
+}
+
+QVariantMap communityBadgeCard(const CommunityBadge& badge, bool dark)
+{
+    const QColor icon = communityHex(badge.iconColor).value_or(QColor::fromRgba(0xFF374151));
+    QColor tile = icon;
+    tile.setAlphaF(0.18f);
+    if (!dark)
+        tile = communityHex(badge.bgColor).value_or(QColor::fromRgba(0xFFF3F4F6));
+    return QVariantMap {
+        { u"name"_s, badge.name },
+        { u"description"_s, badge.description.value_or(QString()) },
+        { u"xp"_s, badge.xpReward > 0 ? zvTr(u"+{xp} XP"_s, { { u"xp"_s, QString::number(badge.xpReward) } }) : QString() },
+        { u"earned"_s, badge.earned },
+        { u"glyph"_s, QVariant::fromValue(communityBadgeIcon(badge.slug, badge.icon)) },
+        { u"iconColor"_s, icon },
+        { u"tileColor"_s, tile },
+        { u"path"_s, QString(u"/community/badges/"_s + CommunityPages::encodedSegment(badge.slug)) },
+    };
+}
+
+std::optional<CommunityBadge> communityFindBadge(const QList<CommunityBadge>& badges, const QString& slug)
+{
+    bool isNumber = false;
+    const qint64 id = slug.toLongLong(&isNumber, 10);
+    for (const CommunityBadge& badge : badges) {
+        if (badge.slug == slug || (isNumber && badge.id == id))
+            return badge;
+    }
+    return std::nullopt;
+}
+
+QString communityBadgeWebPath(const QString& slug)
+{
+    return u"/community/badges/"_s + CommunityPages::encodedSegment(slug);
+}
 
 QString communityRankText(const std::optional<qint64>& rank)
 {
@@ -60,15 +109,8 @@ QVariantList CommunityLeaderboardState::rows() const
 QVariantList CommunityLeaderboardState::levelRows() const
 {
     QVariantList out;
-    for (const CommunityLevel& level : m_levels) {
-        out.append(QVariantMap {
-            { u"name"_s, level.name },
-            { u"level"_s, QString(u"Lv."_s + QString::number(level.level)) },
-            { u"minimum"_s, zvTr(u"{xp} XP minimum"_s, { { u"xp"_s, communityNumber(level.minXp) } }) },
-            { u"glyph"_s, QVariant::fromValue(communityLevelIcon(level.level, level.icon)) },
-            { u"color"_s, communityHex(level.color).value_or(QColor::fromRgba(0xFF6B7280)) },
-        });
-    }
+    for (const CommunityLevel& level : m_levels)
+        out.append(communityLevelRow(level, false));
     return out;
 }
 
@@ -145,5 +187,302 @@ QCoro::Task<> CommunityLeaderboardState::readOwnId()
         Q_EMIT changed();
     } catch (...) {
         // No row is marked as the user's.
+    }
+}
+
+namespace {
+
+QString communityMemberAge(const std::optional<QDateTime>& when)
+{
+    return when && when->isValid() ? opsRelative(*when) : QString();
+}
+
+} // namespace
+
+// ---- profile ----
+
+CommunityProfileState::CommunityProfileState(QObject* parent)
+    : CommunityRecordState(parent)
+{
+}
+
+QString CommunityProfileState::view() const
+{
+    if (loading())
+        return u"loading"_s;
+    return errorKind().isEmpty() ? u"profile"_s : u"error"_s;
+}
+
+bool CommunityProfileState::own() const
+{
+    return m_profile && m_ownId && *m_ownId == m_profile->member.id;
+}
+
+QVariantMap CommunityProfileState::identity() const
+{
+    if (!m_profile)
+        return {};
+    const CommunityMember& member = m_profile->member;
+    const QString levelName = m_profile->progress.currentLevel ? m_profile->progress.currentLevel->name : member.levelName.value_or(QString());
+    const CommunityXpBarText bar = communityXpBar(member, m_profile->progress, true);
+    return QVariantMap {
+        { u"name"_s, member.displayName },
+        { u"initial"_s, member.initial() },
+        { u"avatarUrl"_s, member.avatarUrl.value_or(QString()) },
+        { u"levelPill"_s, zvTr(u"Lv.{level} · {levelName}"_s, { { u"level"_s, QString::number(member.level) }, { u"levelName"_s, levelName } }) },
+        { u"xp"_s, zvTr(u"{xpPoints} XP"_s, { { u"xpPoints"_s, communityNumber(member.xpPoints) } }) },
+        { u"reputation"_s, QString(communityNumber(member.reputation) + u' ' + zvTr(u"Réputation"_s)) },
+        { u"joined"_s, QString(zvTr(u"Membre depuis"_s) + u' ' + communityMonthYear(member.joinedAt)) },
+        { u"bio"_s, member.bio.value_or(QString()) },
+        { u"xpLeft"_s, bar.left },
+        { u"xpRight"_s, bar.right },
+        { u"xpFraction"_s, bar.fraction },
+        { u"badgesTitle"_s, QString(zvTr(u"Badges"_s) + u" ("_s + QString::number(member.badges.size()) + u')') },
+    };
+}
+
+QVariantList CommunityProfileState::topicRows() const
+{
+    QVariantList rows;
+    if (!m_profile)
+        return rows;
+    for (const ForumTopic& topic : m_profile->recentTopics) {
+        rows.append(QVariantMap { { u"title"_s, topic.title },
+            { u"subtitle"_s, QString(topic.categoryName.value_or(QString()) + u" · "_s + communityMemberAge(topic.createdAt)) },
+            { u"path"_s, QString(u"/community/forum/topic/"_s + QString::number(topic.id)) } });
+    }
+    return rows;
+}
+
+QVariantList CommunityProfileState::postRows() const
+{
+    QVariantList rows;
+    if (!m_profile)
+        return rows;
+    for (const CommunityFeedPost& post : m_profile->recentFeedPosts) {
+        const QString source = post.contentHtml ? *post.contentHtml : post.content;
+        rows.append(QVariantMap { { u"text"_s, communityHtmlToText(source).replace(u'\n', u' ') }, { u"age"_s, communityMemberAge(post.createdAt) },
+            { u"path"_s, QString(u"/community/feed/"_s + QString::number(post.id)) } });
+    }
+    return rows;
+}
+
+QVariantList CommunityProfileState::badgeTiles() const
+{
+    QVariantList rows;
+    if (!m_profile)
+        return rows;
+    for (const CommunityBadge& badge : m_profile->member.badges) {
+        QColor tile = communityHex(badge.iconColor).value_or(QColor::fromRgba(0xFF6B7280));
+        tile.setAlpha(36);
+        if (!dark())
+            tile = communityHex(badge.bgColor).value_or(QColor::fromRgba(0xFFF3F4F6));
+        rows.append(QVariantMap { { u"name"_s, badge.name }, { u"date"_s, badge.awardedAt ? communityDate(badge.awardedAt) : QString() },
+            { u"glyph"_s, QVariant::fromValue(communityBadgeIcon(badge.slug, badge.icon)) },
+            { u"iconColor"_s, communityHex(badge.iconColor).value_or(QColor::fromRgba(0xFF374151)) }, { u"tileColor"_s, tile } });
+    }
+    return rows;
+}
+
+void CommunityProfileState::load()
+{
+    doLoad();
+}
+
+QCoro::Task<> CommunityProfileState::doLoad()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Load load = beginLoad();
+    try {
+        const qint64 memberId = routeNumber();
+        auto profileRequest = context->repositories().community.profile(memberId);
+        auto statusRequest = communityStatusOrNone(load.context);
+        CommunityProfile profile = co_await std::move(profileRequest);
+        const std::optional<CommunityStatus> status = co_await std::move(statusRequest);
+        if (!load)
+            co_return;
+        m_profile = std::move(profile);
+        m_ownId = status && status->member ? std::optional<qint64>(status->member->id) : std::nullopt;
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
+    }
+}
+
+// ---- profile edit ----
+
+CommunityProfileEditState::CommunityProfileEditState(QObject* parent)
+    : CommunityPageState(parent)
+{
+}
+
+void CommunityProfileEditState::setName(const QString& name)
+{
+    if (m_name == name)
+        return;
+    m_name = name;
+    Q_EMIT changed();
+}
+
+void CommunityProfileEditState::setBio(const QString& bio)
+{
+    if (m_bio == bio)
+        return;
+    m_bio = bio;
+    Q_EMIT changed();
+}
+
+QString CommunityProfileEditState::cancelPath() const
+{
+    return m_member ? u"/community/profile/"_s + QString::number(m_member->id) : u"/community"_s;
+}
+
+void CommunityProfileEditState::load()
+{
+    doLoad();
+}
+
+void CommunityProfileEditState::save()
+{
+    if (m_saving || !m_member)
+        return;
+    m_nameError = m_name.trimmed().isEmpty() ? zvTr(u"Ce champ est obligatoire."_s) : QString();
+    Q_EMIT changed();
+    if (!m_nameError.isEmpty())
+        return;
+    doSave();
+}
+
+QCoro::Task<> CommunityProfileEditState::doLoad()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Load load = beginLoad();
+    try {
+        const CommunityProfile profile = co_await context->repositories().community.myProfile();
+        if (!load)
+            co_return;
+        m_name = profile.member.displayName;
+        m_bio = profile.member.bio.value_or(QString());
+        m_member = profile.member;
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
+    }
+}
+
+QCoro::Task<> CommunityProfileEditState::doSave()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Guard alive = guard();
+    m_saving = true;
+    Q_EMIT changed();
+    const std::optional<CommunityMember> saved = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
+        context->repositories().community.updateProfile(m_bio.trimmed(), m_name.trimmed()), zvTr(u"Profil mis à jour avec succès."_s));
+    if (!alive)
+        co_return;
+    m_saving = false;
+    Q_EMIT changed();
+    if (saved)
+        go(u"/community/profile/"_s + QString::number(saved->id));
+}
+
+// ---- badges ----
+
+CommunityBadgesState::CommunityBadgesState(QObject* parent)
+    : CommunityPageState(parent)
+{
+}
+
+QVariantList CommunityBadgesState::badgeCards() const
+{
+    QVariantList out;
+    if (!m_feed)
+        return out;
+    for (const CommunityBadge& badge : m_feed->badges)
+        out.append(communityBadgeCard(badge, dark()));
+    return out;
+}
+
+QVariantList CommunityBadgesState::levelRows() const
+{
+    QVariantList out;
+    if (!m_feed)
+        return out;
+    for (const CommunityLevel& level : m_feed->levels)
+        out.append(communityLevelRow(level, m_member && m_member->level >= level.level));
+    return out;
+}
+
+void CommunityBadgesState::load()
+{
+    doLoad();
+}
+
+QCoro::Task<> CommunityBadgesState::doLoad()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Load load = beginLoad();
+    try {
+        auto feedRequest = context->repositories().community.badgesFeed();
+        auto statusRequest = communityStatusOrNone(load.context);
+        CommunityBadgesFeed feed = co_await std::move(feedRequest);
+        const std::optional<CommunityStatus> status = co_await std::move(statusRequest);
+        if (!load)
+            co_return;
+        m_feed = std::move(feed);
+        m_member = status ? status->member : std::nullopt;
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
+    }
+}
+
+// ---- one badge ----
+
+CommunityBadgeShowState::CommunityBadgeShowState(QObject* parent)
+    : CommunityRecordState(parent)
+{
+}
+
+QVariantMap CommunityBadgeShowState::badgeCard() const
+{
+    return m_badge ? communityBadgeCard(*m_badge, dark()) : QVariantMap();
+}
+
+QString CommunityBadgeShowState::webPath() const
+{
+    return m_badge ? communityBadgeWebPath(m_badge->slug) : QString();
+}
+
+void CommunityBadgeShowState::load()
+{
+    doLoad();
+}
+
+QCoro::Task<> CommunityBadgeShowState::doLoad()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Load load = beginLoad();
+    try {
+        const CommunityBadgesFeed feed = co_await context->repositories().community.badgesFeed();
+        const std::optional<CommunityBadge> badge = communityFindBadge(feed.badges, routeId());
+        if (!badge)
+            std::rethrow_exception(communityNotFound());
+        if (!load)
+            co_return;
+        m_badge = badge;
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
     }
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "app/pages/page_state.h"
+#include "community_kit.h"
+#include "data/models/community_content.h"
 #include "data/models/community_member.h"
+#include "data/models/community_pages.h"
 #include "data/models/paginated.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -63,4 +67,147 @@ private:
     bool m_loading = true;
     QString m_errorKind;
     QString m_errorMessage;
+};
+
+/** One row of the level ladder: { name, level, minimum, glyph, color, reached }. */
+[[nodiscard]] QVariantMap communityLevelRow(const CommunityLevel& level, bool reached);
+/** One badge card: { name, description, xp, earned, glyph, iconColor, tileColor, path } (the tile in the theme's colours). */
+[[nodiscard]] QVariantMap communityBadgeCard(const CommunityBadge& badge, bool dark);
+/** The badge that a route's slug names: the first whose slug is the text or whose id is the text read as a number. */
+[[nodiscard]] std::optional<CommunityBadge> communityFindBadge(const QList<CommunityBadge>& badges, const QString& slug);
+/** The web front end's page of a badge, its slug percent-encoded. */
+[[nodiscard]] QString communityBadgeWebPath(const QString& slug);
+
+/** One member's public profile: identity, level, progress, latest topics and posts, badges; the edit button on one's own. */
+class CommunityProfileState : public CommunityRecordState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** "loading", "error" or "profile". */
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(bool own READ own NOTIFY changed)
+    /** { name, initial, avatarUrl, levelPill, xp, reputation, joined, bio, xpLeft, xpRight, xpFraction, badgesTitle }. */
+    Q_PROPERTY(QVariantMap identity READ identity NOTIFY changed)
+    /** Each { title, subtitle, path }. */
+    Q_PROPERTY(QVariantList topics READ topicRows NOTIFY changed)
+    /** Each { text, age, path }. */
+    Q_PROPERTY(QVariantList posts READ postRows NOTIFY changed)
+    /** Each { name, date, glyph, iconColor, tileColor }. */
+    Q_PROPERTY(QVariantList badges READ badgeTiles NOTIFY changed)
+
+public:
+    explicit CommunityProfileState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString view() const;
+    [[nodiscard]] bool own() const;
+    [[nodiscard]] QVariantMap identity() const;
+    [[nodiscard]] QVariantList topicRows() const;
+    [[nodiscard]] QVariantList postRows() const;
+    [[nodiscard]] QVariantList badgeTiles() const;
+
+    Q_INVOKABLE void load();
+
+protected:
+    void contextReady() override { load(); }
+
+private:
+    QCoro::Task<> doLoad();
+
+    std::optional<CommunityProfile> m_profile;
+    std::optional<qint64> m_ownId;
+};
+
+/** The signed-in member's name and biography, saved together; the saved profile opens after. */
+class CommunityProfileEditState : public CommunityPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
+    Q_PROPERTY(QString bio READ bio WRITE setBio NOTIFY changed)
+    Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
+    Q_PROPERTY(QString avatarName READ avatarName NOTIFY changed)
+    Q_PROPERTY(QString avatarInitial READ avatarInitial NOTIFY changed)
+    Q_PROPERTY(QString avatarUrl READ avatarUrl NOTIFY changed)
+    /** "/community" until the member is loaded, then the member's profile. */
+    Q_PROPERTY(QString cancelPath READ cancelPath NOTIFY changed)
+
+public:
+    explicit CommunityProfileEditState(QObject* parent = nullptr);
+
+    [[nodiscard]] bool saving() const { return m_saving; }
+    [[nodiscard]] QString name() const { return m_name; }
+    void setName(const QString& name);
+    [[nodiscard]] QString bio() const { return m_bio; }
+    void setBio(const QString& bio);
+    [[nodiscard]] QString nameError() const { return m_nameError; }
+    [[nodiscard]] QString avatarName() const { return m_member ? m_member->displayName : QString(); }
+    [[nodiscard]] QString avatarInitial() const { return m_member ? m_member->initial() : QString(); }
+    [[nodiscard]] QString avatarUrl() const { return m_member ? m_member->avatarUrl.value_or(QString()) : QString(); }
+    [[nodiscard]] QString cancelPath() const;
+
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void save();
+
+protected:
+    void contextReady() override { load(); }
+
+private:
+    QCoro::Task<> doLoad();
+    QCoro::Task<> doSave();
+
+    std::optional<CommunityMember> m_member;
+    QString m_name;
+    QString m_bio;
+    bool m_saving = false;
+    QString m_nameError;
+};
+
+/** Every badge of the community, earned or not, and the level ladder with the levels the member has reached. */
+class CommunityBadgesState : public CommunityPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList badges READ badgeCards NOTIFY changed)
+    Q_PROPERTY(QVariantList levels READ levelRows NOTIFY changed)
+
+public:
+    explicit CommunityBadgesState(QObject* parent = nullptr);
+
+    [[nodiscard]] QVariantList badgeCards() const;
+    [[nodiscard]] QVariantList levelRows() const;
+
+    Q_INVOKABLE void load();
+
+protected:
+    void contextReady() override { load(); }
+
+private:
+    QCoro::Task<> doLoad();
+
+    std::optional<CommunityBadgesFeed> m_feed;
+    std::optional<CommunityMember> m_member;
+};
+
+/** One badge, found by slug or id in the badges feed; its members are on the web front end. */
+class CommunityBadgeShowState : public CommunityRecordState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** The badge's card values (empty before the answer). */
+    Q_PROPERTY(QVariantMap badge READ badgeCard NOTIFY changed)
+    /** The web front end's path of the badge's page. */
+    Q_PROPERTY(QString webPath READ webPath NOTIFY changed)
+
+public:
+    explicit CommunityBadgeShowState(QObject* parent = nullptr);
+
+    [[nodiscard]] QVariantMap badgeCard() const;
+    [[nodiscard]] QString webPath() const;
+
+    Q_INVOKABLE void load();
+
+protected:
+    void contextReady() override { load(); }
+
+private:
+    QCoro::Task<> doLoad();
+
+    std::optional<CommunityBadge> m_badge;
 };

@@ -37,6 +37,19 @@ std::optional<qint64> topicCreateCategory(const QString& text)
 
 namespace {
 
+PageSpec communityPage(const QString& file, QVariantMap properties = {})
+{
+    return PageSpec { QUrl(u"qrc:/Orvantis/Community/"_s + file + u".qml"_s), std::move(properties), {} };
+}
+
+/** A builder of a page that shows one record: the route's text under `name` handed to the page as `property`. */
+ShellPageBuilder communityRecordPage(QString file, QString name, QString property)
+{
+    return [file = std::move(file), name = std::move(name), property = std::move(property)](const QVariantMap& arguments) {
+        return communityPage(file, { { property, arguments.value(name).toString() } });
+    };
+}
+
 PageSpec communityDirectorySpec(const QString& path, const QString& backPath)
 {
     return PageSpec { QUrl(u"qrc:/Orvantis/Community/CommunityDirectoryPage.qml"_s), { { u"path"_s, path }, { u"backPath"_s, backPath } }, {} };
@@ -53,15 +66,22 @@ void registerPages_community(PageRegistry& registry)
     registry.addPage(u"/community/leaderboard"_s, u"Classement"_s, {}, [](const QVariantMap&) {
         return PageSpec { QUrl(u"qrc:/Orvantis/Community/CommunityLeaderboardPage.qml"_s), {}, {} };
     });
-    registry.addPage(u"/community/profile/edit"_s, u"Modifier le profil"_s);
-    registry.addPage(u"/community/profile/:id"_s, u"Profil communauté"_s, { text(u"id"_s, QString()) });
+    registry.addPage(
+        u"/community/profile/edit"_s, u"Modifier le profil"_s, {}, [](const QVariantMap&) { return communityPage(u"CommunityProfileEditPage"_s); });
+    registry.addPage(u"/community/profile/:id"_s, u"Profil communauté"_s, { text(u"id"_s, QString()) },
+        communityRecordPage(u"CommunityProfilePage"_s, u"id"_s, u"routeId"_s));
     registry.addPage(u"/community/forum"_s, u"Forum"_s, {}, [](const QVariantMap&) {
         return PageSpec { QUrl(u"qrc:/Orvantis/Community/CommunityForumIndexPage.qml"_s), {}, {} };
     });
-    registry.addPage(u"/community/forum/category/:id"_s, u"Forum"_s, { text(u"id"_s, QString()) });
-    registry.addPage(u"/community/forum/topic/create"_s, u"Créer un sujet"_s, { text(u"category"_s) });
+    registry.addPage(u"/community/forum/category/:id"_s, u"Forum"_s, { text(u"id"_s, QString()) },
+        communityRecordPage(u"CommunityForumCategoryPage"_s, u"id"_s, u"routeId"_s));
+    registry.addPage(u"/community/forum/topic/create"_s, u"Créer un sujet"_s, { text(u"category"_s) }, [](const QVariantMap& arguments) {
+        const std::optional<qint64> category = CommunityPages::topicCreateCategory(arguments.value(u"category"_s).toString());
+        return communityPage(u"CommunityTopicCreatePage"_s, { { u"categoryId"_s, category.value_or(-1) } });
+    });
     registry.addAlias(u"/community/forum/topic/create/:category"_s, u"Créer un sujet"_s, u"/community/forum/topic/create"_s, { text(u"category"_s) });
-    registry.addPage(u"/community/forum/topic/:id"_s, u"Forum"_s, { text(u"id"_s, QString()) });
+    registry.addPage(
+        u"/community/forum/topic/:id"_s, u"Forum"_s, { text(u"id"_s, QString()) }, communityRecordPage(u"CommunityForumTopicPage"_s, u"id"_s, u"routeId"_s));
     registry.addPage(u"/community/feed"_s, u"Feed Social"_s);
     registry.addPage(u"/community/feed/:id"_s, u"Feed Social"_s, { text(u"id"_s, QString()) });
     registry.addPage(u"/community/features"_s, u"Demandes de fonctionnalités"_s, { text(u"sort"_s), text(u"status"_s) });
@@ -70,9 +90,16 @@ void registerPages_community(PageRegistry& registry)
     registry.addPage(u"/community/polls"_s, u"Sondages"_s);
     registry.addPage(u"/community/polls/create"_s, u"Créer un sondage"_s);
     registry.addPage(u"/community/polls/:id"_s, u"Sondages"_s, { text(u"id"_s, QString()) });
-    registry.addPage(u"/community/events"_s, u"Événements"_s, { text(u"tab"_s) });
+    registry.addPage(u"/community/events"_s, u"Événements"_s, { text(u"tab"_s) }, [](const QVariantMap& arguments) {
+        // Without a tab in the query the page gets none (and shows the upcoming events).
+        QVariantMap properties;
+        if (arguments.contains(u"tab"_s))
+            properties.insert(u"tab"_s, arguments.value(u"tab"_s).toString());
+        return communityPage(u"CommunityEventsPage"_s, properties);
+    });
     registry.addPage(u"/community/events/create"_s, u"Créer un événement"_s);
-    registry.addPage(u"/community/events/:id"_s, u"Événements"_s, { text(u"id"_s, QString()) });
+    registry.addPage(
+        u"/community/events/:id"_s, u"Événements"_s, { text(u"id"_s, QString()) }, communityRecordPage(u"CommunityEventShowPage"_s, u"id"_s, u"routeId"_s));
     registry.addPage(
         u"/community/directory"_s, u"Annuaire"_s, {}, [](const QVariantMap&) { return communityDirectorySpec(u"/community/directory"_s, u"/community"_s); });
     registry.addPage(u"/community/directory/category/:slug"_s, u"Annuaire"_s, { text(u"slug"_s, QString()) }, [](const QVariantMap& arguments) {
@@ -81,6 +108,7 @@ void registerPages_community(PageRegistry& registry)
     registry.addPage(u"/community/directory/shop/:id"_s, u"Annuaire"_s, { text(u"id"_s, QString()) }, [](const QVariantMap& arguments) {
         return communityDirectorySpec(CommunityPages::directoryShopPath(arguments.value(u"id"_s).toString()), u"/community/directory"_s);
     });
-    registry.addPage(u"/community/badges"_s, u"Badges & Niveaux"_s);
-    registry.addPage(u"/community/badges/:slug"_s, u"Badges & Niveaux"_s, { text(u"slug"_s, QString()) });
+    registry.addPage(u"/community/badges"_s, u"Badges & Niveaux"_s, {}, [](const QVariantMap&) { return communityPage(u"CommunityBadgesPage"_s); });
+    registry.addPage(u"/community/badges/:slug"_s, u"Badges & Niveaux"_s, { text(u"slug"_s, QString()) },
+        communityRecordPage(u"CommunityBadgeShowPage"_s, u"slug"_s, u"slug"_s));
 }

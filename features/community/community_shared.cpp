@@ -480,6 +480,25 @@ CommunityLoadError communityLoadError(std::exception_ptr failure)
     return { u"retry"_s, zvTr(u"Une erreur est survenue. Réessayez."_s) };
 }
 
+std::optional<CommunityLoadError> communityLoadFailure(PageContext* context, std::exception_ptr failure)
+{
+    if (communityHandleAuth(context, failure))
+        return std::nullopt;
+    return communityLoadError(failure);
+}
+
+std::exception_ptr communityNotFound()
+{
+    return std::make_exception_ptr(ApiException(404, zvTr(u"Aucun résultat trouvé."_s)));
+}
+
+QString communityRichText(const std::optional<QString>& html, const std::optional<QString>& plain)
+{
+    if (html && !html->isEmpty())
+        return communityHtmlToText(*html);
+    return plain.value_or(QString());
+}
+
 CommunityXpBarText communityXpBar(const CommunityMember& member, const CommunityProgress& progress, bool showPercent)
 {
     CommunityXpBarText out;
@@ -513,6 +532,18 @@ bool communityHandleAuth(PageContext* context, std::exception_ptr failure)
     if (context)
         context->report(failure, QString(), PageContext::Report::Quiet);
     return true;
+}
+
+QCoro::Task<std::optional<CommunityStatus>> communityStatusOrNone(QPointer<PageContext> context)
+{
+    if (!context)
+        co_return std::nullopt;
+    try {
+        CommunityStatus status = co_await CommunityMembership::of(*context).load();
+        co_return std::optional<CommunityStatus>(std::move(status));
+    } catch (...) {
+        co_return std::nullopt;
+    }
 }
 
 void communityWebOnlyToast(PageContext* context, const QString& label)

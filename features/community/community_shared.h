@@ -72,6 +72,13 @@ struct CommunityLoadError {
     QString message;
 };
 [[nodiscard]] CommunityLoadError communityLoadError(std::exception_ptr failure);
+/** A page load's failure: none when it was a 401 (the session has ended, the page changes nothing), else what the error view shows. */
+[[nodiscard]] std::optional<CommunityLoadError> communityLoadFailure(PageContext* context, std::exception_ptr failure);
+/** The "Aucun résultat trouvé." failure (404) of a route identifier that names nothing. */
+[[nodiscard]] std::exception_ptr communityNotFound();
+
+/** The text of a post, topic or description: the HTML as plain text when there is HTML, else the plain text. */
+[[nodiscard]] QString communityRichText(const std::optional<QString>& html, const std::optional<QString>& plain);
 
 /** The texts and fill of a member's XP bar. */
 struct CommunityXpBarText {
@@ -86,6 +93,9 @@ struct CommunityXpBarText {
  * also when the context is gone. Any other failure gives false and shows nothing.
  */
 bool communityHandleAuth(PageContext* context, std::exception_ptr failure);
+
+/** The membership status through the context's cache, or none when it cannot be read (or the context has gone). */
+QCoro::Task<std::optional<CommunityStatus>> communityStatusOrNone(QPointer<PageContext> context);
 
 /** Shows "<label> : Disponible uniquement sur la version web" as an info toast. */
 void communityWebOnlyToast(PageContext* context, const QString& label);

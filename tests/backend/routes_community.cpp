@@ -414,14 +414,14 @@ QJsonObject topicJson(const RouteContext& context, const QJsonObject& topic)
         { u"id"_s, id },
         { u"title"_s, topic.value(u"title"_s) },
         { u"content"_s, topic.value(u"content"_s) },
-        { u"content_html"_s, QJsonValue::Null },
+        { u"content_html"_s, topic.value(u"content_html"_s).isString() ? topic.value(u"content_html"_s) : QJsonValue(QJsonValue::Null) },
         { u"status"_s, topic.value(u"status"_s) },
         { u"is_pinned"_s, topic.value(u"is_pinned"_s) },
         { u"is_locked"_s, topic.value(u"is_locked"_s) },
         { u"views_count"_s, topic.value(u"views_count"_s) },
         { u"replies_count"_s, replies },
-        { u"likes_count"_s, 0 },
-        { u"is_liked"_s, false },
+        { u"likes_count"_s, likesOf(context, u"forum_topic"_s, id).size() },
+        { u"is_liked"_s, likedBy(context, u"forum_topic"_s, id, myId(context)) },
         { u"created_at"_s, topic.value(u"created_at"_s) },
         { u"author"_s, authorOf(context, topic.value(u"member_id"_s)) },
         { u"category"_s,
@@ -701,7 +701,7 @@ QJsonObject eventJson(const RouteContext& context, const QJsonObject& event, boo
         { u"max_attendees"_s, max },
         { u"attendees_count"_s, registrations.size() },
         { u"is_full"_s, full },
-        { u"is_registration_open"_s, !full && !eventIsPast(context, event) },
+        { u"is_registration_open"_s, !full && !eventIsPast(context, event) && event.value(u"registration_open"_s).toBool(true) },
         { u"is_registered"_s, registered },
         { u"is_featured"_s, event.value(u"is_featured"_s) },
         { u"status"_s, event.value(u"status"_s) },
@@ -744,7 +744,7 @@ Reply eventDetail(RouteContext& context, const QJsonObject& event)
 
 Reply registerEvent(RouteContext& context, qint64 memberId, const QJsonObject& event)
 {
-    if (eventIsPast(context, event))
+    if (eventIsPast(context, event) || !event.value(u"registration_open"_s).toBool(true))
         return Reply::error(422, u"Les inscriptions à cet événement sont closes."_s, u"event_closed"_s);
     const QJsonObject shown = eventJson(context, event, false);
     if (shown.value(u"is_registered"_s).toBool())

@@ -85,6 +85,11 @@ private Q_SLOTS:
         QTest::newRow("integration") << u"/integrations/stripe"_s << u"/integrations/:slug"_s;
         QTest::newRow("community profile edit") << u"/community/profile/edit"_s << u"/community/profile/edit"_s;
         QTest::newRow("topic create with category") << u"/community/forum/topic/create/5"_s << u"/community/forum/topic/create/:category"_s;
+        QTest::newRow("topic form before a topic") << u"/community/forum/topic/create"_s << u"/community/forum/topic/create"_s;
+        QTest::newRow("feature form before a request") << u"/community/features/create"_s << u"/community/features/create"_s;
+        QTest::newRow("poll form before a poll") << u"/community/polls/create"_s << u"/community/polls/create"_s;
+        QTest::newRow("event form before an event") << u"/community/events/create"_s << u"/community/events/create"_s;
+        QTest::newRow("no bare profile") << u"/community/profile"_s << QString();
         QTest::newRow("localised privacy alias") << u"/fr/privacy-policy"_s << u"/fr/privacy-policy"_s;
         QTest::newRow("case-sensitive") << u"/Customers"_s << QString();
         QTest::newRow("no page") << u"/contracts"_s << QString();
@@ -144,8 +149,13 @@ private Q_SLOTS:
         QTest::newRow("outbox") << u"/peppol/outbox"_s << QVariantMap { { u"outbox"_s, true }, { u"componentKey"_s, u"peppol-outbox"_s } };
         QTest::newRow("conversation") << u"/messenger/7"_s << QVariantMap { { u"conversationId"_s, u"7"_s } };
         QTest::newRow("no conversation") << u"/messenger"_s << QVariantMap {};
-        QTest::newRow("category from the query") << u"/community/forum/topic/create?category=3"_s << QVariantMap { { u"category"_s, u"3"_s } };
-        QTest::newRow("category from the path") << u"/community/forum/topic/create/5?category=3"_s << QVariantMap { { u"category"_s, u"5"_s } };
+        QTest::newRow("category from the query") << u"/community/forum/topic/create?category=3"_s << QVariantMap { { u"categoryId"_s, qint64(3) } };
+        QTest::newRow("category from the path") << u"/community/forum/topic/create/5?category=3"_s << QVariantMap { { u"categoryId"_s, qint64(5) } };
+        QTest::newRow("category not a number") << u"/community/forum/topic/create?category=abc"_s << QVariantMap { { u"categoryId"_s, qint64(-1) } };
+        QTest::newRow("topic id as typed") << u"/community/forum/topic/abc"_s << QVariantMap { { u"routeId"_s, u"abc"_s } };
+        QTest::newRow("category by slug") << u"/community/forum/category/aide-support?id=3"_s << QVariantMap { { u"routeId"_s, u"aide-support"_s } };
+        QTest::newRow("badge slug") << u"/community/badges/entraide"_s << QVariantMap { { u"slug"_s, u"entraide"_s } };
+        QTest::newRow("profile id") << u"/community/profile/12"_s << QVariantMap { { u"routeId"_s, u"12"_s } };
         QTest::newRow("directory") << u"/community/directory"_s << QVariantMap { { u"path"_s, u"/community/directory"_s }, { u"backPath"_s, u"/community"_s } };
         QTest::newRow("calendar") << u"/agenda?tab=week&create=1"_s << QVariantMap { { u"initialTab"_s, 0 }, { u"openCreate"_s, true } };
         QTest::newRow("calendar list") << u"/calendar?tab=list"_s << QVariantMap { { u"initialTab"_s, 1 }, { u"openCreate"_s, false } };

@@ -450,8 +450,9 @@ private Q_SLOTS:
 
         const ForumTopicDetail acompte = await(repository().topic(2, 1));
         QVERIFY(acompte.topic.isResolved());
-        QCOMPARE(acompte.posts.size(), 1);
+        QCOMPARE(acompte.posts.size(), 2);
         QVERIFY(acompte.posts.first().isSolution);
+        QVERIFY(!acompte.posts.last().isSolution);
         QCOMPARE(acompte.posts.first().replies.size(), 1);
 
         const ForumTopic created = await(repository().createTopic(5, u"Combien de jours facturez-vous par an ?"_s, u"Jours facturables"_s));
@@ -498,7 +499,7 @@ private Q_SLOTS:
     void eventsAndRegistration()
     {
         const QList<CommunityEvent> upcoming = await(repository().events(u"upcoming"_s));
-        QCOMPARE(upcoming.size(), 3);
+        QCOMPARE(upcoming.size(), 6);
         QCOMPARE(upcoming.first().title, u"Afterwork des indépendants namurois"_s);
         QVERIFY(upcoming.at(1).isRegistered);
         QCOMPARE(await(repository().events(u"past"_s)).size(), 1);
@@ -518,6 +519,9 @@ private Q_SLOTS:
         QCOMPARE(full.statusCode(), 422);
         QCOMPARE(full.code(), std::optional<QString>(u"event_full"_s));
         QCOMPARE(failure(repository().registerEvent(4)).code(), std::optional<QString>(u"event_closed"_s));
+        // Registration closed by the organiser ahead of the date.
+        QVERIFY(!await(repository().event(6)).event.isRegistrationOpen);
+        QCOMPARE(failure(repository().registerEvent(6)).code(), std::optional<QString>(u"event_closed"_s));
     }
 
     void featureRequests()

@@ -1,0 +1,30 @@
+import QtQuick
+import Orvantis.App
+import Orvantis.Ui
+
+// A left-aligned way back: the arrow and the label, muted, indigo under the pointer.
+Item {
+    id: root
+
+    property string label
+    property string path
+    readonly property color shownColor: area.containsMouse ? "#FF6366F1" : ZvTheme.textMuted
+
+    objectName: "communityBackLink"
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    Row {
+        id: row
+        spacing: 6
+        ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF060); size: 12; color: root.shownColor }
+        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: root.label; textStyle: ZvText.sm(root.shownColor, Font.Medium) }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: AppServices.pageContext.go(root.path)
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Orvantis.Ui
+
+// An event's cover: the picture over the whole box, or the emerald placeholder with the calendar when there is no
+// address or the picture fails.
+Item {
+    id: root
+
+    property string path
+    property real iconSize: 28
+    readonly property var address: ZvMedia.resolveOrNull(root.path)
+    readonly property bool showsPlaceholder: !root.address || picture.status === Image.Error || picture.status === Image.Null
+
+    objectName: "communityCover"
+    clip: true
+
+    Rectangle {
+        objectName: "communityCoverPlaceholder"
+        anchors.fill: parent
+        visible: root.showsPlaceholder
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#FF34D399" }
+            GradientStop { position: 1; color: "#FF14B8A6" }
+        }
+        ZvIcon { anchors.centerIn: parent; icon: ZvIcons.regular(0xF133); size: root.iconSize; color: Qt.rgba(1, 1, 1, 0.6) }
+    }
+    Image {
+        id: picture
+        anchors.fill: parent
+        visible: !root.showsPlaceholder
+        source: root.address ? root.address : ""
+        sourceSize.width: root.width
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+    }
+}

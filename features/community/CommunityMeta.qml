@@ -1,0 +1,31 @@
+import QtQuick
+import Orvantis.Ui
+
+// A compact meta line: the icon two sizes smaller, then the text on one line with an ellipsis.
+Row {
+    id: root
+
+    property var metaIcon: null
+    property string text
+    property color color: ZvTheme.textFaint
+    property real size: 12
+    property real maximumWidth: -1
+
+    spacing: 4
+
+    ZvIcon {
+        id: glyph
+        visible: ZvIcons.glyphOf(root.metaIcon).valid
+        anchors.verticalCenter: parent.verticalCenter
+        icon: root.metaIcon
+        size: root.size - 2
+        color: root.color
+    }
+    ZvLabel {
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.maximumWidth > 0 ? Math.min(implicitWidth, root.maximumWidth - glyph.width - root.spacing) : implicitWidth
+        elide: Text.ElideRight
+        text: root.text
+        textStyle: ZvText.sans(root.color, root.size)
+    }
+}

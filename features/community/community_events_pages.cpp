@@ -1,0 +1,254 @@
+#include "community_events_pages.h"
+
+#include "community_shared.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString communityEventPath(qint64 id)
+{
+    return u"/community/events/"_s + QString::number(id);
+}
+
+QString communityEventAttendees(const CommunityEvent& event, bool withMax)
+{
+    QString count = QString::number(event.attendeesCount);
+    if (withMax && event.maxAttendees)
+        count += u" / "_s + QString::number(*event.maxAttendees);
+    return count + u' ' + zvTr(u"Participants"_s);
+}
+
+/** Which registration control the event page shows: the first rule that holds, none when the event is not upcoming. */
+QString communityEventBlock(const CommunityEvent& event)
+{
+    if (event.status != u"upcoming"_s)
+        return QString();
+    if (event.isRegistered)
+        return u"cancel"_s;
+    if (event.isFull)
+        return u"full"_s;
+    if (!event.isRegistrationOpen)
+        return u"closed"_s;
+    return u"register"_s;
+}
+
+} // namespace
+
+QString communityEventsTab(const std::optional<QString>& asked)
+{
+    return asked && *asked == u"past"_s ? u"past"_s : u"upcoming"_s;
+}
+
+QString communityEventPlace(const CommunityEvent& event)
+{
+    if (event.isOnline)
+        return zvTr(u"En ligne"_s);
+    return event.location && !event.location->isEmpty() ? *event.location : u"-"_s;
+}
+
+QVariantMap communityEventCard(const CommunityEvent& event)
+{
+    return QVariantMap {
+        { u"id"_s, event.id },
+        { u"path"_s, communityEventPath(event.id) },
+        { u"title"_s, event.title },
+        { u"typeLabel"_s, eventTypeLabel(event.type.value_or(QString())) },
+        { u"online"_s, event.isOnline },
+        { u"cover"_s, event.coverImageUrl.value_or(QString()) },
+        { u"starts"_s, communityDateTime(event.startsAt) },
+        { u"place"_s, communityEventPlace(event) },
+        { u"attendees"_s, communityEventAttendees(event, false) },
+        { u"attendeesOfMax"_s, communityEventAttendees(event, true) },
+    };
+}
+
+// ---- the list ----
+
+CommunityEventsState::CommunityEventsState(QObject* parent)
+    : CommunityPageState(parent)
+{
+}
+
+void CommunityEventsState::setAskedTab(const QString& tab)
+{
+    m_asked = tab;
+    m_tab = communityEventsTab(m_asked);
+    Q_EMIT changed();
+}
+
+void CommunityEventsState::contextReady()
+{
+    load();
+    readMembership();
+}
+
+QVariantList CommunityEventsState::eventCards() const
+{
+    QVariantList out;
+    for (const CommunityEvent& event : m_events)
+        out.append(communityEventCard(event));
+    return out;
+}
+
+QVariantList CommunityEventsState::featuredCards() const
+{
+    QVariantList out;
+    if (m_tab != u"upcoming"_s)
+        return out;
+    for (const CommunityEvent& event : m_events) {
+        if (event.isFeatured)
+            out.append(communityEventCard(event));
+    }
+    return out;
+}
+
+void CommunityEventsState::load()
+{
+    doLoad();
+}
+
+void CommunityEventsState::chooseTab(int index)
+{
+    m_tab = index == 1 ? u"past"_s : u"upcoming"_s;
+    doLoad();
+}
+
+QCoro::Task<> CommunityEventsState::doLoad()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    // A tab chosen while a load runs starts a newer load: only its answer applies.
+    const Load load = beginLoad();
+    try {
+        const QList<CommunityEvent> events = co_await context->repositories().community.events(m_tab);
+        if (!load)
+            co_return;
+        m_events = events;
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
+    }
+}
+
+QCoro::Task<> CommunityEventsState::readMembership()
+{
+    const Guard alive = guard();
+    const std::optional<CommunityStatus> status = co_await communityStatusOrNone(QPointer<PageContext>(context()));
+    if (!status || !alive)
+        co_return;
+    m_member = status->isMember;
+    Q_EMIT changed();
+}
+
+// ---- one event ----
+
+CommunityEventShowState::CommunityEventShowState(QObject* parent)
+    : CommunityRecordState(parent)
+{
+}
+
+QString CommunityEventShowState::view() const
+{
+    if (loading())
+        return u"loading"_s;
+    return errorKind().isEmpty() ? u"event"_s : u"error"_s;
+}
+
+QVariantMap CommunityEventShowState::eventCard() const
+{
+    if (!m_detail)
+        return {};
+    const CommunityEvent& event = m_detail->event;
+    QString when = communityDateTime(event.startsAt);
+    if (event.endsAt)
+        when += u" · "_s + communityTime(event.endsAt);
+    QString attendees = QString::number(event.attendeesCount) + u' ' + zvTr(u"Participants"_s);
+    if (event.maxAttendees)
+        attendees += u" / "_s + QString::number(*event.maxAttendees);
+    const bool link = event.isOnline && event.isRegistered && event.onlineUrl && !event.onlineUrl->isEmpty();
+    return QVariantMap {
+        { u"id"_s, event.id },
+        { u"title"_s, event.title },
+        { u"typeLabel"_s, eventTypeLabel(event.type.value_or(QString())) },
+        { u"status"_s, event.status },
+        { u"statusLabel"_s, eventStatusLabel(event.status) },
+        { u"statusTone"_s, QVariant::fromValue(eventStatusTone(dark(), event.status)) },
+        { u"cover"_s, event.coverImageUrl.value_or(QString()) },
+        { u"when"_s, when },
+        { u"place"_s, communityEventPlace(event) },
+        { u"placeLink"_s, link },
+        { u"onlineUrl"_s, link ? *event.onlineUrl : QString() },
+        { u"hasOrganizer"_s, event.organizer.has_value() },
+        { u"organizerName"_s, event.organizer ? event.organizer->displayName : QString() },
+        { u"organizerPath"_s, event.organizer ? u"/community/profile/"_s + QString::number(event.organizer->id) : QString() },
+        { u"attendeesText"_s, attendees },
+        { u"description"_s, event.descriptionPreview.value_or(QString()) },
+        { u"attendeesTitle"_s, QString(zvTr(u"Participants"_s) + u" ("_s + QString::number(event.attendeesCount) + u')') },
+        { u"block"_s, communityEventBlock(event) },
+    };
+}
+
+QVariantList CommunityEventShowState::attendeeRows() const
+{
+    QVariantList out;
+    if (!m_detail)
+        return out;
+    for (const CommunityEventAttendee& attendee : m_detail->attendees)
+        out.append(QVariantMap { { u"name"_s, attendee.displayName }, { u"avatarUrl"_s, attendee.avatarUrl.value_or(QString()) } });
+    return out;
+}
+
+void CommunityEventShowState::load(bool silent)
+{
+    doLoad(silent);
+}
+
+void CommunityEventShowState::registerFor(bool cancel)
+{
+    if (m_registering || !m_detail)
+        return;
+    doRegister(cancel);
+}
+
+QCoro::Task<> CommunityEventShowState::doLoad(bool silent)
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Load load = beginLoad(silent);
+    try {
+        const qint64 eventId = routeNumber();
+        CommunityEventDetail detail = co_await context->repositories().community.event(eventId);
+        if (!load)
+            co_return;
+        m_detail = std::move(detail);
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
+    }
+}
+
+QCoro::Task<> CommunityEventShowState::doRegister(bool cancel)
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Guard alive = guard();
+    const qint64 eventId = m_detail->event.id;
+    m_registering = true;
+    Q_EMIT changed();
+    CommunityRepository& community = context->repositories().community;
+    const std::optional<ApiAck> ack = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
+        cancel ? community.cancelEventRegistration(eventId) : community.registerEvent(eventId),
+        cancel ? zvTr(u"Inscription annulée."_s) : zvTr(u"Inscription confirmée."_s));
+    if (!alive)
+        co_return;
+    m_registering = false;
+    Q_EMIT changed();
+    if (ack)
+        load(true);
+}

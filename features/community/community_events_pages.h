@@ -1,0 +1,101 @@
+#pragma once
+
+#include "community_kit.h"
+#include "data/models/community_content.h"
+#include "data/models/community_pages.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+/** The tab the events list shows: "past" only for exactly that text, else "upcoming". */
+[[nodiscard]] QString communityEventsTab(const std::optional<QString>& asked);
+/** An event's place: "En ligne" for an online event, else its location, "-" without one. */
+[[nodiscard]] QString communityEventPlace(const CommunityEvent& event);
+/** An event card's values: { id, path, title, typeLabel, online, cover, starts, place, attendees, attendeesOfMax }. */
+[[nodiscard]] QVariantMap communityEventCard(const CommunityEvent& event);
+
+/** The community's events in two tabs, upcoming (with the featured ones above them) and past. Only the newest load applies. */
+class CommunityEventsState : public CommunityPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** The tab the route asks for (any text); the shown tab is "past" only for exactly "past". */
+    Q_PROPERTY(QString askedTab READ askedTab WRITE setAskedTab NOTIFY changed)
+    Q_PROPERTY(QString tab READ tab NOTIFY changed)
+    Q_PROPERTY(int tabIndex READ tabIndex NOTIFY changed)
+    Q_PROPERTY(bool member READ member NOTIFY changed)
+    /** Each a communityEventCard. */
+    Q_PROPERTY(QVariantList events READ eventCards NOTIFY changed)
+    /** The featured events of the upcoming tab, in list order. */
+    Q_PROPERTY(QVariantList featured READ featuredCards NOTIFY changed)
+
+public:
+    explicit CommunityEventsState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString askedTab() const { return m_asked.value_or(QString()); }
+    void setAskedTab(const QString& tab);
+    [[nodiscard]] QString tab() const { return m_tab; }
+    [[nodiscard]] int tabIndex() const { return m_tab == u"past" ? 1 : 0; }
+    [[nodiscard]] bool member() const { return m_member; }
+    [[nodiscard]] QVariantList eventCards() const;
+    [[nodiscard]] QVariantList featuredCards() const;
+
+    Q_INVOKABLE void load();
+    /** Position 1 is "past", any other "upcoming"; the list loads again. */
+    Q_INVOKABLE void chooseTab(int index);
+
+protected:
+    void contextReady() override;
+
+private:
+    QCoro::Task<> doLoad();
+    QCoro::Task<> readMembership();
+
+    std::optional<QString> m_asked;
+    QString m_tab = QStringLiteral("upcoming");
+    QList<CommunityEvent> m_events;
+    bool m_member = false;
+};
+
+/** One event: its card, description and attendees, and the registration (register, cancel, or why not). */
+class CommunityEventShowState : public CommunityRecordState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** "loading", "error" or "event". */
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    /**
+     * { id, title, typeLabel, statusLabel, status, cover, when, place, placeLink, onlineUrl, hasOrganizer, organizerName,
+     *   organizerPath, attendeesText, description, attendeesTitle, block }; block is "cancel", "full", "closed",
+     *   "register" or "" (no block: the event is not upcoming).
+     */
+    Q_PROPERTY(QVariantMap event READ eventCard NOTIFY changed)
+    /** Each { name, avatarUrl }. */
+    Q_PROPERTY(QVariantList attendees READ attendeeRows NOTIFY changed)
+    Q_PROPERTY(bool registering READ registering NOTIFY changed)
+
+public:
+    explicit CommunityEventShowState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString view() const;
+    [[nodiscard]] QVariantMap eventCard() const;
+    [[nodiscard]] QVariantList attendeeRows() const;
+    [[nodiscard]] bool registering() const { return m_registering; }
+
+    Q_INVOKABLE void load(bool silent = false);
+    /** Registers for the event, or cancels the registration; ignored while one runs. */
+    Q_INVOKABLE void registerFor(bool cancel);
+
+protected:
+    void contextReady() override { load(); }
+
+private:
+    QCoro::Task<> doLoad(bool silent);
+    QCoro::Task<> doRegister(bool cancel);
+
+    std::optional<CommunityEventDetail> m_detail;
+    bool m_registering = false;
+};

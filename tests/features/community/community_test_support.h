@@ -1,0 +1,74 @@
+#pragma once
+
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_page_context.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <memory>
+
+/** A community page state bound to the stand-in, signed in as the given user (1 is Camille, a member; 3 has not joined). */
+template <class State> struct CommunityPageFixture : TestPageContext {
+    std::unique_ptr<State> state = std::make_unique<State>();
+
+    CommunityPageFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
+        : TestPageContext(backend, prefsPath, std::chrono::milliseconds(5000), userId)
+    {
+    }
+    void start() { state->setContext(&context); }
+};
+
+/**
+ * What the community's page tests share: a fresh stand-in for each test, a preferences file per session, the toasts
+ * shown to a host of the test's and cleared between tests. A test class calls attach / detach from initTestCase /
+ * cleanupTestCase and restart / stop from init / cleanup.
+ */
+class CommunityTestBench {
+public:
+    void attach() { ZvToasts::instance()->attachHost(&m_toastHost); }
+    void detach() { ZvToasts::instance()->detachHost(&m_toastHost); }
+    /** A new stand-in (false when it did not start) and no toast left from the test before. */
+    [[nodiscard]] bool restart()
+    {
+        m_backend = std::make_unique<StandInBackend>();
+        QList<int> ids;
+        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
+            ids.append(entry.id);
+        for (int id : ids)
+            ZvToasts::instance()->dismiss(id);
+        return m_backend->start() > 0;
+    }
+    void stop() { m_backend.reset(); }
+
+    [[nodiscard]] StandInBackend& backend() { return *m_backend; }
+    [[nodiscard]] QString prefsPath() { return m_dir.filePath(QStringLiteral("prefs%1.ini").arg(++m_prefs)); }
+    /** Sets one key of the stand-in's community settings (page sizes, the community switch). */
+    void setSetting(const QString& key, const QJsonValue& value)
+    {
+        QJsonObject settings = backend().data().value(QStringLiteral("community_settings")).toObject();
+        settings.insert(key, value);
+        backend().data().setValue(QStringLiteral("community_settings"), settings);
+    }
+    /** The texts of the toasts shown, oldest first. */
+    [[nodiscard]] static QStringList toasts()
+    {
+        QStringList out;
+        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
+            out.append(entry.message);
+        return out;
+    }
+
+private:
+    std::unique_ptr<StandInBackend> m_backend;
+    QTemporaryDir m_dir;
+    int m_prefs = 0;
+    QObject m_toastHost;
+};
