@@ -36,6 +36,30 @@ set(ORVANTIS_PCH_HEADERS
 set(ORVANTIS_PCH_HEADERS_NO_QML ${ORVANTIS_PCH_HEADERS})
 list(REMOVE_ITEM ORVANTIS_PCH_HEADERS_NO_QML <QQmlEngine> <QtQml/qqmlregistration.h>)
 
+# One precompiled header per set, shared by every target that uses the set: each copy is about
+# 27 MB and 7 s of CPU, and the feature areas, the kit and the application library compile with
+# the same options. Clang takes a header built with fewer definitions than the unit's (the
+# application library's Qt Svg and D-Bus, its <target>_EXPORTS), never one built with more, so
+# the owner of the QML set is a target of its own that links only what every area links.
+# orvantis_qml_pch_owner() makes it; orvantis_qml_pch(<target>) and orvantis_layer_pch(<target>)
+# give a target the QML set or the one without QML (owned by orvantis_core).
+function(orvantis_qml_pch_owner)
+  add_library(orvantis_qml_pch STATIC "${CMAKE_SOURCE_DIR}/cmake/pch_owner.cpp")
+  set_target_properties(orvantis_qml_pch PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
+  target_link_libraries(orvantis_qml_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick QCoro6::Core QCoro6::Network QCoro6::Qml)
+  target_precompile_headers(orvantis_qml_pch PRIVATE ${ORVANTIS_PCH_HEADERS})
+endfunction()
+function(orvantis_qml_pch target)
+  target_precompile_headers(${target} REUSE_FROM orvantis_qml_pch)
+endfunction()
+function(orvantis_layer_pch target)
+  if(target STREQUAL "orvantis_core")
+    target_precompile_headers(${target} PRIVATE ${ORVANTIS_PCH_HEADERS_NO_QML})
+  else()
+    target_precompile_headers(${target} REUSE_FROM orvantis_core)
+  endif()
+endfunction()
+
 # orvantis_build_settings(<targets...>)
 # How our libraries compile: QML to byte code only (the C++ that qmlcachegen would write for the
 # bindings doubles what the QML costs to build, for no gain the tests or the run command see),
@@ -154,7 +178,7 @@ function(orvantis_area_module target)
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
   target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick QCoro6::Core QCoro6::Network QCoro6::Qml)
-  target_precompile_headers(${target} PRIVATE ${ORVANTIS_PCH_HEADERS})
+  orvantis_qml_pch(${target})
   set_property(GLOBAL APPEND PROPERTY ORVANTIS_AREA_URIS "${AREA_URI}")
   orvantis_link_area_module(${target})
 endfunction()
@@ -166,7 +190,7 @@ function(orvantis_layer_library target)
   add_library(${target} STATIC)
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
-  target_precompile_headers(${target} PRIVATE ${ORVANTIS_PCH_HEADERS_NO_QML})
+  orvantis_layer_pch(${target})
   orvantis_build_settings(${target})
 endfunction()
 
@@ -196,9 +220,11 @@ function(orvantis_layer_check library)
 endfunction()
 
 # orvantis_lean_automoc()
-# Every automoc target below the top folder runs moc through cmake/moc_without_system_headers.sh,
-# which leaves the compiler's implicit include folders off moc's command line (same output, about
-# half the time). Called once, after every target is declared.
+# Every automoc target below the top folder runs moc through cmake/moc_project_headers.sh, which
+# leaves every include folder outside the source and build folders off moc's command line and
+# has moc read the Qt headers of ORVANTIS_MOC_PRELUDE first instead (same output, a tenth of the
+# time: moc no longer reads Qt's and the standard library's headers for each file it scans).
+# Called once, after every target is declared.
 function(orvantis_lean_automoc)
   if(NOT CMAKE_HOST_UNIX OR NOT TARGET Qt6::moc)
     return()
@@ -208,12 +234,27 @@ function(orvantis_lean_automoc)
     get_target_property(moc Qt6::moc LOCATION)
   endif()
   set(ORVANTIS_MOC "${moc}")
-  set(ORVANTIS_MOC_SKIPPED_INCLUDES "")
-  foreach(dir IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
-    string(APPEND ORVANTIS_MOC_SKIPPED_INCLUDES " \"${dir}\"")
+  set(ORVANTIS_MOC_KEPT_INCLUDES " \"${CMAKE_SOURCE_DIR}\" \"${CMAKE_BINARY_DIR}\"")
+  # The Qt headers whose macros, interfaces and types our classes give moc: the QML registration
+  # macros (QML_ELEMENT, …), the parser status interface, the QML plug-ins' interface, the Qt
+  # classes our signals, slots and properties take (moc registers the argument types it knows),
+  # and Qt Test's checks (moc loses its way in a test function's body that gives QVERIFY2 a raw
+  # string it does not see as a macro's argument). Checked by comparing every moc output of the
+  # tree with one of moc reading every header: the same but for a <QtNetwork/QSslError> include
+  # that qnetworkreply.h asks of the outputs of classes that include it, none of which uses it.
+  get_target_property(qml_dirs Qt6::Qml INTERFACE_INCLUDE_DIRECTORIES)
+  set(ORVANTIS_MOC_PRELUDE "")
+  foreach(header QtQmlIntegration/qqmlintegration.h QtQml/qqmlparserstatus.h QtQml/qqmlextensioninterface.h
+      QtQml/qjsvalue.h QtQml/qqmlcomponent.h QtQuick/qquickitem.h QtTest/qtestcase.h)
+    find_file(found NAMES "${header}" PATHS ${qml_dirs} NO_DEFAULT_PATH NO_CACHE)
+    if(NOT found)
+      message(FATAL_ERROR "moc's prelude: ${header} not found in ${qml_dirs}")
+    endif()
+    string(APPEND ORVANTIS_MOC_PRELUDE " \"${found}\"")
+    unset(found)
   endforeach()
-  set(wrapper "${CMAKE_BINARY_DIR}/moc_without_system_headers.sh")
-  configure_file("${CMAKE_SOURCE_DIR}/cmake/moc_without_system_headers.sh.in" "${wrapper}" @ONLY
+  set(wrapper "${CMAKE_BINARY_DIR}/moc_project_headers.sh")
+  configure_file("${CMAKE_SOURCE_DIR}/cmake/moc_project_headers.sh.in" "${wrapper}" @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(dirs "${CMAKE_SOURCE_DIR}")
   while(dirs)

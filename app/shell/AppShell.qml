@@ -250,7 +250,7 @@ Rectangle {
         anchors.fill: parent
         z: 20
         enabled: shell.mobile
-        visible: shell.mobile && (open || moving)
+        visible: shell.mobile && shown
         location: shell.location
         onShopMenuRequested: (anchor, collapsed, menuWidth) => menus.showShopMenu(anchor, collapsed, menuWidth)
         onUserMenuRequested: (anchor, collapsed, menuWidth) => menus.showUserMenu(anchor, collapsed, menuWidth)

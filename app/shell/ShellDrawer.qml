@@ -12,7 +12,9 @@ Item {
     property bool open: false
     readonly property real drawerWidth: ShellUi.drawerWidth(width)
     property real position: open ? 1 : 0
-    readonly property bool moving: position > 0 && position < 1
+    // Shown while open and for the whole slide-out: closing leaves the position at 1 until the
+    // animation's first step, and the drawer must not vanish for that frame.
+    readonly property bool shown: open || position > 0
 
     signal shopMenuRequested(Item anchor, bool collapsed, real menuWidth)
     signal userMenuRequested(Item anchor, bool collapsed, real menuWidth)

@@ -336,22 +336,24 @@ private Q_SLOTS:
         QVERIFY(panel);
         QCOMPARE(panel->width(), 334.0); // min(390 × 0.86, 310) + 24
         QTRY_COMPARE(panel->x(), 0.0);
-        // A tap on the dimmed area right of the drawer closes it.
+        // A tap on the dimmed area right of the drawer closes it. The drawer stays shown, over
+        // the page, until it has slid out: a tap meanwhile lands on it, not on what lies below.
+        QObject* drawer = object(root(), u"shellDrawer"_s);
+        QVERIFY(drawer);
+        const auto shownWhileOnScreen = [&] { return drawer->property("position").toReal() == 0.0 || visibleItem(root(), u"shellDrawerPanel"_s); };
         QTest::mouseClick(&window(), Qt::LeftButton, {}, QPoint(380, 400));
         QTRY_VERIFY(!shellItem->property("drawerOpen").toBool());
+        QVERIFY(shownWhileOnScreen());
         QTRY_VERIFY(!visibleItem(root(), u"shellDrawerPanel"_s));
+        QCOMPARE(drawer->property("position").toReal(), 0.0);
 
-        // Escape closes it too (after the same pause as below: a tap right after the slide-out can be
-        // lost on a loaded machine).
-        QTest::qWait(1500);
+        // Escape closes it too.
         click(visibleItem(root(), u"shellMenuFab"_s));
         QTRY_VERIFY(shellItem->property("drawerOpen").toBool());
         QTest::keyClick(&window(), Qt::Key_Escape);
         QTRY_VERIFY(!shellItem->property("drawerOpen").toBool());
+        QVERIFY(shownWhileOnScreen());
         QTRY_VERIFY(!visibleItem(root(), u"shellDrawerPanel"_s));
-        // On a loaded machine a third tap right after the drawer slid out was seen to be lost
-        // (not reproduced on an idle one); the pause keeps this test about the drawer's rules.
-        QTest::qWait(1500);
 
         click(visibleItem(root(), u"bottomNavMenu"_s));
         QTRY_VERIFY(shellItem->property("drawerOpen").toBool());
