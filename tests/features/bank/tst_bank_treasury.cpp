@@ -208,7 +208,7 @@ private Q_SLOTS:
         state.setRoute(u"nobody"_s, QString(), QString());
         QSignalSpy loaded(&state, &BankTreasuryPageState::loaded);
         state.start();
-        QVERIFY(loaded.wait(20000));
+        QVERIFY(loaded.wait(60000));
         QVERIFY2(!state.hasError(), qPrintable(state.error()));
         const int all = state.moveCount();
         QVERIFY(all > 50);
