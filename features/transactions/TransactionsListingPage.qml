@@ -51,6 +51,7 @@ ListPageScaffold {
                             variant: ZvButtonVariant.Gradient
                             label: qsTr("Ajouter")
                             icon: ZvIcons.solid(0x2B)
+                            onClicked: st.add()
                         }
                     }
                 },

@@ -2,6 +2,7 @@
 
 #include "features/bank/bank_justify_modal.h"
 #include "features/bank/bank_sync_data.h"
+#include "tx_add_state.h"
 #include "tx_export.h"
 #include "tx_filters_state.h"
 #include "tx_values.h"
@@ -657,6 +658,17 @@ bool TransactionsListingPageState::accept(const ApiAck& ack, const QString& succ
     toast(success, ZvToasts::Success);
     load();
     return true;
+}
+
+void TransactionsListingPageState::add()
+{
+    (void)[](QPointer<TransactionsListingPageState> self)->QCoro::Task<>
+    {
+        const std::optional<bool> saved = co_await showTransactionAddModal();
+        if (saved.value_or(false) && self)
+            self->load();
+    }
+    (QPointer<TransactionsListingPageState>(this));
 }
 
 void TransactionsListingPageState::deleteRow(qint64 id)

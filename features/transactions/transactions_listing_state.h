@@ -140,6 +140,8 @@ public:
 
     // Row actions; each that changes data reloads the page once the backend took it (a refusal shows its message and
     // reloads nothing).
+    /** "Ajouter": the cash movement modal; a saved movement reloads the page (its number kept). */
+    Q_INVOKABLE void add();
     /** "Supprimer": after a confirmation in the danger style. */
     Q_INVOKABLE void deleteRow(qint64 id);
     /** "Remarque": the note editor; an empty note removes it. */

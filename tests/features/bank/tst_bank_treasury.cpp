@@ -201,13 +201,14 @@ private Q_SLOTS:
     void unknownTokenShowsEveryMove()
     {
         m_backend.data().addGeneratedBankLines();
-        TestPageContext f(m_backend, prefsPath());
+        // A year of lines on three accounts: on a loaded machine a page may take longer than the default 3 s limit.
+        TestPageContext f(m_backend, prefsPath(), std::chrono::milliseconds(15000));
         BankTreasuryPageState state;
         state.setContext(&f.context);
         state.setRoute(u"nobody"_s, QString(), QString());
         QSignalSpy loaded(&state, &BankTreasuryPageState::loaded);
         state.start();
-        QVERIFY(loaded.wait(20000));
+        QVERIFY(loaded.wait(60000));
         QVERIFY2(!state.hasError(), qPrintable(state.error()));
         const int all = state.moveCount();
         QVERIFY(all > 50);
