@@ -14,6 +14,7 @@ Rectangle {
     readonly property string shownLabel: label.length > 0 ? label : DepKit.categoryLabel(category)
 
     objectName: "depCategoryChip"
+    clip: true
     implicitWidth: row.implicitWidth + 16
     implicitHeight: row.implicitHeight + 6
     radius: 8

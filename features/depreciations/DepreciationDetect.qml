@@ -214,19 +214,21 @@ Column {
                                 width: parent.width
                                 spacing: 6
                                 ZvLabel { width: Math.min(implicitWidth, parent.width - chip.width - 6); text: card.s.name; textFormat: Text.PlainText; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.DemiBold); elide: Text.ElideRight; maximumLineCount: 1 }
-                                DepCategoryChip { id: chip; anchors.verticalCenter: parent.verticalCenter; upper: true; category: card.s.category; label: card.s.categoryLabel || "" }
+                                DepCategoryChip { id: chip; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, parent.width / 2); upper: true; category: card.s.category; label: card.s.categoryLabel || "" }
                             }
                             ZvLabel { width: parent.width; text: detect.metaLine(card.s); textFormat: Text.PlainText; textStyle: ZvText.xs11(ZvTheme.textMuted); elide: Text.ElideRight; maximumLineCount: 1 }
                             Row {
+                                width: parent.width
                                 spacing: 8
                                 DepProgressBar { anchors.verticalCenter: parent.verticalCenter; width: 90; barHeight: 4; percent: card.s.confidence; color: DepKit.confidenceColor(card.s.confidence) }
-                                ZvLabel { objectName: "depreciationDetectConfidence"; text: detect.confidenceLine(card.s); textStyle: ZvText.xs11(ZvTheme.textSecondary) }
+                                ZvLabel { objectName: "depreciationDetectConfidence"; width: parent.width - 98; text: detect.confidenceLine(card.s); textStyle: ZvText.xs11(ZvTheme.textSecondary); elide: Text.ElideRight }
                             }
                             Row {
                                 visible: card.s.nonDepreciable
+                                width: parent.width
                                 spacing: 6
                                 ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF06A); size: 10; color: "#EF4444" }
-                                ZvLabel { objectName: "depreciationDetectLand"; text: qsTr("Terrain : non amortissable, à vérifier avec votre comptable"); textStyle: ZvText.xs11("#EF4444") }
+                                ZvLabel { objectName: "depreciationDetectLand"; width: parent.width - 16; text: qsTr("Terrain : non amortissable, à vérifier avec votre comptable"); textStyle: ZvText.xs11("#EF4444"); wrapMode: Text.Wrap }
                             }
                         }
                         Column {

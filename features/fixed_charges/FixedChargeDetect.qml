@@ -129,6 +129,7 @@ Column {
                             ZvLabel { objectName: "fixedChargeDetectDetail"; width: parent.width - 16; text: detect.detailText(card.s); textFormat: Text.PlainText; textStyle: ZvText.xs11(ZvTheme.textSecondary); elide: Text.ElideRight; maximumLineCount: 1 }
                         }
                         Row {
+                            width: parent.width
                             spacing: 8
                             Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -136,7 +137,7 @@ Column {
                                 color: ZvTheme.isDark ? ZvTheme.borderStrong : "#E5E7EB"
                                 Rectangle { width: parent.width * card.s.confidence / 100; height: 4; radius: 2; color: card.tone }
                             }
-                            ZvLabel { text: qsTr("{conf}% confiance").replace("{conf}", card.s.confidence); textStyle: ZvText.xs11(card.tone, Font.DemiBold) }
+                            ZvLabel { width: parent.width - 98; text: qsTr("{conf}% confiance").replace("{conf}", card.s.confidence); textStyle: ZvText.xs11(card.tone, Font.DemiBold); elide: Text.ElideRight }
                         }
                     }
                     Column {

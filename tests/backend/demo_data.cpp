@@ -12,6 +12,8 @@
 #include <QMutexLocker>
 #include <QRandomGenerator>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -154,6 +156,34 @@ void DemoData::addGeneratedCustomers(qint64 shopId, int count, qint64 firstId)
     for (const QJsonValue& customer : generatedCustomers(plan))
         customers.append(customer);
     m_values.insert(u"customers"_s, customers);
+}
+
+void DemoData::addGeneratedAssets(qint64 shopId, int count)
+{
+    QMutexLocker lock(m_guard);
+    if (m_generatedAssetShops.contains(shopId))
+        return;
+    m_generatedAssetShops.append(shopId);
+    static const char* const categories[] = { "vehicle", "equipment", "real_estate", "it_equipment", "furniture", "other" };
+    static const char* const statuses[] = { "active", "active", "active", "completed", "draft", "cancelled" };
+    QJsonArray assets = m_values.value(u"financing_depreciations"_s).toArray();
+    const qint64 firstId = 100000 + (shopId - 1) * 100000;
+    for (int i = 0; i < count; ++i) {
+        const qint64 id = firstId + i;
+        const int year = 2015 + i % 12;
+        const double cost = double(250 + (i * 7919) % 50000);
+        const qint64 years = 3 + i % 8;
+        QJsonObject asset { { u"id"_s, id }, { u"shop_id"_s, shopId }, { u"reference"_s, u"IMMO-%1-%2"_s.arg(year).arg(i + 1, 5, 10, QLatin1Char('0')) },
+            { u"name"_s, u"Bien généré %1"_s.arg(i + 1) }, { u"category"_s, QString::fromLatin1(categories[i % 6]) }, { u"acquisition_cost"_s, cost },
+            { u"residual_value"_s, 0 }, { u"useful_life_years"_s, years }, { u"depreciation_method"_s, u"linear"_s },
+            { u"annual_amount"_s, std::round(cost / double(years) * 100.0) / 100.0 }, { u"status"_s, QString::fromLatin1(statuses[i % 6]) } };
+        if (i % 11 != 0)
+            asset.insert(u"acquisition_date"_s, u"%1-%2-%3"_s.arg(year).arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
+        if (i % 50 == 0)
+            asset.insert(u"document_id"_s, 18 + (i / 50) % 7);
+        assets.append(asset);
+    }
+    m_values.insert(u"financing_depreciations"_s, assets);
 }
 
 void DemoData::load()

@@ -34,6 +34,8 @@ public:
     // A few hundred generated customers for one shop (ids from firstId on), so that the customers list pages on the
     // backend: the run command's data set, the screenshots that ask for them and the customers list tests. Once per shop.
     void addGeneratedCustomers(qint64 shopId, int count = 300, qint64 firstId = 0);
+    /** `count` generated fixed assets in the shop (six categories, twelve acquisition years, a few from purchases), once per shop. */
+    void addGeneratedAssets(qint64 shopId, int count = 10000);
     // The everyday user has accepted the current terms (of service and of sale), so signed-in pages are not covered by
     // the acceptance sheet: screenshots and tests that are not about the terms.
     void acceptCurrentTerms();
@@ -73,4 +75,5 @@ private:
     bool m_generatedBankLines = false;
     bool m_generatedDocuments = false;
     QList<qint64> m_generatedCustomerShops;
+    QList<qint64> m_generatedAssetShops;
 };

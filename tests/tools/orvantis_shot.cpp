@@ -48,6 +48,7 @@ int main(int argc, char* argv[])
     parser.addOption({ u"many-trips"_s, u"a few hundred generated trips and linked documents in the first shop (the route sheets page)"_s });
     parser.addOption({ u"many-customers"_s, u"a few hundred more customers in each shop (the customers list pages)"_s });
     parser.addOption({ u"many-financing"_s, u"a dozen credits and 30 payment plans of every shape in the first shop, with their schedules"_s });
+    parser.addOption({ u"many-assets"_s, u"10,000 generated fixed assets in the first shop (the depreciations page)"_s });
     parser.addOption({ u"many-bank-lines"_s, u"a third own account, an expired consent and a year of generated bank lines"_s });
     parser.addOption({ u"failing-opener"_s, u"the system cannot open any address (no browser)"_s });
     parser.addOption({ u"set"_s, u"a property of the scene's root, as name=value (repeatable)"_s, u"name=value"_s });
@@ -69,6 +70,8 @@ int main(int argc, char* argv[])
         addGeneratedFinancing(backend.data());
     if (parser.isSet(u"many-trips"_s))
         addGeneratedRouteSheets(backend.data());
+    if (parser.isSet(u"many-assets"_s))
+        backend.data().addGeneratedAssets(1);
     if (parser.isSet(u"many-customers"_s)) {
         backend.data().addGeneratedCustomers(1);
         backend.data().addGeneratedCustomers(2);

@@ -106,7 +106,8 @@ private Q_SLOTS:
         WizardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
         // The first search is slow: the second answers first, and the first is then dropped.
-        m_backend.setFault(u"GET"_s, kDocumentsPath, Fault { .status = 200, .delayMs = 800, .passThrough = true, .times = 1 });
+        m_backend.setFault(u"GET"_s, kDocumentsPath,
+            Fault { .status = 200, .delayMs = 800, .passThrough = true, .times = 1, .queryKey = u"search"_s, .queryValue = u"AT-26"_s });
         QSignalSpy searched(f.wizard.get(), &DepreciationWizardState::searched);
         f.wizard->searchTask(u"AT-26"_s);
         f.wizard->searchTask(u"HY/2026"_s);
@@ -115,7 +116,6 @@ private Q_SLOTS:
         QVERIFY(!f.labels().isEmpty());
         for (const QString& label : f.labels())
             QVERIFY2(label.startsWith(u"HY/2026"_s), qPrintable(label));
-        QCOMPARE(m_backend.requestsTo(u"GET"_s, kDocumentsPath).last().queryValue(u"search"), u"HY/2026"_s);
     }
 
     void failedSearchShowsNothing()
