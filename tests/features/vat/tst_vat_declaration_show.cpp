@@ -12,6 +12,7 @@
 #include "test_env.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "vat_test_toasts.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -56,12 +57,6 @@ struct VatShowFixture : TestPageContext {
             15000);
     }
 };
-
-QString vatShowLastToast()
-{
-    const auto entries = ZvToasts::instance()->toasts()->entries();
-    return entries.isEmpty() ? QString() : entries.last().message;
-}
 
 VatPeriodDocumentPtr vatShowDocument(qint64 type, double ht)
 {
@@ -268,7 +263,7 @@ private Q_SLOTS:
         QSignalSpy finished(f.state.get(), &VatDeclarationShowState::actionFinished);
         f.state->unsubmit();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(vatShowLastToast(), toast);
+        QCOMPARE(vatLastToast(), toast);
         QVERIFY(!f.state->busy());
         QCOMPARE(m_backend->requestsTo(u"POST"_s, submit).size(), 1);
     }
@@ -280,15 +275,15 @@ private Q_SLOTS:
         QVERIFY(f.documentsComplete());
         QSignalSpy finished(f.state.get(), &VatDeclarationShowState::actionFinished);
         m_backend->setFault(u"GET"_s, kShowVatPath, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
-        const QString before = vatShowLastToast();
+        const QString before = vatLastToast();
         f.state->recalculate();
         QVERIFY(finished.wait(10000));
         QVERIFY(f.state->hasError());
-        QCOMPARE(vatShowLastToast(), before);
+        QCOMPARE(vatLastToast(), before);
         m_backend->clearFaults();
         f.state->recalculate();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(vatShowLastToast(), u"Montants recalculés."_s);
+        QCOMPARE(vatLastToast(), u"Montants recalculés."_s);
         QVERIFY(f.state->shown());
     }
 
