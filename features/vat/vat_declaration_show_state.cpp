@@ -87,11 +87,9 @@ QCoro::Task<bool> VatDeclarationShowState::load(bool initial, bool withDocs)
         m_feed = feed;
         if (!found) {
             m_loading = false;
-            m_docsLoading = false;
+            endDocsLoading();
             m_notFound = true;
             m_declaration.reset();
-            m_salesRows->setLoading(false);
-            m_purchaseRows->setLoading(false);
             Q_EMIT changed();
             Q_EMIT loaded();
             co_return true;
@@ -126,14 +124,19 @@ QCoro::Task<bool> VatDeclarationShowState::load(bool initial, bool withDocs)
     const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger la déclaration TVA."_s), PageContext::Report::Quiet);
     if (message) {
         m_loading = false;
-        m_docsLoading = false;
+        endDocsLoading();
         m_error = message;
-        m_salesRows->setLoading(false);
-        m_purchaseRows->setLoading(false);
         Q_EMIT changed();
     }
     Q_EMIT loaded();
     co_return false;
+}
+
+void VatDeclarationShowState::endDocsLoading()
+{
+    m_docsLoading = false;
+    m_salesRows->setLoading(false);
+    m_purchaseRows->setLoading(false);
 }
 
 void VatDeclarationShowState::retryDocs()
@@ -148,10 +151,8 @@ QCoro::Task<> VatDeclarationShowState::loadDocs(VatDeclaration period, Guard gen
     if (!repositories || !generation)
         co_return;
     if (!period.startDate || !period.endDate) {
-        m_docsLoading = false;
+        endDocsLoading();
         m_documents = VatPeriodDocuments {};
-        m_salesRows->setLoading(false);
-        m_purchaseRows->setLoading(false);
         rebuildRows();
         Q_EMIT changed();
         Q_EMIT docsChanged();
@@ -182,9 +183,7 @@ QCoro::Task<> VatDeclarationShowState::loadDocs(VatDeclaration period, Guard gen
         if (!generation)
             co_return;
         m_documents = std::move(documents);
-        m_docsLoading = false;
-        m_salesRows->setLoading(false);
-        m_purchaseRows->setLoading(false);
+        endDocsLoading();
         rebuildRows();
         Q_EMIT changed();
         Q_EMIT docsChanged();
@@ -196,10 +195,8 @@ QCoro::Task<> VatDeclarationShowState::loadDocs(VatDeclaration period, Guard gen
         co_return;
     const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les documents de la période."_s), PageContext::Report::Quiet);
     if (message) {
-        m_docsLoading = false;
+        endDocsLoading();
         m_docsError = message;
-        m_salesRows->setLoading(false);
-        m_purchaseRows->setLoading(false);
         Q_EMIT changed();
     }
     Q_EMIT docsChanged();

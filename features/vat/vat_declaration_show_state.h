@@ -128,6 +128,8 @@ private:
     QCoro::Task<> deleteAdvanceTask(qint64 id);
     QCoro::Task<> recalculateTask();
     void rebuildRows();
+    /** The documents are in, failed or not wanted: the tables leave their placeholders. */
+    void endDocsLoading();
 
     bool m_started = false;
     QString m_slug;

@@ -156,26 +156,42 @@ QList<VatPeriodDocumentPtr> VatPeriodDocuments::filtered(const QList<VatPeriodDo
     return out;
 }
 
+namespace {
+
+/** A backend amount in cents: its amounts carry two decimals, so the sum stays exact without reading each as a Decimal. */
+qint64 vatCents(double amount)
+{
+    return qRound64(amount * 100.0);
+}
+
+} // namespace
+
 VatDocumentSums VatPeriodDocuments::sums(const QList<VatPeriodDocumentPtr>& shown, const QList<VatPeriodDocumentPtr>& side)
 {
     VatDocumentSums sums;
     sums.complete = std::all_of(side.cbegin(), side.cend(), [](const VatPeriodDocumentPtr& d) { return d->totals.has_value(); });
+    qint64 ht = 0;
+    qint64 vat = 0;
+    qint64 ttc = 0;
     for (const VatPeriodDocumentPtr& document : shown) {
         if (!document->totals)
             continue;
-        sums.ht += Decimal::fromDouble(document->totals->totalHt).value_or(Decimal());
-        sums.vat += Decimal::fromDouble(document->totals->totalTax).value_or(Decimal());
-        sums.ttc += Decimal::fromDouble(document->totals->total).value_or(Decimal());
+        ht += vatCents(document->totals->totalHt);
+        vat += vatCents(document->totals->totalTax);
+        ttc += vatCents(document->totals->total);
     }
+    sums.ht = Decimal::fromScaled(ht, 2);
+    sums.vat = Decimal::fromScaled(vat, 2);
+    sums.ttc = Decimal::fromScaled(ttc, 2);
     return sums;
 }
 
 Decimal VatPeriodDocuments::base(const QList<VatPeriodDocumentPtr>& documents)
 {
-    Decimal sum;
+    qint64 cents = 0;
     for (const VatPeriodDocumentPtr& document : documents) {
         if (document->totals)
-            sum += Decimal::fromDouble(document->totals->totalHt).value_or(Decimal());
+            cents += vatCents(document->totals->totalHt);
     }
-    return sum;
+    return Decimal::fromScaled(cents, 2);
 }

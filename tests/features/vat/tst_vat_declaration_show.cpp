@@ -12,6 +12,7 @@
 #include "test_env.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "vat_test_toasts.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -56,12 +57,6 @@ struct VatShowFixture : TestPageContext {
             15000);
     }
 };
-
-QString vatShowLastToast()
-{
-    const auto entries = ZvToasts::instance()->toasts()->entries();
-    return entries.isEmpty() ? QString() : entries.last().message;
-}
 
 VatPeriodDocumentPtr vatShowDocument(qint64 type, double ht)
 {
@@ -235,14 +230,29 @@ private Q_SLOTS:
 
     void leavingMidFetchStopsTheBatches()
     {
+        // The first batch waits on the period's first document; the page goes meanwhile.
+        VatShowFixture probe(*m_backend, prefsPath(), u"2026-t4"_s);
+        QVERIFY(probe.start());
+        QVERIFY(probe.documentsComplete());
+        const QList<VatPeriodDocumentPtr> sales = probe.state->documents()->sales;
+        const QList<VatPeriodDocumentPtr> purchases = probe.state->documents()->purchases;
+        const VatPeriodDocumentPtr first = sales.first()->summary.date <= purchases.first()->summary.date ? sales.first() : purchases.first();
+        m_backend->setFault(u"GET"_s, u"/api/mobile/documents/"_s + QString::number(first->summary.id), Fault::delay(800));
+        m_backend->clearRequests();
         VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
         QVERIFY(f.start());
         QTRY_VERIFY_WITH_TIMEOUT(f.state->documents().has_value(), 10000);
+        const auto detailReads = [this] {
+            qsizetype count = 0;
+            for (const RecordedRequest& request : m_backend->requests())
+                count += request.method == u"GET"_s && request.path.startsWith(u"/api/mobile/documents/"_s) ? 1 : 0;
+            return count;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(detailReads(), qsizetype(VatPeriodDocuments::kBatch), 5000);
         f.state.reset();
-        const qsizetype sent = m_backend->requests().size();
-        QTest::qWait(600);
-        // At most the batch already on its way completes; no further batch starts.
-        QVERIFY(m_backend->requests().size() - sent <= 6);
+        QTest::qWait(1500);
+        // The batch on its way completes on the backend; no further batch starts.
+        QCOMPARE(detailReads(), qsizetype(VatPeriodDocuments::kBatch));
     }
 
     void unsubmitCountsOnlyWhenNoLongerSubmitted_data()
@@ -268,7 +278,7 @@ private Q_SLOTS:
         QSignalSpy finished(f.state.get(), &VatDeclarationShowState::actionFinished);
         f.state->unsubmit();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(vatShowLastToast(), toast);
+        QCOMPARE(vatLastToast(), toast);
         QVERIFY(!f.state->busy());
         QCOMPARE(m_backend->requestsTo(u"POST"_s, submit).size(), 1);
     }
@@ -280,15 +290,15 @@ private Q_SLOTS:
         QVERIFY(f.documentsComplete());
         QSignalSpy finished(f.state.get(), &VatDeclarationShowState::actionFinished);
         m_backend->setFault(u"GET"_s, kShowVatPath, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
-        const QString before = vatShowLastToast();
+        const QString before = vatLastToast();
         f.state->recalculate();
         QVERIFY(finished.wait(10000));
         QVERIFY(f.state->hasError());
-        QCOMPARE(vatShowLastToast(), before);
+        QCOMPARE(vatLastToast(), before);
         m_backend->clearFaults();
         f.state->recalculate();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(vatShowLastToast(), u"Montants recalculés."_s);
+        QCOMPARE(vatLastToast(), u"Montants recalculés."_s);
         QVERIFY(f.state->shown());
     }
 

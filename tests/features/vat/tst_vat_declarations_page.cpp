@@ -14,6 +14,7 @@
 #include "test_env.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "vat_test_toasts.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -59,12 +60,6 @@ struct VatPageFixture : TestPageContext {
         return out;
     }
 };
-
-QString vatLastToast()
-{
-    const auto entries = ZvToasts::instance()->toasts()->entries();
-    return entries.isEmpty() ? QString() : entries.last().message;
-}
 
 } // namespace
 

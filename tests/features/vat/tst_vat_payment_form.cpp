@@ -9,6 +9,7 @@
 #include "test_env.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "vat_test_toasts.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -54,12 +55,6 @@ struct VatFormFixture : TestPageContext {
         return !saved.isEmpty();
     }
 };
-
-QString vatFormLastToast()
-{
-    const auto entries = ZvToasts::instance()->toasts()->entries();
-    return entries.isEmpty() ? QString() : entries.last().message;
-}
 
 } // namespace
 
@@ -117,7 +112,7 @@ private Q_SLOTS:
         f.form.setPaymentDate(QDate(2026, 12, 3));
         QVERIFY(f.save());
         QVERIFY(!f.form.saving());
-        QCOMPARE(vatFormLastToast(), toast);
+        QCOMPARE(vatLastToast(), toast);
         const QList<RecordedRequest> sent = m_backend->requestsTo(u"POST"_s, kFormVatPath + token + tail);
         QCOMPARE(sent.size(), 1);
         const QJsonObject body = sent.first().json();
@@ -167,7 +162,7 @@ private Q_SLOTS:
         m_backend->setFault(u"POST"_s, path, fault);
         VatFormFixture f(*m_backend, prefsPath(), u"e93b47a1c05d2f18"_s, VatPaymentMode::MarkPaid);
         QVERIFY(!f.save());
-        QCOMPARE(vatFormLastToast(), toast);
+        QCOMPARE(vatLastToast(), toast);
         QVERIFY(!f.form.saving());
         QCOMPARE(f.form.amountText(), u"1250,00"_s);
         m_backend->clearFaults();
