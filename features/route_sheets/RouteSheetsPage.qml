@@ -139,41 +139,85 @@ ListPageScaffold {
             model: sheetsState.loading ? 4 : 0
             ZvKpiSkeleton { width: kpis.cardWidth }
         }
-        ZvKpiCard {
-            objectName: "routeSheetsKpiDistance"
-            visible: !sheetsState.loading
+        // Each card enters once the figures are there, 40 ms after the one before it.
+        Loader {
+            active: !sheetsState.loading
+            visible: active
             width: kpis.cardWidth
-            icon: ZvIcons.solid(0xF018)
-            label: qsTr("Total kilomètres")
-            subtitle: sheetsState.distanceSubtitle
-            valueText: sheetsState.wholeText(sheetsState.totalDistance)
+            sourceComponent: ZvReveal {
+                delay: 0
+                duration: 260
+                offset: 8
+                width: kpis.cardWidth
+                ZvKpiCard {
+                    objectName: "routeSheetsKpiDistance"
+                    width: kpis.cardWidth
+                    icon: ZvIcons.solid(0xF018)
+                    label: qsTr("Total kilomètres")
+                    subtitle: sheetsState.distanceSubtitle
+                    valueText: sheetsState.wholeText(sheetsState.totalDistance)
+                }
+            }
         }
-        ZvKpiCard {
-            objectName: "routeSheetsKpiTrips"
-            visible: !sheetsState.loading
+        // Each card enters once the figures are there, 40 ms after the one before it.
+        Loader {
+            active: !sheetsState.loading
+            visible: active
             width: kpis.cardWidth
-            icon: ZvIcons.solid(0xF1B9)
-            label: qsTr("Trajets ce mois")
-            subtitle: sheetsState.tripsSubtitle
-            valueText: Ops.integer(sheetsState.tripsThisMonth)
+            sourceComponent: ZvReveal {
+                delay: 40
+                duration: 260
+                offset: 8
+                width: kpis.cardWidth
+                ZvKpiCard {
+                    objectName: "routeSheetsKpiTrips"
+                    width: kpis.cardWidth
+                    icon: ZvIcons.solid(0xF1B9)
+                    label: qsTr("Trajets ce mois")
+                    subtitle: sheetsState.tripsSubtitle
+                    valueText: Ops.integer(sheetsState.tripsThisMonth)
+                }
+            }
         }
-        ZvKpiCard {
-            objectName: "routeSheetsKpiCost"
-            visible: !sheetsState.loading
+        // Each card enters once the figures are there, 40 ms after the one before it.
+        Loader {
+            active: !sheetsState.loading
+            visible: active
             width: kpis.cardWidth
-            icon: ZvIcons.solid(0xF153)
-            label: qsTr("Coût estimé")
-            subtitle: sheetsState.rateLabel
-            valueText: sheetsState.wholeText(sheetsState.totalAllowance) + " " + sheetsState.symbol
+            sourceComponent: ZvReveal {
+                delay: 80
+                duration: 260
+                offset: 8
+                width: kpis.cardWidth
+                ZvKpiCard {
+                    objectName: "routeSheetsKpiCost"
+                    width: kpis.cardWidth
+                    icon: ZvIcons.solid(0xF153)
+                    label: qsTr("Coût estimé")
+                    subtitle: sheetsState.rateLabel
+                    valueText: sheetsState.wholeText(sheetsState.totalAllowance) + " " + sheetsState.symbol
+                }
+            }
         }
-        ZvKpiCard {
-            objectName: "routeSheetsKpiDocuments"
-            visible: !sheetsState.loading
+        // Each card enters once the figures are there, 40 ms after the one before it.
+        Loader {
+            active: !sheetsState.loading
+            visible: active
             width: kpis.cardWidth
-            icon: ZvIcons.solid(0xF15B)
-            label: qsTr("Documents liés")
-            subtitle: sheetsState.documentsSubtitle
-            valueText: sheetsState.fmtKmText(sheetsState.documentsDistance)
+            sourceComponent: ZvReveal {
+                delay: 120
+                duration: 260
+                offset: 8
+                width: kpis.cardWidth
+                ZvKpiCard {
+                    objectName: "routeSheetsKpiDocuments"
+                    width: kpis.cardWidth
+                    icon: ZvIcons.solid(0xF15B)
+                    label: qsTr("Documents liés")
+                    subtitle: sheetsState.documentsSubtitle
+                    valueText: sheetsState.fmtKmText(sheetsState.documentsDistance)
+                }
+            }
         }
     }
 

@@ -61,32 +61,65 @@ ListPageScaffold {
             model: vehiclesState.loading ? 3 : 0
             ZvKpiSkeleton { width: kpis.cardWidth }
         }
-        ZvKpiCard {
-            objectName: "vehiclesKpiCount"
-            visible: !vehiclesState.loading
+        // Each card enters once the figures are there, 40 ms after the one before it.
+        Loader {
+            active: !vehiclesState.loading
+            visible: active
             width: kpis.cardWidth
-            icon: ZvIcons.solid(0xF1B9)
-            label: qsTr("Véhicules")
-            subtitle: vehiclesState.activeSubtitle
-            valueText: Ops.integer(vehiclesState.vehicleCount)
+            sourceComponent: ZvReveal {
+                delay: 0
+                duration: 260
+                offset: 8
+                width: kpis.cardWidth
+                ZvKpiCard {
+                    objectName: "vehiclesKpiCount"
+                    width: kpis.cardWidth
+                    icon: ZvIcons.solid(0xF1B9)
+                    label: qsTr("Véhicules")
+                    subtitle: vehiclesState.activeSubtitle
+                    valueText: Ops.integer(vehiclesState.vehicleCount)
+                }
+            }
         }
-        ZvKpiCard {
-            objectName: "vehiclesKpiDefault"
-            visible: !vehiclesState.loading
+        // Each card enters once the figures are there, 40 ms after the one before it.
+        Loader {
+            active: !vehiclesState.loading
+            visible: active
             width: kpis.cardWidth
-            icon: ZvIcons.regular(0xF005)
-            label: qsTr("Par défaut")
-            subtitle: vehiclesState.defaultSubtitle
-            valueText: vehiclesState.defaultTitle
+            sourceComponent: ZvReveal {
+                delay: 40
+                duration: 260
+                offset: 8
+                width: kpis.cardWidth
+                ZvKpiCard {
+                    objectName: "vehiclesKpiDefault"
+                    width: kpis.cardWidth
+                    icon: ZvIcons.regular(0xF005)
+                    label: qsTr("Par défaut")
+                    subtitle: vehiclesState.defaultSubtitle
+                    valueText: vehiclesState.defaultTitle
+                }
+            }
         }
-        ZvKpiCard {
-            objectName: "vehiclesKpiElectric"
-            visible: !vehiclesState.loading
+        // Each card enters once the figures are there, 40 ms after the one before it.
+        Loader {
+            active: !vehiclesState.loading
+            visible: active
             width: kpis.cardWidth
-            icon: ZvIcons.solid(0xF06C)
-            label: qsTr("Électriques / hybrides")
-            subtitle: qsTr("Déductibilité fiscale avantageuse")
-            valueText: Ops.integer(vehiclesState.electrifiedCount)
+            sourceComponent: ZvReveal {
+                delay: 80
+                duration: 260
+                offset: 8
+                width: kpis.cardWidth
+                ZvKpiCard {
+                    objectName: "vehiclesKpiElectric"
+                    width: kpis.cardWidth
+                    icon: ZvIcons.solid(0xF06C)
+                    label: qsTr("Électriques / hybrides")
+                    subtitle: qsTr("Déductibilité fiscale avantageuse")
+                    valueText: Ops.integer(vehiclesState.electrifiedCount)
+                }
+            }
         }
     }
 

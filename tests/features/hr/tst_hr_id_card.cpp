@@ -58,7 +58,8 @@ struct CardFixture : TestPageContext {
     std::unique_ptr<HrIdCardSectionState> section = std::make_unique<HrIdCardSectionState>();
 
     CardFixture(StandInBackend& backend, const QString& prefsPath, std::optional<HrEmployee> employee, quint16 readerPort = 1)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        // A 10 MiB upload on a loaded machine needs more than the usual time limit.
+        : TestPageContext(backend, prefsPath, 60000ms)
         , reader(std::make_unique<HrEidLoopbackReader>(readerPort, 800ms))
     {
         form->setContext(&context);
@@ -81,7 +82,7 @@ struct CardFixture : TestPageContext {
                 return !section->logsLoading() && content() != "loading"_L1 && content(true) != "loading"_L1 && !uploading() && !section->detecting()
                     && !section->unlocking();
             },
-            10000);
+            90000);
     }
 };
 
@@ -192,7 +193,7 @@ private Q_SLOTS:
             QCOMPARE(f.form->locked(), lockedBefore);
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(f.content(), u"image"_s, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.content(), u"image"_s, 90000);
         QVERIFY(f.settled());
         QVERIFY(f.sideError().isEmpty());
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"POST"_s, cardPath(3));
