@@ -50,7 +50,8 @@ Rectangle {
         }
         ZvLabel {
             width: parent.width
-            wrapMode: Text.Wrap
+            // A column narrower than a short word (a week on a phone) keeps one elided line instead of a letter per line.
+            wrapMode: width < 56 ? Text.NoWrap : Text.Wrap
             elide: Text.ElideRight
             maximumLineCount: Math.max(1, Math.floor((root.shownHeight - 22) / 15))
             text: root.item.title

@@ -6,6 +6,7 @@ import Orvantis.Ui
 // for its menu; outside the mobile layout it can be dragged onto another day.
 Item {
     id: root
+    objectName: "agendaMonthLine"
 
     property var item: ({})
     property bool compact: false

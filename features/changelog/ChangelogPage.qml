@@ -29,7 +29,7 @@ OpsPage {
         gradient: ZvGradients.linear(["#FF7C3AED", "#FF4F46E5", "#FF2563EB"], [], Qt.point(-1, -1), Qt.point(1, 1))
     }
 
-    Item { width: 1; height: 4 }
+    Item { width: 1; height: 20 }
 
     // Skeleton while the first load runs.
     Column {
@@ -205,7 +205,7 @@ OpsPage {
         }
     }
 
-    Item { visible: root.current !== null; width: 1; height: 12 }
+    Item { visible: root.current !== null; width: 1; height: 24 }
 
     // The timeline.
     Item {

@@ -108,11 +108,15 @@ Rectangle {
                 }
             }
 
+            // The age and the link, then "Marquer comme lu" at the right, or under them when the line is too narrow.
             Item {
+                id: footer
+                readonly property bool stacked: markRead.visible && links.implicitWidth + 12 + markRead.implicitWidth > width
                 width: parent.width
-                height: 22
+                height: stacked ? 48 : 22
                 Row {
-                    anchors.verticalCenter: parent.verticalCenter
+                    id: links
+                    y: (22 - height) / 2
                     spacing: 12
                     Row {
                         spacing: 5
@@ -128,10 +132,11 @@ Rectangle {
                     }
                 }
                 Row {
+                    id: markRead
                     objectName: "notificationMarkRead"
                     visible: root.unread
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    x: footer.stacked ? 0 : footer.width - width
+                    y: (footer.stacked ? 26 : 0) + (22 - height) / 2
                     spacing: 5
                     ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF00C); size: 11; color: markHover.hovered ? "#4F46E5" : ZvTheme.textMuted }
                     ZvLabel { text: qsTr("Marquer comme lu"); textStyle: ZvText.xs(markHover.hovered ? "#4F46E5" : ZvTheme.textMuted, 600) }

@@ -100,6 +100,9 @@ OpsPage {
         }
     }
 
+    // The page's body stacks its parts without gaps of its own.
+    Item { width: 1; height: 16 }
+
     ZvTabs {
         objectName: "notificationsTabs"
         width: parent.width
@@ -112,6 +115,8 @@ OpsPage {
         ]
         onChanged: index => notifications.tab = index
     }
+
+    Item { width: 1; height: 16 }
 
     Column {
         width: parent.width

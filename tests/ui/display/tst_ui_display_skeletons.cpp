@@ -364,6 +364,17 @@ private Q_SLOTS:
         QCOMPARE(plainRight->x(), plainLeft->x() + plainLeft->width());
         QCOMPARE(plainRight->x() + plainRight->width(), 400.0);
     }
+
+    // Without a label the divider is one unbroken line, not two halves around an empty gap.
+    void dividerWithoutLabel()
+    {
+        QVERIFY(m_ui->load("ZvDivider { objectName: 'd'; width: 400 }"));
+        QQuickItem* left = m_ui->itemIn(u"d"_s, u"dividerLeft"_s);
+        QCOMPARE(left->x(), 0.0);
+        QCOMPARE(left->width(), 400.0);
+        QVERIFY(!m_ui->itemIn(u"d"_s, u"dividerRight"_s)->isVisible());
+        QVERIFY(!m_ui->itemIn(u"d"_s, u"dividerLabel"_s)->isVisible());
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestUiDisplaySkeletons)

@@ -1,7 +1,8 @@
 import QtQuick
 import Orvantis.Ui
 
-// A labelled separator: two 1 px lines with the label in capitals between them; without a label, one unbroken line.
+// A labelled separator: two 1 px lines with the label in capitals between them; without a label, one
+// unbroken line across the whole width.
 Item {
     id: root
 
@@ -9,14 +10,16 @@ Item {
     // The lines' colour; the theme's divider colour when not given.
     property color color: ZvTheme.divider
 
-    implicitWidth: text.implicitWidth + 24
+    readonly property bool labelled: label.length > 0
+
+    implicitWidth: labelled ? text.implicitWidth + 24 : 0
     implicitHeight: text.implicitHeight
 
     Rectangle {
         objectName: "dividerLeft"
         anchors.left: parent.left
-        anchors.right: text.left
-        anchors.rightMargin: root.label.length > 0 ? 12 : 0
+        anchors.right: root.labelled ? text.left : parent.right
+        anchors.rightMargin: root.labelled ? 12 : 0
         anchors.verticalCenter: parent.verticalCenter
         height: 1
         color: root.color
@@ -25,6 +28,7 @@ Item {
     ZvLabel {
         id: text
         objectName: "dividerLabel"
+        visible: root.labelled
         anchors.centerIn: parent
         text: root.label.toUpperCase()
         textStyle: ZvText.upper(ZvTheme.textFaint, 10)
@@ -32,8 +36,9 @@ Item {
 
     Rectangle {
         objectName: "dividerRight"
+        visible: root.labelled
         anchors.left: text.right
-        anchors.leftMargin: root.label.length > 0 ? 12 : 0
+        anchors.leftMargin: 12
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         height: 1
