@@ -356,13 +356,6 @@ private Q_SLOTS:
         QCOMPARE(right->x() + right->width(), 400.0);
         QCOMPARE(colorOf(m_ui->itemIn(u"c"_s, u"dividerRight"_s)), argb(0xFFFF0000));
 
-        // Without a label the two lines meet: one line across the whole width, no gap in its middle.
-        QVERIFY(m_ui->load("ZvDivider { objectName: 'plain'; width: 400 }"));
-        QQuickItem* plainLeft = m_ui->itemIn(u"plain"_s, u"dividerLeft"_s);
-        QQuickItem* plainRight = m_ui->itemIn(u"plain"_s, u"dividerRight"_s);
-        QCOMPARE(plainLeft->x(), 0.0);
-        QCOMPARE(plainRight->x(), plainLeft->x() + plainLeft->width());
-        QCOMPARE(plainRight->x() + plainRight->width(), 400.0);
     }
 
     // Without a label the divider is one unbroken line, not two halves around an empty gap.
