@@ -205,7 +205,7 @@ Rectangle {
         flex: 3
         minWidth: 200
         cell: Component {
-            CustomerGroupsRevealCell {
+            OpsRevealCell {
                 revealKey: listState.revealKey
                 revealIndex: listState.revealKey >= 0 ? listState.revealIndex(row.id) : 0 // looked up again after each load
                 content: Component {
@@ -241,7 +241,7 @@ Rectangle {
         label: qsTr("Description")
         flex: 3
         cell: Component {
-            CustomerGroupsRevealCell {
+            OpsRevealCell {
                 revealKey: listState.revealKey
                 revealIndex: listState.revealKey >= 0 ? listState.revealIndex(row.id) : 0 // looked up again after each load
                 content: Component {
@@ -269,7 +269,7 @@ Rectangle {
         width: 100
         align: Qt.AlignHCenter
         cell: Component {
-            CustomerGroupsRevealCell {
+            OpsRevealCell {
                 revealKey: listState.revealKey
                 revealIndex: listState.revealKey >= 0 ? listState.revealIndex(row.id) : 0 // looked up again after each load
                 content: Component {
@@ -293,7 +293,7 @@ Rectangle {
         width: 110
         align: Qt.AlignHCenter
         cell: Component {
-            CustomerGroupsRevealCell {
+            OpsRevealCell {
                 revealKey: listState.revealKey
                 revealIndex: listState.revealKey >= 0 ? listState.revealIndex(row.id) : 0 // looked up again after each load
                 content: Component {

@@ -287,43 +287,64 @@ ListPageScaffold {
                 readonly property ZvColumn dateColumn: ZvColumn {
                     label: qsTr("Date"); width: 112
                     cell: Component {
-                        Column {
-                            spacing: 2
-                            Row {
-                                spacing: 6
-                                ZvIcon { icon: ZvIcons.regular(0xF133); size: 11; anchors.verticalCenter: parent.verticalCenter }
-                                ZvCellText { text: Ops.dateSlash(row.date) }
+                        OpsRevealCell {
+                            revealKey: sheetsState.dataVersion
+                            revealIndex: rowIndex
+                            content: Component {
+                                Column {
+                                    spacing: 2
+                                    Row {
+                                        spacing: 6
+                                        ZvIcon { icon: ZvIcons.regular(0xF133); size: 11; anchors.verticalCenter: parent.verticalCenter }
+                                        ZvCellText { text: Ops.dateSlash(row.date) }
+                                    }
+                                    ZvCellText { visible: row.documentNumber.length > 0; text: row.documentNumber; textFormat: Text.PlainText; color: "#6366F1"; font.pixelSize: 11 }
+                                }
+
                             }
-                            ZvCellText { visible: row.documentNumber.length > 0; text: row.documentNumber; textFormat: Text.PlainText; color: "#6366F1"; font.pixelSize: 11 }
                         }
                     }
                 }
                 readonly property ZvColumn partyColumn: ZvColumn {
                     label: qsTr("Client / Fournisseur"); flex: 3; minWidth: 250
                     cell: Component {
-                        RoutePartyCell {
-                            width: parent ? parent.width : 240
-                            party: row.party
-                            hasParty: row.hasParty
-                            customer: row.hasCustomerId || (row.hasParty && row.party.isCustomer)
+                        OpsRevealCell {
+                            revealKey: sheetsState.dataVersion
+                            revealIndex: rowIndex
+                            content: Component {
+                                RoutePartyCell {
+                                    width: parent ? parent.width : 240
+                                    party: row.party
+                                    hasParty: row.hasParty
+                                    customer: row.hasCustomerId || (row.hasParty && row.party.isCustomer)
+                                }
+
+                            }
                         }
                     }
                 }
                 readonly property ZvColumn descriptionColumn: ZvColumn {
                     label: qsTr("Description"); flex: 2; minWidth: 170
                     cell: Component {
-                        Column {
-                            width: parent ? parent.width : 0
-                            ZvCellText {
-                                width: parent.width
-                                text: row.description.length > 0 ? row.description : "—"
-                                textFormat: Text.PlainText; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight
-                            }
-                            ZvCellText {
-                                visible: row.note.length > 0
-                                width: parent.width
-                                text: row.note
-                                textFormat: Text.PlainText; maximumLineCount: 1; elide: Text.ElideRight; color: ZvTheme.textMuted; font.pixelSize: 11
+                        OpsRevealCell {
+                            revealKey: sheetsState.dataVersion
+                            revealIndex: rowIndex
+                            content: Component {
+                                Column {
+                                    width: parent ? parent.width : 0
+                                    ZvCellText {
+                                        width: parent.width
+                                        text: row.description.length > 0 ? row.description : "—"
+                                        textFormat: Text.PlainText; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight
+                                    }
+                                    ZvCellText {
+                                        visible: row.note.length > 0
+                                        width: parent.width
+                                        text: row.note
+                                        textFormat: Text.PlainText; maximumLineCount: 1; elide: Text.ElideRight; color: ZvTheme.textMuted; font.pixelSize: 11
+                                    }
+                                }
+
                             }
                         }
                     }
@@ -331,16 +352,31 @@ ListPageScaffold {
                 readonly property ZvColumn distanceColumn: ZvColumn {
                     label: qsTr("Distance"); width: 110; numeric: true
                     cell: Component {
-                        Row {
-                            spacing: 0
-                            ZvCellText { text: sheetsState.kmText(row.distanceKm); font.weight: Font.Bold }
-                            ZvCellText { text: qsTr(" km"); color: ZvTheme.textMuted; font.pixelSize: 11; anchors.baseline: parent.children[0].baseline }
+                        OpsRevealCell {
+                            revealKey: sheetsState.dataVersion
+                            revealIndex: rowIndex
+                            content: Component {
+                                Row {
+                                    spacing: 0
+                                    ZvCellText { text: sheetsState.kmText(row.distanceKm); font.weight: Font.Bold }
+                                    ZvCellText { text: qsTr(" km"); color: ZvTheme.textMuted; font.pixelSize: 11; anchors.baseline: parent.children[0].baseline }
+                                }
+
+                            }
                         }
                     }
                 }
                 readonly property ZvColumn costColumn: ZvColumn {
                     label: qsTr("Coût"); width: 110; numeric: true
-                    cell: Component { ZvCellText { text: sheetsState.amountText(row.distanceKm) } }
+                    cell: Component {
+                        OpsRevealCell {
+                            revealKey: sheetsState.dataVersion
+                            revealIndex: rowIndex
+                            content: Component {
+                                ZvCellText { text: sheetsState.amountText(row.distanceKm) }
+                            }
+                        }
+                    }
                 }
             }
         }
@@ -396,41 +432,70 @@ ListPageScaffold {
                 readonly property ZvColumn documentColumn: ZvColumn {
                     label: qsTr("Document"); flex: 2; minWidth: 200
                     cell: Component {
-                        Column {
-                            spacing: 2
-                            ZvLink {
-                                label: row.title.length > 0 ? row.title : "#" + row.id
-                                fontSize: 13
-                                onClicked: sheetsState.openDocument(row.id)
+                        OpsRevealCell {
+                            revealKey: sheetsState.dataVersion
+                            revealIndex: rowIndex
+                            content: Component {
+                                Column {
+                                    spacing: 2
+                                    ZvLink {
+                                        label: row.title.length > 0 ? row.title : "#" + row.id
+                                        fontSize: 13
+                                        onClicked: sheetsState.openDocument(row.id)
+                                    }
+                                    ZvCellText { text: Ops.dateSlash(row.date); color: ZvTheme.textMuted; font.pixelSize: 11 }
+                                }
+
                             }
-                            ZvCellText { text: Ops.dateSlash(row.date); color: ZvTheme.textMuted; font.pixelSize: 11 }
                         }
                     }
                 }
                 readonly property ZvColumn documentPartyColumn: ZvColumn {
                     label: qsTr("Client / Fournisseur"); flex: 3; minWidth: 240
                     cell: Component {
-                        RoutePartyCell {
-                            width: parent ? parent.width : 240
-                            compact: true
-                            party: row.party
-                            hasParty: row.hasParty
-                            customer: !row.hasParty || row.party.isCustomer
+                        OpsRevealCell {
+                            revealKey: sheetsState.dataVersion
+                            revealIndex: rowIndex
+                            content: Component {
+                                RoutePartyCell {
+                                    width: parent ? parent.width : 240
+                                    compact: true
+                                    party: row.party
+                                    hasParty: row.hasParty
+                                    customer: !row.hasParty || row.party.isCustomer
+                                }
+
+                            }
                         }
                     }
                 }
                 readonly property ZvColumn documentDistanceColumn: ZvColumn {
                     label: qsTr("Distance"); width: 110; numeric: true
                     cell: Component {
-                        Row {
-                            ZvCellText { text: sheetsState.kmText(row.distanceKm); font.weight: Font.Bold }
-                            ZvCellText { text: qsTr(" km"); color: ZvTheme.textMuted; font.pixelSize: 11 }
+                        OpsRevealCell {
+                            revealKey: sheetsState.dataVersion
+                            revealIndex: rowIndex
+                            content: Component {
+                                Row {
+                                    ZvCellText { text: sheetsState.kmText(row.distanceKm); font.weight: Font.Bold }
+                                    ZvCellText { text: qsTr(" km"); color: ZvTheme.textMuted; font.pixelSize: 11 }
+                                }
+
+                            }
                         }
                     }
                 }
                 readonly property ZvColumn documentCostColumn: ZvColumn {
                     label: qsTr("Coût"); width: 110; numeric: true
-                    cell: Component { ZvCellText { text: sheetsState.amountText(row.distanceKm) } }
+                    cell: Component {
+                        OpsRevealCell {
+                            revealKey: sheetsState.dataVersion
+                            revealIndex: rowIndex
+                            content: Component {
+                                ZvCellText { text: sheetsState.amountText(row.distanceKm) }
+                            }
+                        }
+                    }
                 }
             }
         }

@@ -196,70 +196,77 @@ ListPageScaffold {
                 readonly property ZvColumn vehicleColumn: ZvColumn {
                     label: qsTr("Véhicule"); flex: 3; minWidth: 240
                     cell: Component {
-                        Item {
-                            implicitWidth: 240
-                            implicitHeight: 40
-                            width: parent ? parent.width : 240
-                            Rectangle {
-                                id: brandSquare
-                                readonly property string logo: Ops.absUrl(row.brandLogoUrl) || ""
-                                readonly property string name: row.brandName.length > 0 ? row.brandName : row.title
-                                width: 36
-                                height: 36
-                                radius: 8
-                                gradient: Gradient {
-                                    orientation: Gradient.Horizontal
-                                    GradientStop { position: 0; color: "#6366F1" }
-                                    GradientStop { position: 1; color: "#8B5CF6" }
-                                }
-                                border.color: brandImage.status === Image.Ready ? ZvTheme.border : "transparent"
-                                anchors.verticalCenter: parent.verticalCenter
-                                Rectangle { anchors.fill: parent; radius: 8; color: "white"; visible: brandImage.status === Image.Ready }
-                                Text {
-                                    anchors.centerIn: parent
-                                    visible: brandImage.status !== Image.Ready
-                                    text: parent.name.trim().length > 0 ? parent.name.trim().substring(0, 2).toUpperCase() : "?"
-                                    color: "white"
-                                    font.pixelSize: 12
-                                    font.weight: Font.Bold
-                                }
-                                Image {
-                                    id: brandImage
-                                    anchors.fill: parent
-                                    anchors.margins: 4
-                                    source: parent.logo
-                                    fillMode: Image.PreserveAspectFit
-                                    sourceSize.width: 64
-                                    sourceSize.height: 64
-                                    asynchronous: true
-                                    visible: status === Image.Ready
-                                }
-                            }
-                            Column {
-                                x: 46
-                                width: Math.max(0, parent.width - 46)
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: 2
-                                Flow {
-                                    id: titleRow
-                                    // The badges follow the title, or go under it when the cell is too narrow for both.
-                                    width: parent.width
-                                    spacing: 6
-                                    ZvCellText {
-                                        objectName: "vehiclesTitle"
-                                        width: Math.min(implicitWidth, titleRow.width)
-                                        text: row.title
-                                        textFormat: Text.PlainText
-                                        font.pixelSize: 13
-                                        font.weight: Font.DemiBold
-                                        wrapMode: Text.NoWrap
-                                        elide: Text.ElideRight
-                                        maximumLineCount: 1
+                        OpsRevealCell {
+                            revealKey: vehiclesState.loadCount
+                            revealIndex: rowIndex
+                            content: Component {
+                                Item {
+                                    implicitWidth: 240
+                                    implicitHeight: 40
+                                    width: parent ? parent.width : 240
+                                    Rectangle {
+                                        id: brandSquare
+                                        readonly property string logo: Ops.absUrl(row.brandLogoUrl) || ""
+                                        readonly property string name: row.brandName.length > 0 ? row.brandName : row.title
+                                        width: 36
+                                        height: 36
+                                        radius: 8
+                                        gradient: Gradient {
+                                            orientation: Gradient.Horizontal
+                                            GradientStop { position: 0; color: "#6366F1" }
+                                            GradientStop { position: 1; color: "#8B5CF6" }
+                                        }
+                                        border.color: brandImage.status === Image.Ready ? ZvTheme.border : "transparent"
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        Rectangle { anchors.fill: parent; radius: 8; color: "white"; visible: brandImage.status === Image.Ready }
+                                        Text {
+                                            anchors.centerIn: parent
+                                            visible: brandImage.status !== Image.Ready
+                                            text: parent.name.trim().length > 0 ? parent.name.trim().substring(0, 2).toUpperCase() : "?"
+                                            color: "white"
+                                            font.pixelSize: 12
+                                            font.weight: Font.Bold
+                                        }
+                                        Image {
+                                            id: brandImage
+                                            anchors.fill: parent
+                                            anchors.margins: 4
+                                            source: parent.logo
+                                            fillMode: Image.PreserveAspectFit
+                                            sourceSize.width: 64
+                                            sourceSize.height: 64
+                                            asynchronous: true
+                                            visible: status === Image.Ready
+                                        }
                                     }
-                                    ZvBadge { id: defaultBadge; visible: row.isDefault; text: qsTr("Par défaut"); variant: ZvBadgeVariant.Indigo; size: ZvBadgeSize.Sm; icon: ZvIcons.solid(0xF005) }
-                                    ZvBadge { id: inactiveBadge; visible: !row.isActive; text: qsTr("Inactif"); size: ZvBadgeSize.Sm }
+                                    Column {
+                                        x: 46
+                                        width: Math.max(0, parent.width - 46)
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        spacing: 2
+                                        Flow {
+                                            id: titleRow
+                                            // The badges follow the title, or go under it when the cell is too narrow for both.
+                                            width: parent.width
+                                            spacing: 6
+                                            ZvCellText {
+                                                objectName: "vehiclesTitle"
+                                                width: Math.min(implicitWidth, titleRow.width)
+                                                text: row.title
+                                                textFormat: Text.PlainText
+                                                font.pixelSize: 13
+                                                font.weight: Font.DemiBold
+                                                wrapMode: Text.NoWrap
+                                                elide: Text.ElideRight
+                                                maximumLineCount: 1
+                                            }
+                                            ZvBadge { id: defaultBadge; visible: row.isDefault; text: qsTr("Par défaut"); variant: ZvBadgeVariant.Indigo; size: ZvBadgeSize.Sm; icon: ZvIcons.solid(0xF005) }
+                                            ZvBadge { id: inactiveBadge; visible: !row.isActive; text: qsTr("Inactif"); size: ZvBadgeSize.Sm }
+                                        }
+                                        ZvCellText { visible: row.subtitle.length > 0; text: row.subtitle; textFormat: Text.PlainText; color: ZvTheme.textMuted; font.pixelSize: 11 }
+                                    }
                                 }
-                                ZvCellText { visible: row.subtitle.length > 0; text: row.subtitle; textFormat: Text.PlainText; color: ZvTheme.textMuted; font.pixelSize: 11 }
+
                             }
                         }
                     }
@@ -267,48 +274,78 @@ ListPageScaffold {
                 readonly property ZvColumn plateColumn: ZvColumn {
                     label: qsTr("Immatriculation"); width: 150
                     cell: Component {
-                        Rectangle {
-                            implicitWidth: plateText.implicitWidth + 14
-                            implicitHeight: 22
-                            width: implicitWidth
-                            height: implicitHeight
-                            radius: 6
-                            color: row.registrationPlate.length > 0 ? ZvTheme.surfaceAlt : "transparent"
-                            border.color: row.registrationPlate.length > 0 ? ZvTheme.border : "transparent"
-                            Text {
-                                id: plateText
-                                anchors.centerIn: parent
-                                text: row.registrationPlate.length > 0 ? row.registrationPlate : "—"
-                                textFormat: Text.PlainText
-                                font.family: ZvText.mono().family
-                                font.pixelSize: 12
-                                color: ZvTheme.textPrimary
+                        OpsRevealCell {
+                            revealKey: vehiclesState.loadCount
+                            revealIndex: rowIndex
+                            content: Component {
+                                Rectangle {
+                                    implicitWidth: plateText.implicitWidth + 14
+                                    implicitHeight: 22
+                                    width: implicitWidth
+                                    height: implicitHeight
+                                    radius: 6
+                                    color: row.registrationPlate.length > 0 ? ZvTheme.surfaceAlt : "transparent"
+                                    border.color: row.registrationPlate.length > 0 ? ZvTheme.border : "transparent"
+                                    Text {
+                                        id: plateText
+                                        anchors.centerIn: parent
+                                        text: row.registrationPlate.length > 0 ? row.registrationPlate : "—"
+                                        textFormat: Text.PlainText
+                                        font.family: ZvText.mono().family
+                                        font.pixelSize: 12
+                                        color: ZvTheme.textPrimary
+                                    }
+                                }
+
                             }
                         }
                     }
                 }
                 readonly property ZvColumn typeColumn: ZvColumn {
                     label: qsTr("Type"); width: 130
-                    cell: Component { ZvCellText { text: row.typeLabel; textFormat: Text.PlainText } }
+                    cell: Component {
+                        OpsRevealCell {
+                            revealKey: vehiclesState.loadCount
+                            revealIndex: rowIndex
+                            content: Component {
+                                ZvCellText { text: row.typeLabel; textFormat: Text.PlainText }
+                            }
+                        }
+                    }
                 }
                 readonly property ZvColumn fuelColumn: ZvColumn {
                     label: qsTr("Carburant"); width: 130
                     cell: Component {
-                        Row {
-                            spacing: 6
-                            ZvIcon {
-                                icon: ({ "bolt": ZvIcons.solid(0xF0E7), "leaf": ZvIcons.solid(0xF06C), "fire": ZvIcons.solid(0xF06D), "gas-pump": ZvIcons.solid(0xF52F) })[vehiclesState.fuelIcon(row.fuelType)]
-                                size: 12
-                                color: vehiclesState.fuelColor(row.fuelType)
-                                anchors.verticalCenter: parent.verticalCenter
+                        OpsRevealCell {
+                            revealKey: vehiclesState.loadCount
+                            revealIndex: rowIndex
+                            content: Component {
+                                Row {
+                                    spacing: 6
+                                    ZvIcon {
+                                        icon: ({ "bolt": ZvIcons.solid(0xF0E7), "leaf": ZvIcons.solid(0xF06C), "fire": ZvIcons.solid(0xF06D), "gas-pump": ZvIcons.solid(0xF52F) })[vehiclesState.fuelIcon(row.fuelType)]
+                                        size: 12
+                                        color: vehiclesState.fuelColor(row.fuelType)
+                                        anchors.verticalCenter: parent.verticalCenter
+                                    }
+                                    ZvCellText { text: row.fuelLabel; textFormat: Text.PlainText }
+                                }
+
                             }
-                            ZvCellText { text: row.fuelLabel; textFormat: Text.PlainText }
                         }
                     }
                 }
                 readonly property ZvColumn co2Column: ZvColumn {
                     label: qsTr("CO₂"); width: 90; numeric: true
-                    cell: Component { ZvCellText { text: row.co2Emission === null || row.co2Emission === undefined ? "—" : row.co2Emission + " g/km" } }
+                    cell: Component {
+                        OpsRevealCell {
+                            revealKey: vehiclesState.loadCount
+                            revealIndex: rowIndex
+                            content: Component {
+                                ZvCellText { text: row.co2Emission === null || row.co2Emission === undefined ? "—" : row.co2Emission + " g/km" }
+                            }
+                        }
+                    }
                 }
             }
         }

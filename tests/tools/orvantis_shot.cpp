@@ -52,7 +52,9 @@ int main(int argc, char* argv[])
     parser.addOption({ u"many-bank-lines"_s, u"a third own account, an expired consent and a year of generated bank lines"_s });
     parser.addOption({ u"failing-opener"_s, u"the system cannot open any address (no browser)"_s });
     parser.addOption({ u"set"_s, u"a property of the scene's root, as name=value (repeatable)"_s, u"name=value"_s });
-    parser.addOption({ u"fault"_s, u"the stand-in answers GET of a path (e.g. /api/mobile/documents) with a status (repeatable)"_s, u"path=status"_s });
+    parser.addOption({ u"fault"_s,
+        u"the stand-in answers GET of a path (e.g. /api/mobile/documents) with a status, or with \"delay\" holds its answer for a minute (repeatable)"_s,
+        u"path=status"_s });
     parser.addOption({ u"language"_s, u"the interface language (fr, en, nl, de), also the signed-in user's"_s, u"code"_s, u"fr"_s });
     parser.addOption({ u"pay"_s, u"with --signed-in: record a payment on a document before the scene loads"_s, u"id=amount"_s });
     parser.process(app);
@@ -119,7 +121,11 @@ int main(int argc, char* argv[])
         const qsizetype equals = fault.lastIndexOf(u'=');
         if (equals <= 0)
             parser.showHelp(2);
-        backend.setFault(u"GET"_s, fault.left(equals), Fault::json(fault.mid(equals + 1).toInt(), QJsonObject { { u"message"_s, u"Erreur du serveur."_s } }));
+        const QString answer = fault.mid(equals + 1);
+        if (answer == "delay"_L1)
+            backend.setFault(u"GET"_s, fault.left(equals), Fault::delay(60000));
+        else
+            backend.setFault(u"GET"_s, fault.left(equals), Fault::json(answer.toInt(), QJsonObject { { u"message"_s, u"Erreur du serveur."_s } }));
     }
 
     if (!QTest::qWaitFor(

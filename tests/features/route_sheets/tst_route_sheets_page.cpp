@@ -180,10 +180,12 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QVERIFY(f.state->hasError());
         QTEST(f.state->errorText(), "message");
+        QCOMPARE(f.state->dataVersion(), 0); // the tables' rows replay their entrance only after a load that succeeded
         m_backend.clearFaults();
         QVERIFY(f.reload([&] { f.state->retry(); }));
         QVERIFY(!f.state->hasError());
         QCOMPARE(f.state->tripsTotal(), 11);
+        QCOMPARE(f.state->dataVersion(), 1);
     }
 
     void unauthorizedExpiresTheSession()
@@ -550,6 +552,7 @@ private Q_SLOTS:
         QSignalSpy loaded(&state, &VehiclesPageState::loaded);
         state.componentComplete();
         QVERIFY(loaded.wait(10000));
+        QCOMPARE(state.loadCount(), 1);
         const int before = f.finished;
         m_backend.setFault(u"GET"_s, u"/api/mobile/vehicles"_s, Fault::late(500));
         state.load();
@@ -562,6 +565,7 @@ private Q_SLOTS:
         QCOMPARE(state.vehicleCount(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(f.finished >= before + 2, 10000);
         QCOMPARE(state.vehicleCount(), 1);
+        QCOMPARE(state.loadCount(), 2); // the late answer replays no row entrance either
         m_backend.data().insert(u"vehicles_vehicles"_s, removed);
     }
 

@@ -355,7 +355,6 @@ private Q_SLOTS:
         QCOMPARE(right->x() - (label->x() + label->width()), 12.0);
         QCOMPARE(right->x() + right->width(), 400.0);
         QCOMPARE(colorOf(m_ui->itemIn(u"c"_s, u"dividerRight"_s)), argb(0xFFFF0000));
-
     }
 
     // Without a label the divider is one unbroken line, not two halves around an empty gap.

@@ -1,8 +1,9 @@
 # The data table: ZvDataTable with ZvColumn and ZvSort, its check box and the icon-button style of
-# its row actions, the staggered entrance of list rows, and the rows model that lists shown row by
-# row are given as.
+# its row actions, the staggered entrance of list rows and of table cells, and the rows model that
+# lists shown row by row are given as.
 orvantis_module_files(ui components/data_table
   QML
+    components/data_table/OpsRevealCell.qml
     components/data_table/OpsRowReveal.qml
     components/data_table/ZvDataTable.qml
     components/data_table/ZvCheckbox.qml

@@ -1,8 +1,9 @@
 import QtQuick
 import Orvantis.Ui
 
-// A cell of the groups table inside the rows' entrance, keyed by the list's reveal key and the
-// row's position. The content component reads the table's `row` itself.
+// A table cell inside the rows' staggered entrance (OpsRowReveal), keyed by the list's reveal key
+// (a load counter) and the row's position, so that every new key replays it. The content component
+// reads the table's `row` itself; content without a natural width takes the whole cell.
 Item {
     id: cell
 
@@ -10,6 +11,7 @@ Item {
     property int revealIndex: 0
     property Component content
 
+    width: parent ? parent.width : 0
     implicitHeight: reveal.implicitHeight
     implicitWidth: reveal.rowItem ? reveal.rowItem.implicitWidth : 0
 
