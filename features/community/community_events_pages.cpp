@@ -134,16 +134,6 @@ QCoro::Task<> CommunityEventsState::doLoad()
     }
 }
 
-QCoro::Task<> CommunityEventsState::readMembership()
-{
-    const Guard alive = guard();
-    const std::optional<CommunityStatus> status = co_await communityStatusOrNone(QPointer<PageContext>(context()));
-    if (!status || !alive)
-        co_return;
-    m_member = status->isMember;
-    Q_EMIT changed();
-}
-
 // ---- one event ----
 
 CommunityEventShowState::CommunityEventShowState(QObject* parent)

@@ -27,7 +27,6 @@ class CommunityEventsState : public CommunityPageState {
     Q_PROPERTY(QString askedTab READ askedTab WRITE setAskedTab NOTIFY changed)
     Q_PROPERTY(QString tab READ tab NOTIFY changed)
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY changed)
-    Q_PROPERTY(bool member READ member NOTIFY changed)
     /** Each a communityEventCard. */
     Q_PROPERTY(QVariantList events READ eventCards NOTIFY changed)
     /** The featured events of the upcoming tab, in list order. */
@@ -40,7 +39,6 @@ public:
     void setAskedTab(const QString& tab);
     [[nodiscard]] QString tab() const { return m_tab; }
     [[nodiscard]] int tabIndex() const { return m_tab == u"past" ? 1 : 0; }
-    [[nodiscard]] bool member() const { return m_member; }
     [[nodiscard]] QVariantList eventCards() const;
     [[nodiscard]] QVariantList featuredCards() const;
 
@@ -53,12 +51,10 @@ protected:
 
 private:
     QCoro::Task<> doLoad();
-    QCoro::Task<> readMembership();
 
     std::optional<QString> m_asked;
     QString m_tab = QStringLiteral("upcoming");
     QList<CommunityEvent> m_events;
-    bool m_member = false;
 };
 
 /** One event: its card, description and attendees, and the registration (register, cancel, or why not). */

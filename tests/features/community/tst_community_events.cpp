@@ -28,19 +28,6 @@ QString eventsOne(qint64 id)
     return u"/api/mobile/community/events/%1"_s.arg(id);
 }
 
-CommunityEvent eventsRecord(const QByteArray& json)
-{
-    return CommunityEvent::fromJson(QJsonDocument::fromJson(json).object());
-}
-
-QStringList eventsTitles(const QVariantList& cards)
-{
-    QStringList out;
-    for (const QVariant& card : cards)
-        out.append(card.toMap().value(u"title"_s).toString());
-    return out;
-}
-
 } // namespace
 
 /** The events list (tabs, featured strip, cards) and the event page (place, registration block, register and cancel). */
@@ -91,10 +78,10 @@ private Q_SLOTS:
         f.start();
         QTRY_VERIFY(!f.state->loading());
         QTRY_VERIFY(f.state->member());
-        const QStringList featured = eventsTitles(f.state->featuredCards());
+        const QStringList featured = communityTitles(f.state->featuredCards());
         QCOMPARE(featured, QStringList({ u"Afterwork des indépendants namurois"_s, u"Questions-réponses TVA en direct"_s }));
         for (const QString& title : featured)
-            QVERIFY(eventsTitles(f.state->eventCards()).contains(title));
+            QVERIFY(communityTitles(f.state->eventCards()).contains(title));
         // A past event marked featured stays out of the strip.
         backend().data().update(u"community_events"_s, 4, QJsonObject { { u"is_featured"_s, true } });
         f.state->chooseTab(1);
@@ -102,7 +89,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(backend().requestsTo(u"GET"_s, kEventsPath).last().queryValue(u"filter"), u"past"_s);
         QVERIFY(f.state->featuredCards().isEmpty());
-        QCOMPARE(eventsTitles(f.state->eventCards()), QStringList({ u"Atelier : fixer ses prix sans se brader"_s }));
+        QCOMPARE(communityTitles(f.state->eventCards()), QStringList({ u"Atelier : fixer ses prix sans se brader"_s }));
     }
 
     void cardTexts_data()
@@ -123,7 +110,7 @@ private Q_SLOTS:
         QFETCH(QString, place);
         QFETCH(QString, attendees);
         QFETCH(QString, attendeesOfMax);
-        const QVariantMap card = communityEventCard(eventsRecord(json));
+        const QVariantMap card = communityEventCard(communityFromJson<CommunityEvent>(json));
         QCOMPARE(card.value(u"place"_s).toString(), place);
         QCOMPARE(card.value(u"attendees"_s).toString(), attendees);
         QCOMPARE(card.value(u"attendeesOfMax"_s).toString(), attendeesOfMax);
@@ -166,9 +153,9 @@ private Q_SLOTS:
         f.state->chooseTab(0);
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(f.state->tab(), u"upcoming"_s);
-        const QStringList upcoming = eventsTitles(f.state->eventCards());
+        const QStringList upcoming = communityTitles(f.state->eventCards());
         QTRY_COMPARE_WITH_TIMEOUT(answered, 3, 5000);
-        QCOMPARE(eventsTitles(f.state->eventCards()), upcoming);
+        QCOMPARE(communityTitles(f.state->eventCards()), upcoming);
     }
 
     void listFailures_data()
