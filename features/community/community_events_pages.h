@@ -95,3 +95,36 @@ private:
     std::optional<CommunityEventDetail> m_detail;
     bool m_registering = false;
 };
+
+/**
+ * The event proposal form: creating events is done on the web, so nothing entered is read or sent; the page keeps the
+ * chosen type and whether the event is online (which shows the connection link field).
+ */
+class CommunityEventCreateState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString eventType READ eventType WRITE setEventType NOTIFY changed)
+    Q_PROPERTY(bool online READ online WRITE setOnline NOTIFY changed)
+    /** The select's items, { value, label }, in the order the types are offered. */
+    Q_PROPERTY(QVariantList types READ types CONSTANT)
+    /** "La création d'événements se fait sur <host of the web front end>." */
+    Q_PROPERTY(QString webNotice READ webNotice CONSTANT)
+
+public:
+    using PageState::PageState;
+
+    [[nodiscard]] QString eventType() const { return m_type; }
+    /** A cleared choice (an empty value) goes back to "meetup". */
+    void setEventType(const QString& type);
+    [[nodiscard]] bool online() const { return m_online; }
+    void setOnline(bool online);
+    [[nodiscard]] static QVariantList types();
+    [[nodiscard]] static QString webNotice();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString m_type = QStringLiteral("meetup");
+    bool m_online = false;
+};

@@ -98,7 +98,8 @@ void registerPages_community(PageRegistry& registry)
             properties.insert(u"tab"_s, arguments.value(u"tab"_s).toString());
         return communityPage(u"CommunityEventsPage"_s, properties);
     });
-    registry.addPage(u"/community/events/create"_s, u"Créer un événement"_s);
+    registry.addPage(
+        u"/community/events/create"_s, u"Créer un événement"_s, {}, [](const QVariantMap&) { return communityPage(u"CommunityEventCreatePage"_s); });
     registry.addPage(
         u"/community/events/:id"_s, u"Événements"_s, { text(u"id"_s, QString()) }, communityRecordPage(u"CommunityEventShowPage"_s, u"id"_s, u"routeId"_s));
     registry.addPage(

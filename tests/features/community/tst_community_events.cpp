@@ -350,6 +350,30 @@ private Q_SLOTS:
         }
     }
 
+    // ---- the proposal form ----
+
+    void proposalFormStaysOnTheDevice()
+    {
+        CommunityEventCreateState form;
+        QCOMPARE(form.eventType(), u"meetup"_s);
+        QVERIFY(!form.online());
+        QStringList labels;
+        for (const QVariant& type : CommunityEventCreateState::types())
+            labels.append(type.toMap().value(u"label"_s).toString());
+        QCOMPARE(labels, QStringList({ u"Rencontre"_s, u"Salon"_s, u"Webinaire"_s, u"Atelier"_s, u"Conférence"_s, u"Autre"_s }));
+        form.setEventType(u"webinar"_s);
+        form.setEventType(QString());
+        QCOMPARE(form.eventType(), u"meetup"_s);
+        QVERIFY(CommunityEventCreateState::webNotice().startsWith(u"La création d'événements se fait sur "_s));
+        QVERIFY(CommunityEventCreateState::webNotice().endsWith(u'.'));
+        // The submit button's notice: the label, then the web-only text; no request.
+        CommunityPageFixture<CommunityEventsState> f(backend(), prefsPath());
+        const int before = backend().requestsTo(u"*"_s, u"*"_s).size();
+        communityWebOnlyToast(&f.context, u"Soumettre"_s);
+        QVERIFY(CommunityTestBench::toasts().contains(u"Soumettre : Disponible uniquement sur la version web"_s));
+        QCOMPARE(backend().requestsTo(u"*"_s, u"*"_s).size(), before);
+    }
+
     void eventUnauthorized()
     {
         backend().setFault(u"GET"_s, eventsOne(1), Fault::unauthorized());
