@@ -1,8 +1,11 @@
 #include "community_events_pages.h"
 
+#include "app/shell/shell_links.h"
 #include "community_shared.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
+
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -134,16 +137,6 @@ QCoro::Task<> CommunityEventsState::doLoad()
     }
 }
 
-QCoro::Task<> CommunityEventsState::readMembership()
-{
-    const Guard alive = guard();
-    const std::optional<CommunityStatus> status = co_await communityStatusOrNone(QPointer<PageContext>(context()));
-    if (!status || !alive)
-        co_return;
-    m_member = status->isMember;
-    Q_EMIT changed();
-}
-
 // ---- one event ----
 
 CommunityEventShowState::CommunityEventShowState(QObject* parent)
@@ -251,4 +244,33 @@ QCoro::Task<> CommunityEventShowState::doRegister(bool cancel)
     Q_EMIT changed();
     if (ack)
         load(true);
+}
+
+// ---- the proposal form ----
+
+void CommunityEventCreateState::setEventType(const QString& type)
+{
+    m_type = type.isEmpty() ? u"meetup"_s : type;
+    Q_EMIT changed();
+}
+
+void CommunityEventCreateState::setOnline(bool online)
+{
+    if (m_online == online)
+        return;
+    m_online = online;
+    Q_EMIT changed();
+}
+
+QVariantList CommunityEventCreateState::types()
+{
+    QVariantList out;
+    for (const QString& type : { u"meetup"_s, u"salon"_s, u"webinar"_s, u"workshop"_s, u"conference"_s, u"other"_s })
+        out.append(QVariantMap { { u"value"_s, type }, { u"label"_s, eventTypeLabel(type) } });
+    return out;
+}
+
+QString CommunityEventCreateState::webNotice()
+{
+    return zvTr(u"La création d'événements se fait sur {host}."_s, { { u"host"_s, QUrl(ShellLinks::webBaseUrl()).host() } });
 }

@@ -27,7 +27,6 @@ class CommunityEventsState : public CommunityPageState {
     Q_PROPERTY(QString askedTab READ askedTab WRITE setAskedTab NOTIFY changed)
     Q_PROPERTY(QString tab READ tab NOTIFY changed)
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY changed)
-    Q_PROPERTY(bool member READ member NOTIFY changed)
     /** Each a communityEventCard. */
     Q_PROPERTY(QVariantList events READ eventCards NOTIFY changed)
     /** The featured events of the upcoming tab, in list order. */
@@ -40,7 +39,6 @@ public:
     void setAskedTab(const QString& tab);
     [[nodiscard]] QString tab() const { return m_tab; }
     [[nodiscard]] int tabIndex() const { return m_tab == u"past" ? 1 : 0; }
-    [[nodiscard]] bool member() const { return m_member; }
     [[nodiscard]] QVariantList eventCards() const;
     [[nodiscard]] QVariantList featuredCards() const;
 
@@ -53,12 +51,10 @@ protected:
 
 private:
     QCoro::Task<> doLoad();
-    QCoro::Task<> readMembership();
 
     std::optional<QString> m_asked;
     QString m_tab = QStringLiteral("upcoming");
     QList<CommunityEvent> m_events;
-    bool m_member = false;
 };
 
 /** One event: its card, description and attendees, and the registration (register, cancel, or why not). */
@@ -98,4 +94,37 @@ private:
 
     std::optional<CommunityEventDetail> m_detail;
     bool m_registering = false;
+};
+
+/**
+ * The event proposal form: creating events is done on the web, so nothing entered is read or sent; the page keeps the
+ * chosen type and whether the event is online (which shows the connection link field).
+ */
+class CommunityEventCreateState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString eventType READ eventType WRITE setEventType NOTIFY changed)
+    Q_PROPERTY(bool online READ online WRITE setOnline NOTIFY changed)
+    /** The select's items, { value, label }, in the order the types are offered. */
+    Q_PROPERTY(QVariantList types READ types CONSTANT)
+    /** "La création d'événements se fait sur <host of the web front end>." */
+    Q_PROPERTY(QString webNotice READ webNotice CONSTANT)
+
+public:
+    using PageState::PageState;
+
+    [[nodiscard]] QString eventType() const { return m_type; }
+    /** A cleared choice (an empty value) goes back to "meetup". */
+    void setEventType(const QString& type);
+    [[nodiscard]] bool online() const { return m_online; }
+    void setOnline(bool online);
+    [[nodiscard]] static QVariantList types();
+    [[nodiscard]] static QString webNotice();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString m_type = QStringLiteral("meetup");
+    bool m_online = false;
 };

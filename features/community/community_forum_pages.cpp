@@ -28,14 +28,6 @@ QCoro::Task<QList<ForumTopic>> communityForumTopicsOrNone(QPointer<PageContext> 
     co_return QList<ForumTopic>();
 }
 
-/** Hands the membership's is-member flag to `apply` while the guard lives; an unreadable status hands nothing. */
-QCoro::Task<> communityForumReadMember(QPointer<PageContext> context, PageState::Guard alive, std::function<void(bool)> apply)
-{
-    const std::optional<CommunityStatus> status = co_await communityStatusOrNone(context);
-    if (status && alive)
-        apply(status->isMember);
-}
-
 QVariantMap communityForumCategoryRow(const ForumCategory& category, const std::optional<ForumCategory>& parent, bool child, bool dark)
 {
     const CommunityCategoryLook look = communityCategoryLook(category, parent, child, dark);
@@ -206,7 +198,7 @@ QCoro::Task<> CommunityForumIndexState::doLoad()
     m_errorKind.clear();
     m_errorMessage.clear();
     Q_EMIT changed();
-    communityForumReadMember(QPointer<PageContext>(context), alive, [this](bool member) {
+    communityReadIsMember(QPointer<PageContext>(context), alive, [this](bool member) {
         m_member = member;
         Q_EMIT changed();
     });
@@ -371,10 +363,7 @@ QCoro::Task<> CommunityForumCategoryState::doLoad()
     const QString key = routeId();
     const int requested = m_requested;
     const Load load = beginLoad();
-    communityForumReadMember(load.context, guard(), [this](bool member) {
-        m_member = member;
-        Q_EMIT changed();
-    });
+    readMembership();
     try {
         QList<ForumCategory> categories = m_categories;
         if (categories.isEmpty())

@@ -110,7 +110,6 @@ class CommunityForumCategoryState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
     /** The route's key: the category's id or its slug. */
-    Q_PROPERTY(bool member READ member NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(QString createPath READ createPath NOTIFY changed)
@@ -126,7 +125,6 @@ class CommunityForumCategoryState : public CommunityRecordState {
 public:
     explicit CommunityForumCategoryState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool member() const { return m_member; }
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString subtitle() const;
     [[nodiscard]] QString createPath() const;
@@ -153,7 +151,6 @@ private:
     std::optional<ForumCategory> m_found;
     ForumTopicsPage m_topics;
     int m_requested = 1;
-    bool m_member = false;
 };
 
 /**
@@ -169,7 +166,6 @@ class CommunityForumTopicState : public CommunityRecordState {
     Q_PROPERTY(QVariantMap topic READ topicCard NOTIFY changed)
     /** The posts of the page, each with its first-level "replies". */
     Q_PROPERTY(QVariantList posts READ postRows NOTIFY changed)
-    Q_PROPERTY(bool member READ member NOTIFY changed)
     Q_PROPERTY(bool author READ author NOTIFY changed)
     Q_PROPERTY(bool replyAllowed READ replyAllowed NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)

@@ -61,12 +61,27 @@ void CommunityKit::webOnlyToast(PageContext* context, const QString& label)
     communityWebOnlyToast(context, label);
 }
 
+QCoro::Task<> communityReadIsMember(QPointer<PageContext> context, PageState::Guard alive, std::function<void(bool)> apply)
+{
+    const std::optional<CommunityStatus> status = co_await communityStatusOrNone(context);
+    if (status && alive)
+        apply(status->isMember);
+}
+
 void CommunityPageState::setDark(bool dark)
 {
     if (m_dark == dark)
         return;
     m_dark = dark;
     Q_EMIT changed();
+}
+
+void CommunityPageState::readMembership()
+{
+    communityReadIsMember(QPointer<PageContext>(context()), guard(), [this](bool member) {
+        m_member = member;
+        Q_EMIT changed();
+    });
 }
 
 CommunityPageState::Load CommunityPageState::beginLoad(bool silent)

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 /** The community's shared rules as the views use them: tones, badge and category icons, colours, web addresses. */
 class CommunityKit : public QObject {
     Q_OBJECT
@@ -32,6 +34,9 @@ public:
     Q_INVOKABLE static void webOnlyToast(PageContext* context, const QString& label);
 };
 
+/** Hands the membership's is-member flag to `apply` while the guard lives; an unreadable status hands nothing. */
+QCoro::Task<> communityReadIsMember(QPointer<PageContext> context, PageState::Guard alive, std::function<void(bool)> apply);
+
 /**
  * The base of the community's page states: the theme their colours are drawn for, the loading flag and the error
  * view's kind and message, with the load's start and failure every page shares.
@@ -45,6 +50,8 @@ class CommunityPageState : public PageState {
     /** "join" (403), "notFound" (404) or "retry"; empty without an error. */
     Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+    /** The membership status says the user is a member (false until it is read, and when it cannot be). */
+    Q_PROPERTY(bool member READ member NOTIFY changed)
 
 public:
     using PageState::PageState;
@@ -54,11 +61,14 @@ public:
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] QString errorKind() const { return m_errorKind; }
     [[nodiscard]] QString errorMessage() const { return m_errorMessage; }
+    [[nodiscard]] bool member() const { return m_member; }
 
 Q_SIGNALS:
     void changed();
 
 protected:
+    /** Reads the membership status without waiting for it: the member flag follows it while the state is there. */
+    void readMembership();
     /** One load: alive while the state is there and no newer load started; the context and state it reports to. */
     struct Load {
         Guard alive;
@@ -79,6 +89,7 @@ protected:
 private:
     bool m_dark = false;
     bool m_loading = true;
+    bool m_member = false;
     QString m_errorKind;
     QString m_errorMessage;
 };

@@ -87,9 +87,10 @@ void registerPages_community(PageRegistry& registry)
     registry.addPage(u"/community/features"_s, u"Demandes de fonctionnalités"_s, { text(u"sort"_s), text(u"status"_s) });
     registry.addPage(u"/community/features/create"_s, u"Proposer une fonctionnalité"_s);
     registry.addPage(u"/community/features/:id"_s, u"Demandes de fonctionnalités"_s, { text(u"id"_s, QString()) });
-    registry.addPage(u"/community/polls"_s, u"Sondages"_s);
+    registry.addPage(u"/community/polls"_s, u"Sondages"_s, {}, [](const QVariantMap&) { return communityPage(u"CommunityPollsPage"_s); });
     registry.addPage(u"/community/polls/create"_s, u"Créer un sondage"_s);
-    registry.addPage(u"/community/polls/:id"_s, u"Sondages"_s, { text(u"id"_s, QString()) });
+    registry.addPage(
+        u"/community/polls/:id"_s, u"Sondages"_s, { text(u"id"_s, QString()) }, communityRecordPage(u"CommunityPollShowPage"_s, u"id"_s, u"routeId"_s));
     registry.addPage(u"/community/events"_s, u"Événements"_s, { text(u"tab"_s) }, [](const QVariantMap& arguments) {
         // Without a tab in the query the page gets none (and shows the upcoming events).
         QVariantMap properties;
@@ -97,7 +98,8 @@ void registerPages_community(PageRegistry& registry)
             properties.insert(u"tab"_s, arguments.value(u"tab"_s).toString());
         return communityPage(u"CommunityEventsPage"_s, properties);
     });
-    registry.addPage(u"/community/events/create"_s, u"Créer un événement"_s);
+    registry.addPage(
+        u"/community/events/create"_s, u"Créer un événement"_s, {}, [](const QVariantMap&) { return communityPage(u"CommunityEventCreatePage"_s); });
     registry.addPage(
         u"/community/events/:id"_s, u"Événements"_s, { text(u"id"_s, QString()) }, communityRecordPage(u"CommunityEventShowPage"_s, u"id"_s, u"routeId"_s));
     registry.addPage(

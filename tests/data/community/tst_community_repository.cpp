@@ -4,6 +4,7 @@
 #include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
@@ -473,7 +474,9 @@ private Q_SLOTS:
     void pollsAndVotes()
     {
         const QList<CommunityPoll> active = await(repository().polls(u"active"_s));
-        QCOMPARE(active.size(), 2);
+        QCOMPARE(active.size(), 3);
+        // The rating poll Camille has already voted on is still open.
+        QVERIFY(std::any_of(active.cbegin(), active.cend(), [](const CommunityPoll& poll) { return poll.type == u"rating"_s && poll.hasVoted; }));
         const QList<CommunityPoll> closed = await(repository().polls(u"closed"_s));
         QCOMPARE(closed.size(), 1);
         QVERIFY(closed.first().isExpired);

@@ -5,12 +5,14 @@
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantList>
 
 #include <chrono>
 #include <memory>
@@ -25,6 +27,21 @@ template <class State> struct CommunityPageFixture : TestPageContext {
     }
     void start() { state->setContext(&context); }
 };
+
+/** A record read by its own reader from a JSON object written in the test. */
+template <class Record> Record communityFromJson(const QByteArray& json)
+{
+    return Record::fromJson(QJsonDocument::fromJson(json).object());
+}
+
+/** The "title" of each card of a list, in order. */
+inline QStringList communityTitles(const QVariantList& cards)
+{
+    QStringList out;
+    for (const QVariant& card : cards)
+        out.append(card.toMap().value(QStringLiteral("title")).toString());
+    return out;
+}
 
 /**
  * What the community's page tests share: a fresh stand-in for each test, a preferences file per session, the toasts

@@ -28,19 +28,6 @@ QString eventsOne(qint64 id)
     return u"/api/mobile/community/events/%1"_s.arg(id);
 }
 
-CommunityEvent eventsRecord(const QByteArray& json)
-{
-    return CommunityEvent::fromJson(QJsonDocument::fromJson(json).object());
-}
-
-QStringList eventsTitles(const QVariantList& cards)
-{
-    QStringList out;
-    for (const QVariant& card : cards)
-        out.append(card.toMap().value(u"title"_s).toString());
-    return out;
-}
-
 } // namespace
 
 /** The events list (tabs, featured strip, cards) and the event page (place, registration block, register and cancel). */
@@ -91,10 +78,10 @@ private Q_SLOTS:
         f.start();
         QTRY_VERIFY(!f.state->loading());
         QTRY_VERIFY(f.state->member());
-        const QStringList featured = eventsTitles(f.state->featuredCards());
+        const QStringList featured = communityTitles(f.state->featuredCards());
         QCOMPARE(featured, QStringList({ u"Afterwork des indépendants namurois"_s, u"Questions-réponses TVA en direct"_s }));
         for (const QString& title : featured)
-            QVERIFY(eventsTitles(f.state->eventCards()).contains(title));
+            QVERIFY(communityTitles(f.state->eventCards()).contains(title));
         // A past event marked featured stays out of the strip.
         backend().data().update(u"community_events"_s, 4, QJsonObject { { u"is_featured"_s, true } });
         f.state->chooseTab(1);
@@ -102,7 +89,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(backend().requestsTo(u"GET"_s, kEventsPath).last().queryValue(u"filter"), u"past"_s);
         QVERIFY(f.state->featuredCards().isEmpty());
-        QCOMPARE(eventsTitles(f.state->eventCards()), QStringList({ u"Atelier : fixer ses prix sans se brader"_s }));
+        QCOMPARE(communityTitles(f.state->eventCards()), QStringList({ u"Atelier : fixer ses prix sans se brader"_s }));
     }
 
     void cardTexts_data()
@@ -123,7 +110,7 @@ private Q_SLOTS:
         QFETCH(QString, place);
         QFETCH(QString, attendees);
         QFETCH(QString, attendeesOfMax);
-        const QVariantMap card = communityEventCard(eventsRecord(json));
+        const QVariantMap card = communityEventCard(communityFromJson<CommunityEvent>(json));
         QCOMPARE(card.value(u"place"_s).toString(), place);
         QCOMPARE(card.value(u"attendees"_s).toString(), attendees);
         QCOMPARE(card.value(u"attendeesOfMax"_s).toString(), attendeesOfMax);
@@ -166,9 +153,9 @@ private Q_SLOTS:
         f.state->chooseTab(0);
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(f.state->tab(), u"upcoming"_s);
-        const QStringList upcoming = eventsTitles(f.state->eventCards());
+        const QStringList upcoming = communityTitles(f.state->eventCards());
         QTRY_COMPARE_WITH_TIMEOUT(answered, 3, 5000);
-        QCOMPARE(eventsTitles(f.state->eventCards()), upcoming);
+        QCOMPARE(communityTitles(f.state->eventCards()), upcoming);
     }
 
     void listFailures_data()
@@ -361,6 +348,30 @@ private Q_SLOTS:
             f.state->load();
             QTRY_COMPARE(f.state->view(), u"event"_s);
         }
+    }
+
+    // ---- the proposal form ----
+
+    void proposalFormStaysOnTheDevice()
+    {
+        CommunityEventCreateState form;
+        QCOMPARE(form.eventType(), u"meetup"_s);
+        QVERIFY(!form.online());
+        QStringList labels;
+        for (const QVariant& type : CommunityEventCreateState::types())
+            labels.append(type.toMap().value(u"label"_s).toString());
+        QCOMPARE(labels, QStringList({ u"Rencontre"_s, u"Salon"_s, u"Webinaire"_s, u"Atelier"_s, u"Conférence"_s, u"Autre"_s }));
+        form.setEventType(u"webinar"_s);
+        form.setEventType(QString());
+        QCOMPARE(form.eventType(), u"meetup"_s);
+        QVERIFY(CommunityEventCreateState::webNotice().startsWith(u"La création d'événements se fait sur "_s));
+        QVERIFY(CommunityEventCreateState::webNotice().endsWith(u'.'));
+        // The submit button's notice: the label, then the web-only text; no request.
+        CommunityPageFixture<CommunityEventsState> f(backend(), prefsPath());
+        const int before = backend().requestsTo(u"*"_s, u"*"_s).size();
+        communityWebOnlyToast(&f.context, u"Soumettre"_s);
+        QVERIFY(CommunityTestBench::toasts().contains(u"Soumettre : Disponible uniquement sur la version web"_s));
+        QCOMPARE(backend().requestsTo(u"*"_s, u"*"_s).size(), before);
     }
 
     void eventUnauthorized()

@@ -1,0 +1,236 @@
+#include "community_polls_pages.h"
+
+#include "community_shared.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/format/ops_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString communityPollAuthor(const CommunityPoll& poll)
+{
+    return poll.author ? poll.author->displayName : QString();
+}
+
+} // namespace
+
+QString communityPct(double value)
+{
+    if (value == std::round(value))
+        return QString::number(qint64(std::round(value)));
+    return QString::number(value, 'f', 1);
+}
+
+double communityBarFraction(double fraction)
+{
+    return std::clamp(fraction, 0.0, 1.0);
+}
+
+QVariantMap communityPollCard(const CommunityPoll& poll)
+{
+    QVariantList bars;
+    if (poll.votesCount > 0) {
+        for (const CommunityPollOption& option : poll.options.mid(0, 3))
+            bars.append(QVariantMap { { u"label"_s, option.label }, { u"pct"_s, QString(communityPct(option.percentage) + u'%') },
+                { u"fraction"_s, communityBarFraction(option.percentage / 100.0) } });
+    }
+    QString ends;
+    if (!poll.isExpired && poll.endsAt && poll.endsAt->isValid())
+        ends = poll.endsAt->toLocalTime().toString(u"dd/MM"_s);
+    return QVariantMap {
+        { u"id"_s, poll.id },
+        { u"path"_s, QString(u"/community/polls/"_s + QString::number(poll.id)) },
+        { u"title"_s, poll.title },
+        { u"typeLabel"_s, pollTypeLabel(poll.type) },
+        { u"expired"_s, poll.isExpired },
+        { u"ends"_s, ends },
+        { u"meta"_s,
+            QStringList { communityPollAuthor(poll), QString::number(poll.options.size()) + u' ' + zvTr(u"Options"_s),
+                QString::number(poll.votesCount) + u' ' + zvTr(u"Votes totaux"_s) }
+                .join(u" · "_s) },
+        { u"bars"_s, bars },
+    };
+}
+
+QList<qint64> communityPollSelect(const QList<qint64>& selection, qint64 optionId, bool singleChoice)
+{
+    if (singleChoice)
+        return { optionId };
+    QList<qint64> out = selection;
+    if (out.contains(optionId))
+        out.removeAll(optionId);
+    else
+        out.append(optionId);
+    return out;
+}
+
+// ---- the list ----
+
+CommunityPollsState::CommunityPollsState(QObject* parent)
+    : CommunityPageState(parent)
+{
+}
+
+void CommunityPollsState::contextReady()
+{
+    load();
+    readMembership();
+}
+
+QVariantList CommunityPollsState::activeCards() const
+{
+    QVariantList out;
+    for (const CommunityPoll& poll : m_active)
+        out.append(communityPollCard(poll));
+    return out;
+}
+
+QVariantList CommunityPollsState::closedCards() const
+{
+    QVariantList out;
+    for (const CommunityPoll& poll : m_closed)
+        out.append(communityPollCard(poll));
+    return out;
+}
+
+void CommunityPollsState::load()
+{
+    doLoad();
+}
+
+QCoro::Task<> CommunityPollsState::doLoad()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Load load = beginLoad();
+    try {
+        auto activeRequest = context->repositories().community.polls(u"active"_s);
+        auto closedRequest = context->repositories().community.polls(u"closed"_s);
+        QList<CommunityPoll> active = co_await std::move(activeRequest);
+        QList<CommunityPoll> closed = co_await std::move(closedRequest);
+        if (!load)
+            co_return;
+        m_active = std::move(active);
+        m_closed = std::move(closed);
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
+    }
+}
+
+// ---- one poll ----
+
+CommunityPollShowState::CommunityPollShowState(QObject* parent)
+    : CommunityRecordState(parent)
+{
+}
+
+void CommunityPollShowState::contextReady()
+{
+    load();
+    readMembership();
+}
+
+QString CommunityPollShowState::view() const
+{
+    if (loading())
+        return u"loading"_s;
+    return errorKind().isEmpty() ? u"poll"_s : u"error"_s;
+}
+
+QVariantMap CommunityPollShowState::pollCard() const
+{
+    if (!m_poll)
+        return {};
+    const CommunityPoll& poll = *m_poll;
+    const bool ends = poll.endsAt && poll.endsAt->isValid();
+    return QVariantMap {
+        { u"id"_s, poll.id },
+        { u"title"_s, poll.title },
+        { u"description"_s, poll.description.value_or(QString()) },
+        { u"typeLabel"_s, pollTypeLabel(poll.type) },
+        { u"anonymous"_s, poll.isAnonymous },
+        { u"endsShown"_s, ends },
+        { u"expired"_s, poll.isExpired },
+        { u"endsText"_s, ends ? QString(zvTr(u"Se termine le"_s) + u' ' + communityDate(poll.endsAt) + u' ' + communityTime(poll.endsAt)) : QString() },
+        { u"meta"_s,
+            QStringList { communityPollAuthor(poll), poll.createdAt && poll.createdAt->isValid() ? opsRelative(*poll.createdAt) : QString(),
+                zvTr(u"Votes totaux"_s) + u": "_s + QString::number(poll.votesCount) }
+                .join(u" · "_s) },
+    };
+}
+
+QVariantList CommunityPollShowState::optionRows() const
+{
+    QVariantList out;
+    if (!m_poll)
+        return out;
+    for (const CommunityPollOption& option : m_poll->options) {
+        out.append(QVariantMap { { u"id"_s, option.id }, { u"label"_s, option.label }, { u"selected"_s, m_selection.contains(option.id) },
+            { u"votes"_s, QString(u'(' + QString::number(option.votesCount) + u')') }, { u"pct"_s, QString(communityPct(option.percentage) + u"% "_s) },
+            { u"fraction"_s, communityBarFraction(option.percentage / 100.0) }, { u"chosen"_s, option.isSelected } });
+    }
+    return out;
+}
+
+void CommunityPollShowState::load()
+{
+    doLoad();
+}
+
+void CommunityPollShowState::toggle(qint64 optionId)
+{
+    m_selection = communityPollSelect(m_selection, optionId, singleChoice());
+    Q_EMIT changed();
+}
+
+void CommunityPollShowState::vote()
+{
+    if (!canVote() || !m_poll)
+        return;
+    doVote();
+}
+
+QCoro::Task<> CommunityPollShowState::doLoad()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Load load = beginLoad();
+    try {
+        const qint64 pollId = routeNumber();
+        CommunityPoll poll = co_await context->repositories().community.poll(pollId);
+        if (!load)
+            co_return;
+        m_poll = std::move(poll);
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
+    }
+}
+
+QCoro::Task<> CommunityPollShowState::doVote()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Guard alive = guard();
+    const qint64 pollId = m_poll->id;
+    m_voting = true;
+    Q_EMIT changed();
+    const std::optional<CommunityPoll> answer = co_await communityWrite(
+        QPointer<PageContext>(context), QPointer<QObject>(this), context->repositories().community.vote(pollId, m_selection), zvTr(u"Vote enregistré."_s));
+    if (!alive)
+        co_return;
+    m_voting = false;
+    // An answer that carries no poll (none of this id) leaves the shown poll as it is.
+    if (answer && answer->id == pollId)
+        m_poll = *answer;
+    Q_EMIT changed();
+}

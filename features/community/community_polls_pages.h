@@ -1,0 +1,91 @@
+#pragma once
+
+#include "community_kit.h"
+#include "data/models/community_content.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+/** A percentage without its sign: a whole number as it is ("50"), else one decimal with a point ("33.3"). */
+[[nodiscard]] QString communityPct(double value);
+/** A bar's fill: the fraction limited to 0..1. */
+[[nodiscard]] double communityBarFraction(double fraction);
+/** A poll card's values: { id, path, title, typeLabel, expired, ends, meta, bars }; bars hold the first three options once votes exist. */
+[[nodiscard]] QVariantMap communityPollCard(const CommunityPoll& poll);
+/** The options ticked after a tap: one option alone for a single choice, else the option toggled (added at the end). */
+[[nodiscard]] QList<qint64> communityPollSelect(const QList<qint64>& selection, qint64 optionId, bool singleChoice);
+
+/** The community's polls: the active ones and the closed ones, read together. */
+class CommunityPollsState : public CommunityPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** Each a communityPollCard. */
+    Q_PROPERTY(QVariantList active READ activeCards NOTIFY changed)
+    Q_PROPERTY(QVariantList closed READ closedCards NOTIFY changed)
+
+public:
+    explicit CommunityPollsState(QObject* parent = nullptr);
+
+    [[nodiscard]] QVariantList activeCards() const;
+    [[nodiscard]] QVariantList closedCards() const;
+
+    Q_INVOKABLE void load();
+
+protected:
+    void contextReady() override;
+
+private:
+    QCoro::Task<> doLoad();
+
+    QList<CommunityPoll> m_active;
+    QList<CommunityPoll> m_closed;
+};
+
+/** One poll: its options to tick and the vote for members, or its results once voted or expired. */
+class CommunityPollShowState : public CommunityRecordState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** "loading", "error" or "poll". */
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    /** { id, title, description, typeLabel, anonymous, endsShown, expired, endsText, meta }. */
+    Q_PROPERTY(QVariantMap poll READ pollCard NOTIFY changed)
+    /** Each { id, label, selected, votes, pct, fraction, chosen } (chosen: the user's own result). */
+    Q_PROPERTY(QVariantList options READ optionRows NOTIFY changed)
+    Q_PROPERTY(bool resultsShown READ resultsShown NOTIFY changed)
+    Q_PROPERTY(bool singleChoice READ singleChoice NOTIFY changed)
+    Q_PROPERTY(bool voting READ voting NOTIFY changed)
+    Q_PROPERTY(bool canVote READ canVote NOTIFY changed)
+
+public:
+    explicit CommunityPollShowState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString view() const;
+    [[nodiscard]] QVariantMap pollCard() const;
+    [[nodiscard]] QVariantList optionRows() const;
+    [[nodiscard]] bool resultsShown() const { return m_poll && (m_poll->hasVoted || m_poll->isExpired); }
+    [[nodiscard]] bool singleChoice() const { return m_poll && m_poll->type == u"single_choice"; }
+    [[nodiscard]] bool voting() const { return m_voting; }
+    /** "Voter" takes presses: a selection and no vote running. */
+    [[nodiscard]] bool canVote() const { return !m_selection.isEmpty() && !m_voting; }
+    [[nodiscard]] const QList<qint64>& selection() const { return m_selection; }
+
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void toggle(qint64 optionId);
+    Q_INVOKABLE void vote();
+
+protected:
+    void contextReady() override;
+
+private:
+    QCoro::Task<> doLoad();
+    QCoro::Task<> doVote();
+
+    std::optional<CommunityPoll> m_poll;
+    QList<qint64> m_selection;
+    bool m_voting = false;
+};
