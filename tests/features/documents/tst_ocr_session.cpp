@@ -769,6 +769,7 @@ private Q_SLOTS:
         QTest::newRow("listing") << u"GET"_s << kDocuments << false;
         QTest::newRow("reading") << u"GET"_s << u"document"_s << true;
         QTest::newRow("import") << u"POST"_s << u"/api/mobile/documents/create-from-ocr"_s << false;
+        QTest::newRow("completion") << u"PUT"_s << u"document"_s << true;
     }
     void unauthorizedExpiresTheSession()
     {
@@ -786,7 +787,7 @@ private Q_SLOTS:
         m_backend.setFault(method, path, Fault::unauthorized());
         f.ocr->addFiles({ { u"facture.pdf"_s, ocrTestPdf("hayoit") } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 30000);
-        if (path.endsWith(u"create-from-ocr"_s)) {
+        if (path.endsWith(u"create-from-ocr"_s) || method == "PUT"_L1) {
             const QStringList errors = await(f.ocr->finalizeAll());
             QCOMPARE(errors.size(), 1);
         }
