@@ -238,10 +238,13 @@ QCoro::Task<> OcrSession::attachTags(OcrDraft draft, std::optional<qint64> docum
     QList<qint64> ids;
     for (const Tag& tag : std::as_const(draft.tags))
         ids.append(tag.id);
+    // A refused tag never fails the import, but a refused sign-in still ends the session.
     if (documentId) {
         try {
             co_await repos->tags.attach(TaggableType::document, *documentId, ids);
         } catch (...) {
+            if (self)
+                failureText(std::current_exception(), QString());
             co_return;
         }
         if (!self)
@@ -251,6 +254,8 @@ QCoro::Task<> OcrSession::attachTags(OcrDraft draft, std::optional<qint64> docum
         try {
             co_await repos->tags.attach(TaggableType::cloudFile, *draft.cloudFileId, ids);
         } catch (...) {
+            if (self)
+                failureText(std::current_exception(), QString());
         }
     }
 }

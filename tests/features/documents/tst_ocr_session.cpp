@@ -10,6 +10,11 @@
 #include "test_env.h"
 #include "test_page_context.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
@@ -71,6 +76,34 @@ struct OcrFixture : TestPageContext {
 QByteArray ocrTestPdf(const QByteArray& words = "facture")
 {
     return "%PDF-1.4 " + words + ' ' + QByteArray::number(QRandomGenerator::global()->generate64());
+}
+
+/** A PNG of the given size whose header claims another: the picture a decompression bomb announces. */
+QByteArray ocrTestPng(QSize real, QSize claimed)
+{
+    QImage image(real, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    if (claimed == real)
+        return png;
+    // The IHDR chunk: length at 8, type at 12, width and height at 16 and 20, its CRC-32 over type and data at 29.
+    const auto put = [&png](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char((value >> (24 - 8 * i)) & 0xFF);
+    };
+    put(16, quint32(claimed.width()));
+    put(20, quint32(claimed.height()));
+    quint32 crc = 0xFFFFFFFF;
+    for (int i = 12; i < 29; ++i) {
+        crc ^= quint8(png.at(i));
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    put(29, ~crc);
+    return png;
 }
 
 } // namespace
@@ -142,6 +175,70 @@ private Q_SLOTS:
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList { message });
         if (queued)
             QCOMPARE(f.ocr->files().constFirst()->name(), name);
+    }
+
+    void readsLocalFilesByTheirBaseName()
+    {
+        OcrFixture f(m_backend, prefsPath());
+        QVERIFY(f.load());
+        QDir folder(m_dir.path());
+        QVERIFY(folder.mkpath(u"dossier client/2026"_s));
+        const QString small = m_dir.filePath(u"dossier client/2026/facture.pdf"_s);
+        const QString large = m_dir.filePath(u"dossier client/2026/gros.pdf"_s);
+        QFile smallFile(small);
+        QVERIFY(smallFile.open(QIODevice::WriteOnly));
+        smallFile.write(ocrTestPdf());
+        smallFile.close();
+        QFile largeFile(large);
+        QVERIFY(largeFile.open(QIODevice::WriteOnly));
+        QVERIFY(largeFile.resize(20971521)); // sparse: its size is known without writing it
+        largeFile.close();
+        QSignalSpy rejected(f.ocr.get(), &OcrSession::filesRejected);
+        m_backend.clearRequests();
+        f.ocr->addLocalFiles({ QUrl::fromLocalFile(small), QUrl::fromLocalFile(large) });
+        QTRY_VERIFY_WITH_TIMEOUT(f.ocr->fileCount() == 1 && f.settled(), 20000);
+        QCOMPARE(rejected.size(), 1);
+        QCOMPARE(rejected.constFirst().constFirst().toStringList(), QStringList { u"gros.pdf : fichier trop volumineux (max 20 Mo)"_s });
+        QCOMPARE(f.ocr->files().constFirst()->name(), u"facture.pdf"_s);
+        // The backend receives the file's name, never the local folder it came from.
+        const QList<RecordedRequest> uploads = m_backend.requestsTo(u"POST"_s, kUpload);
+        QCOMPARE(uploads.size(), 1);
+        QStringList names;
+        for (const RecordedPart& part : uploads.constFirst().parts) {
+            if (part.name == "file"_L1)
+                names.append(part.fileName);
+        }
+        QCOMPARE(names, QStringList { u"facture.pdf"_s });
+    }
+
+    void thumbnailsOnlySmallPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("announced");
+        QTest::addColumn<bool>("thumbnail");
+        QTest::newRow("picture") << u"photo.png"_s << ocrTestPng({ 400, 200 }, { 400, 200 }) << QSize(400, 200) << true;
+        QTest::newRow("decompression bomb") << u"bombe.png"_s << ocrTestPng({ 4, 4 }, { 60000, 60000 }) << QSize(60000, 60000) << false;
+        QTest::newRow("not a picture") << u"faux.jpg"_s << QByteArray("pas une image") << QSize() << false;
+        QTest::newRow("a PDF") << u"facture.pdf"_s << ocrTestPdf() << QSize() << false;
+    }
+    void thumbnailsOnlySmallPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, announced);
+        QFETCH(bool, thumbnail);
+        QBuffer header(&bytes);
+        QCOMPARE(QImageReader(&header).size(), announced); // the bomb's header reads, and announces its huge picture
+        OcrFixture f(m_backend, prefsPath());
+        f.ocr->setDemoMode(true);
+        QVERIFY(f.ocr->addFiles({ { name, bytes } }).isEmpty());
+        const QString url = f.ocr->files().constFirst()->thumbnailUrl();
+        QCOMPARE(url.startsWith(u"data:image/png;base64,"_s), thumbnail);
+        if (!thumbnail)
+            QVERIFY(url.isEmpty());
+        else
+            QVERIFY(QImage::fromData(QByteArray::fromBase64(url.mid(url.indexOf(u',') + 1).toLatin1())).width() <= 192);
     }
 
     void formatsSizes_data()
@@ -512,6 +609,52 @@ private Q_SLOTS:
         QCOMPARE(countTo(u"POST"_s, u"/api/mobile/tags/attach"_s), 0);
     }
 
+    void attachesTagsWithoutFailingTheImport_data()
+    {
+        QTest::addColumn<QString>("tagsApi");
+        QTest::addColumn<QStringList>("attached");
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("available") << u"available"_s << QStringList { u"document"_s, u"cloud_file"_s } << true;
+        QTest::newRow("unavailable") << u"missing"_s << QStringList() << true;
+        QTest::newRow("document refuses its tags") << u"refusing"_s << QStringList { u"document"_s } << true;
+        QTest::newRow("refused sign-in") << u"unauthorized"_s << QStringList { u"document"_s } << false;
+    }
+    void attachesTagsWithoutFailingTheImport()
+    {
+        QFETCH(QString, tagsApi);
+        QFETCH(QStringList, attached);
+        QFETCH(bool, signedIn);
+        OcrFixture f(m_backend, prefsPath());
+        QVERIFY(f.load());
+        if (tagsApi == "missing"_L1)
+            m_backend.setFault(u"GET"_s, u"/api/mobile/tags"_s, Fault::json(404, QJsonObject { { u"message"_s, u"The route could not be found."_s } }));
+        else if (tagsApi == "refusing"_L1)
+            m_backend.setFault(u"POST"_s, u"/api/mobile/tags/attach"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Panne."_s } }));
+        else if (tagsApi == "unauthorized"_L1)
+            m_backend.setFault(u"POST"_s, u"/api/mobile/tags/attach"_s, Fault::unauthorized());
+        await(f.repositories.tags.all(true));
+        QCOMPARE(f.repositories.tags.apiAvailable(), tagsApi != "missing"_L1);
+        Tag tag;
+        for (const QJsonValue& row : m_backend.data().list(u"tags"_s)) {
+            if (row.toObject().value(u"shop_id"_s).toInteger() == 1)
+                tag.id = row.toObject().value(u"id"_s).toInteger();
+        }
+        QVERIFY(tag.id);
+        f.ocr->addFiles({ { u"facture.pdf"_s, ocrTestPdf("hayoit") } });
+        QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 20000);
+        f.ocr->files().constFirst()->setDraftTags({ QVariant::fromValue(tag) });
+        m_backend.clearRequests();
+        QCOMPARE(await(f.ocr->finalizeAll()), QStringList());
+        QCOMPARE(f.ocr->importedCount(), 1);
+        QStringList sent;
+        for (const RecordedRequest& request : m_backend.requestsTo(u"POST"_s, u"/api/mobile/tags/attach"_s)) {
+            sent.append(request.json().value(u"taggable_type"_s).toString());
+            QCOMPARE(request.json().value(u"tag_ids"_s).toArray(), (QJsonArray { tag.id }));
+        }
+        QCOMPARE(sent, attached);
+        QTRY_COMPARE_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, !signedIn, 10000);
+    }
+
     void refusesDraftsMissingTheirParty_data()
     {
         QTest::addColumn<QString>("key");
@@ -626,6 +769,7 @@ private Q_SLOTS:
         QTest::newRow("listing") << u"GET"_s << kDocuments << false;
         QTest::newRow("reading") << u"GET"_s << u"document"_s << true;
         QTest::newRow("import") << u"POST"_s << u"/api/mobile/documents/create-from-ocr"_s << false;
+        QTest::newRow("completion") << u"PUT"_s << u"document"_s << true;
     }
     void unauthorizedExpiresTheSession()
     {
@@ -643,7 +787,7 @@ private Q_SLOTS:
         m_backend.setFault(method, path, Fault::unauthorized());
         f.ocr->addFiles({ { u"facture.pdf"_s, ocrTestPdf("hayoit") } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 30000);
-        if (path.endsWith(u"create-from-ocr"_s)) {
+        if (path.endsWith(u"create-from-ocr"_s) || method == "PUT"_L1) {
             const QStringList errors = await(f.ocr->finalizeAll());
             QCOMPARE(errors.size(), 1);
         }
