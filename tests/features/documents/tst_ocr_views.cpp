@@ -129,7 +129,8 @@ private Q_SLOTS:
             host->closeAssistant();
             QTRY_VERIFY_WITH_TIMEOUT(!host->isOpen(), 5000);
             // Until its leaving animation ends the closed assistant still covers the window and takes the clicks.
-            QTest::qWaitFor([] { return ZvOverlays::instance()->openCount() == 0; }, 5000);
+            // Best effort: a case whose own overlay is still open is judged by its own checks, not here.
+            (void)QTest::qWaitFor([] { return ZvOverlays::instance()->openCount() == 0; }, 5000);
         }
         m_scene.reset();
     }
