@@ -11,6 +11,7 @@
 #include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "demo_data.h"
+#include "generated_cash_receipts.h"
 #include "generated_route_sheets.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
@@ -63,6 +64,8 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(u"many-bank-lines"_s))
         backend.data().addGeneratedBankLines();
+    // The cash receipts stay apart from the ledger: only the register's queries see them.
+    addGeneratedCashReceipts(backend.data());
     if (parser.isSet(u"many-trips"_s))
         addGeneratedRouteSheets(backend.data());
     if (parser.isSet(u"many-customers"_s)) {
