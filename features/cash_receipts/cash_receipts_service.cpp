@@ -1,5 +1,6 @@
 #include "cash_receipts_service.h"
 
+#include "core/api_exception.h"
 #include "core/files/csv_writer.h"
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
@@ -212,7 +213,11 @@ QCoro::Task<Paginated<Transaction>> CashReceiptsService::page(
     options.paymentTypeId = paymentTypeId;
     options.search = search;
     options.extra = filters(start, end);
-    co_return co_await m_repositories.transactions.list(options);
+    const Paginated<Transaction> answer = co_await m_repositories.transactions.list(options);
+    // A refusal sent with 200 is a failure, never an empty register.
+    if (answer.raw.value(u"success"_s).isBool() && !answer.raw.value(u"success"_s).toBool())
+        throw ApiException(200, answer.raw.value(u"message"_s).toString(zvTr(u"Impossible de charger les reçus."_s)));
+    co_return answer;
 }
 
 QCoro::Task<std::pair<QList<CashReceiptRow>, bool>> CashReceiptsService::all(
