@@ -3,6 +3,7 @@
 // Serves on 127.0.0.1 (and the identity-card reader program's stand-in on port 8791) until SIGINT or SIGTERM and
 // logs one line per request (method, path, status) to stderr.
 
+#include "generated_cash_receipts.h"
 #include "generated_financing.h"
 #include "generated_route_sheets.h"
 #include "stand_in_backend.h"
@@ -67,6 +68,7 @@ int main(int argc, char* argv[])
     backend.data().addGeneratedCustomers(2);
     addGeneratedRouteSheets(backend.data());
     addGeneratedFinancing(backend.data());
+    addGeneratedCashReceipts(backend.data());
     if (backend.start(port) == 0) {
         std::fprintf(stderr, "orvantis_backend: cannot listen on 127.0.0.1:%u\n", unsigned(port));
         return 1;

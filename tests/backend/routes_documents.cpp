@@ -827,8 +827,17 @@ Reply trash(RouteContext& context)
 Reply editData(RouteContext& context)
 {
     const QJsonObject document = findDocument(context, context.argId(0));
-    if (document.isEmpty())
+    if (document.isEmpty()) {
+        // A cash receipt's document: its own keys and its line, nothing of the editor's lists.
+        for (const QJsonObject& receipt : context.shopRecords(u"cash_receipts"_s)) {
+            if (receipt.value(u"document_id"_s).toInteger() == context.argId(0) && context.argId(0) != 0) {
+                return Reply::json(QJsonObject { { u"success"_s, true },
+                    { u"data"_s,
+                        QJsonObject { { u"document"_s, receipt.value(u"receipt_document"_s) }, { u"lines"_s, receipt.value(u"receipt_lines"_s) } } } });
+            }
+        }
         return documentNotFound();
+    }
     const qint64 shopId = context.currentShopId();
     const auto ofShop = [&context, shopId](const QString& collection) {
         QJsonArray out;

@@ -138,6 +138,24 @@ QList<QJsonObject> transactionsOf(const RouteContext& context)
     return out;
 }
 
+/** The cash receipts of the shop as transactions (kept apart from the ledger, listed only when asked by their source). */
+QList<QJsonObject> cashReceiptsOf(const RouteContext& context)
+{
+    QList<QJsonObject> out;
+    for (QJsonObject receipt : context.shopRecords(u"cash_receipts"_s)) {
+        receipt.remove(u"receipt_document"_s);
+        receipt.remove(u"receipt_lines"_s);
+        receipt.insert(u"payment_type"_s, paymentTypeObject(context, receipt.value(u"payment_type_id"_s)));
+        out.append(receipt);
+    }
+    std::sort(out.begin(), out.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        const QString da = a.value(u"date"_s).toString();
+        const QString db = b.value(u"date"_s).toString();
+        return da != db ? da > db : a.value(u"id"_s).toInteger() > b.value(u"id"_s).toInteger();
+    });
+    return out;
+}
+
 QJsonObject findTransaction(const RouteContext& context, qint64 id)
 {
     for (const QJsonObject& transaction : transactionsOf(context)) {
@@ -193,7 +211,7 @@ Reply listTransactions(RouteContext& context)
     const std::optional<double> amountMin = numberOf(QJsonValue(request.queryValue(u"amount_min")));
     const std::optional<double> amountMax = numberOf(QJsonValue(request.queryValue(u"amount_max")));
 
-    const QList<QJsonObject> all = transactionsOf(context);
+    const QList<QJsonObject> all = source == "cash_receipt"_L1 ? cashReceiptsOf(context) : transactionsOf(context);
     QList<QJsonObject> rows;
     for (const QJsonObject& transaction : all) {
         if ((from || to) && !inRange(dayOf(transaction.value(u"date"_s)), from, to))

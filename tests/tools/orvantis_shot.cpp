@@ -11,6 +11,7 @@
 #include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "demo_data.h"
+#include "generated_cash_receipts.h"
 #include "generated_financing.h"
 #include "generated_route_sheets.h"
 #include "qml_scene.h"
@@ -70,6 +71,8 @@ int main(int argc, char* argv[])
         backend.data().addGeneratedBankLines();
     if (parser.isSet(u"many-financing"_s))
         addGeneratedFinancing(backend.data());
+    // The cash receipts stay apart from the ledger: only the register's queries see them.
+    addGeneratedCashReceipts(backend.data());
     if (parser.isSet(u"many-trips"_s))
         addGeneratedRouteSheets(backend.data());
     if (parser.isSet(u"many-assets"_s))

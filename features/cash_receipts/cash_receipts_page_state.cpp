@@ -1,0 +1,335 @@
+#include "cash_receipts_page_state.h"
+
+#include "core/files/save_file.h"
+#include "core/i18n.h"
+#include "data/models/json_helpers.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcorofuture.h>
+
+using namespace Qt::StringLiterals;
+
+QString cashReceiptsWriteNotice()
+{
+    // clang-format off
+    return zvTr(u"L'enregistrement des reçus n'est pas encore disponible dans l'application : l'API mobile ne propose pas de route pour créer, modifier ou supprimer un reçu. Utilisez la version web."_s);
+    // clang-format on
+}
+
+CashReceiptsPageState::CashReceiptsPageState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+CashReceiptsPageState::~CashReceiptsPageState() = default;
+
+void CashReceiptsPageState::setCreate(bool create)
+{
+    if (m_create == create)
+        return;
+    m_create = create;
+    Q_EMIT changed();
+}
+
+void CashReceiptsPageState::setDocumentId(qint64 id)
+{
+    const std::optional<qint64> next = id >= 0 ? std::optional<qint64>(id) : std::nullopt;
+    if (m_documentId == next)
+        return;
+    m_documentId = next;
+    Q_EMIT changed();
+}
+
+void CashReceiptsPageState::contextReady()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    load(true, true);
+}
+
+CashReceiptsService* CashReceiptsPageState::service()
+{
+    if (!m_service) {
+        Repositories* repositories = this->repositories();
+        if (!repositories)
+            return nullptr;
+        m_service = std::make_unique<CashReceiptsService>(*repositories);
+    }
+    return m_service.get();
+}
+
+QVariantList CashReceiptsPageState::rowsValue() const
+{
+    QVariantList out;
+    out.reserve(m_rows.size());
+    for (const CashReceiptRow& row : m_rows) {
+        const Decimal amount = row.amount();
+        const std::optional<QString> type = row.operationType();
+        const std::optional<QDateTime>& date = row.transaction.date;
+        const bool timed = date && (date->time().hour() != 0 || date->time().minute() != 0);
+        out.append(QVariantMap {
+            { u"id"_s, row.id() },
+            { u"dateText"_s, date ? date->toString(u"dd/MM/yyyy"_s) : QString() },
+            { u"timeText"_s, timed ? date->toString(u"HH:mm"_s) : QString() },
+            { u"number"_s, row.number() },
+            { u"type"_s, type.value_or(QString()) },
+            { u"typeLabel"_s, type ? CashOperation::label(*type) : (amount.isNegative() ? zvTr(u"Sortie"_s) : zvTr(u"Entrée"_s)) },
+            { u"typeGuessed"_s, !type.has_value() },
+            { u"description"_s, row.description() },
+            { u"customer"_s, row.customer() },
+            { u"negative"_s, amount.isNegative() },
+            { u"amount"_s, amount.abs().toDouble() },
+            { u"paymentType"_s, row.transaction.paymentType ? row.transaction.paymentType->name : QString() },
+            { u"hasDocument"_s, row.transaction.documentId.has_value() },
+        });
+    }
+    return out;
+}
+
+QString CashReceiptsPageState::partialText() const
+{
+    return m_totals && m_totals->partial ? zvTr(u" (partiel)"_s) : QString();
+}
+
+QVariantList CashReceiptsPageState::paymentTypesValue() const
+{
+    QVariantList out;
+    for (const PaymentType& type : m_paymentTypes)
+        out.append(QVariantMap { { u"value"_s, type.id }, { u"label"_s, type.name } });
+    return out;
+}
+
+QVariantList CashReceiptsPageState::operationTypes()
+{
+    QVariantList out;
+    for (const auto& [key, label] : CashOperation::labels())
+        out.append(QVariantMap { { u"value"_s, key }, { u"label"_s, label } });
+    return out;
+}
+
+void CashReceiptsPageState::reload(bool initial, bool withTotals)
+{
+    load(initial, withTotals);
+}
+
+QCoro::Task<> CashReceiptsPageState::load(bool initial, bool withTotals)
+{
+    CashReceiptsService* service = this->service();
+    if (!service)
+        co_return;
+    const Guard g = newGeneration();
+    m_loading = true;
+    m_error.reset();
+    Q_EMIT changed();
+    if (initial)
+        loadPaymentTypes();
+    if (withTotals)
+        loadTotals();
+    std::exception_ptr failure;
+    try {
+        const Paginated<Transaction> page = co_await service->page(m_start, m_end, m_page, m_paymentType, m_search);
+        if (!g)
+            co_return;
+        m_rows.clear();
+        for (const Transaction& transaction : page.items)
+            m_rows.append(CashReceiptRow { transaction });
+        m_totalCount = page.total;
+        m_loading = false;
+        ++m_rowsVersion;
+        Q_EMIT changed();
+        Q_EMIT loaded();
+        handleDeepLink();
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g)
+        co_return;
+    // A 401 ends the session and leaves the page as it is.
+    if (const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les reçus."_s), PageContext::Report::Quiet)) {
+        m_loading = false;
+        m_error = message;
+        Q_EMIT changed();
+    }
+    Q_EMIT loaded();
+}
+
+QCoro::Task<> CashReceiptsPageState::loadTotals()
+{
+    CashReceiptsService* service = this->service();
+    if (!service)
+        co_return;
+    QPointer<CashReceiptsPageState> self(this);
+    const quint64 generation = ++m_totalsGeneration;
+    m_totalsLoading = true;
+    Q_EMIT changed();
+    std::optional<CashReceiptTotals> totals;
+    try {
+        totals = co_await service->totals(m_start, m_end);
+    } catch (...) {
+        // The cards keep what they show.
+    }
+    if (!self || generation != m_totalsGeneration)
+        co_return;
+    if (totals)
+        m_totals = totals;
+    m_totalsLoading = false;
+    Q_EMIT changed();
+    Q_EMIT totalsLoaded();
+}
+
+QCoro::Task<> CashReceiptsPageState::loadPaymentTypes()
+{
+    CashReceiptsService* service = this->service();
+    if (!service)
+        co_return;
+    const Guard g = guard();
+    try {
+        const QList<PaymentType> types = co_await service->paymentTypes();
+        if (!g)
+            co_return;
+        m_paymentTypes = types;
+        Q_EMIT changed();
+    } catch (...) {
+        // The payment method lists stay as they are.
+    }
+}
+
+void CashReceiptsPageState::handleDeepLink()
+{
+    if (m_deepLinkHandled)
+        return;
+    m_deepLinkHandled = true;
+    if (!m_create && !m_documentId)
+        return;
+    const qint64 id = m_create ? -1 : *m_documentId;
+    QPointer<CashReceiptsPageState> self(this);
+    QTimer::singleShot(0, this, [self, id] {
+        if (self)
+            Q_EMIT self->openForm(id, QString(), true);
+    });
+}
+
+void CashReceiptsPageState::setPendingStart(const QDate& date)
+{
+    m_pendingStart = date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    Q_EMIT changed();
+}
+
+void CashReceiptsPageState::setPendingEnd(const QDate& date)
+{
+    m_pendingEnd = date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    Q_EMIT changed();
+}
+
+void CashReceiptsPageState::setPendingPaymentType(qint64 id)
+{
+    m_pendingPaymentType = id > 0 ? std::optional<qint64>(id) : std::nullopt;
+    Q_EMIT changed();
+}
+
+void CashReceiptsPageState::applyFilters(const QString& search)
+{
+    m_search = search.trimmed();
+    m_start = m_pendingStart;
+    m_end = m_pendingEnd;
+    m_paymentType = m_pendingPaymentType;
+    m_page = 1;
+    load(false, true);
+}
+
+void CashReceiptsPageState::resetFilters()
+{
+    m_pendingStart.reset();
+    m_pendingEnd.reset();
+    m_pendingPaymentType.reset();
+    m_search.clear();
+    m_start.reset();
+    m_end.reset();
+    m_paymentType.reset();
+    m_page = 1;
+    load(false, true);
+}
+
+void CashReceiptsPageState::goToPage(int page)
+{
+    m_page = std::max(1, page);
+    load(false, false);
+}
+
+void CashReceiptsPageState::edit(int index)
+{
+    if (index < 0 || index >= m_rows.size())
+        return;
+    const CashReceiptRow& row = m_rows.at(index);
+    if (!row.transaction.documentId) {
+        toast(zvTr(u"Document du reçu introuvable."_s), ZvToasts::Warning);
+        return;
+    }
+    Q_EMIT openForm(*row.transaction.documentId, row.number(), false);
+}
+
+void CashReceiptsPageState::deleteUnavailable() const
+{
+    toast(cashReceiptsWriteNotice(), ZvToasts::Info);
+}
+
+void CashReceiptsPageState::exportCsv()
+{
+    if (m_exporting)
+        return;
+    exportTask();
+}
+
+QCoro::Task<> CashReceiptsPageState::exportTask()
+{
+    CashReceiptsService* service = this->service();
+    if (!service)
+        co_return;
+    const Guard g = guard();
+    m_exporting = true;
+    Q_EMIT changed();
+    try {
+        const auto [rows, partial] = co_await service->all(m_start, m_end, m_search, m_paymentType);
+        if (!g)
+            co_return;
+        // The text of thousands of rows is built off the UI thread; the file begins with one byte-order mark.
+        QList<CashReceiptRow> toWrite = rows;
+        const QString text = co_await QtConcurrent::run([toWrite]() -> QString {
+            QString out(QChar(0xFEFF));
+            out += cashReceiptsCsv(toWrite);
+            return out;
+        });
+        if (!g)
+            co_return;
+        const QString name = u"recus-"_s + apiDate(QDate::currentDate()) + u".csv"_s;
+        std::unique_ptr<SaveFileDialog> own;
+        SaveFileDialog* dialog = m_saveDialog;
+        if (!dialog) {
+            own = std::make_unique<ZvSaveDialog>();
+            dialog = own.get();
+        }
+        const QString path = co_await saveTextFileImpl(*dialog, text, name, u"text/csv"_s);
+        if (!g)
+            co_return;
+        if (!path.isEmpty()) {
+            if (partial)
+                toast(zvTr(u"Export CSV téléchargé (limité aux {rowsCount} premiers reçus)."_s, { { u"rowsCount"_s, rows.size() } }), ZvToasts::Warning);
+            else
+                toast(zvTr(u"Export CSV téléchargé."_s), ZvToasts::Success);
+        }
+    } catch (...) {
+        if (g)
+            (void)report(std::current_exception(), zvTr(u"Impossible d'exporter les reçus."_s));
+    }
+    if (!g)
+        co_return;
+    m_exporting = false;
+    Q_EMIT changed();
+    Q_EMIT exportFinished();
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "cash_receipts_service.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+class SaveFileDialog;
+
+/** The text said where a receipt would be saved, changed or deleted: the application reads receipts only. */
+[[nodiscard]] QString cashReceiptsWriteNotice();
+
+/**
+ * The cash receipts register ("/cash-receipts"): one page of receipts at a time under the applied filters, the period's
+ * totals (loaded apart, never following the search or the payment method), the payment types, the CSV export of every
+ * matching receipt, and the deep links that open the receipt form once a page has loaded.
+ */
+class CashReceiptsPageState : public PageState {
+    Q_OBJECT
+    Q_PROPERTY(bool create READ create WRITE setCreate NOTIFY changed)
+    Q_PROPERTY(qint64 documentId READ documentIdValue WRITE setDocumentId NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool totalsLoading READ totalsLoading NOTIFY changed)
+    Q_PROPERTY(bool exporting READ exporting NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rowsValue NOTIFY changed)
+    Q_PROPERTY(int rowsVersion READ rowsVersion NOTIFY changed)
+    Q_PROPERTY(qint64 totalCount READ totalCount NOTIFY changed)
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY changed)
+    Q_PROPERTY(int pageSize READ pageSize CONSTANT)
+    Q_PROPERTY(bool hasTotals READ hasTotals NOTIFY changed)
+    Q_PROPERTY(double entriesTotal READ entriesTotal NOTIFY changed)
+    Q_PROPERTY(double exitsTotal READ exitsTotal NOTIFY changed)
+    Q_PROPERTY(double balance READ balance NOTIFY changed)
+    /** " (partiel)" when the totals cover the first pages only, else empty. */
+    Q_PROPERTY(QString partialText READ partialText NOTIFY changed)
+    /** {value, label} of the loaded payment types. */
+    Q_PROPERTY(QVariantList paymentTypes READ paymentTypesValue NOTIFY changed)
+    /** {value, label} of the operation types, in menu order. */
+    Q_PROPERTY(QVariantList operationTypes READ operationTypes CONSTANT)
+    Q_PROPERTY(QString writeNotice READ writeNotice CONSTANT)
+
+public:
+    explicit CashReceiptsPageState(QObject* parent = nullptr);
+    ~CashReceiptsPageState() override;
+
+    [[nodiscard]] bool create() const { return m_create; }
+    void setCreate(bool create);
+    [[nodiscard]] std::optional<qint64> documentId() const { return m_documentId; }
+    [[nodiscard]] qint64 documentIdValue() const { return m_documentId.value_or(-1); }
+    /** A negative id is none. */
+    void setDocumentId(qint64 id);
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool totalsLoading() const { return m_totalsLoading; }
+    [[nodiscard]] bool exporting() const { return m_exporting; }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] const QList<CashReceiptRow>& rows() const { return m_rows; }
+    [[nodiscard]] QVariantList rowsValue() const;
+    [[nodiscard]] int rowsVersion() const { return m_rowsVersion; }
+    [[nodiscard]] qint64 totalCount() const { return m_totalCount; }
+    [[nodiscard]] int currentPage() const { return m_page; }
+    [[nodiscard]] static int pageSize() { return int(CashReceiptsService::pageSize); }
+    [[nodiscard]] const std::optional<CashReceiptTotals>& totals() const { return m_totals; }
+    [[nodiscard]] bool hasTotals() const { return m_totals.has_value(); }
+    [[nodiscard]] double entriesTotal() const { return m_totals ? m_totals->entries.toDouble() : 0.0; }
+    [[nodiscard]] double exitsTotal() const { return m_totals ? m_totals->exits.toDouble() : 0.0; }
+    [[nodiscard]] double balance() const { return m_totals ? (m_totals->entries - m_totals->exits).toDouble() : 0.0; }
+    [[nodiscard]] QString partialText() const;
+    [[nodiscard]] const QList<PaymentType>& paymentTypeList() const { return m_paymentTypes; }
+    [[nodiscard]] QVariantList paymentTypesValue() const;
+    [[nodiscard]] static QVariantList operationTypes();
+    [[nodiscard]] static QString writeNotice() { return cashReceiptsWriteNotice(); }
+    [[nodiscard]] CashReceiptsService* service();
+
+    /** For tests: the dialog the export asks for a location (the kit's own without one). */
+    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
+
+    Q_INVOKABLE void reload(bool initial = true, bool withTotals = true);
+    Q_INVOKABLE void setPendingStart(const QDate& date);
+    Q_INVOKABLE void setPendingEnd(const QDate& date);
+    /** 0 or less clears it. */
+    Q_INVOKABLE void setPendingPaymentType(qint64 id);
+    /** Applies the search text and the pending filters, back to the first page, totals reloaded. */
+    Q_INVOKABLE void applyFilters(const QString& search);
+    Q_INVOKABLE void resetFilters();
+    /** Another page of the same filters; the totals stay. */
+    Q_INVOKABLE void goToPage(int page);
+    /** Opens the receipt of the row at `index`, or says that it has no document. */
+    Q_INVOKABLE void edit(int index);
+    Q_INVOKABLE void deleteUnavailable() const;
+    Q_INVOKABLE void exportCsv();
+
+Q_SIGNALS:
+    void changed();
+    /** A list load ended, applied or failed (dropped ones say nothing). */
+    void loaded();
+    void totalsLoaded();
+    void exportFinished();
+    /** The form is to open: the document (-1 for a new receipt) and the receipt number; `backToList` after a deep link. */
+    void openForm(qint64 documentId, const QString& number, bool backToList);
+
+protected:
+    void contextReady() override;
+
+private:
+    QCoro::Task<> load(bool initial, bool withTotals);
+    QCoro::Task<> loadTotals();
+    QCoro::Task<> loadPaymentTypes();
+    QCoro::Task<> exportTask();
+    void handleDeepLink();
+
+    std::unique_ptr<CashReceiptsService> m_service;
+    bool m_started = false;
+    bool m_create = false;
+    std::optional<qint64> m_documentId;
+    QList<CashReceiptRow> m_rows;
+    qint64 m_totalCount = 0;
+    int m_page = 1;
+    std::optional<CashReceiptTotals> m_totals;
+    QList<PaymentType> m_paymentTypes;
+    bool m_loading = true;
+    bool m_totalsLoading = true;
+    bool m_exporting = false;
+    std::optional<QString> m_error;
+    int m_rowsVersion = 0;
+    quint64 m_totalsGeneration = 0;
+    bool m_deepLinkHandled = false;
+    std::optional<QDate> m_pendingStart;
+    std::optional<QDate> m_pendingEnd;
+    std::optional<qint64> m_pendingPaymentType;
+    QString m_search;
+    std::optional<QDate> m_start;
+    std::optional<QDate> m_end;
+    std::optional<qint64> m_paymentType;
+    SaveFileDialog* m_saveDialog = nullptr;
+};

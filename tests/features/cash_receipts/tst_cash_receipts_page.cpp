@@ -1,0 +1,309 @@
+// The cash receipts register's state against the stand-in: the first page with its totals and payment types, filters
+// that reload the totals and paging that does not, the totals following the period only, load failures with their
+// message, the 401 that ends the session, the deep links served once after the first load, a row without a document,
+// and the CSV export (written with one byte-order mark, partial warning, cancelled save, failure).
+
+#include "answered_dialogs.h"
+#include "core/app_session.h"
+#include "core/files/save_file.h"
+#include "features/cash_receipts/cash_receipts_page_state.h"
+#include "generated_cash_receipts.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_page_context.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kReceiptsPath = u"/api/mobile/transactions"_s;
+
+QString cashPageLastToast()
+{
+    const auto entries = ZvToasts::instance()->toasts()->entries();
+    return entries.isEmpty() ? QString() : entries.last().message;
+}
+
+class CashPageSaveDialog final : public SaveFileDialog {
+public:
+    QString answer;
+    QString suggested;
+    QCoro::Task<QString> chooseSavePath(QString name, SaveFileFilter) override
+    {
+        suggested = name;
+        co_return QString(answer);
+    }
+};
+
+struct CashPageFixture : TestPageContext {
+    std::unique_ptr<CashReceiptsPageState> state = std::make_unique<CashReceiptsPageState>();
+    CashPageSaveDialog dialog;
+
+    CashPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = 5000ms)
+        : TestPageContext(backend, prefsPath, limit)
+    {
+        state->setSaveDialog(&dialog);
+    }
+    bool start()
+    {
+        QSignalSpy loaded(state.get(), &CashReceiptsPageState::loaded);
+        QSignalSpy totals(state.get(), &CashReceiptsPageState::totalsLoaded);
+        state->setContext(&context);
+        return loaded.wait(10000) && (totals.size() > 0 || totals.wait(10000));
+    }
+};
+
+} // namespace
+
+class TestCashReceiptsPage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<StandInBackend> m_backend;
+    QTemporaryDir m_dir;
+    int m_prefs = 0;
+    AnsweredDialogs m_dialogs;
+
+    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
+    StandInBackend& backend() { return *m_backend; }
+    int totalsRequests() const
+    {
+        int count = 0;
+        for (const RecordedRequest& request : m_backend->requestsTo(u"GET"_s, kReceiptsPath))
+            count += request.queryValue(u"page") == "1"_L1 && request.queryValue(u"search").isEmpty() ? 1 : 0;
+        return count;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dialogs.attach()); }
+    void cleanupTestCase() { m_dialogs.detach(); }
+    void init()
+    {
+        m_backend = std::make_unique<StandInBackend>();
+        addGeneratedCashReceipts(m_backend->data(), 700, QDate(2026, 12, 14));
+        QVERIFY(m_backend->start() > 0);
+        m_dialogs.reset();
+    }
+    void cleanup() { m_backend.reset(); }
+
+    void loadsThePageTotalsAndPaymentTypes()
+    {
+        CashPageFixture f(backend(), prefsPath());
+        QVERIFY(f.state->loading());
+        QVERIFY(f.start());
+        QVERIFY(!f.state->hasError());
+        QCOMPARE(f.state->rows().size(), 30);
+        QCOMPARE(f.state->totalCount(), 700);
+        QCOMPARE(f.state->rowsVersion(), 1);
+        QVERIFY(f.state->hasTotals());
+        QVERIFY(f.state->entriesTotal() > 0);
+        QVERIFY(f.state->exitsTotal() > 0);
+        QCOMPARE(f.state->partialText(), QString());
+        QTRY_VERIFY(!f.state->paymentTypeList().isEmpty());
+    }
+
+    void filtersReloadTheTotalsAndPagingDoesNot()
+    {
+        CashPageFixture f(backend(), prefsPath());
+        QVERIFY(f.start());
+        const double allEntries = f.state->entriesTotal();
+        QSignalSpy loaded(f.state.get(), &CashReceiptsPageState::loaded);
+        QSignalSpy totals(f.state.get(), &CashReceiptsPageState::totalsLoaded);
+        f.state->goToPage(3);
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(f.state->currentPage(), 3);
+        QCOMPARE(backend().requestsTo(u"GET"_s, kReceiptsPath).last().queryValue(u"page"), u"3"_s);
+        QCOMPARE(totals.size(), 0);
+
+        // A payment method and a search change the rows, never the cards.
+        f.state->setPendingPaymentType(3);
+        f.state->applyFilters(u"  R-2026 "_s);
+        QTRY_VERIFY(loaded.size() == 2 && totals.size() == 1);
+        QCOMPARE(f.state->currentPage(), 1);
+        QVERIFY(f.state->totalCount() < 700);
+        for (const CashReceiptRow& row : f.state->rows())
+            QCOMPARE(row.transaction.paymentTypeId, std::optional<qint64>(3));
+        QCOMPARE(backend().requestsTo(u"GET"_s, kReceiptsPath).last().queryValue(u"search").isEmpty(), true);
+        QCOMPARE(f.state->entriesTotal(), allEntries);
+
+        // A period changes the cards.
+        f.state->setPendingStart(QDate(2026, 10, 1));
+        f.state->applyFilters(QString());
+        QTRY_VERIFY(loaded.size() == 3 && totals.size() == 2);
+        QVERIFY(f.state->entriesTotal() < allEntries);
+        f.state->resetFilters();
+        QTRY_VERIFY(loaded.size() == 4 && totals.size() == 3);
+        QCOMPARE(f.state->totalCount(), 700);
+        QCOMPARE(f.state->entriesTotal(), allEntries);
+    }
+
+    void loadFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("500 with a message") << 500 << QByteArray(R"({"message":"Panne du serveur."})") << u"Panne du serveur."_s;
+        QTest::newRow("success false") << 200 << QByteArray(R"({"success":false,"message":"Refusé."})") << u"Refusé."_s;
+        QTest::newRow("unreadable") << 200 << QByteArray("<html>") << u"*"_s;
+    }
+    void loadFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, error);
+        Fault fault = Fault::raw(status, body);
+        fault.queryKey = u"per_page"_s;
+        fault.queryValue = u"30"_s;
+        fault.times = 2; // the list and the totals' first page
+        backend().setFault(u"GET"_s, kReceiptsPath, fault);
+        CashPageFixture f(backend(), prefsPath());
+        QSignalSpy loaded(f.state.get(), &CashReceiptsPageState::loaded);
+        f.state->setContext(&f.context);
+        QVERIFY(loaded.wait(10000));
+        QVERIFY(f.state->hasError());
+        if (error != "*"_L1)
+            QCOMPARE(f.state->error(), error);
+        QVERIFY(!f.state->error().isEmpty());
+        QVERIFY(f.state->rows().isEmpty());
+        f.state->reload(true);
+        QVERIFY(loaded.wait(10000));
+        QVERIFY(!f.state->hasError());
+        QCOMPARE(f.state->rows().size(), 30);
+    }
+
+    void anExpiredSessionEndsWithoutAnErrorCard()
+    {
+        Fault fault = Fault::unauthorized();
+        backend().setFault(u"GET"_s, kReceiptsPath, fault);
+        CashPageFixture f(backend(), prefsPath());
+        QSignalSpy loaded(f.state.get(), &CashReceiptsPageState::loaded);
+        f.state->setContext(&f.context);
+        QVERIFY(loaded.wait(10000));
+        QVERIFY(!f.state->hasError());
+        QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
+    }
+
+    void deepLinksOpenTheFormOnce_data()
+    {
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<qint64>("opened");
+        QTest::newRow("create") << true << qint64(-1) << qint64(-1);
+        QTest::newRow("edit 15") << false << qint64(15) << qint64(15);
+        QTest::newRow("edit of a segment that is no number") << false << qint64(0) << qint64(0);
+    }
+    void deepLinksOpenTheFormOnce()
+    {
+        QFETCH(bool, create);
+        QFETCH(qint64, id);
+        Fault fault = Fault::json(500, QJsonObject { { u"message"_s, u"Panne."_s } });
+        fault.times = 2; // the list and the totals' first page
+        fault.queryKey = u"per_page"_s;
+        fault.queryValue = u"30"_s;
+        backend().setFault(u"GET"_s, kReceiptsPath, fault);
+        CashPageFixture f(backend(), prefsPath());
+        f.state->setCreate(create);
+        f.state->setDocumentId(id);
+        QSignalSpy opened(f.state.get(), &CashReceiptsPageState::openForm);
+        QSignalSpy loaded(f.state.get(), &CashReceiptsPageState::loaded);
+        f.state->setContext(&f.context);
+        QVERIFY(loaded.wait(10000));
+        QVERIFY(f.state->hasError());
+        // Served after the first load that succeeds, then never again.
+        f.state->reload(true);
+        QTRY_COMPARE(opened.size(), 1);
+        QTEST(opened.first().at(0).toLongLong(), "opened");
+        QVERIFY(opened.first().at(2).toBool());
+        f.state->goToPage(2);
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(opened.size(), 1);
+    }
+
+    void aRowWithoutDocumentCannotBeOpened()
+    {
+        CashPageFixture f(backend(), prefsPath());
+        QVERIFY(f.start());
+        QSignalSpy opened(f.state.get(), &CashReceiptsPageState::openForm);
+        qsizetype without = -1;
+        qsizetype with = -1;
+        for (qsizetype i = 0; i < f.state->rows().size(); ++i)
+            (f.state->rows().at(i).transaction.documentId ? with : without) = i;
+        QVERIFY(with >= 0);
+        f.state->edit(int(with));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().at(1).toString(), f.state->rows().at(with).number());
+        if (without >= 0) {
+            f.state->edit(int(without));
+            QCOMPARE(opened.size(), 1);
+            QCOMPARE(cashPageLastToast(), u"Document du reçu introuvable."_s);
+        }
+    }
+
+    void exportWritesEveryMatchingReceipt()
+    {
+        CashPageFixture f(backend(), prefsPath());
+        QVERIFY(f.start());
+        f.dialog.answer = m_dir.filePath(u"recus.csv"_s);
+        QSignalSpy finished(f.state.get(), &CashReceiptsPageState::exportFinished);
+        f.state->exportCsv();
+        QVERIFY(f.state->exporting());
+        f.state->exportCsv(); // a second one does not start
+        QVERIFY(finished.wait(20000));
+        QVERIFY(!f.state->exporting());
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(f.dialog.suggested.startsWith(u"recus-"_s));
+        QVERIFY(f.dialog.suggested.endsWith(u".csv"_s));
+        QFile file(f.dialog.answer);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"Date\""));
+        QVERIFY(!bytes.mid(3).contains("\xEF\xBB\xBF"));
+        QCOMPARE(bytes.count('\n'), 701);
+        QCOMPARE(cashPageLastToast(), u"Export CSV téléchargé."_s);
+    }
+
+    void exportEnds_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("cancelled: no toast") << QString() << 0 << QString();
+        QTest::newRow("more than 40 pages: the rows exported") << u"out.csv"_s << -1 << u"Export CSV téléchargé (limité aux 40 premiers reçus)."_s;
+        QTest::newRow("a failure") << u"out.csv"_s << 500 << u"Panne."_s;
+    }
+    void exportEnds()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, status);
+        QFETCH(QString, toast);
+        CashPageFixture f(backend(), prefsPath());
+        QVERIFY(f.start());
+        const QString before = cashPageLastToast();
+        f.dialog.answer = answer.isEmpty() ? QString() : m_dir.filePath(answer);
+        if (status == -1) {
+            const QJsonObject page { { u"data"_s, QJsonArray { QJsonObject { { u"id"_s, 1 }, { u"amount_paid"_s, 10 } } } },
+                { u"meta"_s, QJsonObject { { u"current_page"_s, 1 }, { u"last_page"_s, 55 }, { u"total"_s, 1650 } } } };
+            backend().setFault(u"GET"_s, kReceiptsPath, Fault::json(200, page));
+        } else if (status > 0) {
+            backend().setFault(u"GET"_s, kReceiptsPath, Fault::json(status, QJsonObject { { u"message"_s, u"Panne."_s } }));
+        }
+        QSignalSpy finished(f.state.get(), &CashReceiptsPageState::exportFinished);
+        f.state->exportCsv();
+        QVERIFY(finished.wait(20000));
+        QVERIFY(!f.state->exporting());
+        QCOMPARE(cashPageLastToast(), toast.isEmpty() ? before : toast);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestCashReceiptsPage)
+#include "tst_cash_receipts_page.moc"
