@@ -138,10 +138,15 @@ QList<QJsonObject> transactionsOf(const RouteContext& context)
     return out;
 }
 
-/** The cash receipts of the shop as transactions (kept apart from the ledger, listed only when asked by their source). */
+/** The cash receipts of the shop as transactions: the ledger's own movements of that source and the register's receipts,
+ * which are kept apart from the ledger and listed only when asked by their source. */
 QList<QJsonObject> cashReceiptsOf(const RouteContext& context)
 {
     QList<QJsonObject> out;
+    for (const QJsonObject& transaction : transactionsOf(context)) {
+        if (transaction.value(u"source"_s).toString() == "cash_receipt"_L1)
+            out.append(transaction);
+    }
     for (QJsonObject receipt : context.shopRecords(u"cash_receipts"_s)) {
         receipt.remove(u"receipt_document"_s);
         receipt.remove(u"receipt_lines"_s);

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void init()
     {
         m_backend = std::make_unique<StandInBackend>();
+        // 701 receipts in shop 1: these 700 and the ledger's counter sale of 12 December.
         addGeneratedCashReceipts(m_backend->data(), 700, QDate(2026, 12, 14));
         QVERIFY(m_backend->start() > 0);
         m_dialogs.reset();
@@ -103,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QVERIFY(!f.state->hasError());
         QCOMPARE(f.state->rows().size(), 30);
-        QCOMPARE(f.state->totalCount(), 700);
+        QCOMPARE(f.state->totalCount(), 701);
         QCOMPARE(f.state->rowsVersion(), 1);
         QVERIFY(f.state->hasTotals());
         QVERIFY(f.state->entriesTotal() > 0);
@@ -130,7 +131,7 @@ private Q_SLOTS:
         f.state->applyFilters(u"  R-2026 "_s);
         QTRY_VERIFY(loaded.size() == 2 && totals.size() == 1);
         QCOMPARE(f.state->currentPage(), 1);
-        QVERIFY(f.state->totalCount() < 700);
+        QVERIFY(f.state->totalCount() < 701);
         for (const CashReceiptRow& row : f.state->rows())
             QCOMPARE(row.transaction.paymentTypeId, std::optional<qint64>(3));
         QCOMPARE(backend().requestsTo(u"GET"_s, kReceiptsPath).last().queryValue(u"search").isEmpty(), true);
@@ -143,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(f.state->entriesTotal() < allEntries);
         f.state->resetFilters();
         QTRY_VERIFY(loaded.size() == 4 && totals.size() == 3);
-        QCOMPARE(f.state->totalCount(), 700);
+        QCOMPARE(f.state->totalCount(), 701);
         QCOMPARE(f.state->entriesTotal(), allEntries);
     }
 
@@ -268,7 +269,7 @@ private Q_SLOTS:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"Date\""));
         QVERIFY(!bytes.mid(3).contains("\xEF\xBB\xBF"));
-        QCOMPARE(bytes.count('\n'), 701);
+        QCOMPARE(bytes.count('\n'), 702);
         QCOMPARE(cashPageLastToast(), u"Export CSV téléchargé."_s);
     }
 
