@@ -2,6 +2,7 @@
 
 #include "app/shell/shell_links.h"
 #include "core/i18n.h"
+#include "data/repositories/every_page.h"
 #include "data/repositories/repositories.h"
 #include "features/credits/schedule_shared/sched_gradients.h"
 
@@ -126,21 +127,11 @@ QString fcSupplierName(const Supplier& supplier)
 
 QCoro::Task<QList<Supplier>> fcReadSuppliers(Repositories* repositories, int maxPages)
 {
-    QList<Supplier> all;
     if (!repositories)
-        co_return all;
-    for (qint64 page = 1; page <= maxPages; ++page) {
-        SupplierListOptions options;
-        options.archived = false;
-        options.perPage = 1000;
-        if (page > 1)
-            options.page = page;
-        const Paginated<Supplier> answer = co_await repositories->suppliers.list(options);
-        all.append(answer.items);
-        if (!answer.hasMore || answer.items.isEmpty())
-            break;
-    }
-    co_return all;
+        co_return QList<Supplier>();
+    SupplierListOptions criteria;
+    criteria.archived = false;
+    co_return co_await readEveryPage<Supplier, SupplierListOptions>(repositories->suppliers, maxPages, 1000, criteria);
 }
 
 ZvGradient FcGradients::orangeAmber()
