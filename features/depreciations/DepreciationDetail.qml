@@ -232,6 +232,8 @@ Column {
             color: "transparent"
             border.width: 2
             border.color: ZvTheme.isDark ? ZvTheme.borderStrong : "#D1D5DB"
+            // Files are attached on the web: the box takes no file and no click, and says so when hovered.
+            ZvTooltip { objectName: "depreciationAttachmentsTooltip"; text: DepKit.apiMissingHint() }
             Column {
                 id: attachments
                 anchors.centerIn: parent

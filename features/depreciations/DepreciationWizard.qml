@@ -74,9 +74,13 @@ Column {
     Component {
         id: stepOne
         Column {
+            width: parent ? parent.width : 0
             spacing: 12
             ZvTabs {
                 objectName: "depreciationWizardSource"
+                // Narrower than both labels side by side (a phone): the two tabs share the width.
+                fullWidth: parent.width < 440
+                width: fullWidth ? parent.width : implicitWidth
                 tabs: [{ label: qsTr("Sélectionner un document d'achat"), icon: ZvIcons.solid(0xF002) }, { label: qsTr("Saisie manuelle"), icon: ZvIcons.solid(0xF304) }]
                 selectedIndex: wizard.manual ? 1 : 0
                 onChanged: (index) => wizard.manual = index === 1

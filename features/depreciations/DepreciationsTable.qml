@@ -10,6 +10,8 @@ ZvDataTable {
     property DepreciationsPageState pageState: null
     readonly property string currency: pageState ? pageState.currency : "€"
     readonly property color amber: ZvTheme.isDark ? "#FCD34D" : "#B45309"
+    // Every cell replays its staggered entrance after each successful load.
+    readonly property int revealKey: pageState ? pageState.revealGeneration : 0
 
     objectName: "depreciationsTable"
     rows: pageState ? pageState.rows : []
@@ -62,39 +64,45 @@ ZvDataTable {
     }
 
     rowActions: Component {
-        Item {
-            readonly property bool hasDocument: row.documentId !== null && row.documentId !== undefined && row.documentId >= 1
-            readonly property string number: row.documentNumber || ""
-            implicitWidth: actionsRow.implicitWidth
-            implicitHeight: 28
-            ZvLabel { visible: !parent.hasDocument; anchors.centerIn: parent; text: "-"; textStyle: ZvText.xs(ZvTheme.textMuted) }
-            Row {
-                id: actionsRow
-                visible: parent.hasDocument
-                spacing: 2
-                ZvIconButton {
-                    objectName: "depreciationsRowPreview"
-                    size: 28; iconSize: 12
-                    icon: ZvIcons.regular(0xF06E)
-                    hoverIconColor: "#4F46E5"
-                    tooltip: qsTr("Aperçu {documentNumber}").replace("{documentNumber}", parent.parent.number)
-                    onClicked: table.pageState.previewDocument(row.documentId)
-                }
-                ZvIconButton {
-                    objectName: "depreciationsRowDownload"
-                    size: 28; iconSize: 12
-                    icon: ZvIcons.solid(0xF019)
-                    hoverIconColor: "#059669"
-                    tooltip: qsTr("Télécharger {documentNumber}").replace("{documentNumber}", parent.parent.number)
-                    onClicked: table.pageState.downloadDocument(row.documentId)
-                }
-                ZvIconButton {
-                    objectName: "depreciationsRowOpen"
-                    size: 28; iconSize: 12
-                    icon: ZvIcons.solid(0xF35D)
-                    hoverIconColor: "#7C3AED"
-                    tooltip: qsTr("Ouvrir {documentNumber}").replace("{documentNumber}", parent.parent.number)
-                    onClicked: table.pageState.openDocument(row.documentId)
+        OpsRevealCell {
+            revealKey: table.revealKey
+            revealIndex: rowIndex
+            content: Component {
+                Item {
+                    readonly property bool hasDocument: row.documentId !== null && row.documentId !== undefined && row.documentId >= 1
+                    readonly property string number: row.documentNumber || ""
+                    implicitWidth: actionsRow.implicitWidth
+                    implicitHeight: 28
+                    ZvLabel { visible: !parent.hasDocument; anchors.centerIn: parent; text: "-"; textStyle: ZvText.xs(ZvTheme.textMuted) }
+                    Row {
+                        id: actionsRow
+                        visible: parent.hasDocument
+                        spacing: 2
+                        ZvIconButton {
+                            objectName: "depreciationsRowPreview"
+                            size: 28; iconSize: 12
+                            icon: ZvIcons.regular(0xF06E)
+                            hoverIconColor: "#4F46E5"
+                            tooltip: qsTr("Aperçu {documentNumber}").replace("{documentNumber}", parent.parent.number)
+                            onClicked: table.pageState.previewDocument(row.documentId)
+                        }
+                        ZvIconButton {
+                            objectName: "depreciationsRowDownload"
+                            size: 28; iconSize: 12
+                            icon: ZvIcons.solid(0xF019)
+                            hoverIconColor: "#059669"
+                            tooltip: qsTr("Télécharger {documentNumber}").replace("{documentNumber}", parent.parent.number)
+                            onClicked: table.pageState.downloadDocument(row.documentId)
+                        }
+                        ZvIconButton {
+                            objectName: "depreciationsRowOpen"
+                            size: 28; iconSize: 12
+                            icon: ZvIcons.solid(0xF35D)
+                            hoverIconColor: "#7C3AED"
+                            tooltip: qsTr("Ouvrir {documentNumber}").replace("{documentNumber}", parent.parent.number)
+                            onClicked: table.pageState.openDocument(row.documentId)
+                        }
+                    }
                 }
             }
         }
@@ -104,68 +112,124 @@ ZvDataTable {
 
     readonly property ZvColumn referenceColumn: ZvColumn {
         label: qsTr("Réf."); width: 120
-        cell: Component { ZvCellText { objectName: "depreciationsRowReference"; text: row.reference || "-"; textFormat: Text.PlainText; font.family: ZvText.mono().family; font.pixelSize: 12; color: table.amber; elide: Text.ElideRight; maximumLineCount: 1 } }
+        cell: Component {
+            OpsRevealCell {
+                revealKey: table.revealKey
+                revealIndex: rowIndex
+                content: Component {
+                    ZvCellText { objectName: "depreciationsRowReference"; text: row.reference || "-"; textFormat: Text.PlainText; font.family: ZvText.mono().family; font.pixelSize: 12; color: table.amber; elide: Text.ElideRight; maximumLineCount: 1 }
+                }
+            }
+        }
     }
     readonly property ZvColumn assetColumn: ZvColumn {
         label: qsTr("Bien"); flex: 3; minWidth: 180
         cell: Component {
-            Column {
-                width: parent ? parent.width : 0
-                ZvCellText { objectName: "depreciationsRowName"; width: parent.width; text: row.name; textFormat: Text.PlainText; font.weight: Font.Medium; elide: Text.ElideRight; maximumLineCount: 1 }
-                ZvCellText { width: parent.width; text: DepKit.date(row.acquisitionDate); color: ZvTheme.textMuted; font.pixelSize: 11; wrapMode: Text.NoWrap; elide: Text.ElideRight }
+            OpsRevealCell {
+                revealKey: table.revealKey
+                revealIndex: rowIndex
+                content: Component {
+                    Column {
+                        width: parent ? parent.width : 0
+                        ZvCellText { objectName: "depreciationsRowName"; width: parent.width; text: row.name; textFormat: Text.PlainText; font.weight: Font.Medium; elide: Text.ElideRight; maximumLineCount: 1 }
+                        ZvCellText { width: parent.width; text: DepKit.date(row.acquisitionDate); color: ZvTheme.textMuted; font.pixelSize: 11; wrapMode: Text.NoWrap; elide: Text.ElideRight }
+                    }
+                }
             }
         }
     }
     readonly property ZvColumn categoryColumn: ZvColumn {
         label: qsTr("Catégorie"); width: 140
         cell: Component {
-            Item {
-                implicitWidth: chip.implicitWidth
-                implicitHeight: chip.implicitHeight
-                DepCategoryChip { id: chip; width: Math.min(implicitWidth, 136); category: row.category; label: row.categoryLabel || "" }
+            OpsRevealCell {
+                revealKey: table.revealKey
+                revealIndex: rowIndex
+                content: Component {
+                    Item {
+                        implicitWidth: chip.implicitWidth
+                        implicitHeight: chip.implicitHeight
+                        DepCategoryChip { id: chip; width: Math.min(implicitWidth, 136); category: row.category; label: row.categoryLabel || "" }
+                    }
+                }
             }
         }
     }
     readonly property ZvColumn costColumn: ZvColumn {
         label: qsTr("Coût"); width: 120; numeric: true
-        cell: Component { ZvCellText { text: DepKit.money(row.acquisitionCost, table.currency); font.weight: Font.DemiBold; horizontalAlignment: Text.AlignRight } }
+        cell: Component {
+            OpsRevealCell {
+                revealKey: table.revealKey
+                revealIndex: rowIndex
+                content: Component {
+                    ZvCellText { text: DepKit.money(row.acquisitionCost, table.currency); font.weight: Font.DemiBold; horizontalAlignment: Text.AlignRight }
+                }
+            }
+        }
     }
     readonly property ZvColumn lifeColumn: ZvColumn {
         label: qsTr("Durée"); width: 70; align: Qt.AlignHCenter
-        cell: Component { ZvCellText { text: row.usefulLifeYears + " ans"; horizontalAlignment: Text.AlignHCenter } }
+        cell: Component {
+            OpsRevealCell {
+                revealKey: table.revealKey
+                revealIndex: rowIndex
+                content: Component {
+                    ZvCellText { text: row.usefulLifeYears + " ans"; horizontalAlignment: Text.AlignHCenter }
+                }
+            }
+        }
     }
     readonly property ZvColumn annualColumn: ZvColumn {
         label: qsTr("Annuité"); width: 110; numeric: true
-        cell: Component { ZvCellText { text: DepKit.money(row.annualAmount, table.currency); color: table.amber; font.weight: Font.Medium; horizontalAlignment: Text.AlignRight } }
+        cell: Component {
+            OpsRevealCell {
+                revealKey: table.revealKey
+                revealIndex: rowIndex
+                content: Component {
+                    ZvCellText { text: DepKit.money(row.annualAmount, table.currency); color: table.amber; font.weight: Font.Medium; horizontalAlignment: Text.AlignRight }
+                }
+            }
+        }
     }
     readonly property ZvColumn progressColumn: ZvColumn {
         label: qsTr("Progression"); width: 180
         cell: Component {
-            Column {
-                width: 172
-                spacing: 3
-                Row {
-                    width: parent.width
-                    spacing: 8
-                    DepProgressBar { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 40; barHeight: 6; percent: row.progressPercent }
-                    ZvLabel { width: 32; horizontalAlignment: Text.AlignRight; text: row.progressPercent + "%"; textStyle: ZvText.xs11(ZvTheme.textSecondary, Font.DemiBold) }
+            OpsRevealCell {
+                revealKey: table.revealKey
+                revealIndex: rowIndex
+                content: Component {
+                    Column {
+                        width: 172
+                        spacing: 3
+                        Row {
+                            width: parent.width
+                            spacing: 8
+                            DepProgressBar { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 40; barHeight: 6; percent: row.progressPercent }
+                            ZvLabel { width: 32; horizontalAlignment: Text.AlignRight; text: row.progressPercent + "%"; textStyle: ZvText.xs11(ZvTheme.textSecondary, Font.DemiBold) }
+                        }
+                        ZvLabel { width: parent.width; text: DepKit.number(row.totalDepreciated) + " / " + DepKit.number(row.remainingValue) + " " + table.currency; textStyle: ZvText.xxs(ZvTheme.textMuted); elide: Text.ElideRight }
+                    }
                 }
-                ZvLabel { width: parent.width; text: DepKit.number(row.totalDepreciated) + " / " + DepKit.number(row.remainingValue) + " " + table.currency; textStyle: ZvText.xxs(ZvTheme.textMuted); elide: Text.ElideRight }
             }
         }
     }
     readonly property ZvColumn statusColumn: ZvColumn {
         label: qsTr("Statut"); width: 90; align: Qt.AlignHCenter
         cell: Component {
-            Item {
-                implicitWidth: badge.implicitWidth
-                implicitHeight: badge.implicitHeight
-                ZvBadge {
-                    id: badge
-                    objectName: "depreciationsRowStatus"
-                    size: ZvBadgeSize.Sm
-                    text: DepKit.statusLabel(row.status)
-                    variant: ({ success: ZvBadgeVariant.Success, info: ZvBadgeVariant.Info, danger: ZvBadgeVariant.Danger, neutral: ZvBadgeVariant.Neutral })[DepKit.statusVariant(row.status)]
+            OpsRevealCell {
+                revealKey: table.revealKey
+                revealIndex: rowIndex
+                content: Component {
+                    Item {
+                        implicitWidth: badge.implicitWidth
+                        implicitHeight: badge.implicitHeight
+                        ZvBadge {
+                            id: badge
+                            objectName: "depreciationsRowStatus"
+                            size: ZvBadgeSize.Sm
+                            text: DepKit.statusLabel(row.status)
+                            variant: ({ success: ZvBadgeVariant.Success, info: ZvBadgeVariant.Info, danger: ZvBadgeVariant.Danger, neutral: ZvBadgeVariant.Neutral })[DepKit.statusVariant(row.status)]
+                        }
+                    }
                 }
             }
         }

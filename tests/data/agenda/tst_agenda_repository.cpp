@@ -252,7 +252,8 @@ private Q_SLOTS:
         QTest::newRow("everyone with an address") << u" "_s
                                                   << QStringList { u"customer:101"_s, u"customer:102"_s, u"customer:103"_s, u"customer:104"_s,
                                                          u"customer:105"_s, u"supplier:201"_s, u"supplier:202"_s, u"supplier:203"_s, u"supplier:204"_s,
-                                                         u"user:2"_s, u"fiduciary:7"_s };
+                                                         u"supplier:205"_s, u"supplier:206"_s, u"supplier:207"_s, u"supplier:208"_s, u"supplier:209"_s,
+                                                         u"supplier:210"_s, u"supplier:214"_s, u"supplier:215"_s, u"user:2"_s, u"fiduciary:7"_s };
     }
     void contacts()
     {

@@ -329,7 +329,7 @@ private Q_SLOTS:
         QCOMPARE(first.stats.activeCount, 31);
         QCOMPARE(first.stats.monthlyTotal, 4269.61);
         QCOMPARE(first.stats.yearlyTotal, 51235.32);
-        QCOMPARE(first.stats.suppliersCount, 4);
+        QCOMPARE(first.stats.suppliersCount, 12);
 
         const FixedChargesFeed telecom = await(financing().charges.feed(25, u"active"_s, { .supplierId = 202 }));
         QCOMPARE(telecom.charges.size(), 2);

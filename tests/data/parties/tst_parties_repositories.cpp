@@ -474,9 +474,11 @@ private Q_SLOTS:
     void suppliersOfTheShop()
     {
         QCOMPARE(namesOf(await(parties().suppliers.list()).items),
-            QStringList({ u"Ardenne Télécom"_s, u"Imprimerie Hayoit"_s, u"Papeterie Collignon"_s, u"Wallonie Hosting"_s }));
+            QStringList({ u"Ardenne Télécom"_s, u"Assurances du Confluent"_s, u"Chauffage Delvaux"_s, u"Énergie Meuse & Sambre"_s, u"Fiduciaire Lambotte"_s,
+                u"Imprimerie Hayoit"_s, u"Meuse Lease"_s, u"Net'Éclat Services"_s, u"Papeterie Collignon"_s, u"Stockage Mosan"_s, u"Veille Condroz"_s,
+                u"Wallonie Hosting"_s }));
         QCOMPARE(namesOf(await(parties().suppliers.list({ .archived = true })).items), QStringList({ u"Wallonie Hosting"_s }));
-        QCOMPARE(await(parties().suppliers.list({ .archived = false })).items.size(), 3);
+        QCOMPARE(await(parties().suppliers.list({ .archived = false })).items.size(), 11);
 
         const ApiAck created = await(parties().suppliers.create(QJsonObject { { u"name"_s, u"Encres Lambotte"_s } }));
         QVERIFY(created.id().has_value());

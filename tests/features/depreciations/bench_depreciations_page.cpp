@@ -29,13 +29,14 @@ private Q_SLOTS:
         QVERIFY(m_backend.start() > 0);
         // The stand-in's 10,000 generated assets, after the demo shop's own.
         m_backend.data().addGeneratedAssets(1);
-        m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs.ini"_s), 20000ms);
+        // Reading 10,000 assets from the unoptimised stand-in takes seconds, many more on a loaded machine.
+        m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs.ini"_s), 180000ms);
         m_state = std::make_unique<DepreciationsPageState>();
         m_state->setContext(&m_page->context);
         QSignalSpy loaded(m_state.get(), &DepreciationsPageState::loaded);
         m_state->componentComplete();
-        QVERIFY(loaded.wait(30000));
-        QVERIFY(m_state->total() >= 10000);
+        QVERIFY(loaded.wait(180000));
+        QVERIFY2(m_state->total() >= 10000, qPrintable(m_state->errorText()));
     }
     void cleanupTestCase()
     {

@@ -103,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(!f.form->isEdit());
         QCOMPARE(f.form->frequency(), u"monthly"_s);
         QCOMPARE(f.form->category(), QString());
-        QCOMPARE(f.form->supplierItems().size(), 4); // "Sélectionner un fournisseur" and the three not archived
+        QCOMPARE(f.form->supplierItems().size(), 12); // "Sélectionner un fournisseur" and the eleven not archived
         QCOMPARE(f.form->supplierItems().first().toMap().value(u"label"_s), u"Sélectionner un fournisseur"_s);
         QVERIFY(f.form->paymentTypeItems().size() > 1);
         QVERIFY(f.form->bankAccountItems().size() > 1);

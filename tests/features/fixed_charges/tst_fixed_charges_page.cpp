@@ -112,10 +112,10 @@ private Q_SLOTS:
         QCOMPARE(f.state->stats().monthlyTotal, 4269.61);
         QCOMPARE(f.state->loadCount(), 1);
         // The suppliers of the filter, by name, after "Tous les fournisseurs".
-        QTRY_COMPARE(f.state->supplierItems().size(), 4); // the archived one left out
+        QTRY_COMPARE(f.state->supplierItems().size(), 12); // the archived one left out
         QCOMPARE(f.state->supplierItems().at(0).toMap().value(u"label"_s), u"Tous les fournisseurs"_s);
         QCOMPARE(f.state->supplierItems().at(1).toMap().value(u"label"_s), u"Ardenne Télécom SA"_s);
-        QVERIFY(!f.state->supplierSearchable());
+        QVERIFY(f.state->supplierSearchable()); // eleven: more than eight suppliers search
         const RecordedRequest suppliers = m_backend.requestsTo(u"GET"_s, u"/api/mobile/suppliers"_s).first();
         QCOMPARE(suppliers.queryValue(u"archived"), u"0"_s);
         QCOMPARE(suppliers.queryValue(u"per_page"), u"1000"_s);

@@ -77,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(f.state->loading());
         QVERIFY(f.start());
         QVERIFY(!f.state->hasError());
-        QCOMPARE(f.state->rowCount(), 4 + m_added.size());
+        QCOMPARE(f.state->rowCount(), 12 + m_added.size());
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, kSuppliersListPath);
         QVERIFY2(sent.size() > 1, "the list reads every backend page");
         QVERIFY(sent.first().queryValue(u"search").isEmpty() && sent.first().queryValue(u"archived").isEmpty());

@@ -1,0 +1,71 @@
+// The depreciations page and detail on screen against the stand-in: every cell of the table enters with the rows'
+// staggered fade and plays it again after each successful load; the detail's attachments box tells why it takes no
+// file when it is hovered.
+
+#include "qml_scene.h"
+#include "signed_in_stand_in.h"
+#include "test_env.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestDepreciationViews : public QObject {
+    Q_OBJECT
+
+    SignedInStandIn m_app;
+    StandInBackend& m_backend = m_app.backend;
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_app.start()); }
+    void init() { m_backend.clearRequests(); }
+
+    void cellsEnterAgainAfterEachLoad()
+    {
+        QmlScene scene(1280, 1400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Depreciations\nDepreciationsPage { width: 1280; height: 1400 }"),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+        QObject* state = root->property("pageState").value<QObject*>();
+        QVERIFY(state);
+        QTRY_VERIFY_WITH_TIMEOUT(state->property("revealGeneration").toInt() > 0, 10000);
+        const int rows = state->property("rows").value<QObject*>()->property("count").toInt();
+        QVERIFY(rows > 1);
+        QTRY_COMPARE(findItems(root, u"depreciationsRowName"_s).size(), rows);
+        // Eight columns and the document actions: nine entrances a row.
+        QTRY_COMPARE(findItems(root, u"opsRowRevealEntrance"_s).size(), rows * 9);
+        QTRY_COMPARE(findItems(root, u"opsRowRevealEntrance"_s).last()->opacity(), 1.0);
+
+        const int generation = state->property("revealGeneration").toInt();
+        const QPointer<QQuickItem> before = findItems(root, u"opsRowRevealEntrance"_s).first();
+        QVERIFY(QMetaObject::invokeMethod(state, "load", Q_ARG(bool, false)));
+        QTRY_COMPARE_WITH_TIMEOUT(state->property("revealGeneration").toInt(), generation + 1, 10000);
+        // The entrance was made anew: the first cell fades in again from nothing.
+        QTRY_VERIFY(before.isNull());
+        QTRY_COMPARE(findItems(root, u"opsRowRevealEntrance"_s).size(), rows * 9);
+        QTRY_COMPARE(findItems(root, u"opsRowRevealEntrance"_s).first()->opacity(), 1.0);
+    }
+
+    void attachmentsBoxExplainsItselfWhenHovered()
+    {
+        QmlScene scene(800, 1400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Depreciations\nItem {\n"
+                            "  DepreciationsPage { id: page; visible: false; width: 1280; height: 800 }\n"
+                            "  Loader { width: 672; active: page.pageState.rows.count > 0\n"
+                            "    sourceComponent: DepreciationDetail { width: 672; depreciation: page.pageState.rows.get(0) } }\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        // The fresh record's schedule comes first: the box moves down under it.
+        QTRY_VERIFY_WITH_TIMEOUT(!findItems(scene.root(), u"depreciationDetailScheduleRow"_s).isEmpty(), 10000);
+        QQuickItem* tooltip = findItem(scene.root(), u"depreciationAttachmentsTooltip"_s);
+        QVERIFY(tooltip);
+        QVERIFY(tooltip->property("text").toString().startsWith(u"Non pris en charge par l'API mobile"_s));
+        QVERIFY(!tooltip->property("shown").toBool());
+        QTest::mouseMove(&scene.window(), windowPoint(tooltip));
+        QTRY_VERIFY(tooltip->property("shown").toBool());
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestDepreciationViews)
+#include "tst_depreciation_views.moc"
