@@ -74,6 +74,7 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
         onClicked: (e) => e.button === Qt.RightButton ? root.menu.show(root, root.item) : root.grid.pageState.edit(root.item.id)
         onPressAndHold: root.menu.show(root, root.item)
+        onPressedChanged: if (!root.grid.compact) root.grid.blockPressed = pressed
     }
     DragHandler {
         id: move

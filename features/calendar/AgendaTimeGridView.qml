@@ -25,6 +25,8 @@ Rectangle {
     property int dragMode: 0
     property real dragDx: 0
     property real dragDy: 0
+    // A block is pressed (outside the compact layout): the grid does not scroll meanwhile.
+    property bool blockPressed: false
 
     function endDrag() {
         if (root.dragId === null)
@@ -167,7 +169,9 @@ Rectangle {
             contentY: 432
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            interactive: root.dragId === null
+            // A press on a block is the start of its move or resize, never a scroll of the grid (the
+            // grid would take the drag before the block's handler saw it pass the threshold).
+            interactive: root.dragId === null && !root.blockPressed
 
             Repeater {
                 model: 23

@@ -1,5 +1,6 @@
-// The calendar's month view in QML against the stand-in: an event's context menu (a right click on its line) and
-// its "Dupliquer", and an event dragged from its day onto another, which moves it.
+// The calendar in QML against the stand-in: in the month view an event's context menu (a right click on its line)
+// and its "Dupliquer", an event dragged from its day onto another, which moves it, and a day's popover; in the week's
+// time grid a block dragged down, which moves its event, and its bottom edge dragged, which ends it later.
 
 #include "app/app_services.h"
 #include "await.h"
@@ -11,6 +12,7 @@
 #include "test_services.h"
 #include "ui/components/overlays/zv_overlays.h"
 
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,11 +43,11 @@ Item {
         }
         return null;
     }
-    function showMonth(anchor) {
+    function showView(view, anchor) {
         const state = tabState(page);
         if (!state)
             return false;
-        state.view = 1;
+        state.view = view;
         state.anchor = new Date(anchor + "T00:00:00");
         return true;
     }
@@ -65,21 +67,59 @@ class TestCalendarViews : public QObject {
     std::unique_ptr<QmlScene> m_scene;
 
     [[nodiscard]] QQuickItem* item(const QString& name) const { return findVisibleItem(m_scene->root(), name); }
-    /** The month view of December 2026 with its events drawn; false when it did not come. */
-    bool openMonth()
+    /** The calendar on the given view (1 month, 2 week) of 17 December 2026; false when it did not come. */
+    bool openView(int view)
     {
         m_scene = std::make_unique<QmlScene>(1280, 1000);
         if (!m_scene->load(kMonthScene))
             return false;
-        if (!QTest::qWaitFor(
-                [this] {
-                    QVariant shown;
-                    QMetaObject::invokeMethod(m_scene->root(), "showMonth", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, u"2026-12-17"_s));
-                    return shown.toBool();
-                },
-                20000))
-            return false;
-        return QTest::qWaitFor([this] { return item(u"agendaMonthView"_s) && item(u"agendaMonthLine"_s); }, 20000);
+        return QTest::qWaitFor(
+            [this, view] {
+                QVariant shown;
+                QMetaObject::invokeMethod(m_scene->root(), "showView", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, view), Q_ARG(QVariant, u"2026-12-17"_s));
+                return shown.toBool();
+            },
+            20000);
+    }
+    /** The month view of December 2026 with its events drawn; false when it did not come. */
+    bool openMonth()
+    {
+        return openView(1) && QTest::qWaitFor([this] { return item(u"agendaMonthView"_s) && item(u"agendaMonthLine"_s); }, 20000);
+    }
+    /** A timed block of the week drawn whole (its start and its end in the day), at least an hour long and between 07:00
+     *  and 15:00, so that two hours lower it still is in the window. */
+    [[nodiscard]] QQuickItem* wholeBlock() const
+    {
+        for (QQuickItem* block : findVisibleItems(m_scene->root(), u"agendaBlock"_s)) {
+            const QVariantMap shown = block->property("item").toMap();
+            const double top = shown.value(u"top"_s).toDouble();
+            if (shown.value(u"startsHere"_s).toBool() && shown.value(u"endsHere"_s).toBool() && shown.value(u"columnCount"_s).toInt() == 1
+                && shown.value(u"height"_s).toDouble() >= 72 && top >= 7 * 72 && top + shown.value(u"height"_s).toDouble() <= 15 * 72)
+                return block;
+        }
+        return nullptr;
+    }
+    /** Presses at from, moves there in twenty steps and releases at to. */
+    void drag(const QPoint& from, const QPoint& to) const
+    {
+        QTest::mousePress(&m_scene->window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 20; ++step)
+            QTest::mouseMove(&m_scene->window(), from + (to - from) * step / 20);
+        QTest::mouseRelease(&m_scene->window(), Qt::LeftButton, {}, to);
+    }
+    /** The event's start and end as the stand-in holds them. */
+    [[nodiscard]] std::pair<QDateTime, QDateTime> storedTimes(qint64 id)
+    {
+        const QJsonObject event = m_backend.data().record(u"agenda_events"_s, id);
+        return { QDateTime::fromString(event.value(u"start_at"_s).toString(), Qt::ISODate),
+            QDateTime::fromString(event.value(u"end_at"_s).toString(), Qt::ISODate) };
+    }
+    /** The times the one update of the event sent. */
+    [[nodiscard]] std::pair<QDateTime, QDateTime> sentTimes(qint64 id) const
+    {
+        const QJsonObject body = m_backend.requestsTo(u"PUT"_s, u"/api/mobile/agenda/events/"_s + QString::number(id)).first().json();
+        return { QDateTime::fromString(body.value(u"start_at"_s).toString(), Qt::ISODate),
+            QDateTime::fromString(body.value(u"end_at"_s).toString(), Qt::ISODate) };
     }
     /** The first event line drawn in the cell. */
     [[nodiscard]] QQuickItem* lineIn(int cell) const
@@ -152,6 +192,58 @@ private Q_SLOTS:
         QTest::mouseRelease(&m_scene->window(), Qt::LeftButton, {}, end);
         const QString path = u"/api/mobile/agenda/events/"_s + QString::number(id);
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"PUT"_s, path).size(), 1, 20000);
+    }
+
+    // "+N en plus" opens the day's popover with every event of that day; a row closes it and opens its event's form.
+    void dayPopoverListsTheDay()
+    {
+        // Six whole-day events on one day: more than its cell draws.
+        for (int i = 1; i <= 6; ++i) {
+            m_backend.data().insert(u"agenda_events"_s,
+                QJsonObject { { u"shop_id"_s, 1 }, { u"title"_s, u"Inventaire %1"_s.arg(i) }, { u"start_at"_s, u"2026-12-18 00:00:00"_s },
+                    { u"end_at"_s, u"2026-12-18 23:59:00"_s }, { u"all_day"_s, true }, { u"color"_s, u"#6366F1"_s } });
+        }
+        QVERIFY(openMonth());
+        QTRY_VERIFY_WITH_TIMEOUT(item(u"agendaMoreLink"_s), 20000);
+        QQuickItem* more = item(u"agendaMoreLink"_s);
+        QQuickItem* cell = more->parentItem();
+        while (cell && !cell->objectName().startsWith("agendaMonthCell"_L1))
+            cell = cell->parentItem();
+        QVERIFY(cell);
+        const QVariantMap day = cell->property("modelData").toMap();
+        const int count = day.value(u"events"_s).toList().size() + day.value(u"more"_s).toInt();
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(more));
+        QTRY_VERIFY(findVisibleItem(m_scene->window().contentItem(), u"agendaDayPopover"_s));
+        QQuickItem* popover = findVisibleItem(m_scene->window().contentItem(), u"agendaDayPopover"_s);
+        QTRY_COMPARE(findItems(popover, u"agendaDayPopoverRow"_s).size(), count);
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(findItems(popover, u"agendaDayPopoverRow"_s).first()));
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->window().contentItem(), u"agendaEventForm"_s), 20000);
+        QTRY_VERIFY(!findVisibleItem(m_scene->window().contentItem(), u"agendaDayPopover"_s));
+    }
+
+    // A block dragged two hours down keeps its length; a bottom edge dragged an hour down keeps the start.
+    void timeGridMovesAndResizes()
+    {
+        QVERIFY(openView(2));
+        QTRY_VERIFY_WITH_TIMEOUT(wholeBlock(), 20000);
+        QQuickItem* block = wholeBlock();
+        qint64 id = block->property("item").toMap().value(u"id"_s).toLongLong();
+        auto [start, end] = storedTimes(id);
+        QVERIFY(start.isValid() && end.isValid());
+        drag(windowPoint(block, 0.5, 0.4), windowPoint(block, 0.5, 0.4) + QPoint(0, 2 * 72));
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"PUT"_s, u"/api/mobile/agenda/events/"_s + QString::number(id)).size(), 1, 20000);
+        QCOMPARE(sentTimes(id), std::make_pair(start.addSecs(2 * 3600), end.addSecs(2 * 3600)));
+
+        m_backend.clearRequests();
+        QTRY_VERIFY_WITH_TIMEOUT(wholeBlock(), 20000);
+        block = wholeBlock();
+        id = block->property("item").toMap().value(u"id"_s).toLongLong();
+        std::tie(start, end) = storedTimes(id);
+        QQuickItem* edge = findVisibleItem(block, u"agendaBlockBottom"_s);
+        QVERIFY(edge);
+        drag(windowPoint(edge), windowPoint(edge) + QPoint(0, 72));
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"PUT"_s, u"/api/mobile/agenda/events/"_s + QString::number(id)).size(), 1, 20000);
+        QCOMPARE(sentTimes(id), std::make_pair(start, end.addSecs(3600)));
     }
 };
 
