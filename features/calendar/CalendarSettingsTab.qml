@@ -43,17 +43,21 @@ AgendaCard {
             width: parent.width - 2 * parent.pad
 
             Row {
+                width: parent.width
                 spacing: 12
                 ZvIconBox {
+                    id: serviceIcon
                     size: 48
                     icon: ZvIcons.regular(0xF073)
                     iconColor: "#3B82F6"
                     backgroundColor: ZvTheme.isDark ? "#263B82F6" : "#DBEAFE"
                 }
+                // The texts wrap beside the icon on a narrow card rather than run past its edge.
                 Column {
+                    width: parent.width - serviceIcon.width - parent.spacing
                     anchors.verticalCenter: parent.verticalCenter
-                    ZvLabel { text: qsTr("Google Calendar"); textStyle: ZvText.base(ZvTheme.textPrimary, Font.DemiBold) }
-                    ZvLabel { text: qsTr("Synchronisez votre agenda avec Google Calendar"); textStyle: ZvText.sm(ZvTheme.textMuted) }
+                    ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: qsTr("Google Calendar"); textStyle: ZvText.base(ZvTheme.textPrimary, Font.DemiBold) }
+                    ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: qsTr("Synchronisez votre agenda avec Google Calendar"); textStyle: ZvText.sm(ZvTheme.textMuted) }
                 }
             }
             Item { width: 1; height: 24 }
