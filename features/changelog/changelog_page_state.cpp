@@ -44,7 +44,26 @@ void ChangelogPageState::contextReady()
     if (m_started)
         return;
     m_started = true;
+    // The user's rights may come after the versions (the session is still being restored) or change later: the
+    // admin-only changes follow them.
+    if (AppSession* session = this->session()) {
+        connect(session, &AppSession::changed, this, [this] {
+            if (!m_loading && isAdmin() != m_shownForAdmin) {
+                showFor(!m_shownForAdmin);
+                Q_EMIT stateChanged();
+            }
+        });
+    }
     load();
+}
+
+void ChangelogPageState::showFor(bool admin)
+{
+    m_shownForAdmin = admin;
+    m_versions.clear();
+    m_versions.reserve(m_answer.size());
+    for (const AppVersion& version : m_answer)
+        m_versions.append(version.visibleTo(admin));
 }
 
 int ChangelogPageState::countOf(const AppVersion& version, const QString& type)
@@ -163,12 +182,8 @@ QCoro::Task<> ChangelogPageState::doLoad()
         const QList<AppVersion> answer = co_await repositories->changelog.versions(code);
         if (!guard)
             co_return;
-        const bool admin = isAdmin();
-        QList<AppVersion> shown;
-        shown.reserve(answer.size());
-        for (const AppVersion& version : answer)
-            shown.append(version.visibleTo(admin));
-        m_versions = std::move(shown);
+        m_answer = answer;
+        showFor(isAdmin());
         m_loading = false;
         Q_EMIT stateChanged();
         Q_EMIT loaded();

@@ -72,10 +72,14 @@ protected:
 
 private:
     QCoro::Task<> doLoad();
+    /** The versions shown from the last answer, for the user's current rights. */
+    void showFor(bool admin);
     [[nodiscard]] QString dateText(const std::optional<QDateTime>& date) const;
 
     bool m_started = false;
     bool m_loading = true;
     std::optional<QString> m_error;
+    QList<AppVersion> m_answer;
     QList<AppVersion> m_versions;
+    bool m_shownForAdmin = false;
 };

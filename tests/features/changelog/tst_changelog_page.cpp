@@ -1,5 +1,5 @@
-// The changelog's state against the stand-in: the admin-only changes for administrators only (either flag), the
-// current version's statistics, change types compared exactly, an empty answer and a failed load.
+// The changelog's state against the stand-in: the admin-only changes for administrators only (either flag), also when
+// the rights come after the versions, the current version's statistics, change types compared exactly, an empty answer and a failed load.
 
 #include "features/changelog/changelog_page_state.h"
 #include "stand_in_backend.h"
@@ -92,6 +92,22 @@ private Q_SLOTS:
         QCOMPARE(request.queryValue(u"platform"), u"web"_s);
         QCOMPARE(request.queryValue(u"locale"), u"fr"_s);
         QVERIFY(!request.hasHeader(u"authorization"));
+    }
+
+    // The rights known after the versions came (a session still being restored) show the admin-only changes then.
+    void adminChangesFollowTheSession()
+    {
+        m_backend.setFault(u"GET"_s, kVersions,
+            changelogAnswer({ QJsonObject { { u"id"_s, 1 }, { u"version"_s, u"3.2.0"_s },
+                { u"changes"_s, QJsonArray { changelogChange(u"fix"_s), changelogChange(u"security"_s, true) } } } }));
+        ChangelogFixture f(m_backend, prefsPath(), QJsonObject { { u"id"_s, 1 }, { u"role_id"_s, 2 } });
+        QVERIFY(f.open());
+        QCOMPARE(f.state->versions().first().changes.size(), 1);
+        QSignalSpy changed(f.state.get(), &ChangelogPageState::stateChanged);
+        f.session.restore(); // the stand-in's user 1 has role 1
+        QTRY_COMPARE(f.state->versions().first().changes.size(), 2);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, kVersions).size(), 1); // shown again, not asked again
     }
 
     void statistics_data()
