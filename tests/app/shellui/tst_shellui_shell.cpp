@@ -47,14 +47,33 @@ QList<QObject*> descendants(QObject* root)
     return all;
 }
 
-/** The visible items of that object name. */
+/**
+ * The visible items of that object name, in the order of descendants(). The items a hidden item holds are hidden with it
+ * and are not walked (most of a window is hidden pages, menus and skeletons); its other objects, popups among them, are.
+ */
 QList<QQuickItem*> visibleItems(QObject* root, const QString& name)
 {
     QList<QQuickItem*> found;
-    for (QObject* o : descendants(root)) {
+    QSet<QObject*> seen;
+    QList<QObject*> queue { root };
+    while (!queue.isEmpty()) {
+        QObject* o = queue.takeFirst();
+        if (!o || seen.contains(o))
+            continue;
+        seen.insert(o);
         auto* item = qobject_cast<QQuickItem*>(o);
-        if (item && o->objectName() == name && item->isVisible())
+        const bool hidden = item && !item->isVisible();
+        if (item && !hidden && o->objectName() == name)
             found.append(item);
+        for (QObject* c : o->children()) {
+            auto* childItem = hidden ? qobject_cast<QQuickItem*>(c) : nullptr;
+            if (!childItem || childItem->parentItem() != item)
+                queue.append(c);
+        }
+        if (item && !hidden) {
+            for (QQuickItem* c : item->childItems())
+                queue.append(c);
+        }
     }
     return found;
 }
@@ -565,11 +584,15 @@ private Q_SLOTS:
             QCOMPARE(m_backend->requests().at(i).method, u"GET"_s);
 
         // Another shop, from the dashboard with its data read: switched, then the dashboard, built anew.
+        // The controller is looked up once per dashboard (a walk of the whole window each poll slowed a loaded machine
+        // past the wait); the pointer empties when the page goes.
+        QPointer<QObject> controller;
         const auto dashboardSettled = [&] {
-            QObject* controller = object(root(), u"dashboardController"_s);
+            if (!controller)
+                controller = object(root(), u"dashboardController"_s);
             return controller && !controller->property("loading").toBool() && !controller->property("analyticsLoading").toBool();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(dashboardSettled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(dashboardSettled(), 60000);
         openMenuFrom(u"/dashboard"_s);
         QTRY_VERIFY(menuRow(root(), u"shopMenuShop"_s + QString::number(other)));
         QPointer<QObject> page = object(root(), u"routerPageLoader"_s)->property("item").value<QObject*>();
@@ -588,7 +611,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!page);
         QVERIFY(object(root(), u"routerPageLoader"_s)->property("item").value<QObject*>());
         // The new dashboard has read all it reads, and nothing is still on its way.
-        QTRY_VERIFY_WITH_TIMEOUT(dashboardSettled() && answered == m_backend->requests().size() - beforeSwitch, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(dashboardSettled() && answered == m_backend->requests().size() - beforeSwitch, 60000);
         disconnect(counting);
         // Each thing once per switch: the shell's profile, bank status and types, the dashboard's feeds. Two things
         // have two readers: the bank status (the shell and the dashboard's bank card: one request when the two meet
