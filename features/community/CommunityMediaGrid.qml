@@ -17,8 +17,10 @@ Flow {
             id: media
             required property var modelData
             readonly property bool failed: picture.status === Image.Error || !media.modelData.address
+            // The box a picture is drawn in; it is asked at that width whether it loads or not.
+            readonly property real shownWidth: root.items.length === 1 ? root.width : Math.max(0, (root.width - root.spacing) / 2)
             objectName: "communityMedia"
-            width: media.failed ? 140 : (root.items.length === 1 ? root.width : Math.max(0, (root.width - root.spacing) / 2))
+            width: media.failed ? 140 : media.shownWidth
             height: media.failed ? 100 : media.modelData.height
             Rectangle {
                 anchors.fill: parent
@@ -32,7 +34,7 @@ Flow {
                 anchors.fill: parent
                 visible: !media.failed
                 source: media.modelData.address || ""
-                sourceSize.width: Math.max(1, media.width)
+                sourceSize.width: Math.max(1, Math.round(media.shownWidth))
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
                 clip: true

@@ -63,8 +63,7 @@ private Q_SLOTS:
         const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
         QTest::newRow("emoji at the cut") << QString(QString(99, u'a') + emoji + u'z') << QString(QString(99, u'a') + emoji + u"..."_s);
         const QString accented = u"e\u0301"_s;
-        QTest::newRow("combining accent at the cut")
-            << QString(QString(99, u'a') + accented + u'z') << QString(QString(99, u'a') + accented + u"..."_s);
+        QTest::newRow("combining accent at the cut") << QString(QString(99, u'a') + accented + u'z') << QString(QString(99, u'a') + accented + u"..."_s);
         QTest::newRow("emoji text of 100 characters whole") << emoji.repeated(100) << emoji.repeated(100);
     }
     void previewCut()
@@ -111,8 +110,8 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         QFETCH(QString, label);
         const QVariantMap card = communityFeedPostCard(
-            communityFromJson<CommunityFeedPost>(QString(u"{\"id\":4,\"type\":\"%1\",\"content\":\"<b>x</b>\",\"is_pinned\":true}"_s.arg(type)).toUtf8()), false,
-            3);
+            communityFromJson<CommunityFeedPost>(QString(u"{\"id\":4,\"type\":\"%1\",\"content\":\"<b>x</b>\",\"is_pinned\":true}"_s.arg(type)).toUtf8()),
+            false, 3);
         QCOMPARE(card.value(u"typeShown"_s).toBool(), shown);
         QCOMPARE(card.value(u"typeLabel"_s).toString(), label);
         QCOMPARE(card.value(u"key"_s).toString(), u"p4-3"_s);
@@ -293,7 +292,8 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, commentsOf(4),
             Fault::json(200,
                 QJsonObject { { u"comments"_s,
-                    QJsonArray { QJsonObject { { u"id"_s, 1 }, { u"content"_s, u"<b>Bravo</b>"_s }, { u"author"_s, QJsonObject { { u"id"_s, 2 }, { u"display_name"_s, u"Léa & co"_s } } } },
+                    QJsonArray { QJsonObject { { u"id"_s, 1 }, { u"content"_s, u"<b>Bravo</b>"_s },
+                                     { u"author"_s, QJsonObject { { u"id"_s, 2 }, { u"display_name"_s, u"Léa & co"_s } } } },
                         QJsonObject { { u"id"_s, 2 }, { u"content"_s, long101 } }, QJsonObject { { u"id"_s, 3 }, { u"content"_s, u"Trois"_s } } } } }));
         CommunityPageFixture<CommunityPostPreviewState> f(backend(), prefsPath());
         f.state->setPostId(4);
