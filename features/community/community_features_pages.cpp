@@ -307,8 +307,8 @@ QCoro::Task<> CommunityFeatureShowState::doVote(int value)
     const qint64 featureId = m_detail->feature.id;
     m_voting = true;
     Q_EMIT changed();
-    const std::optional<FeatureVoteResult> answer = co_await communityWrite(
-        QPointer<PageContext>(context), QPointer<QObject>(this), context->repositories().community.voteFeature(featureId, value));
+    const std::optional<FeatureVoteResult> answer
+        = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this), context->repositories().community.voteFeature(featureId, value));
     if (!alive)
         co_return;
     m_voting = false;

@@ -285,8 +285,8 @@ QVariantList CommunityPostPreviewState::lines() const
         const QString name = comment.author ? comment.author->displayName : QString();
         const QString text = communityPreviewCut(comment.content, 100);
         // "rich": the name in bold before the text, both escaped so that neither is read as markup.
-        const QString rich = (name.isEmpty() ? QString() : QString(u"<b>"_s + name.toHtmlEscaped() + u"</b> "_s))
-            + text.toHtmlEscaped().replace(u'\n', u"<br>"_s);
+        const QString rich
+            = (name.isEmpty() ? QString() : QString(u"<b>"_s + name.toHtmlEscaped() + u"</b> "_s)) + text.toHtmlEscaped().replace(u'\n', u"<br>"_s);
         out.append(QVariantMap { { u"name"_s, name }, { u"text"_s, text }, { u"rich"_s, rich } });
     }
     return out;
@@ -390,8 +390,8 @@ QCoro::Task<> CommunityFeedPostState::doComment(QString text)
     const Guard alive = guard();
     m_commenting = true;
     Q_EMIT changed();
-    const std::optional<CommunityComment> comment = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
-        context->repositories().community.comment(m_post->id, text), zvTr(u"Commentaire publié."_s));
+    const std::optional<CommunityComment> comment = co_await communityWrite(
+        QPointer<PageContext>(context), QPointer<QObject>(this), context->repositories().community.comment(m_post->id, text), zvTr(u"Commentaire publié."_s));
     if (!alive)
         co_return;
     m_commenting = false;

@@ -260,8 +260,7 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         QFETCH(QString, kind);
-        backend().setFault(
-            u"GET"_s, kFeaturesPath, onQuery(Fault::json(status, QJsonObject { { u"message"_s, u"Refusé."_s } }), u"sort"_s, u"popular"_s));
+        backend().setFault(u"GET"_s, kFeaturesPath, onQuery(Fault::json(status, QJsonObject { { u"message"_s, u"Refusé."_s } }), u"sort"_s, u"popular"_s));
         CommunityPageFixture<CommunityFeaturesState> f(backend(), prefsPath());
         f.start();
         QTRY_COMPARE(f.state->view(), u"error"_s);
@@ -310,8 +309,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("comments");
         QTest::newRow("the preview without description")
-            << QByteArray(R"({"id":9,"title":"T","description_preview":"Court","comments_count":4,"admin_response":""})") << u"Court"_s
-            << u"Commentaires (4)"_s << 0;
+            << QByteArray(R"({"id":9,"title":"T","description_preview":"Court","comments_count":4,"admin_response":""})") << u"Court"_s << u"Commentaires (4)"_s
+            << 0;
         QTest::newRow("the HTML before the description")
             << QByteArray(R"({"id":9,"title":"T","description":"brut","description_html":"<p>Mis &amp; en forme</p>"})") << u"Mis & en forme"_s
             << u"Commentaires (0)"_s << 0;
