@@ -81,6 +81,7 @@ FeatureVoteResult FeatureVoteResult::fromJson(const QJsonObject& json)
 {
     FeatureVoteResult out;
     out.votesCount = asInt(json.value("votes_count"_L1));
+    out.hasVotesCount = asIntOrNull(json.value("votes_count"_L1)).has_value();
     out.myVote = asInt(json.value("my_vote"_L1));
     return out;
 }

@@ -73,6 +73,7 @@ struct CommunityEventDetail {
 struct FeatureVoteResult {
     qint64 votesCount = 0;
     qint64 myVote = 0; // 1 for, -1 against, 0 none
+    bool hasVotesCount = false; // the answer carried a readable "votes_count"
 
     [[nodiscard]] static FeatureVoteResult fromJson(const QJsonObject& json);
 };

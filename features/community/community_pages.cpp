@@ -82,13 +82,24 @@ void registerPages_community(PageRegistry& registry)
     registry.addAlias(u"/community/forum/topic/create/:category"_s, u"Créer un sujet"_s, u"/community/forum/topic/create"_s, { text(u"category"_s) });
     registry.addPage(
         u"/community/forum/topic/:id"_s, u"Forum"_s, { text(u"id"_s, QString()) }, communityRecordPage(u"CommunityForumTopicPage"_s, u"id"_s, u"routeId"_s));
-    registry.addPage(u"/community/feed"_s, u"Feed Social"_s);
-    registry.addPage(u"/community/feed/:id"_s, u"Feed Social"_s, { text(u"id"_s, QString()) });
-    registry.addPage(u"/community/features"_s, u"Demandes de fonctionnalités"_s, { text(u"sort"_s), text(u"status"_s) });
-    registry.addPage(u"/community/features/create"_s, u"Proposer une fonctionnalité"_s);
-    registry.addPage(u"/community/features/:id"_s, u"Demandes de fonctionnalités"_s, { text(u"id"_s, QString()) });
+    registry.addPage(u"/community/feed"_s, u"Feed Social"_s, {}, [](const QVariantMap&) { return communityPage(u"CommunityFeedIndexPage"_s); });
+    registry.addPage(
+        u"/community/feed/:id"_s, u"Feed Social"_s, { text(u"id"_s, QString()) }, communityRecordPage(u"CommunityFeedPostPage"_s, u"id"_s, u"routeId"_s));
+    registry.addPage(u"/community/features"_s, u"Demandes de fonctionnalités"_s, { text(u"sort"_s), text(u"status"_s) }, [](const QVariantMap& arguments) {
+        // Only the keys the query gives: the page takes "popular" and "all" for the others.
+        QVariantMap properties;
+        for (const QString& key : { u"sort"_s, u"status"_s }) {
+            if (arguments.contains(key))
+                properties.insert(key, arguments.value(key).toString());
+        }
+        return communityPage(u"CommunityFeaturesPage"_s, properties);
+    });
+    registry.addPage(u"/community/features/create"_s, u"Proposer une fonctionnalité"_s, {},
+        [](const QVariantMap&) { return communityPage(u"CommunityFeatureCreatePage"_s); });
+    registry.addPage(u"/community/features/:id"_s, u"Demandes de fonctionnalités"_s, { text(u"id"_s, QString()) },
+        communityRecordPage(u"CommunityFeatureShowPage"_s, u"id"_s, u"routeId"_s));
     registry.addPage(u"/community/polls"_s, u"Sondages"_s, {}, [](const QVariantMap&) { return communityPage(u"CommunityPollsPage"_s); });
-    registry.addPage(u"/community/polls/create"_s, u"Créer un sondage"_s);
+    registry.addPage(u"/community/polls/create"_s, u"Créer un sondage"_s, {}, [](const QVariantMap&) { return communityPage(u"CommunityPollCreatePage"_s); });
     registry.addPage(
         u"/community/polls/:id"_s, u"Sondages"_s, { text(u"id"_s, QString()) }, communityRecordPage(u"CommunityPollShowPage"_s, u"id"_s, u"routeId"_s));
     registry.addPage(u"/community/events"_s, u"Événements"_s, { text(u"tab"_s) }, [](const QVariantMap& arguments) {

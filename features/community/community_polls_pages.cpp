@@ -1,9 +1,12 @@
 #include "community_polls_pages.h"
 
+#include "app/shell/shell_links.h"
 #include "community_shared.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"
+
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -233,4 +236,61 @@ QCoro::Task<> CommunityPollShowState::doVote()
     if (answer && answer->id == pollId)
         m_poll = *answer;
     Q_EMIT changed();
+}
+
+// ---- the proposal form ----
+
+QVariantList CommunityPollCreateState::optionRows() const
+{
+    QVariantList out;
+    for (qsizetype i = 0; i < m_options.size(); ++i)
+        out.append(QVariantMap { { u"text"_s, m_options.at(i) }, { u"placeholder"_s, QString(zvTr(u"Options"_s) + u' ' + QString::number(i + 1)) },
+            { u"removable"_s, m_options.size() > 2 } });
+    return out;
+}
+
+void CommunityPollCreateState::setPollType(const QString& type)
+{
+    m_type = type.isEmpty() ? u"single_choice"_s : type;
+    Q_EMIT changed();
+}
+
+void CommunityPollCreateState::setAnonymous(bool anonymous)
+{
+    if (m_anonymous == anonymous)
+        return;
+    m_anonymous = anonymous;
+    Q_EMIT changed();
+}
+
+QVariantList CommunityPollCreateState::types()
+{
+    return { QVariantMap { { u"value"_s, u"single_choice"_s }, { u"label"_s, zvTr(u"Choix unique"_s) } },
+        QVariantMap { { u"value"_s, u"multiple_choice"_s }, { u"label"_s, zvTr(u"Choix multiple"_s) } } };
+}
+
+QString CommunityPollCreateState::webNotice()
+{
+    return zvTr(u"La création de sondages se fait sur {host}."_s, { { u"host"_s, QUrl(ShellLinks::webBaseUrl()).host() } });
+}
+
+void CommunityPollCreateState::addOption()
+{
+    m_options.append(QString());
+    Q_EMIT changed();
+}
+
+void CommunityPollCreateState::removeOption(int index)
+{
+    if (m_options.size() <= 2 || index < 0 || index >= m_options.size())
+        return;
+    m_options.removeAt(index);
+    Q_EMIT changed();
+}
+
+void CommunityPollCreateState::setOptionText(int index, const QString& text)
+{
+    // The text lives here as typed; no change is announced, so the field being edited is not rebuilt.
+    if (index >= 0 && index < m_options.size())
+        m_options[index] = text;
 }

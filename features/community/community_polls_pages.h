@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -88,4 +89,47 @@ private:
     std::optional<CommunityPoll> m_poll;
     QList<qint64> m_selection;
     bool m_voting = false;
+};
+
+/**
+ * The poll proposal form, which only the web front end sends: its option fields (two at least, added and removed by
+ * the user), the type and the anonymous box. Nothing entered leaves the page.
+ */
+class CommunityPollCreateState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** Each { text, placeholder, removable }, in display order. */
+    Q_PROPERTY(QVariantList options READ optionRows NOTIFY changed)
+    Q_PROPERTY(QString pollType READ pollType WRITE setPollType NOTIFY changed)
+    Q_PROPERTY(bool anonymous READ anonymous WRITE setAnonymous NOTIFY changed)
+    /** The select's items, { value, label }. */
+    Q_PROPERTY(QVariantList types READ types CONSTANT)
+    /** "La création de sondages se fait sur <host of the web front end>." */
+    Q_PROPERTY(QString webNotice READ webNotice CONSTANT)
+
+public:
+    using PageState::PageState;
+
+    [[nodiscard]] QVariantList optionRows() const;
+    [[nodiscard]] const QStringList& optionTexts() const { return m_options; }
+    [[nodiscard]] QString pollType() const { return m_type; }
+    /** A cleared choice (an empty value) goes back to "single_choice". */
+    void setPollType(const QString& type);
+    [[nodiscard]] bool anonymous() const { return m_anonymous; }
+    void setAnonymous(bool anonymous);
+    [[nodiscard]] static QVariantList types();
+    [[nodiscard]] static QString webNotice();
+
+    Q_INVOKABLE void addOption();
+    /** Takes the option out, unless two are left. */
+    Q_INVOKABLE void removeOption(int index);
+    Q_INVOKABLE void setOptionText(int index, const QString& text);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QStringList m_options { QString(), QString() };
+    QString m_type = QStringLiteral("single_choice");
+    bool m_anonymous = false;
 };

@@ -7,9 +7,15 @@
 #include "form_errors.h"
 #include "route_helpers.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QJsonArray>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -319,6 +325,44 @@ Reply addComment(RouteContext& context, const QString& type, qint64 id)
 
 // ---- feed ----
 
+/** The pictures the stand-in draws itself; any other stored path of a post names no file (a broken picture). */
+const QStringList kServedMedia { u"/storage/community/feed/lemaire-logo.png"_s };
+
+/** A post's pictures as full addresses on this server, so that they load as the backend's do. */
+QJsonArray mediaJson(const RouteContext& context, const QJsonValue& media)
+{
+    const QString host = context.request.header(u"host");
+    QJsonArray out;
+    for (const QJsonValue& path : media.toArray()) {
+        const QString text = path.toString();
+        out.append(text.startsWith(u'/') ? QString(u"http://"_s + (host.isEmpty() ? u"127.0.0.1"_s : host) + text) : text);
+    }
+    return out;
+}
+
+/** The one picture the stand-in serves: a small drawn banner. */
+Reply mediaFile(RouteContext&)
+{
+    QImage image(480, 280, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 480, 280);
+    gradient.setColorAt(0, QColor(0xF5, 0x9E, 0x0B));
+    gradient.setColorAt(1, QColor(0xEA, 0x58, 0x0C));
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(42);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, u"Lemaire"_s);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return Reply::bytes(200, bytes, "image/png");
+}
+
 QJsonObject postJson(const RouteContext& context, const QJsonObject& post)
 {
     const qint64 id = idOf(post);
@@ -327,7 +371,7 @@ QJsonObject postJson(const RouteContext& context, const QJsonObject& post)
         { u"content"_s, post.value(u"content"_s) },
         { u"content_html"_s, QJsonValue::Null },
         { u"type"_s, post.value(u"type"_s) },
-        { u"media"_s, post.value(u"media"_s) },
+        { u"media"_s, mediaJson(context, post.value(u"media"_s)) },
         { u"likes_count"_s, likesOf(context, u"feed_post"_s, id).size() },
         { u"comments_count"_s, commentsOn(context, u"feed_post"_s, id).size() },
         { u"is_liked"_s, likedBy(context, u"feed_post"_s, id, myId(context)) },
@@ -1064,6 +1108,8 @@ void registerRoutes_community(BackendRouter& router)
     router.get(u"/community/badges"_s, badges);
     router.get(u"/community/leaderboard"_s, leaderboard);
 
+    for (const QString& path : kServedMedia)
+        router.add(u"GET"_s, QRegularExpression::escape(path), mediaFile, BackendRouter::Access::Public);
     router.get(u"/community/feed"_s, feed);
     router.post(u"/community/feed"_s, createPost);
     router.get(u"/community/feed/(\\d+)/comments"_s, onRecord(kPosts, postComments));

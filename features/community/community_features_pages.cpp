@@ -1,0 +1,401 @@
+#include "community_features_pages.h"
+
+#include "app/pages/page_context.h"
+#include "community_feed_pages.h"
+#include "community_shared.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/format/ops_format.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString featureAge(const std::optional<QDateTime>& when)
+{
+    return when && when->isValid() ? opsRelative(*when) : QString();
+}
+
+/** The status sent with the list: none for "all" (the repository leaves it out then). */
+std::optional<QString> sentStatus(const QString& status)
+{
+    return status.isEmpty() || status == u"all"_s ? std::nullopt : std::optional<QString>(status);
+}
+
+} // namespace
+
+QStringList communityFeatureSorts()
+{
+    return { u"popular"_s, u"newest"_s, u"oldest"_s };
+}
+
+QStringList communityFeatureStatuses()
+{
+    return { u"all"_s, u"pending"_s, u"planned"_s, u"in_progress"_s, u"completed"_s };
+}
+
+int communityTabIndex(const QStringList& keys, const QString& key)
+{
+    return int(std::max<qsizetype>(0, keys.indexOf(key)));
+}
+
+QVariantMap communityFeatureVotes(qint64 votes)
+{
+    if (votes > 0)
+        return { { u"text"_s, QString(u'+' + QString::number(votes)) }, { u"tone"_s, u"up"_s } };
+    if (votes < 0)
+        return { { u"text"_s, QString::number(votes) }, { u"tone"_s, u"down"_s } };
+    return { { u"text"_s, u"0"_s }, { u"tone"_s, u"zero"_s } };
+}
+
+QVariantMap communityFeatureCounters(const QList<FeatureRequest>& requests)
+{
+    QVariantMap out { { u"total"_s, qint64(requests.size()) } };
+    for (const QString& status : { u"planned"_s, u"in_progress"_s, u"completed"_s })
+        out.insert(status, qint64(std::count_if(requests.cbegin(), requests.cend(), [&](const FeatureRequest& r) { return r.status == status; })));
+    return out;
+}
+
+QVariantMap communityFeatureCard(const FeatureRequest& request, bool dark)
+{
+    const QVariantMap votes = communityFeatureVotes(request.votesCount);
+    return QVariantMap {
+        { u"id"_s, request.id },
+        { u"path"_s, QString(u"/community/features/"_s + QString::number(request.id)) },
+        { u"title"_s, request.title },
+        { u"votes"_s, votes.value(u"text"_s) },
+        { u"voteTone"_s, votes.value(u"tone"_s) },
+        { u"statusLabel"_s, featureStatusLabel(request.status) },
+        { u"statusTone"_s, QVariant::fromValue(featureStatusTone(dark, request.status)) },
+        { u"category"_s, request.category.value_or(QString()) },
+        { u"author"_s, request.author ? request.author->displayName : QString() },
+        { u"age"_s, featureAge(request.createdAt) },
+        { u"comments"_s, request.commentsCount },
+    };
+}
+
+// ---- the list ----
+
+CommunityFeaturesState::CommunityFeaturesState(QObject* parent)
+    : CommunityPageState(parent)
+{
+}
+
+void CommunityFeaturesState::setSort(const QString& sort)
+{
+    const QString key = sort.isEmpty() ? u"popular"_s : sort;
+    if (m_sort == key)
+        return;
+    m_sort = key;
+    m_requested = 1;
+    Q_EMIT changed();
+    if (m_started)
+        load();
+}
+
+void CommunityFeaturesState::setStatus(const QString& status)
+{
+    const QString key = status.isEmpty() ? u"all"_s : status;
+    if (m_status == key)
+        return;
+    m_status = key;
+    m_requested = 1;
+    Q_EMIT changed();
+    if (m_started)
+        load();
+}
+
+void CommunityFeaturesState::contextReady()
+{
+    m_started = true;
+    load();
+    doLoadStats();
+    readMembership();
+}
+
+QString CommunityFeaturesState::view() const
+{
+    if (loading())
+        return u"loading"_s;
+    if (!errorKind().isEmpty())
+        return u"error"_s;
+    return m_result.features.isEmpty() ? u"empty"_s : u"list"_s;
+}
+
+QVariantList CommunityFeaturesState::cards() const
+{
+    QVariantList out;
+    for (const FeatureRequest& request : m_result.features)
+        out.append(communityFeatureCard(request, dark()));
+    return out;
+}
+
+void CommunityFeaturesState::load()
+{
+    doLoad();
+}
+
+void CommunityFeaturesState::chooseSort(int index)
+{
+    const QStringList keys = communityFeatureSorts();
+    if (index < 0 || index >= keys.size())
+        return;
+    m_sort = keys.at(index);
+    m_requested = 1;
+    load();
+}
+
+void CommunityFeaturesState::chooseStatus(int index)
+{
+    const QStringList keys = communityFeatureStatuses();
+    if (index < 0 || index >= keys.size())
+        return;
+    m_status = keys.at(index);
+    m_requested = 1;
+    load();
+}
+
+void CommunityFeaturesState::goToPage(int page)
+{
+    m_requested = std::max(1, page);
+    load();
+}
+
+QCoro::Task<> CommunityFeaturesState::doLoad()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    // A later load (a tab or page change) supersedes this one: its answer is dropped.
+    const Load load = beginLoad();
+    try {
+        FeatureRequestsPage result = co_await context->repositories().community.features(m_requested, m_sort, sentStatus(m_status));
+        if (!load)
+            co_return;
+        m_result = std::move(result);
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
+    }
+}
+
+QCoro::Task<> CommunityFeaturesState::doLoadStats()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Guard alive = guard();
+    QPointer<PageContext> reporter(context);
+    QList<FeatureRequest> collected;
+    for (int page = 1; page <= kCommunityFeatureStatsPages; ++page) {
+        try {
+            FeatureRequestsPage result = co_await context->repositories().community.features(page, u"newest"_s, std::nullopt);
+            if (!alive)
+                co_return;
+            collected.append(result.features);
+            if (result.currentPage >= result.lastPage)
+                break;
+        } catch (...) {
+            // The counters cover the pages read so far; a 401 ends the session all the same.
+            if (communityHandleAuth(reporter.data(), std::current_exception()))
+                co_return;
+            break;
+        }
+    }
+    if (!alive)
+        co_return;
+    m_stats = communityFeatureCounters(collected);
+    Q_EMIT changed();
+}
+
+// ---- one request ----
+
+CommunityFeatureShowState::CommunityFeatureShowState(QObject* parent)
+    : CommunityRecordState(parent)
+{
+}
+
+QString CommunityFeatureShowState::view() const
+{
+    if (loading())
+        return u"loading"_s;
+    return errorKind().isEmpty() ? u"feature"_s : u"error"_s;
+}
+
+QVariantMap CommunityFeatureShowState::featureCard() const
+{
+    if (!m_detail)
+        return {};
+    const FeatureRequest& request = m_detail->feature;
+    const std::optional<QString> plain = request.description ? request.description : request.descriptionPreview;
+    return QVariantMap {
+        { u"id"_s, request.id },
+        { u"title"_s, request.title },
+        { u"statusLabel"_s, featureStatusLabel(request.status) },
+        { u"statusTone"_s, QVariant::fromValue(featureStatusTone(dark(), request.status)) },
+        { u"category"_s, request.category.value_or(QString()) },
+        { u"hasAuthor"_s, request.author.has_value() },
+        { u"authorName"_s, request.author ? request.author->displayName : QString() },
+        { u"authorPath"_s, request.author ? QString(u"/community/profile/"_s + QString::number(request.author->id)) : QString() },
+        { u"age"_s, featureAge(request.createdAt) },
+        { u"comments"_s, request.commentsCount },
+        { u"text"_s, communityRichText(request.descriptionHtml, plain) },
+        { u"adminResponse"_s, request.adminResponse.value_or(QString()) },
+    };
+}
+
+QVariantList CommunityFeatureShowState::commentRows() const
+{
+    return m_detail ? communityCommentRows(m_detail->comments, true) : QVariantList();
+}
+
+QString CommunityFeatureShowState::commentsTitle() const
+{
+    return zvTr(u"Commentaires"_s) + u" ("_s + QString::number(m_detail ? m_detail->feature.commentsCount : 0) + u')';
+}
+
+void CommunityFeatureShowState::load(bool silent)
+{
+    doLoad(silent);
+}
+
+void CommunityFeatureShowState::vote(int value)
+{
+    if (m_voting || !m_detail || (value != 1 && value != -1))
+        return;
+    doVote(value);
+}
+
+void CommunityFeatureShowState::comment(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (m_commenting || trimmed.isEmpty() || !m_detail) {
+        Q_EMIT commentFinished(false);
+        return;
+    }
+    doComment(trimmed);
+}
+
+QCoro::Task<> CommunityFeatureShowState::doLoad(bool silent)
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Load load = beginLoad(silent);
+    try {
+        const qint64 featureId = routeNumber();
+        FeatureRequestDetail detail = co_await context->repositories().community.feature(featureId);
+        if (!load)
+            co_return;
+        m_votes = detail.feature.votesCount;
+        m_myVote = detail.feature.myVote;
+        m_detail = std::move(detail);
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
+    }
+}
+
+QCoro::Task<> CommunityFeatureShowState::doVote(int value)
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Guard alive = guard();
+    const qint64 featureId = m_detail->feature.id;
+    m_voting = true;
+    Q_EMIT changed();
+    const std::optional<FeatureVoteResult> answer
+        = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this), context->repositories().community.voteFeature(featureId, value));
+    if (!alive)
+        co_return;
+    m_voting = false;
+    // An answer without the count tells nothing about the score: what is shown stays.
+    if (answer && answer->hasVotesCount) {
+        m_votes = answer->votesCount;
+        m_myVote = answer->myVote;
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<> CommunityFeatureShowState::doComment(QString text)
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Guard alive = guard();
+    m_commenting = true;
+    Q_EMIT changed();
+    const std::optional<CommunityComment> comment = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
+        context->repositories().community.commentFeature(m_detail->feature.id, text), zvTr(u"Commentaire publié."_s));
+    if (!alive)
+        co_return;
+    m_commenting = false;
+    Q_EMIT changed();
+    if (comment)
+        load(true);
+    Q_EMIT commentFinished(comment.has_value());
+}
+
+// ---- the proposal form ----
+
+void CommunityFeatureCreateState::setTitle(const QString& title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    Q_EMIT changed();
+}
+
+void CommunityFeatureCreateState::setCategory(const QString& category)
+{
+    if (m_category == category)
+        return;
+    m_category = category;
+    Q_EMIT changed();
+}
+
+void CommunityFeatureCreateState::setDescription(const QString& description)
+{
+    if (m_description == description)
+        return;
+    m_description = description;
+    Q_EMIT changed();
+}
+
+void CommunityFeatureCreateState::submit()
+{
+    if (m_submitting)
+        return;
+    const QString required = zvTr(u"Ce champ est obligatoire."_s);
+    m_titleError = m_title.trimmed().isEmpty() ? required : QString();
+    m_descriptionError = m_description.trimmed().isEmpty() ? required : QString();
+    Q_EMIT changed();
+    if (!m_titleError.isEmpty() || !m_descriptionError.isEmpty())
+        return;
+    doSubmit();
+}
+
+QCoro::Task<> CommunityFeatureCreateState::doSubmit()
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Guard alive = guard();
+    m_submitting = true;
+    Q_EMIT changed();
+    const QString category = m_category.trimmed();
+    const std::optional<FeatureRequest> request = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
+        context->repositories().community.createFeature(
+            category.isEmpty() ? std::nullopt : std::optional<QString>(category), m_description.trimmed(), m_title.trimmed()),
+        zvTr(u"Votre demande a été soumise pour approbation."_s));
+    if (!alive)
+        co_return;
+    m_submitting = false;
+    Q_EMIT changed();
+    // An answer that names no request (id 0) has nothing to open: the form stays.
+    if (request && request->id > 0)
+        go(u"/community/features/"_s + QString::number(request->id));
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "community_kit.h"
+#include "data/models/community_content.h"
+#include "data/models/community_pages.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+/** How many list pages the counters read at most. */
+inline constexpr int kCommunityFeatureStatsPages = 20;
+
+/** The sort keys and the status keys of the tabs, in tab order. */
+[[nodiscard]] QStringList communityFeatureSorts();
+[[nodiscard]] QStringList communityFeatureStatuses();
+/** The position of the key among the keys; 0 (the first tab) when it is not one of them. */
+[[nodiscard]] int communityTabIndex(const QStringList& keys, const QString& key);
+/** A vote count as a card shows it: { text, tone } with "+12"/"up", "-3"/"down" or "0"/"zero". */
+[[nodiscard]] QVariantMap communityFeatureVotes(qint64 votes);
+/** The counters over the requests: "total" and the number of requests of each status "planned", "in_progress", "completed". */
+[[nodiscard]] QVariantMap communityFeatureCounters(const QList<FeatureRequest>& requests);
+/** A request card's values: { id, path, title, votes, voteTone, statusLabel, statusTone, category, author, age, comments }. */
+[[nodiscard]] QVariantMap communityFeatureCard(const FeatureRequest& request, bool dark);
+
+/** The feature requests: a page of the list under a sort and a status, the counters and, for members, the proposal entry. */
+class CommunityFeaturesState : public CommunityPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** The sort and status the route gives (an empty text: "popular" and "all"); a key outside the tabs is sent as it is. */
+    Q_PROPERTY(QString sort READ sort WRITE setSort NOTIFY changed)
+    Q_PROPERTY(QString status READ status WRITE setStatus NOTIFY changed)
+    Q_PROPERTY(int sortIndex READ sortIndex NOTIFY changed)
+    Q_PROPERTY(int statusIndex READ statusIndex NOTIFY changed)
+    /** "loading", "error", "empty" or "list". */
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+    Q_PROPERTY(int page READ page NOTIFY changed)
+    Q_PROPERTY(int lastPage READ lastPage NOTIFY changed)
+    /** The counters once read (communityFeatureCounters); empty while they are collected. */
+    Q_PROPERTY(QVariantMap stats READ stats NOTIFY changed)
+    Q_PROPERTY(bool statsReady READ statsReady NOTIFY changed)
+
+public:
+    explicit CommunityFeaturesState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString sort() const { return m_sort; }
+    void setSort(const QString& sort);
+    [[nodiscard]] QString status() const { return m_status; }
+    void setStatus(const QString& status);
+    [[nodiscard]] int sortIndex() const { return communityTabIndex(communityFeatureSorts(), m_sort); }
+    [[nodiscard]] int statusIndex() const { return communityTabIndex(communityFeatureStatuses(), m_status); }
+    [[nodiscard]] QString view() const;
+    [[nodiscard]] QVariantList cards() const;
+    [[nodiscard]] int page() const { return int(m_result.currentPage); }
+    [[nodiscard]] int lastPage() const { return int(m_result.lastPage); }
+    [[nodiscard]] int requestedPage() const { return m_requested; }
+    [[nodiscard]] QVariantMap stats() const { return m_stats.value_or(QVariantMap()); }
+    [[nodiscard]] bool statsReady() const { return m_stats.has_value(); }
+
+    /** Loads the list under the current keys and page (also the error view's retry). */
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void chooseSort(int index);
+    Q_INVOKABLE void chooseStatus(int index);
+    Q_INVOKABLE void goToPage(int page);
+
+protected:
+    void contextReady() override;
+
+private:
+    QCoro::Task<> doLoad();
+    QCoro::Task<> doLoadStats();
+
+    QString m_sort = QStringLiteral("popular");
+    QString m_status = QStringLiteral("all");
+    FeatureRequestsPage m_result;
+    std::optional<QVariantMap> m_stats;
+    int m_requested = 1;
+    bool m_started = false;
+};
+
+/** One feature request: its card, the official answer, the vote box, the comments and the composer for members. */
+class CommunityFeatureShowState : public CommunityRecordState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** "loading", "error" or "feature". */
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    /** { id, title, statusLabel, statusTone, category, hasAuthor, authorName, authorPath, age, comments, text, adminResponse }. */
+    Q_PROPERTY(QVariantMap feature READ featureCard NOTIFY changed)
+    /** Each a communityCommentRow with the team's answers highlighted. */
+    Q_PROPERTY(QVariantList comments READ commentRows NOTIFY changed)
+    Q_PROPERTY(QString commentsTitle READ commentsTitle NOTIFY changed)
+    Q_PROPERTY(qint64 votesCount READ votesCount NOTIFY changed)
+    Q_PROPERTY(int myVote READ myVote NOTIFY changed)
+    Q_PROPERTY(bool voting READ voting NOTIFY changed)
+    Q_PROPERTY(bool commenting READ commenting NOTIFY changed)
+
+public:
+    explicit CommunityFeatureShowState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString view() const;
+    [[nodiscard]] QVariantMap featureCard() const;
+    [[nodiscard]] QVariantList commentRows() const;
+    [[nodiscard]] QString commentsTitle() const;
+    [[nodiscard]] qint64 votesCount() const { return m_votes; }
+    [[nodiscard]] int myVote() const { return int(m_myVote); }
+    [[nodiscard]] bool voting() const { return m_voting; }
+    [[nodiscard]] bool commenting() const { return m_commenting; }
+
+    Q_INVOKABLE void load(bool silent = false);
+    /** Sends the pressed button's value (1 or -1); a press while a vote is sent is ignored. */
+    Q_INVOKABLE void vote(int value);
+    Q_INVOKABLE void comment(const QString& text);
+
+Q_SIGNALS:
+    void commentFinished(bool posted);
+
+protected:
+    void contextReady() override
+    {
+        load();
+        readMembership();
+    }
+
+private:
+    QCoro::Task<> doLoad(bool silent);
+    QCoro::Task<> doVote(int value);
+    QCoro::Task<> doComment(QString text);
+
+    std::optional<FeatureRequestDetail> m_detail;
+    qint64 m_votes = 0;
+    qint64 m_myVote = 0;
+    bool m_voting = false;
+    bool m_commenting = false;
+};
+
+/** The proposal form: a title, a category and a description checked on submission; the new request opens once sent. */
+class CommunityFeatureCreateState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
+    Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY changed)
+    Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY changed)
+    Q_PROPERTY(QString titleError READ titleError NOTIFY changed)
+    Q_PROPERTY(QString descriptionError READ descriptionError NOTIFY changed)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
+
+public:
+    using PageState::PageState;
+
+    [[nodiscard]] QString title() const { return m_title; }
+    void setTitle(const QString& title);
+    [[nodiscard]] QString category() const { return m_category; }
+    void setCategory(const QString& category);
+    [[nodiscard]] QString description() const { return m_description; }
+    void setDescription(const QString& description);
+    [[nodiscard]] QString titleError() const { return m_titleError; }
+    [[nodiscard]] QString descriptionError() const { return m_descriptionError; }
+    [[nodiscard]] bool submitting() const { return m_submitting; }
+
+    Q_INVOKABLE void submit();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QCoro::Task<> doSubmit();
+
+    QString m_title;
+    QString m_category;
+    QString m_description;
+    QString m_titleError;
+    QString m_descriptionError;
+    bool m_submitting = false;
+};

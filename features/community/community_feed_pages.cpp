@@ -1,0 +1,402 @@
+#include "community_feed_pages.h"
+
+#include "app/pages/page_context.h"
+#include "community_shared.h"
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/theme/zv_tokens.h"
+
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString feedAge(const std::optional<QDateTime>& when)
+{
+    return when && when->isValid() ? opsRelative(*when) : QString();
+}
+
+void insertAuthor(QVariantMap& row, const std::optional<CommunityMember>& author)
+{
+    row.insert(u"hasAuthor"_s, author.has_value());
+    row.insert(u"authorName"_s, author ? author->displayName : QString());
+    row.insert(u"authorAvatar"_s, author ? author->avatarUrl.value_or(QString()) : QString());
+    row.insert(u"authorPath"_s, author ? QString(u"/community/profile/"_s + QString::number(author->id)) : QString());
+}
+
+QString feedPostPath(qint64 id)
+{
+    return u"/community/feed/"_s + QString::number(id);
+}
+
+} // namespace
+
+QString communityPreviewCut(const QString& text, int count)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int characters = 0;
+    qsizetype end = 0;
+    while (characters < count) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            return text;
+        end = next;
+        ++characters;
+    }
+    if (end >= text.size())
+        return text;
+    return text.left(end) + u"..."_s;
+}
+
+QVariantList communityMediaItems(const QStringList& paths)
+{
+    QVariantList out;
+    const int height = paths.size() == 1 ? 280 : 140;
+    for (const QString& path : paths)
+        out.append(QVariantMap { { u"path"_s, path }, { u"address"_s, ZvMedia::resolve(path) }, { u"height"_s, height } });
+    return out;
+}
+
+QVariantMap communityCommentRow(const CommunityComment& comment, bool highlightOfficial)
+{
+    QVariantList replies;
+    for (const CommunityComment& reply : comment.replies) {
+        QVariantMap row { { u"age"_s, feedAge(reply.createdAt) }, { u"text"_s, reply.content } };
+        insertAuthor(row, reply.author);
+        replies.append(row);
+    }
+    QVariantMap row {
+        { u"age"_s, feedAge(comment.createdAt) },
+        { u"text"_s, comment.content },
+        { u"official"_s, highlightOfficial && comment.isOfficial },
+        { u"replies"_s, replies },
+    };
+    insertAuthor(row, comment.author);
+    return row;
+}
+
+QVariantList communityCommentRows(const QList<CommunityComment>& comments, bool highlightOfficial)
+{
+    QVariantList out;
+    for (const CommunityComment& comment : comments)
+        out.append(communityCommentRow(comment, highlightOfficial));
+    return out;
+}
+
+QVariantMap communityFeedPostCard(const CommunityFeedPost& post, bool dark, int loadCounter)
+{
+    QVariantMap card {
+        { u"id"_s, post.id },
+        { u"key"_s, QString((post.isPinned ? u"p"_s : u"r"_s) + QString::number(post.id) + u'-' + QString::number(loadCounter)) },
+        { u"pinned"_s, post.isPinned },
+        { u"typeShown"_s, post.type != u"post"_s },
+        { u"typeLabel"_s, feedTypeLabel(post.type) },
+        { u"typeTone"_s, QVariant::fromValue(feedTypeTone(dark, post.type)) },
+        { u"text"_s, communityRichText(post.contentHtml, post.content) },
+        { u"media"_s, communityMediaItems(post.media) },
+        { u"likes"_s, post.likesCount },
+        { u"liked"_s, post.isLiked },
+        { u"comments"_s, post.commentsCount },
+        { u"path"_s, feedPostPath(post.id) },
+        { u"age"_s, feedAge(post.createdAt) },
+    };
+    insertAuthor(card, post.author);
+    return card;
+}
+
+// ---- the feed ----
+
+CommunityFeedState::CommunityFeedState(QObject* parent)
+    : CommunityPageState(parent)
+{
+}
+
+QString CommunityFeedState::view() const
+{
+    if (loading())
+        return u"loading"_s;
+    return errorKind().isEmpty() ? u"feed"_s : u"error"_s;
+}
+
+QVariantList CommunityFeedState::pinnedCards() const
+{
+    QVariantList out;
+    if (!m_feed)
+        return out;
+    for (const CommunityFeedPost& post : m_feed->posts) {
+        if (post.isPinned)
+            out.append(communityFeedPostCard(post, dark(), m_loadCounter));
+    }
+    return out;
+}
+
+QVariantList CommunityFeedState::otherCards() const
+{
+    QVariantList out;
+    if (!m_feed)
+        return out;
+    for (const CommunityFeedPost& post : m_feed->posts) {
+        if (!post.isPinned)
+            out.append(communityFeedPostCard(post, dark(), m_loadCounter));
+    }
+    return out;
+}
+
+QString CommunityFeedState::memberName() const
+{
+    return composerShown() ? m_status->member->displayName : QString();
+}
+
+QString CommunityFeedState::memberAvatar() const
+{
+    return composerShown() ? m_status->member->avatarUrl.value_or(QString()) : QString();
+}
+
+QVariantList CommunityFeedState::types()
+{
+    QVariantList out;
+    for (const QString& type : { u"post"_s, u"announcement"_s, u"milestone"_s, u"showcase"_s })
+        out.append(QVariantMap { { u"value"_s, type }, { u"label"_s, feedTypeLabel(type) } });
+    return out;
+}
+
+void CommunityFeedState::load(bool silent)
+{
+    doLoad(silent);
+}
+
+void CommunityFeedState::goToPage(int page)
+{
+    m_requested = std::max(1, page);
+    doLoad(false);
+}
+
+void CommunityFeedState::publish(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (m_publishing || trimmed.isEmpty()) {
+        Q_EMIT publishFinished(false);
+        return;
+    }
+    doPublish(trimmed);
+}
+
+void CommunityFeedState::chooseType(const QString& type)
+{
+    if (type.isEmpty() || type == u"post"_s)
+        return;
+    communityWebOnlyToast(context(), feedTypeLabel(type));
+}
+
+QCoro::Task<> CommunityFeedState::readStatus()
+{
+    const Guard alive = guard();
+    std::optional<CommunityStatus> status = co_await communityStatusOrNone(QPointer<PageContext>(context()));
+    if (!alive || !status)
+        co_return;
+    m_status = std::move(status);
+    Q_EMIT changed();
+}
+
+QCoro::Task<> CommunityFeedState::doLoad(bool silent)
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    // A later load (a page change, a publication) supersedes this one: its answer is dropped.
+    const Load load = beginLoad(silent);
+    readStatus();
+    try {
+        CommunityFeedPage feed = co_await context->repositories().community.feed(m_requested);
+        if (!load)
+            co_return;
+        m_feed = std::move(feed);
+        ++m_loadCounter;
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
+    }
+}
+
+QCoro::Task<> CommunityFeedState::doPublish(QString text)
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Guard alive = guard();
+    m_publishing = true;
+    Q_EMIT changed();
+    const std::optional<CommunityFeedPost> post = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
+        context->repositories().community.createPost(text), zvTr(u"Publication soumise pour approbation."_s));
+    if (!alive)
+        co_return;
+    m_publishing = false;
+    Q_EMIT changed();
+    if (post) {
+        m_requested = 1;
+        load(true);
+    }
+    Q_EMIT publishFinished(post.has_value());
+}
+
+// ---- a card's comment preview ----
+
+CommunityPostPreviewState::CommunityPostPreviewState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+void CommunityPostPreviewState::setPostId(qint64 id)
+{
+    if (m_postId == id)
+        return;
+    m_postId = id;
+    Q_EMIT changed();
+    start();
+}
+
+void CommunityPostPreviewState::setCommentsCount(qint64 count)
+{
+    if (m_count == count)
+        return;
+    m_count = count;
+    Q_EMIT changed();
+    start();
+}
+
+void CommunityPostPreviewState::start()
+{
+    // Read once per card, when both the post and the context are known and the post has comments.
+    if (m_started || !context() || m_postId <= 0 || m_count <= 0)
+        return;
+    m_started = true;
+    doLoad();
+}
+
+QVariantList CommunityPostPreviewState::lines() const
+{
+    QVariantList out;
+    for (const CommunityComment& comment : m_comments.mid(0, 2)) {
+        const QString name = comment.author ? comment.author->displayName : QString();
+        const QString text = communityPreviewCut(comment.content, 100);
+        // "rich": the name in bold before the text, both escaped so that neither is read as markup.
+        const QString rich
+            = (name.isEmpty() ? QString() : QString(u"<b>"_s + name.toHtmlEscaped() + u"</b> "_s)) + text.toHtmlEscaped().replace(u'\n', u"<br>"_s);
+        out.append(QVariantMap { { u"name"_s, name }, { u"text"_s, text }, { u"rich"_s, rich } });
+    }
+    return out;
+}
+
+QString CommunityPostPreviewState::moreText() const
+{
+    if (m_comments.isEmpty() || m_count <= 2)
+        return {};
+    return zvTr(u"Voir tout"_s) + u" ("_s + QString::number(m_count) + u')';
+}
+
+QCoro::Task<> CommunityPostPreviewState::doLoad()
+{
+    PageContext* context = this->context();
+    const Guard alive = guard();
+    try {
+        QList<CommunityComment> comments = co_await context->repositories().community.comments(m_postId);
+        if (!alive)
+            co_return;
+        m_comments = std::move(comments);
+        Q_EMIT changed();
+    } catch (...) {
+        // A preview that cannot be read stays empty; a 401 still ends the session.
+        communityHandleAuth(context, std::current_exception());
+    }
+}
+
+// ---- one post ----
+
+CommunityFeedPostState::CommunityFeedPostState(QObject* parent)
+    : CommunityRecordState(parent)
+{
+}
+
+QString CommunityFeedPostState::view() const
+{
+    if (loading())
+        return u"loading"_s;
+    return errorKind().isEmpty() ? u"post"_s : u"error"_s;
+}
+
+QVariantMap CommunityFeedPostState::postCard() const
+{
+    return m_post ? communityFeedPostCard(*m_post, dark(), 0) : QVariantMap();
+}
+
+QVariantList CommunityFeedPostState::commentRows() const
+{
+    return communityCommentRows(m_comments, false);
+}
+
+void CommunityFeedPostState::load(bool silent)
+{
+    doLoad(silent);
+}
+
+void CommunityFeedPostState::comment(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (m_commenting || trimmed.isEmpty() || !m_post) {
+        Q_EMIT commentFinished(false);
+        return;
+    }
+    doComment(trimmed);
+}
+
+QCoro::Task<> CommunityFeedPostState::doLoad(bool silent)
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Load load = beginLoad(silent);
+    try {
+        const QString notFound = zvTr(u"Aucune publication pour le moment."_s);
+        bool isNumber = false;
+        const qint64 postId = routeId().toLongLong(&isNumber, 10);
+        if (!isNumber)
+            throw ApiException(404, notFound);
+        auto postRequest = context->repositories().community.findFeedPost(postId);
+        auto commentsRequest = context->repositories().community.comments(postId);
+        std::optional<CommunityFeedPost> post = co_await std::move(postRequest);
+        QList<CommunityComment> comments = co_await std::move(commentsRequest);
+        if (!post)
+            throw ApiException(404, notFound);
+        if (!load)
+            co_return;
+        m_post = std::move(post);
+        m_comments = std::move(comments);
+        endLoad();
+    } catch (...) {
+        failLoad(load, std::current_exception());
+    }
+}
+
+QCoro::Task<> CommunityFeedPostState::doComment(QString text)
+{
+    PageContext* context = this->context();
+    if (!context)
+        co_return;
+    const Guard alive = guard();
+    m_commenting = true;
+    Q_EMIT changed();
+    const std::optional<CommunityComment> comment = co_await communityWrite(
+        QPointer<PageContext>(context), QPointer<QObject>(this), context->repositories().community.comment(m_post->id, text), zvTr(u"Commentaire publié."_s));
+    if (!alive)
+        co_return;
+    m_commenting = false;
+    Q_EMIT changed();
+    if (comment)
+        load(true);
+    Q_EMIT commentFinished(comment.has_value());
+}

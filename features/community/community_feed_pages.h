@@ -1,0 +1,175 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "community_kit.h"
+#include "data/models/community_content.h"
+#include "data/models/community_member.h"
+#include "data/models/community_pages.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+/** The first `count` characters as a reader sees them (a letter with its accents, an emoji), then "..." when the text is longer. */
+[[nodiscard]] QString communityPreviewCut(const QString& text, int count = 100);
+/** The pictures of a post, each { path, address, height }: the address the image is drawn from, 280 high alone, else 140. */
+[[nodiscard]] QVariantList communityMediaItems(const QStringList& paths);
+/**
+ * A comment card's values: { hasAuthor, authorName, authorAvatar, age, text, official, replies }; official only when
+ * highlighting is on and the comment is the team's; the replies one level deep, each { authorName, authorAvatar, age, text }.
+ */
+[[nodiscard]] QVariantMap communityCommentRow(const CommunityComment& comment, bool highlightOfficial);
+[[nodiscard]] QVariantList communityCommentRows(const QList<CommunityComment>& comments, bool highlightOfficial);
+/**
+ * A feed post card's values: { id, key, pinned, typeShown, typeLabel, typeTone, text, media, likes, liked, comments,
+ * path, hasAuthor, authorName, authorAvatar, authorPath, age }; the key names the load the card belongs to.
+ */
+[[nodiscard]] QVariantMap communityFeedPostCard(const CommunityFeedPost& post, bool dark, int loadCounter);
+
+/** The social feed: one page of posts, the pinned ones first, and the composer for members (a post waits for approval). */
+class CommunityFeedState : public CommunityPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** "loading", "error" or "feed". */
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(QVariantList pinned READ pinnedCards NOTIFY changed)
+    Q_PROPERTY(QVariantList others READ otherCards NOTIFY changed)
+    Q_PROPERTY(bool empty READ empty NOTIFY changed)
+    Q_PROPERTY(int page READ page NOTIFY changed)
+    Q_PROPERTY(int lastPage READ lastPage NOTIFY changed)
+    Q_PROPERTY(int loadCounter READ loadCounter NOTIFY changed)
+    /** The status is read, says member and carries the member's record. */
+    Q_PROPERTY(bool composerShown READ composerShown NOTIFY changed)
+    Q_PROPERTY(QString memberName READ memberName NOTIFY changed)
+    Q_PROPERTY(QString memberAvatar READ memberAvatar NOTIFY changed)
+    Q_PROPERTY(bool publishing READ publishing NOTIFY changed)
+    /** The type select's items, { value, label }; its value stays "post". */
+    Q_PROPERTY(QVariantList types READ types CONSTANT)
+
+public:
+    explicit CommunityFeedState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString view() const;
+    [[nodiscard]] QVariantList pinnedCards() const;
+    [[nodiscard]] QVariantList otherCards() const;
+    [[nodiscard]] bool empty() const { return m_feed && m_feed->posts.isEmpty(); }
+    [[nodiscard]] int page() const { return m_feed ? int(m_feed->currentPage) : 1; }
+    [[nodiscard]] int lastPage() const { return m_feed ? int(m_feed->lastPage) : 1; }
+    [[nodiscard]] int loadCounter() const { return m_loadCounter; }
+    [[nodiscard]] bool composerShown() const { return m_status && m_status->isMember && m_status->member; }
+    [[nodiscard]] QString memberName() const;
+    [[nodiscard]] QString memberAvatar() const;
+    [[nodiscard]] bool publishing() const { return m_publishing; }
+    [[nodiscard]] int requestedPage() const { return m_requested; }
+    [[nodiscard]] static QVariantList types();
+
+    /** Loads the requested page; silent keeps the feed on screen until the answer replaces it. */
+    Q_INVOKABLE void load(bool silent = false);
+    Q_INVOKABLE void goToPage(int page);
+    /** Submits the trimmed text as a post; publishFinished tells whether it was taken. */
+    Q_INVOKABLE void publish(const QString& text);
+    /** A type other than "post" chosen in the select: the web-only notice (posts are sent as plain posts). */
+    Q_INVOKABLE void chooseType(const QString& type);
+
+Q_SIGNALS:
+    void publishFinished(bool published);
+
+protected:
+    void contextReady() override { load(); }
+
+private:
+    QCoro::Task<> doLoad(bool silent);
+    QCoro::Task<> readStatus();
+    QCoro::Task<> doPublish(QString text);
+
+    std::optional<CommunityFeedPage> m_feed;
+    std::optional<CommunityStatus> m_status;
+    int m_requested = 1;
+    int m_loadCounter = 0;
+    bool m_publishing = false;
+};
+
+/** A feed card's comment preview: the post's comments read once when it has some, the first two shown cut, "Voir tout" past two. */
+class CommunityPostPreviewState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qint64 postId READ postId WRITE setPostId NOTIFY changed)
+    Q_PROPERTY(qint64 commentsCount READ commentsCount WRITE setCommentsCount NOTIFY changed)
+    /** The first two loaded comments, each { name, text, rich }: the author's name (empty without one), the cut content, and both as escaped markup. */
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
+    /** "Voir tout (<count>)" when the post counts more than two comments, else empty. */
+    Q_PROPERTY(QString moreText READ moreText NOTIFY changed)
+
+public:
+    explicit CommunityPostPreviewState(QObject* parent = nullptr);
+
+    [[nodiscard]] qint64 postId() const { return m_postId; }
+    void setPostId(qint64 id);
+    [[nodiscard]] qint64 commentsCount() const { return m_count; }
+    void setCommentsCount(qint64 count);
+    [[nodiscard]] QVariantList lines() const;
+    [[nodiscard]] QString moreText() const;
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void contextReady() override { start(); }
+
+private:
+    void start();
+    QCoro::Task<> doLoad();
+
+    qint64 m_postId = 0;
+    qint64 m_count = 0;
+    bool m_started = false;
+    QList<CommunityComment> m_comments;
+};
+
+/** One feed post, looked for on the feed's first pages, with all its comments and the composer for members. */
+class CommunityFeedPostState : public CommunityRecordState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** "loading", "error" or "post". */
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    /** The post card's values (communityFeedPostCard), empty before the first answer. */
+    Q_PROPERTY(QVariantMap post READ postCard NOTIFY changed)
+    /** Each a communityCommentRow without highlighting. */
+    Q_PROPERTY(QVariantList comments READ commentRows NOTIFY changed)
+    Q_PROPERTY(bool commenting READ commenting NOTIFY changed)
+
+public:
+    explicit CommunityFeedPostState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString view() const;
+    [[nodiscard]] QVariantMap postCard() const;
+    [[nodiscard]] QVariantList commentRows() const;
+    [[nodiscard]] bool commenting() const { return m_commenting; }
+    [[nodiscard]] const std::optional<CommunityFeedPost>& post() const { return m_post; }
+
+    Q_INVOKABLE void load(bool silent = false);
+    /** Posts the trimmed text as a comment; commentFinished tells whether it was taken. */
+    Q_INVOKABLE void comment(const QString& text);
+
+Q_SIGNALS:
+    void commentFinished(bool posted);
+
+protected:
+    void contextReady() override
+    {
+        load();
+        readMembership();
+    }
+
+private:
+    QCoro::Task<> doLoad(bool silent);
+    QCoro::Task<> doComment(QString text);
+
+    std::optional<CommunityFeedPost> m_post;
+    QList<CommunityComment> m_comments;
+    bool m_commenting = false;
+};
