@@ -4,6 +4,7 @@
 // logs one line per request (method, path, status) to stderr.
 
 #include "generated_cash_receipts.h"
+#include "generated_community.h"
 #include "generated_financing.h"
 #include "generated_route_sheets.h"
 #include "stand_in_backend.h"
@@ -69,6 +70,7 @@ int main(int argc, char* argv[])
     addGeneratedRouteSheets(backend.data());
     addGeneratedFinancing(backend.data());
     addGeneratedCashReceipts(backend.data());
+    addGeneratedCommunity(backend.data());
     if (backend.start(port) == 0) {
         std::fprintf(stderr, "orvantis_backend: cannot listen on 127.0.0.1:%u\n", unsigned(port));
         return 1;
