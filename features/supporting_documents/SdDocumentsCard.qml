@@ -107,14 +107,19 @@ ZvCard {
                         revealKey: root.pageState.revealCounter
                         revealIndex: rowIndex
                         content: Component {
-                            ZvCellText {
+                            Item {
                                 width: parent ? parent.width : 200
-                                text: row.label
-                                textFormat: Text.PlainText
-                                wrapMode: Text.Wrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
-                                font.weight: Font.DemiBold
+                                implicitHeight: labelText.implicitHeight
+                                ZvCellText {
+                                    id: labelText
+                                    width: parent.width
+                                    text: row.label
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                    font.weight: Font.DemiBold
+                                }
                             }
                         }
                     }
@@ -126,7 +131,13 @@ ZvCard {
                     OpsRevealCell {
                         revealKey: root.pageState.revealCounter
                         revealIndex: rowIndex
-                        content: Component { SdCategoryCell { width: parent ? parent.width : 170; document: row } }
+                        content: Component {
+                            Item {
+                                width: parent ? parent.width : 170
+                                implicitHeight: categoryCell.implicitHeight
+                                SdCategoryCell { id: categoryCell; width: parent.width; document: row }
+                            }
+                        }
                     }
                 }
             }
@@ -137,7 +148,11 @@ ZvCard {
                         revealKey: root.pageState.revealCounter
                         revealIndex: rowIndex
                         content: Component {
-                            ZvCellText { width: parent ? parent.width : 150; text: row.counterpartyText; textFormat: Text.PlainText; elide: Text.ElideRight; maximumLineCount: 1 }
+                            Item {
+                                width: parent ? parent.width : 150
+                                implicitHeight: counterpartyText.implicitHeight
+                                ZvCellText { id: counterpartyText; width: parent.width; text: row.counterpartyText; textFormat: Text.PlainText; elide: Text.ElideRight; maximumLineCount: 1 }
+                            }
                         }
                     }
                 }
@@ -149,7 +164,11 @@ ZvCard {
                         revealKey: root.pageState.revealCounter
                         revealIndex: rowIndex
                         content: Component {
-                            SdLinkedCell { width: parent ? parent.width : 180; document: row; onLinkRequested: root.pageState.link(row.id) }
+                            Item {
+                                width: parent ? parent.width : 180
+                                implicitHeight: linkedCell.implicitHeight
+                                SdLinkedCell { id: linkedCell; width: parent.width; document: row; onLinkRequested: root.pageState.link(row.id) }
+                            }
                         }
                     }
                 }
