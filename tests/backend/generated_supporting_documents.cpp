@@ -72,7 +72,7 @@ void addGeneratedSupportingDocuments(DemoData& data)
                 { u"doc_date"_s, dated ? QJsonValue(day.toString(Qt::ISODate)) : QJsonValue() },
                 { u"counterparty_name"_s, paper.counterparty ? QJsonValue(QString::fromUtf16(paper.counterparty)) : QJsonValue() },
                 { u"notes"_s, QJsonValue() },
-                { u"file_path"_s, i % 7 == 6 ? QString() : u"supporting/%1/piece.pdf"_s.arg(id) },
+                { u"file_path"_s, i % 7 == 6 ? QString() : u"supporting/%1/justificatif.pdf"_s.arg(id) },
                 { u"links"_s, links },
             });
         ++id;
@@ -85,8 +85,8 @@ void addGeneratedSupportingDocuments(DemoData& data)
         QJsonObject { { u"id"_s, 904 }, { u"shop_id"_s, 1 }, { u"label"_s, u"Avances au gérant"_s }, { u"counterparty_name"_s, u"Camille Dubois"_s },
             { u"notes"_s, QJsonValue() }, { u"balance"_s, 0.0 } });
     data.insert(u"ledger_pending_assignments"_s,
-        QJsonObject { { u"id"_s, 9013 }, { u"shop_id"_s, 1 }, { u"date"_s, u"2026-12-08"_s }, { u"amount"_s, -750.0 }, { u"bank_name"_s, u"BNP Paribas Fortis"_s },
-            { u"reason"_s, u"Avance gérant décembre"_s }, { u"justification"_s, u"Compte courant gérant"_s } });
+        QJsonObject { { u"id"_s, 9013 }, { u"shop_id"_s, 1 }, { u"date"_s, u"2026-12-08"_s }, { u"amount"_s, -750.0 },
+            { u"bank_name"_s, u"BNP Paribas Fortis"_s }, { u"reason"_s, u"Avance gérant décembre"_s }, { u"justification"_s, u"Compte courant gérant"_s } });
     data.insert(u"ledger_pending_assignments"_s,
         QJsonObject { { u"id"_s, 9014 }, { u"shop_id"_s, 1 }, { u"date"_s, QJsonValue() }, { u"amount"_s, -12.5 }, { u"bank_name"_s, QJsonValue() },
             { u"reason"_s, QJsonValue() }, { u"justification"_s, u"Compte courant"_s } });

@@ -132,7 +132,8 @@ private Q_SLOTS:
     void documentCells()
     {
         // A document without date, counterparty or amount shows "-"; a link without a date starts with " · ".
-        const SupportingDocument bare = SupportingDocument::fromJson(QJsonObject { { u"id"_s, 1 }, { u"label"_s, u"Reçu"_s }, { u"category"_s, u"parking"_s } });
+        const SupportingDocument bare
+            = SupportingDocument::fromJson(QJsonObject { { u"id"_s, 1 }, { u"label"_s, u"Reçu"_s }, { u"category"_s, u"parking"_s } });
         const QVariantMap row = sdDocumentRow(bare);
         QCOMPARE(row.value(u"dateText"_s).toString(), u"-"_s);
         QCOMPARE(row.value(u"counterpartyText"_s).toString(), u"-"_s);
@@ -141,12 +142,12 @@ private Q_SLOTS:
         QCOMPARE(row.value(u"purchaseCategoryName"_s).toString(), QString());
         QCOMPARE(row.value(u"linked"_s).toBool(), false);
 
-        const SupportingDocument linked = SupportingDocument::fromJson(QJsonObject { { u"id"_s, 2 }, { u"label"_s, u"Amende"_s },
-            { u"category"_s, u"parking"_s }, { u"category_label"_s, u"Stationnement"_s }, { u"doc_date"_s, u"2026-03-04"_s },
-            { u"counterparty_name"_s, u"Ville"_s },
-            { u"links"_s,
-                QJsonArray { QJsonObject { { u"amount"_s, -58 } },
-                    QJsonObject { { u"date"_s, u"2026-03-05"_s }, { u"amount"_s, 10 }, { u"bank_name"_s, u"Belfius"_s } } } } });
+        const SupportingDocument linked
+            = SupportingDocument::fromJson(QJsonObject { { u"id"_s, 2 }, { u"label"_s, u"Amende"_s }, { u"category"_s, u"parking"_s },
+                { u"category_label"_s, u"Stationnement"_s }, { u"doc_date"_s, u"2026-03-04"_s }, { u"counterparty_name"_s, u"Ville"_s },
+                { u"links"_s,
+                    QJsonArray { QJsonObject { { u"amount"_s, -58 } },
+                        QJsonObject { { u"date"_s, u"2026-03-05"_s }, { u"amount"_s, 10 }, { u"bank_name"_s, u"Belfius"_s } } } } });
         const QVariantMap linkedRow = sdDocumentRow(linked);
         QCOMPARE(linkedRow.value(u"categoryLabel"_s).toString(), u"Stationnement"_s); // its own label wins
         QCOMPARE(linkedRow.value(u"subline"_s).toString(), u"04/03/2026 · Ville"_s);
@@ -163,7 +164,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QJsonObject>("json");
         QTest::addColumn<QString>("meta");
-        QTest::newRow("date and bank") << QJsonObject { { u"id"_s, 1 }, { u"date"_s, u"2026-11-30"_s }, { u"amount"_s, 12.5 }, { u"bank_name"_s, u"Belfius"_s } }
+        QTest::newRow("date and bank") << QJsonObject { { u"id"_s, 1 }, { u"date"_s, u"2026-11-30"_s }, { u"amount"_s, 12.5 },
+            { u"bank_name"_s, u"Belfius"_s } }
                                        << u"30/11/2026 · Belfius"_s;
         QTest::newRow("no bank: the date only") << QJsonObject { { u"id"_s, 1 }, { u"date"_s, u"2026-11-30"_s }, { u"amount"_s, -3 } } << u"30/11/2026"_s;
         QTest::newRow("neither: nothing") << QJsonObject { { u"id"_s, 1 }, { u"amount"_s, -3 } } << QString();

@@ -42,8 +42,8 @@ Fault feedOf(int total, int page = 1, int lastPage = 1)
     const QJsonObject document { { u"id"_s, 1 }, { u"label"_s, u"Reçu"_s }, { u"category"_s, u"other"_s } };
     return Fault::json(200,
         QJsonObject { { u"documents"_s,
-                          QJsonObject { { u"data"_s, QJsonArray { document } }, { u"total"_s, total }, { u"current_page"_s, page }, { u"last_page"_s, lastPage },
-                              { u"per_page"_s, 25 } } },
+                          QJsonObject { { u"data"_s, QJsonArray { document } }, { u"total"_s, total }, { u"current_page"_s, page },
+                              { u"last_page"_s, lastPage }, { u"per_page"_s, 25 } } },
             { u"accounts"_s, QJsonArray {} }, { u"pending"_s, QJsonArray {} }, { u"stats"_s, QJsonObject { { u"documents_count"_s, total } } } });
 }
 
@@ -335,11 +335,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("deletes");
         QTest::addColumn<int>("loads");
         QTest::newRow("deleted") << QVariant(true) << Fault() << u"Justificatif supprimé."_s << 1 << 2;
-        QTest::newRow("an empty message: the fixed text") << QVariant(true) << Fault::json(200, QJsonObject { { u"success"_s, true } }) << u"Pièce supprimée."_s
-                                                          << 1 << 2;
+        QTest::newRow("an empty message: the fixed text")
+            << QVariant(true) << Fault::json(200, QJsonObject { { u"success"_s, true } }) << u"Pièce supprimée."_s << 1 << 2;
         QTest::newRow("refused in a 200: an error, no reload")
-            << QVariant(true) << Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Pièce verrouillée"_s } }) << u"Pièce verrouillée"_s << 1
-            << 1;
+            << QVariant(true) << Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Pièce verrouillée"_s } }) << u"Pièce verrouillée"_s
+            << 1 << 1;
         QTest::newRow("refused without a message") << QVariant(true) << Fault::json(200, QJsonObject { { u"success"_s, false } }) << u"Erreur"_s << 1 << 1;
         QTest::newRow("500") << QVariant(true) << Fault::json(500, QJsonObject { { u"message"_s, u"Erreur interne"_s } }) << u"Erreur interne"_s << 1 << 1;
         QTest::newRow("not confirmed") << QVariant() << Fault() << QString() << 0 << 1;
