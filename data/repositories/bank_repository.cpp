@@ -318,9 +318,9 @@ QCoro::Task<ApiAck> BankRepository::unlinkBankLink(qint64 linkId)
     co_return ApiAck::fromJson(answer);
 }
 
-QCoro::Task<ApiAck> BankRepository::attachFile(QByteArray bytes, QString fileName, qint64 transactionId)
+QCoro::Task<ApiAck> BankRepository::attachFile(QByteArray bytes, QString fileName, qint64 transactionId, std::function<void(qint64, qint64)> progress)
 {
     const std::optional<QMap<QString, QString>> fields = QMap<QString, QString> { { u"tx_id"_s, QString::number(transactionId) } };
-    const QJsonObject answer = co_await client().postFile(linePath(u"attach-file"), bytes, u"file"_s, fileName, fields);
+    const QJsonObject answer = co_await client().postFile(linePath(u"attach-file"), bytes, u"file"_s, fileName, fields, std::move(progress));
     co_return ApiAck::fromJson(answer);
 }

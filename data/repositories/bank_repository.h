@@ -15,6 +15,7 @@
 #include <QString>
 #include <qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -117,7 +118,7 @@ public:
     /** DELETE "/bank-links/<id>". */
     QCoro::Task<ApiAck> unlinkBankLink(qint64 linkId);
     /** Multipart POST "/bank-sync/attach-file": the file in the part "file", the line id in the field "tx_id". */
-    QCoro::Task<ApiAck> attachFile(QByteArray bytes, QString fileName, qint64 transactionId);
+    QCoro::Task<ApiAck> attachFile(QByteArray bytes, QString fileName, qint64 transactionId, std::function<void(qint64, qint64)> progress = {});
 
     /** An amount as the justification requests send it: fixed point, two decimals ("150.00"). */
     [[nodiscard]] static QString amountText(double amount);

@@ -1,5 +1,6 @@
 #include "data/repositories/supporting_documents_repository.h"
 
+#include "core/api_exception.h"
 #include "data/models/json_helpers.h"
 
 #include <algorithm>
@@ -107,6 +108,9 @@ QCoro::Task<SupportingFeed> SupportingDocumentsRepository::feed(QString category
 {
     const ApiQuery query = feedQuery(category, page, perPage, search);
     const QJsonObject answer = co_await client().get(u"/supporting-documents"_s, query);
+    // A 200 that says "success": false is a refusal, not an empty feed.
+    if (answer.value("success"_L1) == QJsonValue(false))
+        throw ApiException(200, answer.value("message"_L1).toString());
     co_return SupportingFeed::fromJson(answer);
 }
 
@@ -141,10 +145,11 @@ QCoro::Task<QList<PendingAssignment>> SupportingDocumentsRepository::currentAcco
 }
 
 QCoro::Task<ApiAck> SupportingDocumentsRepository::store(std::optional<double> amount, QByteArray bytes, QString category, QString counterparty,
-    std::optional<QDateTime> date, QString fileName, QString label, QString notes, std::optional<qint64> purchaseCategoryId)
+    std::optional<QDateTime> date, QString fileName, QString label, QString notes, std::optional<qint64> purchaseCategoryId,
+    std::function<void(qint64, qint64)> progress)
 {
     const QMap<QString, QString> fields = storeFields(amount, category, counterparty, date, label, notes, purchaseCategoryId);
-    const QJsonObject answer = co_await client().postFile(u"/supporting-documents"_s, bytes, u"file"_s, fileName, fields);
+    const QJsonObject answer = co_await client().postFile(u"/supporting-documents"_s, bytes, u"file"_s, fileName, fields, std::move(progress));
     co_return ApiAck::fromJson(answer);
 }
 

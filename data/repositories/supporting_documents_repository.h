@@ -12,6 +12,7 @@
 #include <QString>
 #include <qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 /**
@@ -47,9 +48,10 @@ public:
      *  of 100), newest first (lines without date last), at most 50. Any failed page fails the whole read. */
     QCoro::Task<QList<PendingAssignment>> currentAccountLinesFromBankSync();
 
-    /** Multipart POST "/supporting-documents": the file part "file" and the text fields of `storeFields`. */
+    /** Multipart POST "/supporting-documents": the file part "file" and the text fields of `storeFields`; `progress`
+     *  hears the bytes sent. */
     QCoro::Task<ApiAck> store(std::optional<double> amount, QByteArray bytes, QString category, QString counterparty, std::optional<QDateTime> date,
-        QString fileName, QString label, QString notes, std::optional<qint64> purchaseCategoryId);
+        QString fileName, QString label, QString notes, std::optional<qint64> purchaseCategoryId, std::function<void(qint64, qint64)> progress = {});
     /** POST "/supporting-documents/<id>/link" with "tx_id", "classification" ("purchase" or "current_account") and
      *  "current_account_id" when given. */
     QCoro::Task<ApiAck> link(qint64 documentId, QString classification, qint64 transactionId, std::optional<qint64> currentAccountId = std::nullopt);

@@ -14,6 +14,7 @@
 #include "generated_cash_receipts.h"
 #include "generated_financing.h"
 #include "generated_route_sheets.h"
+#include "generated_supporting_documents.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_services.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
     parser.addOption({ u"wait"_s, u"milliseconds to let animations settle"_s, u"ms"_s, u"600"_s });
     parser.addOption({ u"signed-in"_s, u"start with the demo user's session"_s });
     parser.addOption({ u"terms-pending"_s, u"with --signed-in: the user has not accepted the current terms (the acceptance sheet shows)"_s });
+    parser.addOption({ u"many-supporting-documents"_s, u"30 supporting documents, current accounts and \"compte courant\" bank lines in the first shop"_s });
     parser.addOption({ u"many-trips"_s, u"a few hundred generated trips and linked documents in the first shop (the route sheets page)"_s });
     parser.addOption({ u"many-customers"_s, u"a few hundred more customers in each shop (the customers list pages)"_s });
     parser.addOption({ u"many-financing"_s, u"a dozen credits and 30 payment plans of every shape in the first shop, with their schedules"_s });
@@ -73,6 +75,8 @@ int main(int argc, char* argv[])
         addGeneratedFinancing(backend.data());
     // The cash receipts stay apart from the ledger: only the register's queries see them.
     addGeneratedCashReceipts(backend.data());
+    if (parser.isSet(u"many-supporting-documents"_s))
+        addGeneratedSupportingDocuments(backend.data());
     if (parser.isSet(u"many-trips"_s))
         addGeneratedRouteSheets(backend.data());
     if (parser.isSet(u"many-assets"_s))

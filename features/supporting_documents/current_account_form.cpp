@@ -1,0 +1,99 @@
+#include "current_account_form.h"
+
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "sd_shared.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+CurrentAccountFormState::CurrentAccountFormState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+void CurrentAccountFormState::setLabel(const QString& text)
+{
+    if (m_label == text)
+        return;
+    m_label = text;
+    Q_EMIT changed();
+}
+
+void CurrentAccountFormState::setCounterparty(const QString& text)
+{
+    if (m_counterparty == text)
+        return;
+    m_counterparty = text;
+    Q_EMIT changed();
+}
+
+void CurrentAccountFormState::setNotes(const QString& text)
+{
+    if (m_notes == text)
+        return;
+    m_notes = text;
+    Q_EMIT changed();
+}
+
+void CurrentAccountFormState::submit()
+{
+    if (m_saving)
+        return;
+    m_labelError = m_label.trimmed().isEmpty() ? zvTr(u"Libellé requis"_s) : QString();
+    m_counterpartyError = m_counterparty.trimmed().isEmpty() ? zvTr(u"Contrepartie requise"_s) : QString();
+    Q_EMIT changed();
+    if (!m_labelError.isEmpty() || !m_counterpartyError.isEmpty()) {
+        Q_EMIT submitFinished();
+        return;
+    }
+    submitTask();
+}
+
+QCoro::Task<> CurrentAccountFormState::submitTask()
+{
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    const Guard g = guard();
+    m_saving = true;
+    Q_EMIT changed();
+    std::exception_ptr failure;
+    std::optional<ApiAck> ack;
+    try {
+        ack = co_await repositories->supportingDocuments.storeAccount(m_counterparty.trimmed(), m_label.trimmed(), m_notes);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g)
+        co_return;
+    if (ack && ack->success) {
+        toast(ack->message.trimmed().isEmpty() ? zvTr(u"Compte courant enregistré."_s) : ack->message, ZvToasts::Success);
+        Q_EMIT saved();
+        Q_EMIT submitFinished();
+        co_return;
+    }
+    m_saving = false;
+    Q_EMIT changed();
+    if (failure)
+        (void)report(failure, zvTr(u"Erreur"_s));
+    else
+        toast(sdRefusal(*ack, zvTr(u"Erreur"_s)), ZvToasts::Error);
+    Q_EMIT submitFinished();
+}
+
+QCoro::Task<bool> showCurrentAccountModal(PageContext* context)
+{
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/SupportingDocuments/SdAccountForm.qml"_s);
+    options.title = zvTr(u"Nouveau compte courant"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, char32_t(0xF234)));
+    options.size = ZvModalSize::Sm;
+    options.properties = { { u"context"_s, QVariant::fromValue(context) } };
+    const QVariant closed = co_await showZvModal(options);
+    co_return closed.isValid() && closed.toBool();
+}
