@@ -13,7 +13,6 @@ Rectangle {
     property color highlightBg: "transparent"
     property var labelColor: undefined
 
-    x: 12
     implicitHeight: big ? 40 : 32
     radius: 8
     color: highlight ? highlightBg : "transparent"

@@ -377,10 +377,10 @@ OpsPage {
             columnsFor: (w) => w >= 1000 ? 4 : 2
             ReportFranchiseCard {
                 width: g.spanWidth(3)
-                threshold: root.k.threshold
-                turnover: root.k.yearHt
-                percent: root.k.percent
-                remaining: root.k.left
+                threshold: root.k.threshold || 0
+                turnover: root.k.yearHt || 0
+                percent: root.k.percent || 0
+                remaining: root.k.left || 0
                 gradient: root.gradient(percent >= 90 ? ["#FFF43F5E", "#FFE11D48", "#FFB91C1C"] : (percent >= 75 ? ["#FFFBBF24", "#FFF59E0B", "#FFEA580C"] : ["#FF34D399", "#FF10B981", "#FF0D9488"]))
             }
             ReportTxTile { width: g.spanWidth(1); count: root.k.transactions || 0; gradient: root.gradient(["#FFA855F7", "#FF9333EA", "#FF4338CA"]) }

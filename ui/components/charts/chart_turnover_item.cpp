@@ -179,11 +179,26 @@ void ChartTurnoverItem::paint(QPainter* painter)
     const int n = int(m_labels.size());
     const QFontMetricsF metrics(font);
     painter->setPen(m_textColor);
+    // On a narrow plot a label that would run into the one before it is left out; the last one always stays.
+    QList<QRectF> boxes;
+    QList<int> indexes;
     for (int i : shownLabels()) {
         const qreal w = metrics.horizontalAdvance(m_labels.at(i)) + 2;
         const qreal left = std::clamp(xOf(i) - w / 2, 0.0, std::max<qreal>(0.0, width() - w));
-        painter->drawText(QRectF(left, area.bottom() + 6, w, bottomReserve - 6), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, m_labels.at(i));
+        const QRectF box(left, area.bottom() + 6, w, bottomReserve - 6);
+        if (i == n - 1) {
+            while (!boxes.isEmpty() && boxes.last().right() + 4 > box.left()) {
+                boxes.removeLast();
+                indexes.removeLast();
+            }
+        } else if (!boxes.isEmpty() && boxes.last().right() + 4 > box.left()) {
+            continue;
+        }
+        boxes.append(box);
+        indexes.append(i);
     }
+    for (qsizetype k = 0; k < boxes.size(); ++k)
+        painter->drawText(boxes.at(k), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, m_labels.at(indexes.at(k)));
 
     const qreal bar = ChartAxis::Reports::barWidth(width(), n);
     painter->setPen(Qt::NoPen);
