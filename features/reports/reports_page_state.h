@@ -18,7 +18,6 @@
 
 #include <optional>
 
-
 /**
  * The reports page ("/reports"): one snapshot of the period computed in the client (its VAT figures or the franchise
  * progress, the turnover series, the transactions by payment type, the VAT tables) then the amounts excluding VAT of

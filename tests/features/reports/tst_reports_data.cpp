@@ -289,7 +289,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents/%1"_s.arg(failing->id), Fault::json(500, QJsonObject {}));
         int progress = 0;
         await(ReportsLoader::loadDetails(
-                  session.repositories.documents, snapshot, [] { return true; }, [&progress] { ++progress; }));
+            session.repositories.documents, snapshot, [] { return true; }, [&progress] { ++progress; }));
         QVERIFY(progress > 0);
         QCOMPARE(failing->ht, std::optional<double>(failing->total));
         QCOMPARE(failing->tax, std::optional<double>(0.0));
@@ -318,7 +318,7 @@ private Q_SLOTS:
         m_backend.clearRequests();
         int slices = 0;
         await(ReportsLoader::loadDetails(
-                  session.repositories.documents, snapshot, [&slices] { return slices == 0; }, [&slices] { ++slices; }));
+            session.repositories.documents, snapshot, [&slices] { return slices == 0; }, [&slices] { ++slices; }));
         QCOMPARE(slices, 1);
         qsizetype details = 0;
         for (const RecordedRequest& request : m_backend.requests())
