@@ -17,5 +17,5 @@ Rectangle {
         scrollable: false
     }
     onModeChanged: if (mode.length > 0) page.pageState.turnoverMode = mode
-    onAllPeriodChanged: if (allPeriod) page.pageState.setRange(undefined, undefined)
+    onAllPeriodChanged: if (allPeriod) page.pageState.setRange(new Date(NaN), new Date(NaN))
 }
