@@ -17,6 +17,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -206,7 +207,12 @@ private Q_SLOTS:
         QStringList offsets;
         for (const RecordedRequest& request : m_backend.requestsTo(u"GET"_s, kDocuments))
             offsets.append(request.queryValue(u"offset"));
-        QCOMPARE(offsets.mid(0, 5), QStringList({ u"0"_s, u"50"_s, u"100"_s, u"150"_s, u"200"_s }));
+        // The four requests of a batch run together and may arrive in any order.
+        QVERIFY(offsets.size() >= 5);
+        QCOMPARE(offsets.first(), u"0"_s);
+        QStringList batch = offsets.mid(1, 4);
+        std::sort(batch.begin(), batch.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        QCOMPARE(batch, QStringList({ u"50"_s, u"100"_s, u"150"_s, u"200"_s }));
         QVERIFY(pages.rows.size() >= 50);
         QVERIFY(!pages.capped);
     }
