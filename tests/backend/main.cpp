@@ -8,6 +8,7 @@
 #include "generated_financing.h"
 #include "generated_route_sheets.h"
 #include "generated_supporting_documents.h"
+#include "generated_transactions.h"
 #include "stand_in_backend.h"
 #include "stand_in_eid_reader.h"
 
@@ -73,6 +74,7 @@ int main(int argc, char* argv[])
     addGeneratedCashReceipts(backend.data());
     addGeneratedCommunity(backend.data());
     addGeneratedSupportingDocuments(backend.data());
+    addGeneratedTransactions(backend.data());
     if (backend.start(port) == 0) {
         std::fprintf(stderr, "orvantis_backend: cannot listen on 127.0.0.1:%u\n", unsigned(port));
         return 1;

@@ -15,6 +15,7 @@
 #include "generated_financing.h"
 #include "generated_route_sheets.h"
 #include "generated_supporting_documents.h"
+#include "generated_transactions.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_services.h"
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
     parser.addOption({ u"many-customers"_s, u"a few hundred more customers in each shop (the customers list pages)"_s });
     parser.addOption({ u"many-financing"_s, u"a dozen credits and 30 payment plans of every shape in the first shop, with their schedules"_s });
     parser.addOption({ u"many-assets"_s, u"10,000 generated fixed assets in the first shop (the depreciations page)"_s });
+    parser.addOption({ u"franchise-shop"_s, u"the first shop is under the VAT franchise (the reports page's franchise card)"_s });
     parser.addOption({ u"many-bank-lines"_s, u"a third own account, an expired consent and a year of generated bank lines"_s });
     parser.addOption({ u"failing-opener"_s, u"the system cannot open any address (no browser)"_s });
     parser.addOption({ u"set"_s, u"a property of the scene's root, as name=value (repeatable)"_s, u"name=value"_s });
@@ -69,8 +71,18 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "cannot start the stand-in backend\n";
         return 1;
     }
-    if (parser.isSet(u"many-bank-lines"_s))
+    if (parser.isSet(u"franchise-shop"_s)) {
+        QJsonObject dashboard = backend.data().record(u"ledger_dashboard"_s, 1);
+        QJsonObject vat = dashboard.value(u"vat"_s).toObject();
+        vat.insert(u"franchise"_s, true);
+        vat.insert(u"franchise_year_ht"_s, 19850.0);
+        dashboard.insert(u"vat"_s, vat);
+        backend.data().update(u"ledger_dashboard"_s, 1, dashboard);
+    }
+    if (parser.isSet(u"many-bank-lines"_s)) {
         backend.data().addGeneratedBankLines();
+        addGeneratedTransactions(backend.data());
+    }
     if (parser.isSet(u"many-financing"_s))
         addGeneratedFinancing(backend.data());
     // The cash receipts stay apart from the ledger: only the register's queries see them.

@@ -1,6 +1,6 @@
-#include "features/dashboard/chart_axis.h"
 #include "features/dashboard/chart_series.h"
 #include "test_env.h"
+#include "ui/components/charts/chart_axis.h"
 
 #include <QTest>
 

@@ -1,6 +1,5 @@
 #include "chart_evolution_item.h"
 
-#include "app/formats/zv_formats.h"
 #include "chart_axis.h"
 
 #include <QFontMetricsF>
@@ -233,7 +232,7 @@ QVariantMap ChartEvolutionItem::hit(qreal x, qreal y) const
         nearest = std::clamp(nearest, 0, n - 1);
         if (std::abs(x - xOf(nearest)) > 10.0)
             return {};
-        const QString text = u"CA TTC : "_s + ZvFormats::money(drawnValue(0, nearest)) + u'\n' + u"Achats : "_s + ZvFormats::money(drawnValue(1, nearest));
+        const QString text = u"CA TTC : "_s + ChartAxis::money(drawnValue(0, nearest)) + u'\n' + u"Achats : "_s + ChartAxis::money(drawnValue(1, nearest));
         return { { u"index"_s, nearest }, { u"text"_s, text }, { u"x"_s, xOf(nearest) },
             { u"y"_s, std::min(yOf(drawnValue(0, nearest)), yOf(drawnValue(1, nearest))) } };
     }
@@ -244,7 +243,7 @@ QVariantMap ChartEvolutionItem::hit(qreal x, qreal y) const
             const qreal left = series == 0 ? centre - 1.5 - bar : centre + 1.5;
             if (x >= left - 1 && x <= left + bar + 1) {
                 const double value = drawnValue(series, i);
-                const QString text = m_labels.at(i) + u'\n' + (series == 0 ? u"CA TTC"_s : u"Achats"_s) + u" : "_s + ZvFormats::money(value);
+                const QString text = m_labels.at(i) + u'\n' + (series == 0 ? u"CA TTC"_s : u"Achats"_s) + u" : "_s + ChartAxis::money(value);
                 return { { u"index"_s, i }, { u"series"_s, series }, { u"text"_s, text }, { u"x"_s, left + bar / 2 }, { u"y"_s, yOf(value) } };
             }
         }

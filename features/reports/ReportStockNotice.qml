@@ -1,0 +1,33 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Reports
+
+// In place of a stock table: the web-only notice when the backend lacks the stock reports, else the error in red.
+Item {
+    id: root
+
+    property bool apiMissing: false
+    property string message
+
+    implicitHeight: apiMissing ? notice.implicitHeight : (message.length > 0 ? error.implicitHeight + 24 : 0)
+    visible: apiMissing || message.length > 0
+
+    ReportWebOnlyNotice {
+        id: notice
+        objectName: "reportsStockApiMissing"
+        visible: root.apiMissing
+        width: parent.width
+        text: qsTr("Les données de stock ne sont pas encore exposées par l'API de l'application. Elles restent consultables sur la version web.")
+    }
+    ZvLabel {
+        id: error
+        objectName: "reportsStockError"
+        visible: !root.apiMissing
+        anchors.centerIn: parent
+        width: parent.width - 24
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: root.message
+        textStyle: ZvText.sm("#EF4444")
+    }
+}
