@@ -2,6 +2,8 @@
 
 #include "features/bank/bank_justify_modal.h"
 #include "features/bank/bank_sync_data.h"
+#include "transaction_cells.h"
+#include "transaction_modals.h"
 #include "tx_add_state.h"
 #include "tx_export.h"
 #include "tx_filters_state.h"
@@ -536,6 +538,8 @@ QVariantMap TransactionsListingPageState::rowValues(const Transaction& row, qsiz
         { u"needsJustif"_s, needs },
         { u"tint"_s, needs ? u"amber"_s : (fields.isBankSync ? u"blue"_s : QString()) },
         { u"note"_s, asTextOrNull(row.raw.value(u"note"_s)).value_or(QString()) },
+        { u"paymentCell"_s, txPaymentTypeCell(row, m_bankStatus ? m_bankStatus->accounts : QList<BankAccount>()) },
+        { u"sourceBadge"_s, txSourceBadge(row) },
     };
     out.insert(u"cell"_s, pieceCell(row));
     std::optional<qint64> previewId = row.documentId;
@@ -564,6 +568,25 @@ double TransactionsListingPageState::treasury() const
 QVariant TransactionsListingPageState::cashBalance() const
 {
     return m_meta ? QVariant(m_meta->cashBalance) : QVariant();
+}
+
+QVariantList TransactionsListingPageState::treasuryBadges() const
+{
+    const QVariant cash = cashBalance();
+    return txTreasuryBadges(
+        m_bankStatus ? m_bankStatus->accounts : QList<BankAccount>(), treasury(), cash.isValid() ? std::optional<double>(cash.toDouble()) : std::nullopt);
+}
+
+void TransactionsListingPageState::showDetail(qint64 id)
+{
+    const std::optional<Transaction> row = rowById(id);
+    if (row)
+        (void)showTransactionDetailModal(context(), *row);
+}
+
+void TransactionsListingPageState::previewDocument(qint64 documentId)
+{
+    (void)bankOpenDocument(context(), this, documentId);
 }
 
 QVariantList TransactionsListingPageState::paymentTypesValue() const
