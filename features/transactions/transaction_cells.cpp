@@ -152,7 +152,8 @@ QVariantList txTreasuryBadges(const QList<BankAccount>& accounts, double total, 
         QStringList tooltip;
         if (account.balanceAt) {
             const QDateTime at = account.balanceAt->toLocalTime();
-            tooltip.append(zvTr(u"Solde au {balanceAt} {balanceAt2}"_s).replace(u"{balanceAt}"_s, opsDateSlash(at.date())).replace(u"{balanceAt2}"_s, opsTime(at)));
+            tooltip.append(
+                zvTr(u"Solde au {balanceAt} {balanceAt2}"_s).replace(u"{balanceAt}"_s, opsDateSlash(at.date())).replace(u"{balanceAt2}"_s, opsTime(at)));
         }
         if (!compact.isEmpty())
             tooltip.append(txFormatIban(compact));

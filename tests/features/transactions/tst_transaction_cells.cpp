@@ -45,7 +45,6 @@ QString detailValue(const QList<TxDetailRow>& rows, const QString& label)
 
 } // namespace
 
-
 class TestTransactionCells : public QObject {
     Q_OBJECT
 
@@ -111,8 +110,8 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(bool, svg);
         QFETCH(QString, iconColor);
-        const QVariantMap look = txBankChip(background.isEmpty() ? std::nullopt : std::optional<QString>(background),
-            logo.isEmpty() ? std::nullopt : std::optional<QString>(logo));
+        const QVariantMap look = txBankChip(
+            background.isEmpty() ? std::nullopt : std::optional<QString>(background), logo.isEmpty() ? std::nullopt : std::optional<QString>(logo));
         QCOMPARE(look.value(u"dark"_s).toBool(), dark);
         QCOMPARE(look.value(u"svg"_s).toBool(), svg);
         QCOMPARE(look.value(u"url"_s).toString().isEmpty(), logo.isEmpty());
@@ -130,19 +129,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("icon");
         const QJsonObject transfer { { u"id"_s, 3 }, { u"name"_s, u"Virement"_s }, { u"slug"_s, u"transfer"_s } };
         QTest::newRow("nothing") << QJsonObject {} << u"none"_s << QString() << QString() << 0;
-        QTest::newRow("bank, matching account")
-            << QJsonObject { { u"bank_name"_s, u"BNP Paribas Fortis"_s }, { u"iban_last4"_s, u"6769"_s }, { u"payment_type"_s, transfer } } << u"bank"_s
-            << u"BE71 0961 2345 6769"_s << QString() << 0;
+        QTest::newRow("bank, matching account") << QJsonObject { { u"bank_name"_s, u"BNP Paribas Fortis"_s }, { u"iban_last4"_s, u"6769"_s },
+            { u"payment_type"_s, transfer } } << u"bank"_s
+                                                << u"BE71 0961 2345 6769"_s << QString() << 0;
         QTest::newRow("bank, no account ends so") << QJsonObject { { u"bank_name"_s, u"Belfius"_s }, { u"iban_last4"_s, u"ab12"_s } } << u"bank"_s
                                                   << u"•••• AB12"_s << QString() << 0;
         QTest::newRow("bank without iban tail") << QJsonObject { { u"bank_name"_s, u"Belfius"_s } } << u"bank"_s << QString() << QString() << 0;
         QTest::newRow("VISA in capitals") << QJsonObject { { u"card_brand"_s, u"VISA"_s }, { u"card_last_four"_s, u"4242"_s }, { u"payment_type"_s, transfer } }
                                           << u"card"_s << u"VISA •••• 4242"_s << u"brands"_s << 0xF1F0;
-        QTest::newRow("mastercard") << QJsonObject { { u"card_brand"_s, u"mastercard"_s }, { u"card_last_four"_s, u"5454"_s }, { u"payment_type"_s, transfer } } << u"card"_s
-                                    << u"Mastercard •••• 5454"_s << u"brands"_s << 0xF1F1;
+        QTest::newRow("mastercard") << QJsonObject { { u"card_brand"_s, u"mastercard"_s }, { u"card_last_four"_s, u"5454"_s }, { u"payment_type"_s, transfer } }
+                                    << u"card"_s << u"Mastercard •••• 5454"_s << u"brands"_s << 0xF1F1;
         QTest::newRow("card without payment type block") << QJsonObject { { u"card_brand"_s, u"VISA"_s } } << u"none"_s << QString() << QString() << 0;
-        QTest::newRow("amex, no digits") << QJsonObject { { u"card_brand"_s, u"amex"_s }, { u"payment_type"_s, transfer } } << u"card"_s << u"Amex •••• "_s << u"regular"_s << 0xF09D;
-        QTest::newRow("cash type") << QJsonObject { { u"payment_type"_s, QJsonObject { { u"id"_s, 1 }, { u"name"_s, u"Espèces"_s }, { u"slug"_s, u"cash"_s } } } }
+        QTest::newRow("amex, no digits") << QJsonObject { { u"card_brand"_s, u"amex"_s }, { u"payment_type"_s, transfer } } << u"card"_s << u"Amex •••• "_s
+                                         << u"regular"_s << 0xF09D;
+        QTest::newRow("cash type") << QJsonObject { { u"payment_type"_s,
+            QJsonObject { { u"id"_s, 1 }, { u"name"_s, u"Espèces"_s }, { u"slug"_s, u"cash"_s } } } }
                                    << u"type"_s << u"Espèces"_s << u"solid"_s << 0xF0D6;
         QTest::newRow("other type") << QJsonObject { { u"payment_type"_s, transfer } } << u"type"_s << u"Virement"_s << u"regular"_s << 0xF09D;
     }
@@ -238,20 +239,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("payment");
         const QStringList four { u"Date"_s, u"Montant"_s, u"Type de paiement"_s, u"Source"_s };
-        QTest::newRow("midnight, bare") << QJsonObject { { u"date"_s, u"2026-03-04T00:00:00"_s }, { u"amount_paid"_s, 12 }, { u"reason"_s, QString() } }
-                                        << four << u"04/03/2026"_s << u"—"_s;
-        QTest::newRow("14:05") << QJsonObject { { u"date"_s, u"2026-03-04T14:05:00"_s }, { u"amount_paid"_s, 12 } } << four << u"04/03/2026 14:05"_s
-                               << u"—"_s;
-        QTest::newRow("no date") << QJsonObject { { u"amount_paid"_s, 12 }, { u"payment_type"_s, QJsonObject { { u"id"_s, 2 }, { u"name"_s, u"Bancontact"_s } } } }
+        QTest::newRow("midnight, bare") << QJsonObject { { u"date"_s, u"2026-03-04T00:00:00"_s }, { u"amount_paid"_s, 12 }, { u"reason"_s, QString() } } << four
+                                        << u"04/03/2026"_s << u"—"_s;
+        QTest::newRow("14:05") << QJsonObject { { u"date"_s, u"2026-03-04T14:05:00"_s }, { u"amount_paid"_s, 12 } } << four << u"04/03/2026 14:05"_s << u"—"_s;
+        QTest::newRow("no date") << QJsonObject { { u"amount_paid"_s, 12 },
+            { u"payment_type"_s, QJsonObject { { u"id"_s, 2 }, { u"name"_s, u"Bancontact"_s } } } }
                                  << four << QString() << u"Bancontact"_s;
-        QTest::newRow("every optional line")
-            << QJsonObject { { u"date"_s, u"2026-03-04T08:00:00"_s }, { u"amount_paid"_s, 12 }, { u"reason"_s, u"Loyer"_s },
-                   { u"customer_name"_s, u"Immo Lambert"_s }, { u"bank_name"_s, u"Belfius"_s }, { u"iban_last4"_s, u"0123"_s }, { u"card_brand"_s, u"VISA"_s },
-                   { u"card_last_four"_s, u"4242"_s }, { u"encoded_by"_s, u"Camille"_s }, { u"vat_declaration_label"_s, u"T1 2026"_s },
-                   { u"payment_plan_reference"_s, u"PP-3"_s } }
-            << (four
-                   + QStringList { u"Motif"_s, u"Contact"_s, u"Banque"_s, u"IBAN"_s, u"Carte"_s, u"Encodé par"_s, u"Déclaration TVA"_s, u"Plan de paiement"_s })
-            << u"04/03/2026 08:00"_s << u"—"_s;
+        QTest::newRow("every optional line") << QJsonObject { { u"date"_s, u"2026-03-04T08:00:00"_s }, { u"amount_paid"_s, 12 }, { u"reason"_s, u"Loyer"_s },
+            { u"customer_name"_s, u"Immo Lambert"_s }, { u"bank_name"_s, u"Belfius"_s }, { u"iban_last4"_s, u"0123"_s }, { u"card_brand"_s, u"VISA"_s },
+            { u"card_last_four"_s, u"4242"_s }, { u"encoded_by"_s, u"Camille"_s }, { u"vat_declaration_label"_s, u"T1 2026"_s },
+            { u"payment_plan_reference"_s, u"PP-3"_s } }
+                                             << (four
+                                                    + QStringList { u"Motif"_s, u"Contact"_s, u"Banque"_s, u"IBAN"_s, u"Carte"_s, u"Encodé par"_s,
+                                                        u"Déclaration TVA"_s, u"Plan de paiement"_s })
+                                             << u"04/03/2026 08:00"_s << u"—"_s;
     }
     void detailRows()
     {

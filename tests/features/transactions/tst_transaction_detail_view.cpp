@@ -33,13 +33,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("red");
         QTest::addColumn<QString>("location"); // empty: no navigation
-        QTest::newRow("sale, its link")
-            << QJsonObject { { u"id"_s, 51 }, { u"amount_paid"_s, 120 }, { u"reason"_s, u"Acompte"_s }, { u"document_id"_s, 9 },
-                   { u"document_number"_s, u"FAC-9"_s } }
-            << u"txDetailDocumentLink"_s << 5 << false << u"/documents/invoices/9"_s;
-        QTest::newRow("purchase, its link")
-            << QJsonObject { { u"id"_s, 52 }, { u"amount_paid"_s, 80 }, { u"is_expense"_s, true }, { u"document_id"_s, 12 } } << u"txDetailDocumentLink"_s
-            << 4 << true << u"/documents/purchases/12"_s;
+        QTest::newRow("sale, its link") << QJsonObject { { u"id"_s, 51 }, { u"amount_paid"_s, 120 }, { u"reason"_s, u"Acompte"_s }, { u"document_id"_s, 9 },
+            { u"document_number"_s, u"FAC-9"_s } }
+                                        << u"txDetailDocumentLink"_s << 5 << false << u"/documents/invoices/9"_s;
+        QTest::newRow("purchase, its link") << QJsonObject { { u"id"_s, 52 }, { u"amount_paid"_s, 80 }, { u"is_expense"_s, true }, { u"document_id"_s, 12 } }
+                                            << u"txDetailDocumentLink"_s << 4 << true << u"/documents/purchases/12"_s;
         QTest::newRow("closed") << QJsonObject { { u"id"_s, 53 }, { u"amount_paid"_s, 0 }, { u"document_id"_s, 9 } } << u"txDetailClose"_s << 4 << false
                                 << QString();
         QTest::newRow("no document, no link") << QJsonObject { { u"id"_s, 54 }, { u"amount_paid"_s, -5 } } << u"txDetailClose"_s << 4 << true << QString();
