@@ -12,6 +12,36 @@ ListPageScaffold {
     readonly property alias pageState: st
     readonly property bool mobile: ZvBreakpoint.isMobile(windowWidth)
     readonly property bool wideTreasury: windowWidth >= 1536
+    property ZvOverlayRequest treasuryPopover: null
+
+    // The treasury badges stacked in a popover under the anchor (the header without one); a badge's tap closes it
+    // and goes to the bank synchronisation.
+    function openTreasury(anchor) {
+        if (!root.treasuryPopover)
+            root.treasuryPopover = ZvOverlays.popover(anchor || header, stackedBadges, { width: 288, alignRight: true, gap: 6 })
+    }
+
+    Connections {
+        target: root.treasuryPopover
+        function onCompleted() { root.treasuryPopover = null }
+    }
+
+    Component {
+        id: stackedBadges
+        ZvPopoverPanel {
+            objectName: "transactionsTreasuryPopover"
+            TxTreasuryBadges {
+                width: 264
+                stacked: true
+                badges: st.treasuryBadges
+                onAccountTapped: {
+                    if (root.treasuryPopover)
+                        root.treasuryPopover.dismiss()
+                    st.go("/bank-sync")
+                }
+            }
+        }
+    }
 
     objectName: "transactionsListingPage"
     spacing: 16
@@ -35,8 +65,6 @@ ListPageScaffold {
                 Component {
                     // From 1536 px the badges in a row; narrower the "Trésorerie" pill, whose tap shows them stacked.
                     Item {
-                        id: treasury
-                        property ZvOverlayRequest popover: null
                         implicitWidth: root.wideTreasury ? badges.implicitWidth : pill.implicitWidth
                         implicitHeight: root.wideTreasury ? badges.implicitHeight : pill.implicitHeight
                         TxTreasuryBadges {
@@ -54,27 +82,7 @@ ListPageScaffold {
                             label: qsTr("Trésorerie")
                             value: st.treasury
                             format: (v) => Ops.money(v)
-                            onTapped: if (!treasury.popover) treasury.popover = ZvOverlays.popover(pill, stackedBadges, { width: 288, alignRight: true, gap: 6 })
-                        }
-                        Connections {
-                            target: treasury.popover
-                            function onCompleted() { treasury.popover = null }
-                        }
-                        Component {
-                            id: stackedBadges
-                            ZvPopoverPanel {
-                                objectName: "transactionsTreasuryPopover"
-                                TxTreasuryBadges {
-                                    width: 264
-                                    stacked: true
-                                    badges: st.treasuryBadges
-                                    onAccountTapped: {
-                                        if (treasury.popover)
-                                            treasury.popover.dismiss()
-                                        st.go("/bank-sync")
-                                    }
-                                }
-                            }
+                            onTapped: root.openTreasury(pill)
                         }
                     }
                 },

@@ -14,7 +14,17 @@ Item {
     signal accountTapped(int index)
 
     objectName: "txTreasuryBadges"
-    implicitWidth: stacked ? 288 : flow.implicitWidth
+    // In a row: the badges side by side (wrapping only when the given width is narrower).
+    readonly property real naturalWidth: {
+        let sum = 0
+        for (let i = 0; i < flowRepeater.count; ++i) {
+            const item = flowRepeater.itemAt(i)
+            sum += (item ? item.implicitWidth : 0) + (i > 0 ? 8 : 0)
+        }
+        return sum
+    }
+
+    implicitWidth: stacked ? 288 : naturalWidth
     implicitHeight: stacked ? column.implicitHeight : flow.implicitHeight
 
     Component {
@@ -108,10 +118,10 @@ Item {
         width: root.stacked ? 0 : Math.max(root.width, 1)
         spacing: 8
         Repeater {
+            id: flowRepeater
             model: root.stacked ? [] : root.badges
             Loader {
                 required property var modelData
-                
                 sourceComponent: badgeComponent
                 onLoaded: item.entry = Qt.binding(() => modelData)
             }
