@@ -29,9 +29,12 @@ ListPageScaffold {
     Component {
         id: stackedBadges
         ZvPopoverPanel {
+            id: treasuryPanel
             objectName: "transactionsTreasuryPopover"
+            padding: 12
+            radius: 16
             TxTreasuryBadges {
-                width: 264
+                width: treasuryPanel.contentWidth
                 stacked: true
                 badges: st.treasuryBadges
                 onAccountTapped: {
