@@ -218,7 +218,7 @@ Column {
                                         menu: chipMenu.modelData.menu
                                         dot: chipMenu.modelData.dot
                                         tooltip: chipMenu.modelData.tooltip
-                                        tappable: ["treasury", "credit", "justify", "review"].indexOf(chipMenu.modelData.action) >= 0
+                                        tappable: ["treasury", "credit", "justify", "review", "document"].indexOf(chipMenu.modelData.action) >= 0
                                         onTapped: {
                                             if (chipMenu.modelData.action === "justify")
                                                 chipMenu.openJustify();

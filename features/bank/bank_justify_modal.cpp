@@ -8,7 +8,11 @@
 #include "core/i18n.h"
 #include "data/models/api_ack.h"
 #include "data/repositories/bank_repository.h"
+#include "data/repositories/documents_repository.h"
 #include "data/repositories/repositories.h"
+#include "features/documents/document_actions_target.h"
+#include "features/documents/document_preview_modal.h"
+#include "features/documents/documents_type_meta.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_menu.h"
@@ -308,4 +312,24 @@ QCoro::Task<> BankCustomMotifState::submitTask(QString text)
     m_busy = false;
     Q_EMIT changed();
     Q_EMIT finished(ok);
+}
+
+QCoro::Task<> bankOpenDocument(PageContext* context, QObject* page, qint64 documentId)
+{
+    const QPointer<PageContext> ctx(context);
+    const QPointer<QObject> alive(page);
+    if (!ctx)
+        co_return;
+    Repositories& repos = ctx->repositories();
+    try {
+        const DocumentDetail detail = co_await repos.documents.show(documentId);
+        if (!alive || !ctx)
+            co_return;
+        const DocumentActionTarget target = DocumentActionTarget::fromDetail(detail, DocumentTypeMeta::of(detail.typeSlug.value_or(u"invoices"_s)));
+        const DocumentActionsContext actions { &repos.documents, ctx, nullptr, alive };
+        co_await DocumentActions::preview(actions, &repos.client, target);
+    } catch (...) {
+        if (alive && ctx)
+            (void)ctx->report(std::current_exception(), zvTr(u"Impossible d'ouvrir la pièce."_s));
+    }
 }

@@ -33,7 +33,14 @@ QCoro::Task<std::optional<bool>> showBsReviewModal(std::optional<qint64> focusTx
 #include <functional>
 
 class PageContext;
+class QObject;
 class QQuickItem;
+
+/**
+ * Opens the document preview of a linked document, read by its id (a document without type previews as a sale).
+ * While `page` is there, a failure is reported with "Impossible d'ouvrir la pièce." (a 401 ends the session).
+ */
+QCoro::Task<> bankOpenDocument(PageContext* context, QObject* page, qint64 documentId);
 
 /** One entry of the quick justification menu of a transaction's bank line. */
 struct BankQuickEntry {

@@ -579,6 +579,13 @@ void BankSyncPageState::chipTapped(const QString& action, qint64 id)
         go(u"/credits/"_s + QString::number(id));
     else if (action == "review"_L1)
         openReview(id);
+    else if (action == "document"_L1)
+        openDocument(id);
+}
+
+void BankSyncPageState::openDocument(qint64 documentId)
+{
+    (void)bankOpenDocument(context(), this, documentId);
 }
 
 void BankSyncPageState::openTreasury()

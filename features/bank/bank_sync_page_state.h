@@ -166,6 +166,8 @@ public:
     Q_INVOKABLE bool takeConnect();
     /** A chip of the "Pièce jointe" column: "treasury", "credit" (with its id) open their page. */
     Q_INVOKABLE void chipTapped(const QString& action, qint64 id);
+    /** A document chip: the document preview of that document. */
+    Q_INVOKABLE void openDocument(qint64 documentId);
     /** "Trésorerie": the treasury page with the selected account. */
     Q_INVOKABLE void openTreasury();
     /** The unlink entry of a row's menu: asks, then removes every link of the line. */

@@ -11,6 +11,40 @@ ListPageScaffold {
 
     readonly property alias pageState: st
     readonly property bool mobile: ZvBreakpoint.isMobile(windowWidth)
+    readonly property bool wideTreasury: windowWidth >= 1536
+    property ZvOverlayRequest treasuryPopover: null
+
+    // The treasury badges stacked in a popover under the anchor (the header without one); a badge's tap closes it
+    // and goes to the bank synchronisation.
+    function openTreasury(anchor) {
+        if (!root.treasuryPopover)
+            root.treasuryPopover = ZvOverlays.popover(anchor || header, stackedBadges, { width: 288, alignRight: true, gap: 6 })
+    }
+
+    Connections {
+        target: root.treasuryPopover
+        function onCompleted() { root.treasuryPopover = null }
+    }
+
+    Component {
+        id: stackedBadges
+        ZvPopoverPanel {
+            id: treasuryPanel
+            objectName: "transactionsTreasuryPopover"
+            padding: 12
+            radius: 16
+            TxTreasuryBadges {
+                width: treasuryPanel.contentWidth
+                stacked: true
+                badges: st.treasuryBadges
+                onAccountTapped: {
+                    if (root.treasuryPopover)
+                        root.treasuryPopover.dismiss()
+                    st.go("/bank-sync")
+                }
+            }
+        }
+    }
 
     objectName: "transactionsListingPage"
     spacing: 16
@@ -32,12 +66,27 @@ ListPageScaffold {
             icon: ZvIcons.solid(0xF362)
             actions: [
                 Component {
-                    OpsGradientStatPill {
-                        objectName: "transactionsTreasury"
-                        label: qsTr("Trésorerie")
-                        value: st.treasury
-                        format: (v) => Ops.money(v)
-                        onTapped: st.go("/bank-sync")
+                    // From 1536 px the badges in a row; narrower the "Trésorerie" pill, whose tap shows them stacked.
+                    Item {
+                        implicitWidth: root.wideTreasury ? badges.implicitWidth : pill.implicitWidth
+                        implicitHeight: root.wideTreasury ? badges.implicitHeight : pill.implicitHeight
+                        TxTreasuryBadges {
+                            id: badges
+                            objectName: "transactionsTreasuryBadges"
+                            visible: root.wideTreasury
+                            width: implicitWidth
+                            badges: st.treasuryBadges
+                            onAccountTapped: st.go("/bank-sync")
+                        }
+                        OpsGradientStatPill {
+                            id: pill
+                            objectName: "transactionsTreasury"
+                            visible: !root.wideTreasury
+                            label: qsTr("Trésorerie")
+                            value: st.treasury
+                            format: (v) => Ops.money(v)
+                            onTapped: root.openTreasury(pill)
+                        }
                     }
                 },
                 Component {
@@ -237,69 +286,102 @@ ListPageScaffold {
                     ZvColumn {
                         label: qsTr("Date"); width: 100; sortable: true; sortKey: "date"
                         cell: Component {
-                            Column {
-                                ZvLabel { text: row.dateText; textStyle: ZvText.sans(ZvTheme.textPrimary, 12, 500) }
-                                ZvLabel { text: row.timeText; textStyle: ZvText.sans(ZvTheme.textMuted, 10, 400) }
+                            OpsRevealCell {
+                                revealKey: st.dataVersion
+                                revealIndex: row.position
+                                content: Component {
+                                    Column {
+                                        ZvLabel { text: row.dateText; textStyle: ZvText.sans(ZvTheme.textPrimary, 12, 500) }
+                                        ZvLabel { text: row.timeText; textStyle: ZvText.sans(ZvTheme.textMuted, 10, 400) }
+                                    }
+                                }
                             }
                         }
                     },
                     ZvColumn {
                         label: qsTr("Montant"); width: 120; sortable: true; sortKey: "amount"
                         cell: Component {
-                            ZvLabel {
-                                objectName: "transactionAmount"
-                                text: row.amountText
-                                textStyle: ZvText.sans(row.negative ? "#FFDC2626" : ZvTheme.textPrimary, 13, 600)
+                            OpsRevealCell {
+                                revealKey: st.dataVersion
+                                revealIndex: row.position
+                                content: Component {
+                                    ZvLabel {
+                                        objectName: "transactionAmount"
+                                        text: row.amountText
+                                        textStyle: ZvText.sans(row.negative ? "#FFDC2626" : ZvTheme.textPrimary, 13, 600)
+                                    }
+                                }
                             }
                         }
                     },
                     ZvColumn {
                         label: qsTr("Type de paiement"); width: 210
                         cell: Component {
-                            ZvLabel {
-                                text: row.paymentTypeName !== "" ? row.paymentTypeName : "-"
-                                elide: Text.ElideRight
-                                textStyle: ZvText.sans(ZvTheme.textSecondary, 12, 500)
+                            OpsRevealCell {
+                                revealKey: st.dataVersion
+                                revealIndex: row.position
+                                content: Component { TxPaymentTypeCell { cell: row.paymentCell } }
                             }
                         }
                     },
                     ZvColumn {
                         label: qsTr("Pièce jointe"); flex: 3; minWidth: 240
-                                cell: Component { TxPieceCell { row: parent ? row : ({ cell: [] }); pageState: st } }
+                        cell: Component {
+                            OpsRevealCell {
+                                revealKey: st.dataVersion
+                                revealIndex: row.position
+                                content: Component {
+                                    // The wrapper reads the table's row: inside the cell, "row" is the cell's own property.
+                                    Item {
+                                        id: pieceWrap
+                                        readonly property var tableRow: row
+                                        width: parent ? parent.width : 240
+                                        implicitHeight: piece.implicitHeight
+                                        TxPieceCell { id: piece; row: pieceWrap.tableRow; pageState: st }
+                                    }
+                                }
+                            }
+                        }
                     },
                     ZvColumn {
                         label: qsTr("Contact"); flex: 2; minWidth: 170
                         cell: Component {
-                            Item {
-                                objectName: "transactionContact"
-                                width: parent ? parent.width : 170
-                                implicitHeight: 28
-                                ZvLabel {
-                                    visible: row.contactName === ""
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: "-"
-                                    textStyle: ZvText.sans(ZvTheme.textMuted, 12, 400)
-                                }
-                                Row {
-                                    visible: row.contactName !== ""
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: parent.width
-                                    spacing: 8
-                                    ZvAvatar { size: 28; name: row.contactName; initials: row.contactInitials; imageUrl: row.contactLogo }
-                                    ZvLabel {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        width: parent.width - 36
-                                        text: row.contactName
-                                        elide: Text.ElideRight
-                                        font.underline: contactHover.hovered && row.docPath !== ""
-                                        textStyle: ZvText.sans(contactHover.hovered && row.docPath !== "" ? "#FF4F46E5" : ZvTheme.textPrimary, 12, 500)
+                            OpsRevealCell {
+                                revealKey: st.dataVersion
+                                revealIndex: row.position
+                                content: Component {
+                                    Item {
+                                        objectName: "transactionContact"
+                                        width: parent ? parent.width : 170
+                                        implicitHeight: 28
+                                        ZvLabel {
+                                            visible: row.contactName === ""
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: "-"
+                                            textStyle: ZvText.sans(ZvTheme.textMuted, 12, 400)
+                                        }
+                                        Row {
+                                            visible: row.contactName !== ""
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: parent.width
+                                            spacing: 8
+                                            ZvAvatar { size: 28; name: row.contactName; initials: row.contactInitials; imageUrl: row.contactLogo }
+                                            ZvLabel {
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                width: parent.width - 36
+                                                text: row.contactName
+                                                elide: Text.ElideRight
+                                                font.underline: contactHover.hovered && row.docPath !== ""
+                                                textStyle: ZvText.sans(contactHover.hovered && row.docPath !== "" ? "#FF4F46E5" : ZvTheme.textPrimary, 12, 500)
+                                            }
+                                        }
+                                        ZvHover {
+                                            id: contactHover
+                                            anchors.fill: parent
+                                            enabled: row.docPath !== ""
+                                            onTapped: st.go(row.docPath)
+                                        }
                                     }
-                                }
-                                ZvHover {
-                                    id: contactHover
-                                    anchors.fill: parent
-                                    enabled: row.docPath !== ""
-                                    onTapped: st.go(row.docPath)
                                 }
                             }
                         }
@@ -307,7 +389,18 @@ ListPageScaffold {
                     ZvColumn {
                         label: qsTr("Source"); width: 72
                         cell: Component {
-                            ZvLabel { text: row.sourceLabel; elide: Text.ElideRight; textStyle: ZvText.sans(ZvTheme.textMuted, 11, 600) }
+                            OpsRevealCell {
+                                revealKey: st.dataVersion
+                                revealIndex: row.position
+                                content: Component {
+                                    Item {
+                                        width: parent ? parent.width : 72
+                                        implicitWidth: 28
+                                        implicitHeight: 28
+                                        TxSourceBadge { badge: row.sourceBadge }
+                                    }
+                                }
+                            }
                         }
                     }
                 ]
@@ -318,12 +411,34 @@ ListPageScaffold {
                     Row {
                         spacing: 2
                         ZvIconButton {
+                            objectName: "transactionPreview"
+                            visible: row.previewId !== undefined && row.previewId !== null
+                            size: 28; iconSize: 12
+                            icon: ZvIcons.regular(0xF06E)
+                            iconColor: ZvTheme.textMuted
+                            hoverIconColor: "#FF4F46E5"
+                            tooltip: qsTr("Voir le document")
+                            onClicked: st.previewDocument(row.previewId)
+                        }
+                        ZvIconButton {
                             objectName: "transactionLink"
                             visible: row.canLink
                             size: 28; iconSize: 12
                             icon: ZvIcons.solid(0xF0C6)
+                            iconColor: ZvTheme.textMuted
+                            hoverIconColor: "#FF0D9488"
                             tooltip: qsTr("Lier une pièce (document, crédit, compensation)")
                             onClicked: st.linkPiece(row.id)
+                        }
+                        ZvIconButton {
+                            objectName: "transactionReason"
+                            visible: row.reason !== ""
+                            size: 28; iconSize: 12
+                            icon: ZvIcons.regular(0xF075)
+                            iconColor: ZvTheme.textMuted
+                            hoverIconColor: "#FFD97706"
+                            tooltip: qsTr("Motif") + "\n" + row.reason
+                            onClicked: st.showDetail(row.id)
                         }
                         ZvIconButton {
                             objectName: "transactionNote"
@@ -339,6 +454,8 @@ ListPageScaffold {
                             visible: row.canDelete
                             size: 28; iconSize: 12
                             icon: ZvIcons.solid(0xF1F8)
+                            iconColor: ZvTheme.textMuted
+                            hoverIconColor: "#FFEF4444"
                             tooltip: qsTr("Supprimer")
                             onClicked: st.deleteRow(row.id)
                         }

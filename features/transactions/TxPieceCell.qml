@@ -66,6 +66,17 @@ Column {
                     }
                 }
                 ZvIconButton {
+                    objectName: "txPiecePreview"
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 20
+                    iconSize: 11
+                    icon: ZvIcons.solid(0xF0C6)
+                    iconColor: ZvTheme.textMuted
+                    hoverIconColor: "#FF4F46E5"
+                    tooltip: qsTr("Aperçu de la pièce jointe")
+                    onClicked: root.pageState.previewDocument(item.modelData.id)
+                }
+                ZvIconButton {
                     objectName: "txPieceRemove"
                     visible: item.modelData.removable === true
                     anchors.verticalCenter: parent.verticalCenter

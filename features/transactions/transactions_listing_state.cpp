@@ -2,6 +2,8 @@
 
 #include "features/bank/bank_justify_modal.h"
 #include "features/bank/bank_sync_data.h"
+#include "transaction_cells.h"
+#include "transaction_modals.h"
 #include "tx_add_state.h"
 #include "tx_export.h"
 #include "tx_filters_state.h"
@@ -35,6 +37,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -466,23 +469,34 @@ QList<Transaction> TransactionsListingPageState::visibleOf(const QList<Transacti
     TxFilters filters = m_filters;
     if (tabKey() != "all"_L1)
         filters = filters.copyWith({ .source = tabKey() });
-    QList<Transaction> out;
-    for (const Transaction& row : items) {
-        if (filters.matches(row))
-            out.append(row);
-    }
+    // The rows are ordered through their keys, computed once each, and copied once in their final order.
+    struct Keyed {
+        qsizetype index;
+        double amount;
+        QDateTime date;
+        qint64 id;
+    };
     const bool byAmount = m_sortKey == "amount"_L1;
-    const auto before = [byAmount](const Transaction& a, const Transaction& b) {
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const Transaction& row = items.at(i);
+        if (filters.matches(row))
+            keyed.push_back({ i, byAmount ? opsTxSigned(row) : 0.0, byAmount ? QDateTime() : txSortDate(row), row.id });
+    }
+    const auto before = [byAmount](const Keyed& a, const Keyed& b) {
         if (byAmount)
-            return opsTxSigned(a) < opsTxSigned(b);
-        const QDateTime da = txSortDate(a);
-        const QDateTime db = txSortDate(b);
-        return da != db ? da < db : a.id < b.id;
+            return a.amount < b.amount;
+        return a.date != b.date ? a.date < b.date : a.id < b.id;
     };
     if (m_sortAscending)
-        std::stable_sort(out.begin(), out.end(), before);
+        std::stable_sort(keyed.begin(), keyed.end(), before);
     else
-        std::stable_sort(out.begin(), out.end(), [&before](const Transaction& a, const Transaction& b) { return before(b, a); });
+        std::stable_sort(keyed.begin(), keyed.end(), [&before](const Keyed& a, const Keyed& b) { return before(b, a); });
+    QList<Transaction> out;
+    out.reserve(qsizetype(keyed.size()));
+    for (const Keyed& key : keyed)
+        out.append(items.at(key.index));
     return out;
 }
 
@@ -513,7 +527,6 @@ QVariantMap TransactionsListingPageState::rowValues(const Transaction& row, qsiz
     QVariantMap out {
         { u"id"_s, row.id },
         { u"position"_s, position },
-        { u"record"_s, QVariant::fromValue(row) },
         { u"dateText"_s, row.date ? opsDateSlash(*row.date) : QString() },
         { u"timeText"_s, row.date && !opsTime(*row.date).isEmpty() ? opsTime(*row.date) : u"00:00"_s },
         { u"amountText"_s, opsMoney(signedAmount) },
@@ -536,6 +549,8 @@ QVariantMap TransactionsListingPageState::rowValues(const Transaction& row, qsiz
         { u"needsJustif"_s, needs },
         { u"tint"_s, needs ? u"amber"_s : (fields.isBankSync ? u"blue"_s : QString()) },
         { u"note"_s, asTextOrNull(row.raw.value(u"note"_s)).value_or(QString()) },
+        { u"paymentCell"_s, txPaymentTypeCell(row, m_bankStatus ? m_bankStatus->accounts : QList<BankAccount>()) },
+        { u"sourceBadge"_s, txSourceBadge(row) },
     };
     out.insert(u"cell"_s, pieceCell(row));
     std::optional<qint64> previewId = row.documentId;
@@ -564,6 +579,25 @@ double TransactionsListingPageState::treasury() const
 QVariant TransactionsListingPageState::cashBalance() const
 {
     return m_meta ? QVariant(m_meta->cashBalance) : QVariant();
+}
+
+QVariantList TransactionsListingPageState::treasuryBadges() const
+{
+    const QVariant cash = cashBalance();
+    return txTreasuryBadges(
+        m_bankStatus ? m_bankStatus->accounts : QList<BankAccount>(), treasury(), cash.isValid() ? std::optional<double>(cash.toDouble()) : std::nullopt);
+}
+
+void TransactionsListingPageState::showDetail(qint64 id)
+{
+    const std::optional<Transaction> row = rowById(id);
+    if (row)
+        (void)showTransactionDetailModal(context(), *row);
+}
+
+void TransactionsListingPageState::previewDocument(qint64 documentId)
+{
+    (void)bankOpenDocument(context(), this, documentId);
 }
 
 QVariantList TransactionsListingPageState::paymentTypesValue() const

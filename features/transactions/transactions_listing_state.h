@@ -60,6 +60,8 @@ class TransactionsListingPageState : public PageState {
     Q_PROPERTY(int bankCount READ bankCount NOTIFY rowsChanged)
     Q_PROPERTY(double treasury READ treasury NOTIFY sideChanged)
     Q_PROPERTY(QVariant cashBalance READ cashBalance NOTIFY sideChanged)
+    /** The header's treasury badges (see txTreasuryBadges) over the bank status's accounts, the treasury and the cash. */
+    Q_PROPERTY(QVariantList treasuryBadges READ treasuryBadges NOTIFY sideChanged)
     Q_PROPERTY(QVariantList paymentTypes READ paymentTypesValue NOTIFY sideChanged)
     Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
 
@@ -101,6 +103,7 @@ public:
     /** Meta's treasury total, else the bank status's balance total, else 0. */
     [[nodiscard]] double treasury() const;
     [[nodiscard]] QVariant cashBalance() const;
+    [[nodiscard]] QVariantList treasuryBadges() const;
 
     // Row derivations.
     [[nodiscard]] std::optional<QJsonObject> bankLine(const Transaction& row) const;
@@ -160,6 +163,11 @@ public:
     [[nodiscard]] static QString unlinkMessage(const QString& label, qsizetype count);
     /** The note editor's subtitle: the reason, else the contact, cut to 50, then " · " and the amount. */
     [[nodiscard]] static QString noteSubtitle(const Transaction& row);
+
+    /** The row's reason button: the read-only detail of the transaction. */
+    Q_INVOKABLE void showDetail(qint64 id);
+    /** "Voir le document" and a piece's preview: the document preview of that document. */
+    Q_INVOKABLE void previewDocument(qint64 documentId);
 
     /** "Filtres": the advanced filters modal; applied filters replace these and the listing reloads from page 1. */
     Q_INVOKABLE void openFilters();

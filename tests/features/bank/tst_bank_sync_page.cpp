@@ -426,6 +426,46 @@ private Q_SLOTS:
         }
     }
 
+    void documentChipOpensThePreview_data()
+    {
+        QTest::addColumn<int>("status"); // 0: the document is there
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("previewed") << 0 << QString();
+        QTest::newRow("gone") << 404 << u"Document introuvable"_s;
+        QTest::newRow("401") << 401 << QString();
+    }
+    void documentChipOpensThePreview()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, toast);
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        const SyncLine line({ { u"id"_s, 1 }, { u"amount"_s, -100.0 }, { u"remaining"_s, 0.0 },
+            { u"attachments"_s, QJsonArray { QJsonObject { { u"kind"_s, u"document"_s }, { u"id"_s, 18 }, { u"label"_s, u"HY/2026/1187"_s } } } } });
+        const QVariantMap chip = f.state->rowOf(line, f.state->status()->ownIbans()).value(u"chips"_s).toList().first().toMap();
+        QCOMPARE(chip.value(u"action"_s).toString(), u"document"_s);
+        const QString path = u"/api/mobile/documents/18"_s;
+        if (status == 401)
+            m_backend.setFault(u"GET"_s, path, Fault::unauthorized());
+        else if (status != 0)
+            m_backend.setFault(u"GET"_s, path, Fault::json(status, QJsonObject { { u"message"_s, toast } }));
+        m_backend.clearRequests();
+        const int toasts = ZvToasts::instance()->toasts()->count();
+        const int opened = m_dialogs.opened;
+        f.state->chipTapped(chip.value(u"action"_s).toString(), chip.value(u"targetId"_s).toLongLong());
+        QTRY_COMPARE(count(u"GET"_s, path), qsizetype(1));
+        if (status == 0) {
+            QTRY_COMPARE(m_dialogs.opened, opened + 1); // the document preview
+        } else if (status == 401) {
+            QTRY_VERIFY(f.session.state() != SessionState::signedIn);
+            QCOMPARE(m_dialogs.opened, opened);
+        } else {
+            QTRY_COMPARE(ZvToasts::instance()->toasts()->count(), toasts + 1);
+            QCOMPARE(lastToast(), toast);
+            QCOMPARE(m_dialogs.opened, opened);
+        }
+    }
+
     void amountsAndCurrencies()
     {
         BankPageFixture f(m_backend, prefsPath());

@@ -6,6 +6,7 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "core/files/save_file.h"
+#include "features/transactions/transaction_modals.h"
 #include "features/transactions/transactions_listing_state.h"
 #include "features/transactions/tx_export.h"
 #include "features/transactions/tx_values.h"
@@ -13,6 +14,7 @@
 #include "test_env.h"
 #include "test_page_context.h"
 #include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QFile>
@@ -78,6 +80,21 @@ QJsonObject txListingRow(qint64 id, const QString& date, double amount, const QJ
         row.insert(it.key(), it.value());
     return row;
 }
+
+/** The title and subtitle of the modals opened while it lives. */
+struct TxModalTitles : QObject {
+    QStringList titles;
+    QStringList subtitles;
+    TxModalTitles()
+    {
+        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
+            if (const auto* modal = qobject_cast<ZvModalRequest*>(request)) {
+                titles.append(modal->title());
+                subtitles.append(modal->subtitle());
+            }
+        });
+    }
+};
 
 QJsonObject txListingAnswer(const QJsonArray& rows)
 {
@@ -614,6 +631,105 @@ private Q_SLOTS:
         QVERIFY(item(6, 0).value(u"secondary"_s).toString().startsWith(u"vers "_s));
         QCOMPARE(item(7, 0).value(u"label"_s).toString(), u"À justifier"_s);
         QCOMPARE(item(7, 0).value(u"action"_s).toString(), u"justify"_s);
+    }
+
+    void detailModal_data()
+    {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<QString>("location"); // empty: no navigation
+        QTest::newRow("sale, link followed") << QJsonObject { { u"id"_s, 41 }, { u"amount_paid"_s, 120 }, { u"document_id"_s, 9 },
+            { u"document_number"_s, u"FAC-9"_s } }
+                                             << QVariant(u"document"_s) << u"Pièce jointe FAC-9"_s << false << u"/documents/invoices/9"_s;
+        QTest::newRow("purchase, link followed") << QJsonObject { { u"id"_s, 42 }, { u"amount_paid"_s, 80 }, { u"is_expense"_s, true }, { u"document_id"_s, 9 },
+            { u"document_number"_s, u"ACH-9"_s } }
+                                                 << QVariant(u"document"_s) << u"Pièce jointe ACH-9"_s << true << u"/documents/purchases/9"_s;
+        QTest::newRow("closed") << QJsonObject { { u"id"_s, 43 }, { u"amount_paid"_s, 0 }, { u"document_id"_s, 9 } } << QVariant() << QString() << false
+                                << QString();
+        QTest::newRow("no document to go to") << QJsonObject { { u"id"_s, 44 }, { u"amount_paid"_s, -5 } } << QVariant(u"document"_s) << QString() << true
+                                              << QString();
+    }
+    void detailModal()
+    {
+        QFETCH(QJsonObject, json);
+        QFETCH(QVariant, answer);
+        QFETCH(QString, subtitle);
+        QFETCH(bool, negative);
+        QFETCH(QString, location);
+        TxListingFixture f(m_backend, prefsPath());
+        TxModalTitles seen;
+        m_dialogs.answer = answer;
+        const Transaction row = Transaction::fromJson(json);
+        await(showTransactionDetailModal(&f.context, row));
+        QCOMPARE(seen.titles, QStringList { u"Transaction #"_s + QString::number(row.id) });
+        QCOMPARE(seen.subtitles.value(0), subtitle);
+        QCOMPARE(m_dialogs.modalProperties.value(u"negative"_s).toBool(), negative);
+        QCOMPARE(m_dialogs.modalProperties.value(u"hasDocument"_s).toBool(), row.documentId.has_value());
+        QCOMPARE(m_dialogs.modalProperties.value(u"rows"_s).toList().size(), 4);
+        QCOMPARE(f.locations.isEmpty() ? QString() : f.locations.last(), location);
+    }
+
+    void rowOpensItsDetail()
+    {
+        TxListingFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        std::optional<Transaction> withReason;
+        for (const Transaction& row : f.state.visibleRows()) {
+            if (!row.reason.value_or(QString()).isEmpty())
+                withReason = row;
+        }
+        QVERIFY(withReason);
+        TxModalTitles seen;
+        f.state.showDetail(withReason->id);
+        f.state.showDetail(-1); // no such row: nothing opens
+        QTRY_COMPARE(seen.titles.size(), 1);
+        QCOMPARE(seen.titles.first(), u"Transaction #"_s + QString::number(withReason->id));
+        QVERIFY(m_dialogs.modalProperties.value(u"rows"_s).toList().size() >= 5); // the reason's line too
+    }
+
+    void previewDocument_data()
+    {
+        QTest::addColumn<int>("status"); // 0: the document is there; -1: an unreadable answer
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("shown") << 0 << QString();
+        QTest::newRow("server message") << 404 << u"Document supprimé"_s;
+        QTest::newRow("unreadable") << -1 << u"La réponse du serveur est illisible."_s;
+        QTest::newRow("401") << 401 << QString();
+    }
+    void previewDocument()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, toast);
+        TxListingFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        std::optional<qint64> documentId;
+        for (const Transaction& row : f.state.visibleRows())
+            documentId = row.documentId ? row.documentId : documentId;
+        QVERIFY(documentId);
+        const QString path = u"/api/mobile/documents/"_s + QString::number(*documentId);
+        if (status == 401)
+            m_backend.setFault(u"GET"_s, path, Fault::unauthorized());
+        else if (status < 0)
+            m_backend.setFault(u"GET"_s, path, Fault::raw(200, "{ pas du json"));
+        else if (status != 0)
+            m_backend.setFault(u"GET"_s, path, Fault::json(status, QJsonObject { { u"message"_s, toast } }));
+        const int opened = m_dialogs.opened;
+        const int toasts = ZvToasts::instance()->toasts()->count();
+        TxModalTitles seen;
+        f.state.previewDocument(*documentId);
+        QTRY_VERIFY(!m_backend.requestsTo(u"GET"_s, path).isEmpty());
+        if (status == 0) {
+            QTRY_COMPARE(m_dialogs.opened, opened + 1);
+        } else if (status == 401) {
+            QTRY_VERIFY(f.session.state() != SessionState::signedIn);
+            QCOMPARE(m_dialogs.opened, opened);
+        } else {
+            QTRY_COMPARE(ZvToasts::instance()->toasts()->count(), toasts + 1);
+            QCOMPARE(txLastToast(), toast);
+            QCOMPARE(m_dialogs.opened, opened);
+        }
     }
 
     void documentPaths()
