@@ -1,5 +1,6 @@
 #include "cash_receipts_page_state.h"
 
+#include "cash_receipt_form.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
@@ -67,13 +68,15 @@ QVariantList CashReceiptsPageState::rowsValue() const
 {
     QVariantList out;
     out.reserve(m_rows.size());
-    for (const CashReceiptRow& row : m_rows) {
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const CashReceiptRow& row = m_rows.at(i);
         const Decimal amount = row.amount();
         const std::optional<QString> type = row.operationType();
         const std::optional<QDateTime>& date = row.transaction.date;
         const bool timed = date && (date->time().hour() != 0 || date->time().minute() != 0);
         out.append(QVariantMap {
             { u"id"_s, row.id() },
+            { u"index"_s, int(i) },
             { u"dateText"_s, date ? date->toString(u"dd/MM/yyyy"_s) : QString() },
             { u"timeText"_s, timed ? date->toString(u"HH:mm"_s) : QString() },
             { u"number"_s, row.number() },
@@ -277,6 +280,19 @@ void CashReceiptsPageState::edit(int index)
 void CashReceiptsPageState::deleteUnavailable() const
 {
     toast(cashReceiptsWriteNotice(), ZvToasts::Info);
+}
+
+void CashReceiptsPageState::showForm(qint64 documentId, const QString& number, bool backToList)
+{
+    formTask(documentId >= 0 ? std::optional<qint64>(documentId) : std::nullopt, number, backToList);
+}
+
+QCoro::Task<> CashReceiptsPageState::formTask(std::optional<qint64> documentId, QString number, bool backToList)
+{
+    const Guard g = guard();
+    co_await showCashReceiptFormModal(context(), documentId, number, m_paymentTypes);
+    if (g && backToList)
+        go(u"/cash-receipts"_s);
 }
 
 void CashReceiptsPageState::exportCsv()

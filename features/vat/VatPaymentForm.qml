@@ -42,6 +42,36 @@ Column {
     }
     Component.onCompleted: form.start()
 
+    // One small picture component per address, kept: a select's row takes a component. No address, no picture.
+    property var imageComponents: ({})
+    function imageOf(path) {
+        const address = Ops.absUrl(path === undefined ? null : path);
+        if (address === null || address === undefined)
+            return null;
+        if (!imageComponents[address])
+            imageComponents[address] = imageHolder.createObject(root, { address: address }).image;
+        return imageComponents[address];
+    }
+    Component {
+        id: imageHolder
+        QtObject {
+            id: holder
+            property string address
+            readonly property Component image: Component {
+                Image {
+                    objectName: "vatPaymentTypeImage"
+                    width: 16
+                    height: 16
+                    source: holder.address
+                    sourceSize: Qt.size(32, 32)
+                    fillMode: Image.PreserveAspectFit
+                    asynchronous: true
+                    smooth: true
+                }
+            }
+        }
+    }
+
     OpsDateField {
         objectName: "vatPaymentDate"
         width: parent.width
@@ -70,7 +100,7 @@ Column {
         width: parent.width
         label: qsTr("Type de paiement")
         placeholder: qsTr("Sélectionner un type de paiement")
-        items: root.paymentTypes.map(type => ({ value: type.id, label: type.name }))
+        items: root.paymentTypes.map(type => ({ value: type.id, label: type.name, leading: root.imageOf(type.image) }))
         value: form.paymentTypeId === undefined ? null : form.paymentTypeId
         emptyText: qsTr("Aucun résultat")
         menuMaxHeight: 320
