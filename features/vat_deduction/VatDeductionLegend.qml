@@ -32,7 +32,7 @@ ZvCard {
         Swatch { fill: "#FEE2E2"; edge: "#FCA5A5"; text: qsTr("0% = Non déductible") }
         Row {
             spacing: 6
-            VatDeductionBadge { anchors.verticalCenter: parent.verticalCenter; text: "Custom"; background: "#FEF3C7"; foreground: "#B45309" }
+            VatDeductionBadge { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Custom"); background: "#FEF3C7"; foreground: "#B45309" }
             ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("= Taux personnalisé (différent du défaut)"); textStyle: ZvText.xs(ZvTheme.textSecondary) }
         }
         Row {

@@ -20,7 +20,7 @@ Row {
         objectName: "vatDeductionBadge"
         visible: !root.compact && (root.locked || !!root.row.custom)
         anchors.verticalCenter: parent.verticalCenter
-        text: root.locked ? qsTr("Verrouillé") : root.topLevel ? qsTr("Personnalisé") : "Custom"
+        text: root.locked ? qsTr("Verrouillé") : root.topLevel ? qsTr("Personnalisé") : qsTr("Custom")
         background: root.locked ? "#FEE2E2" : "#FEF3C7"
         foreground: root.locked ? "#DC2626" : root.topLevel ? "#B45309" : "#D97706"
         icon: root.locked ? ZvIcons.solid(0xF023) : null
