@@ -58,15 +58,10 @@ Column {
             id: holder
             property string address
             readonly property Component image: Component {
-                Image {
+                ZvRemoteImage {
                     objectName: "vatPaymentTypeImage"
-                    width: 16
-                    height: 16
-                    source: holder.address
-                    sourceSize: Qt.size(32, 32)
-                    fillMode: Image.PreserveAspectFit
-                    asynchronous: true
-                    smooth: true
+                    path: holder.address
+                    size: 16
                 }
             }
         }

@@ -117,7 +117,8 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 1
                         ZvLabel { width: parent.width; text: sub.modelData.name; textFormat: Text.PlainText; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Medium) }
-                        Row {
+                        Flow {
+                            width: parent.width
                             spacing: 0
                             ZvLabel { text: sub.modelData.line; textStyle: ZvText.xs(ZvTheme.textMuted) }
                             ZvLabel { objectName: "vatDeductionLockedLine"; visible: sub.modelData.locked; text: " · " + qsTr("Verrouillé par votre comptable"); textStyle: ZvText.xs("#DC2626") }
