@@ -230,11 +230,12 @@ QCoro::Task<> CashReceiptFormState::load()
     if (!repositories)
         co_return;
     if (!m_service)
-        m_service = std::make_unique<CashReceiptsService>(*repositories);
+        m_service = std::make_shared<CashReceiptsService>(*repositories);
     const Guard g = guard();
-    CashReceiptsService* service = m_service.get();
+    // Held by this load: the modal may close before the answers come.
+    const std::shared_ptr<CashReceiptsService> service = m_service;
     // The customers load beside the receipt; without them the select offers less, silently.
-    auto customersTask = [](CashReceiptsService* s) -> QCoro::Task<QList<Customer>> {
+    auto customersTask = [](std::shared_ptr<CashReceiptsService> s) -> QCoro::Task<QList<Customer>> {
         try {
             co_return co_await s->customers();
         } catch (...) {

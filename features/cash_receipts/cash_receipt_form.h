@@ -117,7 +117,7 @@ protected:
 private:
     QCoro::Task<> load();
 
-    std::unique_ptr<CashReceiptsService> m_service;
+    std::shared_ptr<CashReceiptsService> m_service;
     bool m_started = false;
     std::optional<qint64> m_documentId;
     QList<PaymentType> m_paymentTypes;

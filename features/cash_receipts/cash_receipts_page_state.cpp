@@ -55,13 +55,18 @@ void CashReceiptsPageState::contextReady()
 
 CashReceiptsService* CashReceiptsPageState::service()
 {
+    return sharedService().get();
+}
+
+std::shared_ptr<CashReceiptsService> CashReceiptsPageState::sharedService()
+{
     if (!m_service) {
         Repositories* repositories = this->repositories();
         if (!repositories)
             return nullptr;
-        m_service = std::make_unique<CashReceiptsService>(*repositories);
+        m_service = std::make_shared<CashReceiptsService>(*repositories);
     }
-    return m_service.get();
+    return m_service;
 }
 
 QVariantList CashReceiptsPageState::rowsValue() const
@@ -122,7 +127,8 @@ void CashReceiptsPageState::reload(bool initial, bool withTotals)
 
 QCoro::Task<> CashReceiptsPageState::load(bool initial, bool withTotals)
 {
-    CashReceiptsService* service = this->service();
+    // Held by this load: the page may go before its answer comes.
+    const std::shared_ptr<CashReceiptsService> service = sharedService();
     if (!service)
         co_return;
     const Guard g = newGeneration();
@@ -164,7 +170,8 @@ QCoro::Task<> CashReceiptsPageState::load(bool initial, bool withTotals)
 
 QCoro::Task<> CashReceiptsPageState::loadTotals()
 {
-    CashReceiptsService* service = this->service();
+    // Held by this load: the page may go before its answer comes.
+    const std::shared_ptr<CashReceiptsService> service = sharedService();
     if (!service)
         co_return;
     QPointer<CashReceiptsPageState> self(this);
@@ -188,7 +195,8 @@ QCoro::Task<> CashReceiptsPageState::loadTotals()
 
 QCoro::Task<> CashReceiptsPageState::loadPaymentTypes()
 {
-    CashReceiptsService* service = this->service();
+    // Held by this load: the page may go before its answer comes.
+    const std::shared_ptr<CashReceiptsService> service = sharedService();
     if (!service)
         co_return;
     const Guard g = guard();
@@ -304,7 +312,8 @@ void CashReceiptsPageState::exportCsv()
 
 QCoro::Task<> CashReceiptsPageState::exportTask()
 {
-    CashReceiptsService* service = this->service();
+    // Held by this load: the page may go before its answer comes.
+    const std::shared_ptr<CashReceiptsService> service = sharedService();
     if (!service)
         co_return;
     const Guard g = guard();

@@ -128,8 +128,10 @@ private:
     QCoro::Task<> exportTask();
     QCoro::Task<> formTask(std::optional<qint64> documentId, QString number, bool backToList);
     void handleDeepLink();
+    [[nodiscard]] std::shared_ptr<CashReceiptsService> sharedService();
 
-    std::unique_ptr<CashReceiptsService> m_service;
+    // Shared with the loads in flight, which may end after the page.
+    std::shared_ptr<CashReceiptsService> m_service;
     bool m_started = false;
     bool m_create = false;
     std::optional<qint64> m_documentId;

@@ -289,7 +289,8 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         CashPageFixture f(backend(), prefsPath());
         QVERIFY(f.start());
-        const QString before = cashPageLastToast();
+        // Toasts expire on their own: what counts is whether this export showed one.
+        QSignalSpy shown(ZvToasts::instance()->toasts(), &QAbstractItemModel::rowsInserted);
         f.dialog.answer = answer.isEmpty() ? QString() : m_dir.filePath(answer);
         if (status == -1) {
             const QJsonObject page { { u"data"_s, QJsonArray { QJsonObject { { u"id"_s, 1 }, { u"amount_paid"_s, 10 } } } },
@@ -302,7 +303,10 @@ private Q_SLOTS:
         f.state->exportCsv();
         QVERIFY(finished.wait(20000));
         QVERIFY(!f.state->exporting());
-        QCOMPARE(cashPageLastToast(), toast.isEmpty() ? before : toast);
+        if (toast.isEmpty())
+            QCOMPARE(shown.size(), 0);
+        else
+            QCOMPARE(cashPageLastToast(), toast);
     }
 };
 
