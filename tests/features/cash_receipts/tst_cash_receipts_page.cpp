@@ -194,6 +194,19 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
     }
 
+    void aLongPeriodMarksTheTotalsPartial()
+    {
+        // Every page answers 55 pages: the totals read 40 and say so after each subtitle.
+        const QJsonObject page { { u"data"_s, QJsonArray { QJsonObject { { u"id"_s, 1 }, { u"amount_paid"_s, 10 } } } },
+            { u"meta"_s, QJsonObject { { u"current_page"_s, 1 }, { u"last_page"_s, 55 }, { u"total"_s, 1650 } } } };
+        backend().setFault(u"GET"_s, kReceiptsPath, Fault::json(200, page));
+        CashPageFixture f(backend(), prefsPath());
+        QVERIFY(f.start());
+        QCOMPARE(f.state->partialText(), u" (partiel)"_s);
+        QCOMPARE(f.state->entriesTotal(), 400.0);
+        QCOMPARE(f.state->totalCount(), 1650);
+    }
+
     void deepLinksOpenTheFormOnce_data()
     {
         QTest::addColumn<bool>("create");
