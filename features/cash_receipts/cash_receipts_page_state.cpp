@@ -1,5 +1,6 @@
 #include "cash_receipts_page_state.h"
 
+#include "cash_receipt_form.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
@@ -54,26 +55,33 @@ void CashReceiptsPageState::contextReady()
 
 CashReceiptsService* CashReceiptsPageState::service()
 {
+    return sharedService().get();
+}
+
+std::shared_ptr<CashReceiptsService> CashReceiptsPageState::sharedService()
+{
     if (!m_service) {
         Repositories* repositories = this->repositories();
         if (!repositories)
             return nullptr;
-        m_service = std::make_unique<CashReceiptsService>(*repositories);
+        m_service = std::make_shared<CashReceiptsService>(*repositories);
     }
-    return m_service.get();
+    return m_service;
 }
 
 QVariantList CashReceiptsPageState::rowsValue() const
 {
     QVariantList out;
     out.reserve(m_rows.size());
-    for (const CashReceiptRow& row : m_rows) {
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const CashReceiptRow& row = m_rows.at(i);
         const Decimal amount = row.amount();
         const std::optional<QString> type = row.operationType();
         const std::optional<QDateTime>& date = row.transaction.date;
         const bool timed = date && (date->time().hour() != 0 || date->time().minute() != 0);
         out.append(QVariantMap {
             { u"id"_s, row.id() },
+            { u"index"_s, int(i) },
             { u"dateText"_s, date ? date->toString(u"dd/MM/yyyy"_s) : QString() },
             { u"timeText"_s, timed ? date->toString(u"HH:mm"_s) : QString() },
             { u"number"_s, row.number() },
@@ -119,7 +127,8 @@ void CashReceiptsPageState::reload(bool initial, bool withTotals)
 
 QCoro::Task<> CashReceiptsPageState::load(bool initial, bool withTotals)
 {
-    CashReceiptsService* service = this->service();
+    // Held by this load: the page may go before its answer comes.
+    const std::shared_ptr<CashReceiptsService> service = sharedService();
     if (!service)
         co_return;
     const Guard g = newGeneration();
@@ -161,7 +170,8 @@ QCoro::Task<> CashReceiptsPageState::load(bool initial, bool withTotals)
 
 QCoro::Task<> CashReceiptsPageState::loadTotals()
 {
-    CashReceiptsService* service = this->service();
+    // Held by this load: the page may go before its answer comes.
+    const std::shared_ptr<CashReceiptsService> service = sharedService();
     if (!service)
         co_return;
     QPointer<CashReceiptsPageState> self(this);
@@ -185,7 +195,8 @@ QCoro::Task<> CashReceiptsPageState::loadTotals()
 
 QCoro::Task<> CashReceiptsPageState::loadPaymentTypes()
 {
-    CashReceiptsService* service = this->service();
+    // Held by this load: the page may go before its answer comes.
+    const std::shared_ptr<CashReceiptsService> service = sharedService();
     if (!service)
         co_return;
     const Guard g = guard();
@@ -279,6 +290,19 @@ void CashReceiptsPageState::deleteUnavailable() const
     toast(cashReceiptsWriteNotice(), ZvToasts::Info);
 }
 
+void CashReceiptsPageState::showForm(qint64 documentId, const QString& number, bool backToList)
+{
+    formTask(documentId >= 0 ? std::optional<qint64>(documentId) : std::nullopt, number, backToList);
+}
+
+QCoro::Task<> CashReceiptsPageState::formTask(std::optional<qint64> documentId, QString number, bool backToList)
+{
+    const Guard g = guard();
+    co_await showCashReceiptFormModal(context(), documentId, number, m_paymentTypes);
+    if (g && backToList)
+        go(u"/cash-receipts"_s);
+}
+
 void CashReceiptsPageState::exportCsv()
 {
     if (m_exporting)
@@ -288,7 +312,8 @@ void CashReceiptsPageState::exportCsv()
 
 QCoro::Task<> CashReceiptsPageState::exportTask()
 {
-    CashReceiptsService* service = this->service();
+    // Held by this load: the page may go before its answer comes.
+    const std::shared_ptr<CashReceiptsService> service = sharedService();
     if (!service)
         co_return;
     const Guard g = guard();

@@ -7,16 +7,15 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
 #include <memory>
 #include <optional>
 
 class SaveFileDialog;
-
-/** The text said where a receipt would be saved, changed or deleted: the application reads receipts only. */
-[[nodiscard]] QString cashReceiptsWriteNotice();
 
 /**
  * The cash receipts register ("/cash-receipts"): one page of receipts at a time under the applied filters, the period's
@@ -25,6 +24,7 @@ class SaveFileDialog;
  */
 class CashReceiptsPageState : public PageState {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool create READ create WRITE setCreate NOTIFY changed)
     Q_PROPERTY(qint64 documentId READ documentIdValue WRITE setDocumentId NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
@@ -48,6 +48,10 @@ class CashReceiptsPageState : public PageState {
     /** {value, label} of the operation types, in menu order. */
     Q_PROPERTY(QVariantList operationTypes READ operationTypes CONSTANT)
     Q_PROPERTY(QString writeNotice READ writeNotice CONSTANT)
+    /** The filters being edited: the dates (null for none) and the payment type (0 for none). */
+    Q_PROPERTY(QVariant pendingStart READ pendingStartValue NOTIFY changed)
+    Q_PROPERTY(QVariant pendingEnd READ pendingEndValue NOTIFY changed)
+    Q_PROPERTY(qint64 pendingPaymentType READ pendingPaymentTypeValue NOTIFY changed)
 
 public:
     explicit CashReceiptsPageState(QObject* parent = nullptr);
@@ -81,6 +85,9 @@ public:
     [[nodiscard]] static QVariantList operationTypes();
     [[nodiscard]] static QString writeNotice() { return cashReceiptsWriteNotice(); }
     [[nodiscard]] CashReceiptsService* service();
+    [[nodiscard]] QVariant pendingStartValue() const { return m_pendingStart ? QVariant(*m_pendingStart) : QVariant::fromValue(nullptr); }
+    [[nodiscard]] QVariant pendingEndValue() const { return m_pendingEnd ? QVariant(*m_pendingEnd) : QVariant::fromValue(nullptr); }
+    [[nodiscard]] qint64 pendingPaymentTypeValue() const { return m_pendingPaymentType.value_or(0); }
 
     /** For tests: the dialog the export asks for a location (the kit's own without one). */
     void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
@@ -99,6 +106,8 @@ public:
     Q_INVOKABLE void edit(int index);
     Q_INVOKABLE void deleteUnavailable() const;
     Q_INVOKABLE void exportCsv();
+    /** Opens the receipt form (a document id below 0 for a new receipt); after a deep link, back to "/cash-receipts" once closed. */
+    Q_INVOKABLE void showForm(qint64 documentId, const QString& number, bool backToList);
 
 Q_SIGNALS:
     void changed();
@@ -117,9 +126,12 @@ private:
     QCoro::Task<> loadTotals();
     QCoro::Task<> loadPaymentTypes();
     QCoro::Task<> exportTask();
+    QCoro::Task<> formTask(std::optional<qint64> documentId, QString number, bool backToList);
     void handleDeepLink();
+    [[nodiscard]] std::shared_ptr<CashReceiptsService> sharedService();
 
-    std::unique_ptr<CashReceiptsService> m_service;
+    // Shared with the loads in flight, which may end after the page.
+    std::shared_ptr<CashReceiptsService> m_service;
     bool m_started = false;
     bool m_create = false;
     std::optional<qint64> m_documentId;

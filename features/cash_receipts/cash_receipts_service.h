@@ -19,6 +19,9 @@
 
 class Repositories;
 
+/** The text said where a receipt would be saved, changed or deleted: the application reads receipts only. */
+[[nodiscard]] QString cashReceiptsWriteNotice();
+
 /** The operation types of a cash receipt, by key, in the fixed order of every menu that lists them. */
 namespace CashOperation {
 /** The keys in menu order: "sale", "consultation", "collection", "refund", "cash_out", "other". */

@@ -42,6 +42,31 @@ Column {
     }
     Component.onCompleted: form.start()
 
+    // One small picture component per address, kept: a select's row takes a component. No address, no picture.
+    property var imageComponents: ({})
+    function imageOf(path) {
+        const address = Ops.absUrl(path === undefined ? null : path);
+        if (address === null || address === undefined)
+            return null;
+        if (!imageComponents[address])
+            imageComponents[address] = imageHolder.createObject(root, { address: address }).image;
+        return imageComponents[address];
+    }
+    Component {
+        id: imageHolder
+        QtObject {
+            id: holder
+            property string address
+            readonly property Component image: Component {
+                ZvRemoteImage {
+                    objectName: "vatPaymentTypeImage"
+                    path: holder.address
+                    size: 16
+                }
+            }
+        }
+    }
+
     OpsDateField {
         objectName: "vatPaymentDate"
         width: parent.width
@@ -70,7 +95,7 @@ Column {
         width: parent.width
         label: qsTr("Type de paiement")
         placeholder: qsTr("Sélectionner un type de paiement")
-        items: root.paymentTypes.map(type => ({ value: type.id, label: type.name }))
+        items: root.paymentTypes.map(type => ({ value: type.id, label: type.name, leading: root.imageOf(type.image) }))
         value: form.paymentTypeId === undefined ? null : form.paymentTypeId
         emptyText: qsTr("Aucun résultat")
         menuMaxHeight: 320

@@ -194,6 +194,19 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
     }
 
+    void aLongPeriodMarksTheTotalsPartial()
+    {
+        // Every page answers 55 pages: the totals read 40 and say so after each subtitle.
+        const QJsonObject page { { u"data"_s, QJsonArray { QJsonObject { { u"id"_s, 1 }, { u"amount_paid"_s, 10 } } } },
+            { u"meta"_s, QJsonObject { { u"current_page"_s, 1 }, { u"last_page"_s, 55 }, { u"total"_s, 1650 } } } };
+        backend().setFault(u"GET"_s, kReceiptsPath, Fault::json(200, page));
+        CashPageFixture f(backend(), prefsPath());
+        QVERIFY(f.start());
+        QCOMPARE(f.state->partialText(), u" (partiel)"_s);
+        QCOMPARE(f.state->entriesTotal(), 400.0);
+        QCOMPARE(f.state->totalCount(), 1650);
+    }
+
     void deepLinksOpenTheFormOnce_data()
     {
         QTest::addColumn<bool>("create");
@@ -289,7 +302,8 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         CashPageFixture f(backend(), prefsPath());
         QVERIFY(f.start());
-        const QString before = cashPageLastToast();
+        // Toasts expire on their own: what counts is whether this export showed one.
+        QSignalSpy shown(ZvToasts::instance()->toasts(), &QAbstractItemModel::rowsInserted);
         f.dialog.answer = answer.isEmpty() ? QString() : m_dir.filePath(answer);
         if (status == -1) {
             const QJsonObject page { { u"data"_s, QJsonArray { QJsonObject { { u"id"_s, 1 }, { u"amount_paid"_s, 10 } } } },
@@ -302,7 +316,10 @@ private Q_SLOTS:
         f.state->exportCsv();
         QVERIFY(finished.wait(20000));
         QVERIFY(!f.state->exporting());
-        QCOMPARE(cashPageLastToast(), toast.isEmpty() ? before : toast);
+        if (toast.isEmpty())
+            QCOMPARE(shown.size(), 0);
+        else
+            QCOMPARE(cashPageLastToast(), toast);
     }
 };
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "vat_deduction_tree.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+/** The text every attempted change of a deduction rate ends with: the change is made on the web. */
+[[nodiscard]] QString vatDeductionWebOnly();
+
+/**
+ * The VAT deduction rates ("/settings/vat-deduction"), read-only: whether the shop is under the VAT franchise
+ * (then no rates), else the purchase categories as a two-level tree with their rates and locks. Every attempted change
+ * answers with the web-only notice.
+ */
+class VatDeductionPageState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool franchise READ franchise NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    /** The top rows for the view: {name, line, icon, rateText, custom, locked, children: [...]}. */
+    Q_PROPERTY(QVariantList rows READ rowsValue NOTIFY changed)
+    Q_PROPERTY(QString webHost READ webHost CONSTANT)
+    Q_PROPERTY(QString webOnlyText READ webOnlyText CONSTANT)
+
+public:
+    explicit VatDeductionPageState(QObject* parent = nullptr);
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool franchise() const { return m_franchise; }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] const QList<VatDeductionRow>& rows() const { return m_rows; }
+    [[nodiscard]] QVariantList rowsValue() const;
+    [[nodiscard]] static QString webHost();
+    [[nodiscard]] static QString webOnlyText() { return vatDeductionWebOnly(); }
+
+    /** The view of one row: sub-rows take the tag icon as fallback and never carry children. */
+    [[nodiscard]] static QVariantMap rowValue(const VatDeductionRow& row, bool top);
+
+    Q_INVOKABLE void reload();
+    /** The web-only notice, after the action's label and " : " when one is given. */
+    Q_INVOKABLE void webOnly(const QString& label = QString()) const;
+    /** Opens the same page of the web front end. */
+    Q_INVOKABLE void openWeb() const;
+
+Q_SIGNALS:
+    void changed();
+    /** A load ended, applied or failed. */
+    void loaded();
+
+protected:
+    void contextReady() override;
+
+private:
+    QCoro::Task<> load();
+
+    bool m_started = false;
+    bool m_loading = true;
+    bool m_franchise = false;
+    std::optional<QString> m_error;
+    QList<VatDeductionRow> m_rows;
+};
