@@ -14,7 +14,7 @@ Rectangle {
     signal pinRequested()
 
     readonly property bool hovered: hover.hovered
-    readonly property real contentHeight: body.implicitHeight + footer.height
+    readonly property real contentHeight: 16 + body.implicitHeight + 16 + footer.height
 
     objectName: "integrationCard_" + card.slug
     height: Math.max(minHeight, contentHeight)
@@ -51,7 +51,7 @@ Rectangle {
                     textStyle: ZvText.tiny(ZvTheme.textMuted)
                 }
             }
-            ZvBadge { id: activeBadge; objectName: "integrationActive"; anchors.verticalCenter: parent.verticalCenter; visible: root.card.state === IntegrationState.active; text: qsTr("Actif"); variant: ZvBadgeVariant.Success; dot: true; size: ZvBadgeSize.Sm }
+            ZvBadge { id: activeBadge; objectName: "integrationActive"; anchors.verticalCenter: parent.verticalCenter; visible: root.card.state === 0 /* active */; text: qsTr("Actif"); variant: ZvBadgeVariant.Success; dot: true; size: ZvBadgeSize.Sm }
         }
         ZvLabel {
             width: parent.width
@@ -123,7 +123,7 @@ Rectangle {
                 height: 32
                 // active: configure and deactivate side by side
                 Row {
-                    visible: root.card.state === IntegrationState.active
+                    visible: root.card.state === 0 /* active */
                     spacing: 8
                     ZvButton { width: (footerColumn.width - 8) / 2; label: qsTr("Configurer"); icon: ZvIcons.solid(0xF013); variant: ZvButtonVariant.Outline; size: ZvButtonSize.Sm; onClicked: root.openRequested() }
                     ZvButton {
@@ -138,7 +138,7 @@ Rectangle {
                     }
                 }
                 Row {
-                    visible: root.card.state === IntegrationState.notActive
+                    visible: root.card.state === 1 /* not active */
                     spacing: 8
                     ZvButton {
                         objectName: "integrationInstall"
@@ -155,7 +155,7 @@ Rectangle {
                 }
                 ZvButton {
                     objectName: "integrationDetails"
-                    visible: root.card.state === IntegrationState.unknown
+                    visible: root.card.state === 2 /* unknown */
                     width: parent.width
                     label: qsTr("Détails")
                     icon: ZvIcons.solid(0xF061)

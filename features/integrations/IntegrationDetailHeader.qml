@@ -49,9 +49,9 @@ ZvCard {
             spacing: 8
             ZvBadge {
                 objectName: "integrationStatePill"
-                visible: root.detail.state !== IntegrationState.unknown
-                text: root.detail.state === IntegrationState.active ? qsTr("Actif") : qsTr("Non activée")
-                variant: root.detail.state === IntegrationState.active ? ZvBadgeVariant.Success : ZvBadgeVariant.Neutral
+                visible: root.detail.state !== 2 /* unknown */
+                text: root.detail.state === 0 /* active */ ? qsTr("Actif") : qsTr("Non activée")
+                variant: root.detail.state === 0 /* active */ ? ZvBadgeVariant.Success : ZvBadgeVariant.Neutral
                 dot: true
             }
             ZvButton {

@@ -52,7 +52,7 @@ OpsPage {
     IntegrationDetailHeader {
         visible: detail.shown
         width: parent.width
-        detail: detail
+        detail: root.pageState
     }
 
     Item { visible: detail.shown; width: 1; height: 20 }
@@ -73,9 +73,9 @@ OpsPage {
         }
     }
 
-    Component { id: accountingBody; AccountingIntegrationView { width: bodyLoader.width; detail: detail } }
-    Component { id: connectorBody; IntegrationConnectorView { width: bodyLoader.width; detail: detail } }
-    Component { id: paymentBody; PaymentProviderView { width: bodyLoader.width; detail: detail } }
-    Component { id: inboxBody; InvoiceInboxView { width: bodyLoader.width; slug: detail.slug } }
-    Component { id: genericBody; IntegrationGenericView { width: bodyLoader.width; detail: detail } }
+    Component { id: accountingBody; AccountingIntegrationView { width: bodyLoader.width; detail: root.pageState } }
+    Component { id: connectorBody; IntegrationConnectorView { width: bodyLoader.width; detail: root.pageState } }
+    Component { id: paymentBody; PaymentProviderView { width: bodyLoader.width; detail: root.pageState } }
+    Component { id: inboxBody; InvoiceInboxView { width: bodyLoader.width; slug: root.pageState.slug } }
+    Component { id: genericBody; IntegrationGenericView { width: bodyLoader.width; detail: root.pageState } }
 }

@@ -127,7 +127,7 @@ Column {
 
     ZvButton {
         objectName: "integrationInstall"
-        visible: root.detail.state !== IntegrationState.active
+        visible: root.detail.state !== 0 /* active */
         label: qsTr("Installer")
         icon: ZvIcons.solid(0x2B)
         variant: ZvButtonVariant.Gradient

@@ -85,16 +85,20 @@ OpsPage {
                     width: chipRow.implicitWidth + 28
                     height: 34
                     radius: 17
-                    color: selected ? "transparent" : hovered ? Qt.rgba(0x63 / 255, 0x66 / 255, 0xF1 / 255, 0.08) : ZvTheme.surface
+                    color: hovered ? Qt.rgba(0x63 / 255, 0x66 / 255, 0xF1 / 255, 0.08) : ZvTheme.surface
                     border.width: selected ? 0 : 1
                     border.color: hovered ? "#A5B4FC" : ZvTheme.border
                     Behavior on color { ColorAnimation { duration: 200 } }
-                    gradient: selected ? selectedGradient : null
-                    Gradient {
-                        id: selectedGradient
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#6366F1" }
-                        GradientStop { position: 1; color: "#7C3AED" }
+                    // The selected chip's indigo-to-violet fill.
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: parent.radius
+                        visible: chip.selected
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: "#6366F1" }
+                            GradientStop { position: 1; color: "#7C3AED" }
+                        }
                     }
                     HoverHandler { id: chipHover; cursorShape: Qt.PointingHandCursor }
                     TapHandler { onTapped: integrations.category = chip.modelData.slug }

@@ -19,7 +19,7 @@
 
 class Repositories;
 
-/** The state of one integration for the shop. */
+/** The state of one integration for the shop; QML compares its values as numbers (0 active, 1 not active, 2 unknown). */
 namespace IntegrationState {
 Q_NAMESPACE
 QML_ELEMENT
