@@ -277,7 +277,7 @@ Column {
                             Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
                             Row {
                                 height: 46
-                                ZvLabel { width: 110; height: parent.height; leftPadding: 16; rightPadding: 16; verticalAlignment: Text.AlignVCenter; text: modelData.dateTime; elide: Text.ElideRight; textStyle: ZvText.sans(ZvTheme.textMuted, 12) }
+                                ZvLabel { width: 110; height: parent.height; leftPadding: 16; rightPadding: 16; verticalAlignment: Text.AlignVCenter; text: modelData.dateTime; wrapMode: Text.Wrap; textStyle: ZvText.sans(ZvTheme.textMuted, 12) }
                                 ZvLabel { width: table.descriptionWidth; height: parent.height; leftPadding: 16; rightPadding: 16; verticalAlignment: Text.AlignVCenter; text: modelData.description; elide: Text.ElideRight; textStyle: ZvText.sm(ZvTheme.textPrimary) }
                                 ZvLabel { objectName: "paymentThird"; width: table.methodWidth; height: parent.height; leftPadding: 16; rightPadding: 16; verticalAlignment: Text.AlignVCenter; text: modelData.third; elide: Text.ElideRight; textStyle: ZvText.sans(ZvTheme.textMuted, 12) }
                                 Item {
