@@ -324,7 +324,7 @@ Column {
                             enabled: !view.periodSending && view.periodTypes.length > 0
                             onClicked: view.periodSend()
                         }
-                        ZvLabel { objectName: "accountingPreview"; height: 32; verticalAlignment: Text.AlignVCenter; text: view.preview; textStyle: ZvText.sm(ZvTheme.textMuted) }
+                        ZvLabel { objectName: "accountingPreview"; width: Math.min(implicitWidth, parent.width); topPadding: 7; wrapMode: Text.Wrap; text: view.preview; textStyle: ZvText.sm(ZvTheme.textMuted) }
                     }
                 }
             }
