@@ -41,6 +41,7 @@ ProviderTransaction ProviderTransaction::fromJson(const QJsonObject& json)
     ProviderTransaction out;
     out.id = asText(firstOf(json, { "id"_L1, "transaction_id"_L1, "payment_id"_L1 }));
     out.date = asDateTime(firstOf(json, { "date"_L1, "created_at"_L1, "paid_at"_L1 }));
+    out.dateText = firstOf(json, { "date"_L1, "created_at"_L1, "paid_at"_L1 }).toString();
     const std::optional<QJsonObject> amount = asMapOrNull(json.value("amount"_L1));
     out.amount = asDouble(amount ? amount->value("value"_L1) : json.value("amount"_L1));
     QJsonValue currency = firstOf(json, { "currency"_L1 });

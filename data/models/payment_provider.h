@@ -43,6 +43,7 @@ struct ProviderTransaction {
 public:
     QString id;
     std::optional<QDateTime> date;
+    QString dateText; // the date as the backend wrote it, for showing its own fields
     double amount = 0.0;
     std::optional<QString> currency;
     std::optional<QString> status;

@@ -1,5 +1,6 @@
 #include "data/repositories/integrations_repository.h"
 
+#include "core/api_exception.h"
 #include "data/models/json_helpers.h"
 
 using namespace Qt::StringLiterals;
@@ -28,5 +29,8 @@ QCoro::Task<bool> IntegrationsRepository::togglePin(QString slug)
     // Built before the request: a slug that cannot stand as one segment throws here and nothing is sent.
     const QString path = kCatalog + u'/' + pathSegment(slug) + u"/pin"_s;
     const QJsonObject answer = co_await client().post(path, QJsonObject());
+    // A refusal inside a 200 answer is no pin change: it fails with its message.
+    if (answer.value("success"_L1) == QJsonValue(false))
+        throw ApiException(200, answer.value("message"_L1).toString());
     co_return asBool(answer.value("pinned"_L1));
 }

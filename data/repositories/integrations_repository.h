@@ -17,6 +17,7 @@ public:
 
     /** GET "/../integrations" with "locale": the language code. */
     QCoro::Task<IntegrationsCatalog> catalog(QString locale);
-    /** POST "/../integrations/<slug>/pin" with "{}", the slug as one path segment; whether it is pinned now (false when the answer does not say). */
+    /** POST "/../integrations/<slug>/pin" with "{}", the slug as one path segment; whether it is pinned now (false when the answer does not say);
+     *  an answer with "success" false fails with its message. */
     QCoro::Task<bool> togglePin(QString slug);
 };

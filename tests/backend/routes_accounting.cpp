@@ -269,7 +269,8 @@ Reply sendAllPending(RouteContext& context)
     stats.insert(u"pending"_s, 0);
     stats.insert(u"last_sent_at"_s, nowUtc());
     context.data.update(kChannels, channel.value(u"id"_s).toInteger(), QJsonObject { { u"stats"_s, stats } });
-    return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"%1 documents envoyés."_s.arg(pending) }, { u"sent"_s, pending } });
+    return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"%1 documents envoyés."_s.arg(pending) }, { u"sent"_s, pending },
+        { u"pending"_s, pending }, { u"queued"_s, true } });
 }
 
 /** The first and last day of a period "yyyy", "yyyy-MM" or "yyyy-Qn"; invalid dates when it is none of them. */

@@ -161,13 +161,16 @@ Reply summary(RouteContext& context, const QString& provider)
     const bool mollie = provider == kMollie;
     double gross = 0.0;
     double fees = 0.0;
+    double refunded = 0.0;
     qint64 settled = 0;
     QMap<QString, double> byMethod;
     for (const QJsonObject& row : rows) {
         const QString state = row.value(u"status"_s).toString();
+        const double amount = mollie ? row.value(u"amount"_s).toObject().value(u"value"_s).toString().toDouble() : row.value(u"amount"_s).toDouble();
+        if (state == "refunded"_L1 || state == "reversed"_L1)
+            refunded += std::abs(amount);
         if (state != (mollie ? "paid"_L1 : "settled"_L1))
             continue;
-        const double amount = mollie ? row.value(u"amount"_s).toObject().value(u"value"_s).toString().toDouble() : row.value(u"amount"_s).toDouble();
         gross += amount;
         fees += row.value(mollie ? u"fee"_s : u"provider_fee"_s).toDouble();
         byMethod[row.value(mollie ? u"method"_s : u"payment_method"_s).toString()] += amount;
@@ -186,9 +189,25 @@ Reply summary(RouteContext& context, const QString& provider)
         { u"total"_s, roundCents(gross) },
         { u"fees"_s, roundCents(fees) },
         { u"net"_s, roundCents(gross - fees) },
+        { u"in"_s, roundCents(gross) },
+        { u"out"_s, roundCents(refunded) },
         { u"currency"_s, u"EUR"_s },
         { u"by_method"_s, methods },
     });
+}
+
+/** A catalogue logo: a small SVG of the slug's initial on a colour of its own; 404 for a logo the catalogue does not draw. */
+Reply logo(RouteContext& context)
+{
+    static const QMap<QString, QString> colours { { u"peppol"_s, u"#4F46E5"_s }, { u"prestashop"_s, u"#DF0067"_s }, { u"shopify"_s, u"#5E8E3E"_s },
+        { u"mollie"_s, u"#111827"_s }, { u"clever-finance"_s, u"#F59E0B"_s }, { u"bank-sync"_s, u"#7C3AED"_s } };
+    const QString slug = context.args.value(0);
+    if (!colours.contains(slug))
+        return Reply::error(404, u"Image introuvable."_s);
+    const QString svg = u"<svg xmlns='http://www.w3.org/2000/svg' width='96' height='96' viewBox='0 0 96 96'><rect width='96' height='96' fill='%1'/>"
+                        "<text x='48' y='62' font-family='sans-serif' font-size='44' font-weight='700' fill='white' text-anchor='middle'>%2</text></svg>"_s.arg(
+                            colours.value(slug), slug.left(1).toUpper());
+    return Reply::bytes(200, svg.toUtf8(), "image/svg+xml");
 }
 
 } // namespace IntegrationsRoutes
@@ -200,6 +219,7 @@ void registerRoutes_integrations(BackendRouter& router)
     using Access = BackendRouter::Access;
     router.add(u"GET"_s, u"/api/integrations"_s, catalog, Access::Authenticated);
     router.add(u"POST"_s, u"/api/integrations/([^/]+)/pin"_s, togglePin, Access::Authenticated);
+    router.add(u"GET"_s, u"/images/integrations/([a-z0-9-]+)\\.svg"_s, logo, Access::Public);
 
     for (const QString& provider : { kMollie, kClever }) {
         router.get(u'/' + provider + u"/status"_s, [provider](RouteContext& context) { return status(context, provider); });

@@ -60,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(request.query, (QueryPairs { { u"locale"_s, u"nl"_s } }));
         QVERIFY(request.header(u"authorization").startsWith(u"Bearer "_s));
 
-        QCOMPARE(catalog.integrations.size(), 6);
+        QCOMPARE(catalog.integrations.size(), 27);
         const CatalogIntegration peppol = catalog.integrations.at(0);
         QCOMPARE(peppol.slug, u"peppol"_s);
         QVERIFY(peppol.pinned);
