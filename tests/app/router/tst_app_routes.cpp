@@ -130,7 +130,7 @@ private Q_SLOTS:
         const QVariant zero = QVariant::fromValue<qlonglong>(0);
         // The customer form's builder hands the id on as its customerId.
         QTest::newRow("id does not parse") << u"/customers/abc/edit"_s << QVariantMap { { u"customerId"_s, zero } };
-        QTest::newRow("id") << u"/cash-receipts/12/edit"_s << QVariantMap { { u"id"_s, QVariant::fromValue<qlonglong>(12) } };
+        QTest::newRow("id") << u"/cash-receipts/12/edit"_s << QVariantMap { { u"create"_s, false }, { u"receiptId"_s, 12 } };
         QTest::newRow("negative id") << u"/products/-3/edit"_s << QVariantMap { { u"productId"_s, QVariant::fromValue<qlonglong>(-3) } };
         QTest::newRow("id too large") << u"/route-sheets/99999999999999999999/edit"_s << QVariantMap { { u"create"_s, false }, { u"editId"_s, 0 } };
         QTest::newRow("list takes no flag") << u"/customers?create=1"_s << QVariantMap {};
