@@ -9,7 +9,7 @@ TaxSectionCard {
 
     property TaxEstimationPageState pageState: null
     property real windowWidth: width
-    readonly property int columns: width >= 1280 ? 6 : width >= 1024 ? 4 : width >= 640 ? 3 : 2
+    readonly property int columns: grid.width >= 1280 ? 6 : grid.width >= 1024 ? 4 : grid.width >= 640 ? 3 : 2
 
     objectName: "incomeFoldersSection"
     sectionIcon: ZvIcons.solid(0xF802)
@@ -35,6 +35,7 @@ TaxSectionCard {
         retry: () => root.pageState.retryFolders()
     }
     Flow {
+        id: grid
         objectName: "incomeFoldersGrid"
         visible: root.pageState && !root.pageState.foldersLoading && !root.pageState.hasFoldersError
         width: parent.width
@@ -48,7 +49,7 @@ TaxSectionCard {
                 readonly property color tone: TaxKit.hex(modelData.color)
                 readonly property var glyph: TaxKit.folderIcon(modelData.icon)
                 objectName: "incomeFolderTile"
-                width: (root.width - 32 - 12 * (root.columns - 1)) / root.columns
+                width: Math.floor((grid.width - 12 * (root.columns - 1)) / root.columns)
                 height: 112
                 radius: 14
                 color: ZvTheme.surface

@@ -23,13 +23,16 @@ Rectangle {
     opacity: action === null ? 0.5 : 1
     color: gradientColors.length > 0 ? "transparent"
         : Qt.rgba(tone.r, tone.g, tone.b, ZvTheme.isDark ? (hover.hovered ? 0.28 : 0.18) : (hover.hovered ? 0.16 : 0.09))
-    gradient: gradientColors.length > 0 ? softGradient : null
 
-    Gradient {
-        id: softGradient
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: root.gradientColors.length > 0 ? root.gradientColors[0] : "transparent" }
-        GradientStop { position: 1; color: root.gradientColors.length > 1 ? root.gradientColors[1] : "transparent" }
+    Rectangle {
+        visible: root.gradientColors.length > 0
+        anchors.fill: parent
+        radius: root.radius
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: root.gradientColors.length > 0 ? root.gradientColors[0] : "transparent" }
+            GradientStop { position: 1; color: root.gradientColors.length > 1 ? root.gradientColors[1] : "transparent" }
+        }
     }
 
     HoverHandler { id: hover; cursorShape: root.enabledNow ? Qt.PointingHandCursor : Qt.ArrowCursor }

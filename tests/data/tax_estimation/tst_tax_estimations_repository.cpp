@@ -85,9 +85,10 @@ private Q_SLOTS:
     void listAndShowReadTheComputedEstimation()
     {
         const QList<TaxEstimation> estimations = await(repository().list());
-        QCOMPARE(estimations.size(), 2);
+        QCOMPARE(estimations.size(), 4);
         QCOMPARE(estimations.at(0).year, 2026);
         QCOMPARE(estimations.at(1).year, 2025);
+        QCOMPARE(estimations.at(3).year, 2023);
         // 68,400 revenue less 14,250 expenses, 8,420 contributions and 1,860 depreciation, plus 1,182.40 of allowance.
         const TaxEstimation current = estimations.at(0);
         QCOMPARE(current.totalTaxableIncome, 45052.4);

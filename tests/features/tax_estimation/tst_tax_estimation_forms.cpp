@@ -103,8 +103,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("year");
         QTest::addColumn<QString>("notes");
         QTest::addColumn<QJsonObject>("body");
-        QTest::newRow("blank notes") << 2024 << u"   "_s << QJsonObject { { u"year"_s, 2024 } };
-        QTest::newRow("trimmed notes") << 2023 << u"  Année de reprise "_s << QJsonObject { { u"year"_s, 2023 }, { u"notes"_s, u"Année de reprise"_s } };
+        QTest::newRow("blank notes") << 2021 << u"   "_s << QJsonObject { { u"year"_s, 2021 } };
+        QTest::newRow("trimmed notes") << 2020 << u"  Année de reprise "_s << QJsonObject { { u"year"_s, 2020 }, { u"notes"_s, u"Année de reprise"_s } };
     }
     void wizardBody()
     {

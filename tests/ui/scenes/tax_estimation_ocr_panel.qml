@@ -3,9 +3,9 @@ import Orvantis.Ui
 import Orvantis.TaxEstimation
 
 // The reading panel on a card as its modal holds it, reading a quarterly statement of three months (the result
-// view); "--set fileName=scan.pdf --set wait=0" shows the progress view before the answer.
+// view); "--set ocrFile=scan.pdf" shows the progress view before the answer.
 Rectangle {
-    property string fileName: "releve-trimestre.pdf"
+    property string ocrFile: "releve-trimestre.pdf"
 
     implicitHeight: 700
     color: ZvTheme.pageBg
@@ -21,7 +21,7 @@ Rectangle {
             id: panel
             x: 24; y: 24
             width: parent.width - 48
-            fileName: fileName
+            fileName: ocrFile
             bytes: "%PDF-1.4"
             indemnity: true
         }

@@ -2,10 +2,10 @@ import QtQuick
 import Orvantis.Ui
 import Orvantis.TaxEstimation
 
-// The slip form on a card as its modal holds it; "--set indemnity=true" for an indemnity slip, "--set check=true"
+// The slip form on a card as its modal holds it; "--set slipIndemnity=true" for an indemnity slip, "--set check=true"
 // presses "Enregistrer" on the empty form to show its check.
 Rectangle {
-    property bool indemnity: false
+    property bool slipIndemnity: false
     property bool check: false
 
     implicitHeight: 700
@@ -24,8 +24,8 @@ Rectangle {
             width: parent.width - 48
             estimationId: 1
             estimationYear: 2026
-            indemnity: indemnity
+            indemnity: slipIndemnity
         }
     }
-    onCheckChanged: if (check) form.formState.save()
+    onCheckChanged: if (check) Qt.callLater(() => form.formState.save())
 }
