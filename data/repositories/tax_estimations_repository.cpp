@@ -1,5 +1,6 @@
 #include "data/repositories/tax_estimations_repository.h"
 
+#include "core/api_exception.h"
 #include "data/models/json_helpers.h"
 
 using namespace Qt::StringLiterals;
@@ -57,9 +58,21 @@ QJsonObject TaxEstimationsRepository::slipUpdateBody(const IncomeSlip& slip)
 
 // ---- estimations ----
 
+namespace {
+
+// A 200 read answer that says "success": false is a refusal, not data: it fails as one, with its message.
+void taxRequireSuccess(const QJsonObject& answer)
+{
+    if (answer.value("success"_L1) == QJsonValue(false))
+        throw ApiException(200, answer.value("message"_L1).toString());
+}
+
+} // namespace
+
 QCoro::Task<QList<TaxEstimation>> TaxEstimationsRepository::list()
 {
     const QJsonObject answer = co_await client().get(kEstimations);
+    taxRequireSuccess(answer);
     const auto reader = [](const QJsonObject& row) { return TaxEstimation::fromJson(row); };
     co_return readList<TaxEstimation>(answer, { u"estimations"_s, u"data"_s }, reader);
 }
@@ -67,6 +80,7 @@ QCoro::Task<QList<TaxEstimation>> TaxEstimationsRepository::list()
 QCoro::Task<TaxEstimationDetail> TaxEstimationsRepository::show(qint64 estimationId)
 {
     const QJsonObject answer = co_await client().get(estimationPath(estimationId));
+    taxRequireSuccess(answer);
     co_return TaxEstimationDetail::fromJson(answer);
 }
 
@@ -139,9 +153,11 @@ QCoro::Task<IncomeOcrResult> TaxEstimationsRepository::analyzeSlip(QByteArray by
     co_return IncomeOcrResult::fromJson(asMap(answer.value("result"_L1)));
 }
 
-QCoro::Task<IncomeDocIngestResult> TaxEstimationsRepository::ingestIncomeDocument(QByteArray bytes, QString fileName)
+QCoro::Task<IncomeDocIngestResult> TaxEstimationsRepository::ingestIncomeDocument(
+    QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress)
 {
-    const QJsonObject answer = co_await client().postFile(kEstimations + u"/income-documents"_s, std::move(bytes), u"file"_s, std::move(fileName));
+    const QJsonObject answer = co_await client().postFile(
+        kEstimations + u"/income-documents"_s, std::move(bytes), u"file"_s, std::move(fileName), std::nullopt, std::move(progress));
     co_return IncomeDocIngestResult::fromJson(answer);
 }
 
@@ -150,6 +166,7 @@ QCoro::Task<IncomeDocIngestResult> TaxEstimationsRepository::ingestIncomeDocumen
 QCoro::Task<QList<IncomeCategory>> TaxEstimationsRepository::incomeCategories()
 {
     const QJsonObject answer = co_await client().get(kFolders);
+    taxRequireSuccess(answer);
     co_return readList<IncomeCategory>(answer, { u"categories"_s, u"data"_s }, &IncomeCategory::fromJson);
 }
 
@@ -176,12 +193,15 @@ QCoro::Task<ApiAck> TaxEstimationsRepository::deleteIncomeCategory(qint64 folder
 QCoro::Task<IncomeFolderContent> TaxEstimationsRepository::incomeCategoryFiles(qint64 folderId)
 {
     const QJsonObject answer = co_await client().get(folderPath(folderId) + u"/files"_s);
+    taxRequireSuccess(answer);
     co_return IncomeFolderContent::fromJson(answer);
 }
 
-QCoro::Task<ApiAck> TaxEstimationsRepository::uploadIncomeFile(qint64 folderId, QByteArray bytes, QString fileName)
+QCoro::Task<ApiAck> TaxEstimationsRepository::uploadIncomeFile(
+    qint64 folderId, QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress)
 {
-    const QJsonObject answer = co_await client().postFile(folderPath(folderId) + u"/files"_s, std::move(bytes), u"file"_s, std::move(fileName));
+    const QJsonObject answer
+        = co_await client().postFile(folderPath(folderId) + u"/files"_s, std::move(bytes), u"file"_s, std::move(fileName), std::nullopt, std::move(progress));
     co_return ApiAck::fromJson(answer);
 }
 

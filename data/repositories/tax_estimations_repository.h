@@ -12,6 +12,7 @@
 #include <QString>
 #include <qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 /**
@@ -61,7 +62,7 @@ public:
     /** Multipart POST "/tax-estimations/ocr/analyze" (file part "file"): what the backend read, nothing recorded. */
     QCoro::Task<IncomeOcrResult> analyzeSlip(QByteArray bytes, QString fileName);
     /** Multipart POST "/tax-estimations/income-documents" (file part "file"): the document stored and the estimations it updated. */
-    QCoro::Task<IncomeDocIngestResult> ingestIncomeDocument(QByteArray bytes, QString fileName);
+    QCoro::Task<IncomeDocIngestResult> ingestIncomeDocument(QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress = {});
 
     // ---- income folders ----
 
@@ -76,7 +77,7 @@ public:
     /** GET "/income-categories/<id>/files": the folder, its files and its incomes by year. */
     QCoro::Task<IncomeFolderContent> incomeCategoryFiles(qint64 folderId);
     /** Multipart POST "/income-categories/<id>/files" (file part "file"). */
-    QCoro::Task<ApiAck> uploadIncomeFile(qint64 folderId, QByteArray bytes, QString fileName);
+    QCoro::Task<ApiAck> uploadIncomeFile(qint64 folderId, QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress = {});
     /** DELETE "/income-categories/<id>/files/<file id>". */
     QCoro::Task<ApiAck> deleteIncomeFile(qint64 folderId, qint64 fileId);
 };

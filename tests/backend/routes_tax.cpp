@@ -208,7 +208,8 @@ Reply listEstimations(RouteContext& context)
         if (value.toObject().value(u"user_id"_s).toInteger() == context.userId)
             mine.append(value.toObject());
     }
-    std::sort(
+    // Newest year first; estimations of one year keep their stored order.
+    std::stable_sort(
         mine.begin(), mine.end(), [](const QJsonObject& a, const QJsonObject& b) { return a.value(u"year"_s).toInteger() > b.value(u"year"_s).toInteger(); });
     QJsonArray rows;
     for (const QJsonObject& estimation : mine)
@@ -412,11 +413,21 @@ Reply analyzeSlip(RouteContext& context)
     const RecordedPart* part = filePart(context);
     if (!part)
         return missingFile();
-    // The demo reading: a mutual insurance statement when the name says so, else a salary slip.
+    // The demo reading: nothing read from an unreadable scan, three months from a quarterly statement, a mutual
+    // insurance statement when the name says so, else a salary slip.
     const QString name = part->fileName.toLower();
     const bool indemnity = name.contains("mutu"_L1) || name.contains("indemn"_L1);
     QJsonObject result;
-    if (indemnity) {
+    if (name.contains("illisible"_L1)) {
+        result = QJsonObject { { u"document_type"_s, u"unknown"_s }, { u"periods"_s, QJsonArray {} } };
+    } else if (name.contains("trimestre"_L1)) {
+        QJsonArray periods;
+        for (int month = 1; month <= 3; ++month)
+            periods.append(QJsonObject { { u"month"_s, month }, { u"year"_s, 2026 }, { u"gross"_s, 1182.4 }, { u"net"_s, 1055.88 },
+                { u"withholding_tax"_s, 126.52 }, { u"social_contributions"_s, 0.0 }, { u"days"_s, month == 2 ? 10.5 : 21.0 } });
+        result = QJsonObject { { u"document_type"_s, u"indemnity_statement"_s }, { u"indemnity_type"_s, u"incapacity"_s },
+            { u"organization"_s, u"Mutualité Solidaris Namur"_s }, { u"periods"_s, periods } };
+    } else if (indemnity) {
         result = QJsonObject {
             { u"document_type"_s, u"indemnity_statement"_s },
             { u"indemnity_type"_s, u"maladie"_s },
@@ -444,6 +455,10 @@ Reply ingestIncomeDocument(RouteContext& context)
     const RecordedPart* part = filePart(context);
     if (!part)
         return missingFile();
+    // A document the reader does not recognise is stored without a slip.
+    if (part->fileName.toLower().contains("inconnu"_L1))
+        return Reply::json(
+            QJsonObject { { u"success"_s, true }, { u"detected"_s, false }, { u"slips"_s, QJsonArray {} }, { u"estimations"_s, QJsonArray {} } });
     // The demo ingestion records a sickness allowance of November 2026 in the user's 2026 estimation.
     QJsonObject target;
     for (const QJsonValue& value : context.data.list(kEstimations)) {

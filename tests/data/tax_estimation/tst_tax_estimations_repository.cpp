@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace RepositoryTest;
 
@@ -85,9 +87,10 @@ private Q_SLOTS:
     void listAndShowReadTheComputedEstimation()
     {
         const QList<TaxEstimation> estimations = await(repository().list());
-        QCOMPARE(estimations.size(), 2);
+        QCOMPARE(estimations.size(), 4);
         QCOMPARE(estimations.at(0).year, 2026);
         QCOMPARE(estimations.at(1).year, 2025);
+        QCOMPARE(estimations.at(3).year, 2023);
         // 68,400 revenue less 14,250 expenses, 8,420 contributions and 1,860 depreciation, plus 1,182.40 of allowance.
         const TaxEstimation current = estimations.at(0);
         QCOMPARE(current.totalTaxableIncome, 45052.4);
@@ -147,7 +150,7 @@ private Q_SLOTS:
         const TaxEstimation created = await(repository().create(u" Première année pleine "_s, 2027));
         QVERIFY(created.id > 2);
         QCOMPARE(created.notes, std::optional<QString>(u"Première année pleine"_s));
-        QCOMPARE(await(repository().list()).size(), 3);
+        QCOMPARE(await(repository().list()).size(), 5);
 
         // A second estimation for the same year is refused, with the backend's message.
         try {
@@ -160,7 +163,7 @@ private Q_SLOTS:
 
         const ApiAck removed = await(repository().remove(created.id));
         QVERIFY(removed.success);
-        QCOMPARE(await(repository().list()).size(), 2);
+        QCOMPARE(await(repository().list()).size(), 4);
     }
 
     void failuresPassUnchanged()
@@ -294,9 +297,10 @@ private Q_SLOTS:
         // The salary folder carries its incomes by year, from the slips of the estimations.
         content = await(repository().incomeCategoryFiles(1));
         QCOMPARE(content.kind, std::optional<QString>(u"salary"_s));
-        QCOMPARE(content.years.size(), 1);
-        QCOMPARE(content.years.at(0).year, 2025);
-        QCOMPARE(content.years.at(0).count, 3);
+        QCOMPARE(content.years.size(), 2);
+        const auto year2025 = std::find_if(content.years.cbegin(), content.years.cend(), [](const IncomeFolderYear& y) { return y.year == 2025; });
+        QVERIFY(year2025 != content.years.cend());
+        QCOMPARE(year2025->count, 3);
     }
 
     void incomeFolderRefusals()

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "data/models/income_category.h"
+#include "data/models/income_folder.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <optional>
+
+class OpenFileDialog;
+
+/**
+ * What one income folder holds, in its modal: the income recorded from it by year and month, its files (upload,
+ * open, download, delete) and the deletion of the folder itself. Ends with `closeWith` and an action map
+ * { edit: true } or { estimationId }, or an empty map after the folder was deleted.
+ */
+class IncomeFolderContentState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant folder READ folderValue WRITE setFolderValue NOTIFY stateChanged)
+    /** Told after each upload and deletion. */
+    Q_PROPERTY(QObject* hook READ hook WRITE setHook NOTIFY stateChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool hasContent READ hasContent NOTIFY stateChanged)
+    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
+    Q_PROPERTY(bool uploading READ uploading NOTIFY stateChanged)
+    /** The upload's progress of the file being sent, 0 to 1. */
+    Q_PROPERTY(double uploadProgress READ uploadProgress NOTIFY stateChanged)
+    Q_PROPERTY(bool isSystem READ isSystem NOTIFY stateChanged)
+    Q_PROPERTY(QString filesText READ filesText NOTIFY stateChanged)
+    Q_PROPERTY(bool indemnityKind READ indemnityKind NOTIFY stateChanged)
+    /** [{ year, netTotal, count, items: [{ month, net, estimationId, reference }] }]. */
+    Q_PROPERTY(QVariantList years READ years NOTIFY stateChanged)
+    /** [{ id, name, line, pdf, image, url }]. */
+    Q_PROPERTY(QVariantList files READ files NOTIFY stateChanged)
+
+public:
+    explicit IncomeFolderContentState(QObject* parent = nullptr);
+
+    [[nodiscard]] QVariant folderValue() const { return QVariant::fromValue(m_given); }
+    void setFolderValue(const QVariant& value);
+    void setFolder(const IncomeCategory& folder);
+    [[nodiscard]] QObject* hook() const { return m_hook; }
+    void setHook(QObject* hook);
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool hasContent() const { return m_content.has_value(); }
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] bool uploading() const { return m_uploading; }
+    [[nodiscard]] double uploadProgress() const { return m_progress; }
+    /** The folder of the loaded content, else the one given. */
+    [[nodiscard]] const IncomeCategory& current() const { return m_content ? m_content->category : m_given; }
+    [[nodiscard]] bool isSystem() const { return current().isSystem; }
+    [[nodiscard]] QString filesText() const;
+    [[nodiscard]] bool indemnityKind() const { return m_content && m_content->kind.value_or(QString()) == QLatin1StringView("indemnity"); }
+    [[nodiscard]] QVariantList years() const;
+    [[nodiscard]] QVariantList files() const;
+    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
+
+    Q_INVOKABLE void load();
+    QCoro::Task<> loadTask();
+    Q_INVOKABLE void upload();
+    QCoro::Task<> uploadTask();
+    Q_INVOKABLE void deleteFile(qint64 fileId);
+    QCoro::Task<> deleteFileTask(IncomeFolderFile file);
+    Q_INVOKABLE void deleteFolder();
+    QCoro::Task<> deleteFolderTask();
+    Q_INVOKABLE void openFile(qint64 fileId);
+    Q_INVOKABLE void downloadFile(qint64 fileId);
+    Q_INVOKABLE void editFolder();
+    Q_INVOKABLE void openEstimation(qint64 estimationId);
+
+Q_SIGNALS:
+    void stateChanged();
+    void loaded();
+    void closeWith(const QVariantMap& action);
+    void actionFinished();
+
+private:
+    void notifyChanged();
+    [[nodiscard]] std::optional<IncomeFolderFile> findFile(qint64 id) const;
+
+    IncomeCategory m_given;
+    QPointer<QObject> m_hook;
+    std::optional<IncomeFolderContent> m_content;
+    std::optional<QString> m_error;
+    bool m_loading = true;
+    bool m_uploading = false;
+    bool m_started = false;
+    double m_progress = 0;
+    OpenFileDialog* m_openDialog = nullptr;
+};
+
+/** The form of an income folder, new or existing: the name, one of twelve colours and one of the folder icons. */
+class IncomeCategoryFormState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant folder READ folderValue WRITE setFolderValue NOTIFY stateChanged)
+    Q_PROPERTY(bool isNew READ isNew NOTIFY stateChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY stateChanged)
+    Q_PROPERTY(QString icon READ icon WRITE setIcon NOTIFY stateChanged)
+    Q_PROPERTY(QString color READ color WRITE setColor NOTIFY stateChanged)
+    Q_PROPERTY(QString iconQuery READ iconQuery WRITE setIconQuery NOTIFY stateChanged)
+    Q_PROPERTY(QStringList iconKeys READ iconKeys NOTIFY stateChanged)
+    Q_PROPERTY(QStringList colors READ colors CONSTANT)
+    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY stateChanged)
+
+public:
+    explicit IncomeCategoryFormState(QObject* parent = nullptr);
+
+    [[nodiscard]] QVariant folderValue() const { return m_folder ? QVariant::fromValue(*m_folder) : QVariant(); }
+    void setFolderValue(const QVariant& value);
+    void setFolder(std::optional<IncomeCategory> folder);
+    [[nodiscard]] bool isNew() const { return !m_folder; }
+    [[nodiscard]] const QString& name() const { return m_name; }
+    void setName(const QString& name);
+    [[nodiscard]] const QString& icon() const { return m_icon; }
+    void setIcon(const QString& icon);
+    [[nodiscard]] const QString& color() const { return m_color; }
+    void setColor(const QString& color);
+    [[nodiscard]] const QString& iconQuery() const { return m_query; }
+    void setIconQuery(const QString& query);
+    [[nodiscard]] QStringList iconKeys() const;
+    [[nodiscard]] static QStringList colors();
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] bool saving() const { return m_saving; }
+    /** Whether a swatch is the chosen colour (compared lower-cased). */
+    Q_INVOKABLE bool isChosenColor(const QString& swatch) const { return m_color.toLower() == swatch; }
+
+    Q_INVOKABLE void save();
+    QCoro::Task<> saveTask();
+
+Q_SIGNALS:
+    void stateChanged();
+    void saved();
+
+private:
+    std::optional<IncomeCategory> m_folder;
+    QString m_name;
+    QString m_icon = QStringLiteral("fa-solid fa-folder-open");
+    QString m_color = QStringLiteral("#6366f1");
+    QString m_query;
+    std::optional<QString> m_error;
+    bool m_saving = false;
+};

@@ -1,0 +1,138 @@
+#include "tax_create_wizard_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "tax_estimation_modals.h"
+#include "tax_kit.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QDate>
+#include <QJSValue>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+TaxCreateWizardState::TaxCreateWizardState(QObject* parent)
+    : PageState(parent)
+    , m_year(QDate::currentDate().year())
+{
+}
+
+void TaxCreateWizardState::setActivity(const QString& activity)
+{
+    if (activity == m_activity)
+        return;
+    m_activity = activity;
+    Q_EMIT stateChanged();
+}
+
+void TaxCreateWizardState::setSkipSlips(bool skip)
+{
+    if (skip == m_skip)
+        return;
+    m_skip = skip;
+    Q_EMIT stateChanged();
+}
+
+void TaxCreateWizardState::setYear(int year)
+{
+    if (year <= 0 || year == m_year)
+        return;
+    m_year = year;
+    Q_EMIT stateChanged();
+}
+
+void TaxCreateWizardState::setNotes(const QString& notes)
+{
+    if (notes == m_notes)
+        return;
+    m_notes = notes;
+    Q_EMIT stateChanged();
+}
+
+QVariantList TaxCreateWizardState::years() const
+{
+    QVariantList out;
+    for (int y : TaxKit::yearsOffered(QDate::currentDate()))
+        out.append(y);
+    return out;
+}
+
+void TaxCreateWizardState::next()
+{
+    if (m_step == 1)
+        m_step = m_activity == "main"_L1 ? 3 : 2;
+    else if (m_step == 2)
+        m_step = 3;
+    Q_EMIT stateChanged();
+}
+
+void TaxCreateWizardState::previous()
+{
+    if (m_submitting)
+        return;
+    if (m_step == 2)
+        m_step = 1;
+    else if (m_step == 3)
+        m_step = m_activity == "main"_L1 ? 1 : 2;
+    Q_EMIT stateChanged();
+}
+
+void TaxCreateWizardState::submit()
+{
+    if (m_submitting)
+        return;
+    submitTask();
+}
+
+QCoro::Task<> TaxCreateWizardState::submitTask()
+{
+    const Guard g = guard();
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    m_submitting = true;
+    m_error.reset();
+    Q_EMIT stateChanged();
+    std::exception_ptr failure;
+    TaxEstimation estimation;
+    try {
+        estimation = co_await repos->taxEstimations.create(m_notes, m_year);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g)
+        co_return;
+    if (failure) {
+        const ApiFailure read = readApiFailure(failure);
+        if (read.unauthorized()) {
+            (void)report(failure);
+            co_return;
+        }
+        m_submitting = false;
+        m_error = read.status && !read.message.isEmpty() ? read.message : zvTr(u"Erreur lors de la création de l'estimation."_s);
+        Q_EMIT stateChanged();
+        Q_EMIT failed();
+        co_return;
+    }
+    toast(zvTr(u"Estimation fiscale créée avec succès."_s), ZvToasts::Success);
+    Q_EMIT created(QVariant::fromValue(estimation));
+}
+
+QCoro::Task<std::optional<TaxEstimation>> showTaxEstimationCreateModal()
+{
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/TaxCreateWizard.qml"_s);
+    options.title = zvTr(u"Nouvelle estimation fiscale"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1EC));
+    options.size = ZvModalSize::Md;
+    QVariant closed = co_await showZvModal(options);
+    if (closed.canConvert<QJSValue>())
+        closed = closed.value<QJSValue>().toVariant();
+    if (!closed.canConvert<TaxEstimation>() || closed.value<TaxEstimation>().id == 0)
+        co_return std::nullopt;
+    co_return closed.value<TaxEstimation>();
+}

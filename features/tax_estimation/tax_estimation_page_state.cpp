@@ -1,0 +1,343 @@
+#include "tax_estimation_page_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "tax_estimation_modals.h"
+#include "tax_kit.h"
+#include "ui/components/data_table/zv_rows_model.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+TaxEstimationPageState::TaxEstimationPageState(QObject* parent)
+    : SchedListState(ZvRowsModel::forGadget<TaxEstimation>("id", nullptr), parent)
+{
+    // A load or a detail may leave fewer rows than the page shows.
+    connect(this, &SchedListState::loaded, this, &TaxEstimationPageState::clampPage);
+    connect(this, &SchedListState::detailArrived, this, &TaxEstimationPageState::clampPage);
+}
+
+TaxEstimationPageState::~TaxEstimationPageState() = default;
+
+void TaxEstimationPageState::componentComplete()
+{
+    SchedListState::componentComplete();
+    if (m_foldersStarted)
+        return;
+    m_foldersStarted = true;
+    loadFolders();
+}
+
+void TaxEstimationPageState::clampPage()
+{
+    const int pages = std::max(1, int((total() + perPage() - 1) / perPage()));
+    if (page() > pages)
+        setPage(pages);
+}
+
+QString TaxEstimationPageState::emptyMessage() const
+{
+    const bool filtering = !m_search.isEmpty() || !m_status.isEmpty() || m_year.has_value();
+    if (filtering && !m_records.listed.isEmpty())
+        return zvTr(u"Aucun résultat"_s);
+    return zvTr(u"Créez votre première estimation pour suivre votre impôt annuel."_s);
+}
+
+QVariantMap TaxEstimationPageState::kpisOn(const QDate& today) const
+{
+    std::optional<TaxEstimation> current;
+    for (const TaxEstimation& listed : m_records.listed) {
+        const TaxEstimation estimation = row(listed);
+        if (estimation.status == "active"_L1 && estimation.year == today.year()) {
+            current = estimation;
+            break;
+        }
+    }
+    const TaxEstimation e = current.value_or(TaxEstimation());
+    const bool has = current.has_value();
+    return { { u"year"_s, today.year() }, { u"estimatedTax"_s, has ? e.estimatedTax : 0.0 }, { u"remainingTax"_s, has ? e.remainingTax : 0.0 },
+        { u"monthlyProvision"_s, has ? e.monthlyProvision : 0.0 }, { u"paidCount"_s, has ? e.paidAdvanceCount : 0 },
+        { u"overdueCount"_s, has ? e.overdueAdvanceCount : 0 } };
+}
+
+QVariantList TaxEstimationPageState::foldersValue() const
+{
+    QVariantList out;
+    for (const IncomeCategory& folder : m_folders)
+        out.append(QVariant::fromValue(folder));
+    return out;
+}
+
+QList<int> TaxEstimationPageState::computeOrder() const
+{
+    const QString q = m_search.trimmed().toLower();
+    QList<int> order;
+    order.reserve(m_records.listed.size());
+    for (int i = 0; i < m_records.listed.size(); ++i) {
+        const TaxEstimation& e = m_records.at(i);
+        if (!m_status.isEmpty() && e.status != m_status)
+            continue;
+        if (m_year && e.year != *m_year)
+            continue;
+        if (!q.isEmpty() && !e.reference.value_or(QString()).toLower().contains(q) && !e.notes.value_or(QString()).toLower().contains(q)
+            && !QString::number(e.year).contains(q))
+            continue;
+        order.append(i);
+    }
+    const QString key = m_sort.key;
+    sortOrder(order, [&](int a, int b) -> int {
+        const TaxEstimation& x = m_records.at(a);
+        const TaxEstimation& y = m_records.at(b);
+        if (key == "year"_L1)
+            return schedCompareNumbers(double(x.year), double(y.year));
+        if (key == "reference"_L1) {
+            const int c = x.reference.value_or(QString()).compare(y.reference.value_or(QString()));
+            return c < 0 ? -1 : (c > 0 ? 1 : 0);
+        }
+        if (key == "total_taxable_income"_L1)
+            return schedCompareNumbers(x.totalTaxableIncome, y.totalTaxableIncome);
+        if (key == "estimated_tax"_L1)
+            return schedCompareNumbers(x.estimatedTax, y.estimatedTax);
+        if (key == "effective_tax_rate"_L1)
+            return schedCompareNumbers(x.effectiveTaxRate, y.effectiveTaxRate);
+        if (key == "status"_L1) {
+            const int c = x.status.compare(y.status);
+            return c < 0 ? -1 : (c > 0 ? 1 : 0);
+        }
+        return schedCompareNumbers(double(x.id), double(y.id));
+    });
+    return order;
+}
+
+QList<TaxEstimation> TaxEstimationPageState::pageRows() const
+{
+    const auto [from, to] = pageSpan();
+    return m_records.pick(order(), from, to);
+}
+
+void TaxEstimationPageState::showRows(ZvRowsModel* model, qsizetype from, qsizetype to) const
+{
+    model->replaceWith(m_records.pick(order(), from, to));
+}
+
+QString TaxEstimationPageState::loadFailureText() const
+{
+    return zvTr(u"Impossible de charger les estimations."_s);
+}
+
+QCoro::Task<SchedListState::Apply> TaxEstimationPageState::readList()
+{
+    const QList<TaxEstimation> rows = co_await repositories()->taxEstimations.list();
+    co_return Apply([this, rows] { m_records.listed = rows; });
+}
+
+QCoro::Task<SchedListState::Apply> TaxEstimationPageState::readDetail(qint64 id)
+{
+    const TaxEstimationDetail detail = co_await repositories()->taxEstimations.show(id);
+    co_return Apply([this, id, detail] { m_records.details.insert(id, detail.estimation); });
+}
+
+void TaxEstimationPageState::setStatusFilter(const QString& status)
+{
+    m_status = status;
+    refilterFromFirstPage();
+}
+
+void TaxEstimationPageState::setYearFilter(int year)
+{
+    m_year = year > 0 ? std::optional<int>(year) : std::nullopt;
+    refilterFromFirstPage();
+}
+
+void TaxEstimationPageState::loadFolders()
+{
+    loadFoldersTask();
+}
+
+void TaxEstimationPageState::retryFolders()
+{
+    m_foldersLoading = true;
+    Q_EMIT foldersChanged();
+    loadFolders();
+}
+
+QCoro::Task<> TaxEstimationPageState::loadFoldersTask()
+{
+    const Guard g = guard();
+    // Two loads may overlap: only the answer of the latest one is shown.
+    const quint64 mine = ++m_foldersGeneration;
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    std::exception_ptr failure;
+    QList<IncomeCategory> folders;
+    try {
+        folders = co_await repos->taxEstimations.incomeCategories();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g)
+        co_return;
+    if (mine != m_foldersGeneration) {
+        Q_EMIT foldersLoaded();
+        co_return;
+    }
+    if (failure) {
+        const ApiFailure read = readApiFailure(failure);
+        if (read.unauthorized()) {
+            (void)report(failure);
+            Q_EMIT foldersLoaded();
+            co_return;
+        }
+        m_foldersLoading = false;
+        m_foldersError = read.status ? read.message : zvTr(u"Erreur"_s);
+        if (m_foldersError->isEmpty())
+            m_foldersError = zvTr(u"Erreur"_s);
+    } else {
+        m_folders = folders;
+        m_foldersLoading = false;
+        m_foldersError.reset();
+    }
+    Q_EMIT foldersChanged();
+    Q_EMIT foldersLoaded();
+}
+
+void TaxEstimationPageState::requestCreate()
+{
+    Q_EMIT createRequested();
+    createTask();
+}
+
+QCoro::Task<> TaxEstimationPageState::createTask()
+{
+    const Guard g = guard();
+    const std::optional<TaxEstimation> created = co_await showTaxEstimationCreateModal();
+    if (!g || !created)
+        co_return;
+    co_await loadTask(false);
+    if (!g)
+        co_return;
+    co_await openTask(row(*created));
+}
+
+void TaxEstimationPageState::requestOpen(qint64 id)
+{
+    Q_EMIT openRequested(id);
+    // An id that is not listed opens a placeholder; the detail loads it by id.
+    openTask(m_records.find(id).value_or(TaxEstimation::withId(id)));
+}
+
+QCoro::Task<> TaxEstimationPageState::openTask(TaxEstimation estimation)
+{
+    const Guard g = guard();
+    const bool changed = co_await showTaxEstimationDetailModal(estimation);
+    if (!g || !changed)
+        co_return;
+    m_records.details.remove(estimation.id);
+    load(false);
+    loadFolders();
+}
+
+void TaxEstimationPageState::requestDelete(qint64 id)
+{
+    if (const std::optional<TaxEstimation> estimation = m_records.find(id))
+        deleteTask(*estimation);
+}
+
+QCoro::Task<> TaxEstimationPageState::deleteTask(TaxEstimation estimation)
+{
+    const Guard g = guard();
+    const bool deleted = co_await confirmDeleteTaxEstimation(context(), estimation);
+    if (!g || !deleted)
+        co_return;
+    m_records.details.remove(estimation.id);
+    load(false);
+}
+
+void TaxEstimationPageState::openFolder(qint64 folderId)
+{
+    for (const IncomeCategory& folder : m_folders) {
+        if (folder.id == folderId) {
+            openFolderTask(folder);
+            return;
+        }
+    }
+}
+
+QCoro::Task<> TaxEstimationPageState::openFolderTask(IncomeCategory folder)
+{
+    const Guard g = guard();
+    QPointer<TaxEstimationPageState> self(this);
+    const std::optional<IncomeFolderAction> action = co_await showIncomeFolderModal(folder, [self] {
+        if (self)
+            self->loadFolders();
+    });
+    if (!g || !action)
+        co_return;
+    if (action->editFolder) {
+        co_await editFolderTask(*action->editFolder);
+    } else if (action->estimationId) {
+        requestOpen(*action->estimationId);
+    }
+}
+
+void TaxEstimationPageState::editFolder(qint64 folderId)
+{
+    std::optional<IncomeCategory> folder;
+    for (const IncomeCategory& f : m_folders) {
+        if (f.id == folderId)
+            folder = f;
+    }
+    editFolderTask(folderId < 0 ? std::nullopt : folder);
+}
+
+QCoro::Task<> TaxEstimationPageState::editFolderTask(std::optional<IncomeCategory> folder)
+{
+    const Guard g = guard();
+    const bool saved = co_await showIncomeCategoryModal(folder);
+    if (g && saved)
+        loadFolders();
+}
+
+void TaxEstimationPageState::onIngested(const IncomeDocIngestResult& result)
+{
+    loadFolders();
+    if (!result.detected)
+        return;
+    for (qint64 id : result.estimationIds)
+        m_records.details.remove(id);
+    load(false);
+}
+
+QCoro::Task<bool> confirmDeleteTaxEstimation(QPointer<PageContext> context, TaxEstimation estimation)
+{
+    if (!context)
+        co_return false;
+    ZvConfirmOptions options;
+    options.title = zvTr(u"Êtes-vous sûr de vouloir supprimer cette estimation ?"_s);
+    options.message = zvTr(u"Estimation fiscale "_s) + QString::number(estimation.year);
+    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.danger = true;
+    const bool confirmed = co_await context->confirm(options);
+    if (!confirmed || !context)
+        co_return false;
+    std::exception_ptr failure;
+    try {
+        TaxKit::requireSuccess(co_await context->repositories().taxEstimations.remove(estimation.id));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!context)
+        co_return false;
+    if (failure) {
+        (void)context->report(failure, zvTr(u"Erreur"_s));
+        co_return false;
+    }
+    context->toast(zvTr(u"Estimation fiscale supprimée."_s), ZvToasts::Success);
+    co_return true;
+}
