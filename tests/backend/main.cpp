@@ -6,6 +6,7 @@
 #include "generated_cash_receipts.h"
 #include "generated_financing.h"
 #include "generated_route_sheets.h"
+#include "generated_social_contributions.h"
 #include "stand_in_backend.h"
 #include "stand_in_eid_reader.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char* argv[])
     addGeneratedRouteSheets(backend.data());
     addGeneratedFinancing(backend.data());
     addGeneratedCashReceipts(backend.data());
+    addGeneratedSocialContributions(backend.data());
     if (backend.start(port) == 0) {
         std::fprintf(stderr, "orvantis_backend: cannot listen on 127.0.0.1:%u\n", unsigned(port));
         return 1;
