@@ -235,8 +235,9 @@ QVariantMap ScVocab::typeInfo(const QVariant& slug)
     const std::optional<QString> key = slug.isValid() && !slug.isNull() ? std::optional<QString>(slug.toString()) : std::nullopt;
     if (const std::optional<ScTypeInfo> info = scTypeInfo(key))
         return info->toVariant();
-    return { { u"slug"_s, key.value_or(QString()) }, { u"label"_s, scTypeLabel(key) }, { u"icon"_s, QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF15C)) },
-        { u"tone"_s, scNeutralTone() }, { u"colour"_s, QColor::fromRgba(0xFF9CA3AF) } };
+    return { { u"slug"_s, key.value_or(QString()) }, { u"label"_s, scTypeLabel(key) },
+        { u"icon"_s, QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF15C)) }, { u"tone"_s, scNeutralTone() },
+        { u"colour"_s, QColor::fromRgba(0xFF9CA3AF) } };
 }
 
 QString ScVocab::typeLabelOf(const QVariant& value)

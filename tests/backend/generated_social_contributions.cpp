@@ -39,7 +39,9 @@ void addGeneratedSocialContributions(DemoData& data, const QDate& today)
             { u"shop_id"_s, 1 },
             { u"user_id"_s, 1 },
             { u"reference"_s, i % 9 == 8 ? QString() : u"CS-%1-%2"_s.arg(year).arg(id, 3, 10, QChar(u'0')) },
-            { u"name"_s, i % 3 == 2 ? QJsonValue(QJsonValue::Null) : QJsonValue(u"%1 %2"_s.arg(i % 3 == 0 ? u"Cotisations provisoires"_s : u"Régularisation"_s).arg(year)) },
+            { u"name"_s,
+                i % 3 == 2 ? QJsonValue(QJsonValue::Null)
+                           : QJsonValue(u"%1 %2"_s.arg(i % 3 == 0 ? u"Cotisations provisoires"_s : u"Régularisation"_s).arg(year)) },
             { u"year"_s, year },
             { u"quarter"_s, quarterly ? QJsonValue(quarter) : QJsonValue(QJsonValue::Null) },
             { u"contribution_type"_s, type },
@@ -80,8 +82,8 @@ void addGeneratedSocialContributions(DemoData& data, const QDate& today)
             const bool linked = state == "paid"_L1 && (i + k) % 2 == 0;
             const qint64 thisId = installmentId++;
             data.insert(u"social_installments"_s,
-                QJsonObject { { u"id"_s, thisId }, { u"contribution_id"_s, id }, { u"installment_number"_s, k + 1 }, { u"due_date"_s, due.toString(Qt::ISODate) },
-                    { u"amount"_s, amount }, { u"amount_paid"_s, paid }, { u"status"_s, state },
+                QJsonObject { { u"id"_s, thisId }, { u"contribution_id"_s, id }, { u"installment_number"_s, k + 1 },
+                    { u"due_date"_s, due.toString(Qt::ISODate) }, { u"amount"_s, amount }, { u"amount_paid"_s, paid }, { u"status"_s, state },
                     { u"paid_date"_s, paid > 0 ? QJsonValue(due.addDays(-3).toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null) },
                     { u"transaction_id"_s, linked ? QJsonValue(9001 + (i + k) % 5) : QJsonValue(QJsonValue::Null) },
                     { u"document_id"_s, (i + k) % 5 == 0 ? QJsonValue(1 + (i + k) % 10) : QJsonValue(QJsonValue::Null) } });
@@ -94,10 +96,10 @@ void addGeneratedSocialContributions(DemoData& data, const QDate& today)
     }
     // An account and a card that are no longer in use: the forms never offer them.
     data.insert(u"settings_bank_accounts"_s,
-        QJsonObject { { u"id"_s, 19 }, { u"shop_id"_s, 1 }, { u"label"_s, u"Ancien compte"_s }, { u"bank_name"_s, u"Belfius"_s }, { u"iban"_s, u"BE68539007547034"_s },
-            { u"bic"_s, u"GKCCBEBB"_s }, { u"is_default"_s, false }, { u"is_active"_s, false } });
+        QJsonObject { { u"id"_s, 19 }, { u"shop_id"_s, 1 }, { u"label"_s, u"Ancien compte"_s }, { u"bank_name"_s, u"Belfius"_s },
+            { u"iban"_s, u"BE68539007547034"_s }, { u"bic"_s, u"GKCCBEBB"_s }, { u"is_default"_s, false }, { u"is_active"_s, false } });
     data.insert(u"settings_bank_cards"_s,
-        QJsonObject { { u"id"_s, 29 }, { u"shop_id"_s, 1 }, { u"label"_s, u"Ancienne carte"_s }, { u"card_type"_s, u"mastercard"_s }, { u"last_four"_s, u"1187"_s },
-            { u"holder_name"_s, u"Camille Dubois"_s }, { u"expiry_month"_s, 3 }, { u"expiry_year"_s, 2025 }, { u"bank_account_id"_s, 11 }, { u"is_default"_s, false },
-            { u"is_active"_s, false } });
+        QJsonObject { { u"id"_s, 29 }, { u"shop_id"_s, 1 }, { u"label"_s, u"Ancienne carte"_s }, { u"card_type"_s, u"mastercard"_s },
+            { u"last_four"_s, u"1187"_s }, { u"holder_name"_s, u"Camille Dubois"_s }, { u"expiry_month"_s, 3 }, { u"expiry_year"_s, 2025 },
+            { u"bank_account_id"_s, 11 }, { u"is_default"_s, false }, { u"is_active"_s, false } });
 }
