@@ -155,10 +155,11 @@ QCoro::Task<QList<AttachedFile>> SocialContributionsRepository::files(qint64 id)
     co_return JsonHelpers::readRows<AttachedFile>(rows(answer, { u"files"_s, u"data"_s }), AttachedFile::fromJson);
 }
 
-QCoro::Task<ApiAck> SocialContributionsRepository::uploadFile(qint64 id, QByteArray bytes, QString fileName)
+QCoro::Task<ApiAck> SocialContributionsRepository::uploadFile(
+    qint64 id, QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress)
 {
     const QString path = u"/social-contributions/"_s + pathSegment(id) + u"/files"_s;
-    const QJsonObject answer = co_await client().postFile(path, std::move(bytes), u"file"_s, std::move(fileName));
+    const QJsonObject answer = co_await client().postFile(path, std::move(bytes), u"file"_s, std::move(fileName), std::nullopt, std::move(progress));
     co_return ApiAck::fromJson(answer);
 }
 
@@ -168,10 +169,11 @@ QCoro::Task<ApiAck> SocialContributionsRepository::deleteFile(qint64 id, qint64 
     co_return ApiAck::fromJson(answer);
 }
 
-QCoro::Task<ApiAck> SocialContributionsRepository::uploadInstallmentFile(qint64 installmentId, QByteArray bytes, QString fileName)
+QCoro::Task<ApiAck> SocialContributionsRepository::uploadInstallmentFile(
+    qint64 installmentId, QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress)
 {
     const QString path = installmentPath(installmentId, u"files");
-    const QJsonObject answer = co_await client().postFile(path, std::move(bytes), u"file"_s, std::move(fileName));
+    const QJsonObject answer = co_await client().postFile(path, std::move(bytes), u"file"_s, std::move(fileName), std::nullopt, std::move(progress));
     co_return ApiAck::fromJson(answer);
 }
 

@@ -2,7 +2,10 @@
 
 #include "data/models/social_contribution.h"
 
+#include <QJsonObject>
 #include <qcorotask.h>
+
+#include <optional>
 
 class PageContext;
 
@@ -12,3 +15,6 @@ QCoro::Task<bool> showSocialContributionCreateModal(PageContext* context);
 QCoro::Task<> showSocialContributionRecapModal(PageContext* context);
 /** The detail of a contribution in a modal: true when something changed. */
 QCoro::Task<bool> showSocialContributionDetailModal(PageContext* context, SocialContribution contribution);
+/** The payment form of an instalment in a modal: the body to send, none when it was cancelled. */
+QCoro::Task<std::optional<QJsonObject>> showScMarkPaidModal(
+    SocialInstallment installment, double amount, std::optional<qint64> paymentTypeId, std::optional<qint64> bankAccountId);

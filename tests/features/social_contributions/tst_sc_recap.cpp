@@ -98,11 +98,12 @@ private Q_SLOTS:
         QTest::addColumn<double>("total");
         QTest::addColumn<double>("paid");
         QTest::addColumn<double>("remaining");
-        QTest::newRow("computed: 1000 with 400 paid")
-            << QJsonObject { { u"contributions"_s, QJsonArray { contributionJson(1, 600, 400, u"provisional"_s), contributionJson(2, 400, 0, u"special"_s) } } }
-            << true << 1000.0 << 400.0 << 600.0;
-        QTest::newRow("as sent") << QJsonObject { { u"contributions"_s, QJsonArray { contributionJson(1, 600, 400, u"provisional"_s) } }, { u"total_amount"_s, 650 },
-            { u"total_paid"_s, 410 }, { u"total_remaining"_s, 240 } } << true << 650.0 << 410.0 << 240.0;
+        QTest::newRow("computed: 1000 with 400 paid") << QJsonObject {
+            { u"contributions"_s, QJsonArray { contributionJson(1, 600, 400, u"provisional"_s), contributionJson(2, 400, 0, u"special"_s) } }
+        } << true << 1000.0 << 400.0 << 600.0;
+        QTest::newRow("as sent") << QJsonObject { { u"contributions"_s, QJsonArray { contributionJson(1, 600, 400, u"provisional"_s) } },
+            { u"total_amount"_s, 650 }, { u"total_paid"_s, 410 }, { u"total_remaining"_s, 240 } }
+                                 << true << 650.0 << 410.0 << 240.0;
         QTest::newRow("no contributions, whatever the totals")
             << QJsonObject { { u"contributions"_s, QJsonArray {} }, { u"total_amount"_s, 99 } } << false << 99.0 << 0.0 << 99.0;
     }

@@ -3,8 +3,8 @@
 // base names of local paths, the display name and the error report's toasts.
 
 #include "answered_dialogs.h"
-#include "core/api_exception.h"
 #include "await.h"
+#include "core/api_exception.h"
 #include "core/zv_i18n.h"
 #include "features/social_contributions/sc_vocabulary.h"
 #include "stand_in_backend.h"

@@ -82,8 +82,7 @@ QJsonObject feedAnswer(int rows, int total, int perPage, int currentPage, int la
     for (int i = 0; i < rows; ++i)
         data.append(QJsonObject { { u"id"_s, 900 + i }, { u"reference"_s, u"R%1"_s.arg(i) }, { u"status"_s, u"active"_s }, { u"total_amount"_s, 100 } });
     return QJsonObject { { u"data"_s, data },
-        { u"meta"_s,
-            QJsonObject { { u"total"_s, total }, { u"per_page"_s, perPage }, { u"current_page"_s, currentPage }, { u"last_page"_s, lastPage } } } };
+        { u"meta"_s, QJsonObject { { u"total"_s, total }, { u"per_page"_s, perPage }, { u"current_page"_s, currentPage }, { u"last_page"_s, lastPage } } } };
 }
 
 } // namespace
