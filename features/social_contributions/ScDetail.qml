@@ -86,6 +86,8 @@ Column {
                 }
                 ZvLabel {
                     visible: !!(root.record && root.record.enterpriseCounter)
+                    width: Math.min(implicitWidth, headLine.width)
+                    elide: Text.ElideRight
                     text: root.record && root.record.enterpriseCounter ? root.record.enterpriseCounter.name : ""
                     textFormat: Text.PlainText
                     textStyle: ZvText.xs(ZvTheme.textMuted)
@@ -245,7 +247,7 @@ Column {
                                 id: cells
                                 x: 16
                                 anchors.verticalCenter: parent.verticalCenter
-                                ZvLabel { width: 28; anchors.verticalCenter: parent.verticalCenter; text: String(line.modelData.installmentNumber); textStyle: ZvText.sm() }
+                                ZvLabel { width: 28; anchors.verticalCenter: parent.verticalCenter; text: String(line.modelData.installmentNumber); textStyle: ZvText.sm(ZvTheme.textPrimary) }
                                 ZvLabel {
                                     width: 90
                                     anchors.verticalCenter: parent.verticalCenter

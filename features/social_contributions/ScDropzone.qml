@@ -34,7 +34,7 @@ Rectangle {
             ZvSpinner { visible: root.busy; anchors.centerIn: parent; size: 20; color: "#14B8A6" }
             ZvIcon { visible: !root.busy; anchors.centerIn: parent; icon: ZvIcons.solid(0xF0EE); size: 22; color: "#14B8A6" }
         }
-        ZvLabel { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: root.title; textStyle: ZvText.sm() }
+        ZvLabel { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: root.title; textStyle: ZvText.sm(ZvTheme.textPrimary) }
         ZvLabel {
             visible: root.hint.length > 0
             width: parent.width

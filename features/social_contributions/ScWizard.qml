@@ -27,10 +27,9 @@ Column {
         onCreated: if (root.request) root.request.close(true)
     }
 
-    SchedStepIndicator {
+    ScStepIndicator {
         width: parent.width
         current: wizard.step
-        accent: "#0D9488"
         labels: [qsTr("Guichet & Période"), qsTr("Montants & Échéances"), qsTr("Mode de paiement"), qsTr("Documents")]
     }
 
@@ -138,7 +137,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 ZvIcon { icon: ZvIcons.solid(0xF05A); size: 14; color: "#0D9488" }
-                ZvLabel { id: quarterNote; width: root.width - 60; wrapMode: Text.Wrap; text: qsTr("Acompte trimestriel : 1 seule échéance sera créée automatiquement."); textStyle: ZvText.sm() }
+                ZvLabel { id: quarterNote; width: root.width - 60; wrapMode: Text.Wrap; text: qsTr("Acompte trimestriel : 1 seule échéance sera créée automatiquement."); textStyle: ZvText.sm(ZvTheme.textPrimary) }
             }
         }
         ZvFormGrid {
