@@ -331,6 +331,22 @@ Column {
                                         onPressed: detail.markPaid(line.modelData.id)
                                     }
                                     SchedAction {
+                                        objectName: "scInstallmentLink"
+                                        visible: line.actions.link
+                                        icon: ZvIcons.solid(0xF0C1)
+                                        label: qsTr("Lier transaction")
+                                        hover: "#0D9488"
+                                        onPressed: detail.openLink("transaction", line.modelData.id)
+                                    }
+                                    SchedAction {
+                                        objectName: "scInstallmentLinkDocument"
+                                        visible: !line.actions.document
+                                        icon: ZvIcons.solid(0xE494)
+                                        label: qsTr("Lier un document")
+                                        hover: "#4F46E5"
+                                        onPressed: detail.openLink("document", line.modelData.id)
+                                    }
+                                    SchedAction {
                                         objectName: "scInstallmentUnlink"
                                         visible: line.actions.unlink
                                         icon: ZvIcons.solid(0xF127)

@@ -286,6 +286,22 @@ QCoro::Task<> ScDetailState::payTask(qint64 installmentId, QJsonObject body)
         [repos, installmentId, body]() { return repos->socialContributions.markPaid(installmentId, body); }, zvTr(u"Échéance marquée comme payée"_s));
 }
 
+void ScDetailState::openLink(const QString& kind, qint64 installmentId)
+{
+    if (const std::optional<SocialInstallment> found = installment(installmentId))
+        linkTask(kind, *found);
+}
+
+QCoro::Task<> ScDetailState::linkTask(QString kind, SocialInstallment installment)
+{
+    const Guard g = guard();
+    const bool linked = co_await showScLinkModal(kind, installment);
+    if (!g || !linked)
+        co_return;
+    markChanged();
+    loadTask();
+}
+
 void ScDetailState::unlinkTransaction(qint64 installmentId)
 {
     Repositories* repos = repositories();

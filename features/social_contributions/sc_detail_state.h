@@ -83,6 +83,8 @@ public:
     Q_INVOKABLE void markPaid(qint64 installmentId);
     /** Records a payment with the form's body (what `markPaid` does once the form answered). */
     QCoro::Task<> payTask(qint64 installmentId, QJsonObject body);
+    /** Opens the link form of that kind ("transaction" or "document"); a link reloads. */
+    Q_INVOKABLE void openLink(const QString& kind, qint64 installmentId);
     Q_INVOKABLE void unlinkTransaction(qint64 installmentId);
     Q_INVOKABLE void unlinkDocument(qint64 installmentId);
     Q_INVOKABLE void upload();
@@ -123,6 +125,7 @@ private:
     QCoro::Task<> runTask(std::function<QCoro::Task<ApiAck>()> action, QString successText);
     QCoro::Task<> deleteTask();
     QCoro::Task<> markPaidTask(SocialInstallment installment);
+    QCoro::Task<> linkTask(QString kind, SocialInstallment installment);
     QCoro::Task<> chooseAndUpload();
     QCoro::Task<> chooseAndUploadInstallment(qint64 installmentId);
     QCoro::Task<> deleteFileTask(AttachedFile file);

@@ -75,3 +75,19 @@ QCoro::Task<std::optional<QJsonObject>> showScMarkPaidModal(
         co_return std::nullopt;
     co_return QJsonObject::fromVariantMap(body);
 }
+
+QCoro::Task<bool> showScLinkModal(QString kind, SocialInstallment installment)
+{
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/SocialContributions/ScLinkForm.qml"_s);
+    const bool document = kind == "document"_L1;
+    options.title = document ? zvTr(u"Lier un document"_s) : zvTr(u"Lier transaction"_s);
+    options.subtitle = u"#"_s + QString::number(installment.installmentNumber) + u" · "_s + opsMoney(installment.amount);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, document ? 0xE494 : 0xF0C1));
+    options.size = ZvModalSize::Md;
+    options.properties = { { u"kind"_s, kind }, { u"installmentId"_s, installment.id } };
+    QVariant closed = co_await showZvModal(options);
+    if (closed.canConvert<QJSValue>())
+        closed = closed.value<QJSValue>().toVariant();
+    co_return closed.isValid() && !closed.isNull() && closed.toBool();
+}

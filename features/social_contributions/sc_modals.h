@@ -18,3 +18,5 @@ QCoro::Task<bool> showSocialContributionDetailModal(PageContext* context, Social
 /** The payment form of an instalment in a modal: the body to send, none when it was cancelled. */
 QCoro::Task<std::optional<QJsonObject>> showScMarkPaidModal(
     SocialInstallment installment, double amount, std::optional<qint64> paymentTypeId, std::optional<qint64> bankAccountId);
+/** The form linking an instalment to a bank transaction ("transaction") or a document ("document"): true once linked. */
+QCoro::Task<bool> showScLinkModal(QString kind, SocialInstallment installment);
