@@ -1,5 +1,6 @@
 #include "data/repositories/social_contributions_repository.h"
 
+#include "core/api_exception.h"
 #include "core/json_values.h"
 #include "data/models/json_helpers.h"
 
@@ -11,6 +12,13 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A read answered 200 that says "success": false is a refusal, not data: it fails as one, with its message.
+void scRequireSuccess(const QJsonObject& answer)
+{
+    if (answer.value("success"_L1) == QJsonValue(false))
+        throw ApiException(200, answer.value("message"_L1).toString());
+}
 
 QVariant trimmedOrNull(const std::optional<QString>& text)
 {
@@ -86,6 +94,7 @@ QCoro::Task<SocialContributionsFeed> SocialContributionsRepository::feed(SocialC
 {
     std::optional<ApiQuery> query = feedQuery(options);
     const QJsonObject answer = co_await client().get(u"/social-contributions"_s, std::move(query));
+    scRequireSuccess(answer);
     SocialContributionsFeed out;
     const QStringList keys { u"data"_s, u"contributions"_s };
     out.contributions = JsonHelpers::readRows<SocialContribution>(rows(answer, keys), SocialContribution::fromJson);
@@ -117,6 +126,7 @@ QCoro::Task<SocialContributionsFeed> SocialContributionsRepository::feed(SocialC
 QCoro::Task<SocialContribution> SocialContributionsRepository::show(qint64 id)
 {
     const QJsonObject answer = co_await client().get(u"/social-contributions/"_s + pathSegment(id));
+    scRequireSuccess(answer);
     co_return readDetail(answer);
 }
 
@@ -141,13 +151,15 @@ QCoro::Task<ApiAck> SocialContributionsRepository::remove(qint64 id)
 QCoro::Task<QList<AttachedFile>> SocialContributionsRepository::files(qint64 id)
 {
     const QJsonObject answer = co_await client().get(u"/social-contributions/"_s + pathSegment(id) + u"/files"_s);
+    scRequireSuccess(answer);
     co_return JsonHelpers::readRows<AttachedFile>(rows(answer, { u"files"_s, u"data"_s }), AttachedFile::fromJson);
 }
 
-QCoro::Task<ApiAck> SocialContributionsRepository::uploadFile(qint64 id, QByteArray bytes, QString fileName)
+QCoro::Task<ApiAck> SocialContributionsRepository::uploadFile(
+    qint64 id, QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress)
 {
     const QString path = u"/social-contributions/"_s + pathSegment(id) + u"/files"_s;
-    const QJsonObject answer = co_await client().postFile(path, std::move(bytes), u"file"_s, std::move(fileName));
+    const QJsonObject answer = co_await client().postFile(path, std::move(bytes), u"file"_s, std::move(fileName), std::nullopt, std::move(progress));
     co_return ApiAck::fromJson(answer);
 }
 
@@ -157,10 +169,11 @@ QCoro::Task<ApiAck> SocialContributionsRepository::deleteFile(qint64 id, qint64 
     co_return ApiAck::fromJson(answer);
 }
 
-QCoro::Task<ApiAck> SocialContributionsRepository::uploadInstallmentFile(qint64 installmentId, QByteArray bytes, QString fileName)
+QCoro::Task<ApiAck> SocialContributionsRepository::uploadInstallmentFile(
+    qint64 installmentId, QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress)
 {
     const QString path = installmentPath(installmentId, u"files");
-    const QJsonObject answer = co_await client().postFile(path, std::move(bytes), u"file"_s, std::move(fileName));
+    const QJsonObject answer = co_await client().postFile(path, std::move(bytes), u"file"_s, std::move(fileName), std::nullopt, std::move(progress));
     co_return ApiAck::fromJson(answer);
 }
 
@@ -208,6 +221,7 @@ QCoro::Task<QList<SocialTransactionOption>> SocialContributionsRepository::searc
 {
     std::optional<ApiQuery> query = searchQuery(text);
     const QJsonObject answer = co_await client().get(u"/social-contributions/transactions/search"_s, std::move(query));
+    scRequireSuccess(answer);
     co_return JsonHelpers::readRows<SocialTransactionOption>(rows(answer, { u"transactions"_s, u"data"_s }), SocialTransactionOption::fromJson);
 }
 
@@ -215,6 +229,7 @@ QCoro::Task<QList<SocialDocumentOption>> SocialContributionsRepository::searchDo
 {
     std::optional<ApiQuery> query = searchQuery(text);
     const QJsonObject answer = co_await client().get(u"/social-contributions/documents/search"_s, std::move(query));
+    scRequireSuccess(answer);
     co_return JsonHelpers::readRows<SocialDocumentOption>(rows(answer, { u"documents"_s, u"data"_s }), SocialDocumentOption::fromJson);
 }
 
@@ -227,5 +242,6 @@ QCoro::Task<ApiAck> SocialContributionsRepository::createTransactionInline(QJson
 QCoro::Task<SocialContributionRecap> SocialContributionsRepository::recap(qint64 year)
 {
     const QJsonObject answer = co_await client().get(u"/social-contributions/recap/"_s + pathSegment(year));
+    scRequireSuccess(answer);
     co_return SocialContributionRecap::fromJson(answer);
 }

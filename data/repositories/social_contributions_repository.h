@@ -11,6 +11,7 @@
 #include <QString>
 #include <qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 /** One page of social contributions with its counters and paging. */
@@ -62,11 +63,12 @@ public:
     /** GET "/social-contributions/<id>/files": rows under "files", else "data". */
     QCoro::Task<QList<AttachedFile>> files(qint64 id);
     /** Multipart POST "/social-contributions/<id>/files": the one part "file". */
-    QCoro::Task<ApiAck> uploadFile(qint64 id, QByteArray bytes, QString fileName);
+    QCoro::Task<ApiAck> uploadFile(qint64 id, QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress = {});
     /** DELETE "/social-contributions/<id>/files/<file id>". */
     QCoro::Task<ApiAck> deleteFile(qint64 id, qint64 fileId);
     /** Multipart POST "/social-contributions/installments/<id>/files": the one part "file". */
-    QCoro::Task<ApiAck> uploadInstallmentFile(qint64 installmentId, QByteArray bytes, QString fileName);
+    QCoro::Task<ApiAck> uploadInstallmentFile(
+        qint64 installmentId, QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress = {});
     /** DELETE "/social-contributions/installments/<id>/files/<file id>". */
     QCoro::Task<ApiAck> deleteInstallmentFile(qint64 installmentId, qint64 fileId);
 

@@ -7,6 +7,7 @@
 #include "generated_community.h"
 #include "generated_financing.h"
 #include "generated_route_sheets.h"
+#include "generated_social_contributions.h"
 #include "generated_supporting_documents.h"
 #include "generated_transactions.h"
 #include "stand_in_backend.h"
@@ -75,6 +76,7 @@ int main(int argc, char* argv[])
     addGeneratedCommunity(backend.data());
     addGeneratedSupportingDocuments(backend.data());
     addGeneratedTransactions(backend.data());
+    addGeneratedSocialContributions(backend.data());
     if (backend.start(port) == 0) {
         std::fprintf(stderr, "orvantis_backend: cannot listen on 127.0.0.1:%u\n", unsigned(port));
         return 1;

@@ -14,6 +14,7 @@
 #include "generated_cash_receipts.h"
 #include "generated_financing.h"
 #include "generated_route_sheets.h"
+#include "generated_social_contributions.h"
 #include "generated_supporting_documents.h"
 #include "generated_transactions.h"
 #include "qml_scene.h"
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
     parser.addOption({ u"many-trips"_s, u"a few hundred generated trips and linked documents in the first shop (the route sheets page)"_s });
     parser.addOption({ u"many-customers"_s, u"a few hundred more customers in each shop (the customers list pages)"_s });
     parser.addOption({ u"many-financing"_s, u"a dozen credits and 30 payment plans of every shape in the first shop, with their schedules"_s });
+    parser.addOption({ u"many-social-contributions"_s, u"30 social contributions of every type and status in the first shop, with instalments and files"_s });
     parser.addOption({ u"many-assets"_s, u"10,000 generated fixed assets in the first shop (the depreciations page)"_s });
     parser.addOption({ u"franchise-shop"_s, u"the first shop is under the VAT franchise (the reports page's franchise card)"_s });
     parser.addOption({ u"many-bank-lines"_s, u"a third own account, an expired consent and a year of generated bank lines"_s });
@@ -85,6 +87,8 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(u"many-financing"_s))
         addGeneratedFinancing(backend.data());
+    if (parser.isSet(u"many-social-contributions"_s))
+        addGeneratedSocialContributions(backend.data());
     // The cash receipts stay apart from the ledger: only the register's queries see them.
     addGeneratedCashReceipts(backend.data());
     if (parser.isSet(u"many-supporting-documents"_s))

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "data/models/social_contribution.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+class OpsDebouncer;
+
+/**
+ * The form that links an instalment to a bank transaction or to a document: the search (400 ms after the search
+ * field's report; each search carries a generation, so a slow older answer never replaces a newer one), the chosen
+ * result (kept while the results change) and the link.
+ */
+class ScLinkFormState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    /** "transaction" or "document". */
+    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changedState)
+    Q_PROPERTY(qint64 installmentId READ installmentId WRITE setInstallmentId NOTIFY changedState)
+    /** [{ id, title, subtitle }] */
+    Q_PROPERTY(QVariantList results READ results NOTIFY changedState)
+    Q_PROPERTY(bool searching READ searching NOTIFY changedState)
+    Q_PROPERTY(QString error READ errorText NOTIFY changedState)
+    Q_PROPERTY(qint64 chosenId READ chosenIdValue NOTIFY changedState)
+    Q_PROPERTY(bool saving READ saving NOTIFY changedState)
+
+public:
+    explicit ScLinkFormState(QObject* parent = nullptr);
+    ~ScLinkFormState() override;
+
+    [[nodiscard]] const QString& kind() const { return m_kind; }
+    void setKind(const QString& kind);
+    [[nodiscard]] qint64 installmentId() const { return m_installmentId; }
+    void setInstallmentId(qint64 id);
+    [[nodiscard]] const QVariantList& results() const { return m_results; }
+    [[nodiscard]] bool searching() const { return m_searching; }
+    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
+    [[nodiscard]] qint64 chosenIdValue() const { return m_chosenId.value_or(0); }
+    [[nodiscard]] bool saving() const { return m_saving; }
+
+    /** The search field reported its text: a search 400 ms later unless another report comes meanwhile. */
+    Q_INVOKABLE void searchTyped(const QString& text);
+    QCoro::Task<> searchTask(QString text);
+    Q_INVOKABLE void choose(qint64 id);
+    /** Links the chosen result; emits `linked` on success. */
+    Q_INVOKABLE void link();
+    QCoro::Task<> linkTask();
+
+Q_SIGNALS:
+    void changedState();
+    /** A search ended (results or error set); not raised for a dropped answer. */
+    void searched();
+    void linked();
+    void linkFailed();
+
+protected:
+    void contextReady() override;
+
+private:
+    QString m_kind = QStringLiteral("transaction");
+    qint64 m_installmentId = 0;
+    QVariantList m_results;
+    bool m_searching = false;
+    std::optional<QString> m_error;
+    std::optional<qint64> m_chosenId;
+    bool m_saving = false;
+    bool m_started = false;
+    quint64 m_searchGeneration = 0;
+    std::unique_ptr<OpsDebouncer> m_debouncer;
+};

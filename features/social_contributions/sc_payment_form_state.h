@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "data/models/bank_records.h"
+#include "data/models/transaction.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <optional>
+
+/**
+ * The payment form of one instalment: the amount (typed with a comma), the date and the means of payment, with the
+ * bank account, or the card for a card type. The payment types, active accounts and active cards load on their own
+ * when the context arrives; a choice the user made before an answer is kept.
+ */
+class ScMarkPaidFormState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY changedState)
+    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY changedState)
+    Q_PROPERTY(QVariantList paymentTypes READ paymentTypesValue NOTIFY changedState)
+    Q_PROPERTY(QVariantList accountItems READ accountItems NOTIFY changedState)
+    Q_PROPERTY(QVariantList cardItems READ cardItems NOTIFY changedState)
+    Q_PROPERTY(qint64 paymentTypeId READ paymentTypeIdValue NOTIFY changedState)
+    Q_PROPERTY(qint64 bankAccountId READ bankAccountIdValue NOTIFY changedState)
+    Q_PROPERTY(qint64 bankCardId READ bankCardIdValue NOTIFY changedState)
+    Q_PROPERTY(bool isCard READ isCard NOTIFY changedState)
+    Q_PROPERTY(QString error READ errorText NOTIFY changedState)
+
+public:
+    explicit ScMarkPaidFormState(QObject* parent = nullptr);
+
+    /** What the opener gives: the amount proposed, the contribution's payment type and bank account. */
+    Q_INVOKABLE void prefill(double amount, const QVariant& paymentTypeId, const QVariant& bankAccountId);
+
+    [[nodiscard]] const QString& amountText() const { return m_amountText; }
+    void setAmountText(const QString& text);
+    [[nodiscard]] QDate date() const { return m_date; }
+    void setDate(const QDate& date);
+    [[nodiscard]] QVariantList paymentTypesValue() const;
+    [[nodiscard]] QVariantList accountItems() const;
+    [[nodiscard]] QVariantList cardItems() const;
+    [[nodiscard]] qint64 paymentTypeIdValue() const { return m_paymentTypeId.value_or(0); }
+    [[nodiscard]] qint64 bankAccountIdValue() const { return m_bankAccountId.value_or(0); }
+    [[nodiscard]] qint64 bankCardIdValue() const { return m_bankCardId.value_or(0); }
+    [[nodiscard]] bool isCard() const;
+    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
+    [[nodiscard]] const QList<PaymentType>& paymentTypes() const { return m_types; }
+    [[nodiscard]] const QList<ShopBankAccount>& accounts() const { return m_accounts; }
+    [[nodiscard]] const QList<ShopBankCard>& cards() const { return m_cards; }
+
+    Q_INVOKABLE void choosePaymentType(qint64 id);
+    /** 0 clears it. */
+    Q_INVOKABLE void chooseBankAccount(qint64 id);
+    Q_INVOKABLE void chooseBankCard(qint64 id);
+    /** The body of a valid form, none (with the error set) otherwise. */
+    [[nodiscard]] std::optional<QJsonObject> body();
+    /** `body` for QML: the map, or an empty one after setting the error. */
+    Q_INVOKABLE QVariant submit();
+
+    QCoro::Task<> loadPaymentTypes();
+    QCoro::Task<> loadAccounts();
+    QCoro::Task<> loadCards();
+
+Q_SIGNALS:
+    void changedState();
+    /** One of the three option loads ended (answered or failed). */
+    void optionsLoaded();
+
+protected:
+    void contextReady() override;
+
+private:
+    QString m_amountText;
+    QDate m_date;
+    QList<PaymentType> m_types;
+    QList<ShopBankAccount> m_accounts;
+    QList<ShopBankCard> m_cards;
+    std::optional<qint64> m_givenPaymentTypeId;
+    std::optional<qint64> m_paymentTypeId;
+    std::optional<qint64> m_bankAccountId;
+    std::optional<qint64> m_bankCardId;
+    std::optional<QString> m_error;
+    bool m_started = false;
+};
+
+/** The amount with two decimals and a decimal comma (1234.5 gives "1234,50"). */
+[[nodiscard]] QString scAmountText(double amount);

@@ -1,0 +1,99 @@
+#include "sc_recap_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "sc_vocabulary.h"
+#include "ui/components/format/ops_format.h"
+
+#include <QDate>
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+ScRecapState::ScRecapState(QObject* parent)
+    : PageState(parent)
+    , m_year(QDate::currentDate().year())
+{
+}
+
+QVariantList ScRecapState::years() const
+{
+    return ScVocab::years();
+}
+
+void ScRecapState::contextReady()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    loadTask();
+}
+
+void ScRecapState::chooseYear(int year)
+{
+    if (year <= 0 || year == m_year)
+        return;
+    m_year = year;
+    loadTask();
+}
+
+QCoro::Task<> ScRecapState::loadTask()
+{
+    const Guard g = newGeneration();
+    m_loading = true;
+    m_error.reset();
+    m_recap.reset();
+    Q_EMIT changed();
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    std::exception_ptr failure;
+    SocialContributionRecap recap;
+    try {
+        recap = co_await repos->socialContributions.recap(m_year);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g)
+        co_return;
+    m_loading = false;
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ApiException& e) {
+            if (e.statusCode() == 401) {
+                // The session ends; the recap shows the message meanwhile.
+                (void)report(failure, QString(), PageContext::Report::Quiet);
+                m_error = e.message();
+            } else {
+                m_error = e.statusCode() == 404 ? scWebOnly() : e.message();
+            }
+        } catch (...) {
+            m_error = zvTr(u"Erreur"_s);
+        }
+    } else {
+        m_recap = recap;
+    }
+    Q_EMIT changed();
+    Q_EMIT loaded();
+}
+
+QVariantList ScRecapState::lines() const
+{
+    QVariantList out;
+    if (!m_recap)
+        return out;
+    for (const SocialContribution& c : m_recap->contributions) {
+        QString typeLabel = c.contributionTypeLabel.value_or(QString());
+        if (typeLabel.isEmpty()) {
+            const std::optional<ScTypeInfo> info = scTypeInfo(c.contributionType);
+            typeLabel = info ? info->label : c.contributionType;
+        }
+        QString paid = opsMoney(c.totalPaid());
+        paid.remove(u'€');
+        out.append(QVariantMap { { u"name"_s, scDisplayName(c) }, { u"reference"_s, c.reference }, { u"progress"_s, c.progressPercent() },
+            { u"paidLine"_s, QString(paid.trimmed() + u" / "_s + opsMoney(c.totalAmount)) }, { u"typeLabel"_s, typeLabel } });
+    }
+    return out;
+}

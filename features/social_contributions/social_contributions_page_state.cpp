@@ -1,0 +1,293 @@
+#include "social_contributions_page_state.h"
+
+#include "build_config.h"
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "sc_modals.h"
+#include "sc_vocabulary.h"
+#include "ui/components/data_table/zv_rows_model.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QDate>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+SocialContributionsPageState::SocialContributionsPageState(QObject* parent)
+    : PageState(parent)
+    , m_rows(ZvRowsModel::forGadget<SocialContribution>("id", this))
+{
+}
+
+SocialContributionsPageState::~SocialContributionsPageState() = default;
+
+void SocialContributionsPageState::componentComplete()
+{
+    start();
+}
+
+void SocialContributionsPageState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    load(true);
+    // The wizard of "?create=1" opens once, after the first frame.
+    if (m_openCreate)
+        QTimer::singleShot(0, this, [this] { requestCreate(); });
+}
+
+void SocialContributionsPageState::setOpenCreate(bool open)
+{
+    if (m_openCreate == open)
+        return;
+    m_openCreate = open;
+    Q_EMIT changed();
+}
+
+int SocialContributionsPageState::typeTab() const
+{
+    const QList<ScTypeInfo> types = kScTypes();
+    for (int i = 0; i < types.size(); ++i) {
+        if (types.at(i).slug == m_type)
+            return i + 1;
+    }
+    return 0;
+}
+
+int SocialContributionsPageState::statsYear() const
+{
+    return m_stats.year ? int(*m_stats.year) : QDate::currentDate().year();
+}
+
+bool SocialContributionsPageState::filtering() const
+{
+    return !m_search.isEmpty() || !m_type.isEmpty() || !m_status.isEmpty() || m_year.has_value();
+}
+
+QString SocialContributionsPageState::emptyMessage() const
+{
+    if (m_webOnly)
+        return zvTr(u"La liste des cotisations sociales n'est pas encore disponible dans l'application."_s);
+    return filtering() ? zvTr(u"Aucune cotisation ne correspond à ces filtres."_s) : zvTr(u"Créez votre première cotisation pour suivre vos paiements"_s);
+}
+
+void SocialContributionsPageState::load(bool initial)
+{
+    loadTask(initial);
+}
+
+QCoro::Task<> SocialContributionsPageState::loadTask(bool initial)
+{
+    const Guard g = newGeneration();
+    m_error.reset();
+    if (initial)
+        m_loading = true;
+    Q_EMIT changed();
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    SocialContributionsQuery query;
+    query.ascending = m_sort.ascending;
+    query.page = m_page;
+    query.perPage = m_perPage;
+    query.search = m_search;
+    query.sort = m_sort.key;
+    query.status = m_status;
+    query.type = m_type;
+    if (m_year)
+        query.year = *m_year;
+    std::exception_ptr failure;
+    SocialContributionsFeed feed;
+    try {
+        feed = co_await repos->socialContributions.feed(query);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g)
+        co_return;
+    if (failure) {
+        bool notFound = false;
+        bool expired = false;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ApiException& e) {
+            notFound = e.statusCode() == 404;
+            expired = e.statusCode() == 401;
+        } catch (...) {
+        }
+        if (expired) {
+            (void)report(failure, QString(), PageContext::Report::Quiet);
+            co_return;
+        }
+        m_loading = false;
+        if (notFound) {
+            m_webOnly = true;
+            m_contributions.clear();
+            m_stats = {};
+            m_total = 0;
+            m_lastPage = 1;
+            m_rows->replaceWith(m_contributions);
+        } else {
+            m_error = report(failure, zvTr(u"Impossible de charger les cotisations sociales."_s), PageContext::Report::Quiet)
+                          .value_or(zvTr(u"Impossible de charger les cotisations sociales."_s));
+        }
+        Q_EMIT changed();
+        Q_EMIT loaded();
+        co_return;
+    }
+    // A page past the last one (its only row was deleted, or the rows per page grew): the last page instead.
+    if (feed.contributions.isEmpty() && m_page > 1 && feed.lastPage >= 1 && m_page > feed.lastPage) {
+        m_page = int(feed.lastPage);
+        co_await loadTask(initial);
+        co_return;
+    }
+    m_contributions = feed.contributions;
+    m_stats = feed.stats;
+    m_total = feed.total;
+    m_lastPage = std::max<qint64>(1, feed.lastPage);
+    m_loading = false;
+    m_webOnly = false;
+    ++m_revision;
+    m_rows->replaceWith(m_contributions);
+    Q_EMIT changed();
+    Q_EMIT loaded();
+}
+
+void SocialContributionsPageState::reload()
+{
+    m_page = 1;
+    load(false);
+}
+
+void SocialContributionsPageState::setSearch(const QString& text)
+{
+    m_search = text.trimmed();
+    reload();
+}
+
+void SocialContributionsPageState::selectTypeTab(int index)
+{
+    const QList<ScTypeInfo> types = kScTypes();
+    m_type = index >= 1 && index <= types.size() ? types.at(index - 1).slug : QString();
+    reload();
+}
+
+void SocialContributionsPageState::setStatusFilter(const QString& status)
+{
+    m_status = status;
+    reload();
+}
+
+void SocialContributionsPageState::setYearFilter(int year)
+{
+    m_year = year > 0 ? std::optional<int>(year) : std::nullopt;
+    reload();
+}
+
+void SocialContributionsPageState::setSort(const QString& key, bool ascending)
+{
+    m_sort = ZvSort { key, ascending };
+    reload();
+}
+
+void SocialContributionsPageState::setPage(int page)
+{
+    m_page = std::max(1, page);
+    load(false);
+}
+
+void SocialContributionsPageState::setPerPage(int perPage)
+{
+    m_perPage = std::max(1, perPage);
+    m_page = 1;
+    load(false);
+}
+
+void SocialContributionsPageState::webOnlyToast(const QString& label) const
+{
+    toast(label + u" : "_s + scWebOnly() + u"."_s, ZvToasts::Info);
+}
+
+void SocialContributionsPageState::openWeb()
+{
+    openUrl(QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + u"/cotisations-sociales"_s);
+}
+
+void SocialContributionsPageState::requestCreate()
+{
+    if (m_webOnly) {
+        webOnlyToast(zvTr(u"Nouvelle cotisation"_s));
+        return;
+    }
+    Q_EMIT createRequested();
+    createTask();
+}
+
+QCoro::Task<> SocialContributionsPageState::createTask()
+{
+    const Guard g = guard();
+    const bool created = co_await showSocialContributionCreateModal(context());
+    if (g && created)
+        load(false);
+}
+
+void SocialContributionsPageState::requestRecap()
+{
+    if (m_webOnly) {
+        webOnlyToast(zvTr(u"Récapitulatif annuel"_s));
+        return;
+    }
+    Q_EMIT recapRequested();
+    recapTask();
+}
+
+QCoro::Task<> SocialContributionsPageState::recapTask()
+{
+    co_await showSocialContributionRecapModal(context());
+}
+
+void SocialContributionsPageState::requestOpen(qint64 id)
+{
+    for (const SocialContribution& contribution : std::as_const(m_contributions)) {
+        if (contribution.id == id) {
+            Q_EMIT openRequested(QVariant::fromValue(contribution));
+            openTask(contribution);
+            return;
+        }
+    }
+}
+
+QCoro::Task<> SocialContributionsPageState::openTask(SocialContribution contribution)
+{
+    const Guard g = guard();
+    const bool changedIt = co_await showSocialContributionDetailModal(context(), contribution);
+    if (g && changedIt)
+        load(false);
+}
+
+void SocialContributionsPageState::requestDelete(qint64 id)
+{
+    if (m_webOnly) {
+        webOnlyToast(zvTr(u"Supprimer cette cotisation ?"_s));
+        return;
+    }
+    for (const SocialContribution& contribution : std::as_const(m_contributions)) {
+        if (contribution.id == id) {
+            deleteTask(contribution);
+            return;
+        }
+    }
+}
+
+QCoro::Task<> SocialContributionsPageState::deleteTask(SocialContribution contribution)
+{
+    const Guard g = guard();
+    const bool deleted = co_await confirmDeleteSocialContribution(context(), contribution);
+    if (!g)
+        co_return;
+    if (deleted)
+        load(false);
+    Q_EMIT deleteFinished(deleted);
+}
