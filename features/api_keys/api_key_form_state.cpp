@@ -61,8 +61,8 @@ QVariantList ApiKeyFormState::rows() const
         for (const QString& method : entry.verbs)
             methods.append(QVariantMap { { u"method"_s, method }, { u"selected"_s, chosen.contains(method) } });
         const QString state = chosen.isEmpty() ? u"none"_s : chosen.size() == entry.verbs.size() ? u"all"_s : u"some"_s;
-        out.append(QVariantMap { { u"resource"_s, entry.resource }, { u"readOnly"_s, entry.verbs == QStringList { kGet } }, { u"state"_s, state },
-            { u"methods"_s, methods } });
+        out.append(QVariantMap {
+            { u"resource"_s, entry.resource }, { u"readOnly"_s, entry.verbs == QStringList { kGet } }, { u"state"_s, state }, { u"methods"_s, methods } });
     }
     return out;
 }

@@ -11,10 +11,10 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QClipboard>
-#include <qcorosignal.h>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QUrl>
-#include <QGuiApplication>
+#include <qcorosignal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -188,8 +188,8 @@ int ApiKeysPageState::activeCount() const
 int ApiKeysPageState::usedCount() const
 {
     const QDateTime at = now();
-    return int(std::count_if(
-        m_feed.apiKeys.cbegin(), m_feed.apiKeys.cend(), [&](const ApiKey& key) { return key.lastUsedAt && usedRecently(*key.lastUsedAt, at); }));
+    return int(
+        std::count_if(m_feed.apiKeys.cbegin(), m_feed.apiKeys.cend(), [&](const ApiKey& key) { return key.lastUsedAt && usedRecently(*key.lastUsedAt, at); }));
 }
 
 int ApiKeysPageState::neverUsedCount() const
@@ -234,8 +234,8 @@ QVariantList ApiKeysPageState::rows() const
     for (const ApiKey& key : m_feed.apiKeys) {
         const QVariantList lines = permissionLines(key, m_feed.resourceMethods);
         QVariantMap row { { u"id"_s, key.id }, { u"name"_s, key.name.isEmpty() ? zvTr(u"Sans nom"_s) : key.name }, { u"maskedKey"_s, key.maskedKey },
-            { u"isActive"_s, key.isActive }, { u"busy"_s, m_busy.contains(key.id) }, { u"shown"_s, shownId == key.id },
-            { u"neverUsed"_s, !key.lastUsedAt }, { u"recent"_s, key.lastUsedAt && usedRecently(*key.lastUsedAt, at) },
+            { u"isActive"_s, key.isActive }, { u"busy"_s, m_busy.contains(key.id) }, { u"shown"_s, shownId == key.id }, { u"neverUsed"_s, !key.lastUsedAt },
+            { u"recent"_s, key.lastUsedAt && usedRecently(*key.lastUsedAt, at) },
             { u"lastUsed"_s, key.lastUsedAt ? opsRelative(key.lastUsedAt->toLocalTime(), at.toLocalTime()) : QString() },
             { u"lastUsedExact"_s, key.lastUsedAt ? key.lastUsedAt->toLocalTime().toString(u"dd/MM/yyyy HH:mm"_s) : QString() },
             { u"createdAt"_s, key.createdAt ? opsDateSlash(key.createdAt->toLocalTime()) : QString() },
@@ -392,8 +392,9 @@ QCoro::Task<> ApiKeysPageState::regenerateTask(ApiKey key)
     const Guard g = guard();
     ZvConfirmOptions options;
     options.title = zvTr(u"Régénérer la clé ?"_s);
-    options.message = zvTr(u"Une nouvelle clé remplacera « {name} ». L'ancienne cessera immédiatement de fonctionner : pensez à mettre à jour vos intégrations."_s)
-                          .replace(u"{name}"_s, key.name);
+    options.message
+        = zvTr(u"Une nouvelle clé remplacera « {name} ». L'ancienne cessera immédiatement de fonctionner : pensez à mettre à jour vos intégrations."_s)
+              .replace(u"{name}"_s, key.name);
     options.confirmLabel = zvTr(u"Régénérer"_s);
     options.type = ZvConfirmType::Warning;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF2F9));

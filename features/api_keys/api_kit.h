@@ -19,6 +19,8 @@ class ApiKit : public QObject {
     Q_PROPERTY(QString baseUrl READ baseUrl CONSTANT)
     Q_PROPERTY(QString keyPrefix READ keyPrefix CONSTANT)
     Q_PROPERTY(QString placeholderKey READ placeholderKey CONSTANT)
+    /** The header of every request, with the prefix and three dots. */
+    Q_PROPERTY(QString authHeader READ authHeader CONSTANT)
 
 public:
     explicit ApiKit(QObject* parent = nullptr);
@@ -27,6 +29,7 @@ public:
     /** The fixed start of every key the backend issues. */
     [[nodiscard]] static QString keyPrefix() { return QStringLiteral("ovk_"); }
     [[nodiscard]] static QString placeholderKey() { return keyPrefix() + QStringLiteral("votre_cle_api"); }
+    [[nodiscard]] static QString authHeader() { return QStringLiteral("Authorization: Bearer ") + keyPrefix() + QStringLiteral("..."); }
     /** The key the reference's examples show: the sample when it has text, else the placeholder. */
     Q_INVOKABLE static QString shownKey(const QString& sample);
 

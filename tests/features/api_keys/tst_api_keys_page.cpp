@@ -291,8 +291,8 @@ private Q_SLOTS:
         QTest::newRow("29 days 23 hours across the clock change") << before << before.toUTC().addSecs(29 * 86400 + 23 * 3600) << true;
         QTest::newRow("30 days to the second") << before << before.toUTC().addSecs(30 * 86400) << false;
         QTest::newRow("one second short of 30 days") << before << before.toUTC().addSecs(30 * 86400 - 1) << true;
-        QTest::newRow("a few days") << QDateTime(QDate(2026, 12, 10), QTime(8, 0), QTimeZone::utc()) << QDateTime(QDate(2026, 12, 17), QTime(8, 0), QTimeZone::utc())
-                                    << true;
+        QTest::newRow("a few days") << QDateTime(QDate(2026, 12, 10), QTime(8, 0), QTimeZone::utc())
+                                    << QDateTime(QDate(2026, 12, 17), QTime(8, 0), QTimeZone::utc()) << true;
     }
     void usedCountsUtcSeconds()
     {
@@ -300,8 +300,7 @@ private Q_SLOTS:
         QFETCH(QDateTime, now);
         QFETCH(bool, recent);
         backend().setFault(u"GET"_s, kKeysPath,
-            Fault::json(200,
-                feedWith({ keyJson(1, u"A"_s, lastUsed.toUTC().toString(Qt::ISODateWithMs)), keyJson(2, u"B"_s, QJsonValue::Null, false) })));
+            Fault::json(200, feedWith({ keyJson(1, u"A"_s, lastUsed.toUTC().toString(Qt::ISODateWithMs)), keyJson(2, u"B"_s, QJsonValue::Null, false) })));
         ApiKeysFixture f(backend(), prefsPath());
         f.state->setNow(now);
         QVERIFY(f.start());
@@ -377,9 +376,9 @@ private Q_SLOTS:
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<QString>("toast");
         const Fault refusal = Fault::raw(200, R"({"success":false,"message":"Refusé"})");
-        QTest::newRow("regeneration without a secret") << u"regenerate"_s
-                                                       << Fault::json(200, QJsonObject { { u"success"_s, true }, { u"data"_s, keyJson(71, u"X"_s, QJsonValue::Null) } })
-                                                       << u"Réponse inattendue du serveur."_s;
+        QTest::newRow("regeneration without a secret")
+            << u"regenerate"_s << Fault::json(200, QJsonObject { { u"success"_s, true }, { u"data"_s, keyJson(71, u"X"_s, QJsonValue::Null) } })
+            << u"Réponse inattendue du serveur."_s;
         QTest::newRow("regeneration refused in a 200") << u"regenerate"_s << refusal << u"Refusé"_s;
         QTest::newRow("deletion refused in a 200") << u"remove"_s << refusal << u"Refusé"_s;
         QTest::newRow("deletion failed") << u"remove"_s << Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }) << u"Panne"_s;
