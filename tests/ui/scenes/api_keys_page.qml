@@ -18,6 +18,7 @@ Rectangle {
         id: page
         anchors.fill: parent
     }
+    ZvOverlayHost { anchors.fill: parent }
     Connections {
         target: page.pageState
         function onLoaded() {
