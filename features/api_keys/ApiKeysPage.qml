@@ -60,12 +60,15 @@ Rectangle {
                         }
                     },
                     Component {
+                        ZvDemoTarget {
+                        targetId: "apiKeys.generate"
                         ZvButton {
                             objectName: "apiKeysCreate"
                             label: qsTr("Générer une clé")
                             icon: ZvIcons.solid(0x2B)
                             opacity: root.ready ? 1 : 0.5
                             onClicked: keysState.create()
+                        }
                         }
                     }
                 ]
@@ -82,46 +85,57 @@ Rectangle {
             }
 
             // The counters, once the keys are known.
-            Grid {
-                visible: root.ready
+            ZvDemoTarget {
+                targetId: "apiKeys.kpis"
                 width: parent.width
-                columns: root.windowWidth >= 1024 ? 4 : 2
-                spacing: 12
-                readonly property real cell: (width - (columns - 1) * spacing) / columns
-                ZvKpiCard { width: parent.cell; label: qsTr("Total"); valueText: String(keysState.total); icon: ZvIcons.solid(0xF084) }
-                ZvKpiCard { width: parent.cell; label: qsTr("Actives"); valueText: String(keysState.activeCount); icon: ZvIcons.solid(0xF058) }
-                ZvKpiCard { width: parent.cell; label: qsTr("Utilisées"); subtitle: qsTr("30 derniers jours"); valueText: String(keysState.usedCount); icon: ZvIcons.solid(0xF201) }
-                ZvKpiCard { width: parent.cell; label: qsTr("Jamais utilisées"); valueText: String(keysState.neverUsedCount); icon: ZvIcons.regular(0xF017) }
+                height: childrenRect.height
+                visible: root.ready
+                Grid {
+                    visible: root.ready
+                    width: parent.width
+                    columns: root.windowWidth >= 1024 ? 4 : 2
+                    spacing: 12
+                    readonly property real cell: (width - (columns - 1) * spacing) / columns
+                    ZvKpiCard { width: parent.cell; label: qsTr("Total"); valueText: String(keysState.total); icon: ZvIcons.solid(0xF084) }
+                    ZvKpiCard { width: parent.cell; label: qsTr("Actives"); valueText: String(keysState.activeCount); icon: ZvIcons.solid(0xF058) }
+                    ZvKpiCard { width: parent.cell; label: qsTr("Utilisées"); subtitle: qsTr("30 derniers jours"); valueText: String(keysState.usedCount); icon: ZvIcons.solid(0xF201) }
+                    ZvKpiCard { width: parent.cell; label: qsTr("Jamais utilisées"); valueText: String(keysState.neverUsedCount); icon: ZvIcons.regular(0xF017) }
+                }
             }
 
             // The API's address and header, with the documentation site.
-            ZvCard {
+            ZvDemoTarget {
+                targetId: "apiKeys.info"
                 width: parent.width
-                title: qsTr("API REST Orvantis")
-                subtitle: qsTr("Authentifiez chaque requête avec l'en-tête Authorization")
-                icon: ZvIcons.solid(0xF121)
-                Column {
+                height: childrenRect.height
+                ZvCard {
                     width: parent.width
-                    spacing: 10
-                    Flow {
+                    title: qsTr("API REST Orvantis")
+                    subtitle: qsTr("Authentifiez chaque requête avec l'en-tête Authorization")
+                    icon: ZvIcons.solid(0xF121)
+                    Column {
                         width: parent.width
-                        spacing: 8
-                        ApiCode { text: ApiKit.baseUrl + "/" }
-                        ZvIconButton {
-                            size: 28
-                            iconSize: 12
-                            icon: ZvIcons.regular(0xF0C5)
-                            tooltip: qsTr("Copier")
-                            onClicked: keysState.copyText(ApiKit.baseUrl + "/", "")
+                        spacing: 10
+                        Flow {
+                            width: parent.width
+                            spacing: 8
+                            ApiCode { text: ApiKit.baseUrl + "/" }
+                            ZvIconButton {
+                                size: 28
+                                iconSize: 12
+                                icon: ZvIcons.regular(0xF0C5)
+                                tooltip: qsTr("Copier")
+                                onClicked: keysState.copyText(ApiKit.baseUrl + "/", "")
+                            }
+                            ApiCode { text: ApiKit.authHeader }
                         }
-                        ApiCode { text: ApiKit.authHeader }
-                    }
-                    ZvButton {
-                        label: qsTr("Documentation API")
-                        variant: ZvButtonVariant.Secondary
-                        size: ZvButtonSize.Sm
-                        icon: ZvIcons.solid(0xF518)
-                        onClicked: keysState.openDocumentation()
+                        ZvButton {
+                            label: qsTr("Documentation API")
+                            variant: ZvButtonVariant.Secondary
+                            size: ZvButtonSize.Sm
+                            icon: ZvIcons.solid(0xF518)
+                            onClicked: keysState.openDocumentation()
+                        }
                     }
                 }
             }
@@ -134,86 +148,96 @@ Rectangle {
             }
 
             // The list, or its states.
-            ZvCard {
+            ZvDemoTarget {
+                targetId: "apiKeys.list"
                 width: parent.width
-                title: keysState.shopName.length > 0 ? keysState.shopName : qsTr("Clés du shop")
-                icon: ZvIcons.solid(0xF54E)
-                Column {
+                height: childrenRect.height
+                ZvCard {
                     width: parent.width
-                    spacing: 10
-
-                    ZvBadge {
-                        visible: root.ready
-                        text: keysState.countBadge
-                        variant: ZvBadgeVariant.Indigo
-                    }
-
-                    Repeater {
-                        model: keysState.mode === "loading" ? 3 : 0
-                        ZvSkeleton { width: parent.width; height: 64 }
-                    }
-
+                    title: keysState.shopName.length > 0 ? keysState.shopName : qsTr("Clés du shop")
+                    icon: ZvIcons.solid(0xF54E)
                     Column {
-                        visible: keysState.mode === "error"
                         width: parent.width
                         spacing: 10
-                        ZvBanner {
-                            objectName: "apiKeysError"
-                            width: parent.width
-                            variant: ZvBannerVariant.Danger
-                            icon: ZvIcons.solid(0xF071)
-                            title: qsTr("Erreur")
-                            message: keysState.errorMessage
-                        }
-                        ZvButton {
-                            label: qsTr("Réessayer")
-                            size: ZvButtonSize.Sm
-                            variant: ZvButtonVariant.Secondary
-                            icon: ZvIcons.solid(0xF021)
-                            onClicked: keysState.reload(true)
-                        }
-                    }
 
-                    Column {
-                        visible: (root.ready && keysState.total === 0) || keysState.mode === "missing"
-                        width: parent.width
-                        spacing: 12
-                        ZvEmptyState {
-                            width: parent.width
-                            icon: ZvIcons.solid(0xF084)
-                            title: qsTr("Aucune clé API")
-                            message: keysState.mode === "missing"
-                                ? qsTr("Les clés de ce shop ne peuvent pas encore être affichées dans l'application. Consultez-les sur la version web.")
-                                : qsTr("Générez votre première clé API pour accéder aux données de votre shop.")
+                        ZvBadge {
+                            visible: root.ready
+                            text: keysState.countBadge
+                            variant: ZvBadgeVariant.Indigo
                         }
-                        ZvButton {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            size: ZvButtonSize.Sm
-                            variant: keysState.mode === "missing" ? ZvButtonVariant.Secondary : ZvButtonVariant.Primary
-                            label: keysState.mode === "missing" ? qsTr("Ouvrir sur le web") : qsTr("Générer une clé")
-                            icon: keysState.mode === "missing" ? ZvIcons.solid(0xF35D) : ZvIcons.solid(0x2B)
-                            onClicked: keysState.mode === "missing" ? keysState.openWeb() : keysState.create()
-                        }
-                    }
 
-                    Repeater {
-                        model: root.ready ? keysState.rows : []
-                        ApiKeyRow {
-                            required property var modelData
+                        Repeater {
+                            model: keysState.mode === "loading" ? 3 : 0
+                            ZvSkeleton { width: parent.width; height: 64 }
+                        }
+
+                        Column {
+                            visible: keysState.mode === "error"
                             width: parent.width
-                            row: modelData
-                            pageState: keysState
-                            mobile: root.mobile
+                            spacing: 10
+                            ZvBanner {
+                                objectName: "apiKeysError"
+                                width: parent.width
+                                variant: ZvBannerVariant.Danger
+                                icon: ZvIcons.solid(0xF071)
+                                title: qsTr("Erreur")
+                                message: keysState.errorMessage
+                            }
+                            ZvButton {
+                                label: qsTr("Réessayer")
+                                size: ZvButtonSize.Sm
+                                variant: ZvButtonVariant.Secondary
+                                icon: ZvIcons.solid(0xF021)
+                                onClicked: keysState.reload(true)
+                            }
+                        }
+
+                        Column {
+                            visible: (root.ready && keysState.total === 0) || keysState.mode === "missing"
+                            width: parent.width
+                            spacing: 12
+                            ZvEmptyState {
+                                width: parent.width
+                                icon: ZvIcons.solid(0xF084)
+                                title: qsTr("Aucune clé API")
+                                message: keysState.mode === "missing"
+                                    ? qsTr("Les clés de ce shop ne peuvent pas encore être affichées dans l'application. Consultez-les sur la version web.")
+                                    : qsTr("Générez votre première clé API pour accéder aux données de votre shop.")
+                            }
+                            ZvButton {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                size: ZvButtonSize.Sm
+                                variant: keysState.mode === "missing" ? ZvButtonVariant.Secondary : ZvButtonVariant.Primary
+                                label: keysState.mode === "missing" ? qsTr("Ouvrir sur le web") : qsTr("Générer une clé")
+                                icon: keysState.mode === "missing" ? ZvIcons.solid(0xF35D) : ZvIcons.solid(0x2B)
+                                onClicked: keysState.mode === "missing" ? keysState.openWeb() : keysState.create()
+                            }
+                        }
+
+                        Repeater {
+                            model: root.ready ? keysState.rows : []
+                            ApiKeyRow {
+                                required property var modelData
+                                width: parent.width
+                                row: modelData
+                                pageState: keysState
+                                mobile: root.mobile
+                            }
                         }
                     }
                 }
             }
 
-            ApiKeysDocs {
+            ZvDemoTarget {
+                targetId: "apiKeys.docs"
                 width: parent.width
-                sampleKey: keysState.sampleKey
-                mobile: root.mobile
-                pageState: keysState
+                height: childrenRect.height
+                ApiKeysDocs {
+                    width: parent.width
+                    sampleKey: keysState.sampleKey
+                    mobile: root.mobile
+                    pageState: keysState
+                }
             }
         }
     }
