@@ -1,5 +1,6 @@
 #include "data/repositories/api_keys_repository.h"
 
+#include "core/api_exception.h"
 #include "data/models/json_helpers.h"
 
 #include <QJsonArray>
@@ -7,6 +8,13 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A 200 answer that says "success": false is a refusal, not data: it fails as one, with its message.
+void apiKeysRequireSuccess(const QJsonObject& answer)
+{
+    if (answer.value("success"_L1) == QJsonValue(false))
+        throw ApiException(200, answer.value("message"_L1).toString());
+}
 
 QString keyPath(qint64 id)
 {
@@ -31,6 +39,7 @@ QJsonObject ApiKeysRepository::permissionsJson(const ResourcePermissions& permis
 QCoro::Task<ApiKeysFeed> ApiKeysRepository::feed()
 {
     const QJsonObject answer = co_await client().get(u"/api-keys"_s);
+    apiKeysRequireSuccess(answer);
     co_return ApiKeysFeed::fromJson(answer);
 }
 
@@ -38,6 +47,7 @@ QCoro::Task<ApiKeySecret> ApiKeysRepository::create(QString name, ResourcePermis
 {
     const QJsonObject body { { u"name"_s, name }, { u"permissions"_s, permissionsJson(permissions) } };
     const QJsonObject answer = co_await client().post(u"/api-keys"_s, body);
+    apiKeysRequireSuccess(answer);
     co_return ApiKeySecret::fromJson(answer, false);
 }
 
@@ -45,6 +55,7 @@ QCoro::Task<std::optional<ApiKey>> ApiKeysRepository::update(qint64 id, QString 
 {
     const QJsonObject body { { u"name"_s, name }, { u"permissions"_s, permissionsJson(permissions) } };
     const QJsonObject answer = co_await client().put(keyPath(id), body);
+    apiKeysRequireSuccess(answer);
     const QJsonValue key = answer.value("api_key"_L1);
     if (!key.isObject())
         co_return std::nullopt;
@@ -54,17 +65,20 @@ QCoro::Task<std::optional<ApiKey>> ApiKeysRepository::update(qint64 id, QString 
 QCoro::Task<bool> ApiKeysRepository::toggle(qint64 id)
 {
     const QJsonObject answer = co_await client().post(keyPath(id) + u"/toggle"_s, QJsonObject {});
+    apiKeysRequireSuccess(answer);
     co_return asBool(answer.value("is_active"_L1));
 }
 
 QCoro::Task<ApiKeySecret> ApiKeysRepository::regenerate(qint64 id)
 {
     const QJsonObject answer = co_await client().post(keyPath(id) + u"/regenerate"_s, QJsonObject {});
+    apiKeysRequireSuccess(answer);
     co_return ApiKeySecret::fromJson(answer, true);
 }
 
 QCoro::Task<ApiAck> ApiKeysRepository::remove(qint64 id)
 {
     const QJsonObject answer = co_await client().deleteResource(keyPath(id));
+    apiKeysRequireSuccess(answer);
     co_return ApiAck::fromJson(answer);
 }

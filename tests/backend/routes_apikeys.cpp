@@ -19,6 +19,25 @@ const QString kKeys = u"apikeys_keys"_s;
 const QString kResourceMethods = u"apikeys_resource_methods"_s;
 constexpr qint64 kOwnerId = 1; // Camille Dubois owns both demo shops
 
+const QString kMissingShops = u"apikeys_missing_shops"_s;
+
+/** Shops on a backend whose mobile API offers no key routes yet: every key route answers 404. */
+bool missingHere(const RouteContext& context)
+{
+    return context.data.value(kMissingShops).toArray().contains(QJsonValue(context.currentShopId()));
+}
+
+Reply notOffered()
+{
+    return Reply::error(404, u"Not Found"_s);
+}
+
+/** A route that answers 404 in the shops without keys. */
+template <Reply (*route)(RouteContext&)> Reply offered(RouteContext& context)
+{
+    return missingHere(context) ? notOffered() : route(context);
+}
+
 bool canManage(const RouteContext& context)
 {
     return context.userId == kOwnerId;
@@ -195,10 +214,10 @@ Reply removeKey(RouteContext& context)
 void registerRoutes_apikeys(BackendRouter& router)
 {
     using namespace ApikeysRoutes;
-    router.get(u"/api-keys"_s, feed);
-    router.post(u"/api-keys"_s, create);
-    router.put(u"/api-keys/(\\d+)"_s, update);
-    router.del(u"/api-keys/(\\d+)"_s, removeKey);
-    router.post(u"/api-keys/(\\d+)/toggle"_s, toggle);
-    router.post(u"/api-keys/(\\d+)/regenerate"_s, regenerate);
+    router.get(u"/api-keys"_s, offered<feed>);
+    router.post(u"/api-keys"_s, offered<create>);
+    router.put(u"/api-keys/(\\d+)"_s, offered<update>);
+    router.del(u"/api-keys/(\\d+)"_s, offered<removeKey>);
+    router.post(u"/api-keys/(\\d+)/toggle"_s, offered<toggle>);
+    router.post(u"/api-keys/(\\d+)/regenerate"_s, offered<regenerate>);
 }
