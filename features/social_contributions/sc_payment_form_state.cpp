@@ -60,10 +60,7 @@ void ScMarkPaidFormState::setDate(const QDate& date)
 
 QVariantList ScMarkPaidFormState::paymentTypesValue() const
 {
-    QVariantList out;
-    for (const PaymentType& type : m_types)
-        out.append(QVariant::fromValue(type));
-    return out;
+    return scPaymentTypeValues(m_types);
 }
 
 QVariantList ScMarkPaidFormState::accountItems() const
@@ -89,13 +86,7 @@ QVariantList ScMarkPaidFormState::cardItems() const
 
 bool ScMarkPaidFormState::isCard() const
 {
-    if (!m_paymentTypeId)
-        return false;
-    for (const PaymentType& type : m_types) {
-        if (type.id == *m_paymentTypeId)
-            return scIsCardSlug(type.slug);
-    }
-    return false;
+    return scIsCardType(m_types, m_paymentTypeId);
 }
 
 void ScMarkPaidFormState::choosePaymentType(qint64 id)
@@ -164,14 +155,10 @@ QCoro::Task<> ScMarkPaidFormState::loadAccounts()
     if (!repos)
         co_return;
     try {
-        const QList<ShopBankAccount> accounts = co_await repos->settings.bankAccounts();
+        const QList<ShopBankAccount> accounts = co_await scActiveBankAccounts(*repos);
         if (!g)
             co_return;
-        m_accounts.clear();
-        for (const ShopBankAccount& account : accounts) {
-            if (account.isActive)
-                m_accounts.append(account);
-        }
+        m_accounts = accounts;
         Q_EMIT changedState();
     } catch (...) {
     }
@@ -186,14 +173,10 @@ QCoro::Task<> ScMarkPaidFormState::loadCards()
     if (!repos)
         co_return;
     try {
-        const QList<ShopBankCard> cards = co_await repos->settings.bankCards();
+        const QList<ShopBankCard> cards = co_await scActiveBankCards(*repos);
         if (!g)
             co_return;
-        m_cards.clear();
-        for (const ShopBankCard& card : cards) {
-            if (card.isActive)
-                m_cards.append(card);
-        }
+        m_cards = cards;
         Q_EMIT changedState();
     } catch (...) {
     }

@@ -4,6 +4,7 @@
 #include "build_config.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "data/models/bank_records.h"
 #include "data/models/transaction.h"
 #include "data/repositories/repositories.h"
 #include "features/credits/schedule_shared/sched_kit.h"
@@ -121,6 +122,45 @@ bool scIsCardSlug(const QString& slug)
 {
     static const QStringList cards { u"card"_s, u"carte"_s, u"bancontact"_s, u"creditcard"_s, u"debitcard"_s, u"bankcard"_s };
     return cards.contains(slug.toLower());
+}
+
+bool scIsCardType(const QList<PaymentType>& types, const std::optional<qint64>& id)
+{
+    if (!id)
+        return false;
+    for (const PaymentType& type : types) {
+        if (type.id == *id)
+            return scIsCardSlug(type.slug);
+    }
+    return false;
+}
+
+QVariantList scPaymentTypeValues(const QList<PaymentType>& types)
+{
+    QVariantList out;
+    for (const PaymentType& type : types)
+        out.append(QVariant::fromValue(type));
+    return out;
+}
+
+QCoro::Task<QList<ShopBankAccount>> scActiveBankAccounts(Repositories& repositories)
+{
+    QList<ShopBankAccount> active;
+    for (const ShopBankAccount& account : co_await repositories.settings.bankAccounts()) {
+        if (account.isActive)
+            active.append(account);
+    }
+    co_return active;
+}
+
+QCoro::Task<QList<ShopBankCard>> scActiveBankCards(Repositories& repositories)
+{
+    QList<ShopBankCard> active;
+    for (const ShopBankCard& card : co_await repositories.settings.bankCards()) {
+        if (card.isActive)
+            active.append(card);
+    }
+    co_return active;
 }
 
 QString scWebOnly()

@@ -19,7 +19,10 @@
 #include <optional>
 
 class PageContext;
+class Repositories;
 struct PaymentType;
+struct ShopBankAccount;
+struct ShopBankCard;
 
 /** One contribution type: its backend slug, translated label, icon, pill tone and wizard card colour. */
 struct ScTypeInfo {
@@ -63,6 +66,14 @@ using ScLabels = QList<QPair<QString, QString>>;
 [[nodiscard]] QList<int> scYears(const QDate& today = QDate::currentDate());
 /** The "banktransfert" type's id, else the first type's, else none. */
 [[nodiscard]] std::optional<qint64> scDefaultPaymentType(const QList<PaymentType>& types);
+/** Whether the payment type of that id is a card type: false for none and for an id not among the types. */
+[[nodiscard]] bool scIsCardType(const QList<PaymentType>& types, const std::optional<qint64>& id);
+/** The payment types as the pickers take them (each a PaymentType). */
+[[nodiscard]] QVariantList scPaymentTypeValues(const QList<PaymentType>& types);
+/** The shop's bank accounts and cards that can be paid from: the active ones, in the backend's order; throws as the
+ *  settings repository does. */
+QCoro::Task<QList<ShopBankAccount>> scActiveBankAccounts(Repositories& repositories);
+QCoro::Task<QList<ShopBankCard>> scActiveBankCards(Repositories& repositories);
 /** The address of an enterprise counter's logo: none for no logo; "http…" unchanged; else under "storage/", made absolute. */
 [[nodiscard]] std::optional<QString> scCounterLogoUrl(const std::optional<QString>& logo, const QString& webBaseUrl);
 [[nodiscard]] std::optional<QString> scCounterLogoUrl(const std::optional<QString>& logo);

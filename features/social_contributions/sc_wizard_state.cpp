@@ -87,13 +87,7 @@ void ScWizardState::setCountText(const QString& text)
 
 bool ScWizardState::isCard() const
 {
-    if (!m_paymentTypeId)
-        return false;
-    for (const PaymentType& type : m_types) {
-        if (type.id == *m_paymentTypeId)
-            return scIsCardSlug(type.slug);
-    }
-    return false;
+    return scIsCardType(m_types, m_paymentTypeId);
 }
 
 double ScWizardState::totalValue() const
@@ -137,10 +131,7 @@ QVariantList ScWizardState::counterItems() const
 
 QVariantList ScWizardState::paymentTypesValue() const
 {
-    QVariantList out;
-    for (const PaymentType& type : m_types)
-        out.append(QVariant::fromValue(type));
-    return out;
+    return scPaymentTypeValues(m_types);
 }
 
 QVariantList ScWizardState::accountItems() const
@@ -488,14 +479,10 @@ QCoro::Task<> ScWizardState::loadAccounts()
     if (!repos)
         co_return;
     try {
-        const QList<ShopBankAccount> accounts = co_await repos->settings.bankAccounts();
+        const QList<ShopBankAccount> accounts = co_await scActiveBankAccounts(*repos);
         if (!g)
             co_return;
-        m_accounts.clear();
-        for (const ShopBankAccount& account : accounts) {
-            if (account.isActive)
-                m_accounts.append(account);
-        }
+        m_accounts = accounts;
         Q_EMIT changedState();
     } catch (...) {
     }
@@ -510,14 +497,10 @@ QCoro::Task<> ScWizardState::loadCards()
     if (!repos)
         co_return;
     try {
-        const QList<ShopBankCard> cards = co_await repos->settings.bankCards();
+        const QList<ShopBankCard> cards = co_await scActiveBankCards(*repos);
         if (!g)
             co_return;
-        m_cards.clear();
-        for (const ShopBankCard& card : cards) {
-            if (card.isActive)
-                m_cards.append(card);
-        }
+        m_cards = cards;
         Q_EMIT changedState();
     } catch (...) {
     }
