@@ -82,13 +82,14 @@ private Q_SLOTS:
             visited.append(path);
         }
         QVERIFY(visited.size() >= 90);
-        // Backend media (bank icons, payment-type pictures, vehicle brands, party logos, event covers) live on the web front-end,
+        // Backend media (bank icons, payment-type pictures, vehicle brands, party logos, event covers, integration logos) live on the web front-end,
         // which the stand-in does not serve: their images fail to connect and show their fallback (whether the
         // failure is reported before the walk moves on depends on the machine). Any other warning is a fault.
         QStringList faults = warnings.warnings();
         faults.removeIf([](const QString& line) {
             return line.contains(u"QML QQuickImage:"_s)
-                && (line.contains(u"ZvRemoteImage.qml"_s) || line.contains(u"CommunityCover.qml"_s) || line.endsWith(u"Connection refused"_s));
+                && (line.contains(u"ZvRemoteImage.qml"_s) || line.contains(u"CommunityCover.qml"_s) || line.contains(u"IntegrationLogo.qml"_s)
+                    || line.endsWith(u"Connection refused"_s));
         });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
