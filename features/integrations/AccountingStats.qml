@@ -34,7 +34,7 @@ Item {
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     width: root.tileWidth - 34 - 34
-                    ZvLabel { width: parent.width; text: String(modelData.value); elide: Text.ElideRight; textStyle: ZvText.base(ZvTheme.textPrimary, 700) }
+                    ZvStatValue { objectName: "accountingStatValue"; width: parent.width; valueText: String(modelData.value); elide: Text.ElideRight; textStyle: ZvText.base(ZvTheme.textPrimary, 700) }
                     ZvLabel { width: parent.width; text: modelData.label; elide: Text.ElideRight; textStyle: ZvText.tiny(ZvTheme.textMuted) }
                 }
             }
