@@ -363,7 +363,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(f.state->hasDetail(1), 10000);
         // The late answer of the first load came and went without landing.
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"GET"_s, kList + u"/2"_s).size(), 2, 10000);
-        QTest::qWait(0);
+        QCoreApplication::processEvents(); // the answer's continuation runs
         QVERIFY(!f.state->hasDetail(2));
     }
 

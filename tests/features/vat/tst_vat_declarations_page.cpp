@@ -215,8 +215,7 @@ private Q_SLOTS:
         m_dialogs.answer = QVariant();
         f.state->submit(kVatQ4);
         QTRY_COMPARE(m_dialogs.opened, 1);
-        QTest::qWait(0);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // the dismissed dialog's continuation runs
         QVERIFY(!f.state->isBusy(kVatQ4));
         QCOMPARE(backend().requestsTo(u"POST"_s, kVatPath + u"/"_s + kVatQ4 + u"/submit"_s).size(), 0);
     }
