@@ -317,11 +317,10 @@ Column {
                                         ZvTooltip { visible: uploadHover.hovered; text: qsTr("Téléverser un document") }
                                     }
                                 }
-                                Flow {
+                                // The actions in their order, each line ending at the column's right end.
+                                ScActionWrap {
                                     width: 130
                                     anchors.verticalCenter: parent.verticalCenter
-                                    layoutDirection: Qt.RightToLeft
-                                    spacing: 2
                                     SchedAction {
                                         objectName: "scInstallmentPay"
                                         visible: line.actions.pay
@@ -339,14 +338,6 @@ Column {
                                         onPressed: detail.openLink("transaction", line.modelData.id)
                                     }
                                     SchedAction {
-                                        objectName: "scInstallmentLinkDocument"
-                                        visible: !line.actions.document
-                                        icon: ZvIcons.solid(0xE494)
-                                        label: qsTr("Lier un document")
-                                        hover: "#4F46E5"
-                                        onPressed: detail.openLink("document", line.modelData.id)
-                                    }
-                                    SchedAction {
                                         objectName: "scInstallmentUnlink"
                                         visible: line.actions.unlink
                                         icon: ZvIcons.solid(0xF127)
@@ -354,33 +345,19 @@ Column {
                                         hover: "#DC2626"
                                         onPressed: detail.unlinkTransaction(line.modelData.id)
                                     }
-                                    Rectangle {
+                                    SchedAction {
+                                        objectName: "scInstallmentLinkDocument"
+                                        visible: !line.actions.document
+                                        icon: ZvIcons.solid(0xE494)
+                                        label: qsTr("Lier un document")
+                                        hover: "#4F46E5"
+                                        onPressed: detail.openLink("document", line.modelData.id)
+                                    }
+                                    ScLinkedDocChip {
                                         objectName: "scLinkedDocChip"
                                         visible: line.actions.document
-                                        width: Math.min(120, docLabel.implicitWidth + 44)
-                                        height: 22
-                                        radius: 6
-                                        color: ZvTheme.isDark ? "#266366F1" : "#1A6366F1"
-                                        ZvIcon { id: docIcon; x: 6; anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF493); size: 10; color: "#6366F1" }
-                                        ZvLabel {
-                                            id: docLabel
-                                            x: 20
-                                            width: parent.width - 44
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            text: line.modelData.document ? line.modelData.document.label : qsTr("Doc")
-                                            textFormat: Text.PlainText
-                                            textStyle: ZvText.xxs("#4F46E5")
-                                            elide: Text.ElideRight
-                                        }
-                                        ZvIconButton {
-                                            anchors.right: parent.right
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            size: 20; iconSize: 9
-                                            icon: ZvIcons.solid(0xF00D)
-                                            tooltip: qsTr("Délier le document")
-                                            hoverIconColor: "#DC2626"
-                                            onClicked: detail.unlinkDocument(line.modelData.id)
-                                        }
+                                        label: line.modelData.document ? line.modelData.document.label : qsTr("Doc")
+                                        onUnlink: detail.unlinkDocument(line.modelData.id)
                                     }
                                 }
                             }

@@ -4,14 +4,17 @@ import Orvantis.Ui
 import Orvantis.SocialContributions
 
 // Links an instalment to a bank transaction or a document: the search, the results to choose from, then
-// "Annuler" and "Lier". Closes with true once linked.
+// "Annuler" and the link. The transaction form has a second tab, "Créer un paiement", that records the payment
+// and links it in one call. Closes with true once linked.
 Column {
     id: root
 
     property string kind: "transaction"
     property int installmentId: 0
+    property real amount: 0
     readonly property alias formState: form
-    readonly property color accent: kind === "document" ? "#4F46E5" : "#059669"
+    readonly property bool documentForm: kind === "document"
+    readonly property color accent: documentForm ? "#4F46E5" : "#0D9488"
     readonly property ZvOverlayRequest request: {
         for (let p = parent; p; p = p.parent)
             if (p.overlayRequest !== undefined && p.overlayRequest)
@@ -28,21 +31,48 @@ Column {
         Component.onCompleted: {
             kind = root.kind;
             installmentId = root.installmentId;
+            prefillAmount(root.amount);
             context = AppServices.pageContext;
         }
         onLinked: if (root.request) root.request.close(true)
     }
 
-    ZvSearchBar {
+    // The tabs scroll sideways when the form is narrower than they are.
+    Flickable {
+        visible: !root.documentForm
         width: parent.width
-        height: 40
-        placeholder: qsTr("Rechercher...")
-        debounce: 300
-        onChanged: (text) => form.searchTyped(text)
+        height: linkTabs.implicitHeight
+        contentWidth: linkTabs.implicitWidth
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ZvTabs {
+            id: linkTabs
+            objectName: "scLinkTabs"
+            size: ZvTabsSize.Sm
+            tabs: [{ label: "Rechercher une transaction", icon: ZvIcons.solid(0xF002) }, { label: "Créer un paiement", icon: ZvIcons.solid(0xF055) }]
+            selectedIndex: form.mode
+            onChanged: (index) => form.mode = index
+        }
+    }
+
+    // The search field is built anew, empty, each time the search tab comes back.
+    Loader {
+        width: parent.width
+        active: form.mode === 0
+        visible: active
+        sourceComponent: ZvSearchBar {
+            objectName: "scLinkSearch"
+            height: 40
+            placeholder: root.documentForm ? qsTr("Rechercher un document...") : qsTr("Rechercher une cotisation...")
+            debounce: 300
+            onChanged: (text) => form.searchTyped(text)
+        }
     }
     Rectangle {
+        visible: form.mode === 0
         width: parent.width
-        height: Math.min(320, Math.max(60, list.implicitHeight))
+        height: Math.min(260, Math.max(60, list.implicitHeight))
         radius: 10
         color: "transparent"
         border.width: 1
@@ -52,12 +82,12 @@ Column {
         ZvLabel {
             visible: !form.searching && (form.error.length > 0 || form.results.length === 0)
             anchors.centerIn: parent
-            text: form.error.length > 0 ? form.error : "-"
+            text: form.error.length > 0 ? form.error : (root.documentForm ? qsTr("Aucun document trouvé") : "-")
             textFormat: Text.PlainText
-            textStyle: ZvText.sm(form.error.length > 0 ? "#EF4444" : ZvTheme.textMuted)
+            textStyle: ZvText.xs(ZvTheme.textMuted)
         }
         Flickable {
-            visible: !form.searching
+            visible: !form.searching && form.error.length === 0
             anchors.fill: parent
             contentHeight: list.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
@@ -66,36 +96,37 @@ Column {
                 width: parent.width
                 Repeater {
                     model: form.results
-                    Rectangle {
-                        id: tile
+                    ScOptionTile {
                         required property var modelData
-                        readonly property bool selected: form.chosenId === modelData.id
                         objectName: "scLinkOption"
                         width: list.width
-                        height: 48
-                        color: selected ? Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.1) : (tileHover.hovered ? ZvTheme.hover : "transparent")
-                        Rectangle { width: parent.width; height: 1; color: ZvTheme.border; anchors.bottom: parent.bottom }
-                        ZvHover { id: tileHover; anchors.fill: parent; onTapped: form.choose(tile.modelData.id) }
-                        Column {
-                            x: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - 48
-                            ZvLabel { width: parent.width; text: tile.modelData.title; textFormat: Text.PlainText; elide: Text.ElideRight; textStyle: ZvText.sm(ZvTheme.textPrimary) }
-                            ZvLabel {
-                                visible: tile.modelData.subtitle.length > 0
-                                width: parent.width
-                                text: tile.modelData.subtitle
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                textStyle: ZvText.xs(ZvTheme.textFaint)
-                            }
-                        }
-                        ZvIcon { visible: tile.selected; anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF00C); size: 12; color: root.accent }
+                        selected: form.chosenId === modelData.id
+                        accent: root.accent
+                        title: modelData.title
+                        subtitle: modelData.subtitle
+                        onTapped: form.choose(modelData.id)
                     }
                 }
             }
         }
     }
+    ScPaymentFields {
+        objectName: "scLinkCreate"
+        visible: form.mode === 1
+        width: parent.width
+        form: root.formState.payment
+        accent: root.accent
+        amount: root.amount
+    }
+    ZvTextField {
+        objectName: "scLinkNotes"
+        visible: form.mode === 1
+        width: parent.width
+        label: qsTr("Notes / Description")
+        placeholder: qsTr("Motif du paiement (ex: Cotisation Q1 2026)")
+        onChanged: text => form.notes = text
+    }
+
     Row {
         width: parent.width
         spacing: 10
@@ -104,17 +135,29 @@ Column {
             label: qsTr("Annuler")
             variant: ZvButtonVariant.Secondary
             enabled: !form.saving
-            onClicked: if (root.request) root.request.dismiss()
+            onClicked: if (root.request) root.request.close(false)
         }
         ZvButton {
             objectName: "scLinkSubmit"
+            visible: form.mode === 0
             width: (parent.width - 10) / 2
-            label: qsTr("Lier")
+            label: root.documentForm ? qsTr("Lier un document") : qsTr("Lier transaction")
             color: root.accent
             icon: ZvIcons.solid(0xF0C1)
-            enabled: form.chosenId > 0
+            enabled: !form.saving
             loading: form.saving
             onClicked: form.link()
+        }
+        ZvButton {
+            objectName: "scLinkCreateSubmit"
+            visible: form.mode === 1
+            width: (parent.width - 10) / 2
+            label: qsTr("Créer & lier")
+            color: "#059669"
+            icon: ZvIcons.solid(0x2B)
+            enabled: !form.saving
+            loading: form.saving
+            onClicked: form.createAndLink()
         }
     }
 }

@@ -32,64 +32,10 @@ Column {
         }
     }
 
-    ZvFormGrid {
+    ScPaymentFields {
         width: parent.width
-        columns: 2
-        minColumnsWidth: 300
-        columnSpacing: 16
-        rowSpacing: 16
-        ZvTextField {
-            objectName: "scPayAmount"
-            label: qsTr("Montant total")
-            required: true
-            placeholder: "0,00"
-            suffixText: "€"
-            initialValue: SchedKit.fieldAmount(root.amount)
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
-            inputFilters: SchedKit.decimalInput
-            errorText: form.error
-            onChanged: text => form.amountText = text
-        }
-        OpsDateField {
-            objectName: "scPayDate"
-            label: qsTr("Date")
-            required: true
-            placeholder: "jj-mm-aaaa"
-            value: form.date
-            onChanged: day => { if (day) form.date = day; }
-        }
-    }
-
-    ZvLabel { text: qsTr("Mode de paiement"); textStyle: ZvText.sm(ZvTheme.textSecondary, Font.Medium) }
-    ScPaymentTypePicker {
-        width: parent.width
-        paymentTypes: form.paymentTypes
-        selectedId: form.paymentTypeId > 0 ? form.paymentTypeId : null
-        accent: "#059669"
-        onPicked: (type) => form.choosePaymentType(type.id)
-    }
-    ZvSelect {
-        objectName: "scPayCard"
-        visible: form.isCard
-        width: parent.width
-        label: qsTr("Carte bancaire")
-        placeholder: "-"
-        emptyText: "-"
-        items: form.cardItems
-        value: form.bankCardId > 0 ? form.bankCardId : null
-        onChanged: (value) => form.chooseBankCard(value === null || value === undefined ? 0 : Number(value))
-    }
-    ZvSelect {
-        objectName: "scPayAccount"
-        visible: !form.isCard
-        width: parent.width
-        label: qsTr("Compte bancaire")
-        placeholder: "-"
-        emptyText: "-"
-        searchable: true
-        items: form.accountItems
-        value: form.bankAccountId > 0 ? form.bankAccountId : null
-        onChanged: (value) => form.chooseBankAccount(value === null || value === undefined ? 0 : Number(value))
+        form: root.formState
+        amount: root.amount
     }
 
     Row {

@@ -54,7 +54,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         text: tile.modelData.name
                         textFormat: Text.PlainText
-                        textStyle: ZvText.xs()
+                        textStyle: ZvText.xs(tile.selected ? ZvTheme.textPrimary : ZvTheme.textSecondary)
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }

@@ -33,6 +33,8 @@ Column {
         labels: [qsTr("Guichet & Période"), qsTr("Montants & Échéances"), qsTr("Mode de paiement"), qsTr("Documents")]
     }
 
+    Component { id: counterLogo; ScCounterLogo {} }
+
     // Step 1: counter, year, quarter, type, notes.
     Column {
         visible: wizard.step === 1
@@ -47,7 +49,8 @@ Column {
             searchPlaceholder: qsTr("Rechercher une cotisation...")
             emptyText: "-"
             clearable: wizard.counterId > 0
-            items: wizard.counterItems
+            // Each counter shows its logo, 18 px, before its name.
+            items: wizard.counterItems.map(c => Object.assign({ leading: counterLogo, leadingProperties: { logo: c.logo, size: 18 } }, c))
             value: wizard.counterId > 0 ? wizard.counterId : null
             onChanged: (value) => wizard.chooseCounter(value === null || value === undefined ? 0 : Number(value))
         }
@@ -78,33 +81,13 @@ Column {
             spacing: 8
             Repeater {
                 model: ScVocab.types()
-                Rectangle {
-                    id: card
+                ScTypeCard {
                     required property var modelData
-                    readonly property bool selected: wizard.contributionType === modelData.slug
                     objectName: "scWizardTypeCard"
                     width: (typeCards.width - 16) / 3
-                    height: 84
-                    radius: 12
-                    color: selected || cardHover.hovered ? (ZvTheme.isDark ? "#1F14B8A6" : "#0F14B8A6") : "transparent"
-                    border.width: selected ? 2 : 1
-                    border.color: selected ? "#14B8A6" : (cardHover.hovered ? "#8014B8A6" : ZvTheme.border)
-                    ZvHover { id: cardHover; anchors.fill: parent; onTapped: wizard.chooseType(card.modelData.slug) }
-                    Column {
-                        anchors.centerIn: parent
-                        width: parent.width - 12
-                        spacing: 6
-                        ZvIcon { anchors.horizontalCenter: parent.horizontalCenter; icon: card.modelData.icon; size: 18; color: card.modelData.colour }
-                        ZvLabel {
-                            width: parent.width
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
-                            text: card.modelData.label
-                            textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium)
-                        }
-                    }
+                    info: modelData
+                    selected: wizard.contributionType === modelData.slug
+                    onTapped: wizard.chooseType(modelData.slug)
                 }
             }
         }

@@ -2,7 +2,9 @@
 
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "data/models/api_ack.h"
 #include "data/repositories/repositories.h"
+#include "features/credits/schedule_shared/sched_kit.h"
 #include "sc_vocabulary.h"
 #include "ui/components/format/ops_debouncer.h"
 #include "ui/components/format/ops_format.h"
@@ -20,6 +22,7 @@ using namespace std::chrono_literals;
 ScLinkFormState::ScLinkFormState(QObject* parent)
     : PageState(parent)
     , m_debouncer(std::make_unique<OpsDebouncer>(400ms))
+    , m_payment(std::make_unique<ScMarkPaidFormState>())
 {
 }
 
@@ -41,11 +44,36 @@ void ScLinkFormState::setInstallmentId(qint64 id)
     Q_EMIT changedState();
 }
 
+void ScLinkFormState::setMode(int mode)
+{
+    if (mode == m_mode || (mode != 0 && mode != 1))
+        return;
+    m_mode = mode;
+    Q_EMIT changedState();
+}
+
+void ScLinkFormState::setNotes(const QString& notes)
+{
+    if (notes == m_notes)
+        return;
+    m_notes = notes;
+    Q_EMIT changedState();
+}
+
+void ScLinkFormState::prefillAmount(double amount)
+{
+    // No payment type or account given: the type becomes the default one once the types are read.
+    m_payment->prefill(amount, QVariant(), QVariant());
+}
+
 void ScLinkFormState::contextReady()
 {
     if (m_started)
         return;
     m_started = true;
+    // Only the transaction form creates payments: it reads the payment types, accounts and cards.
+    if (m_kind != "document"_L1)
+        m_payment->setContext(context());
     searchTask(QString());
 }
 
@@ -125,21 +153,74 @@ void ScLinkFormState::choose(qint64 id)
 
 void ScLinkFormState::link()
 {
-    if (!m_saving && m_chosenId)
-        linkTask();
+    if (m_saving)
+        return;
+    const bool document = m_kind == "document"_L1;
+    if (!m_chosenId) {
+        toast(document ? zvTr(u"Rechercher un document..."_s) : zvTr(u"Rechercher une transaction"_s), ZvToasts::Error);
+        return;
+    }
+    linkTask();
 }
 
 QCoro::Task<> ScLinkFormState::linkTask()
 {
-    const Guard g = guard();
     Repositories* repos = repositories();
     if (!repos || !m_chosenId)
         co_return;
+    const qint64 installment = m_installmentId;
+    const qint64 chosen = *m_chosenId;
+    if (m_kind == "document"_L1)
+        co_await sendTask(
+            [repos, installment, chosen]() { return repos->socialContributions.linkDocument(installment, chosen); }, zvTr(u"Document lié avec succès"_s));
+    else
+        co_await sendTask([repos, installment, chosen]() { return repos->socialContributions.linkTransaction(installment, chosen); },
+            zvTr(u"Transaction liée avec succès"_s));
+}
+
+std::optional<QJsonObject> ScLinkFormState::createBody() const
+{
+    const double amount = schedParse(m_payment->amountText()).toDouble();
+    if (!(amount > 0.0) || !m_payment->date().isValid())
+        return std::nullopt;
+    const auto orNull = [](qint64 id) { return id > 0 ? QJsonValue(id) : QJsonValue(QJsonValue::Null); };
+    const bool card = m_payment->isCard();
+    const QString reason = m_notes.trimmed();
+    return QJsonObject { { u"amount"_s, amount }, { u"date"_s, opsApiDate(m_payment->date()) },
+        { u"reason"_s, reason.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(reason) }, { u"installment_id"_s, m_installmentId },
+        { u"payment_type_id"_s, orNull(m_payment->paymentTypeIdValue()) },
+        { u"bank_account_id"_s, card ? QJsonValue(QJsonValue::Null) : orNull(m_payment->bankAccountIdValue()) },
+        { u"bank_card_id"_s, card ? orNull(m_payment->bankCardIdValue()) : QJsonValue(QJsonValue::Null) } };
+}
+
+void ScLinkFormState::createAndLink()
+{
+    if (m_saving)
+        return;
+    if (!createBody()) {
+        toast(zvTr(u"Le montant et la date sont requis"_s), ZvToasts::Error);
+        return;
+    }
+    createAndLinkTask();
+}
+
+QCoro::Task<> ScLinkFormState::createAndLinkTask()
+{
+    Repositories* repos = repositories();
+    const std::optional<QJsonObject> body = createBody();
+    if (!repos || !body)
+        co_return;
+    const QJsonObject fields = *body;
+    co_await sendTask([repos, fields]() { return repos->socialContributions.createTransactionInline(fields); }, zvTr(u"Transaction créée et liée"_s));
+}
+
+QCoro::Task<> ScLinkFormState::sendTask(std::function<QCoro::Task<ApiAck>()> action, QString successText)
+{
+    const Guard g = guard();
     m_saving = true;
     Q_EMIT changedState();
     try {
-        const ApiAck ack = m_kind == "document"_L1 ? co_await repos->socialContributions.linkDocument(m_installmentId, *m_chosenId)
-                                                   : co_await repos->socialContributions.linkTransaction(m_installmentId, *m_chosenId);
+        const ApiAck ack = co_await action();
         if (!g)
             co_return;
         m_saving = false;
@@ -149,7 +230,7 @@ QCoro::Task<> ScLinkFormState::linkTask()
             Q_EMIT linkFailed();
             co_return;
         }
-        toast(ack.message.isEmpty() ? (m_kind == "document"_L1 ? zvTr(u"Document lié"_s) : zvTr(u"Transaction liée"_s)) : ack.message, ZvToasts::Success);
+        toast(ack.message.isEmpty() ? successText : ack.message, ZvToasts::Success);
         Q_EMIT linked();
     } catch (...) {
         if (!g)

@@ -82,10 +82,16 @@ QCoro::Task<bool> showScLinkModal(QString kind, SocialInstallment installment)
     options.content = QUrl(u"qrc:/Orvantis/SocialContributions/ScLinkForm.qml"_s);
     const bool document = kind == "document"_L1;
     options.title = document ? zvTr(u"Lier un document"_s) : zvTr(u"Lier transaction"_s);
-    options.subtitle = u"#"_s + QString::number(installment.installmentNumber) + u" · "_s + opsMoney(installment.amount);
-    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, document ? 0xE494 : 0xF0C1));
+    if (document) {
+        options.subtitle = zvTr(u"Échéance"_s) + u" #"_s + QString::number(installment.installmentNumber);
+        options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xE494));
+    } else {
+        options.subtitle = u"#"_s + QString::number(installment.installmentNumber) + u" · "_s
+            + (installment.dueDate ? opsDateSlash(*installment.dueDate) : u"-"_s) + u" · "_s + opsMoney(installment.amount);
+        options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF09D));
+    }
     options.size = ZvModalSize::Md;
-    options.properties = { { u"kind"_s, kind }, { u"installmentId"_s, installment.id } };
+    options.properties = { { u"kind"_s, kind }, { u"installmentId"_s, installment.id }, { u"amount"_s, installment.amount } };
     QVariant closed = co_await showZvModal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();

@@ -42,7 +42,8 @@ TaxSectionCard {
         spacing: 12
         Repeater {
             model: root.pageState ? root.pageState.folders : []
-            Rectangle {
+            // Each tile enters after the one before it, 45 ms apart.
+            ZvReveal {
                 id: tile
                 required property var modelData
                 required property int index
@@ -51,31 +52,37 @@ TaxSectionCard {
                 objectName: "incomeFolderTile"
                 width: Math.floor((grid.width - 12 * (root.columns - 1)) / root.columns)
                 height: 112
-                radius: 14
-                color: ZvTheme.surface
-                border.width: 1
-                border.color: tileHover.hovered ? tone : ZvTheme.border
-                HoverHandler { id: tileHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: root.pageState.openFolder(tile.modelData.id) }
-                Column {
-                    x: 12; y: 12
-                    width: parent.width - 24
-                    spacing: 6
-                    Rectangle {
-                        width: 36; height: 36; radius: 10
-                        color: tile.tone
-                        ZvIcon { anchors.centerIn: parent; size: 16; color: "white"; icon: tile.glyph.regular ? ZvIcons.regular(tile.glyph.code) : ZvIcons.solid(tile.glyph.code) }
+                delay: 45 * index
+                duration: 260
+                Rectangle {
+                    width: tile.width
+                    height: tile.height
+                    radius: 14
+                    color: ZvTheme.surface
+                    border.width: 1
+                    border.color: tileHover.hovered ? tile.tone : ZvTheme.border
+                    HoverHandler { id: tileHover; cursorShape: Qt.PointingHandCursor }
+                    TapHandler { onTapped: root.pageState.openFolder(tile.modelData.id) }
+                    Column {
+                        x: 12; y: 12
+                        width: parent.width - 24
+                        spacing: 6
+                        Rectangle {
+                            width: 36; height: 36; radius: 10
+                            color: tile.tone
+                            ZvIcon { anchors.centerIn: parent; size: 16; color: "white"; icon: tile.glyph.regular ? ZvIcons.regular(tile.glyph.code) : ZvIcons.solid(tile.glyph.code) }
+                        }
+                        ZvLabel { width: parent.width; text: tile.modelData.name; textFormat: Text.PlainText; elide: Text.ElideRight; maximumLineCount: 1; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.DemiBold) }
+                        ZvLabel { text: qsTr("{filesCount} fichier(s)").replace("{filesCount}", tile.modelData.filesCount); textStyle: ZvText.xs(ZvTheme.textFaint) }
                     }
-                    ZvLabel { width: parent.width; text: tile.modelData.name; textFormat: Text.PlainText; elide: Text.ElideRight; maximumLineCount: 1; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.DemiBold) }
-                    ZvLabel { text: qsTr("{filesCount} fichier(s)").replace("{filesCount}", tile.modelData.filesCount); textStyle: ZvText.xs(ZvTheme.textFaint) }
-                }
-                ZvIconButton {
-                    objectName: "incomeFolderEdit"
-                    anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 4
-                    size: 28; icon: ZvIcons.solid(0xF304); tooltip: qsTr("Modifier le dossier")
-                    opacity: tileHover.hovered || root.windowWidth < 768 ? 1 : 0
-                    Behavior on opacity { NumberAnimation { duration: 150 } }
-                    onClicked: root.pageState.editFolder(tile.modelData.id)
+                    ZvIconButton {
+                        objectName: "incomeFolderEdit"
+                        anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 4
+                        size: 28; icon: ZvIcons.solid(0xF304); tooltip: qsTr("Modifier le dossier")
+                        opacity: tileHover.hovered || root.windowWidth < 768 ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: 150 } }
+                        onClicked: root.pageState.editFolder(tile.modelData.id)
+                    }
                 }
             }
         }

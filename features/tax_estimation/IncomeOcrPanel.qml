@@ -110,42 +110,49 @@ Column {
             clip: true
             spacing: 8
             model: panel.periods
-            delegate: Rectangle {
+            // Each card fades in 70 ms after the one before it.
+            delegate: ZvReveal {
                 required property var modelData
                 required property int index
                 objectName: "ocrPeriodCard"
                 width: ListView.view.width
                 height: 64
-                radius: 12
-                color: ZvTheme.surface
-                border.width: 1; border.color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.35)
+                delay: 70 * index
+                duration: 260
                 Rectangle {
-                    id: monthBadge
-                    x: 10; anchors.verticalCenter: parent.verticalCenter
-                    width: 44; height: 44; radius: 10
-                    color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.12)
+                    width: parent.width
+                    height: 64
+                    radius: 12
+                    color: ZvTheme.surface
+                    border.width: 1; border.color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.35)
+                    Rectangle {
+                        id: monthBadge
+                        x: 10; anchors.verticalCenter: parent.verticalCenter
+                        width: 44; height: 44; radius: 10
+                        color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.12)
+                        Column {
+                            anchors.centerIn: parent
+                            ZvLabel { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.month; textStyle: ZvText.xxs(root.accent, Font.Bold) }
+                            ZvLabel { anchors.horizontalCenter: parent.horizontalCenter; text: String(modelData.year); textStyle: ZvText.xxs(root.accent) }
+                        }
+                    }
                     Column {
-                        anchors.centerIn: parent
-                        ZvLabel { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.month; textStyle: ZvText.xxs(root.accent, Font.Bold) }
-                        ZvLabel { anchors.horizontalCenter: parent.horizontalCenter; text: String(modelData.year); textStyle: ZvText.xxs(root.accent) }
+                        anchors.left: monthBadge.right; anchors.leftMargin: 10
+                        anchors.right: useButton.left; anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        Row {
+                            spacing: 6
+                            ZvLabel { text: Ops.money(modelData.net) + qsTr(" net"); textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Bold) }
+                            SchedPill { visible: modelData.exists; label: qsTr("Déjà présent"); tone: SchedKit.tone("#FEF3C7", "#B45309", "#F59E0B") }
+                        }
+                        ZvLabel { width: parent.width; elide: Text.ElideRight; text: modelData.line; textStyle: ZvText.xxs(ZvTheme.textSecondary) }
                     }
-                }
-                Column {
-                    anchors.left: monthBadge.right; anchors.leftMargin: 10
-                    anchors.right: useButton.left; anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    Row {
-                        spacing: 6
-                        ZvLabel { text: Ops.money(modelData.net) + qsTr(" net"); textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Bold) }
-                        SchedPill { visible: modelData.exists; label: qsTr("Déjà présent"); tone: SchedKit.tone("#FEF3C7", "#B45309", "#F59E0B") }
+                    TaxSoftButton {
+                        id: useButton
+                        anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter
+                        label: qsTr("Utiliser"); tone: root.accent
+                        action: panel.adding ? null : () => panel.use(index)
                     }
-                    ZvLabel { width: parent.width; elide: Text.ElideRight; text: modelData.line; textStyle: ZvText.xxs(ZvTheme.textSecondary) }
-                }
-                TaxSoftButton {
-                    id: useButton
-                    anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter
-                    label: qsTr("Utiliser"); tone: root.accent
-                    action: panel.adding ? null : () => panel.use(index)
                 }
             }
         }

@@ -84,11 +84,24 @@ Column {
 
     ZvSkeletonLines { visible: detail.loading; width: parent.width; lines: 6 }
 
+    // The selected tab's content; a change of tab fades the new one in over 150 ms.
     Loader {
+        id: tabContent
+        property int shownTab: -1
+        objectName: "taxDetailTabContent"
         visible: !detail.loading && !(detail.hasError && !detail.hasDetail)
         width: parent.width
         sourceComponent: detail.loading ? null : detail.shownTab === 1 ? advances : detail.shownTab === 2 ? salarySlips
             : detail.shownTab === 3 ? indemnitySlips : detail.shownTab === 4 ? files : summary
+        onLoaded: {
+            const changed = shownTab >= 0 && shownTab !== detail.shownTab;
+            shownTab = detail.shownTab;
+            tabFade.stop();
+            item.opacity = changed ? 0 : 1;
+            if (changed)
+                tabFade.start();
+        }
+        NumberAnimation { id: tabFade; target: tabContent.item; property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.InOutQuad }
     }
 
     Component { id: summary; TaxEstimationSummary { detailState: detail } }

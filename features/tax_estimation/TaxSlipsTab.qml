@@ -19,12 +19,20 @@ Column {
     objectName: indemnity ? "taxIndemnitySlips" : "taxSalarySlips"
     spacing: 10
 
+    // The buttons sit beside the title, or under it when the line is too narrow for both.
     Item {
+        readonly property bool stacked: title.implicitWidth + 12 + buttons.implicitWidth > width
         width: parent.width
-        height: Math.max(title.implicitHeight, buttons.implicitHeight)
-        ZvLabel { id: title; anchors.verticalCenter: parent.verticalCenter; text: root.indemnity ? qsTr("Indemnités") : qsTr("Fiches de salaire"); textStyle: ZvText.base(ZvTheme.textPrimary, Font.Bold) }
+        height: stacked ? title.implicitHeight + 8 + buttons.implicitHeight : Math.max(title.implicitHeight, buttons.implicitHeight)
+        ZvLabel {
+            id: title
+            y: parent.stacked ? 0 : (parent.height - implicitHeight) / 2
+            text: root.indemnity ? qsTr("Indemnités") : qsTr("Fiches de salaire")
+            textStyle: ZvText.base(ZvTheme.textPrimary, Font.Bold)
+        }
         Row {
             id: buttons
+            y: parent.stacked ? title.implicitHeight + 8 : 0
             anchors.right: parent.right
             spacing: 8
             TaxSoftButton {

@@ -1,6 +1,7 @@
 // The link forms against the stand-in: the first search at opening, one search 400 ms after the field's report
 // (none for the reports it replaced), a slow older answer never replacing a newer one, the chosen result kept, the
-// link sent with its id, and a 401 ending the session.
+// link sent with its id, and a 401 ending the session; the "Créer un paiement" tab's body (card or account, notes
+// trimmed away), its refusals before sending, and a refused answer keeping the form open.
 
 #include "answered_dialogs.h"
 #include "core/app_session.h"
@@ -25,6 +26,13 @@ Q_DECLARE_METATYPE(Fault)
 namespace {
 
 const QString kBase = u"/api/mobile/social-contributions"_s;
+const QString kInline = u"/api/mobile/social-contributions/transactions/create-inline"_s;
+
+QString lastToast()
+{
+    const auto entries = ZvToasts::instance()->toasts()->entries();
+    return entries.isEmpty() ? QString() : entries.last().message;
+}
 
 struct LinkFixture : TestPageContext {
     std::unique_ptr<ScLinkFormState> state = std::make_unique<ScLinkFormState>();
@@ -116,6 +124,113 @@ private Q_SLOTS:
         QVERIFY(!searched.wait(1500));
         QCOMPARE(searched.size(), 1);
         QVERIFY(f.state->results().isEmpty());
+    }
+
+    void nothingChosenSendsNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("transaction") << u"transaction"_s << u"Rechercher une transaction"_s;
+        QTest::newRow("document") << u"document"_s << u"Rechercher un document..."_s;
+    }
+    void nothingChosenSendsNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, toast);
+        LinkFixture f(*m_backend, prefsPath());
+        QVERIFY(f.start(kind));
+        const int before = m_backend->requests().size();
+        f.state->link();
+        QCOMPARE(lastToast(), toast);
+        QVERIFY(!f.state->saving());
+        QCOMPARE(m_backend->requests().size(), before);
+    }
+
+    void createAndLink_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<qint64>("type");
+        QTest::addColumn<qint64>("account");
+        QTest::addColumn<qint64>("card");
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QString>("json"); // empty: refused before sending
+        QTest::newRow("account, notes trimmed")
+            << u"1234,56"_s << qint64(2) << qint64(11) << qint64(21) << u"  Cotisation Q1  "_s
+            << uR"({"amount":1234.56,"bank_account_id":11,"date":"2026-03-05","installment_id":8,"payment_type_id":2,"reason":"Cotisation Q1"})"_s;
+        QTest::newRow("card type: the card, no account") << u"50"_s << qint64(3) << qint64(11) << qint64(21) << u"   "_s
+                                                         << uR"({"amount":50,"bank_card_id":21,"date":"2026-03-05","installment_id":8,"payment_type_id":3})"_s;
+        QTest::newRow("amount emptied") << QString() << qint64(2) << qint64(11) << qint64(0) << QString() << QString();
+        QTest::newRow("zero") << u"0,00"_s << qint64(2) << qint64(11) << qint64(0) << QString() << QString();
+    }
+    void createAndLink()
+    {
+        QFETCH(QString, amount);
+        QFETCH(qint64, type);
+        QFETCH(qint64, account);
+        QFETCH(qint64, card);
+        QFETCH(QString, notes);
+        QFETCH(QString, json);
+        LinkFixture f(*m_backend, prefsPath());
+        f.state->prefillAmount(412.5);
+        QCOMPARE(f.state->payment()->amountText(), u"412,50"_s);
+        QSignalSpy loaded(f.state->payment(), &ScMarkPaidFormState::optionsLoaded);
+        QVERIFY(f.start(u"transaction"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 3, 10000);
+        // The default payment type is chosen once the types are read.
+        QVERIFY(f.state->payment()->paymentTypeIdValue() > 0);
+        f.state->setMode(1);
+        f.state->payment()->setAmountText(amount);
+        f.state->payment()->setDate(QDate(2026, 3, 5));
+        f.state->payment()->choosePaymentType(type);
+        f.state->payment()->chooseBankAccount(account);
+        f.state->payment()->chooseBankCard(card);
+        f.state->setNotes(notes);
+        if (json.isEmpty()) {
+            f.state->createAndLink();
+            QCOMPARE(lastToast(), u"Le montant et la date sont requis"_s);
+            QVERIFY(!f.state->saving());
+            QVERIFY(m_backend->requestsTo(u"POST"_s, kInline).isEmpty());
+            return;
+        }
+        QSignalSpy linked(f.state.get(), &ScLinkFormState::linked);
+        f.state->createAndLink();
+        QVERIFY(linked.wait(10000));
+        const QList<RecordedRequest> sent = m_backend->requestsTo(u"POST"_s, kInline);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(QString::fromUtf8(QJsonDocument(QJsonDocument::fromJson(sent.first().body).object()).toJson(QJsonDocument::Compact)), json);
+        // Switching tabs keeps what was typed.
+        f.state->setMode(0);
+        f.state->setMode(1);
+        QCOMPARE(f.state->notes(), notes);
+    }
+
+    void aRefusalKeepsTheFormOpen_data()
+    {
+        QTest::addColumn<bool>("create");
+        QTest::newRow("link") << false;
+        QTest::newRow("create and link") << true;
+    }
+    void aRefusalKeepsTheFormOpen()
+    {
+        QFETCH(bool, create);
+        LinkFixture f(*m_backend, prefsPath());
+        QVERIFY(f.start(u"transaction"_s));
+        const QJsonObject refusal { { u"success"_s, false }, { u"message"_s, u"Transaction déjà liée"_s } };
+        m_backend->setFault(u"POST"_s, create ? kInline : kBase + u"/installments/8/link-transaction"_s, Fault::json(200, refusal));
+        QSignalSpy failed(f.state.get(), &ScLinkFormState::linkFailed);
+        QSignalSpy linked(f.state.get(), &ScLinkFormState::linked);
+        if (create) {
+            f.state->setMode(1);
+            f.state->payment()->setAmountText(u"10"_s);
+            f.state->createAndLink();
+        } else {
+            f.state->choose(f.state->results().first().toMap().value(u"id"_s).toLongLong());
+            f.state->link();
+        }
+        QVERIFY(failed.wait(10000));
+        QCOMPARE(lastToast(), u"Transaction déjà liée"_s);
+        QVERIFY(!f.state->saving());
+        QCOMPARE(linked.size(), 0);
     }
 
     void unauthorizedEndsTheSession()

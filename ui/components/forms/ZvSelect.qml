@@ -6,7 +6,7 @@ import Orvantis.Ui
 // in a popover under the box, with a search box when searchable. The page keeps the value: picking
 // an item reports it through changed(value) (also when it is already selected), the clear cross
 // reports null; closing the menu otherwise reports nothing. Items are objects
-// { value, label, subtitle, icon, leading (a Component), searchText }; their texts are shown
+// { value, label, subtitle, icon, leading (a Component), leadingProperties (its initial properties), searchText }; their texts are shown
 // unchanged, the select's own texts are French and translated when drawn.
 Item {
     id: root
@@ -140,6 +140,7 @@ Item {
                         visible: row.showLeading
                         anchors.verticalCenter: parent.verticalCenter
                         component: row.showLeading ? root.selectedItem.leading : null
+                        initialProperties: row.showLeading && root.selectedItem.leadingProperties ? root.selectedItem.leadingProperties : ({})
                         fillWidth: false
                     }
                     Item { visible: row.showLeading; width: 8; height: 1 }

@@ -91,6 +91,7 @@ ZvPopoverPanel {
                 required property string subtitle
                 required property var icon
                 required property var leading
+                required property var leadingProperties
                 required property bool selected
                 readonly property bool lit: selected || hovered
 
@@ -113,6 +114,7 @@ ZvPopoverPanel {
                         x: 10
                         anchors.verticalCenter: parent.verticalCenter
                         component: row.leading ? row.leading : null
+                        initialProperties: row.leadingProperties ? row.leadingProperties : ({})
                         fillWidth: false
                     }
                     ZvIcon {

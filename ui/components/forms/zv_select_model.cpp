@@ -34,6 +34,7 @@ ZvSelectItem ZvSelectModel::itemFrom(const QVariant& entry)
     item.subtitle = map.value(u"subtitle"_s).toString();
     item.icon = map.value(u"icon"_s);
     item.leading = map.value(u"leading"_s);
+    item.leadingProperties = map.value(u"leadingProperties"_s);
     item.searchText = map.value(u"searchText"_s).toString();
     return item;
 }
@@ -147,7 +148,7 @@ QVariantMap ZvSelectModel::selectedItem() const
         return {};
     const ZvSelectItem& item = m_entries[i].item;
     return { { u"value"_s, item.value }, { u"label"_s, item.label }, { u"subtitle"_s, item.subtitle }, { u"icon"_s, item.icon }, { u"leading"_s, item.leading },
-        { u"searchText"_s, item.searchText } };
+        { u"leadingProperties"_s, item.leadingProperties }, { u"searchText"_s, item.searchText } };
 }
 
 QVariant ZvSelectModel::valueAt(int row) const
@@ -178,6 +179,8 @@ QVariant ZvSelectModel::data(const QModelIndex& index, int role) const
         return item.icon;
     case LeadingRole:
         return item.leading;
+    case LeadingPropertiesRole:
+        return item.leadingProperties;
     case SearchTextRole:
         return item.searchText;
     case SelectedRole:
@@ -190,7 +193,7 @@ QVariant ZvSelectModel::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> ZvSelectModel::roleNames() const
 {
     return { { ValueRole, "value" }, { LabelRole, "label" }, { SubtitleRole, "subtitle" }, { IconRole, "icon" }, { LeadingRole, "leading" },
-        { SearchTextRole, "searchText" }, { SelectedRole, "selected" } };
+        { SearchTextRole, "searchText" }, { SelectedRole, "selected" }, { LeadingPropertiesRole, "leadingProperties" } };
 }
 
 #include "moc_zv_select_model.cpp"

@@ -16,13 +16,15 @@ struct ZvSelectItem {
     QVariant icon;
     /** A QML Component shown before the label, or invalid. */
     QVariant leading;
+    /** The initial properties of the object made from `leading` (an object, or invalid). */
+    QVariant leadingProperties;
     /** Extra words the search finds the item by, not shown. */
     QString searchText;
 };
 
 /**
  * The items of a ZvSelect and those of them that match the query, in their order. Items come
- * from QML as objects { value, label, subtitle, icon, leading, searchText }; `value` marks the
+ * from QML as objects { value, label, subtitle, icon, leading, leadingProperties, searchText }; `value` marks the
  * selected items (every item whose value equals it) and `selectedIndex` is the first of them in
  * the whole list. The query keeps the items whose label, subtitle or search text contains it,
  * ignoring case; an empty query keeps them all.
@@ -38,7 +40,7 @@ class ZvSelectModel : public QAbstractListModel {
     Q_PROPERTY(QVariantMap selectedItem READ selectedItem NOTIFY selectionChanged)
 
 public:
-    enum Role { ValueRole = Qt::UserRole + 1, LabelRole, SubtitleRole, IconRole, LeadingRole, SearchTextRole, SelectedRole };
+    enum Role { ValueRole = Qt::UserRole + 1, LabelRole, SubtitleRole, IconRole, LeadingRole, SearchTextRole, SelectedRole, LeadingPropertiesRole };
     Q_ENUM(Role)
 
     using QAbstractListModel::QAbstractListModel;
