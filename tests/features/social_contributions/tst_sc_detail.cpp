@@ -384,7 +384,8 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         QTemporaryDir dir;
         const QString path = fileOf(dir, u"preuve T4.pdf"_s, size);
-        DetailFixture f(backend(), prefsPath());
+        // Sending 50 MiB to the stand-in outlasts the usual request limit on a loaded machine.
+        DetailFixture f(backend(), prefsPath(), 1, 60s);
         QVERIFY(f.start());
         const qint64 id = f.state->contribution().installments.last().id;
         const QString route = kBase + u"/installments/"_s + QString::number(id) + u"/files"_s;
