@@ -48,6 +48,7 @@ SettingsSectionShell {
                 spacing: 10
                 ZvSectionTitle {
                     width: parent.width
+                    icon: ZvIcons.solid(0xF1AD)
                     title: qsTr("Fiduciaire")
                     subtitle: qsTr("Cabinet comptable ayant accès à votre dossier.")
                     bottomInset: 4
@@ -154,6 +155,7 @@ SettingsSectionShell {
                 spacing: 10
                 ZvSectionTitle {
                     width: parent.width
+                    icon: ZvIcons.solid(0xF109)
                     title: qsTr("Logiciels comptables")
                     subtitle: qsTr("Envoi automatique de vos documents (WinAuditor, Wings, Octopus…).")
                     bottomInset: 4
@@ -169,6 +171,8 @@ SettingsSectionShell {
                     Rectangle {
                         id: channelCard
                         required property var modelData
+                        // On a phone the send button goes under the counts, beside the switches.
+                        readonly property bool narrow: width < 520
                         objectName: "accountingIntegration_" + modelData.id
                         width: parent.width
                         height: channelColumn.implicitHeight + 24
@@ -213,8 +217,8 @@ SettingsSectionShell {
                                     id: channelTexts
                                     anchors.left: logoBox.right
                                     anchors.leftMargin: 12
-                                    anchors.right: sendNow.left
-                                    anchors.rightMargin: 8
+                                    anchors.right: channelCard.narrow ? parent.right : sendNow.left
+                                    anchors.rightMargin: channelCard.narrow ? 0 : 8
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: 2
                                     Flow {
@@ -236,6 +240,7 @@ SettingsSectionShell {
                                 ZvButton {
                                     id: sendNow
                                     objectName: "accountingSendNow"
+                                    visible: !channelCard.narrow
                                     anchors.right: parent.right
                                     anchors.verticalCenter: parent.verticalCenter
                                     label: qsTr("Envoyer maintenant")
@@ -260,6 +265,14 @@ SettingsSectionShell {
                                     value: channelCard.modelData.includeXml
                                     onChanged: (v) => accounting.saveConfig(channelCard.modelData.id, "include_xml", v)
                                 }
+                                ZvButton {
+                                    visible: channelCard.narrow
+                                    label: qsTr("Envoyer maintenant")
+                                    icon: ZvIcons.solid(0xF1D8)
+                                    variant: ZvButtonVariant.Outline
+                                    size: ZvButtonSize.Sm
+                                    onClicked: accounting.sendAll(channelCard.modelData.id)
+                                }
                             }
                         }
                     }
@@ -272,6 +285,7 @@ SettingsSectionShell {
                 spacing: 8
                 ZvSectionTitle {
                     width: parent.width
+                    icon: ZvIcons.solid(0xF0C0)
                     title: qsTr("Contacts comptables")
                     subtitle: qsTr("Utilisateurs recevant les communications de la fiduciaire.")
                     bottomInset: 4

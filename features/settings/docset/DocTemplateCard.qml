@@ -75,7 +75,8 @@ Rectangle {
             width: parent.width
             height: 40
             ZvLabel {
-                x: 10
+                anchors.left: parent.left
+                anchors.leftMargin: 10
                 anchors.right: eye.left
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight

@@ -11,7 +11,7 @@ Rectangle {
 
     property DocumentsSectionState docs
     property ShopSettingsPageState pageState
-    readonly property var entry: docs.current
+    readonly property var entry: docs ? docs.current : ({})
     readonly property var s: entry.settings || ({})
     readonly property bool editable: !!entry.editable
     readonly property bool sales: !!entry.sales

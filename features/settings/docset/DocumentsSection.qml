@@ -126,7 +126,7 @@ Column {
                 model: [docs.current.id]
                 DocTypePanel {
                     width: typesColumn.width
-                    docs: docs
+                    docs: root.docs
                     pageState: root.pageState
                 }
             }

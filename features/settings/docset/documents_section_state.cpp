@@ -189,9 +189,8 @@ QVariantMap entryMap(const DocumentsSectionState::Entry& entry)
     const QJsonObject settings = entry.settings.value_or(QJsonObject());
     return { { u"id"_s, entry.id }, { u"slug"_s, entry.slug }, { u"label"_s, entry.label }, { u"hasSettings"_s, hasSettings },
         // A record without its own id cannot be written, so it is shown as one the shop has not set up yet.
-        { u"editable"_s, hasSettings && DocumentsSection::recordIdOf(settings).has_value() },
-        { u"active"_s, asBool(settings.value(u"is_active"_s)) }, { u"settings"_s, settings.toVariantMap() },
-        { u"sales"_s, DocumentsSectionState::isSalesSlug(entry.slug) } };
+        { u"editable"_s, hasSettings && DocumentsSection::recordIdOf(settings).has_value() }, { u"active"_s, asBool(settings.value(u"is_active"_s)) },
+        { u"settings"_s, settings.toVariantMap() }, { u"sales"_s, DocumentsSectionState::isSalesSlug(entry.slug) } };
 }
 } // namespace
 

@@ -273,10 +273,11 @@ private Q_SLOTS:
             Fault::json(200, QJsonObject { { u"success"_s, true }, { u"settings"_s, records }, { u"reminder"_s, QJsonObject { { u"auto_send"_s, true } } } }));
         m_backend.setFault(u"GET"_s, kApi + u"/document-types"_s, Fault::json(500, QJsonObject { { u"message"_s, u"boom"_s } }));
         m_backend.setFault(u"GET"_s, kApi + u"/document-templates"_s,
-            Fault::json(200, QJsonObject { { u"templates"_s, QJsonArray {
-                QJsonObject { { u"id"_s, 1 }, { u"name"_s, u"A"_s }, { u"is_selected"_s, true } },
-                QJsonObject { { u"id"_s, 2 }, { u"name"_s, u"B"_s }, { u"is_selected"_s, true } },
-                QJsonObject { { u"id"_s, 3 }, { u"name"_s, u"C"_s } } } } }));
+            Fault::json(200,
+                QJsonObject { { u"templates"_s,
+                    QJsonArray { QJsonObject { { u"id"_s, 1 }, { u"name"_s, u"A"_s }, { u"is_selected"_s, true } },
+                        QJsonObject { { u"id"_s, 2 }, { u"name"_s, u"B"_s }, { u"is_selected"_s, true } },
+                        QJsonObject { { u"id"_s, 3 }, { u"name"_s, u"C"_s } } } } }));
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         QVERIFY(!f.docs.hasError());
@@ -349,7 +350,8 @@ private Q_SLOTS:
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         f.docs.choose(6);
-        Fault slow = Fault::json(200, QJsonObject { { u"settings"_s, QJsonArray { QJsonObject { { u"id"_s, 99 }, { u"document_type_id"_s, 2 }, { u"prefix"_s, u"STALE"_s } } } } });
+        Fault slow = Fault::json(
+            200, QJsonObject { { u"settings"_s, QJsonArray { QJsonObject { { u"id"_s, 99 }, { u"document_type_id"_s, 2 }, { u"prefix"_s, u"STALE"_s } } } } });
         slow.delayMs = 400;
         slow.times = 1;
         m_backend.setFault(u"GET"_s, kApi + u"/document-settings"_s, slow);
@@ -705,7 +707,8 @@ private Q_SLOTS:
         const QVariantMap contact = f.accounting.contactList().first().toMap();
         const bool before = contact.value(u"isContact"_s).toBool();
         await(f.accounting.toggleContactNow(contact.value(u"userId"_s).toLongLong()));
-        QCOMPARE(sent(u"POST"_s, u"/shop/accountant-contacts/toggle"_s).first().json(), (QJsonObject { { u"user_id"_s, contact.value(u"userId"_s).toLongLong() } }));
+        QCOMPARE(
+            sent(u"POST"_s, u"/shop/accountant-contacts/toggle"_s).first().json(), (QJsonObject { { u"user_id"_s, contact.value(u"userId"_s).toLongLong() } }));
         QTRY_COMPARE_WITH_TIMEOUT(f.accounting.contactList().first().toMap().value(u"isContact"_s).toBool(), !before, 5000);
     }
 
@@ -723,7 +726,8 @@ private Q_SLOTS:
         QCOMPARE(saves.first().json(), expected);
         QStringList keys = expected.keys();
         keys.sort();
-        QCOMPARE(keys, (QStringList { u"auto_send_days"_s, u"auto_send_enabled"_s, u"email_cc"_s, u"frequency"_s, u"include_xml"_s, u"rules"_s, u"send_hour"_s }));
+        QCOMPARE(
+            keys, (QStringList { u"auto_send_days"_s, u"auto_send_enabled"_s, u"email_cc"_s, u"frequency"_s, u"include_xml"_s, u"rules"_s, u"send_hour"_s }));
         QVERIFY(toastTexts().contains(u"Enregistré"_s));
     }
 
@@ -733,7 +737,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<int>("type");
-        QTest::newRow("message") << QJsonObject { { u"success"_s, true }, { u"message"_s, u"4 documents envoyés"_s } } << u"4 documents envoyés"_s << int(ZvToasts::Success);
+        QTest::newRow("message") << QJsonObject { { u"success"_s, true }, { u"message"_s, u"4 documents envoyés"_s } } << u"4 documents envoyés"_s
+                                 << int(ZvToasts::Success);
         QTest::newRow("empty") << QJsonObject { { u"success"_s, true }, { u"message"_s, u""_s } } << u"Envoi lancé"_s << int(ZvToasts::Success);
         QTest::newRow("refused") << refused(u"Aucun destinataire"_s) << u"Aucun destinataire"_s << int(ZvToasts::Error);
     }
