@@ -10,12 +10,14 @@
 #include "features/settings/docset/documents_section_state.h"
 #include "features/settings/docset/template_preview_state.h"
 #include "features/settings/shop_settings_controller.h"
+#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -473,6 +475,138 @@ private Q_SLOTS:
         QCOMPARE(sent(u"PUT"_s, u"/document-settings-reminder"_s).first().json(), (QJsonObject { { u"auto_send"_s, !before } }));
         QCOMPARE(f.docs.reminders().value(u"auto_send"_s).toBool(), kept ? !before : before);
         QCOMPARE(toastTexts().contains(u"Enregistré"_s), kept);
+    }
+
+    // ---- documents: the panel on screen ----
+
+    // The token chips insert at the end of a field that never had a cursor, replace a selection, and refuse a
+    // sixteenth character; the preview follows the field and the format is saved after its delay.
+    void panelInsertsTokens()
+    {
+        DocumentsFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        f.docs.choose(2);
+        QmlScene scene(1000, 1600);
+        QVERIFY2(
+            scene.load(
+                "import QtQuick\nimport Orvantis.Settings\nItem { property var sectionState: null\n"
+                "Loader { active: parent.sectionState !== null; width: 1000; sourceComponent: DocTypePanel { objectName: \"panel\"; docs: sectionState } } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        scene.root()->setProperty("sectionState", QVariant::fromValue(&f.docs));
+        QTRY_VERIFY_WITH_TIMEOUT(scene.find(u"panel"_s), 5000);
+        QObject* panel = scene.find(u"panel"_s);
+        auto* field = qobject_cast<QQuickItem*>(scene.find(u"documentPrefixField"_s));
+        QVERIFY(field);
+        // The stand-in keeps what earlier cases saved: the field starts from the stored format, whatever it is.
+        const QString stored = f.entry(2)->settings->value(u"prefix"_s).toString();
+        QVERIFY(!stored.isEmpty() && stored.size() <= 10);
+        QCOMPARE(fieldText(field), stored);
+        QVERIFY(QMetaObject::invokeMethod(panel, "insertToken", Q_ARG(QVariant, u"YYYY"_s)));
+        QCOMPARE(fieldText(field), stored + u"YYYY"_s);
+        QVERIFY(f.docs.isPending(41, u"prefix"_s));
+        QCOMPARE(f.entry(2)->settings->value(u"prefix"_s).toString(), stored + u"YYYY"_s);
+        QCOMPARE(scene.find(u"documentNumberPreview"_s)->property("text").toString(),
+            DocumentsSectionState::numberPreview(stored + u"YYYY"_s, QDate::currentDate()));
+
+        // A selection once the field has had the cursor is replaced.
+        auto* editor = field->property("editor").value<QQuickItem*>();
+        QVERIFY(editor);
+        field->setProperty("hadCursor", true);
+        QVERIFY(QMetaObject::invokeMethod(editor, "select", Q_ARG(int, 0), Q_ARG(int, int(stored.size()))));
+        QVERIFY(QMetaObject::invokeMethod(panel, "insertToken", Q_ARG(QVariant, u"NNN"_s)));
+        QCOMPARE(fieldText(field), u"NNNYYYY"_s);
+        QCOMPARE(editor->property("cursorPosition").toInt(), 3);
+
+        // 7 + 4 + 4 = 15 passes; one more token would make 17 and changes nothing.
+        editor->setProperty("cursorPosition", 7);
+        QVERIFY(QMetaObject::invokeMethod(editor, "deselect"));
+        QVERIFY(QMetaObject::invokeMethod(panel, "insertToken", Q_ARG(QVariant, u"YYYY"_s)));
+        QVERIFY(QMetaObject::invokeMethod(panel, "insertToken", Q_ARG(QVariant, u"YYYY"_s)));
+        QCOMPARE(fieldText(field), u"NNNYYYYYYYYYYYY"_s);
+        QVERIFY(QMetaObject::invokeMethod(panel, "insertToken", Q_ARG(QVariant, u"MM"_s)));
+        QCOMPARE(fieldText(field), u"NNNYYYYYYYYYYYY"_s);
+        QVERIFY(toastTexts().contains(u"Le format ne peut pas dépasser 15 caractères."_s));
+        QTRY_COMPARE_WITH_TIMEOUT(sent(u"PUT"_s, u"/document-settings/41"_s).size(), 1, 5000);
+        QCOMPARE(sent(u"PUT"_s, u"/document-settings/41"_s).first().json(), (QJsonObject { { u"prefix"_s, u"NNNYYYYYYYYYYYY"_s } }));
+    }
+
+    // A pasted footer past 500 characters is cut at 500 (never inside a surrogate pair), the counter turns red and
+    // the cut text is what is saved; a type without settings shows the warning with its fields disabled.
+    void panelFooterAndReadOnly()
+    {
+        DocumentsFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        f.docs.choose(2);
+        QmlScene scene(1000, 1600);
+        QVERIFY2(
+            scene.load(
+                "import QtQuick\nimport Orvantis.Settings\nItem { property var sectionState: null\n"
+                "Loader { active: parent.sectionState !== null; width: 1000; sourceComponent: DocTypePanel { objectName: \"panel\"; docs: sectionState } } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        scene.root()->setProperty("sectionState", QVariant::fromValue(&f.docs));
+        QTRY_VERIFY_WITH_TIMEOUT(scene.find(u"panel"_s), 5000);
+        auto* footer = qobject_cast<QQuickItem*>(scene.find(u"documentFooterField"_s));
+        QVERIFY(footer);
+        auto* editor = footer->property("editor").value<QQuickItem*>();
+        const QString pasted = QString(499, u'a') + QString::fromUcs4(U"\U0001F600") + QString(100, u'b');
+        editor->setProperty("text", pasted);
+        QCOMPARE(fieldText(footer), QString(499, u'a'));
+        QCOMPARE(scene.find(u"documentFooterCounter"_s)->property("text").toString(), u"499/500"_s);
+        editor->setProperty("text", QString(600, u'c'));
+        QCOMPARE(fieldText(footer).size(), 500);
+        QCOMPARE(scene.find(u"documentFooterCounter"_s)->property("text").toString(), u"500/500"_s);
+        f.docs.leave();
+        QTRY_COMPARE_WITH_TIMEOUT(sent(u"PUT"_s, u"/document-settings/41"_s).size(), 1, 5000);
+        QCOMPARE(sent(u"PUT"_s, u"/document-settings/41"_s).first().json(), (QJsonObject { { u"footer_content"_s, QString(500, u'c') } }));
+
+        DocumentsFixture g(m_backend, prefsPath());
+        QVERIFY(g.start());
+        g.docs.choose(4);
+        QmlScene other(1000, 1600);
+        QVERIFY(other.load(
+            "import QtQuick\nimport Orvantis.Settings\nItem { property var sectionState: null\n"
+            "Loader { active: parent.sectionState !== null; width: 1000; sourceComponent: DocTypePanel { objectName: \"panel\"; docs: sectionState } } }"));
+        other.root()->setProperty("sectionState", QVariant::fromValue(&g.docs));
+        QTRY_VERIFY_WITH_TIMEOUT(other.find(u"panel"_s), 5000);
+        QVERIFY(findVisibleItem(other.root(), u"documentSettingsMissing"_s));
+        QVERIFY(!qobject_cast<QQuickItem*>(other.find(u"documentPrefixField"_s))->isEnabled());
+        QVERIFY(!qobject_cast<QQuickItem*>(other.find(u"documentFooterField"_s))->isEnabled());
+    }
+
+    // A purchase type: no "Aperçu" in the header, no card selected, and a click on a card opens its preview; an
+    // invoice type: the selected card is marked and a click on another card chooses it.
+    void panelTemplateClicks()
+    {
+        DocumentsFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        f.docs.choose(7);
+        QmlScene scene(1000, 2400);
+        QVERIFY(scene.load(
+            "import QtQuick\nimport Orvantis.Settings\nItem { property var sectionState: null\n"
+            "Loader { active: parent.sectionState !== null; width: 1000; sourceComponent: DocTypePanel { objectName: \"panel\"; docs: sectionState } } }"));
+        scene.root()->setProperty("sectionState", QVariant::fromValue(&f.docs));
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(scene.root(), u"documentTemplateCard"_s), 5000);
+        QVERIFY(!findVisibleItem(scene.root(), u"documentTemplatePreviewButton"_s));
+        QVERIFY(!findVisibleItem(scene.root(), u"documentTemplateCheck"_s));
+        QVERIFY(tapItem(scene.window(), findVisibleItems(scene.root(), u"documentTemplateCard"_s).at(1)));
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialogs.opened, 1, 5000);
+        QCOMPARE(m_dialogs.modalProperties.value(u"templateId"_s).toLongLong(), f.docs.templates().at(1).id);
+        QCOMPARE(sent(u"POST"_s, u"/document-templates/select"_s).size(), 0);
+
+        f.docs.choose(2);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(scene.root(), u"documentTemplatePreviewButton"_s), 5000);
+        QVERIFY(findVisibleItem(scene.root(), u"documentTemplateCheck"_s));
+        const QList<QQuickItem*> cards = findVisibleItems(scene.root(), u"documentTemplateCard"_s);
+        int other = -1;
+        for (int i = 0; i < cards.size(); ++i) {
+            if (!cards.at(i)->property("selected").toBool())
+                other = i;
+        }
+        QVERIFY(other >= 0);
+        QVERIFY(tapItem(scene.window(), cards.at(other)));
+        QTRY_COMPARE_WITH_TIMEOUT(sent(u"POST"_s, u"/document-templates/select"_s).size(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cards.at(other)->property("selected").toBool(), 5000);
+        QCOMPARE(m_dialogs.opened, 1);
     }
 
     // ---- documents: templates ----
