@@ -715,6 +715,38 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!(f.session.state() == SessionState::signedIn), 5000);
     }
 
+    // Of two overlapping loads the older never wins, even when its answer comes last.
+    void olderAccountingLoadNeverWins()
+    {
+        AccountingFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        const qsizetype channels = f.accounting.integrations().size();
+        QVERIFY(channels > 0);
+        Fault slow = Fault::json(200, QJsonObject { { u"integrations"_s, QJsonArray() } });
+        slow.delayMs = 400;
+        slow.times = 1;
+        m_backend.setFault(u"GET"_s, kApi + u"/accounting-integrations"_s, slow);
+        const qsizetype before = sent(u"GET"_s, u"/accounting-integrations"_s).size();
+        auto older = f.accounting.loadNow();
+        QTRY_COMPARE_WITH_TIMEOUT(sent(u"GET"_s, u"/accounting-integrations"_s).size(), before + 1, 5000);
+        auto newer = f.accounting.loadNow();
+        await(std::move(newer));
+        await(std::move(older));
+        QVERIFY(!f.accounting.loading());
+        QCOMPARE(f.accounting.integrations().size(), channels);
+    }
+
+    // Without a shop in the controller every shop-scoped address uses the id 0.
+    void noShopUsesZero()
+    {
+        DocumentsFixture ctx(m_backend, prefsPath());
+        AccountingSectionState accounting;
+        accounting.setContext(&ctx.context);
+        QTRY_VERIFY_WITH_TIMEOUT(!accounting.loading(), 5000);
+        QCOMPARE(accounting.shopId(), 0);
+        QCOMPARE(sent(u"GET"_s, u"/shops/0/accounting"_s).size(), 1);
+    }
+
     // The rows: default office first without "Définir par défaut"; access badges in order; the details joined.
     void officesAndContactsRead()
     {
