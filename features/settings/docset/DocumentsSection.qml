@@ -104,6 +104,8 @@ Column {
             width: parent ? parent.width : 0
             spacing: 24
             readonly property int columns: docs.typeColumns(width)
+            // A number: it changes only when another type becomes current, not on every save.
+            readonly property real shownId: docs.current.id !== undefined ? docs.current.id : -1
             readonly property real cardWidth: (width - 12 * (columns - 1)) / columns
             Flow {
                 objectName: "documentTypeGrid"
@@ -123,7 +125,7 @@ Column {
             }
             // Keyed by the type: another type builds a fresh panel whose fields start from its settings.
             Repeater {
-                model: [docs.current.id]
+                model: [typesColumn.shownId]
                 DocTypePanel {
                     width: typesColumn.width
                     docs: root.docs

@@ -17,6 +17,7 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -571,6 +572,32 @@ private Q_SLOTS:
         QVERIFY(findVisibleItem(other.root(), u"documentSettingsMissing"_s));
         QVERIFY(!qobject_cast<QQuickItem*>(other.find(u"documentPrefixField"_s))->isEnabled());
         QVERIFY(!qobject_cast<QQuickItem*>(other.find(u"documentFooterField"_s))->isEnabled());
+    }
+
+    // In the section, the panel stays the same while its type's settings change (typing keeps the field), and is
+    // built anew for another type.
+    void sectionKeepsThePanelWhileTyping()
+    {
+        DocumentsFixture f(m_backend, prefsPath());
+        QmlScene scene(1000, 2400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Settings\nDocumentsSection { width: 1000 }"), qPrintable(scene.errors().join(u'\n')));
+        auto* docs = qobject_cast<DocumentsSectionState*>(scene.find(u"documentsSectionState"_s));
+        QVERIFY(docs);
+        docs->setContext(&f.context);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(scene.root(), u"documentTypePanel"_s), 5000);
+        docs->choose(2);
+        QTRY_COMPARE_WITH_TIMEOUT(docs->current()->id, 2, 5000);
+        QPointer<QQuickItem> panel = findVisibleItem(scene.root(), u"documentTypePanel"_s);
+        QVERIFY(panel);
+        docs->saveSetting(u"footer_content"_s, u"Merci"_s);
+        docs->saveSetting(u"qrcode"_s, true, true);
+        QTRY_COMPARE_WITH_TIMEOUT(sent(u"PUT"_s, u"/document-settings/41"_s).size(), 1, 5000);
+        QVERIFY(panel);
+        QCOMPARE(findVisibleItem(scene.root(), u"documentTypePanel"_s), panel.data());
+        docs->choose(6);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel, 5000);
+        QVERIFY(findVisibleItem(scene.root(), u"documentTypePanel"_s));
+        docs->leave();
     }
 
     // A purchase type: no "Aperçu" in the header, no card selected, and a click on a card opens its preview; an
