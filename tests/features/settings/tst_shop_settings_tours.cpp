@@ -92,6 +92,22 @@ private Q_SLOTS:
         QCOMPARE(SettingsTours::settingsTour().steps.last().nextLabel, std::optional<QString>(u"Terminer"_s));
     }
 
+    // The documents step opens the real documents section, whose type cards load from the stand-in, not the
+    // web-only placeholder.
+    void documentsStepShowsTheRealSection()
+    {
+        const DemoStep& step = SettingsTours::settingsTour().steps.at(4);
+        QVERIFY(step.onEnter);
+        if (step.route)
+            await(context().go(*step.route));
+        await(step.onEnter(context()));
+        QCOMPARE(sectionQuery(), u"documents"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"documentsSection"_s), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"documentTypeCard"_s), 10000);
+        QVERIFY(findVisibleItem(m_scene->root(), u"documentTypePanel"_s));
+        QVERIFY(!findVisibleItem(m_scene->root(), u"placeholderSection"_s));
+    }
+
     // Next on the first step is skipped when the settings page is already shown: the section stays.
     void firstStepDoneOnThePage()
     {

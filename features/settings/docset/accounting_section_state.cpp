@@ -1,0 +1,418 @@
+#include "accounting_section_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "features/settings/shop_settings_controller.h"
+#include "settled_call.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QUrl>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+namespace AccountingSection {
+
+void requireSuccess(const ApiAck& ack)
+{
+    if (!ack.success)
+        throw ApiException(200, ack.message);
+}
+
+QString joined(std::initializer_list<std::optional<QString>> parts)
+{
+    QStringList kept;
+    for (const std::optional<QString>& part : parts) {
+        if (part && !part->isEmpty())
+            kept.append(*part);
+    }
+    return kept.join(u" · "_s);
+}
+
+} // namespace AccountingSection
+} // namespace
+
+AccountingSectionState::AccountingSectionState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+QJsonObject AccountingSectionState::fullAccess()
+{
+    return QJsonObject { { u"clients_docs"_s, true }, { u"suppliers_docs"_s, true }, { u"financial_reports"_s, true }, { u"bank_documents"_s, true } };
+}
+
+QJsonObject AccountingSectionState::configBody(const AccountingIntegrationConfig& config, const QJsonObject& change)
+{
+    QJsonObject body = config.toJson();
+    for (auto it = change.begin(); it != change.end(); ++it)
+        body.insert(it.key(), it.value());
+    return body;
+}
+
+void AccountingSectionState::setController(ShopSettingsController* controller)
+{
+    if (controller == m_controller)
+        return;
+    m_controller = controller;
+    Q_EMIT changed();
+}
+
+qint64 AccountingSectionState::shopId() const
+{
+    return m_controller && m_controller->hasShop() ? m_controller->shop().id : 0;
+}
+
+QVariantList AccountingSectionState::officeList() const
+{
+    QVariantList out;
+    if (!m_links)
+        return out;
+    for (const LinkedFiduciary& office : m_links->fiduciaries) {
+        QVariantList badges;
+        const auto badge = [&badges](bool on, const QString& text, const QString& variant) {
+            if (on)
+                badges.append(QVariantMap { { u"text"_s, text }, { u"variant"_s, variant } });
+        };
+        badge(office.access.clientsDocs, u"Ventes"_s, u"success"_s);
+        badge(office.access.suppliersDocs, u"Achats"_s, u"warning"_s);
+        badge(office.access.financialReports, u"Rapports"_s, u"info"_s);
+        badge(office.access.bankDocuments, u"Banque"_s, u"purple"_s);
+        out.append(QVariantMap { { u"id"_s, office.id }, { u"name"_s, office.name }, { u"logo"_s, office.logo.value_or(QString()) },
+            { u"details"_s, AccountingSection::joined({ office.vatNumber, office.email }) }, { u"status"_s, office.status },
+            { u"isDefault"_s, office.isDefault }, { u"badges"_s, badges } });
+    }
+    return out;
+}
+
+QVariantList AccountingSectionState::integrationList() const
+{
+    QVariantList out;
+    for (const AccountingIntegration& channel : m_integrations) {
+        out.append(QVariantMap { { u"id"_s, channel.id }, { u"name"_s, channel.name }, { u"imageUrl"_s, channel.imageUrl.value_or(QString()) },
+            { u"isDefault"_s, channel.isDefault }, { u"sent"_s, channel.sent }, { u"pending"_s, channel.pending }, { u"failed"_s, channel.failed },
+            { u"autoSend"_s, channel.config.autoSendEnabled }, { u"includeXml"_s, channel.config.includeXml } });
+    }
+    return out;
+}
+
+QVariantList AccountingSectionState::contactList() const
+{
+    QVariantList out;
+    for (const AccountantContact& contact : m_contacts) {
+        out.append(QVariantMap { { u"userId"_s, contact.userId }, { u"name"_s, QString(contact.firstName + u' ' + contact.lastName).trimmed() },
+            { u"email"_s, contact.email }, { u"avatarUrl"_s, contact.avatarUrl.value_or(QString()) }, { u"management"_s, contact.isManagement },
+            { u"isContact"_s, contact.isAccountantContact } });
+    }
+    return out;
+}
+
+void AccountingSectionState::contextReady()
+{
+    if (!m_started) {
+        m_started = true;
+        load();
+    }
+}
+
+void AccountingSectionState::load()
+{
+    loadNow();
+}
+
+QCoro::Task<> AccountingSectionState::loadNow()
+{
+    Guard alive = newGeneration();
+    m_loading = true;
+    m_error.reset();
+    Q_EMIT changed();
+    Repositories* repos = repositories();
+    try {
+        if (!repos)
+            throw std::runtime_error("no repositories");
+        const qint64 shop = shopId();
+        auto integrationsCall = settle(repos->accounting.integrations());
+        auto linksCall = settle(repos->accounting.links(shop));
+        auto contactsCall = settle(repos->settings.accountantContacts());
+        SettledCall<QList<AccountingIntegration>> integrations = co_await std::move(integrationsCall);
+        SettledCall<ShopAccountingLinks> links = co_await std::move(linksCall);
+        SettledCall<QList<AccountantContact>> contacts = co_await std::move(contactsCall);
+        if (!alive)
+            co_return;
+        // Each list may fail on its own and shows as empty; a refused session ends it all the same.
+        for (const std::exception_ptr& failure : { integrations.failure, links.failure, contacts.failure }) {
+            if (failure && readApiFailure(failure).unauthorized()) {
+                report(failure, QString(), PageContext::Report::Quiet);
+                co_return;
+            }
+        }
+        m_integrations = integrations.value.value_or(QList<AccountingIntegration>());
+        m_links = links.value;
+        m_contacts = contacts.value.value_or(QList<AccountantContact>());
+        m_loading = false;
+        Q_EMIT changed();
+        co_return;
+    } catch (...) {
+    }
+    if (!alive)
+        co_return;
+    m_loading = false;
+    m_error = zvTr(u"Impossible de charger la comptabilité."_s);
+    Q_EMIT changed();
+}
+
+void AccountingSectionState::linkOffice()
+{
+    linkOfficeNow();
+}
+
+QCoro::Task<> AccountingSectionState::linkOfficeNow()
+{
+    Guard alive = guard();
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Settings/FiduciarySearch.qml"_s);
+    options.title = zvTr(u"Lier une fiduciaire"_s);
+    options.subtitle = zvTr(u"Recherchez votre comptable dans l'annuaire Orvantis."_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1EC));
+    options.size = ZvModalSize::Md;
+    options.properties = { { u"shopId"_s, shopId() } };
+    const QVariant chosen = co_await showZvModal(options);
+    if (!alive || !chosen.isValid() || chosen.toMap().isEmpty())
+        co_return;
+    co_await linkChosen(FiduciarySearchResult::fromJson(QJsonObject::fromVariantMap(chosen.toMap())));
+}
+
+QCoro::Task<> AccountingSectionState::linkChosen(FiduciarySearchResult office)
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    Guard alive = guard();
+    try {
+        AccountingSection::requireSuccess(co_await repos->accounting.link(shopId(), office.id, fullAccess()));
+        if (!alive)
+            co_return;
+        toast(zvTr(u"Invitation envoyée à {name}"_s, { { u"name"_s, office.name } }), ZvToasts::Success);
+        load();
+    } catch (...) {
+        if (alive)
+            report(std::current_exception());
+    }
+}
+
+void AccountingSectionState::setDefaultOffice(qint64 officeId)
+{
+    setDefaultOfficeNow(officeId);
+}
+
+QCoro::Task<> AccountingSectionState::setDefaultOfficeNow(qint64 officeId)
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    Guard alive = guard();
+    try {
+        AccountingSection::requireSuccess(co_await repos->accounting.setDefault(shopId(), officeId));
+        if (alive)
+            load();
+    } catch (...) {
+        if (alive)
+            report(std::current_exception());
+    }
+}
+
+void AccountingSectionState::unlinkOffice(qint64 officeId)
+{
+    unlinkOfficeNow(officeId);
+}
+
+QCoro::Task<> AccountingSectionState::unlinkOfficeNow(qint64 officeId)
+{
+    Repositories* repos = repositories();
+    if (!repos || !m_links)
+        co_return;
+    QString name;
+    for (const LinkedFiduciary& office : m_links->fiduciaries) {
+        if (office.id == officeId)
+            name = office.name;
+    }
+    Guard alive = guard();
+    ZvConfirmOptions options;
+    options.title = zvTr(u"Retirer {name} ?"_s, { { u"name"_s, name } });
+    options.message = u"La fiduciaire perdra l'accès à vos documents."_s;
+    options.confirmLabel = u"Retirer"_s;
+    options.danger = true;
+    const bool yes = co_await confirm(options);
+    if (!alive || !yes)
+        co_return;
+    try {
+        AccountingSection::requireSuccess(co_await repos->accounting.unlink(shopId(), officeId));
+        if (!alive)
+            co_return;
+        toast(zvTr(u"Fiduciaire retirée"_s), ZvToasts::Success);
+        load();
+    } catch (...) {
+        if (alive)
+            report(std::current_exception());
+    }
+}
+
+void AccountingSectionState::toggleContact(qint64 userId)
+{
+    toggleContactNow(userId);
+}
+
+QCoro::Task<> AccountingSectionState::toggleContactNow(qint64 userId)
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    Guard alive = guard();
+    try {
+        AccountingSection::requireSuccess(co_await repos->settings.toggleAccountantContact(userId));
+        if (alive)
+            load();
+    } catch (...) {
+        if (!alive)
+            co_return;
+        // The switch moved under the finger: it shows the stored state again.
+        Q_EMIT changed();
+        report(std::current_exception());
+    }
+}
+
+void AccountingSectionState::saveConfig(qint64 integrationId, const QString& key, const QVariant& value)
+{
+    saveConfigNow(integrationId, QJsonObject { { key, QJsonValue::fromVariant(value) } });
+}
+
+QCoro::Task<> AccountingSectionState::saveConfigNow(qint64 integrationId, QJsonObject change)
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    const AccountingIntegration* channel = nullptr;
+    for (const AccountingIntegration& candidate : m_integrations) {
+        if (candidate.id == integrationId)
+            channel = &candidate;
+    }
+    if (!channel)
+        co_return;
+    const QJsonObject body = configBody(channel->config, change);
+    Guard alive = guard();
+    try {
+        AccountingSection::requireSuccess(co_await repos->accounting.saveConfig(integrationId, body));
+        if (!alive)
+            co_return;
+        toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
+        load();
+    } catch (...) {
+        if (!alive)
+            co_return;
+        Q_EMIT changed();
+        report(std::current_exception());
+    }
+}
+
+void AccountingSectionState::sendAll(qint64 integrationId)
+{
+    sendAllNow(integrationId);
+}
+
+QCoro::Task<> AccountingSectionState::sendAllNow(qint64 integrationId)
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    Guard alive = guard();
+    try {
+        const ApiAck ack = co_await repos->accounting.sendAll(integrationId);
+        AccountingSection::requireSuccess(ack);
+        if (alive)
+            toast(ack.message.isEmpty() ? zvTr(u"Envoi lancé"_s) : ack.message, ZvToasts::Success);
+    } catch (...) {
+        if (alive)
+            report(std::current_exception());
+    }
+}
+
+// ---- office search ----
+
+void FiduciarySearchState::setShopId(qint64 id)
+{
+    if (id == m_shopId)
+        return;
+    m_shopId = id;
+    Q_EMIT changed();
+}
+
+QVariantList FiduciarySearchState::resultList() const
+{
+    QVariantList out;
+    for (const FiduciarySearchResult& result : m_results) {
+        out.append(QVariantMap { { u"id"_s, result.id }, { u"name"_s, result.name }, { u"logo"_s, result.logoUrl.value_or(QString()) },
+            { u"details"_s, AccountingSection::joined({ result.vatNumber, result.city }) }, { u"claimed"_s, result.claimed } });
+    }
+    return out;
+}
+
+QVariantMap FiduciarySearchState::chosen(int index) const
+{
+    if (index < 0 || index >= m_results.size())
+        return {};
+    return m_results.at(index).toJson().toVariantMap();
+}
+
+void FiduciarySearchState::search(const QString& text)
+{
+    searchNow(text);
+}
+
+QCoro::Task<> FiduciarySearchState::searchNow(QString text)
+{
+    // Every search starts a generation: the answer of an older one, arriving late, is dropped.
+    Guard latest = newGeneration();
+    if (text.trimmed().size() < 2) {
+        m_results.clear();
+        m_searching = false;
+        Q_EMIT changed();
+        co_return;
+    }
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    m_searching = true;
+    Q_EMIT changed();
+    std::optional<QList<FiduciarySearchResult>> found;
+    std::exception_ptr failure;
+    try {
+        found = co_await repos->accounting.search(m_shopId, text);
+    } catch (...) {
+        if (readApiFailure(std::current_exception()).unauthorized())
+            failure = std::current_exception();
+    }
+    if (!latest)
+        co_return;
+    if (!found && !failure) {
+        try {
+            found = co_await repos->reference.searchFiduciaries(text);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!latest)
+            co_return;
+    }
+    if (found)
+        m_results = *found;
+    else
+        report(failure);
+    m_searching = false;
+    Q_EMIT changed();
+}
+
+#include "moc_accounting_section_state.cpp"

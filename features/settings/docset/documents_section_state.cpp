@@ -1,0 +1,483 @@
+#include "documents_section_state.h"
+
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/models/document_settings.h"
+#include "data/models/document_type.h"
+#include "data/models/json_helpers.h"
+#include "data/repositories/repositories.h"
+#include "settled_call.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/format/ops_debouncer.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+namespace DocumentsSection {
+
+/** A 200 answer whose "success" is false: a failure with the answer's message. */
+void requireSuccess(const ApiAck& ack)
+{
+    if (!ack.success)
+        throw ApiException(200, ack.message);
+}
+
+QJsonValue jsonOf(const QVariant& value)
+{
+    return value.isValid() && !value.isNull() ? QJsonValue::fromVariant(value) : QJsonValue(QJsonValue::Null);
+}
+
+/** The settings record id of a type's settings; none when the record has none. */
+std::optional<qint64> recordIdOf(const QJsonObject& settings)
+{
+    const std::optional<qint64> id = asIntOrNull(settings.value(u"id"_s));
+    return id && *id > 0 ? id : std::nullopt;
+}
+
+} // namespace DocumentsSection
+} // namespace
+
+DocumentsSectionState::DocumentsSectionState(QObject* parent)
+    : PageState(parent)
+    , m_debouncer(new OpsDebouncer(std::chrono::milliseconds(kSaveDelayMs), this))
+{
+}
+
+DocumentsSectionState::~DocumentsSectionState()
+{
+    leave();
+}
+
+// ---- pure rules ----
+
+QString DocumentsSectionState::typeLabel(const QString& slug)
+{
+    if (slug == u"proforma-invoices")
+        return u"Pro-Format"_s;
+    static const QHash<QString, QString> labels {
+        { u"receipts"_s, u"Reçu"_s },
+        { u"consultation"_s, u"Consultation"_s },
+        { u"invoices"_s, u"Facture"_s },
+        { u"orders"_s, u"Bon de Commandes"_s },
+        { u"credit-notes"_s, u"Note de Crédit"_s },
+        { u"estimates"_s, u"Devis"_s },
+        { u"purchases"_s, u"Achats"_s },
+        { u"entry-notes"_s, u"Bon d'entrée"_s },
+        { u"exit-notes"_s, u"Bon de Sortie"_s },
+        { u"inventories"_s, u"Inventaire"_s },
+    };
+    const auto it = labels.constFind(slug);
+    return it == labels.cend() ? QString() : zvTr(*it);
+}
+
+bool DocumentsSectionState::isSalesSlug(const QString& slug)
+{
+    static const QStringList sales { u"receipts"_s, u"invoices"_s, u"proforma-invoices"_s, u"orders"_s, u"credit-notes"_s, u"estimates"_s };
+    return sales.contains(slug);
+}
+
+QString DocumentsSectionState::numberPreview(const QString& format, QDate day)
+{
+    if (format.isEmpty())
+        return u"-"_s;
+    const QString year = QString::number(day.year());
+    QString out = format;
+    out.replace(u"YYYY"_s, year);
+    out.replace(u"YY"_s, year.mid(2));
+    out.replace(u"MM"_s, QString::number(day.month()).rightJustified(2, u'0'));
+    out.replace(u"DD"_s, QString::number(day.day()).rightJustified(2, u'0'));
+    static const QRegularExpression run(u"(N+)$"_s);
+    const QRegularExpressionMatch match = run.match(out);
+    if (match.hasMatch())
+        out.replace(match.capturedStart(1), match.capturedLength(1), u"1"_s.rightJustified(match.capturedLength(1), u'0'));
+    return out;
+}
+
+int DocumentsSectionState::typeColumns(qreal width)
+{
+    if (width < 640)
+        return 2;
+    if (width < 768)
+        return 3;
+    if (width < 1024)
+        return 4;
+    return 5;
+}
+
+int DocumentsSectionState::templateColumns(qreal innerWidth)
+{
+    if (innerWidth < 420)
+        return 2;
+    if (innerWidth < 640)
+        return 3;
+    return 4;
+}
+
+std::optional<QString> DocumentsSectionState::insertToken(const QString& format, int from, int to, const QString& token, int* cursor)
+{
+    int start = from;
+    int end = to;
+    if (start < 0 || end < 0)
+        start = end = int(format.size());
+    if (start > end)
+        std::swap(start, end);
+    start = std::min(start, int(format.size()));
+    end = std::min(end, int(format.size()));
+    const QString result = format.left(start) + token + format.mid(end);
+    if (result.size() > kPrefixLimit)
+        return std::nullopt;
+    if (cursor)
+        *cursor = start + int(token.size());
+    return result;
+}
+
+QString DocumentsSectionState::cutFooter(const QString& text)
+{
+    if (text.size() <= kFooterLimit)
+        return text;
+    qsizetype cut = kFooterLimit;
+    if (text.at(cut - 1).isHighSurrogate() && text.at(cut).isLowSurrogate())
+        --cut;
+    return text.left(cut);
+}
+
+QVariantMap DocumentsSectionState::tokenInserted(const QString& format, int from, int to, const QString& token) const
+{
+    int cursor = 0;
+    const std::optional<QString> result = insertToken(format, from, to, token, &cursor);
+    if (!result) {
+        toast(zvTr(u"Le format ne peut pas dépasser 15 caractères."_s), ZvToasts::Warning);
+        return { { u"tooLong"_s, true } };
+    }
+    return { { u"text"_s, *result }, { u"cursor"_s, cursor } };
+}
+
+// ---- state ----
+
+const DocumentsSectionState::Entry* DocumentsSectionState::current() const
+{
+    if (m_entries.isEmpty())
+        return nullptr;
+    for (const Entry& entry : m_entries) {
+        if (m_currentId && entry.id == *m_currentId)
+            return &entry;
+    }
+    return &m_entries.first();
+}
+
+DocumentsSectionState::Entry* DocumentsSectionState::entryOf(qint64 typeId)
+{
+    for (Entry& entry : m_entries) {
+        if (entry.id == typeId)
+            return &entry;
+    }
+    return nullptr;
+}
+
+namespace {
+QVariantMap entryMap(const DocumentsSectionState::Entry& entry)
+{
+    const bool hasSettings = entry.settings.has_value();
+    const QJsonObject settings = entry.settings.value_or(QJsonObject());
+    return { { u"id"_s, entry.id }, { u"slug"_s, entry.slug }, { u"label"_s, entry.label }, { u"hasSettings"_s, hasSettings },
+        // A record without its own id cannot be written, so it is shown as one the shop has not set up yet.
+        { u"editable"_s, hasSettings && DocumentsSection::recordIdOf(settings).has_value() }, { u"active"_s, asBool(settings.value(u"is_active"_s)) },
+        { u"settings"_s, settings.toVariantMap() }, { u"sales"_s, DocumentsSectionState::isSalesSlug(entry.slug) } };
+}
+} // namespace
+
+QVariantList DocumentsSectionState::entryList() const
+{
+    QVariantList out;
+    for (const Entry& entry : m_entries)
+        out.append(entryMap(entry));
+    return out;
+}
+
+QVariantMap DocumentsSectionState::currentEntry() const
+{
+    const Entry* entry = current();
+    return entry ? entryMap(*entry) : QVariantMap();
+}
+
+QVariantList DocumentsSectionState::templateList() const
+{
+    QVariantList out;
+    for (const DocumentTemplate& tpl : m_templates) {
+        out.append(QVariantMap { { u"id"_s, tpl.id }, { u"name"_s, tpl.name }, { u"thumbnailUrl"_s, tpl.thumbnailUrl.value_or(QString()) },
+            { u"previewPdfPath"_s, tpl.previewPdfPath.value_or(QString()) } });
+    }
+    return out;
+}
+
+bool DocumentsSectionState::isPending(qint64 recordId, const QString& key) const
+{
+    return m_pending.contains(QString::number(recordId) + u'.' + key);
+}
+
+void DocumentsSectionState::contextReady()
+{
+    if (!m_started) {
+        m_started = true;
+        load();
+    }
+}
+
+void DocumentsSectionState::load()
+{
+    loadNow();
+}
+
+QCoro::Task<> DocumentsSectionState::loadNow()
+{
+    if (m_left)
+        co_return;
+    Guard alive = newGeneration();
+    m_loading = true;
+    m_error.reset();
+    Q_EMIT changed();
+    Repositories* repos = repositories();
+    std::exception_ptr failure;
+    try {
+        if (!repos)
+            throw std::runtime_error("no repositories");
+        // The three calls run together; only the settings are needed, the other two fall back to empty lists.
+        auto settingsCall = settle(repos->settings.documentSettings());
+        auto typesCall = settle(repos->reference.documentTypes());
+        auto templatesCall = settle(repos->documents.templates());
+        SettledCall<DocumentSettingsBundle> bundle = co_await std::move(settingsCall);
+        SettledCall<QList<DocumentType>> types = co_await std::move(typesCall);
+        SettledCall<QList<DocumentTemplate>> templates = co_await std::move(templatesCall);
+        if (!alive || m_left)
+            co_return;
+        // A refused session ends it even when the list it refused could be done without.
+        for (const std::exception_ptr& optional : { types.failure, templates.failure }) {
+            if (optional && readApiFailure(optional).unauthorized()) {
+                report(optional, QString(), PageContext::Report::Quiet);
+                co_return;
+            }
+        }
+        if (bundle.failure)
+            std::rethrow_exception(bundle.failure);
+        const QList<DocumentType> typeList = types.value.value_or(QList<DocumentType>());
+        const QList<DocumentTemplate> templateList = templates.value.value_or(QList<DocumentTemplate>());
+
+        QHash<qint64, QJsonObject> byType;
+        for (const DocumentSetting& record : bundle.value->settings) {
+            if (record.documentTypeId)
+                byType.insert(*record.documentTypeId, record.raw);
+        }
+        QList<Entry> entries;
+        if (!typeList.isEmpty()) {
+            for (const DocumentType& type : typeList) {
+                const QString label = typeLabel(type.slug);
+                Entry entry { type.id, type.slug, label.isEmpty() ? type.name : label, std::nullopt };
+                if (byType.contains(type.id))
+                    entry.settings = byType.value(type.id);
+                entries.append(entry);
+            }
+        } else {
+            for (const DocumentSetting& record : bundle.value->settings)
+                entries.append(Entry { record.documentTypeId.value_or(record.id), QString(), record.documentTypeName, record.raw });
+        }
+        std::optional<qint64> selected;
+        for (const DocumentTemplate& tpl : templateList) {
+            if (tpl.isSelected)
+                selected = tpl.id;
+        }
+        m_entries = entries;
+        m_templates = templateList;
+        m_selectedTemplate = selected;
+        m_reminders = bundle.value->reminder.raw;
+        const bool keep = m_currentId && entryOf(*m_currentId);
+        if (!keep)
+            m_currentId = m_entries.isEmpty() ? std::nullopt : std::optional<qint64>(m_entries.first().id);
+        m_loading = false;
+        Q_EMIT changed();
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive || m_left)
+        co_return;
+    m_loading = false;
+    const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les paramètres de documents."_s), PageContext::Report::Quiet);
+    m_error = message.value_or(zvTr(u"Impossible de charger les paramètres de documents."_s));
+    Q_EMIT changed();
+}
+
+void DocumentsSectionState::choose(qint64 typeId)
+{
+    if (!entryOf(typeId))
+        return;
+    m_currentId = typeId;
+    Q_EMIT changed();
+}
+
+void DocumentsSectionState::saveSetting(const QString& key, const QVariant& value, bool immediate)
+{
+    const Entry* shown = current();
+    if (m_left || !shown || !shown->settings)
+        return;
+    Entry* entry = entryOf(shown->id);
+    const std::optional<qint64> recordId = DocumentsSection::recordIdOf(*entry->settings);
+    if (!recordId)
+        return;
+    const QJsonValue json = DocumentsSection::jsonOf(value);
+    entry->settings->insert(key, json);
+    Q_EMIT changed();
+    const QString pendingKey = QString::number(*recordId) + u'.' + key;
+    if (immediate) {
+        m_pending.remove(pendingKey);
+        write(*recordId, key, json);
+        return;
+    }
+    m_pending.insert(pendingKey, PendingWrite { *recordId, key, json });
+    QPointer<DocumentsSectionState> self(this);
+    m_debouncer->run(pendingKey, [self, pendingKey]() -> QCoro::Task<> {
+        if (self)
+            self->sendPending(pendingKey);
+        co_return;
+    });
+}
+
+void DocumentsSectionState::sendPending(const QString& pendingKey)
+{
+    const auto it = m_pending.constFind(pendingKey);
+    if (it == m_pending.cend())
+        return;
+    const PendingWrite pending = *it;
+    m_pending.erase(it);
+    write(pending.recordId, pending.key, pending.value);
+}
+
+namespace {
+/** One key of one settings record sent after its section went: nothing is shown, but a refused session still ends. */
+QCoro::Task<> writeUnattended(QPointer<PageContext> context, Repositories* repos, qint64 recordId, QJsonObject body)
+{
+    try {
+        DocumentsSection::requireSuccess(co_await repos->settings.updateDocumentSetting(recordId, body));
+    } catch (...) {
+        if (context && readApiFailure(std::current_exception()).unauthorized())
+            context->report(std::current_exception(), QString(), PageContext::Report::Quiet);
+    }
+}
+} // namespace
+
+QCoro::Task<> DocumentsSectionState::write(qint64 recordId, QString key, QJsonValue value)
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    const QJsonObject body { { key, value } };
+    if (m_left) {
+        co_await writeUnattended(QPointer<PageContext>(context()), repos, recordId, body);
+        co_return;
+    }
+    Guard alive = guard();
+    try {
+        DocumentsSection::requireSuccess(co_await repos->settings.updateDocumentSetting(recordId, body));
+        if (alive && !m_left)
+            toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
+    } catch (...) {
+        if (alive && !m_left)
+            report(std::current_exception(), zvTr(u"Erreur"_s));
+    }
+}
+
+void DocumentsSectionState::saveReminder(const QString& key, bool value)
+{
+    saveReminderNow(key, value);
+}
+
+QCoro::Task<> DocumentsSectionState::saveReminderNow(QString key, bool value)
+{
+    Repositories* repos = repositories();
+    if (m_left || !repos)
+        co_return;
+    Guard alive = guard();
+    const QJsonValue before = m_reminders.value(key);
+    m_reminders.insert(key, value);
+    Q_EMIT changed();
+    try {
+        DocumentsSection::requireSuccess(co_await repos->settings.updateReminderSettings(QJsonObject { { key, value } }));
+        if (alive && !m_left)
+            toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
+    } catch (...) {
+        if (!alive || m_left)
+            co_return;
+        if (before.isUndefined())
+            m_reminders.remove(key);
+        else
+            m_reminders.insert(key, before);
+        Q_EMIT changed();
+        report(std::current_exception(), zvTr(u"Erreur"_s));
+    }
+}
+
+void DocumentsSectionState::selectTemplate(qint64 templateId)
+{
+    selectTemplateNow(templateId);
+}
+
+QCoro::Task<> DocumentsSectionState::selectTemplateNow(qint64 templateId)
+{
+    Repositories* repos = repositories();
+    if (m_left || !repos || m_selectedTemplate == templateId)
+        co_return;
+    Guard alive = guard();
+    const std::optional<qint64> before = m_selectedTemplate;
+    m_selectedTemplate = templateId;
+    Q_EMIT changed();
+    try {
+        DocumentsSection::requireSuccess(co_await repos->documents.selectTemplate(templateId));
+        if (alive && !m_left)
+            toast(zvTr(u"Modèle appliqué à vos documents de vente"_s), ZvToasts::Success);
+    } catch (...) {
+        if (!alive || m_left)
+            co_return;
+        m_selectedTemplate = before;
+        Q_EMIT changed();
+        report(std::current_exception(), zvTr(u"Erreur"_s));
+    }
+}
+
+void DocumentsSectionState::previewTemplate(qint64 templateId)
+{
+    for (const DocumentTemplate& tpl : m_templates) {
+        if (tpl.id != templateId)
+            continue;
+        ZvModalOptions options;
+        options.content = QUrl(u"qrc:/Orvantis/Settings/DocTemplatePreview.qml"_s);
+        options.title = tpl.name;
+        options.subtitle = zvTr(u"Aperçu du modèle."_s);
+        options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF15B));
+        options.size = ZvModalSize::Lg;
+        options.scrollable = false;
+        options.padding = QMarginsF();
+        options.properties = { { u"templateId"_s, tpl.id }, { u"thumbnailUrl"_s, tpl.thumbnailUrl.value_or(QString()) } };
+        showZvModal(options);
+        return;
+    }
+}
+
+void DocumentsSectionState::leave()
+{
+    if (m_left)
+        return;
+    m_left = true;
+    // A format or footer still waiting for its delay is sent now: leaving the section does not lose the edit.
+    const QStringList keys = m_pending.keys();
+    for (const QString& key : keys)
+        sendPending(key);
+}
+
+#include "moc_documents_section_state.cpp"

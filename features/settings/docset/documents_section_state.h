@@ -1,0 +1,135 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "data/models/document_template.h"
+
+#include <QDate>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class OpsDebouncer;
+
+/**
+ * The documents section of the shop settings: the document types with their own settings (activation, numbering
+ * format, options, footer), the shop's document template, and the automatic payment reminders. A type's switches are
+ * saved at once; its format and footer 800 ms after their last change, and whatever still waits is sent when the
+ * section goes.
+ */
+class DocumentsSectionState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(QVariantList entries READ entryList NOTIFY changed)
+    Q_PROPERTY(QVariantMap current READ currentEntry NOTIFY changed)
+    Q_PROPERTY(QVariantList templates READ templateList NOTIFY changed)
+    Q_PROPERTY(qint64 selectedTemplateId READ selectedTemplateId NOTIFY changed)
+    Q_PROPERTY(QVariantMap reminders READ reminderMap NOTIFY changed)
+
+public:
+    static constexpr int kSaveDelayMs = 800;
+    static constexpr int kPrefixLimit = 15;
+    static constexpr int kFooterLimit = 500;
+
+    /** One selectable document type; `settings` is the live copy of its settings record (none: the shop has none). */
+    struct Entry {
+        qint64 id = 0;
+        QString slug;
+        QString label;
+        std::optional<QJsonObject> settings;
+    };
+
+    explicit DocumentsSectionState(QObject* parent = nullptr);
+    ~DocumentsSectionState() override;
+
+    // ---- pure rules ----
+    /** The label shown for a type's slug ("Pro-Format" is never translated); empty for an unknown slug. */
+    [[nodiscard]] static QString typeLabel(const QString& slug);
+    /** The types whose template is chosen in the application. */
+    [[nodiscard]] static bool isSalesSlug(const QString& slug);
+    /** The number a numbering format gives on a day: "-" for an empty format. */
+    [[nodiscard]] static QString numberPreview(const QString& format, QDate day);
+    /** Columns of the type cards for an available width. */
+    Q_INVOKABLE [[nodiscard]] static int typeColumns(qreal width);
+    /** Columns of the template tiles for the grid's inner width. */
+    Q_INVOKABLE [[nodiscard]] static int templateColumns(qreal innerWidth);
+    /**
+     * The format with the token put over the range from..to (both negative: at the end); none when the result would
+     * pass 15 characters. `cursor` receives the position just after the token.
+     */
+    [[nodiscard]] static std::optional<QString> insertToken(const QString& format, int from, int to, const QString& token, int* cursor = nullptr);
+    /** The footer cut to its first 500 characters, one less when the cut would split a surrogate pair. */
+    Q_INVOKABLE [[nodiscard]] static QString cutFooter(const QString& text);
+
+    // ---- state ----
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] const QList<Entry>& entries() const { return m_entries; }
+    [[nodiscard]] const QList<DocumentTemplate>& templates() const { return m_templates; }
+    [[nodiscard]] std::optional<qint64> selectedTemplate() const { return m_selectedTemplate; }
+    [[nodiscard]] qint64 selectedTemplateId() const { return m_selectedTemplate.value_or(0); }
+    [[nodiscard]] const QJsonObject& reminders() const { return m_reminders; }
+    /** The current entry: the one of the current id, else the first; none without entries. */
+    [[nodiscard]] const Entry* current() const;
+    [[nodiscard]] QVariantList entryList() const;
+    [[nodiscard]] QVariantMap currentEntry() const;
+    [[nodiscard]] QVariantList templateList() const;
+    [[nodiscard]] QVariantMap reminderMap() const { return m_reminders.toVariantMap(); }
+    /** Whether a debounced write of the record's key waits for its delay. */
+    [[nodiscard]] bool isPending(qint64 recordId, const QString& key) const;
+
+    Q_INVOKABLE void load();
+    QCoro::Task<> loadNow();
+    /** Makes the type of this id the current one. */
+    Q_INVOKABLE void choose(qint64 typeId);
+    /** Saves one key of the current type's settings, at once or 800 ms after the key's last change. */
+    Q_INVOKABLE void saveSetting(const QString& key, const QVariant& value, bool immediate = false);
+    Q_INVOKABLE void saveReminder(const QString& key, bool value);
+    QCoro::Task<> saveReminderNow(QString key, bool value);
+    Q_INVOKABLE void selectTemplate(qint64 templateId);
+    QCoro::Task<> selectTemplateNow(qint64 templateId);
+    /** Opens the preview modal of a template. */
+    Q_INVOKABLE void previewTemplate(qint64 templateId);
+    /** The section leaves the screen: the writes still waiting are sent now, and no answer touches the section. */
+    Q_INVOKABLE void leave();
+
+    Q_INVOKABLE [[nodiscard]] QString preview(const QString& format) const { return numberPreview(format, QDate::currentDate()); }
+    /** insertToken for QML: {"text", "cursor"}, or {"tooLong": true} (with the warning toast shown). */
+    Q_INVOKABLE QVariantMap tokenInserted(const QString& format, int from, int to, const QString& token) const;
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void contextReady() override;
+
+private:
+    struct PendingWrite {
+        qint64 recordId = 0;
+        QString key;
+        QJsonValue value;
+    };
+    QCoro::Task<> write(qint64 recordId, QString key, QJsonValue value);
+    void sendPending(const QString& pendingKey);
+    [[nodiscard]] Entry* entryOf(qint64 typeId);
+
+    bool m_loading = true;
+    bool m_left = false;
+    bool m_started = false;
+    std::optional<QString> m_error;
+    QList<Entry> m_entries;
+    QList<DocumentTemplate> m_templates;
+    std::optional<qint64> m_selectedTemplate;
+    QJsonObject m_reminders;
+    std::optional<qint64> m_currentId;
+    OpsDebouncer* m_debouncer = nullptr;
+    QHash<QString, PendingWrite> m_pending;
+};
