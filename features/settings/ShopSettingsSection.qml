@@ -19,7 +19,10 @@ Loader {
         "general": generalSection,
         "contact": contactSection,
         "enterprise": enterpriseSection,
-        "branding": brandingSection
+        "branding": brandingSection,
+        "pos": posSection,
+        "hours": hoursSection,
+        "warehouses": warehousesSection
     })
 
     objectName: "shopSettingsSection"
@@ -47,5 +50,8 @@ Loader {
     Component { id: contactSection; ContactSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: enterpriseSection; EnterpriseSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: brandingSection; BrandingSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: posSection; PointOfSaleSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: hoursSection; StoreHoursSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: warehousesSection; WarehousesSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: placeholderSection; PlaceholderSection { controller: root.pageState.controller; pageState: root.pageState; sectionId: root.sectionId } }
 }
