@@ -171,6 +171,8 @@ SettingsSectionShell {
                                 spacing: 6
                                 ZvLabel {
                                     objectName: "pointOfSaleName"
+                                    width: Math.min(implicitWidth, parent.width)
+                                    elide: Text.ElideRight
                                     text: tile.modelData.name
                                     textFormat: Text.PlainText
                                     textStyle: ZvText.sm(ZvTheme.textPrimary, 700)

@@ -35,7 +35,7 @@ Loader {
             icon: ZvIcons.regular(0xF017)
             title: qsTr("Horaires d’ouverture")
             subtitle: qsTr("Configurez vos horaires réguliers et vos jours spéciaux")
-            Loader { width: parent.width; sourceComponent: body }
+            Loader { width: parent.width; sourceComponent: hoursBody }
         }
     }
     Component {
@@ -45,12 +45,12 @@ Loader {
             icon: ZvIcons.regular(0xF017)
             title: qsTr("Horaires d’ouverture")
             subtitle: qsTr("Configurez vos horaires réguliers et vos jours spéciaux")
-            Loader { width: parent.width; sourceComponent: body }
+            Loader { width: parent.width; sourceComponent: hoursBody }
         }
     }
 
     Component {
-        id: body
+        id: hoursBody
         Item {
             implicitHeight: hoursState.loading ? loadingView.implicitHeight + 32
                           : hoursState.hasError ? errorView.implicitHeight + 16 : content.implicitHeight

@@ -118,6 +118,8 @@ SettingsSectionShell {
                         spacing: 8
                         ZvLabel {
                             objectName: "warehouseName"
+                            width: Math.min(implicitWidth, parent.width)
+                            elide: Text.ElideRight
                             text: card.modelData.name
                             textFormat: Text.PlainText
                             textStyle: ZvText.sm(ZvTheme.textPrimary, 700)

@@ -126,10 +126,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("perLocation");
         QTest::addColumn<QStringList>("prefixes"); // of 81, 82, 84
         QTest::addColumn<QList<bool>>("deletable");
-        QTest::newRow("two active, per location")
-            << true << QJsonValue(u"per_location"_s) << true << true << QStringList { u"NAM"_s, u"MDN"_s, u"DIN-FAC-"_s } << QList<bool> { true, false, true };
-        QTest::newRow("two active, continuous")
-            << true << QJsonValue(u"continuous"_s) << true << false << QStringList { QString(), QString(), QString() } << QList<bool> { true, false, true };
+        QTest::newRow("two active, per location") << true << QJsonValue(u"per_location"_s) << true << true << QStringList { u"NAM"_s, u"MDN"_s, u"DIN-FAC-"_s }
+                                                  << QList<bool> { true, false, true };
+        QTest::newRow("two active, continuous") << true << QJsonValue(u"continuous"_s) << true << false << QStringList { QString(), QString(), QString() }
+                                                << QList<bool> { true, false, true };
         QTest::newRow("two active, no mode") << true << QJsonValue() << true << false << QStringList { QString(), QString(), QString() }
                                              << QList<bool> { true, false, true };
         QTest::newRow("one active, per location") << false << QJsonValue(u"per_location"_s) << false << true << QStringList { QString(), QString(), QString() }
