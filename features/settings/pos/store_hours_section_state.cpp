@@ -169,6 +169,11 @@ void StoreHoursSectionState::onExternalSelection()
     const std::optional<qint64> id = m_selection ? m_selection->id() : std::nullopt;
     if (!id || id == m_selectedId)
         return;
+    // While the points of sale are still being read, the choice waits for them: the load keeps it when it names one.
+    if (m_loading) {
+        m_selectedId = id;
+        return;
+    }
     if (!std::any_of(m_locations.cbegin(), m_locations.cend(), [&](const StoreLocation& l) { return l.id == *id; }))
         return;
     m_selectedId = id;

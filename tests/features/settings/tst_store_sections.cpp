@@ -459,6 +459,24 @@ private Q_SLOTS:
         QCOMPARE(writes(), 0);
     }
 
+    // "Horaires" tapped while the points of sale are still being read is kept for when they come.
+    void hoursSelectionDuringTheLoad()
+    {
+        Fault slow = Fault::delay(400);
+        backend().setFault(u"GET"_s, kLocations, slow);
+        StoreHoursSelection selection;
+        StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
+        f.state.setSelection(&selection);
+        QSignalSpy answered(&f.state, &StoreHoursSectionState::hoursAnswered);
+        f.state.setAutoStart(true);
+        QVERIFY(f.state.loading());
+        selection.setId(qint64(84));
+        QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 5000);
+        QCOMPARE(answered.first().at(0).toLongLong(), 84);
+        QCOMPARE(f.state.selectedId(), std::optional<qint64>(84));
+        QVERIFY(backend().requestsTo(u"GET"_s, hoursPath(81)).isEmpty());
+    }
+
     // The picker: null and the chosen id change nothing.
     void hoursPickerIgnoresNullAndSame()
     {
