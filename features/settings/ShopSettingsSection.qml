@@ -21,7 +21,10 @@ Loader {
         "enterprise": enterpriseSection,
         "branding": brandingSection,
         "documents": documentsSection,
-        "accounting": accountingSection
+        "accounting": accountingSection,
+        "pos": posSection,
+        "hours": hoursSection,
+        "warehouses": warehousesSection
     })
 
     objectName: "shopSettingsSection"
@@ -51,5 +54,8 @@ Loader {
     Component { id: brandingSection; BrandingSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: documentsSection; DocumentsSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: accountingSection; AccountingSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: posSection; PointOfSaleSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: hoursSection; StoreHoursSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: warehousesSection; WarehousesSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: placeholderSection; PlaceholderSection { controller: root.pageState.controller; pageState: root.pageState; sectionId: root.sectionId } }
 }

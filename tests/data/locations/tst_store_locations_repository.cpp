@@ -62,7 +62,7 @@ private Q_SLOTS:
     void listReadsTheBackend()
     {
         const StoreLocationList list = await(repository().list());
-        QCOMPARE(idsOf(list.locations), QList<qint64>({ 81, 82 }));
+        QCOMPARE(idsOf(list.locations), QList<qint64>({ 81, 82, 84 }));
         QCOMPARE(list.posLimit, std::optional<qint64>(3));
         QCOMPARE(list.invoiceMode, u"per_location"_s);
         QCOMPARE(list.defaultLocation()->name, u"Atelier de Namur"_s);
@@ -144,7 +144,7 @@ private Q_SLOTS:
     void warehousesAgainstTheBackend()
     {
         const QList<Warehouse> warehouses = await(repository().warehouses());
-        QCOMPARE(idsOf(warehouses), QList<qint64>({ 91, 92 }));
+        QCOMPARE(idsOf(warehouses), QList<qint64>({ 91, 92, 94 }));
         QVERIFY(warehouses.first().isDefault);
 
         const Warehouse changed = await(repository().updateWarehouse(92, QJsonObject { { u"store_location_id"_s, 81 } }));
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(await(repository().setDefaultWarehouse(92)).success);
         const ApiAck removed = await(repository().deleteWarehouse(91));
         QVERIFY(removed.success);
-        QCOMPARE(idsOf(await(repository().warehouses())), QList<qint64>({ 92 }));
+        QCOMPARE(idsOf(await(repository().warehouses())), QList<qint64>({ 92, 94 }));
     }
 
     void warehouseAnswerShapes()

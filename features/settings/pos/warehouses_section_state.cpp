@@ -1,0 +1,101 @@
+#include "warehouses_section_state.h"
+
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "store_sections.h"
+
+using namespace Qt::StringLiterals;
+
+WarehousesSectionState::WarehousesSectionState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+void WarehousesSectionState::setAutoStart(bool autoStart)
+{
+    if (autoStart == m_autoStart)
+        return;
+    m_autoStart = autoStart;
+    Q_EMIT changed();
+    maybeStart();
+}
+
+void WarehousesSectionState::maybeStart()
+{
+    if (m_started || !m_autoStart || !context())
+        return;
+    m_started = true;
+    reload();
+}
+
+void WarehousesSectionState::reload()
+{
+    loadNow();
+}
+
+QCoro::Task<> WarehousesSectionState::loadNow()
+{
+    if (!repositories())
+        co_return;
+    const Guard alive = newGeneration();
+    m_loading = true;
+    m_error.reset();
+    Q_EMIT changed();
+
+    bool soon = false;
+    std::optional<QString> error;
+    QList<Warehouse> warehouses;
+    QList<StoreLocation> locations;
+    try {
+        warehouses = co_await repositories()->storeLocations.warehouses();
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (!alive)
+            co_return;
+        if (StoreSections::notOffered(failure)) {
+            soon = true;
+        } else {
+            const QString fallback = zvTr(u"Erreur lors du chargement de l'entrepôt"_s);
+            error = report(failure, fallback, PageContext::Report::Quiet).value_or(fallback);
+        }
+    }
+    if (!alive)
+        co_return;
+    // The points of sale only name each warehouse's: a failure leaves them out (a 401 still ends the session).
+    try {
+        locations = (co_await repositories()->storeLocations.list()).active();
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (!alive)
+            co_return;
+        if (StoreSections::notOffered(failure))
+            soon = true;
+        else
+            report(failure, QString(), PageContext::Report::Quiet);
+    }
+    if (!alive)
+        co_return;
+    m_warehouses = warehouses;
+    m_locations = locations;
+    m_soon = soon;
+    m_error = error;
+    m_loading = false;
+    Q_EMIT changed();
+}
+
+QVariantList WarehousesSectionState::rows() const
+{
+    QVariantList out;
+    for (const Warehouse& warehouse : m_warehouses) {
+        QString location;
+        for (const StoreLocation& l : m_locations) {
+            if (warehouse.storeLocationId == l.id) {
+                location = l.name;
+                break;
+            }
+        }
+        out.append(QVariantMap { { u"id"_s, warehouse.id }, { u"name"_s, warehouse.name }, { u"code"_s, warehouse.code.value_or(QString()) },
+            { u"addressLine"_s, warehouse.addressLine() }, { u"isDefault"_s, warehouse.isDefault }, { u"locationName"_s, location } });
+    }
+    return out;
+}

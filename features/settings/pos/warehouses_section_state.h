@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "data/models/store_location.h"
+
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+/** The warehouses section of the shop settings: the shop's warehouses with the active point of sale each belongs to. It only reads. */
+class WarehousesSectionState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool autoStart READ autoStart WRITE setAutoStart NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(QString error READ errorText NOTIFY changed)
+    Q_PROPERTY(bool soon READ soon NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+
+public:
+    explicit WarehousesSectionState(QObject* parent = nullptr);
+
+    [[nodiscard]] bool autoStart() const { return m_autoStart; }
+    void setAutoStart(bool autoStart);
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
+    [[nodiscard]] bool soon() const { return m_soon; }
+    [[nodiscard]] const QList<Warehouse>& warehouses() const { return m_warehouses; }
+    [[nodiscard]] const QList<StoreLocation>& locations() const { return m_locations; }
+    /** One card per warehouse: its texts and the name of its point of sale (empty when it has no active one). */
+    [[nodiscard]] QVariantList rows() const;
+
+    Q_INVOKABLE void reload();
+    QCoro::Task<> loadNow();
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void contextReady() override { maybeStart(); }
+
+private:
+    void maybeStart();
+
+    bool m_autoStart = false;
+    bool m_started = false;
+    bool m_loading = true;
+    std::optional<QString> m_error;
+    bool m_soon = false;
+    QList<Warehouse> m_warehouses;
+    QList<StoreLocation> m_locations;
+};
