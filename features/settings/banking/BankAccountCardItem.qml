@@ -119,7 +119,7 @@ Item {
                     menuWidth: 230
                     placement: ZvPopoverPlacement.Auto
                     entries: [
-                        ZvMenuEntry { label: qsTr("Reconnecter cette banque"); icon: ZvIcons.solid(0xF021); onTriggered: root.section.connectBank() }
+                        ZvMenuItem { label: qsTr("Reconnecter cette banque"); icon: ZvIcons.solid(0xF021); onTriggered: root.section.connectBank() }
                     ]
                     BankingChip {
                         objectName: "bankAccountExpired"
