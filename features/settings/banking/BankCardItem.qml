@@ -49,8 +49,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.row.typeLabel
                     size: ZvBadgeSize.Sm
-                    backgroundColor: "#FFF3E8FF"
-                    textColor: "#FF7E22CE"
+                    variant: ZvBadgeVariant.Purple
                 }
             }
             ZvLabel { text: root.row.masked; textStyle: ZvText.mono(ZvTheme.textMuted, 12) }
