@@ -23,8 +23,8 @@ void addBankingSettingsDemo(DemoData& data)
     data.update(u"bank_sync_shops"_s, 1, QJsonObject { { u"expired_banks"_s, expired } });
     data.insert(u"settings_bank_cards"_s,
         QJsonObject { { u"id"_s, 23 }, { u"shop_id"_s, 1 }, { u"label"_s, u""_s }, { u"card_type"_s, u"amex"_s }, { u"card_type_label"_s, u"Crédit"_s },
-            { u"last_four"_s, u"3005"_s }, { u"holder_name"_s, u"Camille Dubois"_s }, { u"bank_account_id"_s, QJsonValue::Null },
-            { u"is_default"_s, false }, { u"is_active"_s, true }, { u"transactions_count"_s, 3 } });
+            { u"last_four"_s, u"3005"_s }, { u"holder_name"_s, u"Camille Dubois"_s }, { u"bank_account_id"_s, QJsonValue::Null }, { u"is_default"_s, false },
+            { u"is_active"_s, true }, { u"transactions_count"_s, 3 } });
     data.insert(u"settings_bank_cards"_s,
         QJsonObject { { u"id"_s, 24 }, { u"shop_id"_s, 1 }, { u"label"_s, u"Carte carburant"_s }, { u"card_type"_s, u"maestro"_s },
             { u"last_four"_s, u"7710"_s }, { u"bank_account_id"_s, 99 }, { u"bank_account"_s, QJsonObject { { u"bank_name"_s, u"Argenta"_s } } },

@@ -7,8 +7,8 @@
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/settings/shop_settings_controller.h"
-#include "ui/components/format/ops_format.h"
 #include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -259,7 +259,8 @@ QCoro::Task<> BankingSectionState::loadNow(bool silent)
     if (readAccounts.failure) {
         m_loading = false;
         // A 401 ends the session; any other failure gives the error state its message.
-        const std::optional<QString> message = report(readAccounts.failure, zvTr(u"Impossible de charger les comptes bancaires."_s), PageContext::Report::Quiet);
+        const std::optional<QString> message
+            = report(readAccounts.failure, zvTr(u"Impossible de charger les comptes bancaires."_s), PageContext::Report::Quiet);
         m_error = message.value_or(zvTr(u"Impossible de charger les comptes bancaires."_s));
         Q_EMIT changed();
         co_return;

@@ -15,7 +15,6 @@
 
 #include <optional>
 
-
 /**
  * The banking section of the shop settings: the shop's bank accounts and cards with how each account stands with bank
  * synchronisation, their list actions (default, active, delete) and the forms that add and edit them in modals.

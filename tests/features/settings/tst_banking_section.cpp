@@ -359,8 +359,8 @@ private Q_SLOTS:
     {
         BankingFixture f(backend(), prefsPath());
         QVERIFY(f.load());
-        backend().setFault(u"POST"_s, kAccounts + u"/12/set-default"_s,
-            Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Compte verrouillé"_s } }));
+        backend().setFault(
+            u"POST"_s, kAccounts + u"/12/set-default"_s, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Compte verrouillé"_s } }));
         QVERIFY(!await(f.section.run(f.repositories.settings.setDefaultBankAccount(12), u"Compte par défaut mis à jour"_s)));
         QCOMPARE(lastToastText(), u"Compte verrouillé"_s);
         QCOMPARE(lastToastType(), int(ZvToasts::Error));
