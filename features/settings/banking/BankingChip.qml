@@ -21,6 +21,9 @@ Rectangle {
 
     implicitWidth: chipRow.implicitWidth + 20
     implicitHeight: 28
+    // Never wider than the row it sits in: on a narrow card the end of a long chip is cut.
+    width: parent ? Math.min(implicitWidth, parent.width) : implicitWidth
+    clip: true
     radius: 8
     color: ZvTheme.isDark ? Qt.rgba(foreground.r, foreground.g, foreground.b, 0.12) : background
     border.width: 1
@@ -29,7 +32,8 @@ Rectangle {
 
     Row {
         id: chipRow
-        anchors.centerIn: parent
+        x: 10
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 6
         Rectangle {
             visible: root.dotColor !== null
