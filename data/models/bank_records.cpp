@@ -1,5 +1,6 @@
 #include "data/models/bank_records.h"
 
+#include "core/i18n.h"
 #include "data/models/json_helpers.h"
 
 #include <QJsonArray>
@@ -171,6 +172,46 @@ QJsonObject ShopBankAccount::toJson() const
     };
 }
 
+qint64 ShopBankAccount::transactionsCount() const
+{
+    return asIntOrNull(raw.value("transactions_count"_L1)).value_or(0);
+}
+
+bool ShopBankAccount::bankSyncConnected() const
+{
+    return asBool(raw.value("bank_sync_connected"_L1), false);
+}
+
+std::optional<QString> ShopBankAccount::lastSyncedAt() const
+{
+    return asTextOrNull(raw.value("last_synced_at"_L1));
+}
+
+std::optional<QString> ShopBankAccount::bgColor() const
+{
+    if (bankBgColor)
+        return bankBgColor;
+    return asTextOrNull(asMap(raw.value("bank"_L1)).value("bg_color"_L1));
+}
+
+std::optional<QString> ShopBankAccount::iconUrl() const
+{
+    const QJsonObject bank = asMap(raw.value("bank"_L1));
+    if (const auto svg = asTextOrNull(raw.value("icon_svg"_L1)))
+        return svg;
+    if (const auto svg = asTextOrNull(bank.value("icon_svg"_L1)))
+        return svg;
+    if (const auto png = asTextOrNull(bank.value("icon_png"_L1))) {
+        if (png->startsWith("http"_L1))
+            return png;
+        QString path = *png;
+        while (path.startsWith(u'/'))
+            path.remove(0, 1);
+        return u"storage/"_s + path;
+    }
+    return bankImage;
+}
+
 ShopBankCard ShopBankCard::fromJson(const QJsonObject& json)
 {
     ShopBankCard out;
@@ -203,6 +244,30 @@ QJsonObject ShopBankCard::toJson() const
         { "is_default"_L1, isDefault },
         { "is_active"_L1, isActive },
     };
+}
+
+QString ShopBankCard::maskedNumber() const
+{
+    if (const auto masked = asTextOrNull(raw.value("masked_number"_L1)))
+        return *masked;
+    return u"•••• "_s + lastFour.value_or(QString());
+}
+
+QString ShopBankCard::typeLabel() const
+{
+    if (const auto label = asTextOrNull(raw.value("card_type_label"_L1)))
+        return *label;
+    return zvTr(u"Carte"_s);
+}
+
+std::optional<QJsonObject> ShopBankCard::bankAccount() const
+{
+    return asMapOrNull(raw.value("bank_account"_L1));
+}
+
+qint64 ShopBankCard::transactionsCount() const
+{
+    return asIntOrNull(raw.value("transactions_count"_L1)).value_or(0);
 }
 
 VatJustifyOptions VatJustifyOptions::fromJson(const QJsonObject& json)

@@ -151,6 +151,19 @@ public:
 
     [[nodiscard]] static ShopBankAccount fromJson(const QJsonObject& json);
     [[nodiscard]] QJsonObject toJson() const;
+
+    // Read from the raw answer.
+    /** "transactions_count", 0 when absent. */
+    [[nodiscard]] qint64 transactionsCount() const;
+    /** "bank_sync_connected", false when absent. */
+    [[nodiscard]] bool bankSyncConnected() const;
+    /** "last_synced_at" as text, or none. */
+    [[nodiscard]] std::optional<QString> lastSyncedAt() const;
+    /** The bank colour, else the nested bank's "bg_color". */
+    [[nodiscard]] std::optional<QString> bgColor() const;
+    /** "icon_svg" (top level, else the nested bank's); else the nested bank's "icon_png" (an address as it is, a path
+     *  under "storage/"); else the bank image. */
+    [[nodiscard]] std::optional<QString> iconUrl() const;
 };
 
 /** A payment card of the shop as configured in the settings. */
@@ -183,6 +196,16 @@ public:
 
     [[nodiscard]] static ShopBankCard fromJson(const QJsonObject& json);
     [[nodiscard]] QJsonObject toJson() const;
+
+    // Read from the raw answer.
+    /** "masked_number", else "•••• " and the last four digits. */
+    [[nodiscard]] QString maskedNumber() const;
+    /** "card_type_label", else "Carte". */
+    [[nodiscard]] QString typeLabel() const;
+    /** The "bank_account" object, or none. */
+    [[nodiscard]] std::optional<QJsonObject> bankAccount() const;
+    /** "transactions_count", 0 when absent. */
+    [[nodiscard]] qint64 transactionsCount() const;
 };
 
 /** What the backend offers when a bank payment is justified as a VAT payment: the VAT balance and the declarations it may pay. */

@@ -24,7 +24,8 @@ Loader {
         "accounting": accountingSection,
         "pos": posSection,
         "hours": hoursSection,
-        "warehouses": warehousesSection
+        "warehouses": warehousesSection,
+        "banking": bankingSection
     })
 
     objectName: "shopSettingsSection"
@@ -57,5 +58,6 @@ Loader {
     Component { id: posSection; PointOfSaleSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: hoursSection; StoreHoursSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: warehousesSection; WarehousesSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: bankingSection; BankingSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: placeholderSection; PlaceholderSection { controller: root.pageState.controller; pageState: root.pageState; sectionId: root.sectionId } }
 }

@@ -3,6 +3,7 @@
 // Serves on 127.0.0.1 (and the identity-card reader program's stand-in on port 8791) until SIGINT or SIGTERM and
 // logs one line per request (method, path, status) to stderr.
 
+#include "generated_banking.h"
 #include "generated_cash_receipts.h"
 #include "generated_community.h"
 #include "generated_financing.h"
@@ -77,6 +78,7 @@ int main(int argc, char* argv[])
     addGeneratedSupportingDocuments(backend.data());
     addGeneratedTransactions(backend.data());
     addGeneratedSocialContributions(backend.data());
+    addBankingSettingsDemo(backend.data());
     if (backend.start(port) == 0) {
         std::fprintf(stderr, "orvantis_backend: cannot listen on 127.0.0.1:%u\n", unsigned(port));
         return 1;

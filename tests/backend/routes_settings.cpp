@@ -200,6 +200,17 @@ FormErrors paymentErrors(const Payments& kind, const QJsonObject& body, bool cre
     return errors;
 }
 
+// The card form names the label "name" and the holder "card_holder"; the records keep "label" and "holder_name".
+void cardKeys(const Payments& kind, QJsonObject& body)
+{
+    if (kind.key != kCards)
+        return;
+    if (body.contains(u"name"_s))
+        body.insert(u"label"_s, body.take(u"name"_s));
+    if (body.contains(u"card_holder"_s))
+        body.insert(u"holder_name"_s, body.take(u"card_holder"_s));
+}
+
 Reply listPayments(RouteContext& context, const Payments& kind)
 {
     return Reply::json(QJsonObject { { u"success"_s, true }, { kind.listKey, ofShop(context, kind.key) } });
@@ -208,6 +219,19 @@ Reply listPayments(RouteContext& context, const Payments& kind)
 Reply createPayment(RouteContext& context, const Payments& kind)
 {
     QJsonObject body = context.body();
+    cardKeys(kind, body);
+    // A card's full number is never kept: only its last four digits and the brand its first digit tells.
+    if (kind.key == kCards && body.contains(u"card_number"_s)) {
+        const QString number = body.take(u"card_number"_s).toString();
+        body.insert(u"last_four"_s, number.right(4));
+        if (!body.contains(u"card_type"_s))
+            body.insert(u"card_type"_s,
+                number.startsWith(u'4')                                    ? u"visa"_s
+                    : (number.startsWith(u'5') || number.startsWith(u'2')) ? u"mastercard"_s
+                                                                           : u"card"_s);
+    }
+    if (kind.key == kAccounts && body.contains(u"card_number"_s))
+        body.insert(u"card_last_four"_s, body.take(u"card_number"_s).toString().right(4));
     const FormErrors errors = paymentErrors(kind, body, true);
     if (!errors.isEmpty())
         return errors.reply();
@@ -227,6 +251,7 @@ Reply updatePayment(RouteContext& context, const Payments& kind)
     if (context.shopRecord(kind.key, id).isEmpty())
         return Reply::error(404, kind.notFound);
     QJsonObject changes = context.body();
+    cardKeys(kind, changes);
     const FormErrors errors = paymentErrors(kind, changes, false);
     if (!errors.isEmpty())
         return errors.reply();

@@ -11,6 +11,7 @@
 #include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "demo_data.h"
+#include "generated_banking.h"
 #include "generated_cash_receipts.h"
 #include "generated_financing.h"
 #include "generated_route_sheets.h"
@@ -63,6 +64,7 @@ int main(int argc, char* argv[])
         u"the stand-in answers GET of a path (e.g. /api/mobile/documents) with a status, or with \"delay\" holds its answer for a minute (repeatable)"_s,
         u"path=status"_s });
     parser.addOption({ u"language"_s, u"the interface language (fr, en, nl, de), also the signed-in user's"_s, u"code"_s, u"fr"_s });
+    parser.addOption({ u"banking-demo"_s, u"the banking settings' connected, expired and unlinked examples"_s });
     parser.addOption({ u"pay"_s, u"with --signed-in: record a payment on a document before the scene loads"_s, u"id=amount"_s });
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -84,6 +86,10 @@ int main(int argc, char* argv[])
     if (parser.isSet(u"many-bank-lines"_s)) {
         backend.data().addGeneratedBankLines();
         addGeneratedTransactions(backend.data());
+    }
+    if (parser.isSet(u"banking-demo"_s)) {
+        backend.data().addGeneratedBankLines();
+        addBankingSettingsDemo(backend.data());
     }
     if (parser.isSet(u"many-financing"_s))
         addGeneratedFinancing(backend.data());

@@ -147,6 +147,20 @@ private Q_SLOTS:
         QCOMPARE(moves.size(), afterFirst);
     }
 
+    // The tour's banking step lands on the banking section itself, loaded with the shop's accounts and cards, not on
+    // the web-only placeholder.
+    void bankingStepShowsTheRealSection()
+    {
+        const DemoStep& banking = SettingsTours::settingsTour().steps.last();
+        QVERIFY(banking.onEnter);
+        await(banking.onEnter(context()));
+        QCOMPARE(sectionQuery(), u"banking"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"bankingAccountsPanel"_s), 10000);
+        QVERIFY(findVisibleItem(m_scene->root(), u"bankingCardsPanel"_s));
+        QVERIFY(!findVisibleItem(m_scene->root(), u"placeholderSection"_s));
+        QVERIFY(DemoTargetRegistry::rectOf(u"settings.section"_s).has_value());
+    }
+
     // Last: on the demo account the settings tour runs, but Next on its first step lands on "/demo", as does any
     // address of the settings page.
     void demoAccountIsKeptOff()

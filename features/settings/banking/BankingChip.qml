@@ -1,0 +1,76 @@
+import QtQuick
+import Orvantis.Ui
+
+// A chip of the banking cards: an optional icon or dot, the label, a suffix at 75 %, an optional down arrow. In the
+// dark theme its fill and border are the text colour at 12 % and 30 %. Without an action nor a dot it is drawn at 60 %.
+Rectangle {
+    id: root
+
+    property var icon: null
+    property string label
+    property string suffix
+    property color foreground: "#FF2563EB"
+    property color background: "#FFEFF6FF"
+    property color borderColor: "#FFBFDBFE"
+    property bool actionable: false
+    property string tooltip
+    property var dotColor: null
+    property bool arrow: false
+
+    signal tapped()
+
+    implicitWidth: chipRow.implicitWidth + 20
+    implicitHeight: 28
+    // Never wider than the row it sits in: on a narrow card the end of a long chip is cut.
+    width: parent ? Math.min(implicitWidth, parent.width) : implicitWidth
+    clip: true
+    radius: 8
+    color: ZvTheme.isDark ? Qt.rgba(foreground.r, foreground.g, foreground.b, 0.12) : background
+    border.width: 1
+    border.color: ZvTheme.isDark ? Qt.rgba(foreground.r, foreground.g, foreground.b, 0.3) : borderColor
+    opacity: actionable || dotColor !== null ? 1 : 0.6
+
+    Row {
+        id: chipRow
+        x: 10
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        Rectangle {
+            visible: root.dotColor !== null
+            anchors.verticalCenter: parent.verticalCenter
+            width: 7
+            height: 7
+            radius: 3.5
+            color: root.dotColor !== null ? root.dotColor : "transparent"
+        }
+        ZvIcon {
+            visible: root.icon !== null && root.dotColor === null
+            anchors.verticalCenter: parent.verticalCenter
+            icon: root.icon
+            size: 11
+            color: root.foreground
+        }
+        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: root.label; textStyle: ZvText.xs(root.foreground, 600) }
+        ZvLabel {
+            visible: root.suffix.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.suffix
+            opacity: 0.75
+            textStyle: ZvText.xs(root.foreground, 600)
+        }
+        ZvIcon {
+            visible: root.arrow
+            anchors.verticalCenter: parent.verticalCenter
+            icon: ZvIcons.solid(0xF107)
+            size: 10
+            color: root.foreground
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: root.actionable
+        cursorShape: root.actionable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: root.tapped()
+    }
+    ZvTooltip { text: root.tooltip }
+}

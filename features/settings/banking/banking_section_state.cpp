@@ -1,0 +1,479 @@
+#include "banking_section_state.h"
+
+#include "bank_account_form_state.h"
+#include "bank_card_form_state.h"
+#include "banking_rules.h"
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/repositories/repositories.h"
+#include "features/settings/shop_settings_controller.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+namespace BankingSection {
+
+/** A read whose failure is kept rather than thrown, so that three reads can run together. */
+template <class T> struct Outcome {
+    std::optional<T> value;
+    std::exception_ptr failure;
+};
+
+template <class T> QCoro::Task<Outcome<T>> settle(QCoro::Task<T> task)
+{
+    Outcome<T> out;
+    try {
+        out.value = co_await std::move(task);
+    } catch (...) {
+        out.failure = std::current_exception();
+    }
+    co_return out;
+}
+
+QString textOr(const std::optional<QString>& text, const QString& fallback)
+{
+    return text && !text->isEmpty() ? *text : fallback;
+}
+
+QString refusal(const ApiAck& ack)
+{
+    const QString message = ack.message.trimmed();
+    return message.isEmpty() ? zvTr(u"Une erreur est survenue. Réessayez."_s) : message;
+}
+
+} // namespace BankingSection
+} // namespace
+
+using namespace BankingSection;
+
+BankingSectionState::BankingSectionState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+void BankingSectionState::setController(ShopSettingsController* controller)
+{
+    if (controller == m_controller)
+        return;
+    QObject::disconnect(m_follow);
+    m_controller = controller;
+    if (m_controller)
+        m_follow = connect(m_controller, &ShopSettingsController::changed, this, &BankingSectionState::controllerChanged);
+    Q_EMIT controllerChanged();
+    maybeStart();
+}
+
+void BankingSectionState::setAutoStart(bool autoStart)
+{
+    if (autoStart == m_autoStart)
+        return;
+    m_autoStart = autoStart;
+    Q_EMIT changed();
+    maybeStart();
+}
+
+void BankingSectionState::maybeStart()
+{
+    if (m_started || !m_autoStart || !context())
+        return;
+    m_started = true;
+    load();
+}
+
+bool BankingSectionState::autoReconcile() const
+{
+    return m_controller && m_controller->boolValue(u"bank_auto_reconcile"_s);
+}
+
+std::optional<ShopBankAccount> BankingSectionState::defaultAccount() const
+{
+    std::optional<ShopBankAccount> found;
+    for (const ShopBankAccount& account : m_accounts) {
+        if (account.isDefault)
+            found = account; // the last flagged one counts
+    }
+    return found;
+}
+
+QString BankingSectionState::defaultLabel() const
+{
+    const std::optional<ShopBankAccount> account = defaultAccount();
+    if (!account)
+        return QString();
+    return textOr(account->bankName, zvTr(u"Configuré"_s));
+}
+
+std::optional<BankAccount> BankingSectionState::syncAccount(const ShopBankAccount& account) const
+{
+    if (!m_status)
+        return std::nullopt;
+    const QString own = BankingRules::cleanIban(account.iban);
+    if (own.isEmpty())
+        return std::nullopt;
+    for (const BankAccount& synced : m_status->accounts) {
+        if (BankingRules::cleanIban(synced.iban.value_or(QString())) == own)
+            return synced;
+    }
+    return std::nullopt;
+}
+
+bool BankingSectionState::synced(const ShopBankAccount& account) const
+{
+    return m_status && (account.bankSyncConnected() || syncAccount(account).has_value());
+}
+
+bool BankingSectionState::expired(const ShopBankAccount& account) const
+{
+    if (!m_status || account.bankSyncConnected())
+        return false;
+    const QString name = account.bankName.value_or(QString()).toLower();
+    if (name.isEmpty())
+        return false;
+    for (const QString& bank : m_status->expiredBanks) {
+        if (bank.toLower() == name)
+            return true;
+    }
+    return false;
+}
+
+std::optional<ShopBankAccount> BankingSectionState::accountById(std::optional<qint64> id) const
+{
+    if (!id)
+        return std::nullopt;
+    for (const ShopBankAccount& account : m_accounts) {
+        if (account.id == *id)
+            return account;
+    }
+    return std::nullopt;
+}
+
+std::optional<ShopBankCard> BankingSectionState::cardById(qint64 id) const
+{
+    for (const ShopBankCard& card : m_cards) {
+        if (card.id == id)
+            return card;
+    }
+    return std::nullopt;
+}
+
+QVariantList BankingSectionState::accountRows() const
+{
+    QVariantList rows;
+    for (const ShopBankAccount& account : m_accounts) {
+        const std::optional<BankAccount> sync = syncAccount(account);
+        const bool isSynced = synced(account);
+        const bool hasToken = isSynced && sync && sync->token && !sync->token->isEmpty();
+        QVariantMap row {
+            { u"id"_s, account.id },
+            { u"title"_s, textOr(account.bankName, textOr(account.label, zvTr(u"Banque"_s))) },
+            { u"badgeColor"_s, textOr(account.bgColor(), u"#6366F1"_s) },
+            { u"badgeLogo"_s, account.iconUrl() ? QVariant(*account.iconUrl()) : QVariant() },
+            { u"badgeName"_s, textOr(account.bankName, zvTr(u"Banque"_s)) },
+            { u"masked"_s, BankingRules::maskedIban(account.iban) },
+            { u"iban"_s, BankingRules::formatIban(account.iban) },
+            { u"bic"_s, account.bic.value_or(QString()) },
+            { u"isDefault"_s, account.isDefault },
+            { u"isActive"_s, account.isActive },
+            { u"hasTransactions"_s, account.transactionsCount() != 0 },
+            { u"showTransactions"_s, hasToken },
+            { u"connected"_s, account.bankSyncConnected() },
+            { u"expired"_s, expired(account) },
+        };
+        if (hasToken && sync->balance) {
+            row.insert(u"balance"_s, opsMoney(sync->balance));
+            row.insert(u"balanceNegative"_s, *sync->balance < 0);
+        }
+        if (account.bankSyncConnected()) {
+            const std::optional<QString> last = account.lastSyncedAt();
+            row.insert(u"connectedTooltip"_s,
+                last ? zvTr(u"Synchronisation automatique active · dernière synchro le {date}"_s, { { u"date"_s, *last } })
+                     : zvTr(u"Synchronisation automatique active"_s));
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+QVariantList BankingSectionState::cardRows() const
+{
+    QVariantList rows;
+    for (const ShopBankCard& card : m_cards) {
+        const std::optional<ShopBankAccount> linked = accountById(card.bankAccountId);
+        QString linkedName = linked ? linked->bankName.value_or(QString()) : QString();
+        if (linkedName.isEmpty()) {
+            if (const std::optional<QJsonObject> block = card.bankAccount())
+                linkedName = asTextOrNull(block->value(u"bank_name"_s)).value_or(QString());
+        }
+        rows.append(QVariantMap {
+            { u"id"_s, card.id },
+            { u"brand"_s, card.cardType.value_or(QString()) },
+            { u"title"_s, textOr(card.label, card.typeLabel()) },
+            { u"typeLabel"_s, card.typeLabel() },
+            { u"masked"_s, card.maskedNumber() },
+            { u"holder"_s, textOr(card.cardHolder, u"-"_s) },
+            { u"linked"_s, linkedName.isEmpty() ? u"-"_s : linkedName },
+            { u"linkedInList"_s, linked.has_value() },
+            { u"isDefault"_s, card.isDefault },
+            { u"isActive"_s, card.isActive },
+            { u"canDelete"_s, card.transactionsCount() == 0 },
+        });
+    }
+    return rows;
+}
+
+void BankingSectionState::load(bool silent)
+{
+    loadNow(silent);
+}
+
+QCoro::Task<> BankingSectionState::loadNow(bool silent)
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    const Guard alive = newGeneration();
+    if (!silent) {
+        m_loading = true;
+        m_error.reset();
+        Q_EMIT changed();
+    }
+    auto accounts = settle(repos->settings.bankAccounts());
+    auto cards = settle(repos->settings.bankCards());
+    auto status = settle(repos->bank.status());
+    const Outcome<QList<ShopBankAccount>> readAccounts = co_await std::move(accounts);
+    const Outcome<QList<ShopBankCard>> readCards = co_await std::move(cards);
+    const Outcome<BankSyncStatus> readStatus = co_await std::move(status);
+    if (!alive)
+        co_return;
+    if (readAccounts.failure) {
+        m_loading = false;
+        // A 401 ends the session; any other failure gives the error state its message.
+        const std::optional<QString> message
+            = report(readAccounts.failure, zvTr(u"Impossible de charger les comptes bancaires."_s), PageContext::Report::Quiet);
+        m_error = message.value_or(zvTr(u"Impossible de charger les comptes bancaires."_s));
+        Q_EMIT changed();
+        co_return;
+    }
+    m_accounts = *readAccounts.value;
+    m_cards = readCards.value.value_or(QList<ShopBankCard>());
+    if (readStatus.value)
+        m_status = *readStatus.value;
+    else
+        m_status.reset();
+    m_loading = false;
+    m_error.reset();
+    Q_EMIT changed();
+}
+
+QCoro::Task<bool> BankingSectionState::run(QCoro::Task<ApiAck> action, QString successText)
+{
+    const Guard alive = guard();
+    std::exception_ptr failure;
+    std::optional<ApiAck> ack;
+    try {
+        ack = co_await std::move(action);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return false;
+    if (failure) {
+        report(failure);
+        co_return false;
+    }
+    if (!ack->success) {
+        toast(refusal(*ack), ZvToasts::Error);
+        co_return false;
+    }
+    toast(successText, ZvToasts::Success);
+    co_await loadNow(true);
+    co_return true;
+}
+
+void BankingSectionState::setDefaultAccount(qint64 id)
+{
+    if (Repositories* repos = repositories())
+        run(repos->settings.setDefaultBankAccount(id), zvTr(u"Compte par défaut mis à jour"_s));
+}
+
+void BankingSectionState::toggleAccount(qint64 id)
+{
+    toggleAccountNow(id);
+}
+
+QCoro::Task<> BankingSectionState::toggleAccountNow(qint64 id)
+{
+    const std::optional<ShopBankAccount> account = accountById(id);
+    if (!account)
+        co_return;
+    const Guard alive = guard();
+    ZvConfirmOptions options;
+    if (account->isActive) {
+        options.type = ZvConfirmType::Warning;
+        options.title = zvTr(u"Archiver ce compte ?"_s);
+        options.message = zvTr(u"Le compte sera désactivé et apparaîtra en grisé. Vous pourrez le réactiver à tout moment."_s);
+        options.confirmLabel = zvTr(u"Archiver"_s);
+    } else {
+        options.type = ZvConfirmType::Info;
+        options.title = zvTr(u"Réactiver ce compte ?"_s);
+        options.message = zvTr(u"Le compte sera de nouveau actif et disponible pour les transactions et factures."_s);
+        options.confirmLabel = zvTr(u"Réactiver"_s);
+    }
+    options.cancelLabel = zvTr(u"Annuler"_s);
+    const bool yes = co_await confirm(options);
+    Repositories* repos = repositories();
+    if (!yes || !alive || !repos)
+        co_return;
+    co_await run(repos->settings.toggleBankAccount(id), account->isActive ? zvTr(u"Compte bancaire désactivé"_s) : zvTr(u"Compte bancaire activé"_s));
+}
+
+void BankingSectionState::deleteAccount(qint64 id)
+{
+    deleteAccountNow(id);
+}
+
+QCoro::Task<> BankingSectionState::deleteAccountNow(qint64 id)
+{
+    const Guard alive = guard();
+    ZvConfirmOptions options;
+    options.danger = true;
+    options.title = zvTr(u"Confirmer la suppression"_s);
+    options.message = zvTr(u"Voulez-vous vraiment supprimer ce compte bancaire ?"_s);
+    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.cancelLabel = zvTr(u"Annuler"_s);
+    const bool yes = co_await confirm(options);
+    Repositories* repos = repositories();
+    if (!yes || !alive || !repos)
+        co_return;
+    co_await run(repos->settings.deleteBankAccount(id), zvTr(u"Supprimé"_s));
+}
+
+void BankingSectionState::copyIban(qint64 id)
+{
+    const std::optional<ShopBankAccount> account = accountById(id);
+    if (!account)
+        return;
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(BankingRules::cleanIban(account->iban));
+    toast(zvTr(u"IBAN copié"_s), ZvToasts::Success);
+}
+
+void BankingSectionState::openTransactions(qint64 id)
+{
+    const std::optional<ShopBankAccount> account = accountById(id);
+    if (!account)
+        return;
+    const std::optional<BankAccount> sync = syncAccount(*account);
+    if (!synced(*account) || !sync || !sync->token || sync->token->isEmpty())
+        return;
+    // The token goes into the query encoded, so that no character of it changes the address.
+    QUrlQuery query;
+    query.addQueryItem(u"account"_s, QString::fromLatin1(QUrl::toPercentEncoding(*sync->token)));
+    go(u"/integrations/bank-sync?"_s + query.toString(QUrl::FullyEncoded));
+}
+
+void BankingSectionState::connectBank()
+{
+    go(u"/integrations/bank-sync?connect=1"_s);
+}
+
+void BankingSectionState::openAccount(const QVariant& id)
+{
+    openAccountNow(id.isValid() && !id.isNull() ? std::optional<qint64>(id.toLongLong()) : std::nullopt);
+}
+
+QCoro::Task<> BankingSectionState::openAccountNow(std::optional<qint64> id)
+{
+    const std::optional<ShopBankAccount> account = accountById(id);
+    if (id && !account)
+        co_return;
+    const Guard alive = guard();
+    auto* form = new BankAccountFormState(this);
+    form->setContext(context());
+    form->setup(m_accounts, account);
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Settings/BankAccountForm.qml"_s);
+    options.title = account ? zvTr(u"Modifier le compte bancaire"_s) : zvTr(u"Ajouter un compte bancaire"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF09D));
+    options.size = ZvModalSize::Md;
+    options.properties = { { u"form"_s, QVariant::fromValue(form) } };
+    const QVariant closed = co_await showZvModal(options);
+    if (!alive)
+        co_return;
+    form->deleteLater();
+    if (closed.isValid() && closed.toBool())
+        co_await loadNow(true);
+}
+
+void BankingSectionState::openCard(const QVariant& id)
+{
+    openCardNow(id.isValid() && !id.isNull() ? std::optional<qint64>(id.toLongLong()) : std::nullopt);
+}
+
+QCoro::Task<> BankingSectionState::openCardNow(std::optional<qint64> id)
+{
+    const std::optional<ShopBankCard> card = id ? cardById(*id) : std::nullopt;
+    if (id && !card)
+        co_return;
+    const Guard alive = guard();
+    auto* form = new BankCardFormState(this);
+    form->setContext(context());
+    form->setup(m_accounts, card);
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Settings/BankCardForm.qml"_s);
+    options.title = card ? zvTr(u"Modifier la carte"_s) : zvTr(u"Ajouter une carte"_s);
+    options.subtitle = zvTr(u"Renseignez les informations de votre carte"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF09D));
+    options.size = ZvModalSize::Md;
+    options.properties = { { u"form"_s, QVariant::fromValue(form) } };
+    const QVariant closed = co_await showZvModal(options);
+    if (!alive)
+        co_return;
+    form->deleteLater();
+    if (closed.isValid() && closed.toBool())
+        co_await loadNow(true);
+}
+
+void BankingSectionState::setDefaultCard(qint64 id)
+{
+    if (Repositories* repos = repositories())
+        run(repos->settings.setDefaultBankCard(id), zvTr(u"Carte définie par défaut"_s));
+}
+
+void BankingSectionState::toggleCard(qint64 id)
+{
+    if (Repositories* repos = repositories())
+        run(repos->settings.toggleBankCard(id), zvTr(u"Statut modifié"_s));
+}
+
+void BankingSectionState::deleteCard(qint64 id)
+{
+    deleteCardNow(id);
+}
+
+QCoro::Task<> BankingSectionState::deleteCardNow(qint64 id)
+{
+    const Guard alive = guard();
+    ZvConfirmOptions options;
+    options.danger = true;
+    options.title = zvTr(u"Supprimer la carte"_s);
+    options.message = zvTr(u"Voulez-vous vraiment supprimer cette carte bancaire ?"_s);
+    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.cancelLabel = zvTr(u"Annuler"_s);
+    const bool yes = co_await confirm(options);
+    Repositories* repos = repositories();
+    if (!yes || !alive || !repos)
+        co_return;
+    co_await run(repos->settings.deleteBankCard(id), zvTr(u"Carte supprimée"_s));
+}
