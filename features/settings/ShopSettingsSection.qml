@@ -19,7 +19,12 @@ Loader {
         "general": generalSection,
         "contact": contactSection,
         "enterprise": enterpriseSection,
-        "branding": brandingSection
+        "branding": brandingSection,
+        "beneficiaries": beneficiariesSection,
+        "vehicles": vehiclesSection,
+        "place": placeSection,
+        "wallet": walletSection,
+        "routesheets": routeSheetsSection
     })
 
     objectName: "shopSettingsSection"
@@ -47,5 +52,10 @@ Loader {
     Component { id: contactSection; ContactSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: enterpriseSection; EnterpriseSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: brandingSection; BrandingSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: beneficiariesSection; BeneficiariesSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: vehiclesSection; VehiclesSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: placeSection; PlaceSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: walletSection; WalletSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: routeSheetsSection; RouteSheetsSettingsSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: placeholderSection; PlaceholderSection { controller: root.pageState.controller; pageState: root.pageState; sectionId: root.sectionId } }
 }

@@ -300,8 +300,10 @@ Reply listBeneficiaries(RouteContext& context)
     QJsonArray rows;
     for (const QJsonValue& value : ofShop(context, kBeneficiaries)) {
         QJsonObject row = value.toObject();
+        // A record without a user id (written before the link to users) carries its own names.
+        const bool linked = row.value(u"user_id"_s).isDouble();
         const QJsonObject user = context.data.user(row.value(u"user_id"_s).toInteger());
-        const QJsonObject details = person(user);
+        const QJsonObject details = linked ? person(user) : QJsonObject();
         for (auto it = details.constBegin(); it != details.constEnd(); ++it)
             row.insert(it.key(), it.value());
         row.remove(u"shop_id"_s);
