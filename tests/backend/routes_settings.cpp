@@ -347,7 +347,8 @@ Reply searchUsers(RouteContext& context)
 {
     const QString q = context.request.queryValue(u"q").trimmed();
     QJsonArray users;
-    if (q.size() >= 2) {
+    // An empty query lists every user (the add dialog's first list); one letter is too short to search.
+    if (q.isEmpty() || q.size() >= 2) {
         for (const QJsonValue& value : context.data.list(u"users"_s)) {
             const QJsonObject user = context.data.user(value.toObject().value(u"id"_s).toInteger());
             const QString haystack

@@ -14,7 +14,7 @@ Rectangle {
     signal removed()
 
     objectName: "beneficiaryRow"
-    height: 68
+    height: Math.max(68, texts.implicitHeight + 24)
     radius: 14
     color: ZvTheme.surfaceAlt
     border.color: ZvTheme.border
@@ -28,18 +28,20 @@ Rectangle {
         imageUrl: root.row.avatar || ""
     }
     Column {
+        id: texts
         anchors.left: avatar.right
         anchors.leftMargin: 12
         anchors.right: percent.left
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
-        Row {
+        // The badge goes under the name when both do not fit.
+        Flow {
             width: parent.width
             spacing: 8
             ZvLabel {
                 objectName: "beneficiaryName"
-                width: Math.min(implicitWidth, parent.width - (founderBadge.visible ? founderBadge.width + 8 : 0))
+                width: Math.min(implicitWidth, parent.width)
                 text: root.row.name || ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight

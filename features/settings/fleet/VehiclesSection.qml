@@ -25,8 +25,8 @@ SettingsSectionShell {
 
     Item {
         id: tiles
-        readonly property int perRow: VehiclesSectionState.tilesPerRow(width)
-        readonly property real tileWidth: VehiclesSectionState.itemWidth(width, perRow, 12)
+        readonly property int perRow: state.tilesPerRow(width)
+        readonly property real tileWidth: state.itemWidth(width, perRow, 12)
         width: parent.width
         height: tileFlow.implicitHeight
         Flow {
@@ -65,7 +65,7 @@ SettingsSectionShell {
     Item { width: 1; height: 24 }
     Rectangle {
         width: parent.width
-        height: head.height + 1 + body.height + 16
+        height: head.height + 1 + 16 + body.height + 16
         radius: 18
         color: ZvTheme.surface
         border.color: ZvTheme.border
@@ -131,8 +131,8 @@ SettingsSectionShell {
             }
             Flow {
                 id: grid
-                readonly property int perRow: VehiclesSectionState.cardsPerRow(width)
-                readonly property real cardWidth: VehiclesSectionState.itemWidth(width, perRow, 16)
+                readonly property int perRow: state.cardsPerRow(width)
+                readonly property real cardWidth: state.itemWidth(width, perRow, 16)
                 visible: !state.loading && !state.hasError && state.vehicleCount > 0
                 width: parent.width
                 height: implicitHeight + 6
