@@ -5,13 +5,20 @@
 #include "core/app_session.h"
 #include "features/settings/fleet/place_wallet_fields.h"
 #include "features/settings/fleet/vehicles_section_state.h"
+#include "features/settings/shop_settings_controller.h"
+#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QColor>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +79,30 @@ struct FleetFixture : TestPageContext {
         state->load();
         return loaded.wait(10000);
     }
+};
+
+/** A shop settings controller over the stand-in, loaded, and a scene showing one section on it. */
+struct FleetSectionScene : TestPageContext {
+    ShopSettingsController controller;
+    QmlScene scene { 800, 2000 };
+
+    FleetSectionScene(StandInBackend& backend, const QString& prefsPath)
+        : TestPageContext(backend, prefsPath, 5000ms)
+    {
+        controller.setContext(&context);
+        scene.engine().rootContext()->setContextProperty(u"testController"_s, &controller);
+    }
+    bool loadShop()
+    {
+        QSignalSpy loaded(&controller, &ShopSettingsController::loaded);
+        controller.load();
+        return loaded.wait(10000) && !controller.hasError();
+    }
+    bool show(const QByteArray& section)
+    {
+        return scene.load("import QtQuick\nimport Orvantis.Settings\n" + section + " { width: 800; controller: testController }");
+    }
+    QQuickItem* item(const QString& name) const { return findItem(scene.root(), name); }
 };
 
 } // namespace settings_fleet_cases
@@ -402,6 +433,78 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(bool, barcode);
         QCOMPARE(PlaceWalletFields::usesBarcode(stored), barcode);
+    }
+    void placeSection()
+    {
+        FleetSectionScene f(m_backend, prefsPath());
+        QVERIFY(f.loadShop());
+        f.controller.writeValue(u"primary_color"_s, u"indigo"_s);
+        f.controller.writeValue(u"link_color"_s, u"#6366f1"_s);
+        f.controller.writeValue(u"slug"_s, QString());
+        QVERIFY2(f.show("PlaceSection"), qPrintable(f.scene.errors().join(u'\n')));
+        // A colour name shows the fallback, a lower-case value with its hash the six upper-case digits.
+        QCOMPARE(fieldText(findItem(f.item(u"placeColour_primary_color"_s), u"settingsColorInput"_s)), u"6366F1"_s);
+        QCOMPARE(fieldText(findItem(f.item(u"placeColour_link_color"_s), u"settingsColorInput"_s)), u"6366F1"_s);
+        QVERIFY(f.item(u"placeAddress"_s)->property("text").toString().endsWith(u"/your-company"_s));
+        // The switch and the description are the web's; the colours are editable.
+        QVERIFY(!f.item(u"settingsSwitch_website_enabled"_s)->isEnabled());
+        QVERIFY(!f.item(u"settingsTextField_website_description"_s)->isEnabled());
+        QQuickItem* link = findItem(f.item(u"placeColour_link_color"_s), u"settingsColorInput"_s);
+        QVERIFY(link->isEnabled());
+        m_backend.clearRequests();
+        link->setProperty("text", QString()); // the user clears the field, then types
+        QVERIFY(typeInto(f.scene.window(), link, u"0EA5E9"_s));
+        // The sample link takes the colour at once; the key is saved after the controller's pause.
+        QCOMPARE(f.controller.text(u"link_color"_s), u"#0EA5E9"_s);
+        QCOMPARE(f.item(u"placePreviewLink"_s)->property("color").value<QColor>(), QColor(u"#0EA5E9"_s));
+        QVERIFY(f.controller.isPending(u"link_color"_s));
+        QVERIFY(m_backend.requestsTo(u"POST"_s, u"/api/mobile/shop/update"_s).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"POST"_s, u"/api/mobile/shop/update"_s).size(), 1, 10000);
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/shop/update"_s).first().json().value(u"link_color"_s).toString(), u"#0EA5E9"_s);
+    }
+
+    void walletSection_data()
+    {
+        QTest::addColumn<QJsonValue>("codeType");
+        QTest::addColumn<bool>("barcode");
+        QTest::newRow("0") << QJsonValue(0) << true;
+        QTest::newRow("1") << QJsonValue(1) << false;
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << false;
+    }
+    void walletSection()
+    {
+        QFETCH(QJsonValue, codeType);
+        QFETCH(bool, barcode);
+        FleetSectionScene f(m_backend, prefsPath());
+        QVERIFY(f.loadShop());
+        if (codeType.isUndefined())
+            f.controller.removeValue(u"wallet_code_type"_s);
+        else
+            f.controller.writeValue(u"wallet_code_type"_s, codeType);
+        f.controller.writeValue(u"apple_wallet_logo"_s, u"shops/1/wallet-logo.png"_s);
+        f.controller.writeValue(u"apple_wallet_strip_image"_s, QString());
+        QVERIFY2(f.show("WalletSection"), qPrintable(f.scene.errors().join(u'\n')));
+        QCOMPARE(f.item(u"walletCodeBarcode"_s)->property("selected").toBool(), barcode);
+        QCOMPARE(f.item(u"walletCodeQr"_s)->property("selected").toBool(), !barcode);
+        // A stored path without a scheme is shown from the storage; an empty one shows "Aucune image".
+        const QString logo = findItem(f.item(u"walletLogo"_s), u"walletImage"_s)->property("source").toString();
+        QVERIFY(logo.startsWith(u"http"_s));
+        QVERIFY(logo.endsWith(u"shops/1/wallet-logo.png"_s));
+        QVERIFY(!findItem(f.item(u"walletLogo"_s), u"walletNoImage"_s)->isVisible());
+        QVERIFY(findItem(f.item(u"walletStrip"_s), u"walletNoImage"_s)->isVisible());
+        // None of the wallet's colours can be changed here.
+        const QList<QQuickItem*> colours = findItems(f.scene.root(), u"settingsColorInput"_s);
+        QCOMPARE(colours.size(), 3);
+        for (QQuickItem* colour : colours)
+            QVERIFY(!colour->isEnabled());
+    }
+
+    void routeSheetsRateIsReadOnly()
+    {
+        FleetSectionScene f(m_backend, prefsPath());
+        QVERIFY(f.loadShop());
+        QVERIFY2(f.show("RouteSheetsSettingsSection"), qPrintable(f.scene.errors().join(u'\n')));
+        QVERIFY(!f.item(u"settingsTextField_km_deductible_rate"_s)->isEnabled());
     }
 };
 
