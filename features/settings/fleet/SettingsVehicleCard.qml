@@ -23,6 +23,7 @@ Item {
 
     Rectangle {
         id: box
+        objectName: "vehicleCardBox"
         anchors.fill: parent
         opacity: root.active ? 1 : 0.6
         radius: 16

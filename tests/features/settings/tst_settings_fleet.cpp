@@ -389,6 +389,45 @@ private Q_SLOTS:
         QCOMPARE(VehiclesSectionState::itemWidth(640, 2, 16), 312.0);
     }
 
+    void vehicleCardPieces()
+    {
+        QmlScene scene(800, 600);
+        QVERIFY2(scene.load(R"(import QtQuick
+import Orvantis.Settings
+Column {
+    width: 640
+    spacing: 24
+    readonly property var twoTags: [{ label: "Privé", icon: 0xF007, colour: "#3B82F6" }, { label: "GPL", icon: 0xF46A, neutral: true }]
+    SettingsVehicleCard { objectName: "inactiveDefault"; width: 640; vehicle: ({ id: 1, title: "1-OLD-321", plate: "1-OLD-321", logo: "", isDefault: true, isActive: false, busy: false, tags: parent.twoTags }) }
+    SettingsVehicleCard { objectName: "busy"; width: 640; canSetDefault: false; vehicle: ({ id: 2, title: "Clio", plate: "1-A", logo: "", isDefault: false, isActive: true, busy: true, tags: parent.twoTags }) }
+    SettingsVehicleCard { objectName: "waiting"; width: 640; canSetDefault: false; vehicle: ({ id: 3, title: "Golf", plate: "1-B", logo: "", isDefault: false, isActive: true, busy: false, tags: parent.twoTags }) }
+    VehicleStatTile { objectName: "longTile"; width: 120; label: "Défaut"; compact: true; value: "Volkswagen Golf Variant Life 1.5 eTSI" }
+})"),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* inactive = findItem(scene.root(), u"inactiveDefault"_s);
+        // An inactive default: faded, both pills, the star, but not the green highlight.
+        QCOMPARE(findItem(inactive, u"vehicleCardBox"_s)->opacity(), 0.6);
+        QVERIFY(findItem(inactive, u"vehiclePillInactive"_s)->isVisible());
+        QVERIFY(findItem(inactive, u"vehiclePillDefault"_s)->isVisible());
+        QCOMPARE(findItem(inactive, u"vehiclePillDefault"_s)->opacity(), 1.0);
+        QVERIFY(!inactive->property("highlighted").toBool());
+        QVERIFY(findItem(inactive, u"vehicleDefaultStar"_s)->isVisible());
+        QCOMPARE(findVisibleItems(inactive, u"vehicleTag"_s).size(), 2);
+        // Without a logo the gradient tile stands in.
+        QVERIFY(findItem(inactive, u"brandLogoPlaceholder"_s)->isVisible());
+        // While a default is being set: that card's spinner, the others' star buttons disabled.
+        QQuickItem* busy = findItem(scene.root(), u"busy"_s);
+        QVERIFY(findItem(busy, u"vehicleDefaultBusy"_s)->isVisible());
+        QVERIFY(!findItem(busy, u"vehicleSetDefault"_s)->isVisible());
+        QQuickItem* waiting = findItem(findItem(scene.root(), u"waiting"_s), u"vehicleSetDefault"_s);
+        QVERIFY(waiting->isVisible());
+        QVERIFY(!waiting->isEnabled());
+        // A long figure stays on one line, cut with an ellipsis.
+        QQuickItem* value = findItem(findItem(scene.root(), u"longTile"_s), u"vehicleTileValue"_s);
+        QCOMPARE(value->property("lineCount").toInt(), 1);
+        QVERIFY(value->property("truncated").toBool());
+    }
+
     // ---- public page and wallet ----
 
     void colours_data()
