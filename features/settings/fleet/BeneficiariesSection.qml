@@ -11,7 +11,7 @@ SettingsSectionShell {
 
     property ShopSettingsController controller
     property ShopSettingsPageState pageState
-    readonly property BeneficiariesSectionState sectionState: state
+    readonly property BeneficiariesSectionState sectionState: beneficiaries
 
     objectName: "beneficiariesSection"
     icon: ZvIcons.solid(0xF505)
@@ -24,36 +24,36 @@ SettingsSectionShell {
             variant: ZvButtonVariant.Gradient
             size: ZvButtonSize.Sm
             icon: ZvIcons.solid(0xF067)
-            onClicked: state.add()
+            onClicked: beneficiaries.add()
         }
     }
 
     BeneficiariesSectionState {
-        id: state
+        id: beneficiaries
         objectName: "beneficiariesSectionState"
         context: AppServices.pageContext
     }
 
     ZvLoadingState {
-        visible: state.loading
+        visible: beneficiaries.loading
         width: parent.width
         height: 160
         text: qsTr("Chargement...")
     }
     OpsErrorState {
-        visible: !state.loading && state.hasError
+        visible: !beneficiaries.loading && beneficiaries.hasError
         width: parent.width
-        message: state.error
-        retry: () => state.load()
+        message: beneficiaries.error
+        retry: () => beneficiaries.load()
     }
     Column {
-        visible: !state.loading && !state.hasError
+        visible: !beneficiaries.loading && !beneficiaries.hasError
         width: parent.width
         spacing: 12
 
         Rectangle {
             objectName: "beneficiariesStatus"
-            readonly property color tone: state.complete ? "#FF10B981" : "#FFF59E0B"
+            readonly property color tone: beneficiaries.complete ? "#FF10B981" : "#FFF59E0B"
             width: parent.width
             height: Math.max(44, statusText.implicitHeight + 24)
             radius: 12
@@ -63,7 +63,7 @@ SettingsSectionShell {
                 id: statusIcon
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
-                icon: state.complete ? ZvIcons.solid(0xF058) : ZvIcons.solid(0xF071)
+                icon: beneficiaries.complete ? ZvIcons.solid(0xF058) : ZvIcons.solid(0xF071)
                 size: 16
                 color: parent.tone
             }
@@ -74,7 +74,7 @@ SettingsSectionShell {
                 anchors.right: spinner.left
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: state.statusText
+                text: beneficiaries.statusText
                 wrapMode: Text.WordWrap
                 textStyle: ZvText.sm(ZvTheme.textPrimary, 500)
             }
@@ -84,27 +84,28 @@ SettingsSectionShell {
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
-                width: state.syncing ? 16 : 0
-                visible: state.syncing
+                width: beneficiaries.syncing ? 16 : 0
+                visible: beneficiaries.syncing
                 size: 16
             }
         }
 
+        // Counted rows, not the list: an edited share redraws the cards without making them again, so
+        // the field being typed in keeps its text and its focus.
         Repeater {
-            model: state.rows
+            model: beneficiaries.rowCount
             delegate: BeneficiaryRowCard {
-                required property var modelData
                 required property int index
                 width: parent.width
-                row: modelData
-                onPercentEdited: (text) => state.editPercent(index, text)
-                onFounderToggled: state.toggleFounder(index)
-                onRemoved: state.removeRow(index)
+                row: beneficiaries.rows[index] !== undefined ? beneficiaries.rows[index] : ({})
+                onPercentEdited: (text) => beneficiaries.editPercent(index, text)
+                onFounderToggled: beneficiaries.toggleFounder(index)
+                onRemoved: beneficiaries.removeRow(index)
             }
         }
 
         ZvEmptyState {
-            visible: state.rowCount === 0
+            visible: beneficiaries.rowCount === 0
             width: parent.width
             compact: true
             icon: ZvIcons.solid(0xF505)

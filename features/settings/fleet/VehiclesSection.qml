@@ -10,7 +10,7 @@ SettingsSectionShell {
 
     property ShopSettingsController controller
     property ShopSettingsPageState pageState
-    readonly property VehiclesSectionState sectionState: state
+    readonly property VehiclesSectionState sectionState: fleet
 
     objectName: "vehiclesSection"
     icon: ZvIcons.solid(0xF1B9)
@@ -18,15 +18,15 @@ SettingsSectionShell {
     subtitle: qsTr("Gérez votre flotte de véhicules professionnels")
 
     VehiclesSectionState {
-        id: state
+        id: fleet
         objectName: "vehiclesSectionState"
         context: AppServices.pageContext
     }
 
     Item {
         id: tiles
-        readonly property int perRow: state.tilesPerRow(width)
-        readonly property real tileWidth: state.itemWidth(width, perRow, 12)
+        readonly property int perRow: fleet.tilesPerRow(width)
+        readonly property real tileWidth: fleet.itemWidth(width, perRow, 12)
         width: parent.width
         height: tileFlow.implicitHeight
         Flow {
@@ -38,7 +38,7 @@ SettingsSectionShell {
                 width: tiles.tileWidth
                 icon: ZvIcons.solid(0xF1B9)
                 label: qsTr("Total")
-                value: String(state.vehicleCount)
+                value: String(fleet.vehicleCount)
                 background: "#FFEFF6FF"; borderColour: "#FFBFDBFE"; accent: "#FF3B82F6"
             }
             VehicleStatTile {
@@ -46,7 +46,7 @@ SettingsSectionShell {
                 width: tiles.tileWidth
                 icon: ZvIcons.solid(0xF058)
                 label: qsTr("Actifs")
-                value: String(state.activeCount)
+                value: String(fleet.activeCount)
                 background: "#FFECFDF5"; borderColour: "#FFA7F3D0"; accent: "#FF10B981"
             }
             VehicleStatTile {
@@ -54,11 +54,11 @@ SettingsSectionShell {
                 width: tiles.tileWidth
                 icon: ZvIcons.solid(0xF005)
                 label: qsTr("Défaut")
-                value: state.defaultTitle
+                value: fleet.defaultTitle
                 compact: true
-                background: state.hasDefault ? "#FFFFFBEB" : "#FFF9FAFB"
-                borderColour: state.hasDefault ? "#FFFDE68A" : "#FFE5E7EB"
-                accent: state.hasDefault ? "#FFF59E0B" : "#FF6B7280"
+                background: fleet.hasDefault ? "#FFFFFBEB" : "#FFF9FAFB"
+                borderColour: fleet.hasDefault ? "#FFFDE68A" : "#FFE5E7EB"
+                accent: fleet.hasDefault ? "#FFF59E0B" : "#FF6B7280"
             }
         }
     }
@@ -99,7 +99,7 @@ SettingsSectionShell {
                 variant: ZvButtonVariant.Gradient
                 size: ZvButtonSize.Sm
                 icon: ZvIcons.solid(0xF067)
-                onClicked: state.add()
+                onClicked: fleet.add()
             }
         }
         Rectangle { y: head.height; width: parent.width; height: 1; color: ZvTheme.divider }
@@ -108,46 +108,46 @@ SettingsSectionShell {
             x: 16
             y: head.height + 1 + 16
             width: parent.width - 32
-            height: state.loading ? 160 : state.hasError ? errorState.implicitHeight : state.vehicleCount === 0 ? empty.implicitHeight : grid.height
+            height: fleet.loading ? 160 : fleet.hasError ? errorState.implicitHeight : fleet.vehicleCount === 0 ? empty.implicitHeight : grid.height
             ZvLoadingState {
                 anchors.fill: parent
-                visible: state.loading
+                visible: fleet.loading
                 text: qsTr("Chargement...")
             }
             OpsErrorState {
                 id: errorState
                 objectName: "vehiclesError"
                 width: parent.width
-                visible: !state.loading && state.hasError
-                message: state.error
-                retry: () => state.load()
+                visible: !fleet.loading && fleet.hasError
+                message: fleet.error
+                retry: () => fleet.load()
             }
             VehiclesEmpty {
                 id: empty
                 objectName: "vehiclesEmpty"
                 width: parent.width
-                visible: !state.loading && !state.hasError && state.vehicleCount === 0
-                onAddRequested: state.add()
+                visible: !fleet.loading && !fleet.hasError && fleet.vehicleCount === 0
+                onAddRequested: fleet.add()
             }
             Flow {
                 id: grid
-                readonly property int perRow: state.cardsPerRow(width)
-                readonly property real cardWidth: state.itemWidth(width, perRow, 16)
-                visible: !state.loading && !state.hasError && state.vehicleCount > 0
+                readonly property int perRow: fleet.cardsPerRow(width)
+                readonly property real cardWidth: fleet.itemWidth(width, perRow, 16)
+                visible: !fleet.loading && !fleet.hasError && fleet.vehicleCount > 0
                 width: parent.width
                 height: implicitHeight + 6
                 topPadding: 6
                 spacing: 16
                 Repeater {
-                    model: state.cards
+                    model: fleet.cards
                     delegate: SettingsVehicleCard {
                         required property var modelData
                         width: grid.cardWidth
                         vehicle: modelData
-                        canSetDefault: state.busyVehicle === undefined || state.busyVehicle === null
-                        onEditRequested: state.edit(modelData.id)
-                        onDeleteRequested: state.remove(modelData.id)
-                        onDefaultRequested: state.setDefault(modelData.id)
+                        canSetDefault: fleet.busyVehicle === undefined || fleet.busyVehicle === null
+                        onEditRequested: fleet.edit(modelData.id)
+                        onDeleteRequested: fleet.remove(modelData.id)
+                        onDefaultRequested: fleet.setDefault(modelData.id)
                     }
                 }
             }

@@ -6,6 +6,7 @@
 #include "answered_dialogs.h"
 #include "core/app_session.h"
 #include "features/settings/fleet/beneficiaries_section_state.h"
+#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -13,6 +14,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -383,6 +386,31 @@ private Q_SLOTS:
         f.state.reset();
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"POST"_s, kBeneficiarySync).size(), 1, 10000);
         QCOMPARE(beneficiarySentRows(m_backend.requestsTo(u"POST"_s, kBeneficiarySync).first()).at(1).toObject().value(u"percentage"_s).toDouble(), 25.0);
+    }
+
+    void typingKeepsTheField()
+    {
+        BeneficiariesFixture f(m_backend, prefsPath());
+        QmlScene scene(800, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Settings\nBeneficiariesSection { width: 800 }"), qPrintable(scene.errors().join(u'\n')));
+        auto* state = qobject_cast<BeneficiariesSectionState*>(scene.find(u"beneficiariesSectionState"_s));
+        QVERIFY(state);
+        QSignalSpy loaded(state, &BeneficiariesSectionState::loaded);
+        state->setContext(&f.context);
+        QVERIFY(loaded.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(findVisibleItems(scene.root(), u"beneficiaryPercent"_s).size(), 3, 10000);
+        QQuickItem* field = findVisibleItems(scene.root(), u"beneficiaryPercent"_s).at(1);
+        QCOMPARE(fieldText(field), u"30"_s);
+        // Each keystroke changes the row; the field typed in stays the same one, with all that was typed.
+        field->setProperty("text", QString());
+        (void)scene.grab(); // lays the loaded cards out where a tap finds them
+        QVERIFY(typeInto(scene.window(), field, u"12,5"_s));
+        QCOMPARE(findVisibleItems(scene.root(), u"beneficiaryPercent"_s).at(1), field);
+        QCOMPARE(fieldText(field), u"12,5"_s);
+        QCOMPARE(state->rowsData().at(1).percentage, 12.5);
+        // Letters are dropped as they are typed.
+        QVERIFY(typeInto(scene.window(), field, u"x"_s));
+        QCOMPARE(fieldText(field), u"12,5"_s);
     }
 
     // ---- user search ----

@@ -428,6 +428,22 @@ Column {
         QVERIFY(value->property("truncated").toBool());
     }
 
+    void cardButtonsReachTheSection()
+    {
+        FleetSectionScene f(m_backend, prefsPath());
+        QVERIFY(f.show("VehiclesSection"));
+        auto* state = qobject_cast<VehiclesSectionState*>(f.scene.find(u"vehiclesSectionState"_s));
+        QVERIFY(state);
+        QSignalSpy done(state, &VehiclesSectionState::defaultDone);
+        state->setContext(&f.context);
+        QTRY_COMPARE_WITH_TIMEOUT(findVisibleItems(f.scene.root(), u"settingsVehicleCard"_s).size(), 2, 10000);
+        (void)f.scene.grab(); // lays the loaded cards out where a tap finds them
+        QQuickItem* kangoo = findVisibleItems(f.scene.root(), u"settingsVehicleCard"_s).at(1);
+        QVERIFY(tapItem(f.scene.window(), findItem(kangoo, u"vehicleSetDefault"_s)));
+        QVERIFY(done.wait(10000));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, kFleetVehicles + u"/2/set-default"_s).size(), 1);
+    }
+
     // ---- public page and wallet ----
 
     void colours_data()
