@@ -25,7 +25,12 @@ Loader {
         "pos": posSection,
         "hours": hoursSection,
         "warehouses": warehousesSection,
-        "banking": bankingSection
+        "banking": bankingSection,
+        "beneficiaries": beneficiariesSection,
+        "vehicles": vehiclesSection,
+        "place": placeSection,
+        "wallet": walletSection,
+        "routesheets": routeSheetsSection
     })
 
     objectName: "shopSettingsSection"
@@ -59,5 +64,10 @@ Loader {
     Component { id: hoursSection; StoreHoursSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: warehousesSection; WarehousesSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: bankingSection; BankingSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: beneficiariesSection; BeneficiariesSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: vehiclesSection; VehiclesSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: placeSection; PlaceSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: walletSection; WalletSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: routeSheetsSection; RouteSheetsSettingsSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: placeholderSection; PlaceholderSection { controller: root.pageState.controller; pageState: root.pageState; sectionId: root.sectionId } }
 }

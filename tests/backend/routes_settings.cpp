@@ -325,8 +325,10 @@ Reply listBeneficiaries(RouteContext& context)
     QJsonArray rows;
     for (const QJsonValue& value : ofShop(context, kBeneficiaries)) {
         QJsonObject row = value.toObject();
+        // A record without a user id (written before the link to users) carries its own names.
+        const bool linked = row.value(u"user_id"_s).isDouble();
         const QJsonObject user = context.data.user(row.value(u"user_id"_s).toInteger());
-        const QJsonObject details = person(user);
+        const QJsonObject details = linked ? person(user) : QJsonObject();
         for (auto it = details.constBegin(); it != details.constEnd(); ++it)
             row.insert(it.key(), it.value());
         row.remove(u"shop_id"_s);
@@ -370,7 +372,8 @@ Reply searchUsers(RouteContext& context)
 {
     const QString q = context.request.queryValue(u"q").trimmed();
     QJsonArray users;
-    if (q.size() >= 2) {
+    // An empty query lists every user (the add dialog's first list); one letter is too short to search.
+    if (q.isEmpty() || q.size() >= 2) {
         for (const QJsonValue& value : context.data.list(u"users"_s)) {
             const QJsonObject user = context.data.user(value.toObject().value(u"id"_s).toInteger());
             const QString haystack

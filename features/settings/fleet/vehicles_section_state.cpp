@@ -1,0 +1,286 @@
+#include "vehicles_section_state.h"
+
+#include "core/i18n.h"
+#include "features/route_sheets/vehicle_modal.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+VehiclesSectionState::VehiclesSectionState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+VehiclesSectionState::~VehiclesSectionState() = default;
+
+void VehiclesSectionState::contextReady()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    load();
+    (void)prefetchBrands();
+}
+
+RouteSheetsService& VehiclesSectionState::service()
+{
+    if (!m_service)
+        m_service = std::make_unique<RouteSheetsService>(*repositories());
+    return *m_service;
+}
+
+QVariantMap VehiclesSectionState::typeTag(const QString& type)
+{
+    if (type == "professional"_L1)
+        return { { u"label"_s, zvTr(u"Pro"_s) }, { u"icon"_s, 0xF0B1 }, { u"colour"_s, u"#6366F1"_s } };
+    if (type == "mixed"_L1)
+        return { { u"label"_s, zvTr(u"Mixte"_s) }, { u"icon"_s, 0xF362 }, { u"colour"_s, u"#8B5CF6"_s } };
+    return { { u"label"_s, zvTr(u"Privé"_s) }, { u"icon"_s, 0xF007 }, { u"colour"_s, u"#3B82F6"_s } };
+}
+
+QVariantMap VehiclesSectionState::fuelTag(const QString& fuel)
+{
+    struct Fuel {
+        QLatin1StringView code;
+        QString label;
+        int icon;
+    };
+    // "GPL" and "GNC" are the same in every language.
+    const Fuel known[] = {
+        { "diesel"_L1, zvTr(u"Diesel"_s), 0xF613 },
+        { "electric"_L1, zvTr(u"Électrique"_s), 0xF0E7 },
+        { "hybrid"_L1, zvTr(u"Hybride"_s), 0xF06C },
+        { "lpg"_L1, u"GPL"_s, 0xF46A },
+        { "cng"_L1, u"GNC"_s, 0xF7E4 },
+        { "petrol"_L1, zvTr(u"Essence"_s), 0xF52F },
+    };
+    for (const Fuel& f : known) {
+        if (fuel == f.code)
+            return { { u"label"_s, f.label }, { u"icon"_s, f.icon } };
+    }
+    return { { u"label"_s, zvTr(u"Autre"_s) }, { u"icon"_s, 0xF52F } };
+}
+
+int VehiclesSectionState::activeCount() const
+{
+    int count = 0;
+    for (const VehicleView& view : m_vehicles)
+        count += view.isActive() ? 1 : 0;
+    return count;
+}
+
+std::optional<VehicleView> VehiclesSectionState::defaultVehicle() const
+{
+    std::optional<VehicleView> found;
+    for (const VehicleView& view : m_vehicles) {
+        if (view.isDefault())
+            found = view;
+    }
+    return found;
+}
+
+QString VehiclesSectionState::defaultTitle() const
+{
+    const auto vehicle = defaultVehicle();
+    return vehicle ? vehicle->title() : zvTr(u"Non défini"_s);
+}
+
+QVariantList VehiclesSectionState::cards() const
+{
+    QVariantList out;
+    for (const VehicleView& view : m_vehicles) {
+        QVariantList tags { typeTag(view.type()), fuelTag(view.fuelType()) };
+        if (view.vehicle.year)
+            tags.append(QVariantMap { { u"label"_s, QString::number(*view.vehicle.year) }, { u"icon"_s, 0xF133 }, { u"neutral"_s, true } });
+        if (!view.colorText().isEmpty())
+            tags.append(QVariantMap { { u"label"_s, view.colorText() }, { u"icon"_s, 0xF53F }, { u"neutral"_s, true } });
+        tags[1] = [&] {
+            QVariantMap fuel = tags[1].toMap();
+            fuel.insert(u"neutral"_s, true);
+            return fuel;
+        }();
+        out.append(QVariantMap { { u"id"_s, view.id() }, { u"title"_s, view.title() }, { u"plate"_s, view.registrationPlate() },
+            { u"logo"_s, view.brandLogoUrl() ? opsAbsUrl(*view.brandLogoUrl()).value_or(QString()) : QString() }, { u"isDefault"_s, view.isDefault() },
+            { u"isActive"_s, view.isActive() }, { u"busy"_s, m_busy && *m_busy == view.id() }, { u"tags"_s, tags } });
+    }
+    return out;
+}
+
+std::optional<VehicleView> VehiclesSectionState::byId(qint64 id) const
+{
+    for (const VehicleView& view : m_vehicles) {
+        if (view.id() == id)
+            return view;
+    }
+    return std::nullopt;
+}
+
+void VehiclesSectionState::load()
+{
+    if (context())
+        (void)loadTask();
+}
+
+QCoro::Task<> VehiclesSectionState::loadTask()
+{
+    const Guard current = newGeneration();
+    const Guard alive = guard();
+    m_loading = m_vehicles.isEmpty();
+    m_error.reset();
+    Q_EMIT changed();
+    try {
+        QList<VehicleView> answer = co_await service().vehicles();
+        if (alive)
+            Q_EMIT answered();
+        if (!current)
+            co_return;
+        m_vehicles = std::move(answer);
+        m_loading = false;
+    } catch (...) {
+        if (alive)
+            Q_EMIT answered();
+        if (!current)
+            co_return;
+        const auto message = report(std::current_exception(), zvTr(u"Impossible de charger les véhicules."_s), PageContext::Report::Quiet);
+        if (!message)
+            co_return; // the session ended
+        m_loading = false;
+        m_error = *message;
+    }
+    Q_EMIT changed();
+    Q_EMIT loaded();
+}
+
+QCoro::Task<> VehiclesSectionState::prefetchBrands()
+{
+    const Guard alive = guard();
+    try {
+        QList<VehicleBrand> answer = co_await service().brands();
+        if (alive && !m_brands) {
+            m_brands = std::move(answer);
+            Q_EMIT changed();
+        }
+    } catch (...) {
+        // Asked again when a form opens.
+    }
+}
+
+QCoro::Task<QList<VehicleBrand>> VehiclesSectionState::ensureBrands()
+{
+    if (m_brands)
+        co_return QList<VehicleBrand>(*m_brands);
+    QPointer<VehiclesSectionState> self(this);
+    QList<VehicleBrand> answer;
+    try {
+        answer = co_await service().brands();
+    } catch (...) {
+        answer.clear(); // from now on the forms of this visit offer no brands
+    }
+    if (self && !self->m_brands)
+        self->m_brands = answer;
+    co_return answer;
+}
+
+void VehiclesSectionState::add()
+{
+    (void)openForm(std::nullopt);
+}
+
+void VehiclesSectionState::edit(qint64 id)
+{
+    if (const auto view = byId(id))
+        (void)openForm(*view);
+}
+
+QCoro::Task<> VehiclesSectionState::openForm(std::optional<VehicleView> vehicle)
+{
+    if (!context())
+        co_return;
+    QPointer<VehiclesSectionState> self(this);
+    const QList<VehicleBrand> brands = co_await ensureBrands();
+    if (!self)
+        co_return;
+    const bool hasVehicles = vehicle.has_value() || !m_vehicles.isEmpty();
+    std::optional<bool> saved;
+    if (m_formOpener)
+        saved = co_await m_formOpener(brands, hasVehicles, vehicle);
+    else
+        saved = co_await showVehicleModal(context(), brands, hasVehicles, service(), vehicle);
+    if (!self)
+        co_return;
+    Q_EMIT formClosed();
+    if (saved.value_or(false))
+        load();
+}
+
+void VehiclesSectionState::remove(qint64 id)
+{
+    (void)removeTask(id);
+}
+
+QCoro::Task<> VehiclesSectionState::removeTask(qint64 id)
+{
+    const auto view = byId(id);
+    if (!view)
+        co_return;
+    QPointer<VehiclesSectionState> self(this);
+    ZvConfirmOptions options;
+    options.title = zvTr(u"Supprimer ce véhicule ?"_s);
+    options.message = zvTr(u"{title} · {registrationPlate}\nLes déplacements déjà enregistrés sont conservés."_s,
+        { { u"title"_s, view->title() }, { u"registrationPlate"_s, view->registrationPlate() } });
+    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.danger = true;
+    const bool yes = co_await confirm(options);
+    if (!self)
+        co_return;
+    if (yes) {
+        try {
+            (void)co_await service().deleteVehicle(id);
+            if (!self)
+                co_return;
+            toast(zvTr(u"Véhicule supprimé"_s), ZvToasts::Success);
+            load();
+        } catch (...) {
+            if (!self)
+                co_return;
+            (void)report(std::current_exception(), zvTr(u"Erreur lors de la suppression"_s));
+        }
+    }
+    Q_EMIT removeDone();
+}
+
+void VehiclesSectionState::setDefault(qint64 id)
+{
+    if (!m_busy)
+        (void)setDefaultTask(id);
+}
+
+QCoro::Task<> VehiclesSectionState::setDefaultTask(qint64 id)
+{
+    if (m_busy || !byId(id))
+        co_return;
+    QPointer<VehiclesSectionState> self(this);
+    m_busy = id;
+    Q_EMIT changed();
+    try {
+        (void)co_await service().setDefaultVehicle(id);
+        if (!self)
+            co_return;
+        toast(zvTr(u"Véhicule par défaut mis à jour"_s), ZvToasts::Success);
+        co_await loadTask();
+    } catch (...) {
+        if (self)
+            (void)report(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    m_busy.reset();
+    Q_EMIT changed();
+    Q_EMIT defaultDone();
+}
+
+#include "moc_vehicles_section_state.cpp"

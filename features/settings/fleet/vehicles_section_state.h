@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/pages/page_state.h"
+#include "features/route_sheets/route_sheets_model.h"
+#include "features/route_sheets/route_sheets_service.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+/**
+ * The fleet in the shop settings: the vehicles with their figures, and adding, editing, deleting and choosing the
+ * default one through the route sheets' service and vehicle form, each change followed by a reload. Loads carry a
+ * generation, so when a delete's and a save's reloads overlap the later one wins whatever the order of the answers.
+ */
+class VehiclesSectionState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
+    Q_PROPERTY(QString error READ errorText NOTIFY changed)
+    Q_PROPERTY(int vehicleCount READ vehicleCount NOTIFY changed)
+    Q_PROPERTY(int activeCount READ activeCount NOTIFY changed)
+    Q_PROPERTY(bool hasDefault READ hasDefault NOTIFY changed)
+    Q_PROPERTY(QString defaultTitle READ defaultTitle NOTIFY changed)
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+    Q_PROPERTY(QVariant busyVehicle READ busyValue NOTIFY changed)
+
+public:
+    explicit VehiclesSectionState(QObject* parent = nullptr);
+    ~VehiclesSectionState() override;
+
+    /** The type tag of a card: "Pro", "Mixte" or "Privé" with its icon and colour ({label, icon, colour}). */
+    Q_INVOKABLE [[nodiscard]] static QVariantMap typeTag(const QString& type);
+    /** The fuel tag of a card ({label, icon}); only the listed lower-case values are known. */
+    Q_INVOKABLE [[nodiscard]] static QVariantMap fuelTag(const QString& fuel);
+    /** How many tiles or cards share a row of that width, and their width. */
+    Q_INVOKABLE [[nodiscard]] static int tilesPerRow(qreal width) { return width >= 520 ? 3 : 2; }
+    Q_INVOKABLE [[nodiscard]] static int cardsPerRow(qreal width) { return width >= 640 ? 2 : 1; }
+    Q_INVOKABLE [[nodiscard]] static qreal itemWidth(qreal width, int perRow, qreal gap) { return (width - gap * (perRow - 1)) / perRow; }
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
+    [[nodiscard]] int vehicleCount() const { return int(m_vehicles.size()); }
+    [[nodiscard]] int activeCount() const;
+    /** The last vehicle of the list flagged default. */
+    [[nodiscard]] std::optional<VehicleView> defaultVehicle() const;
+    [[nodiscard]] bool hasDefault() const { return defaultVehicle().has_value(); }
+    [[nodiscard]] QString defaultTitle() const;
+    [[nodiscard]] QVariantList cards() const;
+    [[nodiscard]] QVariant busyValue() const { return m_busy ? QVariant(*m_busy) : QVariant(); }
+    [[nodiscard]] const QList<VehicleView>& vehicles() const { return m_vehicles; }
+    [[nodiscard]] const std::optional<QList<VehicleBrand>>& brands() const { return m_brands; }
+
+    /** Opens the vehicle form (tests give theirs): brands, has-vehicles and the edited vehicle give its result. */
+    using FormOpener = std::function<QCoro::Task<std::optional<bool>>(QList<VehicleBrand>, bool, std::optional<VehicleView>)>;
+    void setFormOpener(FormOpener opener) { m_formOpener = std::move(opener); }
+
+    Q_INVOKABLE void load();
+    QCoro::Task<> loadTask();
+    QCoro::Task<QList<VehicleBrand>> ensureBrands();
+    Q_INVOKABLE void add();
+    Q_INVOKABLE void edit(qint64 id);
+    Q_INVOKABLE void remove(qint64 id);
+    Q_INVOKABLE void setDefault(qint64 id);
+    QCoro::Task<> openForm(std::optional<VehicleView> vehicle);
+    QCoro::Task<> removeTask(qint64 id);
+    QCoro::Task<> setDefaultTask(qint64 id);
+
+Q_SIGNALS:
+    void changed();
+    void loaded();
+    /** Some load's answer arrived, the latest's or an older one that is then dropped. */
+    void answered();
+    void formClosed();
+    void removeDone();
+    void defaultDone();
+
+protected:
+    void contextReady() override;
+
+private:
+    QCoro::Task<> prefetchBrands();
+    [[nodiscard]] std::optional<VehicleView> byId(qint64 id) const;
+    [[nodiscard]] RouteSheetsService& service();
+
+    std::unique_ptr<RouteSheetsService> m_service;
+    FormOpener m_formOpener;
+    QList<VehicleView> m_vehicles;
+    std::optional<QList<VehicleBrand>> m_brands;
+    bool m_started = false;
+    bool m_loading = true;
+    std::optional<QString> m_error;
+    std::optional<qint64> m_busy;
+};
