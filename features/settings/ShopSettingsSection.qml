@@ -19,7 +19,8 @@ Loader {
         "general": generalSection,
         "contact": contactSection,
         "enterprise": enterpriseSection,
-        "branding": brandingSection
+        "branding": brandingSection,
+        "sidebar": sidebarSection
     })
 
     objectName: "shopSettingsSection"
@@ -47,5 +48,6 @@ Loader {
     Component { id: contactSection; ContactSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: enterpriseSection; EnterpriseSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: brandingSection; BrandingSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: sidebarSection; SidebarSettingsSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: placeholderSection; PlaceholderSection { controller: root.pageState.controller; pageState: root.pageState; sectionId: root.sectionId } }
 }
