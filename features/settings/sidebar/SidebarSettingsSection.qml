@@ -11,6 +11,7 @@ SettingsSectionShell {
 
     property ShopSettingsController controller
     property ShopSettingsPageState pageState
+    readonly property SidebarSectionState sectionState: sidebarState
     readonly property SidebarEditorController editor: sidebarState.controller
     readonly property bool loading: editor ? editor.loading : true
 
@@ -82,7 +83,7 @@ SettingsSectionShell {
         }
         Row {
             id: buttons
-            anchors.right: toolbar.wraps ? undefined : parent.right
+            x: toolbar.wraps ? 0 : toolbar.width - width
             y: toolbar.wraps ? hintTarget.height + 8 : (toolbar.height - height) / 2
             spacing: 8
             SidebarEditorSoftButton {
