@@ -68,8 +68,8 @@ QCoro::Task<> SidebarSectionState::editColorNow(QString slug)
     options.content = QUrl(u"qrc:/Orvantis/Settings/SidebarColorPickerBody.qml"_s);
     options.title = zvTr(u"Choisir une couleur"_s);
     options.size = ZvModalSize::Sm;
-    options.properties = { { u"initial"_s, item->color ? QVariant(*item->color) : QVariant() }, { u"editor"_s, QVariant::fromValue(editor.data()) },
-        { u"slug"_s, slug } };
+    options.properties
+        = { { u"initial"_s, item->color ? QVariant(*item->color) : QVariant() }, { u"editor"_s, QVariant::fromValue(editor.data()) }, { u"slug"_s, slug } };
     const QVariant choice = co_await showZvModal(options);
     // A detached or released editor leaves the sidebar alone.
     if (!editor)
@@ -253,6 +253,6 @@ QString SidebarPickers::saveDisabledHint()
 
 QStringList SidebarPickers::swatches()
 {
-    return { u"#6366f1"_s, u"#3b82f6"_s, u"#06b6d4"_s, u"#10b981"_s, u"#22c55e"_s, u"#84cc16"_s, u"#eab308"_s, u"#f97316"_s, u"#ef4444"_s,
-        u"#ec4899"_s, u"#a855f7"_s, u"#8b5cf6"_s, u"#64748b"_s, u"#475569"_s, u"#1e293b"_s, u"#000000"_s };
+    return { u"#6366f1"_s, u"#3b82f6"_s, u"#06b6d4"_s, u"#10b981"_s, u"#22c55e"_s, u"#84cc16"_s, u"#eab308"_s, u"#f97316"_s, u"#ef4444"_s, u"#ec4899"_s,
+        u"#a855f7"_s, u"#8b5cf6"_s, u"#64748b"_s, u"#475569"_s, u"#1e293b"_s, u"#000000"_s };
 }

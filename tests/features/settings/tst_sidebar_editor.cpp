@@ -5,13 +5,20 @@
 #include "app/sidebar/sidebar_tree.h"
 #include "features/settings/sidebar/sidebar_editor_controller.h"
 #include "features/settings/sidebar/sidebar_section_state.h"
+#include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "ui/components/buttons/fa_icons.h"
+#include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include "await.h"
 
@@ -29,8 +36,8 @@ const char* asset = R"({"section_order": ["sales", "treasury", "office"],
     {"slug": "quotes", "route_url": "/quotes", "label_fr": "Devis", "default_section": "sales", "default_order": 1},
     {"slug": "invoices", "route_url": "/invoices", "label_fr": "Factures", "default_section": "sales", "default_order": 2},
     {"slug": "credits", "route_url": "/credits", "label_fr": "Notes de crédit", "default_section": "sales", "default_order": 3},
-    {"slug": "bank", "route_url": "/bank", "label_fr": "Banque", "default_section": "treasury", "default_order": 1, "lock_hide": 1},
-    {"slug": "users", "route_url": "/users", "label_fr": "Utilisateurs", "default_section": "office", "default_order": 1, "lock_label": 1},
+    {"slug": "bank", "route_url": "/bank", "label_fr": "Banque", "default_section": "treasury", "default_order": 1, "lock_hide": 1, "lock_color": 1},
+    {"slug": "users", "route_url": "/users", "label_fr": "Utilisateurs", "default_section": "office", "default_order": 1, "lock_label": 1, "lock_icon": 1},
     {"slug": "logs", "route_url": "/logs", "label_fr": "Journal", "default_section": "office", "default_order": 2}
   ]})";
 
@@ -80,6 +87,18 @@ struct Rig {
     [[nodiscard]] QString lastToast() const { return toasts->isEmpty() ? QString() : toasts->last().at(0).toString(); }
 };
 
+QString lastToastText()
+{
+    const auto& entries = ZvToasts::instance()->toasts()->entries();
+    return entries.isEmpty() ? QString() : entries.last().message;
+}
+
+ZvOverlayRequest* openRequest()
+{
+    const QList<ZvOverlayRequest*> open = ZvOverlays::instance()->openRequests();
+    return open.size() == 1 ? open.constFirst() : nullptr;
+}
+
 SidebarEditorItem entry(const QString& slug)
 {
     SidebarEditorItem item;
@@ -92,7 +111,60 @@ SidebarEditorItem entry(const QString& slug)
 class TestSidebarEditor : public QObject {
     Q_OBJECT
 
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    QQuickItem m_host;
+    int m_prefs = 0;
+
+    /** The section's state on the rig's tree, in a signed-in page context over the stand-in. */
+    struct Section {
+        TestPageContext page;
+        std::unique_ptr<SidebarSectionState> state = std::make_unique<SidebarSectionState>();
+        Section(StandInBackend& backend, const QString& prefs, SidebarTreeController* tree)
+            : page(backend, prefs)
+        {
+            state->setContext(&page.context);
+            state->setTree(tree);
+        }
+        [[nodiscard]] SidebarEditorController& editor() const { return *state->controller(); }
+    };
+    [[nodiscard]] QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
+
+    /** Runs a dialog flow to its end: the dialog it opens is answered (after `meanwhile`) as soon as it is open. */
+    void answered(QCoro::Task<> flow, const QVariant& answer, const std::function<void()>& meanwhile = {})
+    {
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, &answer, &meanwhile] {
+            if (ZvOverlayRequest* request = openRequest()) {
+                poll.stop();
+                if (meanwhile)
+                    meanwhile();
+                request->close(answer);
+            }
+        });
+        poll.start();
+        await(std::move(flow));
+    }
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        ZvToasts::instance()->attachHost(&m_host);
+        ZvOverlays::instance()->attachHost(&m_host);
+    }
+    void cleanupTestCase()
+    {
+        ZvOverlays::instance()->detachHost(&m_host);
+        ZvToasts::instance()->detachHost(&m_host);
+    }
+    void cleanup()
+    {
+        for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
+            request->dismiss();
+    }
+
     void loadTakesTheStoredCustomisation()
     {
         SidebarItemCustomization renamed;
@@ -661,6 +733,145 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(QString, message);
         QCOMPARE(SidebarPickers::pendingMessage(count), message);
+    }
+
+    // A locked icon or colour, and the shortcut's, opens no dialog: the refusal is a toast.
+    void lockedDialogs_data()
+    {
+        QTest::addColumn<bool>("colour");
+        QTest::addColumn<QString>("slug");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("locked colour") << true << u"bank"_s << u"Couleur verrouillée"_s;
+        QTest::newRow("shortcut colour") << true << u"bank-sync-shortcut"_s << u"Couleur verrouillée"_s;
+        QTest::newRow("locked icon") << false << u"users"_s << u"Icône verrouillée"_s;
+        QTest::newRow("shortcut icon") << false << u"bank-sync-shortcut"_s << u"Icône verrouillée"_s;
+    }
+    void lockedDialogs()
+    {
+        QFETCH(bool, colour);
+        QFETCH(QString, slug);
+        QFETCH(QString, message);
+        Rig rig;
+        Section section(m_backend, prefsPath(), rig.tree.get());
+        QTRY_VERIFY(!section.editor().loading());
+        if (colour)
+            await(section.state->editColorNow(slug));
+        else
+            await(section.state->editIconNow(slug));
+        QCOMPARE(lastToastText(), message);
+        QCOMPARE(ZvOverlays::instance()->openCount(), 0);
+        QCOMPARE(section.editor().pendingChanges(), 0);
+    }
+
+    // The colour dialog: a colour applies once, "Réinitialiser" goes back to the default, a dismissal drops
+    // the colour being previewed.
+    void colourDialog_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<QVariant>("colour");
+        QTest::addColumn<int>("pending");
+        QTest::newRow("applied") << QVariant(QVariantMap { { u"color"_s, u"#10b981"_s } }) << QVariant(u"#10b981"_s) << 1;
+        QTest::newRow("reset") << QVariant(QVariantMap { { u"color"_s, QVariant() } }) << QVariant() << 1;
+        QTest::newRow("dismissed") << QVariant() << QVariant(u"#3b82f6"_s) << 0;
+    }
+    void colourDialog()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(QVariant, colour);
+        QFETCH(int, pending);
+        SidebarItemCustomization coloured;
+        coloured.color = u"#3b82f6"_s;
+        Rig rig(SidebarCustomization().withItem(u"quotes"_s, coloured));
+        Section section(m_backend, prefsPath(), rig.tree.get());
+        QTRY_VERIFY(!section.editor().loading());
+        m_backend.clearRequests();
+        bool previewed = false;
+        answered(section.state->editColorNow(u"quotes"_s), answer, [&] {
+            section.editor().previewColorOf(u"quotes"_s, u"#ef4444"_s);
+            previewed = rig.tree->preview() && rig.tree->preview()->item(u"quotes"_s).color == u"#ef4444"_s;
+        });
+        QVERIFY(previewed);
+        QCOMPARE(section.editor().pendingChanges(), pending);
+        QCOMPARE(section.editor().working().item(u"quotes"_s).colorValue(), colour);
+        QCOMPARE(bool(rig.tree->preview()), pending > 0);
+        QVERIFY(m_backend.requests().isEmpty());
+    }
+
+    // A dialog that ends after the section was left leaves the sidebar as stored.
+    void dialogEndingAfterLeaving()
+    {
+        Rig rig;
+        Section section(m_backend, prefsPath(), rig.tree.get());
+        QTRY_VERIFY(!section.editor().loading());
+        section.editor().toggleHiddenOf(u"logs"_s);
+        section.state->editColor(u"quotes"_s);
+        QTRY_VERIFY(openRequest());
+        section.state.reset();
+        QTRY_VERIFY(!rig.tree->preview());
+        // The tree rebuilds on any preview it is given: none comes.
+        QSignalSpy rebuilt(rig.tree.get(), &SidebarTreeController::changed);
+        openRequest()->close(QVariantMap { { u"color"_s, u"#10b981"_s } });
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+        bool turned = false;
+        QTimer::singleShot(0, rig.tree.get(), [&turned] { turned = true; });
+        QTRY_VERIFY(turned);
+        QVERIFY(!rig.tree->preview());
+        QCOMPARE(rebuilt.size(), 0);
+    }
+
+    void newSectionDialog_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<QString>("created");
+        QTest::newRow("trimmed") << QVariant(u"  Favoris  "_s) << u"Favoris"_s;
+        QTest::newRow("blank") << QVariant(u"   "_s) << QString();
+        QTest::newRow("dismissed") << QVariant() << QString();
+    }
+    void newSectionDialog()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(QString, created);
+        Rig rig;
+        Section section(m_backend, prefsPath(), rig.tree.get());
+        QTRY_VERIFY(!section.editor().loading());
+        answered(section.state->newSectionNow(), answer);
+        const QList<SidebarCustomSection>& sections = section.editor().working().sections();
+        QCOMPARE(sections.size(), created.isEmpty() ? 0 : 1);
+        if (!created.isEmpty())
+            QCOMPARE(sections.first().name, created);
+    }
+
+    void iconDialog()
+    {
+        Rig rig;
+        Section section(m_backend, prefsPath(), rig.tree.get());
+        QTRY_VERIFY(!section.editor().loading());
+        answered(section.state->editIconNow(u"quotes"_s), u"fa-solid fa-star"_s);
+        QCOMPARE(section.editor().pendingChanges(), 1);
+        QCOMPARE(section.editor().itemOf(u"quotes"_s)->icon, u"fa-solid fa-star"_s);
+    }
+
+    // Reset and the deletion of a custom section run only once confirmed.
+    void confirmations_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("reset, confirmed") << true << true;
+        QTest::newRow("reset, declined") << true << false;
+        QTest::newRow("delete, confirmed") << false << true;
+        QTest::newRow("delete, declined") << false << false;
+    }
+    void confirmations()
+    {
+        QFETCH(bool, reset);
+        QFETCH(bool, confirmed);
+        Rig rig;
+        Section section(m_backend, prefsPath(), rig.tree.get());
+        QTRY_VERIFY(!section.editor().loading());
+        section.editor().createSection(u"Favoris"_s);
+        answered(reset ? section.state->resetNow() : section.state->deleteSectionNow(u"custom_-1"_s), confirmed);
+        QCOMPARE(section.editor().pendingChanges(), confirmed ? 2 : 1);
+        QCOMPARE(section.editor().working().sections().isEmpty(), confirmed);
     }
 };
 
