@@ -95,17 +95,16 @@ Rectangle {
             width: parent.width
             Repeater {
                 id: rows
-                model: root.items
+                model: root.items.length
                 delegate: SidebarEditorRow {
-                    required property var modelData
                     required property int index
                     width: list.width
-                    item: modelData
+                    item: root.items[index]
                     isLast: index === root.items.length - 1
                     compact: root.compact
                     section: root.section
                     controller: root.controller
-                    targets: root.controller ? root.controller.targetsOf(root.section.key, modelData.slug) : []
+                    targets: root.controller && root.sections ? root.controller.targetsOf(root.section.key, item.slug) : []
                     editIcon: root.editIcon
                     editColor: root.editColor
                     z: root.dragFrom === index ? 10 : 0

@@ -14,6 +14,9 @@ SettingsSectionShell {
     readonly property SidebarSectionState sectionState: sidebarState
     readonly property SidebarEditorController editor: sidebarState.controller
     readonly property bool loading: editor ? editor.loading : true
+    // Read once per change of the editor. The cards and rows are kept while their counts stay, so a label
+    // being typed survives the other edits and a discard.
+    readonly property var sections: editor && !loading && !editor.hasError ? editor.sections : []
 
     objectName: "sidebarSection"
     icon: ZvIcons.solid(0xF0C9)
@@ -125,12 +128,12 @@ SettingsSectionShell {
         width: parent.width
         spacing: 12
         Repeater {
-            model: root.editor && !root.loading && !root.editor.hasError ? root.editor.sections : []
+            model: root.sections.length
             delegate: SidebarEditorCard {
-                required property var modelData
+                required property int index
                 width: parent ? parent.width : 0
-                section: modelData
-                sections: root.editor.sections
+                section: root.sections[index]
+                sections: root.sections
                 controller: root.editor
                 deleteAction: (s) => sidebarState.deleteSection(s.key)
                 editIcon: (item) => sidebarState.editIcon(item.slug)
