@@ -4,7 +4,8 @@ import Orvantis.Settings
 
 // The shop settings page on its "sidebar" section against the stand-in (shoot with --signed-in). `mode`:
 // "plain" as loaded; "pending" after a few edits (a hidden entry, a new label, a new section, a move);
-// "color" the same with the colour dialog open on the first entry whose colour may change.
+// "color" the same with the colour dialog open on the first entry whose colour may change; "icon" and "new"
+// with the icon dialog or the new-section dialog open.
 Rectangle {
     id: scene
     property string mode: "plain"
@@ -48,6 +49,14 @@ Rectangle {
             editor.setLabelOf(first.items[0].slug, "Mes ventes");
             editor.createSection("Favoris");
             editor.moveTo(first.items[1].slug, first.key, "custom_-1");
+            if (scene.mode === "icon") {
+                section.sectionState.editIcon(first.items[0].slug);
+                return;
+            }
+            if (scene.mode === "new") {
+                section.sectionState.newSection();
+                return;
+            }
             if (scene.mode === "color") {
                 for (const s of editor.sections)
                     for (const item of s.items)
