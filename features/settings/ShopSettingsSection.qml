@@ -30,7 +30,8 @@ Loader {
         "vehicles": vehiclesSection,
         "place": placeSection,
         "wallet": walletSection,
-        "routesheets": routeSheetsSection
+        "routesheets": routeSheetsSection,
+        "sidebar": sidebarSection
     })
 
     objectName: "shopSettingsSection"
@@ -69,5 +70,6 @@ Loader {
     Component { id: placeSection; PlaceSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: walletSection; WalletSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: routeSheetsSection; RouteSheetsSettingsSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: sidebarSection; SidebarSettingsSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: placeholderSection; PlaceholderSection { controller: root.pageState.controller; pageState: root.pageState; sectionId: root.sectionId } }
 }

@@ -118,8 +118,8 @@ private Q_SLOTS:
         QCOMPARE(sectionQuery(), u"contact"_s);
     }
 
-    // The sidebar tour opens the sidebar section on Next of its first step and keeps it through the steps; its
-    // own hint target is not there yet, so the section stands in.
+    // The sidebar tour opens the sidebar section on Next of its first step and keeps it through the steps; the
+    // section's hint is the reorder step's own target.
     void sidebarTourWalksItsSection()
     {
         QStringList seen;
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(seen.size(), 5);
         QCOMPARE(seen.at(0), u"sidebar.settings"_s + at);
         QCOMPARE(seen.at(1), u"settings.nav"_s + at);
-        QVERIFY2(seen.at(2) == u"settings.sidebar.hint"_s + at || seen.at(2) == u"settings.section"_s + at, qPrintable(seen.at(2)));
+        QCOMPARE(seen.at(2), u"settings.sidebar.hint"_s + at);
         QCOMPARE(seen.at(3), u"settings.section"_s + at);
         QCOMPARE(seen.at(4), u"sidebar.dashboard"_s + at);
     }
