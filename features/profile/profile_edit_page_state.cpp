@@ -285,6 +285,7 @@ QCoro::Task<> ProfileEditPageState::load()
     if (!repos)
         co_return;
     // Of overlapping loads (a save's and an upload's), only the newest is applied.
+    const Guard alive = guard();
     const Guard g = newGeneration();
     m_loading = true;
     m_error.reset();
@@ -293,7 +294,7 @@ QCoro::Task<> ProfileEditPageState::load()
     try {
         UserProfile profile = co_await repos->auth.profile();
         if (!g) {
-            if (guard())
+            if (alive)
                 Q_EMIT loaded();
             co_return;
         }
@@ -311,7 +312,7 @@ QCoro::Task<> ProfileEditPageState::load()
     }
     if (failure) {
         if (!g) {
-            if (guard())
+            if (alive)
                 Q_EMIT loaded();
             co_return;
         }
@@ -334,7 +335,7 @@ QCoro::Task<> ProfileEditPageState::load()
     } catch (...) {
     }
     if (!g) {
-        if (guard())
+        if (alive)
             Q_EMIT loaded();
         co_return;
     }
@@ -346,7 +347,7 @@ QCoro::Task<> ProfileEditPageState::load()
         }
     } catch (...) {
     }
-    if (guard())
+    if (alive)
         Q_EMIT loaded();
 }
 

@@ -239,6 +239,7 @@ QCoro::Task<> PendingChallengesState::load()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
+    const Guard alive = guard();
     const Guard g = newGeneration();
     std::exception_ptr failure;
     try {
@@ -251,7 +252,7 @@ QCoro::Task<> PendingChallengesState::load()
         failure = std::current_exception();
     }
     if (!g) {
-        if (guard())
+        if (alive)
             Q_EMIT loaded();
         co_return;
     }
