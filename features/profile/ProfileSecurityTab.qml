@@ -76,9 +76,10 @@ Rectangle {
                 ZvIcon { anchors.centerIn: parent; icon: ZvIcons.solid(0xF505); size: 18; color: "white" }
             }
             Column {
+                width: column.width - 58
                 anchors.verticalCenter: parent.verticalCenter
                 ZvLabel { text: qsTr("Sécurité"); textStyle: ZvText.lg(ZvTheme.textPrimary, 700) }
-                ZvLabel { text: qsTr("Gérez votre mot de passe et vos paramètres de sécurité"); textStyle: ZvText.sm(ZvTheme.textMuted) }
+                ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: qsTr("Gérez votre mot de passe et vos paramètres de sécurité"); textStyle: ZvText.sm(ZvTheme.textMuted) }
             }
         }
 
@@ -228,7 +229,8 @@ Rectangle {
                     id: pinTile
                     objectName: "profilePinTile"
                     width: parent.width
-                    implicitHeight: Math.max(pinTexts.implicitHeight, 40) + 32
+                    readonly property bool narrow: width < 520
+                    implicitHeight: (narrow ? pinTexts.implicitHeight + 12 + pinActions.height : Math.max(pinTexts.implicitHeight, 40)) + 32
                     radius: 14
                     color: security.hasPin ? (ZvTheme.isDark ? Qt.rgba(0.55, 0.36, 0.96, 0.14) : "#F5F3FF") : ZvTheme.surfaceAlt
                     border.color: security.hasPin ? "#FFC4B5FD" : ZvTheme.border
@@ -236,7 +238,7 @@ Rectangle {
                         id: pinTexts
                         x: 16
                         y: 16
-                        width: parent.width - 32 - pinActions.width - 12
+                        width: parent.width - 32 - (pinTile.narrow ? 0 : pinActions.width + 12)
                         spacing: 10
                         ZvIcon { icon: ZvIcons.solid(0xF023); size: 16; color: security.hasPin ? "#FF7C3AED" : ZvTheme.textMuted }
                         Column {
@@ -254,9 +256,8 @@ Rectangle {
                     }
                     Row {
                         id: pinActions
-                        anchors.right: parent.right
-                        anchors.rightMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
+                        x: pinTile.narrow ? 16 : parent.width - width - 16
+                        y: pinTile.narrow ? pinTexts.y + pinTexts.implicitHeight + 12 : (parent.height - height) / 2
                         spacing: 6
                         ZvIconButton { visible: security.hasPin; icon: ZvIcons.solid(0xF304); tooltip: qsTr("Modifier le code PIN"); onClicked: root.openDialog("pin", true) }
                         ZvIconButton { visible: security.hasPin; icon: ZvIcons.solid(0xF1F8); iconColor: "#FFEF4444"; enabled: false; tooltip: root.webOnly }
@@ -338,10 +339,17 @@ Rectangle {
                         spacing: 10
                         Row {
                             visible: security.hasKnownPassword
-                            width: Math.min(implicitWidth, parent.width)
+                            width: Math.min(hintText.implicitWidth + 17, parent.width)
                             spacing: 6
                             ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF05A); size: 11; color: ZvTheme.textMuted }
-                            ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Entrez votre mot de passe actuel pour activer les champs de nouveau mot de passe"); textStyle: ZvText.xs(ZvTheme.textMuted); wrapMode: Text.WordWrap }
+                            ZvLabel {
+                                id: hintText
+                                width: parent.width - 17
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("Entrez votre mot de passe actuel pour activer les champs de nouveau mot de passe")
+                                textStyle: ZvText.xs(ZvTheme.textMuted)
+                                wrapMode: Text.WordWrap
+                            }
                         }
                         ZvButton {
                             objectName: "profilePasswordSubmit"
@@ -390,10 +398,12 @@ Rectangle {
                         width: parent.width
                         spacing: 10
                         Row {
-                            width: Math.min(implicitWidth, parent.width)
+                            width: Math.min(sessionsText.implicitWidth + 17, parent.width)
                             spacing: 6
                             ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF05A); size: 11; color: ZvTheme.textMuted }
                             ZvLabel {
+                                id: sessionsText
+                                width: parent.width - 17
                                 anchors.verticalCenter: parent.verticalCenter
                                 wrapMode: Text.WordWrap
                                 text: qsTr("Liste des autres sessions (navigateur, adresse IP, localisation) et déconnexion : {webOnly}.").replace("{webOnly}", root.webOnly)

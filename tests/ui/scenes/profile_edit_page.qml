@@ -17,9 +17,9 @@ Rectangle {
         initialTab: tab
     }
     onTabChanged: page.pageState.tab = tab
-    Timer {
-        running: deletion
-        interval: 600
-        onTriggered: page.pageState.deleteAccount()
+    ZvOverlayHost { anchors.fill: parent }
+    Connections {
+        target: page.pageState
+        function onPeppolLoaded() { if (deletion) page.pageState.deleteAccount() }
     }
 }
