@@ -71,7 +71,11 @@ QJsonArray missingProfileFields(const QJsonObject& user)
 
 Reply profile(RouteContext& context)
 {
-    const QJsonObject user = context.data.user(context.userId);
+    QJsonObject user = context.data.user(context.userId);
+    // The notification switches the user saved travel with the user record.
+    const QJsonObject saved = context.data.value(u"notification_preferences"_s).toObject().value(QString::number(context.userId)).toObject();
+    for (auto it = saved.constBegin(); it != saved.constEnd(); ++it)
+        user.insert(it.key(), it.value());
     const QJsonArray missing = missingProfileFields(user);
     return Reply::json(QJsonObject {
         { u"user"_s, user },

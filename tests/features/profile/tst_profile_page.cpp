@@ -625,9 +625,13 @@ private Q_SLOTS:
         for (const QString& key : ProfileEditPageState::notificationKeys())
             QCOMPARE(map.value(key), QJsonValue(key != u"newsletter"_s));
         QCOMPARE(lastToast(), u"Enregistré"_s);
-        // A reload keeps the saved switches.
+        // A reload keeps the saved switches, and the page opened again reads them from the profile.
         QVERIFY(f.waitFor(SIGNAL(loaded()), [&] { f.state->reload(); }));
         QVERIFY(!f.state->notificationPrefs().value(u"newsletter"_s).toBool());
+        ProfileFixture again(backend(), prefsPath());
+        QVERIFY(again.start());
+        QVERIFY(!again.state->notificationPrefs().value(u"newsletter"_s).toBool());
+        QVERIFY(again.state->notificationPrefs().value(u"new_order"_s).toBool());
     }
 
     void notificationFailureGoesBack_data()
