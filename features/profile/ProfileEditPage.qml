@@ -209,6 +209,12 @@ OpsPage {
                         textStyle: ZvText.xs(ZvTheme.textMuted)
                         elide: Text.ElideRight
                     }
+                    ZvLabel {
+                        objectName: "profileUploadProgress"
+                        visible: profileState.uploading && profileState.uploadProgress >= 0
+                        text: qsTr("Envoi de la photo… {percent} %").replace("{percent}", Math.round(profileState.uploadProgress * 100))
+                        textStyle: ZvText.xs(ZvTheme.accent, 600)
+                    }
                     ZvBadge {
                         objectName: "profileVerifiedBadge"
                         text: profileState.emailVerified ? qsTr("Vérifié") : qsTr("E-mail non vérifié")

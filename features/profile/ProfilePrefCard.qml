@@ -24,11 +24,13 @@ Rectangle {
     Rectangle {
         id: band
         width: parent.width
-        height: 80
+        height: Math.max(80, bandRow.implicitHeight + 32)
         radius: 18
         color: root.danger ? (ZvTheme.isDark ? Qt.rgba(0.94, 0.27, 0.27, 0.12) : "#FEF2F2") : (ZvTheme.isDark ? Qt.rgba(0.39, 0.4, 0.95, 0.12) : "#EEF2FF")
         Row {
+            id: bandRow
             x: root.pad
+            width: parent.width - 2 * root.pad
             anchors.verticalCenter: parent.verticalCenter
             spacing: 14
             Rectangle {
@@ -42,10 +44,11 @@ Rectangle {
                 ZvIcon { anchors.centerIn: parent; icon: root.icon; size: 18; color: "white" }
             }
             Column {
+                width: parent.width - 62
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
-                ZvLabel { text: root.title; textStyle: ZvText.base(root.danger ? "#FFDC2626" : ZvTheme.textPrimary, 700) }
-                ZvLabel { text: root.subtitle; textStyle: ZvText.sm(root.danger ? "#FFEF4444" : ZvTheme.textMuted) }
+                ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: root.title; textStyle: ZvText.base(root.danger ? "#FFDC2626" : ZvTheme.textPrimary, 700) }
+                ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: root.subtitle; textStyle: ZvText.sm(root.danger ? "#FFEF4444" : ZvTheme.textMuted) }
             }
         }
     }
