@@ -46,7 +46,7 @@ Column {
                 Column {
                     width: parent.width - 26
                     spacing: 2
-                    ZvLabel { width: parent.width; text: box.modelData.device; textFormat: Text.PlainText; textStyle: ZvText.sm(ZvTheme.textPrimary, 600); elide: Text.ElideRight }
+                    ZvLabel { objectName: "profileChallengeDevice"; width: parent.width; text: box.modelData.device; textFormat: Text.PlainText; textStyle: ZvText.sm(ZvTheme.textPrimary, 600); elide: Text.ElideRight }
                     ZvLabel { width: parent.width; text: box.modelData.details; textFormat: Text.PlainText; textStyle: ZvText.xs(ZvTheme.textMuted); elide: Text.ElideRight }
                 }
             }

@@ -110,8 +110,10 @@ void ProfileEditPageState::setInitialTab(const QString& id)
         return;
     m_initialTab = id;
     // The first value chooses the tab; a later one (the same page with another query) changes nothing.
-    if (!m_started)
+    if (!m_initialTabTaken) {
+        m_initialTabTaken = true;
         m_tab = tabIds().contains(id) ? id : u"personal"_s;
+    }
     Q_EMIT tabChanged();
 }
 

@@ -261,6 +261,7 @@ private:
 
     bool m_started = false;
     QString m_initialTab;
+    bool m_initialTabTaken = false;
     QString m_tab = QStringLiteral("personal");
     bool m_loading = true;
     std::optional<QString> m_error;

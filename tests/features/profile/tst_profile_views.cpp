@@ -6,6 +6,8 @@
 #include "signed_in_stand_in.h"
 #include "test_env.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QTest>
 
@@ -85,6 +87,25 @@ private Q_SLOTS:
         QVERIFY2(view.load(scene(1400, tab)), qPrintable(view.errors().join(u'\n')));
         QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(view.root(), shown), 10000);
         QCOMPARE(findVisibleItem(view.root(), u"profileBanner"_s) != nullptr, banner);
+    }
+
+    // Whoever signs in names the device and the place: they are drawn as plain text.
+    void challengeTextsArePlain()
+    {
+        const QString device = u"<b>Chrome</b> <img src=x>"_s;
+        m_backend.setFault(u"GET"_s, u"/api/mobile/two-factor/challenges"_s,
+            Fault::json(200,
+                QJsonObject { { u"challenges"_s,
+                    QJsonArray { QJsonObject { { u"token"_s, u"t1"_s }, { u"device_name"_s, device }, { u"location"_s, u"<i>Inconnu</i>"_s } } } } }));
+        QmlScene view(1400, 1600);
+        QVERIFY2(view.load(scene(1400, u"security"_s)), qPrintable(view.errors().join(u'\n')));
+        QQuickItem* box = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((box = findVisibleItem(view.root(), u"profileChallenge"_s)), 10000);
+        QQuickItem* name = findItem(box, u"profileChallengeDevice"_s);
+        QVERIFY(name);
+        QCOMPARE(name->property("text").toString(), device);
+        QCOMPARE(name->property("textFormat").toInt(), int(Qt::PlainText));
+        m_backend.clearFaults();
     }
 
     void editSaveAndCancelByTaps()
