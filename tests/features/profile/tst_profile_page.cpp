@@ -234,8 +234,10 @@ private Q_SLOTS:
     {
         ProfileFixture f(backend(), prefsPath());
         QVERIFY(f.start());
-        // A reload whose answer comes late, then a newer one after the city changed on the server.
-        backend().setFault(u"GET"_s, kApi + u"/user/profile"_s, delayedOnce(600));
+        // A reload answered late with the profile of its arrival, then a newer one after the city changed on the server.
+        Fault late = Fault::late(600);
+        late.times = 1;
+        backend().setFault(u"GET"_s, kApi + u"/user/profile"_s, late);
         QSignalSpy loaded(f.state.get(), &ProfileEditPageState::loaded);
         f.state->reload();
         QTRY_COMPARE(sent(u"GET"_s, u"/user/profile"_s).size(), 2);
