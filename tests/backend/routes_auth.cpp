@@ -71,7 +71,11 @@ QJsonArray missingProfileFields(const QJsonObject& user)
 
 Reply profile(RouteContext& context)
 {
-    const QJsonObject user = context.data.user(context.userId);
+    QJsonObject user = context.data.user(context.userId);
+    // The notification switches the user saved travel with the user record.
+    const QJsonObject saved = context.data.value(u"notification_preferences"_s).toObject().value(QString::number(context.userId)).toObject();
+    for (auto it = saved.constBegin(); it != saved.constEnd(); ++it)
+        user.insert(it.key(), it.value());
     const QJsonArray missing = missingProfileFields(user);
     return Reply::json(QJsonObject {
         { u"user"_s, user },
@@ -112,6 +116,20 @@ Reply profileOptions(RouteContext& context)
 
 Reply updateProfile(RouteContext& context)
 {
+    // A new profile picture comes alone, as the file part "profile_image".
+    if (!context.request.parts.isEmpty()) {
+        for (const RecordedPart& part : context.request.parts) {
+            if (part.name == "profile_image"_L1 && !part.fileName.isEmpty() && !part.content.isEmpty()) {
+                const QString url = u"/storage/users/%1/avatar-%2.png"_s.arg(context.userId).arg(QDateTime::currentMSecsSinceEpoch());
+                context.data.update(u"users"_s, context.userId, QJsonObject { { u"profile_image"_s, url } });
+                return Reply::json(
+                    QJsonObject { { u"success"_s, true }, { u"message"_s, u"Photo mise à jour."_s }, { u"user"_s, context.data.user(context.userId) } });
+            }
+        }
+        FormErrors errors;
+        errors.add(u"profile_image"_s, u"Veuillez choisir une image."_s);
+        return errors.reply();
+    }
     const QJsonObject body = context.body();
     FormErrors errors;
     if (body.contains(u"first_name"_s) && missingText(body, u"first_name"_s))
@@ -130,7 +148,8 @@ Reply updateProfile(RouteContext& context)
         return errors.reply();
 
     static const QStringList editable { u"first_name"_s, u"last_name"_s, u"email"_s, u"phone"_s, u"username"_s, u"country_id"_s, u"language_id"_s,
-        u"timezone_id"_s, u"address"_s, u"city"_s, u"postcode"_s, u"simplified_mode"_s, u"profile_photo_url"_s };
+        u"timezone_id"_s, u"address"_s, u"city"_s, u"postcode"_s, u"simplified_mode"_s, u"profile_photo_url"_s, u"birth_date"_s, u"date_format_id"_s,
+        u"time_format_id"_s, u"vcard_shop_id"_s };
     QJsonObject changes;
     for (const QString& key : editable) {
         if (body.contains(key))

@@ -73,7 +73,7 @@ Item {
         AppRouter router(m_services->session(), gate, nullptr, {}, [testPage](const QString& location, const QVariant& extra) {
             if (location == "/dashboard"_L1)
                 return RouteMatch { u"/dashboard"_s, u"Tableau de bord"_s, true,
-                    PageSpec { testPage, { { u"greeting"_s, u"Bonjour"_s } }, { { u"next"_s, u"/profile/edit"_s } } }, {} };
+                    PageSpec { testPage, { { u"greeting"_s, u"Bonjour"_s } }, { { u"next"_s, u"/contracts"_s } } }, {} };
             return AppRoutes::resolve(location, extra);
         });
         await(m_services->session().adoptToken(u"tok"_s, QJsonObject { { u"id"_s, 1 } }));
@@ -97,15 +97,15 @@ Item {
         // A named action replaces the route, its data becoming the next route's extra data.
         const QVariant data = QVariantMap { { u"k"_s, 1 } };
         QMetaObject::invokeMethod(page, "fire", Q_ARG(QVariant, u"next"_s), Q_ARG(QVariant, data));
-        QTRY_COMPARE(router.location(), u"/profile/edit"_s);
+        QTRY_COMPARE(router.location(), u"/contracts"_s);
         QCOMPARE(router.extra().toMap().value(u"k"_s).toInt(), 1);
         QTRY_VERIFY(!page);
 
-        // A page that is not built yet: the coming-soon page, titled after the page table.
+        // A page that is not built yet (every page of the table is): the coming-soon page, titled after its path.
         QCOMPARE(scene.root()->property("comingSoon").toBool(), true);
         QObject* state = inPage(scene, u"comingSoonState"_s);
         QVERIFY(state);
-        QCOMPARE(state->property("title").toString(), u"Profil utilisateur"_s);
+        QCOMPARE(state->property("title").toString(), u"/contracts"_s);
         auto* button = qobject_cast<QQuickItem*>(inPage(scene, u"comingSoonWebButton"_s));
         QVERIFY(button);
         m_opener->opened.clear();
@@ -114,7 +114,7 @@ Item {
             QTRY_VERIFY(transition->property("completed").toBool());
         QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centreOf(button).toPoint());
         QTRY_COMPARE(m_opener->opened.size(), 1);
-        QCOMPARE(m_opener->opened.first(), QUrl(QStringLiteral(ORVANTIS_WEB_BASE_URL "/profile/edit")));
+        QCOMPARE(m_opener->opened.first(), QUrl(QStringLiteral(ORVANTIS_WEB_BASE_URL "/contracts")));
 
         // Back to the same page: built afresh.
         router.go(u"/dashboard"_s);

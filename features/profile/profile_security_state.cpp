@@ -1,0 +1,309 @@
+#include "profile_security_state.h"
+
+#include "build_config.h"
+#include "core/api_exception.h"
+#include "core/i18n.h"
+#include "data/models/json_helpers.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+ProfileSecurityState::ProfileSecurityState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+void ProfileSecurityState::setUserValue(const QVariant& value)
+{
+    if (value.canConvert<User>())
+        setUser(value.value<User>());
+}
+
+void ProfileSecurityState::setUser(const User& user)
+{
+    m_user = user;
+    Q_EMIT userChanged();
+    Q_EMIT passwordChanged();
+}
+
+bool ProfileSecurityState::tfaEnabled() const
+{
+    // The explicit key wins over the older flag.
+    if (m_user.raw.contains(u"two_factor_enabled"_s))
+        return asBool(m_user.raw.value(u"two_factor_enabled"_s), false);
+    return m_user.twoFactorSecurity;
+}
+
+QString ProfileSecurityState::tfaMethod() const
+{
+    if (!tfaEnabled())
+        return {};
+    return m_user.twoFactorMethod && !m_user.twoFactorMethod->isEmpty() ? *m_user.twoFactorMethod : u"totp"_s;
+}
+
+bool ProfileSecurityState::hasPin() const
+{
+    if (asTextOrNull(m_user.raw.value(u"app_pin"_s)))
+        return true;
+    return asBool(m_user.raw.value(u"has_app_pin"_s), false);
+}
+
+QVariantList ProfileSecurityState::connectedChips() const
+{
+    QVariantList chips;
+    if (appleLinked())
+        chips.append(QVariantMap { { u"label"_s, u"Apple ID"_s }, { u"kind"_s, u"apple"_s } });
+    const std::optional<QString> provider = asTextOrNull(m_user.raw.value(u"provider_name"_s));
+    if (provider) {
+        if (*provider == u"google")
+            chips.append(QVariantMap { { u"label"_s, u"Google"_s }, { u"kind"_s, u"google"_s } });
+        else
+            chips.append(QVariantMap { { u"label"_s, QString(provider->left(1).toUpper() + provider->mid(1)) }, { u"kind"_s, u"other"_s } });
+    }
+    return chips;
+}
+
+void ProfileSecurityState::setCurrentPassword(const QString& text)
+{
+    if (text == m_current)
+        return;
+    m_current = text;
+    Q_EMIT passwordChanged();
+}
+
+void ProfileSecurityState::setNewPassword(const QString& text)
+{
+    if (text == m_new)
+        return;
+    m_new = text;
+    Q_EMIT passwordChanged();
+}
+
+void ProfileSecurityState::setConfirmation(const QString& text)
+{
+    if (text == m_confirmation)
+        return;
+    m_confirmation = text;
+    Q_EMIT passwordChanged();
+}
+
+QList<bool> ProfileSecurityState::ruleChecks(const QString& password)
+{
+    bool capital = false;
+    bool digit = false;
+    bool other = false;
+    for (const QChar c : password) {
+        const char16_t u = c.unicode();
+        const bool upper = u >= u'A' && u <= u'Z';
+        const bool lower = u >= u'a' && u <= u'z';
+        const bool number = u >= u'0' && u <= u'9';
+        capital = capital || upper;
+        digit = digit || number;
+        other = other || !(upper || lower || number);
+    }
+    return { password.size() >= 8, capital, digit, other };
+}
+
+bool ProfileSecurityState::strong(const QString& password)
+{
+    const QList<bool> checks = ruleChecks(password);
+    return std::all_of(checks.cbegin(), checks.cend(), [](bool met) { return met; });
+}
+
+QVariantList ProfileSecurityState::rules() const
+{
+    static const QStringList texts { u"8 caractères"_s, u"Une majuscule"_s, u"Un chiffre"_s, u"Un caractère spécial"_s };
+    const QList<bool> checks = ruleChecks(m_new);
+    QVariantList out;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        out.append(QVariantMap { { u"text"_s, zvTr(texts.at(i)) }, { u"met"_s, checks.at(i) } });
+    return out;
+}
+
+void ProfileSecurityState::submit()
+{
+    if (m_saving)
+        return;
+    doSubmit();
+}
+
+QCoro::Task<> ProfileSecurityState::doSubmit()
+{
+    m_error.clear();
+    Q_EMIT passwordChanged();
+    if (!strong(m_new)) {
+        m_error = zvTr(u"Le mot de passe doit contenir au moins 8 caractères, une majuscule, un chiffre et un caractère spécial."_s);
+        Q_EMIT passwordChanged();
+        Q_EMIT submitFinished();
+        co_return;
+    }
+    if (m_new != m_confirmation) {
+        m_error = zvTr(u"Les mots de passe ne correspondent pas."_s);
+        Q_EMIT passwordChanged();
+        Q_EMIT submitFinished();
+        co_return;
+    }
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    const Guard alive = guard();
+    m_saving = true;
+    Q_EMIT passwordChanged();
+    std::exception_ptr failure;
+    try {
+        const ApiAck ack = hasKnownPassword() ? co_await repos->auth.changePassword(m_current, m_new, m_confirmation)
+                                              : co_await repos->auth.setPassword(m_new, m_confirmation);
+        if (!ack.success)
+            throw ApiException(200, ack.message);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return;
+    m_saving = false;
+    if (failure) {
+        Q_EMIT passwordChanged();
+        report(failure, zvTr(u"Modification impossible."_s));
+        Q_EMIT submitFinished();
+        co_return;
+    }
+    toast(zvTr(u"Mot de passe mis à jour avec succès."_s), ZvToasts::Success);
+    m_current.clear();
+    m_new.clear();
+    m_confirmation.clear();
+    Q_EMIT passwordChanged();
+    Q_EMIT submitFinished();
+    Q_EMIT passwordUpdated();
+}
+
+void ProfileSecurityState::openWebProfile()
+{
+    openUrl(QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + u"/profile/edit?tab=security"_s);
+}
+
+QString ProfileSecurityState::webHost()
+{
+    return QUrl(QString::fromUtf8(ORVANTIS_WEB_BASE_URL)).host();
+}
+
+// ---- pending challenges ---------------------------------------------------------------------------
+
+PendingChallengesState::PendingChallengesState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+void PendingChallengesState::contextReady()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    load();
+}
+
+QString PendingChallengesState::details(const TwoFactorChallenge& challenge, const QDateTime& now)
+{
+    QStringList parts;
+    if (challenge.location && !challenge.location->isEmpty())
+        parts.append(*challenge.location);
+    if (challenge.ipAddress && !challenge.ipAddress->isEmpty())
+        parts.append(*challenge.ipAddress);
+    if (challenge.createdAt)
+        parts.append(opsRelative(challenge.createdAt->toLocalTime(), now.toLocalTime()));
+    return parts.join(u" · "_s);
+}
+
+QVariantList PendingChallengesState::rows() const
+{
+    const QDateTime now = m_now.isValid() ? m_now : QDateTime::currentDateTime();
+    QVariantList out;
+    for (const TwoFactorChallenge& challenge : m_challenges) {
+        const QString device = challenge.deviceName && !challenge.deviceName->isEmpty() ? *challenge.deviceName : zvTr(u"Nouvel appareil"_s);
+        out.append(QVariantMap { { u"token"_s, challenge.token }, { u"device"_s, device }, { u"details"_s, details(challenge, now) },
+            { u"busy"_s, m_busy.contains(challenge.token) } });
+    }
+    return out;
+}
+
+void PendingChallengesState::reload()
+{
+    load();
+}
+
+QCoro::Task<> PendingChallengesState::load()
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    const Guard alive = guard();
+    const Guard g = newGeneration();
+    std::exception_ptr failure;
+    try {
+        QList<TwoFactorChallenge> challenges = co_await repos->auth.twoFactorChallenges();
+        if (g) {
+            m_challenges = std::move(challenges);
+            Q_EMIT changed();
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!g) {
+        if (alive)
+            Q_EMIT loaded();
+        co_return;
+    }
+    if (failure) {
+        // Only a 401 is told (the session ends); any other failure keeps the last list, silently.
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ApiException& error) {
+            if (error.statusCode() == 401)
+                report(failure, QString(), PageContext::Report::Quiet);
+        } catch (...) {
+        }
+    }
+    Q_EMIT loaded();
+}
+
+void PendingChallengesState::approve(const QString& token)
+{
+    if (!m_busy.contains(token))
+        act(token, true);
+}
+
+void PendingChallengesState::deny(const QString& token)
+{
+    if (!m_busy.contains(token))
+        act(token, false);
+}
+
+QCoro::Task<> PendingChallengesState::act(QString token, bool approve)
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    const Guard alive = guard();
+    m_busy.insert(token);
+    Q_EMIT changed();
+    std::exception_ptr failure;
+    try {
+        const ApiAck ack = approve ? co_await repos->auth.approveTwoFactor(token) : co_await repos->auth.denyTwoFactor(token);
+        if (!ack.success)
+            throw ApiException(200, ack.message);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return;
+    m_busy.remove(token);
+    Q_EMIT changed();
+    if (failure)
+        report(failure);
+    else
+        load();
+    Q_EMIT actionFinished(token);
+}
