@@ -19,7 +19,9 @@ Loader {
         "general": generalSection,
         "contact": contactSection,
         "enterprise": enterpriseSection,
-        "branding": brandingSection
+        "branding": brandingSection,
+        "legal": legalSection,
+        "signature": signatureSection
     })
 
     objectName: "shopSettingsSection"
@@ -48,4 +50,6 @@ Loader {
     Component { id: enterpriseSection; EnterpriseSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: brandingSection; BrandingSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: placeholderSection; PlaceholderSection { controller: root.pageState.controller; pageState: root.pageState; sectionId: root.sectionId } }
+    Component { id: legalSection; LegalDocumentsSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: signatureSection; SignatureSection { controller: root.pageState.controller; pageState: root.pageState } }
 }
