@@ -10,12 +10,14 @@ Column {
     property var swatches: []
 
     function submitHex() {
-        const picked = LegalTextEditorPanelState.pickedHex(hexField.text);
+        const picked = hex.pickedHex(hexField.text);
         if (picked.length > 0)
             ZvOverlay.close(picked);
     }
 
     objectName: "legalColorPanel"
+
+    LegalTextEditorPanelState { id: hex }
     padding: 12
     spacing: 10
     width: 216

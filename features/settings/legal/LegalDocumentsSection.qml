@@ -167,15 +167,19 @@ SettingsSectionShell {
                 textStyle: ZvText.xs(ZvTheme.textMuted)
                 wrapMode: Text.Wrap
             }
-            Row {
+            Item {
                 objectName: "legalViewFile"
                 visible: legal.hasTermsFile
-                spacing: 6
-                ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF06E); size: 12; color: "#FF4F46E5" }
-                ZvLabel { text: qsTr("Voir le fichier actuel"); textStyle: ZvText.xs("#FF4F46E5", 500) }
+                width: viewFileRow.implicitWidth
+                height: viewFileRow.implicitHeight
+                Row {
+                    id: viewFileRow
+                    spacing: 6
+                    ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF06E); size: 12; color: "#FF4F46E5" }
+                    ZvLabel { text: qsTr("Voir le fichier actuel"); textStyle: ZvText.xs("#FF4F46E5", 500) }
+                }
                 ZvHover {
-                    width: parent.width
-                    height: parent.height
+                    anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
                     onTapped: legal.openCurrentFile()
                 }

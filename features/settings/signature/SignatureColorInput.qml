@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Settings
 
 // A colour of the signature as six hexadecimal digits behind a swatch and a "#": only 0-9, a-f
 // and A-F get through, and only a complete colour is reported (lower case, with "#").
@@ -26,7 +25,7 @@ ZvTextField {
                 radius: 4
                 border.width: 1
                 border.color: ZvTheme.border
-                color: SignatureEditorDraft.swatch(root.editor ? root.editor.text : root.initialDigits)
+                color: /^[0-9a-fA-F]{6}$/.test(root.editor ? root.editor.text : root.initialDigits) ? "#" + (root.editor ? root.editor.text : root.initialDigits) : "#9E9E9E"
             }
             ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: "#"; textStyle: ZvText.mono(ZvTheme.textMuted, 13) }
         }

@@ -10,7 +10,7 @@ Item {
     property string templateKey: "modern"
     property var config: ({})
     property var assets: ({})
-    readonly property var v: SignatureSectionState.previewValues(config, assets)
+    readonly property var v: derived.values
     readonly property string layout: ["classic", "minimal", "corporate", "banner", "elegant"].indexOf(templateKey) >= 0 ? templateKey : "modern"
     readonly property color primary: v.primary
     readonly property color textColor: v.text
@@ -19,6 +19,12 @@ Item {
     readonly property bool hasSocials: v.socials.length > 0
 
     objectName: "signaturePreview"
+
+    SignaturePreviewValues {
+        id: derived
+        config: root.config
+        assets: root.assets
+    }
     implicitWidth: loader.item ? loader.item.implicitWidth : 0
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
 

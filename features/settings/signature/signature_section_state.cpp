@@ -419,3 +419,33 @@ QColor SignatureEditorDraft::swatch(const QString& digits)
 {
     return QColor::fromRgba(sigColor(u"#"_s + digits, 0xFF9E9E9Eu));
 }
+
+// ---- SignaturePreviewValues ----
+
+SignaturePreviewValues::SignaturePreviewValues(QObject* parent)
+    : QObject(parent)
+{
+    update();
+}
+
+void SignaturePreviewValues::setConfig(const QVariantMap& config)
+{
+    if (config == m_config)
+        return;
+    m_config = config;
+    update();
+}
+
+void SignaturePreviewValues::setAssets(const QVariantMap& assets)
+{
+    if (assets == m_assets)
+        return;
+    m_assets = assets;
+    update();
+}
+
+void SignaturePreviewValues::update()
+{
+    m_values = SignatureSectionState::previewValues(m_config, m_assets);
+    Q_EMIT changed();
+}

@@ -158,3 +158,31 @@ private:
     QJsonObject m_assets;
     QJsonArray m_catalog;
 };
+
+/** The values the signature preview draws, recomputed whenever the configuration or the assets change. */
+class SignaturePreviewValues : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantMap config READ config WRITE setConfig NOTIFY changed)
+    Q_PROPERTY(QVariantMap assets READ assets WRITE setAssets NOTIFY changed)
+    Q_PROPERTY(QVariantMap values READ values NOTIFY changed)
+
+public:
+    explicit SignaturePreviewValues(QObject* parent = nullptr);
+
+    [[nodiscard]] QVariantMap config() const { return m_config; }
+    void setConfig(const QVariantMap& config);
+    [[nodiscard]] QVariantMap assets() const { return m_assets; }
+    void setAssets(const QVariantMap& assets);
+    [[nodiscard]] QVariantMap values() const { return m_values; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void update();
+
+    QVariantMap m_config;
+    QVariantMap m_assets;
+    QVariantMap m_values;
+};
