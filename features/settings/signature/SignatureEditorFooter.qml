@@ -3,7 +3,11 @@ import Orvantis.Ui
 
 // The editor modal's buttons: "Fermer" drops the working copy, "Enregistrer" hands it back.
 Row {
+    width: parent ? parent.width : implicitWidth
     spacing: 8
+    rightPadding: 24
+    topPadding: 8
+    bottomPadding: 16
     layoutDirection: Qt.RightToLeft
     ZvButton {
         objectName: "signatureEditorSave"
