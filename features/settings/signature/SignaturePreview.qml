@@ -148,6 +148,7 @@ Item {
     Component {
         id: minimal
         Column {
+            id: minimalColumn
             objectName: "signatureMinimal"
             readonly property var others: root.v.contacts.filter(c => c.letter !== "A")
             spacing: 2
@@ -159,9 +160,9 @@ Item {
             }
             Row {
                 objectName: "signatureMinimalContacts"
-                visible: parent.others.length > 0
+                visible: minimalColumn.others.length > 0
                 Repeater {
-                    model: parent.parent.others
+                    model: minimalColumn.others
                     Row {
                         required property var modelData
                         required property int index

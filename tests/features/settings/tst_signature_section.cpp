@@ -8,6 +8,7 @@
 #include "features/settings/shop_settings_controller.h"
 #include "features/settings/signature/signature_section_state.h"
 #include "features/settings/signature/signature_values.h"
+#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -201,6 +202,47 @@ private Q_SLOTS:
         values = signaturePreviewValues(withAddress, QJsonObject(), u"https://web.test"_s);
         QCOMPARE(values.value(u"contacts"_s).toList().last().toMap().value(u"letter"_s).toString(), u"A"_s);
         QVERIFY(values.value(u"socials"_s).toList().at(1).toMap().value(u"image"_s).toString().endsWith(u"website_white_16.png"_s));
+    }
+
+    void templatesFromOneFixture_data()
+    {
+        QTest::addColumn<QString>("templateKey");
+        QTest::addColumn<bool>("extras");
+        QTest::addColumn<QString>("layout");
+        for (const QString& key : { u"modern"_s, u"classic"_s, u"minimal"_s, u"corporate"_s, u"banner"_s, u"elegant"_s }) {
+            QTest::newRow(qPrintable(key + u" with photo, address and socials"_s)) << key << true << key;
+            QTest::newRow(qPrintable(key + u" without"_s)) << key << false << key;
+        }
+        QTest::newRow("an unknown key draws the modern layout") << QString() << true << u"modern"_s;
+    }
+    void templatesFromOneFixture()
+    {
+        QFETCH(QString, templateKey);
+        QFETCH(bool, extras);
+        QFETCH(QString, layout);
+        QVariantMap config { { u"full_name"_s, u"<b>Camille</b>"_s }, { u"job_title"_s, u"Gérante"_s }, { u"company"_s, u"Studio"_s }, { u"phone"_s, u"081"_s },
+            { u"address"_s, u"Rue 1"_s }, { u"show_address"_s, extras }, { u"show_profile_image"_s, extras } };
+        if (extras)
+            config.insert(u"socials"_s, QVariantList { QVariantMap { { u"icon"_s, u"linkedin"_s }, { u"name"_s, u"LinkedIn"_s } } });
+        QmlScene scene(900, 600);
+        WarningCollector warnings;
+        QVERIFY(scene.load("import QtQuick\nimport Orvantis.Settings\nSignaturePreview {}"));
+        scene.root()->setProperty("templateKey", templateKey);
+        scene.root()->setProperty("assets", QVariantMap { { u"avatar"_s, u"data:,"_s } });
+        scene.root()->setProperty("config", config);
+        QTRY_VERIFY2(scene.root()->property("implicitHeight").toReal() > 0, qPrintable(warnings.warnings().join(u'\n')));
+        const QString name = u"signature"_s + layout.left(1).toUpper() + layout.mid(1);
+        QVERIFY2(scene.root()->findChild<QQuickItem*>(name), qPrintable(name));
+        QCOMPARE(scene.root()->property("hasPhoto").toBool(), extras);
+        QCOMPARE(scene.root()->property("hasSocials").toBool(), extras);
+        // The name is drawn as text, never as markup.
+        bool plain = false;
+        for (const QQuickItem* item : scene.root()->findChildren<QQuickItem*>()) {
+            if (item->property("text").toString() == u"<b>Camille</b>"_s)
+                plain = item->property("textFormat").toInt() == 0;
+        }
+        QVERIFY(plain);
+        QVERIFY2(warnings.warnings().filter(u"qrc:/Orvantis/Settings/Signature"_s).isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
 
     // ---- the section against the stand-in ----
