@@ -26,16 +26,21 @@ SettingsSectionShell {
     }
     Component.onDestruction: sig.leave()
 
-    ZvLoadingState {
-        visible: sig.loading
+    Loader {
+        active: sig.loading
+        visible: active
         width: parent.width
-        text: qsTr("Chargement…")
+        sourceComponent: ZvLoadingState { text: qsTr("Chargement…") }
     }
-    OpsErrorState {
-        visible: !sig.loading && sig.hasError
+    Loader {
+        active: !sig.loading && sig.hasError
+        visible: active
         width: parent.width
-        message: sig.error
-        retry: () => sig.load()
+        sourceComponent: OpsErrorState {
+            objectName: "signatureLoadError"
+            message: sig.error
+            retry: () => sig.load()
+        }
     }
 
     Item {

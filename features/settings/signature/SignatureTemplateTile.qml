@@ -29,7 +29,7 @@ Rectangle {
         y: 10
         width: parent.width - 20
         spacing: 2
-        ZvLabel { width: parent.width; text: root.label; textStyle: ZvText.xs(root.selected ? "#FF4338CA" : ZvTheme.textPrimary, 600); elide: Text.ElideRight }
+        ZvLabel { width: parent.width; text: root.label; textStyle: ZvText.xs(root.selected ? (ZvTheme.isDark ? "#FFA5B4FC" : "#FF4338CA") : ZvTheme.textPrimary, 600); elide: Text.ElideRight }
         ZvLabel {
             width: parent.width
             text: root.description
