@@ -80,6 +80,22 @@ private Q_SLOTS:
         QVERIFY2(sheet->height() > 50 * 1123, qPrintable(QString::number(sheet->height())));
         qInfo("300 KB of terms from the HTML to the sheet drawn: %lld ms", ms);
     }
+
+    void viewDrawnAlone()
+    {
+        // The share of the view itself: the same layout drawn without the sheet around it.
+        QmlScene scene(1000, 1200);
+        QVERIFY(scene.load("import QtQuick\nimport Orvantis.LegalPages\nimport Orvantis.Settings\n"
+                           "Item { width: 1000; height: 1200; property alias terms: terms\n"
+                           "LegalTermsLayout { id: terms }\nLegalHtmlView { width: 644; layout: terms.layout } }"));
+        auto* terms = scene.root()->property("terms").value<LegalTermsLayout*>();
+        QVERIFY(terms);
+        QElapsedTimer timer;
+        timer.start();
+        terms->setHtml(m_html);
+        QVERIFY(!scene.grab().isNull());
+        qInfo("the same terms in the view alone: %lld ms", timer.elapsed());
+    }
 };
 
 ORVANTIS_TEST_MAIN(BenchLegalTerms)
