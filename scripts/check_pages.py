@@ -50,6 +50,8 @@ SHARED = {
     "bank": ["bank_justify_modal.h", "bank_sync_data.h"],
     # the route sheets service, its records and the vehicle view and form, reused by the shop settings' vehicles section
     "route_sheets": ["route_sheets_service.h", "route_sheets_model.h", "vehicle_modal.h"],
+    # the legal HTML model and its layout, reused by the shop settings' terms section and editor
+    "legal_pages": ["legal_html_document.h", "legal_html_layout.h", "legal_html_style.h"],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"features/([a-z_]+)/([^"]+)"')

@@ -17,7 +17,7 @@ packages=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qt-labs-platform
   qml6-module-qtcore
   qcoro-qt6-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
-  clang-format fonts-inter fonts-material-design-icons-iconfont fonts-noto-color-emoji fontconfig
+  clang-format fonts-inter fonts-liberation2 fonts-material-design-icons-iconfont fonts-noto-color-emoji fontconfig
   zip unzip libreoffice-calc-nogui
   xvfb xauth dbus
   g++-mingw-w64-x86-64-posix wine wine64

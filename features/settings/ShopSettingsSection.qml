@@ -31,7 +31,9 @@ Loader {
         "place": placeSection,
         "wallet": walletSection,
         "routesheets": routeSheetsSection,
-        "sidebar": sidebarSection
+        "sidebar": sidebarSection,
+        "legal": legalSection,
+        "signature": signatureSection
     })
 
     objectName: "shopSettingsSection"
@@ -72,4 +74,6 @@ Loader {
     Component { id: routeSheetsSection; RouteSheetsSettingsSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: sidebarSection; SidebarSettingsSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: placeholderSection; PlaceholderSection { controller: root.pageState.controller; pageState: root.pageState; sectionId: root.sectionId } }
+    Component { id: legalSection; LegalDocumentsSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: signatureSection; SignatureSection { controller: root.pageState.controller; pageState: root.pageState } }
 }

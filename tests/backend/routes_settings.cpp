@@ -6,7 +6,11 @@
 #include "backend_router.h"
 #include "form_errors.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
+#include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -479,23 +483,77 @@ Reply updateReminders(RouteContext& context)
 
 // ---- e-mail signature ----
 
-QJsonObject signatureAnswer(const QJsonObject& stored)
+/** The networks the signature editor offers, with the shop's own address where the demo shop has one. */
+QJsonArray signatureCatalogue(const QJsonObject& shop)
 {
-    return QJsonObject { { u"success"_s, true }, { u"template"_s, stored.value(u"template"_s) }, { u"signature"_s, stored.value(u"signature"_s) },
-        { u"html"_s, stored.value(u"html"_s) } };
+    const QString site = shop.value(u"website"_s).toString();
+    const QString name = shop.value(u"name"_s).toString().toLower().remove(u' ');
+    auto entry = [](const QString& network, const QString& label, const QString& shopUrl, const QString& defaultUrl, bool withIcon = true) {
+        QJsonObject item { { u"name"_s, label }, { u"icon"_s, network }, { u"default_url"_s, defaultUrl } };
+        if (withIcon)
+            item.insert(u"icon_url"_s, u"/storage/signature/social-%1.png"_s.arg(network));
+        if (!shopUrl.isEmpty())
+            item.insert(u"shop_url"_s, shopUrl);
+        return item;
+    };
+    return QJsonArray { entry(u"linkedin"_s, u"LinkedIn"_s, u"https://www.linkedin.com/company/"_s + name, u"https://www.linkedin.com/"_s),
+        entry(u"instagram"_s, u"Instagram"_s, u"https://www.instagram.com/"_s + name, u"https://www.instagram.com/"_s),
+        entry(u"facebook"_s, u"Facebook"_s, QString(), u"https://www.facebook.com/"_s), entry(u"x"_s, u"X"_s, QString(), u"https://x.com/"_s),
+        entry(u"youtube"_s, u"YouTube"_s, QString(), u"https://www.youtube.com/"_s, false), entry(u"website"_s, u"Site web"_s, site, u"https://"_s, false),
+        // Not an object: a client leaves it out of the editor.
+        u"tiktok"_s };
 }
 
-QString renderSignature(const QString& templateName, const QJsonObject& config, const QString& shopName)
+/** The assets of the signature: the user's photo and the shop's icon are served; the logo's address is broken. */
+QJsonObject signatureAssets(qint64 shopId)
 {
-    const QString name = config.value(u"full_name"_s).toString().toHtmlEscaped();
-    const QString title = config.value(u"job_title"_s).toString().toHtmlEscaped();
-    const QString phone = config.value(u"phone"_s).toString().toHtmlEscaped();
-    return u"<div class=\"sig-%1\"><strong>%2</strong><br>%3<br>%4 — %5</div>"_s.arg(templateName, name, title, shopName.toHtmlEscaped(), phone);
+    return QJsonObject { { u"avatar"_s, u"/storage/signature/avatar.png"_s }, { u"logo"_s, u"/storage/signature/logo-%1-missing.png"_s.arg(shopId) },
+        { u"icon"_s, u"/storage/signature/icon.png"_s } };
+}
+
+QJsonObject signatureAnswer(const RouteContext& context, const QJsonObject& stored)
+{
+    const qint64 shopId = context.currentShopId();
+    const QJsonObject signature = stored.value(u"signature"_s).toObject();
+    QJsonObject answer { { u"success"_s, true }, { u"template"_s, stored.value(u"template"_s) }, { u"signature"_s, signature },
+        { u"config"_s, signature.value(u"config"_s) }, { u"html"_s, stored.value(u"html"_s) }, { u"assets"_s, signatureAssets(shopId) },
+        { u"socials"_s, signatureCatalogue(context.data.record(kShops, shopId)) },
+        { u"view_url"_s, u"https://app.orvantis.test/signature/view/%1"_s.arg(shopId) } };
+    return answer;
+}
+
+/** The backend's HTML of a signature: every configured text escaped. */
+QString renderSignature(const QString& templateName, const QJsonObject& config)
+{
+    auto text = [&config](const QString& key) { return config.value(key).toString().toHtmlEscaped(); };
+    const QString colour = config.value(u"primary_color"_s).toString();
+    const QString accent = QRegularExpression(u"^#[0-9a-fA-F]{6}$"_s).match(colour).hasMatch() ? colour : u"#4f46e5"_s;
+    QString lines;
+    for (const QString& key : { u"phone"_s, u"mobile"_s, u"email"_s, u"website"_s }) {
+        if (!text(key).isEmpty())
+            lines += u"<br>"_s + text(key);
+    }
+    return u"<table class=\"sig-%1\" style=\"font-family:Arial,Helvetica,sans-serif\"><tr><td><strong style=\"color:%2\">%3</strong><br>%4 · %5%6</td></tr></table>"_s
+        .arg(templateName, accent, text(u"full_name"_s), text(u"job_title"_s), text(u"company"_s), lines);
+}
+
+void storeSignature(RouteContext& context, const QString& templateName, const QJsonObject& config)
+{
+    const qint64 shopId = context.currentShopId();
+    QJsonObject signature = context.data.record(kSignatures, shopId).value(u"signature"_s).toObject();
+    signature.insert(u"template"_s, templateName);
+    signature.insert(u"config"_s, config);
+    const QJsonObject changes { { u"template"_s, templateName }, { u"signature"_s, signature }, { u"html"_s, renderSignature(templateName, config) } };
+    if (!context.data.update(kSignatures, shopId, changes)) {
+        QJsonObject record = changes;
+        record.insert(u"id"_s, shopId);
+        context.data.insert(kSignatures, record);
+    }
 }
 
 Reply showSignature(RouteContext& context)
 {
-    return Reply::json(signatureAnswer(context.data.record(kSignatures, context.currentShopId())));
+    return Reply::json(signatureAnswer(context, context.data.record(kSignatures, context.currentShopId())));
 }
 
 Reply saveSignature(RouteContext& context)
@@ -507,43 +565,61 @@ Reply saveSignature(RouteContext& context)
         errors.add(u"template"_s, u"Modèle de signature inconnu."_s);
         return errors.reply();
     }
-    const qint64 shopId = context.currentShopId();
-    const QJsonObject config = body.value(u"config"_s).toObject();
-    QJsonObject signature = context.data.record(kSignatures, shopId).value(u"signature"_s).toObject();
-    signature.insert(u"template"_s, templateName);
-    signature.insert(u"config"_s, config);
-    const QJsonObject changes { { u"template"_s, templateName }, { u"signature"_s, signature },
-        { u"html"_s, renderSignature(templateName, config, context.data.record(kShops, shopId).value(u"name"_s).toString()) } };
-    if (!context.data.update(kSignatures, shopId, changes)) {
-        QJsonObject record = changes;
-        record.insert(u"id"_s, shopId);
-        context.data.insert(kSignatures, record);
-    }
-    QJsonObject answer = signatureAnswer(context.data.record(kSignatures, shopId));
+    storeSignature(context, templateName, body.value(u"config"_s).toObject());
+    QJsonObject answer = signatureAnswer(context, context.data.record(kSignatures, context.currentShopId()));
     answer.insert(u"message"_s, u"Signature enregistrée."_s);
     return Reply::json(answer);
 }
 
 Reply resetSignature(RouteContext& context)
 {
+    // Rebuilt from the user's profile and the shop.
     const qint64 shopId = context.currentShopId();
     const QJsonObject shop = context.data.record(kShops, shopId);
-    const QJsonObject config { { u"full_name"_s, shop.value(u"company"_s) }, { u"job_title"_s, QString() }, { u"phone"_s, shop.value(u"phone"_s) } };
-    const QJsonObject signature { { u"template"_s, u"classic"_s }, { u"config"_s, config }, { u"socials"_s, QJsonArray() },
-        { u"assets"_s, QJsonObject { { u"logo_url"_s, shop.value(u"logo_url"_s) } } } };
-    const QJsonObject record { { u"template"_s, u"classic"_s }, { u"signature"_s, signature },
-        { u"html"_s, renderSignature(u"classic"_s, config, shop.value(u"name"_s).toString()) } };
-    if (!context.data.update(kSignatures, shopId, record)) {
-        QJsonObject fresh = record;
-        fresh.insert(u"id"_s, shopId);
-        context.data.insert(kSignatures, fresh);
-    }
-    QJsonObject answer = signatureAnswer(context.data.record(kSignatures, shopId));
+    const QJsonObject user = context.data.record(u"users"_s, context.userId);
+    const QString fullName = QString(user.value(u"first_name"_s).toString() + u' ' + user.value(u"last_name"_s).toString()).trimmed();
+    const QJsonObject config { { u"full_name"_s, fullName.isEmpty() ? shop.value(u"company"_s) : QJsonValue(fullName) },
+        { u"job_title"_s, user.value(u"job_title"_s).toString() }, { u"company"_s, shop.value(u"name"_s) }, { u"email"_s, shop.value(u"email"_s) },
+        { u"phone"_s, shop.value(u"phone"_s) }, { u"mobile"_s, shop.value(u"mobile"_s) }, { u"website"_s, shop.value(u"website"_s) },
+        { u"show_profile_image"_s, true }, { u"show_address"_s, false }, { u"logo_variant"_s, u"logo"_s }, { u"social_style"_s, u"primary"_s },
+        { u"primary_color"_s, u"#4f46e5"_s }, { u"text_color"_s, u"#333333"_s }, { u"socials"_s, QJsonArray() } };
+    storeSignature(context, u"modern"_s, config);
+    QJsonObject answer = signatureAnswer(context, context.data.record(kSignatures, shopId));
     answer.insert(u"message"_s, u"Signature réinitialisée."_s);
     return Reply::json(answer);
 }
 
-// ---- business card ----
+/** The signature's pictures: a drawn disc for the photo, the icon and the networks; anything else is missing. */
+Reply signatureImage(RouteContext& context)
+{
+    const QString name = context.args.value(0);
+    QColor colour;
+    if (name == u"avatar")
+        colour = QColor(0xF5, 0x9E, 0x0B);
+    else if (name == u"icon")
+        colour = QColor(0x63, 0x66, 0xF1);
+    else if (name.startsWith(u"social-"_s))
+        colour = QColor(0x0E, 0x76, 0xA8);
+    else
+        return Reply::notFound();
+    QImage image(96, 96, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(colour);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(0, 0, 96, 96));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(30, 18, 36, 36));
+        painter.drawEllipse(QRectF(16, 60, 64, 48));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return Reply::bytes(200, bytes, "image/png");
+}
 
 QJsonObject vcardAnswer(const RouteContext& context)
 {
@@ -655,6 +731,7 @@ void registerRoutes_settings(BackendRouter& router)
     router.get(u"/signature"_s, showSignature);
     router.post(u"/signature"_s, saveSignature);
     router.post(u"/signature/reset"_s, resetSignature);
+    router.add(u"GET"_s, u"/storage/signature/([A-Za-z0-9_-]+)\\.png"_s, signatureImage, BackendRouter::Access::Public);
 
     router.get(u"/vcard-settings"_s, showVcard);
     router.post(u"/vcard-settings"_s, saveVcard);
