@@ -48,12 +48,22 @@ Column {
         }
     }
 
-    ZvCheckbox {
-        objectName: "peppolDeleteConfirm"
+    Row {
         width: parent.width
-        value: root.confirmed
-        label: qsTr("Je comprends que la suppression de mon point d'accès Peppol est définitive.")
-        onToggled: (next) => root.confirmed = next
+        spacing: 10
+        ZvCheckbox {
+            id: confirmBox
+            objectName: "peppolDeleteConfirm"
+            value: root.confirmed
+            onToggled: (next) => root.confirmed = next
+        }
+        ZvLabel {
+            width: parent.width - confirmBox.width - 10
+            text: qsTr("Je comprends que la suppression de mon point d'accès Peppol est définitive.")
+            wrapMode: Text.WordWrap
+            textStyle: ZvText.sm(ZvTheme.textPrimary, 500)
+            TapHandler { onTapped: root.confirmed = !root.confirmed }
+        }
     }
 
     Row {

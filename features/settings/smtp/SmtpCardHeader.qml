@@ -23,7 +23,7 @@ Rectangle {
     Gradient {
         id: band
         orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: ZvTheme.isDark ? Qt.rgba(root.startColor.r, root.startColor.g, root.startColor.b, 0.12) : root.tint }
+        GradientStop { position: 0; color: ZvTheme.isDark ? Qt.tint(ZvTheme.surface, Qt.rgba(root.startColor.r, root.startColor.g, root.startColor.b, 0.12)) : root.tint }
         GradientStop { position: 1; color: ZvTheme.surface }
     }
     Rectangle { z: -1; anchors.bottom: parent.bottom; width: parent.width; height: 16; gradient: band }
