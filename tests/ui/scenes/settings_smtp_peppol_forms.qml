@@ -3,8 +3,9 @@ import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Settings
 
-// The two Peppol request forms as their modals show them: the registration with the company data of the stand-in's
-// first shop, and the deletion with its confirmation.
+// The banner of a shop without a Peppol identity (a section state that has loaded nothing), then the two Peppol
+// request forms as their modals show them: the registration with the company data of the stand-in's first shop, and
+// the deletion with its confirmation.
 Rectangle {
     id: root
 
@@ -28,6 +29,7 @@ Rectangle {
         y: 24
         width: Math.min(parent.width - 48, 760)
         spacing: 24
+        PeppolInactiveHero { width: parent.width; section: section }
         Rectangle {
             width: parent.width
             height: generate.implicitHeight + 48
