@@ -191,6 +191,20 @@ private Q_SLOTS:
         QCOMPARE(f.smtp.fromEmail(), u"typed@x.be"_s);
     }
 
+    // The web front end's own section, and the Peppol footer's inbox; the copy buttons confirm with a toast.
+    void linksAndCopies()
+    {
+        Fixture f(m_backend, prefsPath());
+        f.smtp.openWeb();
+        QCOMPARE(f.opener.opened.size(), 1);
+        QVERIFY2(f.opener.opened.first().toString().endsWith(u"/settings/shop/edit#smtp"_s), qPrintable(f.opener.opened.first().toString()));
+        f.smtp.copyRecommended();
+        QCOMPARE(lastToast(), u"Copié"_s);
+        f.peppol.openDocumentation();
+        QCOMPARE(f.lastLocation(), u"/peppol/inbox"_s);
+        QVERIFY(m_backend.requests().isEmpty());
+    }
+
     void spfOutcome_data()
     {
         QTest::addColumn<QByteArray>("body");
