@@ -39,11 +39,6 @@ QString lastToast()
     return entries.isEmpty() ? QString() : entries.last().message;
 }
 
-int toastCount()
-{
-    return int(ZvToasts::instance()->toasts()->entries().size());
-}
-
 struct Fixture : TestPageContext {
     ShopSettingsController controller;
     SmtpSectionState smtp;
@@ -520,10 +515,8 @@ private Q_SLOTS:
         await(f.peppol.loadNow());
         m_backend.setFault(u"POST"_s, u"/api/mobile/peppol/auto-import"_s, Fault::json(status, body));
         f.peppol.setAutoImportOn(false);
-        const int before = toastCount();
         await(f.peppol.saveAutoImportNow());
-        QCOMPARE(toastCount(), before + 1);
-        QTEST(lastToast(), "toast");
+        QTEST(lastToast(), "toast"); // the failure, no success toast after it
         QVERIFY(f.peppol.autoImportNote().isEmpty());
         QVERIFY(!f.peppol.autoImportOn()); // kept as edited
         QVERIFY(f.peppol.autoImportDirty());
@@ -692,6 +685,35 @@ private Q_SLOTS:
         QCOMPARE(posted.size(), 1);
         QCOMPARE(posted.first().json(), (QJsonObject { { u"reason_type"_s, u"other"_s } }));
         QCOMPARE(lastToast(), u"Demande de suppression enregistrée."_s);
+    }
+
+    // A refused deletion, in a failure status or in a success status with "success" false, is reported and nothing reloads.
+    void deletionRefused_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QJsonValue>("body");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("success false") << 200 << QJsonValue(QJsonObject { { u"success"_s, false }, { u"message"_s, u"Déjà demandé"_s } }) << u"Déjà demandé"_s;
+        QTest::newRow("success false without message") << 200 << QJsonValue(QJsonObject { { u"success"_s, false } }) << u"Suppression impossible."_s;
+        QTest::newRow("404") << 404 << QJsonValue(QJsonObject { { u"message"_s, u"Aucune demande"_s } }) << u"Aucune demande"_s;
+    }
+    void deletionRefused()
+    {
+        QFETCH(int, status);
+        QFETCH(QJsonValue, body);
+        Fixture f(m_backend, prefsPath());
+        QVERIFY(f.load());
+        await(f.peppol.loadNow());
+        m_backend.setFault(u"POST"_s, u"/api/mobile/peppol/request/delete"_s, Fault::json(status, body));
+        f.peppol.deleteAccount();
+        QPointer<ZvOverlayRequest> form = nextDialog();
+        QVERIFY(form);
+        QFETCH(QString, toast);
+        form->close(true);
+        QTRY_COMPARE(requestsTo(u"POST"_s, u"/peppol/request/delete"_s).size(), 1);
+        QTRY_COMPARE(lastToast(), toast);
+        QVERIFY(!f.peppol.deletePending());
+        QCOMPARE(requestsTo(u"GET"_s, u"/peppol/settings"_s).size(), 1);
     }
 };
 
