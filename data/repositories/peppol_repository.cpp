@@ -122,6 +122,9 @@ QCoro::Task<PeppolSettings> PeppolRepository::setAutoImport(bool enabled, bool n
         { u"auto_import_peppol_notify_email"_s, enabled && notifyByEmail },
     };
     const QJsonObject answer = co_await client().post(u"/peppol/auto-import"_s, body);
+    // A refusal in a successful answer is no save: reading the settings again would report it as one.
+    if (answer.value("success"_L1) == QJsonValue(false))
+        throw ApiException(200, answer.value("message"_L1).toString());
     if (answer.contains("auto_import"_L1))
         co_return PeppolSettings::fromJson(answer);
     // An acknowledgement only: the settings as they stand now come from a second request.
@@ -134,9 +137,9 @@ QCoro::Task<ApiAck> PeppolRepository::requestRegistration()
     co_return ApiAck::fromJson(answer);
 }
 
-QCoro::Task<ApiAck> PeppolRepository::requestRegistrationWithFile(QByteArray bytes, QString fileName)
+QCoro::Task<ApiAck> PeppolRepository::requestRegistrationWithFile(QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress)
 {
-    const QJsonObject answer = co_await client().postFile(u"/peppol/request"_s, bytes, u"file"_s, fileName);
+    const QJsonObject answer = co_await client().postFile(u"/peppol/request"_s, bytes, u"file"_s, fileName, std::nullopt, std::move(progress));
     co_return ApiAck::fromJson(answer);
 }
 

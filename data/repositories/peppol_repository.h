@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <qcorotask.h>
 
 /** The backend's Peppol e-invoicing: statistics, the inbox and outbox, one e-invoice with its history, imports, manual states,
@@ -54,12 +55,13 @@ public:
     /** GET "/peppol/settings": the whole answer. */
     QCoro::Task<PeppolSettings> settings();
     /** POST "/peppol/auto-import"; the notify flag is sent false whenever the import is off. The settings as the backend holds them
-     *  afterwards: from the answer when it carries "auto_import", else read again with `settings` (a second request). */
+     *  afterwards: from the answer when it carries "auto_import", else read again with `settings` (a second request). An answer
+     *  with "success" false fails with its message (an ApiException of its status). */
     QCoro::Task<PeppolSettings> setAutoImport(bool enabled, bool notifyByEmail);
     /** POST "/peppol/request" with an empty body: asks for the shop's registration on the Peppol network. */
     QCoro::Task<ApiAck> requestRegistration();
     /** Multipart POST "/peppol/request": the same request with a supporting document as the file part "file", no other field. */
-    QCoro::Task<ApiAck> requestRegistrationWithFile(QByteArray bytes, QString fileName);
+    QCoro::Task<ApiAck> requestRegistrationWithFile(QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress = {});
     /** POST "/peppol/request/delete" with {"reason_type": "other"}: withdraws the pending registration request. */
     QCoro::Task<ApiAck> deleteRequest();
 };

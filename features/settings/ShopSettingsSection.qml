@@ -33,7 +33,9 @@ Loader {
         "routesheets": routeSheetsSection,
         "sidebar": sidebarSection,
         "legal": legalSection,
-        "signature": signatureSection
+        "signature": signatureSection,
+        "smtp": smtpSection,
+        "peppol": peppolSection
     })
 
     objectName: "shopSettingsSection"
@@ -73,6 +75,8 @@ Loader {
     Component { id: walletSection; WalletSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: routeSheetsSection; RouteSheetsSettingsSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: sidebarSection; SidebarSettingsSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: smtpSection; SmtpSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: peppolSection; PeppolSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: placeholderSection; PlaceholderSection { controller: root.pageState.controller; pageState: root.pageState; sectionId: root.sectionId } }
     Component { id: legalSection; LegalDocumentsSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: signatureSection; SignatureSection { controller: root.pageState.controller; pageState: root.pageState } }

@@ -531,7 +531,14 @@ Reply deleteRequest(RouteContext& context)
         errors.add(u"reason_type"_s, u"Le motif est obligatoire."_s);
     if (!errors.isEmpty())
         return errors.reply();
-    const QJsonObject pending = settingsJson(context).value(u"pending_request"_s).toObject();
+    const QJsonObject current = settingsJson(context);
+    const QJsonObject pending = current.value(u"pending_request"_s).toObject();
+    // A registered shop asks for its identity to be removed: the request waits for the team's review.
+    if (pending.isEmpty() && current.value(u"identity"_s).isObject()) {
+        changeSettings(context,
+            QJsonObject { { u"pending_request"_s, QJsonObject { { u"type"_s, u"delete"_s }, { u"status"_s, u"pending"_s }, { u"created_at"_s, nowUtc() } } } });
+        return Reply::json(QJsonObject { { u"success"_s, true }, { u"message"_s, u"Demande de suppression enregistrée."_s } });
+    }
     if (pending.isEmpty())
         return Reply::error(404, u"Aucune demande d'enregistrement en cours."_s, u"peppol_no_pending_request"_s);
     context.data.update(

@@ -12,6 +12,7 @@
 #include "data/repositories/repositories.h"
 #include "demo_data.h"
 #include "generated_banking.h"
+#include "features/settings/smtp/peppol_participant_lookup.h"
 #include "generated_cash_receipts.h"
 #include "generated_financing.h"
 #include "generated_route_sheets.h"
@@ -129,6 +130,10 @@ int main(int argc, char* argv[])
     AppServices services(testServicesOptions(backend.apiBaseUrl(), dir.filePath(u"prefs.ini"_s), token, &opener));
     opener->answer = !parser.isSet(u"failing-opener"_s);
     services.start();
+    // The live Peppol lookup asks the stand-in's resolver and Directory, on its own port.
+    PeppolNetworkLookup::setFactory([origin = backend.origin()] {
+        return std::make_unique<PeppolParticipantLookup>(nullptr, PeppolParticipantLookup::Endpoints { origin, origin, u"edelivery.tech.ec.europa.eu"_s });
+    });
     services.themeController().setMode(parser.value(u"theme"_s) == "dark"_L1 ? ZvThemeController::Mode::dark : ZvThemeController::Mode::light);
     for (const QString& payment : parser.values(u"pay"_s)) {
         const QStringList parts = payment.split(u'=');

@@ -1,0 +1,65 @@
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Settings
+
+// The header of a mail settings card: a 40 px gradient tile with the white icon, the title over the
+// subtitle, an optional trailing component; the band fades from the tint to the surface.
+Rectangle {
+    id: root
+
+    property var icon
+    property string title
+    property string subtitle
+    property color startColor
+    property color endColor
+    property color tint
+    property Component trailing: null
+
+    implicitHeight: Math.max(72, titles.implicitHeight + 32)
+    height: implicitHeight
+    // Rounded at the top to sit inside the card's corners; the square band below squares the bottom.
+    radius: 15
+    gradient: band
+    Gradient {
+        id: band
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0; color: ZvTheme.isDark ? Qt.tint(ZvTheme.surface, Qt.rgba(root.startColor.r, root.startColor.g, root.startColor.b, 0.12)) : root.tint }
+        GradientStop { position: 1; color: ZvTheme.surface }
+    }
+    Rectangle { z: -1; anchors.bottom: parent.bottom; width: parent.width; height: 16; gradient: band }
+
+    Rectangle {
+        id: tile
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        height: 40
+        radius: 12
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: root.startColor }
+            GradientStop { position: 1; color: root.endColor }
+        }
+        ZvIcon { anchors.centerIn: parent; icon: root.icon; size: 18; color: "white" }
+    }
+    Column {
+        id: titles
+        anchors.left: tile.right
+        anchors.leftMargin: 12
+        anchors.right: trailingSlot.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        ZvLabel { width: parent.width; text: root.title; textStyle: ZvText.sm(ZvTheme.textPrimary, 700); wrapMode: Text.WordWrap }
+        ZvLabel { width: parent.width; text: root.subtitle; textStyle: ZvText.xs(ZvTheme.textMuted); wrapMode: Text.WordWrap }
+    }
+    Loader {
+        id: trailingSlot
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        sourceComponent: root.trailing
+        width: item ? item.implicitWidth : 0
+    }
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: ZvTheme.divider }
+}
