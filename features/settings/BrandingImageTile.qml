@@ -3,7 +3,8 @@ import Orvantis.Ui
 
 // An image tile of the branding section: without an image the whole tile starts the upload; with
 // one, the chosen file (else the stored image) with "Changer" and "Supprimer", darkened with a
-// spinner and the upload's progress while it is sent.
+// spinner and the upload's progress while it is sent. One image file dropped on the tile is taken
+// as a chosen one (`accepts` tells which drops it takes).
 Column {
     id: root
 
@@ -15,10 +16,13 @@ Column {
     property bool cover: false
     property bool busy: false
     property real progress: -1
+    property var accepts: (urls) => true
     readonly property bool hasImage: stored.length > 0 || preview.length > 0
+    readonly property bool highlighted: hover.hovered || dropArea.containsDrag
 
     signal uploadRequested()
     signal removeRequested()
+    signal dropped(var urls)
 
     spacing: 6
 
@@ -29,14 +33,28 @@ Column {
         width: parent.width
         height: 112
         radius: 14
-        color: hover.hovered ? Qt.rgba(0.39, 0.4, 0.95, 0.06) : root.hasImage ? ZvTheme.surfaceAlt : ZvTheme.surface
-        border.width: 1
-        border.color: hover.hovered ? Qt.rgba(0.39, 0.4, 0.95, 0.5) : ZvTheme.border
+        color: root.highlighted ? Qt.rgba(0.39, 0.4, 0.95, 0.06) : root.hasImage ? ZvTheme.surfaceAlt : ZvTheme.surface
+        border.width: dropArea.containsDrag ? 2 : 1
+        border.color: root.highlighted ? Qt.rgba(0.39, 0.4, 0.95, 0.5) : ZvTheme.border
         ZvHover {
             id: hover
             anchors.fill: parent
             cursorShape: root.hasImage ? Qt.ArrowCursor : Qt.PointingHandCursor
             onTapped: if (!root.hasImage && !root.busy) root.uploadRequested()
+        }
+        DropArea {
+            id: dropArea
+            objectName: "brandingDropArea"
+            anchors.fill: parent
+            keys: ["text/uri-list"]
+            enabled: !root.busy
+            onEntered: (drag) => drag.accepted = drag.hasUrls && root.accepts(drag.urls)
+            onDropped: (drop) => {
+                if (!drop.hasUrls || !root.accepts(drop.urls))
+                    return;
+                drop.acceptProposedAction();
+                root.dropped(drop.urls);
+            }
         }
         Column {
             visible: !root.hasImage

@@ -37,6 +37,8 @@ SettingsSectionShell {
             progress: branding.logoProgress
             onUploadRequested: branding.upload("logo")
             onRemoveRequested: branding.remove("logo")
+            accepts: (urls) => branding.acceptsDrop(urls)
+            onDropped: (urls) => branding.drop("logo", urls)
         }
         BrandingImageTile {
             objectName: "brandingIcon"
@@ -50,6 +52,8 @@ SettingsSectionShell {
             progress: branding.iconProgress
             onUploadRequested: branding.upload("icon")
             onRemoveRequested: branding.remove("icon")
+            accepts: (urls) => branding.acceptsDrop(urls)
+            onDropped: (urls) => branding.drop("icon", urls)
         }
     }
     Item { width: 1; height: 24 }

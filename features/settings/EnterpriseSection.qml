@@ -16,6 +16,7 @@ SettingsSectionShell {
     icon: ZvIcons.solid(0xF66F)
     title: qsTr("Fiche BCE")
     subtitle: qsTr("Informations officielles de la Banque-Carrefour des Entreprises")
+    trailingBelowWidth: 520
     trailing: Component {
         Row {
             spacing: 8

@@ -26,6 +26,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
         ZvSpinner {
+            objectName: "saveStatusSpinner"
             visible: root.saveState === ShopSettingsController.Saving
             anchors.verticalCenter: parent.verticalCenter
             size: 12
@@ -33,6 +34,7 @@ Rectangle {
             color: root.tone
         }
         ZvIcon {
+            objectName: "saveStatusIcon"
             visible: root.saveState === ShopSettingsController.Saved || root.saveState === ShopSettingsController.Error
             anchors.verticalCenter: parent.verticalCenter
             icon: root.saveState === ShopSettingsController.Saved ? ZvIcons.material("check") : ZvIcons.material("error_outline")

@@ -13,6 +13,8 @@ Rectangle {
     property string title
     property string subtitle
     property Component trailing: null
+    /** Narrower than this, the trailing action stands under the titles (0: always beside them). */
+    property real trailingBelowWidth: 0
 
     objectName: "settingsSectionShell"
     color: ZvTheme.surface
@@ -24,23 +26,24 @@ Rectangle {
 
     Item {
         id: header
+        // Below `trailingBelowWidth` the header's action goes under the titles, which keep the card's width.
+        readonly property bool below: root.trailing !== null && root.width > 0 && root.width < root.trailingBelowWidth
+        readonly property real gap: below && trailingSlot.height > 0 ? 10 + trailingSlot.height : 0
         width: parent.width
-        height: Math.max(64, titles.implicitHeight + 32)
+        height: Math.max(64, titles.implicitHeight + gap + 32)
         SettingsGradientIcon {
             id: badge
             x: 16
-            anchors.verticalCenter: parent.verticalCenter
+            y: header.below ? 16 : (header.height - height) / 2
             size: 32
             icon: root.icon
             child: root.iconComponent
         }
         Column {
             id: titles
-            anchors.left: badge.right
-            anchors.leftMargin: 12
-            anchors.right: trailingSlot.left
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
+            x: badge.x + badge.width + 12
+            y: header.below ? 16 : (header.height - implicitHeight) / 2
+            width: header.width - x - 16 - (header.below || trailingSlot.width === 0 ? 0 : trailingSlot.width + 12)
             spacing: 2
             ZvLabel {
                 objectName: "settingsSectionTitle"
@@ -59,11 +62,12 @@ Rectangle {
         }
         Loader {
             id: trailingSlot
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
+            objectName: "settingsSectionTrailing"
+            x: header.below ? titles.x : header.width - 16 - width
+            y: header.below ? titles.y + titles.implicitHeight + 10 : (header.height - height) / 2
             sourceComponent: root.trailing
             width: item ? item.implicitWidth : 0
+            height: item ? item.implicitHeight : 0
         }
     }
     Rectangle {

@@ -29,7 +29,7 @@ OpsPage {
 
     Connections {
         target: root.controller
-        function onSaved() { ShellController.refresh() }
+        function onSaved() { ShellController.startRefresh() }
     }
 
     Component.onDestruction: root.controller.dispose()

@@ -54,6 +54,23 @@ bool BrandingSectionState::isSvgName(const QString& fileName)
     return fileName.toLower().endsWith(u".svg"_s);
 }
 
+bool BrandingSectionState::isImageName(const QString& fileName)
+{
+    static const QStringList extensions { u"png"_s, u"jpg"_s, u"jpeg"_s, u"svg"_s, u"webp"_s };
+    return extensions.contains(QFileInfo(fileName).suffix().toLower());
+}
+
+QString BrandingSectionState::droppedImagePath(const QVariantList& urls)
+{
+    if (urls.size() != 1)
+        return QString();
+    const QUrl url = urls.constFirst().toUrl();
+    if (!url.isLocalFile())
+        return QString();
+    const QString path = url.toLocalFile();
+    return isImageName(path) ? path : QString();
+}
+
 void BrandingSectionState::setController(ShopSettingsController* controller)
 {
     if (controller == m_controller)
@@ -120,6 +137,27 @@ QCoro::Task<> BrandingSectionState::uploadNow(QString key)
     const QString path = co_await dialog->chooseOpenPath(zvTr(u"Images"_s), { u"png"_s, u"jpg"_s, u"jpeg"_s, u"svg"_s, u"webp"_s });
     if (!alive || path.isEmpty())
         co_return;
+    co_await uploadPath(key, path);
+}
+
+void BrandingSectionState::drop(const QString& key, const QVariantList& urls)
+{
+    dropNow(key, urls);
+}
+
+QCoro::Task<> BrandingSectionState::dropNow(QString key, QVariantList urls)
+{
+    const QString path = droppedImagePath(urls);
+    if (path.isEmpty())
+        co_return;
+    co_await uploadPath(key, path);
+}
+
+QCoro::Task<> BrandingSectionState::uploadPath(QString key, QString path)
+{
+    if (tile(key).uploading || !m_controller)
+        co_return;
+    Guard alive = guard();
     const qint64 limit = maxBytes(key);
     const auto tooLarge = [this, key] {
         toast(zvTr(u"Fichier trop volumineux (max {maxMb} MB)"_s, { { u"maxMb"_s, key == u"icon" ? 2 : 5 } }), ZvToasts::Error);
@@ -130,6 +168,9 @@ QCoro::Task<> BrandingSectionState::uploadNow(QString key)
         tooLarge();
         co_return;
     }
+    // Busy from here on: a second file for the same tile waits until this one is done.
+    tile(key).uploading = true;
+    Q_EMIT changed();
     std::exception_ptr failure;
     QByteArray bytes;
     try {
@@ -146,6 +187,8 @@ QCoro::Task<> BrandingSectionState::uploadNow(QString key)
     if (!alive)
         co_return;
     if (!failure && bytes.size() > limit) {
+        tile(key).uploading = false;
+        Q_EMIT changed();
         tooLarge();
         co_return;
     }

@@ -3,6 +3,7 @@
 #include "app/pages/page_state.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -38,6 +39,11 @@ public:
     [[nodiscard]] static qint64 maxBytes(const QString& key);
     /** Whether a chosen file is drawn as SVG: its lower-cased name ends with ".svg". */
     [[nodiscard]] static bool isSvgName(const QString& fileName);
+    /** Whether a file name has one of the image extensions the tiles take (png, jpg, jpeg, svg, webp; any case). */
+    [[nodiscard]] static bool isImageName(const QString& fileName);
+    /** The local path of a drop that is exactly one local image file; empty for anything else. */
+    [[nodiscard]] static QString droppedImagePath(const QVariantList& urls);
+    Q_INVOKABLE [[nodiscard]] static bool acceptsDrop(const QVariantList& urls) { return !droppedImagePath(urls).isEmpty(); }
 
     [[nodiscard]] ShopSettingsController* controller() const { return m_controller; }
     void setController(ShopSettingsController* controller);
@@ -59,6 +65,9 @@ public:
 
     Q_INVOKABLE void upload(const QString& key);
     QCoro::Task<> uploadNow(QString key);
+    /** A file dropped on a tile: uploaded as a chosen one, when it is one local image file. */
+    Q_INVOKABLE void drop(const QString& key, const QVariantList& urls);
+    QCoro::Task<> dropNow(QString key, QVariantList urls);
     Q_INVOKABLE void remove(const QString& key);
     QCoro::Task<> removeNow(QString key);
     /** A complete colour of a field: saved as "#" and the six digits under the key, 700 ms after its last change. */
@@ -76,6 +85,8 @@ private:
     };
     [[nodiscard]] Tile& tile(const QString& key) { return key == u"icon" ? m_icon : m_logo; }
     [[nodiscard]] QString stored(const QString& key) const;
+    /** The chosen or dropped file: size-checked, read off the UI thread, previewed and sent with its progress. */
+    QCoro::Task<> uploadPath(QString key, QString path);
 
     ShopSettingsController* m_controller = nullptr;
     QMetaObject::Connection m_follow;
