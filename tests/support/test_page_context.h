@@ -47,3 +47,10 @@ struct TestPageContext : StandInSession {
     /** The last location a page went to; empty when none. */
     [[nodiscard]] QString lastLocation() const { return locations.isEmpty() ? QString() : locations.last(); }
 };
+
+/** The message of the newest toast of the process, empty when none. */
+[[nodiscard]] inline QString lastToastMessage()
+{
+    const auto& entries = ZvToasts::instance()->toasts()->entries();
+    return entries.isEmpty() ? QString() : entries.last().message;
+}

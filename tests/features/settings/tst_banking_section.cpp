@@ -34,12 +34,6 @@ const QString kCards = u"/api/mobile/shop/bank-cards"_s;
 const QString kStatus = u"/api/mobile/bank-sync/status"_s;
 const QString kDetect = u"/api/mobile/bank-sync/detect-iban"_s;
 
-QString lastToastText()
-{
-    const auto& entries = ZvToasts::instance()->toasts()->entries();
-    return entries.isEmpty() ? QString() : entries.last().message;
-}
-
 int lastToastType()
 {
     const auto& entries = ZvToasts::instance()->toasts()->entries();
@@ -362,18 +356,18 @@ private Q_SLOTS:
         backend().setFault(
             u"POST"_s, kAccounts + u"/12/set-default"_s, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Compte verrouillé"_s } }));
         QVERIFY(!await(f.section.run(f.repositories.settings.setDefaultBankAccount(12), u"Compte par défaut mis à jour"_s)));
-        QCOMPARE(lastToastText(), u"Compte verrouillé"_s);
+        QCOMPARE(lastToastMessage(), u"Compte verrouillé"_s);
         QCOMPARE(lastToastType(), int(ZvToasts::Error));
         QCOMPARE(f.section.defaultLabel(), u"BNP Paribas Fortis"_s);
 
         backend().clearFaults();
         QVERIFY(await(f.section.run(f.repositories.settings.setDefaultBankAccount(12), u"Compte par défaut mis à jour"_s)));
-        QCOMPARE(lastToastText(), u"Compte par défaut mis à jour"_s);
+        QCOMPARE(lastToastMessage(), u"Compte par défaut mis à jour"_s);
         QCOMPARE(f.section.defaultLabel(), u"Belfius Banque"_s);
 
         backend().setFault(u"POST"_s, kCards + u"/21/toggle-active"_s, Fault::json(422, QJsonObject { { u"message"_s, u"Carte bloquée"_s } }));
         QVERIFY(!await(f.section.run(f.repositories.settings.toggleBankCard(21), u"Statut modifié"_s)));
-        QCOMPARE(lastToastText(), u"Carte bloquée"_s);
+        QCOMPARE(lastToastMessage(), u"Carte bloquée"_s);
         QVERIFY(rowOf(f.section.cardRows(), 21).value(u"isActive"_s).toBool());
     }
 
@@ -395,11 +389,11 @@ private Q_SLOTS:
         QTRY_VERIFY(openConfirm());
         QCOMPARE(openConfirm()->title(), u"Archiver ce compte ?"_s);
         openConfirm()->close(true);
-        QTRY_COMPARE(lastToastText(), u"Compte bancaire désactivé"_s);
+        QTRY_COMPARE(lastToastMessage(), u"Compte bancaire désactivé"_s);
         QTRY_VERIFY(!rowOf(f.section.accountRows(), 11).value(u"isActive"_s).toBool());
 
         f.section.toggleCard(22);
-        QTRY_COMPARE(lastToastText(), u"Statut modifié"_s);
+        QTRY_COMPARE(lastToastMessage(), u"Statut modifié"_s);
         QCOMPARE(ZvOverlays::instance()->openCount(), 0);
     }
 
@@ -420,7 +414,7 @@ private Q_SLOTS:
         QCOMPARE(f.lastLocation(), u"/integrations/bank-sync?connect=1"_s);
         f.section.copyIban(12);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"BE68539007547034"_s);
-        QCOMPARE(lastToastText(), u"IBAN copié"_s);
+        QCOMPARE(lastToastMessage(), u"IBAN copié"_s);
     }
 
     // No account: the tiles' empty values.
@@ -505,7 +499,7 @@ private Q_SLOTS:
         QSignalSpy done(&form, &BankAccountFormState::done);
         await(form.saveNow());
         QCOMPARE(done.size(), 1);
-        QCOMPARE(lastToastText(), u"Enregistré"_s);
+        QCOMPARE(lastToastMessage(), u"Enregistré"_s);
         const QJsonObject body = lastBody(u"POST"_s, kAccounts);
         QCOMPARE(body.value(u"iban"_s).toString(), u"BE62510007547061"_s);
         QCOMPARE(body.value(u"bic"_s).toString(), u"ARSPBE22"_s);
@@ -558,7 +552,7 @@ private Q_SLOTS:
         if (toast.isEmpty())
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);
         else
-            QCOMPARE(lastToastText(), toast);
+            QCOMPARE(lastToastMessage(), toast);
     }
 
     // From eight characters the bank is looked up 500 ms after the last change; an answer for an IBAN the field no
@@ -617,7 +611,7 @@ private Q_SLOTS:
         QSignalSpy done(&form, &BankCardFormState::done);
         await(form.saveNow());
         QCOMPARE(done.size(), 1);
-        QCOMPARE(lastToastText(), u"Carte enregistrée"_s);
+        QCOMPARE(lastToastMessage(), u"Carte enregistrée"_s);
         QCOMPARE(lastBody(u"POST"_s, kCards),
             (QJsonObject { { u"name"_s, u"Carte Visa"_s }, { u"card_holder"_s, u""_s }, { u"bank_account_id"_s, QJsonValue::Null },
                 { u"card_number"_s, u"4000123456789012"_s } }));
@@ -636,7 +630,7 @@ private Q_SLOTS:
         QSignalSpy done(&form, &BankCardFormState::done);
         await(form.saveNow());
         QCOMPARE(done.size(), 0);
-        QCOMPARE(lastToastText(), u"Erreur"_s);
+        QCOMPARE(lastToastMessage(), u"Erreur"_s);
         QVERIFY(!form.saving());
         backend().clearFaults();
         await(form.saveNow());

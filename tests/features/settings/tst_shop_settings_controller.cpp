@@ -49,12 +49,6 @@ struct ControllerFixture : TestPageContext {
     }
 };
 
-QString lastToast()
-{
-    const auto& entries = ZvToasts::instance()->toasts()->entries();
-    return entries.isEmpty() ? QString() : entries.last().message;
-}
-
 } // namespace shop_settings_controller_cases
 
 using namespace shop_settings_controller_cases;
@@ -275,7 +269,7 @@ private Q_SLOTS:
         const QList<QJsonObject> sent = updates();
         QVERIFY(sent.contains(QJsonObject { { u"city"_s, u"Namur"_s } }));
         QVERIFY(sent.contains(QJsonObject { { u"postcode"_s, u"5000"_s } }));
-        QCOMPARE(lastToast(), u"Enregistré"_s);
+        QCOMPARE(lastToastMessage(), u"Enregistré"_s);
     }
 
     // An older save that succeeds while a newer one runs leaves "saving"; an older failure after a newer success is an error.
@@ -309,7 +303,7 @@ private Q_SLOTS:
         QCOMPARE(f.controller->saveState(), int(ShopSettingsController::Saved));
         QVERIFY(!await(std::move(older)));
         QCOMPARE(f.controller->saveState(), int(ShopSettingsController::Error));
-        QCOMPARE(lastToast(), u"Refusé"_s);
+        QCOMPARE(lastToastMessage(), u"Refusé"_s);
         // The map keeps what was entered.
     }
 
@@ -323,7 +317,7 @@ private Q_SLOTS:
         f.controller->writeValue(u"city"_s, u"Liège"_s);
         QVERIFY(!await(f.controller->save(QJsonObject { { u"city"_s, u"Liège"_s } })));
         QCOMPARE(f.controller->saveState(), int(ShopSettingsController::Error));
-        QCOMPARE(lastToast(), u"Champ verrouillé"_s);
+        QCOMPARE(lastToastMessage(), u"Champ verrouillé"_s);
         QCOMPARE(saved.count(), 0);
         QCOMPARE(f.controller->text(u"city"_s), u"Liège"_s);
     }

@@ -47,12 +47,6 @@ struct ChosenFile : OpenFileDialog {
     QCoro::Task<QString> chooseOpenPath(QString, QStringList) override { co_return QString(path); }
 };
 
-QString lastToastText()
-{
-    const auto& entries = ZvToasts::instance()->toasts()->entries();
-    return entries.isEmpty() ? QString() : entries.last().message;
-}
-
 struct SectionFixture : TestPageContext {
     ShopSettingsController controller;
     EnterpriseSectionState enterprise;
@@ -400,18 +394,18 @@ private Q_SLOTS:
         QVERIFY(f.load());
         f.set(u"company_identification"_s, QJsonValue(u""_s));
         await(f.general.autofillNow());
-        QCOMPARE(lastToastText(), u"Saisis d'abord un numéro de TVA."_s);
+        QCOMPARE(lastToastMessage(), u"Saisis d'abord un numéro de TVA."_s);
 
         f.set(u"company_identification"_s, QJsonValue(u"BE0999999999"_s.left(2) + u"0403199703"_s));
         await(f.general.autofillNow());
-        QVERIFY(lastToastText() == u"Numéro non reconnu par VIES."_s || lastToastText() == u"Le format du numéro de TVA est invalide."_s);
+        QVERIFY(lastToastMessage() == u"Numéro non reconnu par VIES."_s || lastToastMessage() == u"Le format du numéro de TVA est invalide."_s);
         QVERIFY(!f.general.busy());
 
         f.set(u"company_identification"_s, QJsonValue(u"BE 0712.345.630"_s));
         f.set(u"company"_s, QJsonValue(u"DUBOIS, CAMILLE"_s));
         f.set(u"address"_s, QJsonValue(u"Rue de Fer 27\n5000 Namur"_s)); // the register's one address line
         await(f.general.autofillNow());
-        QCOMPARE(lastToastText(), u"Rien à modifier."_s);
+        QCOMPARE(lastToastMessage(), u"Rien à modifier."_s);
 
         f.set(u"company"_s, QJsonValue(u"Camille Dubois"_s));
         f.set(u"address"_s, QJsonValue(u"Rue de Fer 27"_s));
@@ -433,7 +427,7 @@ private Q_SLOTS:
         const QList<RecordedRequest> posts = m_backend.requestsTo(u"POST"_s, u"/api/mobile/shop/update"_s);
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts.first().json(), (QJsonObject { { u"company"_s, u"DUBOIS, CAMILLE"_s } }));
-        QCOMPARE(lastToastText(), u"Appliqué · chaque champ se sauvegarde automatiquement."_s);
+        QCOMPARE(lastToastMessage(), u"Appliqué · chaque champ se sauvegarde automatiquement."_s);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/vies/check-vat"_s).last().json().value(u"vat_number"_s).toString(), u"BE0712345630"_s);
         await(f.controller.save(QJsonObject { { u"company"_s, u"Camille Dubois"_s } }));
 
@@ -441,7 +435,7 @@ private Q_SLOTS:
         m_backend.setFault(u"POST"_s, u"/api/mobile/vies/check-vat"_s, Fault::raw(502, QByteArray("<html>")));
         await(f.general.autofillNow());
         QVERIFY(!f.general.busy());
-        QVERIFY(lastToastText() != u"Appliqué · chaque champ se sauvegarde automatiquement."_s);
+        QVERIFY(lastToastMessage() != u"Appliqué · chaque champ se sauvegarde automatiquement."_s);
     }
 
     // The size bounds per image: exactly the cap is sent, one byte more is refused before the file is read.
@@ -475,14 +469,14 @@ private Q_SLOTS:
         const QList<RecordedRequest> posts = m_backend.requestsTo(u"POST"_s, u"/api/mobile/shop/update"_s);
         QCOMPARE(posts.size(), sent ? 1 : 0);
         if (sent) {
-            QCOMPARE(lastToastText(), u"Image uploadée"_s);
+            QCOMPARE(lastToastMessage(), u"Image uploadée"_s);
             QCOMPARE(posts.first().parts.first().name, key);
             QCOMPARE(posts.first().parts.first().fileName, QFileInfo(dialog.path).fileName()); // the base name only
             QVERIFY(!f.controller.values().contains(key + u"_url"_s));
             QCOMPARE(saved.count(), 1);
             QVERIFY(!(key == u"logo" ? branding.logoPreview() : branding.iconPreview()).isEmpty());
         } else {
-            QCOMPARE(lastToastText(), u"Fichier trop volumineux (max %1 MB)"_s.arg(key == u"icon" ? 2 : 5));
+            QCOMPARE(lastToastMessage(), u"Fichier trop volumineux (max %1 MB)"_s.arg(key == u"icon" ? 2 : 5));
             QVERIFY((key == u"logo" ? branding.logoPreview() : branding.iconPreview()).isEmpty());
         }
         QVERIFY(!branding.uploadingLogo() && !branding.uploadingIcon());
@@ -518,8 +512,8 @@ private Q_SLOTS:
         if (toast.isEmpty())
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);
         else
-            QCOMPARE(lastToastText(), toast);
-        QVERIFY(lastToastText() != u"Image uploadée"_s);
+            QCOMPARE(lastToastMessage(), toast);
+        QVERIFY(lastToastMessage() != u"Image uploadée"_s);
     }
 
     void svgNames()

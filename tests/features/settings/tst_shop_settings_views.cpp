@@ -9,6 +9,7 @@
 #include "signed_in_services.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_page_context.h"
 #include "test_services.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -36,12 +37,6 @@ QByteArray pageScene(const QString& section, int width)
              " ZvOverlayHost { anchors.fill: parent }\n}\n"_s.arg(section)
         .arg(width)
         .toUtf8();
-}
-
-QString lastToastText()
-{
-    const auto& entries = ZvToasts::instance()->toasts()->entries();
-    return entries.isEmpty() ? QString() : entries.last().message;
 }
 
 /** Selects the whole text of the focused editor, so what is typed next replaces it. */
@@ -317,14 +312,14 @@ private Q_SLOTS:
         ZvToasts::instance()->toasts()->replace({});
         QCOMPARE(dropFiles(m_scene->window(), windowPoint(target), urls), taken);
         if (!sentKey.isEmpty()) {
-            QTRY_COMPARE_WITH_TIMEOUT(lastToastText(), u"Image uploadée"_s, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(lastToastMessage(), u"Image uploadée"_s, 5000);
             const QList<RecordedRequest> posts = m_backend.requestsTo(u"POST"_s, kUpdate);
             QCOMPARE(posts.size(), 1);
             QCOMPARE(posts.first().parts.first().name, sentKey);
             QCOMPARE(posts.first().parts.first().fileName, names.first());
             QVERIFY(findVisibleItem(item(tile), u"brandingRemove"_s));
         } else if (taken) {
-            QTRY_COMPARE_WITH_TIMEOUT(lastToastText(), u"Fichier trop volumineux (max 2 MB)"_s, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(lastToastMessage(), u"Fichier trop volumineux (max 2 MB)"_s, 5000);
             QCOMPARE(m_backend.requestsTo(u"POST"_s, kUpdate).size(), 0);
         } else {
             QCOMPARE(m_backend.requestsTo(u"POST"_s, kUpdate).size(), 0);

@@ -87,12 +87,6 @@ struct Rig {
     [[nodiscard]] QString lastToast() const { return toasts->isEmpty() ? QString() : toasts->last().at(0).toString(); }
 };
 
-QString lastToastText()
-{
-    const auto& entries = ZvToasts::instance()->toasts()->entries();
-    return entries.isEmpty() ? QString() : entries.last().message;
-}
-
 ZvOverlayRequest* openRequest()
 {
     const QList<ZvOverlayRequest*> open = ZvOverlays::instance()->openRequests();
@@ -758,7 +752,7 @@ private Q_SLOTS:
             await(section.state->editColorNow(slug));
         else
             await(section.state->editIconNow(slug));
-        QCOMPARE(lastToastText(), message);
+        QCOMPARE(lastToastMessage(), message);
         QCOMPARE(ZvOverlays::instance()->openCount(), 0);
         QCOMPARE(section.editor().pendingChanges(), 0);
     }

@@ -47,12 +47,6 @@ struct SignatureFixture : TestPageContext {
     }
 };
 
-QString lastToast()
-{
-    const auto& entries = ZvToasts::instance()->toasts()->entries();
-    return entries.isEmpty() ? QString() : entries.last().message;
-}
-
 int toastCount()
 {
     return int(ZvToasts::instance()->toasts()->entries().size());
@@ -334,7 +328,7 @@ private Q_SLOTS:
         m_backend.setFault(u"POST"_s, kSignaturePath,
             Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Signature refusée."_s }, { u"html"_s, u"<p>autre</p>"_s } }));
         f.sig->quick(u"template"_s, u"elegant"_s);
-        QTRY_COMPARE(lastToast(), u"Signature refusée."_s);
+        QTRY_COMPARE(lastToastMessage(), u"Signature refusée."_s);
         QTRY_VERIFY(!f.sig->saving());
         QVERIFY(f.sig->dirty());
         QCOMPARE(f.sig->templateKey(), u"elegant"_s);
@@ -378,7 +372,7 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->clear();
         f.sig->quick(u"template"_s, u"classic"_s);
         f.sig->copy();
-        QTRY_COMPARE(lastToast(), u"Signature copiée. Collez-la dans les réglages de votre messagerie."_s);
+        QTRY_COMPARE(lastToastMessage(), u"Signature copiée. Collez-la dans les réglages de votre messagerie."_s);
         QCOMPARE(posts(), 1);
         QVERIFY(QGuiApplication::clipboard()->text().contains(u"sig-classic"_s));
         QVERIFY(!f.sig->quickPending());
@@ -392,7 +386,7 @@ private Q_SLOTS:
         m_backend.setFault(u"POST"_s, kSignaturePath, Fault::json(422, QJsonObject { { u"message"_s, u"Invalide."_s } }));
         f.sig->quick(u"template"_s, u"banner"_s);
         f.sig->copy();
-        QTRY_COMPARE(lastToast(), u"Invalide."_s);
+        QTRY_COMPARE(lastToastMessage(), u"Invalide."_s);
         QTRY_VERIFY(!f.sig->saving());
         QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
         QVERIFY(f.sig->dirty());
@@ -405,7 +399,7 @@ private Q_SLOTS:
         QVERIFY(f.open());
         QGuiApplication::clipboard()->setText(u"before"_s);
         f.sig->copy();
-        QTRY_COMPARE(lastToast(), u"Copie impossible : ouvrez la page de copie et sélectionnez la signature."_s);
+        QTRY_COMPARE(lastToastMessage(), u"Copie impossible : ouvrez la page de copie et sélectionnez la signature."_s);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
     }
 
@@ -429,7 +423,7 @@ private Q_SLOTS:
         f.sig->reset();
         QTRY_COMPARE(m_dialogs.opened, 1);
         if (sent) {
-            QTRY_COMPARE(lastToast(), u"Signature réinitialisée."_s);
+            QTRY_COMPARE(lastToastMessage(), u"Signature réinitialisée."_s);
             QCOMPARE(f.sig->templateKey(), u"modern"_s);
             QCOMPARE(f.sig->config().value(u"company"_s).toString(), u"Studio Dubois"_s);
             QVERIFY(!f.sig->dirty());
@@ -450,7 +444,7 @@ private Q_SLOTS:
         m_backend.setFault(u"POST"_s, u"/api/mobile/signature/reset"_s, Fault::json(200, QJsonObject { { u"error"_s, u"Profil incomplet."_s } }));
         const QJsonObject before = f.sig->config();
         f.sig->reset();
-        QTRY_COMPARE(lastToast(), u"Profil incomplet."_s);
+        QTRY_COMPARE(lastToastMessage(), u"Profil incomplet."_s);
         QCOMPARE(f.sig->config(), before);
     }
 
@@ -486,7 +480,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_dialogs.opened, 1);
         disconnect(edit);
         if (kept) {
-            QTRY_COMPARE(lastToast(), u"Signature enregistrée."_s);
+            QTRY_COMPARE(lastToastMessage(), u"Signature enregistrée."_s);
             QCOMPARE(posts(), 1);
             QCOMPARE(f.sig->templateKey(), chosen);
             QCOMPARE(f.sig->config().value(u"full_name"_s).toString(), u"<b>Camille</b>"_s);

@@ -33,12 +33,6 @@ struct ChosenFile : OpenFileDialog {
     QCoro::Task<QString> chooseOpenPath(QString, QStringList) override { co_return QString(path); }
 };
 
-QString lastToast()
-{
-    const auto& entries = ZvToasts::instance()->toasts()->entries();
-    return entries.isEmpty() ? QString() : entries.last().message;
-}
-
 struct Fixture : TestPageContext {
     ShopSettingsController controller;
     SmtpSectionState smtp;
@@ -194,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(f.opener.opened.size(), 1);
         QVERIFY2(f.opener.opened.first().toString().endsWith(u"/settings/shop/edit#smtp"_s), qPrintable(f.opener.opened.first().toString()));
         f.smtp.copyRecommended();
-        QCOMPARE(lastToast(), u"Copié"_s);
+        QCOMPARE(lastToastMessage(), u"Copié"_s);
         f.peppol.openDocumentation();
         QCOMPARE(f.lastLocation(), u"/peppol/inbox"_s);
         QVERIFY(m_backend.requests().isEmpty());
@@ -316,7 +310,7 @@ private Q_SLOTS:
         Fixture f(m_backend, prefsPath());
         f.smtp.setFromEmail(email);
         await(f.smtp.checkSpfNow());
-        QCOMPARE(lastToast(), u"Renseignez d'abord l'email d'expéditeur."_s);
+        QCOMPARE(lastToastMessage(), u"Renseignez d'abord l'email d'expéditeur."_s);
         QVERIFY(!f.smtp.hasSpf());
         QVERIFY(!f.smtp.checkingSpf());
         QVERIFY(m_backend.requestsTo(u"GET"_s, u"/resolve"_s).isEmpty());
@@ -489,7 +483,7 @@ private Q_SLOTS:
         QVERIFY(!f.peppol.notifyEmailOn());
         QVERIFY(!f.peppol.autoImportDirty());
         QCOMPARE(f.peppol.autoImportNote(), u"Enregistré"_s);
-        QCOMPARE(lastToast(), u"Enregistré"_s);
+        QCOMPARE(lastToastMessage(), u"Enregistré"_s);
         // Back to the saved flags by hand: nothing to save.
         f.peppol.setAutoImportOn(true);
         f.peppol.setAutoImportOn(false);
@@ -516,7 +510,7 @@ private Q_SLOTS:
         m_backend.setFault(u"POST"_s, u"/api/mobile/peppol/auto-import"_s, Fault::json(status, body));
         f.peppol.setAutoImportOn(false);
         await(f.peppol.saveAutoImportNow());
-        QTEST(lastToast(), "toast"); // the failure, no success toast after it
+        QTEST(lastToastMessage(), "toast"); // the failure, no success toast after it
         QVERIFY(f.peppol.autoImportNote().isEmpty());
         QVERIFY(!f.peppol.autoImportOn()); // kept as edited
         QVERIFY(f.peppol.autoImportDirty());
@@ -574,7 +568,7 @@ private Q_SLOTS:
         const QList<RecordedRequest> sent = requestsTo(u"POST"_s, u"/peppol/request"_s);
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.first().header(u"content-type").startsWith(u"application/json"_s));
-        QCOMPARE(lastToast(), u"Demande d'enregistrement envoyée."_s);
+        QCOMPARE(lastToastMessage(), u"Demande d'enregistrement envoyée."_s);
         QCOMPARE(requestsTo(u"GET"_s, u"/peppol/settings"_s).size(), 2);
     }
 
@@ -602,7 +596,7 @@ private Q_SLOTS:
         await(f.peppol.pickFileNow());
         QCOMPARE(f.peppol.hasFormFile(), accepted);
         if (!accepted) {
-            QCOMPARE(lastToast(), u"Fichier trop volumineux (max 5 MB)"_s);
+            QCOMPARE(lastToastMessage(), u"Fichier trop volumineux (max 5 MB)"_s);
             form->close(false);
             QTRY_VERIFY(form.isNull() || form->isDone());
             QVERIFY(requestsTo(u"POST"_s, u"/peppol/request"_s).isEmpty());
@@ -647,7 +641,7 @@ private Q_SLOTS:
         form->close(true);
         QTRY_COMPARE(requestsTo(u"POST"_s, u"/peppol/request"_s).size(), 1);
         QTRY_VERIFY(!f.peppol.sending());
-        QTEST(lastToast(), "toast");
+        QTEST(lastToastMessage(), "toast");
         QCOMPARE(requestsTo(u"GET"_s, u"/peppol/settings"_s).size(), 1); // no reload
     }
 
@@ -684,7 +678,7 @@ private Q_SLOTS:
         const QList<RecordedRequest> posted = requestsTo(u"POST"_s, u"/peppol/request/delete"_s);
         QCOMPARE(posted.size(), 1);
         QCOMPARE(posted.first().json(), (QJsonObject { { u"reason_type"_s, u"other"_s } }));
-        QCOMPARE(lastToast(), u"Demande de suppression enregistrée."_s);
+        QCOMPARE(lastToastMessage(), u"Demande de suppression enregistrée."_s);
     }
 
     // A refused deletion, in a failure status or in a success status with "success" false, is reported and nothing reloads.
@@ -711,7 +705,7 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         form->close(true);
         QTRY_COMPARE(requestsTo(u"POST"_s, u"/peppol/request/delete"_s).size(), 1);
-        QTRY_COMPARE(lastToast(), toast);
+        QTRY_COMPARE(lastToastMessage(), toast);
         QVERIFY(!f.peppol.deletePending());
         QCOMPARE(requestsTo(u"GET"_s, u"/peppol/settings"_s).size(), 1);
     }
