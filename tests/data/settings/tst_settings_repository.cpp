@@ -314,7 +314,7 @@ private Q_SLOTS:
         QVERIFY(saved.value(u"html"_s).toString().contains(u"Camille &lt;Dubois&gt;"_s));
         QCOMPARE(await(repository().signature()).templateName, std::optional<QString>(u"minimal"_s));
         const QJsonObject reset = await(repository().resetSignatureConfig());
-        QCOMPARE(reset.value(u"template"_s).toString(), u"classic"_s);
+        QCOMPARE(reset.value(u"template"_s).toString(), u"modern"_s);
         QCOMPARE(failure(repository().saveSignatureConfig(u"baroque"_s, QJsonObject())).statusCode(), 422);
     }
 
