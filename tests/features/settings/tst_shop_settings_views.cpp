@@ -32,11 +32,11 @@ const QString kShellFeed = u"/api/mobile/notifications"_s;
 QByteArray pageScene(const QString& section, int width)
 {
     return u"import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Settings\n"
-             "Item {\n width: %2; height: 1600\n"
-             " ShopSettingsPage { anchors.fill: parent; section: \"%1\" }\n"
-             " ZvOverlayHost { anchors.fill: parent }\n}\n"_s.arg(section)
-        .arg(width)
-        .toUtf8();
+           "Item {\n width: %2; height: 1600\n"
+           " ShopSettingsPage { anchors.fill: parent; section: \"%1\" }\n"
+           " ZvOverlayHost { anchors.fill: parent }\n}\n"_s.arg(section)
+               .arg(width)
+               .toUtf8();
 }
 
 /** Selects the whole text of the focused editor, so what is typed next replaces it. */
