@@ -38,13 +38,14 @@ private Q_SLOTS:
         for (const QJsonValue& credit : generatedCredits(10000))
             rows.append(credit);
         m_backend.data().setValue(u"financing_credits"_s, rows);
-        m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs.ini"_s), 20000ms);
+        // Reading 10,000 credits from the unoptimised stand-in takes seconds, many more on a loaded machine.
+        m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs.ini"_s), 180000ms);
         m_state = std::make_unique<CreditsPageState>();
         m_state->setContext(&m_page->context);
         QSignalSpy loaded(m_state.get(), &CreditsPageState::loaded);
         m_state->componentComplete();
-        QVERIFY(loaded.wait(30000));
-        QCOMPARE(m_state->total(), 10000);
+        QVERIFY(loaded.wait(180000));
+        QVERIFY2(m_state->total() == 10000, qPrintable(m_state->errorText()));
     }
     void cleanupTestCase()
     {
