@@ -19,7 +19,9 @@ Loader {
         "general": generalSection,
         "contact": contactSection,
         "enterprise": enterpriseSection,
-        "branding": brandingSection
+        "branding": brandingSection,
+        "vcard": vcardSection,
+        "social": socialSection
     })
 
     objectName: "shopSettingsSection"
@@ -47,5 +49,7 @@ Loader {
     Component { id: contactSection; ContactSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: enterpriseSection; EnterpriseSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: brandingSection; BrandingSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: vcardSection; VCardSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: socialSection; SocialSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: placeholderSection; PlaceholderSection { controller: root.pageState.controller; pageState: root.pageState; sectionId: root.sectionId } }
 }

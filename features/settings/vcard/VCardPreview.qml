@@ -296,8 +296,7 @@ Rectangle {
                                     width: 52; height: 52; radius: 16
                                     color: modelData.color
                                     ZvIcon { anchors.centerIn: parent; icon: modelData.icon; size: 21; color: "white" }
-                                    HoverHandler { id: tileHover }
-                                    ZvTooltip { text: modelData.name; visible: tileHover.hovered && text.length > 0 }
+                                    ZvTooltip { text: modelData.name }
                                 }
                             }
                         }

@@ -63,9 +63,7 @@ QVariantMap VCardRules::preview(const QVariantMap& settingsMap, const QVariantMa
     const QString hero = VCard::choice(settings, u"hero"_s, u"gradient"_s);
     const QString corners = VCard::choice(settings, u"corners"_s, u"soft"_s);
 
-    const auto plain = [](const QJsonValue& value) {
-        return value.isUndefined() || value.isNull() ? QString() : VCard::textForm(value);
-    };
+    const auto plain = [](const QJsonValue& value) { return value.isUndefined() || value.isNull() ? QString() : VCard::textForm(value); };
     const auto rowList = [](const QList<VCard::Derived::Row>& rows) {
         QVariantList out;
         for (const auto& row : rows)
@@ -93,7 +91,10 @@ QVariantMap VCardRules::preview(const QVariantMap& settingsMap, const QVariantMa
         { u"solid"_s, hero == u"solid"_s },
         { u"aurora"_s, hero == u"aurora"_s },
         { u"circle"_s, VCard::choice(settings, u"avatar"_s, u"circle"_s) == u"circle"_s },
-        { u"radius"_s, corners == u"round"_s ? 30 : corners == u"sharp"_s ? 8 : 20 },
+        { u"radius"_s,
+            corners == u"round"_s       ? 30
+                : corners == u"sharp"_s ? 8
+                                        : 20 },
         { u"socialsList"_s, VCard::choice(settings, u"socials_style"_s, u"icons"_s) == u"list"_s },
         { u"headline"_s, plain(settings.value(u"headline"_s)).trimmed() },
         { u"bio"_s, plain(settings.value(u"bio"_s)).trimmed() },

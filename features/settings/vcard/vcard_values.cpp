@@ -343,8 +343,7 @@ Derived derive(const QJsonObject& settings, const Contact& contact)
         out.websiteShown = QString(*website).remove(trailing).remove(scheme);
     }
     const bool hasAddress = !contact.address.isEmpty() || !contact.city.isEmpty();
-    QString line = contact.address + (!contact.address.isEmpty() && !contact.city.isEmpty() ? u", "_s : QString()) + contact.postcode
-        + u' ' + contact.city;
+    QString line = contact.address + (!contact.address.isEmpty() && !contact.city.isEmpty() ? u", "_s : QString()) + contact.postcode + u' ' + contact.city;
     line = line.trimmed();
     if (!contact.country.isEmpty())
         line += u", "_s + contact.country;

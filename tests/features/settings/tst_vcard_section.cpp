@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 
 namespace vcard_section_cases {
 
-const QString kCard = u"/api/mobile/vcard-settings"_s;
+const QString kVcardPath = u"/api/mobile/vcard-settings"_s;
 
 struct CardFixture : TestPageContext {
     ShopSettingsController controller;
@@ -47,7 +47,9 @@ QJsonObject cardWith(const QJsonObject& settings)
     return QJsonObject {
         { u"success"_s, true },
         { u"settings"_s, settings },
-        { u"presets"_s, QJsonArray { QJsonObject { { u"key"_s, u"meuse"_s }, { u"name"_s, u"Meuse"_s }, { u"primary"_s, u"0e7490"_s }, { u"secondary"_s, u"#22d3ee"_s } } } },
+        { u"presets"_s,
+            QJsonArray {
+                QJsonObject { { u"key"_s, u"meuse"_s }, { u"name"_s, u"Meuse"_s }, { u"primary"_s, u"0e7490"_s }, { u"secondary"_s, u"#22d3ee"_s } } } },
         { u"shop"_s, QJsonObject { { u"id"_s, 1 }, { u"name"_s, u"Studio Dubois"_s } } },
         { u"socials"_s, QJsonArray {} },
     };
@@ -107,7 +109,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QJsonObject answer = cardWith({});
         answer.insert(u"socials"_s, socials);
-        m_backend.setFault(u"GET"_s, kCard, Fault::json(200, answer));
+        m_backend.setFault(u"GET"_s, kVcardPath, Fault::json(200, answer));
         CardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
         QCOMPARE(f.card.socialsText(), text);
@@ -128,7 +130,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, error);
         CardFixture f(m_backend, prefsPath());
-        m_backend.setFault(u"GET"_s, kCard, Fault::raw(status, body));
+        m_backend.setFault(u"GET"_s, kVcardPath, Fault::raw(status, body));
         QVERIFY(f.open());
         QVERIFY(!f.card.hasCard());
         if (error.isEmpty()) {
@@ -145,7 +147,7 @@ private Q_SLOTS:
     // A stored 1 shows the toggle on; switching it off and on again writes true, which differs from 1.
     void dirtyRules()
     {
-        m_backend.setFault(u"GET"_s, kCard, Fault::json(200, cardWith({ { u"show_phone"_s, 1 }, { u"headline"_s, u"Studio"_s } })));
+        m_backend.setFault(u"GET"_s, kVcardPath, Fault::json(200, cardWith({ { u"show_phone"_s, 1 }, { u"headline"_s, u"Studio"_s } })));
         CardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
         const auto phoneOn = [&f] {
@@ -176,7 +178,7 @@ private Q_SLOTS:
 
     void presetThenCustom()
     {
-        m_backend.setFault(u"GET"_s, kCard, Fault::json(200, cardWith({ { u"theme"_s, u"indigo"_s } })));
+        m_backend.setFault(u"GET"_s, kVcardPath, Fault::json(200, cardWith({ { u"theme"_s, u"indigo"_s } })));
         CardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
         f.card.choosePreset(0);
@@ -201,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(!f.card.dirty());
         QVERIFY(!f.card.saving());
         QCOMPARE(texts.size(), 1);
-        const auto posts = m_backend.requestsTo(u"POST"_s, kCard);
+        const auto posts = m_backend.requestsTo(u"POST"_s, kVcardPath);
         QCOMPARE(posts.size(), 1);
         const QJsonObject sent = posts.first().json().value(u"settings"_s).toObject();
         QCOMPARE(sent.value(u"headline"_s).toString(), u"Nouvelle accroche"_s);
@@ -227,12 +229,12 @@ private Q_SLOTS:
         CardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
         f.card.update({ { u"bio"_s, u"Graphiste"_s } });
-        m_backend.setFault(u"POST"_s, kCard, Fault::raw(status, body));
+        m_backend.setFault(u"POST"_s, kVcardPath, Fault::raw(status, body));
         await(f.card.saveNow());
         QCOMPARE(f.card.status(), text);
         QVERIFY(f.card.dirty());
         QCOMPARE(f.card.currentValues().value(u"bio"_s).toString(), u"Graphiste"_s);
-        QVERIFY(m_backend.requestsTo(u"GET"_s, kCard).size() == 1); // nothing read again as if saved
+        QVERIFY(m_backend.requestsTo(u"GET"_s, kVcardPath).size() == 1); // nothing read again as if saved
         if (status == 401)
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);
     }
@@ -243,7 +245,7 @@ private Q_SLOTS:
         CardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
         f.card.update({ { u"headline"_s, u"Avant"_s } });
-        m_backend.setFault(u"POST"_s, kCard, Fault::delay(300));
+        m_backend.setFault(u"POST"_s, kVcardPath, Fault::delay(300));
         QCoro::Task<> saving = f.card.saveNow();
         QVERIFY(f.card.saving());
         f.card.update({ { u"bio"_s, u"Pendant"_s } });

@@ -110,12 +110,11 @@ private Q_SLOTS:
         QTest::addColumn<uint>("accentLight");
         QTest::addColumn<uint>("accentDark");
         QTest::newRow("defaults") << QJsonObject() << 0xFF6366F1u << 0xFFFFFFFFu << 0xFF6366F1u << 0xFF6366F1u;
-        QTest::newRow("solid dark primary") << QJsonObject { { u"hero"_s, u"solid"_s }, { u"primary"_s, u"#102030"_s } } << 0xFF102030u
-                                            << 0xFFFFFFFFu << 0xFF6366F1u << 0xFF6366F1u;
-        QTest::newRow("light colours") << QJsonObject { { u"primary"_s, u"#FFFFFF"_s }, { u"secondary"_s, u"#FFFF00"_s } } << 0xFFFFFF00u
-                                       << 0xFF16131Fu << 0xFFFFFFFFu << 0xFFFFFF00u;
-        QTest::newRow("very dark secondary") << QJsonObject { { u"secondary"_s, u"#101010"_s } } << 0xFF101010u << 0xFFFFFFFFu << 0xFF101010u
-                                             << 0xFF939393u;
+        QTest::newRow("solid dark primary") << QJsonObject { { u"hero"_s, u"solid"_s }, { u"primary"_s, u"#102030"_s } } << 0xFF102030u << 0xFFFFFFFFu
+                                            << 0xFF6366F1u << 0xFF6366F1u;
+        QTest::newRow("light colours") << QJsonObject { { u"primary"_s, u"#FFFFFF"_s }, { u"secondary"_s, u"#FFFF00"_s } } << 0xFFFFFF00u << 0xFF16131Fu
+                                       << 0xFFFFFFFFu << 0xFFFFFF00u;
+        QTest::newRow("very dark secondary") << QJsonObject { { u"secondary"_s, u"#101010"_s } } << 0xFF101010u << 0xFFFFFFFFu << 0xFF101010u << 0xFF939393u;
     }
     void palette()
     {
@@ -231,8 +230,8 @@ private Q_SLOTS:
                                       << QStringList { u"Appeler"_s } + restActions;
         QTest::newRow("phone only, mobile shown, phone hidden")
             << QJsonObject { { u"show_phone"_s, false } } << u"081"_s << u""_s << rest << QStringList { u"Appeler"_s } + restActions;
-        QTest::newRow("e-mail yes hides") << QJsonObject { { u"show_email"_s, u"yes"_s } } << u""_s << u""_s
-                                          << QStringList { u"Site web"_s, u"Adresse"_s } << QStringList { u"Site"_s, u"Itinéraire"_s };
+        QTest::newRow("e-mail yes hides") << QJsonObject { { u"show_email"_s, u"yes"_s } } << u""_s << u""_s << QStringList { u"Site web"_s, u"Adresse"_s }
+                                          << QStringList { u"Site"_s, u"Itinéraire"_s };
     }
     void derive()
     {
