@@ -23,7 +23,7 @@ Column {
         label: qsTr("Sélectionnez un réseau social")
         placeholder: qsTr("Sélectionnez un réseau social")
         searchable: root.networks.length > 8
-        items: root.networks.map(n => ({ value: n.id, label: n.name, icon: n.icon }))
+        items: root.networks.map(n => ({ value: n.id, label: n.name, icon: n.glyph }))
         value: root.selected
         onChanged: value => {
             root.selected = value;

@@ -50,8 +50,8 @@ QVariantList SocialSectionState::links() const
             { u"name"_s, asTextOrNull(social.value(u"name"_s)).value_or(QString()) },
             { u"url"_s, asTextOrNull(social.value(u"url"_s)).value_or(QString()) },
             { u"enabled"_s, social.value(u"is_enabled"_s) != QJsonValue(false) },
-            { u"icon"_s, QVariant::fromValue(VCard::socialIcon(social.value(u"icon"_s))) },
-            { u"color"_s, QColor::fromRgb(VCard::socialColor(social.value(u"color"_s))) },
+            { u"icon"_s, asTextOrNull(social.value(u"icon"_s)).value_or(QString()) },
+            { u"color"_s, asTextOrNull(social.value(u"color"_s)).value_or(QString()) },
             { u"busy"_s, m_busy.contains(id) },
         });
     }
@@ -74,8 +74,9 @@ QVariantList SocialSectionState::offered(bool adding) const
             { u"id"_s, id },
             { u"name"_s, asTextOrNull(network.value(u"name"_s)).value_or(QString()) },
             { u"defaultUrl"_s, asTextOrNull(network.value(u"default_url"_s)).value_or(QString()) },
-            { u"icon"_s, QVariant::fromValue(VCard::socialIcon(network.value(u"icon"_s))) },
-            { u"color"_s, QColor::fromRgb(VCard::socialColor(network.value(u"color"_s))) },
+            { u"icon"_s, asTextOrNull(network.value(u"icon"_s)).value_or(QString()) },
+            { u"glyph"_s, QVariant::fromValue(VCard::socialIcon(network.value(u"icon"_s))) },
+            { u"color"_s, asTextOrNull(network.value(u"color"_s)).value_or(QString()) },
         });
     }
     return out;

@@ -32,7 +32,7 @@ public:
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] QString error() const { return m_error; }
     [[nodiscard]] bool hasCard() const { return m_card.has_value(); }
-    /** The rows: "id", "name", "url", "enabled", "icon", "color", "busy". */
+    /** The rows: "id", "name", "url", "enabled", "icon" and "color" as the backend gives them, "busy". */
     [[nodiscard]] QVariantList links() const;
     /** The networks the add form offers (those not linked yet), or all of them for the edit form. */
     Q_INVOKABLE [[nodiscard]] QVariantList offered(bool adding) const;

@@ -86,7 +86,8 @@ private Q_SLOTS:
         QCOMPARE(links.size(), 3);
         QCOMPARE(links.at(0).toMap().value(u"name"_s).toString(), u"LinkedIn"_s);
         QVERIFY(!f.row(4).value(u"enabled"_s).toBool());
-        QCOMPARE(f.row(1).value(u"color"_s).value<QColor>(), QColor(u"#0A66C2"_s));
+        QCOMPARE(VCardRules::hexColor(f.row(1).value(u"color"_s)), QColor(u"#0A66C2"_s));
+        QCOMPARE(VCardRules::socialIcon(f.row(1).value(u"icon"_s)).codepoint, char32_t(0xF0E1));
     }
 
     void loadFailures_data()
