@@ -25,12 +25,10 @@ ZvPopoverPanel {
     padding: 12
     radius: 20
     width: 248
-    height: column.implicitHeight + 24
+    height: implicitHeight
 
     Column {
         id: column
-        x: 12
-        y: 12
         spacing: 0
 
         VCardHsvField {

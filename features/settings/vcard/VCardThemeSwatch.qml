@@ -30,15 +30,7 @@ Column {
             visible: root.colours.length > 0
             colours: root.colours
             angle: 135
-            layer.enabled: true
-            layer.smooth: true
-        }
-        Rectangle {
-            // The swatch's rounded corners over the painted gradient.
-            anchors.fill: parent
             radius: 20
-            color: "transparent"
-            border.width: 0
         }
         ZvIcon { visible: root.custom; anchors.centerIn: parent; icon: ZvIcons.solid(0xF53F); size: 16; color: ZvTheme.textMuted }
         VCardSwatchBorder {

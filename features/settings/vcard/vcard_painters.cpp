@@ -74,6 +74,12 @@ void VCardHeroPaint::paintBox(QPainter* painter, const QSizeF& size) const
     if (colours.isEmpty() || size.isEmpty())
         return;
     const QRectF box(QPointF(0, 0), size);
+    if (m_radius > 0) {
+        QPainterPath corners;
+        corners.addRoundedRect(box, m_radius, m_radius);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setClipPath(corners);
+    }
     if (colours.size() == 1)
         painter->fillRect(box, colours.first());
     else
@@ -82,7 +88,7 @@ void VCardHeroPaint::paintBox(QPainter* painter, const QSizeF& size) const
     if (!m_aurora || lights.size() < 2)
         return;
     painter->save();
-    painter->setClipRect(box);
+    painter->setClipRect(box, Qt::IntersectClip);
     painter->setRenderHint(QPainter::Antialiasing);
     VCardPaint::softDisc(painter, QPointF(50, 40), 120, lights.at(0), 0.55, 46);
     VCardPaint::softDisc(painter, QPointF(size.width() - 30, size.height() - 50), 110, lights.at(1), 0.55, 46);

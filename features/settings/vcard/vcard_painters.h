@@ -24,6 +24,7 @@ class VCardHeroPaint : public QQuickPaintedItem {
     Q_PROPERTY(qreal angle READ angle WRITE setAngle NOTIFY changed)
     Q_PROPERTY(bool aurora READ aurora WRITE setAurora NOTIFY changed)
     Q_PROPERTY(QVariantList lights READ lights WRITE setLights NOTIFY changed)
+    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY changed)
 
 public:
     explicit VCardHeroPaint(QQuickItem* parent = nullptr);
@@ -48,6 +49,7 @@ private:
     qreal m_angle = 140;
     bool m_aurora = false;
     QVariantList m_lights;
+    qreal m_radius = 0; // the box's corners, for the swatches
 };
 
 /** A theme swatch's outline: a 2 px rounded line inset by 1 px (radius 19), dashed 6 px every 10 px when asked. */
