@@ -197,6 +197,7 @@ private Q_SLOTS:
         QTest::newRow("success false") << 200 << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Lien refusé"_s } } << u"Lien refusé"_s;
         QTest::newRow("error") << 200 << QJsonObject { { u"error"_s, u"Réseau inconnu"_s } } << u"Réseau inconnu"_s;
         QTest::newRow("server") << 500 << QJsonObject() << u"Erreur serveur (500)"_s;
+        QTest::newRow("expired session") << 401 << QJsonObject { { u"message"_s, u"Unauthenticated."_s } } << QString();
     }
     void saveFailures()
     {
@@ -209,8 +210,12 @@ private Q_SLOTS:
         f.social.setEnabled(1, false);
         QTRY_VERIFY(!f.social.isBusy(1));
         QVERIFY(f.row(1).value(u"enabled"_s).toBool());
-        QCOMPARE(socialToast(), toast);
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kSocialCardPath).size(), 1);
+        if (toast.isEmpty()) {
+            QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+            return;
+        }
+        QCOMPARE(socialToast(), toast);
     }
 
     // The first save answers after the second: the list shows the second's answer, not the late first one.

@@ -1,11 +1,14 @@
 // The business card's rules: colour texts, link checks, network icons, palette, settings readers, change
 // detection, the contact's derived texts and rows, and the picker's HSV conversions.
 
+#include "features/settings/vcard/vcard_painters.h"
 #include "features/settings/vcard/vcard_values.h"
 
 #include "test_env.h"
 
+#include <QImage>
 #include <QJsonArray>
+#include <QPainter>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -312,6 +315,59 @@ private Q_SLOTS:
         QCOMPARE(VCard::fromHsv({ 200, 0.8, 0, 1 }), qRgb(0, 0, 0));
         QCOMPARE(VCard::toHsv(qRgb(0, 0, 255)).hue, 240.0);
         QCOMPARE(VCard::toHsv(qRgb(255, 0, 128)).hue > 300, true);
+    }
+
+    // The gradient line of a CSS angle: 0 runs up the middle, 90 across it, 135 from corner to corner.
+    void cssGradient_data()
+    {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<QPointF>("start");
+        QTest::addColumn<QPointF>("end");
+        QTest::newRow("0") << 0.0 << QPointF(100, 50) << QPointF(100, 0);
+        QTest::newRow("90") << 90.0 << QPointF(0, 25) << QPointF(200, 25);
+        QTest::newRow("180") << 180.0 << QPointF(100, 0) << QPointF(100, 50);
+    }
+    void cssGradient()
+    {
+        QFETCH(double, angle);
+        QFETCH(QPointF, start);
+        QFETCH(QPointF, end);
+        const QLinearGradient g = VCard::cssLinearGradient(angle, QSizeF(200, 50), { Qt::red, Qt::blue });
+        QVERIFY(qAbs(g.start().x() - start.x()) < 1e-9 && qAbs(g.start().y() - start.y()) < 1e-9);
+        QVERIFY(qAbs(g.finalStop().x() - end.x()) < 1e-9 && qAbs(g.finalStop().y() - end.y()) < 1e-9);
+    }
+
+    // At 135 degrees the top-left corner gets exactly the first colour and the bottom-right the last.
+    void heroPaint()
+    {
+        VCardHeroPaint hero;
+        hero.setAngle(135);
+        hero.setColours({ QColor(Qt::red), QColor(Qt::blue) });
+        QImage image(120, 80, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            hero.paintBox(&painter, image.size());
+        }
+        QCOMPARE(image.pixelColor(0, 0).red() > 250, true);
+        QCOMPARE(image.pixelColor(119, 79).blue() > 250, true);
+        // One colour fills plainly whatever the angle; aurora without its lights draws no discs.
+        hero.setColours({ QColor(u"#102030"_s) });
+        hero.setAurora(true);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            hero.paintBox(&painter, image.size());
+        }
+        QCOMPARE(image.pixelColor(50, 40), QColor(u"#102030"_s));
+        QCOMPARE(image.pixelColor(90, 30), QColor(u"#102030"_s));
+        // With the lights the first disc brightens around (50, 40).
+        hero.setLights({ QColor(Qt::white), QColor(Qt::white) });
+        {
+            QPainter painter(&image);
+            hero.paintBox(&painter, image.size());
+        }
+        QVERIFY(image.pixelColor(50, 40).lightness() > QColor(u"#102030"_s).lightness() + 40);
     }
 
     void tablesInOrder()
