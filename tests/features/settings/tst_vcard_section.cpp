@@ -6,11 +6,13 @@
 #include "data/repositories/repositories.h"
 #include "features/settings/shop_settings_controller.h"
 #include "features/settings/vcard/vcard_section_state.h"
+#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
 
 #include <QJsonArray>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -274,6 +276,37 @@ private Q_SLOTS:
         QCOMPARE(contact.socials.size(), 2); // the switched-off link is left out
         f.card.setAvatarUrl(u"https://cdn.test/me.png"_s);
         QCOMPARE(f.card.contact().photoUrl.value_or(QString()).endsWith(u"me.png"_s), true);
+    }
+
+    // Five typed digits report nothing, the sixth reports that colour and leaves the field as typed; a press on
+    // the square reports again and rewrites the field in upper case.
+    void pickerField()
+    {
+        QmlScene scene(300, 260);
+        QVERIFY2(
+            scene.load(
+                "import QtQuick\nimport Orvantis.Settings\nItem { property var got: []\n"
+                "VCardHsvPicker { objectName: 'picker'; initial: '#6366F1'; report: c => { const g = parent.got.slice(); g.push(c); parent.got = g; } } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        auto* field = qobject_cast<QQuickItem*>(scene.find(u"vcardHsvHex"_s));
+        QVERIFY(field);
+        QCOMPARE(fieldText(field), u"6366F1"_s);
+        QObject* editor = field->property("editor").value<QObject*>();
+        QVERIFY(editor);
+        editor->setProperty("text", QString());
+        QVERIFY(typeInto(scene.window(), field, u"0e749"_s));
+        QVERIFY(scene.root()->property("got").toList().isEmpty());
+        QVERIFY(typeInto(scene.window(), field, u"0"_s));
+        QTRY_COMPARE(scene.root()->property("got").toList().size(), 1);
+        QCOMPARE(scene.root()->property("got").toList().first().toString(), u"#0E7490"_s);
+        QCOMPARE(fieldText(field), u"0e7490"_s);
+        auto* square = qobject_cast<QQuickItem*>(scene.find(u"vcardHsvSquare"_s));
+        QVERIFY(square);
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, square->mapToScene(QPointF(200, 20)).toPoint());
+        QTRY_COMPARE(scene.root()->property("got").toList().size(), 2);
+        const QString reported = scene.root()->property("got").toList().last().toString();
+        QCOMPARE(fieldText(field), reported.mid(1));
+        QCOMPARE(reported, reported.toUpper());
     }
 
     // A profile that cannot be read leaves the card editable; the company comes from the card's shop.
