@@ -1,5 +1,7 @@
 #include "data/repositories/settings_repository.h"
 
+#include "core/api_exception.h"
+
 #include "data/models/json_helpers.h"
 
 #include <QStringList>
@@ -215,6 +217,12 @@ QCoro::Task<VCardSettings> SettingsRepository::vcardSettings()
 
 QCoro::Task<VCardSettings> SettingsRepository::settingsOrReread(QJsonObject answer)
 {
+    // A refusal inside a 200 answer saved nothing: it fails with its message.
+    const QJsonValue error = answer.value("error"_L1);
+    if (answer.value("success"_L1) == QJsonValue(false) || (!error.isUndefined() && !error.isNull() && error != QJsonValue(false))) {
+        const QString message = answer.value("message"_L1).toString();
+        throw ApiException(200, message.isEmpty() && error.isString() ? error.toString() : message);
+    }
     if (answer.contains("settings"_L1))
         co_return VCardSettings::fromJson(answer);
     co_return co_await vcardSettings();

@@ -106,6 +106,7 @@ public:
     QCoro::Task<VCardSettings> saveVcardSocial(qint64 socialMediaId, std::optional<QString> url, std::optional<bool> enabled);
 
 private:
-    /** The answer's settings when it has a "settings" key, else those read again with vcardSettings. */
+    /** The answer's settings when it has a "settings" key, else those read again with vcardSettings; a "success" false
+     *  or an "error" fails with an ApiException of status 200 and the answer's message. */
     QCoro::Task<VCardSettings> settingsOrReread(QJsonObject answer);
 };

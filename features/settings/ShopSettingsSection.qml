@@ -35,7 +35,9 @@ Loader {
         "legal": legalSection,
         "signature": signatureSection,
         "smtp": smtpSection,
-        "peppol": peppolSection
+        "peppol": peppolSection,
+        "vcard": vcardSection,
+        "social": socialSection
     })
 
     objectName: "shopSettingsSection"
@@ -77,6 +79,8 @@ Loader {
     Component { id: sidebarSection; SidebarSettingsSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: smtpSection; SmtpSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: peppolSection; PeppolSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: vcardSection; VCardSection { controller: root.pageState.controller; pageState: root.pageState } }
+    Component { id: socialSection; SocialSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: placeholderSection; PlaceholderSection { controller: root.pageState.controller; pageState: root.pageState; sectionId: root.sectionId } }
     Component { id: legalSection; LegalDocumentsSection { controller: root.pageState.controller; pageState: root.pageState } }
     Component { id: signatureSection; SignatureSection { controller: root.pageState.controller; pageState: root.pageState } }

@@ -667,8 +667,15 @@ Reply saveVcardSocial(RouteContext& context)
     const QJsonObject body = context.body();
     const qint64 socialId = body.value(u"social_media_id"_s).toInteger();
     bool known = false;
-    for (const QJsonValue& value : stored.value(u"available_socials"_s).toArray())
-        known = known || value.toObject().value(u"id"_s).toInteger() == socialId;
+    QJsonObject network;
+    for (const QJsonValue& value : stored.value(u"available_socials"_s).toArray()) {
+        const QJsonObject offered = value.toObject();
+        const QJsonValue id = offered.contains(u"social_media_id"_s) ? offered.value(u"social_media_id"_s) : offered.value(u"id"_s);
+        if (id.toInteger() == socialId) {
+            known = true;
+            network = offered;
+        }
+    }
     if (!known) {
         FormErrors errors;
         errors.add(u"social_media_id"_s, u"Réseau social inconnu."_s);
@@ -698,7 +705,8 @@ Reply saveVcardSocial(RouteContext& context)
     }
     if (!replaced && !url.isEmpty())
         socials.append(QJsonObject { { u"social_media_id"_s, socialId }, { u"url"_s, url },
-            { u"is_enabled"_s, body.contains(u"is_enabled"_s) ? body.value(u"is_enabled"_s).toBool() : true } });
+            { u"is_enabled"_s, body.contains(u"is_enabled"_s) ? body.value(u"is_enabled"_s).toBool() : true }, { u"name"_s, network.value(u"name"_s) },
+            { u"icon"_s, network.value(u"icon"_s) }, { u"color"_s, network.value(u"color"_s) } });
     context.data.update(kVcards, shopId, { { u"socials"_s, socials } });
     // The backend acknowledges without the settings: the client reads them again.
     return ok(u"Réseau social enregistré."_s);

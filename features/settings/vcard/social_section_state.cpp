@@ -1,0 +1,185 @@
+#include "social_section_state.h"
+
+#include "core/i18n.h"
+#include "data/models/json_helpers.h"
+#include "data/repositories/repositories.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+#include "vcard_values.h"
+
+#include <QColor>
+
+using namespace Qt::StringLiterals;
+
+SocialSectionState::SocialSectionState(QObject* parent)
+    : PageState(parent)
+{
+}
+
+qint64 SocialSectionState::networkId(const QJsonObject& entry)
+{
+    return asIntOrNull(entry.value(u"social_media_id"_s)).value_or(0);
+}
+
+void SocialSectionState::contextReady()
+{
+    if (!m_started)
+        load();
+}
+
+QJsonObject SocialSectionState::link(qint64 id) const
+{
+    if (m_card) {
+        for (const QJsonObject& social : m_card->socials) {
+            if (networkId(social) == id)
+                return social;
+        }
+    }
+    return {};
+}
+
+QVariantList SocialSectionState::links() const
+{
+    QVariantList out;
+    if (!m_card)
+        return out;
+    for (const QJsonObject& social : m_card->socials) {
+        const qint64 id = networkId(social);
+        out.append(QVariantMap {
+            { u"id"_s, id },
+            { u"name"_s, asTextOrNull(social.value(u"name"_s)).value_or(QString()) },
+            { u"url"_s, asTextOrNull(social.value(u"url"_s)).value_or(QString()) },
+            { u"enabled"_s, social.value(u"is_enabled"_s) != QJsonValue(false) },
+            { u"icon"_s, asTextOrNull(social.value(u"icon"_s)).value_or(QString()) },
+            { u"color"_s, asTextOrNull(social.value(u"color"_s)).value_or(QString()) },
+            { u"busy"_s, m_busy.contains(id) },
+        });
+    }
+    return out;
+}
+
+QVariantList SocialSectionState::offered(bool adding) const
+{
+    QVariantList out;
+    if (!m_card)
+        return out;
+    QSet<qint64> linked;
+    for (const QJsonObject& social : m_card->socials)
+        linked.insert(networkId(social));
+    for (const QJsonObject& network : m_card->availableSocials) {
+        const qint64 id = networkId(network);
+        if (adding && linked.contains(id))
+            continue;
+        out.append(QVariantMap {
+            { u"id"_s, id },
+            { u"name"_s, asTextOrNull(network.value(u"name"_s)).value_or(QString()) },
+            { u"defaultUrl"_s, asTextOrNull(network.value(u"default_url"_s)).value_or(QString()) },
+            { u"icon"_s, asTextOrNull(network.value(u"icon"_s)).value_or(QString()) },
+            { u"glyph"_s, QVariant::fromValue(VCard::socialIcon(network.value(u"icon"_s))) },
+            { u"color"_s, asTextOrNull(network.value(u"color"_s)).value_or(QString()) },
+        });
+    }
+    return out;
+}
+
+void SocialSectionState::load()
+{
+    loadNow();
+}
+
+QCoro::Task<> SocialSectionState::loadNow()
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    m_started = true;
+    Guard alive = guard();
+    m_loading = true;
+    m_error.clear();
+    Q_EMIT changed();
+    const quint64 seenBefore = m_started_saves;
+    try {
+        VCardSettings card = co_await repos->settings.vcardSettings();
+        if (!alive)
+            co_return;
+        // A save started while the list was read answers with a newer list than this one.
+        if (!m_card || m_applied <= seenBefore)
+            m_card = card;
+    } catch (...) {
+        if (!alive)
+            co_return;
+        const QString fallback = zvTr(u"Erreur lors du chargement des réseaux sociaux."_s);
+        m_error = report(std::current_exception(), fallback, PageContext::Report::Quiet).value_or(fallback);
+    }
+    m_loading = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<bool> SocialSectionState::saveNow(qint64 id, QString fallback, QString success, QString url, std::optional<bool> enabled)
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return false;
+    Guard alive = guard();
+    const quint64 order = ++m_started_saves;
+    m_busy.insert(id);
+    Q_EMIT changed();
+    bool saved = false;
+    try {
+        VCardSettings answer = co_await repos->settings.saveVcardSocial(id, url, enabled);
+        if (!alive)
+            co_return true;
+        // An answer older than the one shown is dropped: the latest save started wins.
+        if (order > m_applied) {
+            m_applied = order;
+            m_card = answer;
+        }
+        toast(success, ZvToasts::Success);
+        saved = true;
+    } catch (...) {
+        if (!alive)
+            co_return false;
+        report(std::current_exception(), fallback);
+    }
+    m_busy.remove(id);
+    Q_EMIT changed();
+    co_return saved;
+}
+
+void SocialSectionState::submit(qint64 id, const QString& url, bool adding)
+{
+    if (adding)
+        saveNow(id, zvTr(u"Erreur lors de la sauvegarde du lien."_s), zvTr(u"Réseau social ajouté."_s), url.trimmed());
+    else
+        saveNow(id, zvTr(u"Erreur lors de la mise à jour du lien."_s), zvTr(u"Réseau social mis à jour."_s), url.trimmed());
+}
+
+void SocialSectionState::setEnabled(qint64 id, bool enabled)
+{
+    if (m_busy.contains(id))
+        return;
+    const QString url = asTextOrNull(link(id).value(u"url"_s)).value_or(QString());
+    saveNow(id, zvTr(u"Erreur"_s), enabled ? zvTr(u"Activé"_s) : zvTr(u"Désactivé"_s), url, enabled);
+}
+
+void SocialSectionState::remove(qint64 id)
+{
+    removeNow(id);
+}
+
+QCoro::Task<> SocialSectionState::removeNow(qint64 id)
+{
+    if (m_busy.contains(id))
+        co_return;
+    Guard alive = guard();
+    ZvConfirmOptions options;
+    options.title = zvTr(u"Confirmer la suppression"_s);
+    options.message = zvTr(u"Voulez-vous vraiment supprimer ce réseau social ?"_s);
+    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.danger = true;
+    const bool yes = co_await confirm(options);
+    if (!yes || !alive)
+        co_return;
+    co_await saveNow(id, zvTr(u"Erreur lors de la suppression du lien."_s), zvTr(u"Réseau social supprimé."_s), QString());
+}

@@ -1,0 +1,327 @@
+// The business card section against the stand-in: its load with the profile, failures and retry, the change
+// detection, presets, toggles, saving (refusals, an edit made while a save runs) and the contact of the preview.
+
+#include "await.h"
+#include "core/app_session.h"
+#include "data/repositories/repositories.h"
+#include "features/settings/shop_settings_controller.h"
+#include "features/settings/vcard/vcard_section_state.h"
+#include "qml_scene.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_page_context.h"
+
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace vcard_section_cases {
+
+const QString kVcardPath = u"/api/mobile/vcard-settings"_s;
+
+struct CardFixture : TestPageContext {
+    ShopSettingsController controller;
+    VCardSectionState card;
+
+    CardFixture(StandInBackend& backend, const QString& prefsPath)
+        : TestPageContext(backend, prefsPath, 3000ms, 1)
+    {
+        controller.setContext(&context);
+        QSignalSpy loaded(&controller, &ShopSettingsController::loaded);
+        controller.load();
+        loaded.wait(5000);
+        card.setController(&controller);
+    }
+    /** Binds the context, which starts the load, and waits for its end. */
+    bool open()
+    {
+        card.setContext(&context);
+        return QTest::qWaitFor([this] { return !card.loading(); }, 5000);
+    }
+};
+
+QJsonObject cardWith(const QJsonObject& settings)
+{
+    return QJsonObject {
+        { u"success"_s, true },
+        { u"settings"_s, settings },
+        { u"presets"_s,
+            QJsonArray {
+                QJsonObject { { u"key"_s, u"meuse"_s }, { u"name"_s, u"Meuse"_s }, { u"primary"_s, u"0e7490"_s }, { u"secondary"_s, u"#22d3ee"_s } } } },
+        { u"shop"_s, QJsonObject { { u"id"_s, 1 }, { u"name"_s, u"Studio Dubois"_s } } },
+        { u"socials"_s, QJsonArray {} },
+    };
+}
+
+} // namespace vcard_section_cases
+
+using namespace vcard_section_cases;
+
+class TestVcardSection : public QObject {
+    Q_OBJECT
+
+private:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    int m_prefs = 0;
+
+    QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_backend.start() > 0); }
+    void init()
+    {
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+    }
+
+    void loadsCardAndSummary()
+    {
+        CardFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        QVERIFY(f.card.hasCard());
+        QVERIFY(f.card.error().isEmpty());
+        QVERIFY(!f.card.dirty());
+        QCOMPARE(f.card.theme(), u"indigo"_s);
+        QCOMPARE(f.card.presets().size(), 2);
+        QVERIFY(f.card.presets().first().toMap().value(u"selected"_s).toBool());
+        // Two links switched on, one off: the off one is neither counted nor drawn.
+        QCOMPARE(f.card.socialTiles().size(), 2);
+        QCOMPARE(f.card.socialsText(), u"2 réseaux affichés sur la carte."_s);
+        QCOMPARE(f.card.socialsTitle(), u"Réseaux sociaux de Studio Dubois"_s);
+    }
+
+    void summaryCounts_data()
+    {
+        QTest::addColumn<QJsonArray>("socials");
+        QTest::addColumn<QString>("text");
+        const QJsonObject on { { u"social_media_id"_s, 1 }, { u"url"_s, u"https://a.be"_s } };
+        const QJsonObject off { { u"social_media_id"_s, 2 }, { u"url"_s, u"https://b.be"_s }, { u"is_enabled"_s, false } };
+        QTest::newRow("none") << QJsonArray { off } << u"Aucun réseau lié pour l'instant."_s;
+        QTest::newRow("one, no flag") << QJsonArray { on, off } << u"1 réseau affiché sur la carte."_s;
+        QTest::newRow("two") << QJsonArray { on, on } << u"2 réseaux affichés sur la carte."_s;
+    }
+    void summaryCounts()
+    {
+        QFETCH(QJsonArray, socials);
+        QFETCH(QString, text);
+        QJsonObject answer = cardWith({});
+        answer.insert(u"socials"_s, socials);
+        m_backend.setFault(u"GET"_s, kVcardPath, Fault::json(200, answer));
+        CardFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        QCOMPARE(f.card.socialsText(), text);
+    }
+
+    void loadFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("server message") << 500 << QByteArray(R"({"message":"Carte indisponible"})") << u"Carte indisponible"_s;
+        QTest::newRow("unreadable") << 200 << QByteArray("<html>") << u"La réponse du serveur est illisible."_s;
+        QTest::newRow("expired session") << 401 << QByteArray(R"({"message":"Unauthenticated."})") << QString();
+    }
+    void loadFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, error);
+        CardFixture f(m_backend, prefsPath());
+        m_backend.setFault(u"GET"_s, kVcardPath, Fault::raw(status, body));
+        QVERIFY(f.open());
+        QVERIFY(!f.card.hasCard());
+        if (error.isEmpty()) {
+            QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+            return;
+        }
+        QCOMPARE(f.card.error(), error);
+        m_backend.clearFaults();
+        f.card.load();
+        QTRY_VERIFY(f.card.hasCard());
+        QVERIFY(f.card.error().isEmpty());
+    }
+
+    // A stored 1 shows the toggle on; switching it off and on again writes true, which differs from 1.
+    void dirtyRules()
+    {
+        m_backend.setFault(u"GET"_s, kVcardPath, Fault::json(200, cardWith({ { u"show_phone"_s, 1 }, { u"headline"_s, u"Studio"_s } })));
+        CardFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        const auto phoneOn = [&f] {
+            for (const QVariant& row : f.card.toggleRows()) {
+                if (row.toMap().value(u"key"_s) == u"show_phone"_s)
+                    return row.toMap().value(u"on"_s).toBool();
+            }
+            return false;
+        };
+        QVERIFY(phoneOn());
+        f.card.toggle(u"show_phone"_s);
+        QVERIFY(!phoneOn());
+        f.card.toggle(u"show_phone"_s);
+        QVERIFY(phoneOn());
+        QVERIFY(f.card.dirty());
+        f.card.reset();
+        QVERIFY(!f.card.dirty());
+        // A missing toggle shows off; switching it on is a change.
+        f.card.toggle(u"show_share"_s);
+        QCOMPARE(f.card.currentValues().value(u"show_share"_s), QJsonValue(true));
+        f.card.reset();
+        // Text typed back is no change.
+        f.card.update({ { u"headline"_s, u"Studi"_s } });
+        QVERIFY(f.card.dirty());
+        f.card.update({ { u"headline"_s, u"Studio"_s } });
+        QVERIFY(!f.card.dirty());
+    }
+
+    void presetThenCustom()
+    {
+        m_backend.setFault(u"GET"_s, kVcardPath, Fault::json(200, cardWith({ { u"theme"_s, u"indigo"_s } })));
+        CardFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        f.card.choosePreset(0);
+        QCOMPARE(f.card.theme(), u"meuse"_s);
+        QCOMPARE(f.card.currentValues().value(u"primary"_s).toString(), u"0E7490"_s);
+        QCOMPARE(f.card.currentValues().value(u"secondary"_s).toString(), u"#22D3EE"_s);
+        QVERIFY(f.card.presets().first().toMap().value(u"selected"_s).toBool());
+        f.card.chooseCustom();
+        QCOMPARE(f.card.theme(), u"custom"_s);
+        QCOMPARE(f.card.currentValues().value(u"primary"_s).toString(), u"0E7490"_s);
+        QVERIFY(!f.card.presets().first().toMap().value(u"selected"_s).toBool());
+    }
+
+    void saveSendsWholeMapAndCleans()
+    {
+        CardFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        f.card.update({ { u"headline"_s, u"Nouvelle accroche"_s }, { u"extra"_s, u"kept"_s } });
+        QSignalSpy texts(&f.card, &VCardSectionState::textsReset);
+        await(f.card.saveNow());
+        QCOMPARE(f.card.status(), u"Carte enregistrée."_s);
+        QVERIFY(!f.card.dirty());
+        QVERIFY(!f.card.saving());
+        QCOMPARE(texts.size(), 1);
+        const auto posts = m_backend.requestsTo(u"POST"_s, kVcardPath);
+        QCOMPARE(posts.size(), 1);
+        const QJsonObject sent = posts.first().json().value(u"settings"_s).toObject();
+        QCOMPARE(sent.value(u"headline"_s).toString(), u"Nouvelle accroche"_s);
+        QCOMPARE(sent.value(u"show_company"_s), QJsonValue(true)); // untouched keys go back too
+    }
+
+    // A refusal in a 200 answer, a server error and an expired session keep the edits, still to be saved.
+    void saveFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("success false") << 200 << QByteArray(R"({"success":false,"message":"Carte verrouillée"})") << u"Carte verrouillée"_s;
+        QTest::newRow("error key") << 200 << QByteArray(R"({"error":"Quota atteint"})") << u"Quota atteint"_s;
+        QTest::newRow("server error") << 500 << QByteArray(R"({"message":"Panne"})") << u"Enregistrement impossible. Réessayez."_s;
+        QTest::newRow("expired session") << 401 << QByteArray(R"({"message":"Unauthenticated."})") << u"Enregistrement impossible. Réessayez."_s;
+    }
+    void saveFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        CardFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        f.card.update({ { u"bio"_s, u"Graphiste"_s } });
+        m_backend.setFault(u"POST"_s, kVcardPath, Fault::raw(status, body));
+        await(f.card.saveNow());
+        QCOMPARE(f.card.status(), text);
+        QVERIFY(f.card.dirty());
+        QCOMPARE(f.card.currentValues().value(u"bio"_s).toString(), u"Graphiste"_s);
+        QVERIFY(m_backend.requestsTo(u"GET"_s, kVcardPath).size() == 1); // nothing read again as if saved
+        if (status == 401)
+            QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+    }
+
+    // What is typed while the save runs stays, and the section is still dirty against the saved values.
+    void editDuringSave()
+    {
+        CardFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        f.card.update({ { u"headline"_s, u"Avant"_s } });
+        m_backend.setFault(u"POST"_s, kVcardPath, Fault::delay(300));
+        QCoro::Task<> saving = f.card.saveNow();
+        QVERIFY(f.card.saving());
+        f.card.update({ { u"bio"_s, u"Pendant"_s } });
+        await(std::move(saving));
+        QVERIFY(!f.card.saving());
+        QCOMPARE(f.card.currentValues().value(u"headline"_s).toString(), u"Avant"_s);
+        QCOMPARE(f.card.currentValues().value(u"bio"_s).toString(), u"Pendant"_s);
+        QVERIFY(f.card.dirty());
+        await(f.card.saveNow());
+        QVERIFY(!f.card.dirty());
+    }
+
+    void contactAssembly()
+    {
+        CardFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        f.controller.writeValue(u"website"_s, u"studio-dubois.be"_s);
+        f.controller.notify();
+        f.card.setAvatarUrl(u"https://"_s + VCardSectionState::initialsAvatarHost() + u"/api/?name=CD"_s);
+        VCard::Contact contact = f.card.contact();
+        QCOMPARE(contact.website, u"studio-dubois.be"_s); // the page's value, unsaved
+        QCOMPARE(contact.company, u"Studio Dubois"_s);
+        QVERIFY(!contact.photoUrl.has_value());
+        QVERIFY(!contact.fullName().isEmpty());
+        QVERIFY(!contact.email.isEmpty());
+        QCOMPARE(contact.socials.size(), 2); // the switched-off link is left out
+        f.card.setAvatarUrl(u"https://cdn.test/me.png"_s);
+        QCOMPARE(f.card.contact().photoUrl.value_or(QString()).endsWith(u"me.png"_s), true);
+    }
+
+    // Five typed digits report nothing, the sixth reports that colour and leaves the field as typed; a press on
+    // the square reports again and rewrites the field in upper case.
+    void pickerField()
+    {
+        QmlScene scene(300, 260);
+        QVERIFY2(
+            scene.load(
+                "import QtQuick\nimport Orvantis.Settings\nItem { property var got: []\n"
+                "VCardHsvPicker { objectName: 'picker'; initial: '#6366F1'; report: c => { const g = parent.got.slice(); g.push(c); parent.got = g; } } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        auto* field = qobject_cast<QQuickItem*>(scene.find(u"vcardHsvHex"_s));
+        QVERIFY(field);
+        QCOMPARE(fieldText(field), u"6366F1"_s);
+        QObject* editor = field->property("editor").value<QObject*>();
+        QVERIFY(editor);
+        editor->setProperty("text", QString());
+        QVERIFY(typeInto(scene.window(), field, u"0e749"_s));
+        QVERIFY(scene.root()->property("got").toList().isEmpty());
+        QVERIFY(typeInto(scene.window(), field, u"0"_s));
+        QTRY_COMPARE(scene.root()->property("got").toList().size(), 1);
+        QCOMPARE(scene.root()->property("got").toList().first().toString(), u"#0E7490"_s);
+        QCOMPARE(fieldText(field), u"0e7490"_s);
+        auto* square = qobject_cast<QQuickItem*>(scene.find(u"vcardHsvSquare"_s));
+        QVERIFY(square);
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, square->mapToScene(QPointF(200, 20)).toPoint());
+        QTRY_COMPARE(scene.root()->property("got").toList().size(), 2);
+        const QString reported = scene.root()->property("got").toList().last().toString();
+        QCOMPARE(fieldText(field), reported.mid(1));
+        QCOMPARE(reported, reported.toUpper());
+    }
+
+    // A profile that cannot be read leaves the card editable; the company comes from the card's shop.
+    void profileFailureIgnored()
+    {
+        m_backend.setFault(u"GET"_s, u"/api/mobile/user/profile"_s, Fault::raw(500, R"({"message":"x"})"));
+        CardFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        QVERIFY(f.card.hasCard());
+        const VCard::Contact contact = f.card.contact();
+        QVERIFY(contact.fullName().isEmpty());
+        QCOMPARE(contact.initials(), u"?"_s);
+        QCOMPARE(contact.company, u"Studio Dubois"_s);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestVcardSection)
+#include "tst_vcard_section.moc"
