@@ -31,12 +31,12 @@ VISIBLE = re.compile(
 WORD = re.compile(r"[A-Za-z\u00C0-\u00FF]{2,}")
 # A colour ("#RGB" to "#AARRGGBB") is not a text.
 COLOUR = re.compile(r"^#[0-9A-Fa-f]{3,8}$")
-# Shown the same in every language: product and brand names, codes, formats and sample values, and the few
-# words kept untranslated on purpose ("enregistrer" of the editor's key hints, the "NEW" badge).
+# Shown the same in every language: product and brand names, codes, formats and sample values, and the
+# "NEW" badge kept untranslated on purpose.
 KEPT_AS_IS = {
     # the slips table's headers read the same in every language
     "MOIS", "BRUT", "NET",
-    "Orvantis", "Peppol", "Peppol · ", "PCMN ", "Bank Sync", "WinAuditor Connect", "Brisquel", "SMS", "NEW", "enregistrer",
+    "Orvantis", "Peppol", "Peppol · ", "PCMN ", "Bank Sync", "WinAuditor Connect", "Brisquel", "SMS", "NEW",
     "fa-", "REF-001", "EAN / UPC", "HH:mm", "pc", "GEBABEBB", "https://", "https://www.exemple.be", "contact@exemple.be",
     "BE0123456789", "BE 0123.456.789", "OCR", "Paris",
 }

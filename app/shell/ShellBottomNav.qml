@@ -46,7 +46,7 @@ Item {
                     objectName: "bottomNavDashboard"
                     width: items.width / 3
                     icon: "fa-solid fa-gauge"
-                    label: "Dashboard"
+                    label: "Tableau de bord"
                     active: ShellUi.bottomNavActive(nav.location, 0)
                     onClicked: nav.router.go("/dashboard")
                 }
