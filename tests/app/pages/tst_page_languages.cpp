@@ -69,7 +69,7 @@ struct Leftovers {
             for (const QString& piece : before.split(placeholder))
                 pieces.append(QRegularExpression::escape(piece));
             // A placeholder holds a figure here ("3 nouv."): a text of the data with words in its place is not one.
-            patterns.append(pieces.join(u"[^\\p{L}]+?"_s));
+            patterns.append(pieces.join(u"[^\\p{L}]*?"_s));
         }
         filled = QRegularExpression(u"^(?:"_s + patterns.join(u'|') + u")$"_s);
     }
@@ -145,6 +145,9 @@ private Q_SLOTS:
                                            << u"nl"_s << u"en"_s;
         QTest::newRow("customers phone fr → nl") << QByteArray("Customers") << QByteArray("CustomersListPage { anchors.fill: parent }") << u"customerCard"_s
                                                  << 390 << u"fr"_s << u"nl"_s;
+        const QByteArray editor = "DocumentFormPage { typeSlug: \"invoices\"; anchors.fill: parent }";
+        QTest::newRow("invoice editor en → de") << QByteArray("Documents") << editor << u"linesKeyboardHints"_s << 1280 << u"en"_s << u"de"_s;
+        QTest::newRow("invoice editor fr → nl") << QByteArray("Documents") << editor << u"linesKeyboardHints"_s << 1280 << u"fr"_s << u"nl"_s;
         const QByteArray legal = "LegalPage { slug: \"terms_of_service\"; anchors.fill: parent }";
         QTest::newRow("legal fr → nl") << QByteArray("LegalPages") << legal << u"legalArticle"_s << 1280 << u"fr"_s << u"nl"_s;
         QTest::newRow("legal nl → de") << QByteArray("LegalPages") << legal << u"legalArticle"_s << 1280 << u"nl"_s << u"de"_s;
