@@ -63,6 +63,27 @@ def shown_outside_tr(tables):
     return found
 
 
+# The tables of status and type labels, by key ({ u"created"_s, u"Créé"_s }, a label begins with a capital): each
+# label is shown through tr, so each needs its entries even where the code looks it up by a variable.
+LABEL_TABLES = (
+    "features/documents/documents_common.cpp",
+    "features/documents/document_status.cpp",
+)
+LABEL_PAIR = re.compile(r'\{\s*u"([a-z][a-z0-9_]*)"(?:_s)?\s*,\s*u"([A-Z\u00C0-\u00DD][^"]*)"(?:_s)?')
+
+
+def table_labels():
+    found = {}
+    for name in LABEL_TABLES:
+        path = ROOT / name
+        if not path.exists():
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            for match in LABEL_PAIR.finditer(line):
+                found.setdefault(unescape(match.group(2)), f"{name}:{number}")
+    return found
+
+
 def unescape(text):
     return text.encode("utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8") if "\\" in text else text
 
@@ -114,7 +135,7 @@ def main(argv):
                         tables[code][french] = translations[code]
         save_tables(tables)
     missing = []
-    for text, where in sorted(texts().items()):
+    for text, where in sorted({**table_labels(), **texts()}.items()):
         for code in CODES:
             if not isinstance(tables[code].get(text), str) or not tables[code][text]:
                 missing.append(f"{where}: {code}: {text!r}")
