@@ -141,6 +141,10 @@ private Q_SLOTS:
                                            << u"fr"_s << u"de"_s;
         QTest::newRow("dashboard nl → en") << QByteArray("Dashboard") << QByteArray("DashboardPage { anchors.fill: parent }") << u"bankUnreadText"_s << 1280
                                            << u"nl"_s << u"en"_s;
+        QTest::newRow("dashboard phone fr → nl") << QByteArray("Dashboard") << QByteArray("DashboardPage { anchors.fill: parent }") << u"bankUnreadText"_s
+                                                 << 390 << u"fr"_s << u"nl"_s;
+        QTest::newRow("dashboard tablet de → en") << QByteArray("Dashboard") << QByteArray("DashboardPage { anchors.fill: parent }") << u"bankUnreadText"_s
+                                                  << 800 << u"de"_s << u"en"_s;
         QTest::newRow("customers nl → en") << QByteArray("Customers") << QByteArray("CustomersListPage { anchors.fill: parent }") << u"partyNameCell"_s << 1280
                                            << u"nl"_s << u"en"_s;
         QTest::newRow("customers phone fr → nl") << QByteArray("Customers") << QByteArray("CustomersListPage { anchors.fill: parent }") << u"customerCard"_s
