@@ -31,12 +31,12 @@ VISIBLE = re.compile(
 WORD = re.compile(r"[A-Za-z\u00C0-\u00FF]{2,}")
 # A colour ("#RGB" to "#AARRGGBB") is not a text.
 COLOUR = re.compile(r"^#[0-9A-Fa-f]{3,8}$")
-# Shown the same in every language: product and brand names, codes, formats and sample values, and the few
-# words kept untranslated on purpose ("enregistrer" of the editor's key hints, the "NEW" badge).
+# Shown the same in every language: product and brand names, codes, formats and sample values, and the
+# "NEW" badge kept untranslated on purpose.
 KEPT_AS_IS = {
     # the slips table's headers read the same in every language
     "MOIS", "BRUT", "NET",
-    "Orvantis", "Peppol", "Peppol · ", "PCMN ", "Bank Sync", "WinAuditor Connect", "Brisquel", "SMS", "NEW", "enregistrer",
+    "Orvantis", "Peppol", "Peppol · ", "PCMN ", "Bank Sync", "WinAuditor Connect", "Brisquel", "SMS", "NEW",
     "fa-", "REF-001", "EAN / UPC", "HH:mm", "pc", "GEBABEBB", "https://", "https://www.exemple.be", "contact@exemple.be",
     "BE0123456789", "BE 0123.456.789", "OCR", "Paris",
 }
@@ -60,6 +60,27 @@ def shown_outside_tr(tables):
                         continue
                     if match.group(1) == "text" or text not in tables["en"]:
                         found.append((f"{path.relative_to(ROOT)}:{number}", text))
+    return found
+
+
+# The tables of status and type labels, by key ({ u"created"_s, u"Créé"_s }, a label begins with a capital): each
+# label is shown through tr, so each needs its entries even where the code looks it up by a variable.
+LABEL_TABLES = (
+    "features/documents/documents_common.cpp",
+    "features/documents/document_status.cpp",
+)
+LABEL_PAIR = re.compile(r'\{\s*u"([a-z][a-z0-9_]*)"(?:_s)?\s*,\s*u"([A-Z\u00C0-\u00DD][^"]*)"(?:_s)?')
+
+
+def table_labels():
+    found = {}
+    for name in LABEL_TABLES:
+        path = ROOT / name
+        if not path.exists():
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            for match in LABEL_PAIR.finditer(line):
+                found.setdefault(unescape(match.group(2)), f"{name}:{number}")
     return found
 
 
@@ -114,7 +135,7 @@ def main(argv):
                         tables[code][french] = translations[code]
         save_tables(tables)
     missing = []
-    for text, where in sorted(texts().items()):
+    for text, where in sorted({**table_labels(), **texts()}.items()):
         for code in CODES:
             if not isinstance(tables[code].get(text), str) or not tables[code][text]:
                 missing.append(f"{where}: {code}: {text!r}")

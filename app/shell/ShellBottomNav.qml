@@ -46,7 +46,7 @@ Item {
                     objectName: "bottomNavDashboard"
                     width: items.width / 3
                     icon: "fa-solid fa-gauge"
-                    label: "Dashboard"
+                    label: "Tableau de bord"
                     active: ShellUi.bottomNavActive(nav.location, 0)
                     onClicked: nav.router.go("/dashboard")
                 }
@@ -161,6 +161,11 @@ Item {
             }
             ZvLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
+                // A longer word of another language stays inside its third of the bar.
+                width: Math.min(implicitWidth, item.width - 4)
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                maximumLineCount: 1
                 text: qsTr(item.label)
                 textStyle: ZvText.xs(item.tint, item.active ? 600 : 500)
             }

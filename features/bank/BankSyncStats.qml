@@ -97,7 +97,7 @@ Item {
                             Rectangle { width: 6; height: 6; radius: 3; color: "#FF6366F1"; anchors.verticalCenter: parent.verticalCenter }
                             ZvLabel {
                                 objectName: "bankSyncNewPillText"
-                                text: (reveal.modelData.pill || 0) + " nouv."
+                                text: qsTr("{count} nouv.").replace("{count}", reveal.modelData.pill || 0)
                                 textStyle: ZvText.sans("#FF4F46E5", 10, 700)
                             }
                         }

@@ -81,7 +81,7 @@ ZvCard {
                         ZvPeppolIcon { anchors.verticalCenter: parent.verticalCenter; size: 12; tint: "#4338CA" }
                         ZvLabel {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Peppol · " + (card.detail !== undefined && card.detail.peppol.state ? card.detail.peppol.state : qsTr("envoyé"))
+                            text: "Peppol · " + (card.detail !== undefined && card.detail.peppol.state ? DocStatuses.peppolState(card.detail.peppol.state) : qsTr("envoyé"))
                             textStyle: ZvText.xs("#4338CA", 600)
                         }
                     }

@@ -267,7 +267,7 @@ ZvCard {
                 }
                 Hint { key: qsTr("Tab"); caption: qsTr("cellule suivante") }
                 Hint { key: "↵"; caption: qsTr("nouvelle ligne") }
-                Hint { key: "⌘↵"; caption: "enregistrer" }
+                Hint { key: "⌘↵"; caption: qsTr("enregistrer") }
             }
         }
 

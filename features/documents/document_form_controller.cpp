@@ -4,6 +4,7 @@
 #include "core/i18n.h"
 #include "core/json_values.h"
 #include "core/platform/prefs.h"
+#include "core/zv_i18n.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/document_draft_store.h"
@@ -80,6 +81,17 @@ DocumentFormController::DocumentFormController(QObject* parent)
     connect(m_lines, &DocumentLinesModel::linesChanged, this, &DocumentFormController::linesEdited);
     m_autosave.setInterval(kAutosaveMs);
     connect(&m_autosave, &QTimer::timeout, this, &DocumentFormController::autosaveTick);
+}
+
+void DocumentFormController::contextReady()
+{
+    // The type's titles and the summary's texts (lines and quantity, the VAT rows) are translated when read: a
+    // language change re-reads them.
+    disconnect(m_languageFollower);
+    m_languageFollower = connect(&context()->i18n(), &ZvI18n::changed, this, [this] {
+        Q_EMIT inputsChanged();
+        Q_EMIT changed();
+    });
 }
 
 DocumentFormController::~DocumentFormController()

@@ -284,6 +284,9 @@ Q_SIGNALS:
     void saved(qint64 id);
     void saveFailed(const QString& message);
 
+protected:
+    void contextReady() override;
+
 private:
     [[nodiscard]] QVariant documentIdValue() const;
     void setDocumentIdValue(const QVariant& value);
@@ -385,4 +388,5 @@ private:
     QVariantMap m_fieldErrors;
     QString m_lastErrorCode;
     QString m_lastErrorMessage;
+    QMetaObject::Connection m_languageFollower;
 };

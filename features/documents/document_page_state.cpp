@@ -419,7 +419,8 @@ QVariantMap DocumentPageState::party() const
     out[u"address"_s] = lines.join(u'\n');
     out[u"flag"_s] = flag.value_or(QString());
     out[u"logo"_s] = trimmed(m_detail->partyLogo);
-    out[u"since"_s] = QString((supplierMode ? u"Fournisseur"_s : u"Client"_s) + u" depuis "_s + DocumentsCommon::fmtMonthYear(m_partySince));
+    const QVariantMap since { { u"date"_s, DocumentsCommon::fmtMonthYear(m_partySince) } };
+    out[u"since"_s] = supplierMode ? zvTr(u"Fournisseur depuis {date}"_s, since) : zvTr(u"Client depuis {date}"_s, since);
     out[u"recordPath"_s] = QString((supplierMode ? u"/suppliers/"_s : u"/customers/"_s) + QString::number(party->id));
     return out;
 }

@@ -2,7 +2,9 @@
 
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
+#include "documents_common.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QLocale>
 #include <QVariantMap>
@@ -51,6 +53,35 @@ std::optional<QColor> colourOfSlug(const QString& slug)
 
 } // namespace
 
+QString statusText(const QString& status)
+{
+    if (status.isEmpty())
+        return u"-"_s;
+    // The backend mostly sends a machine value ("created", "partial_paid"): it is shown by its label.
+    // A French label it sent instead is translated as it stands.
+    const QString key = status.trimmed().toLower();
+    if (const std::optional<QString> label = DocumentsCommon::statusLabel(key))
+        return *label;
+    const QString pill = statusPillLabel(key);
+    return zvTr(pill != key ? pill : status);
+}
+
+QString peppolStateText(const QString& state)
+{
+    static const QHash<QString, QString> labels {
+        { u"sent"_s, u"Envoyé"_s },
+        { u"delivered"_s, u"Livré"_s },
+        { u"accepted"_s, u"Accepté"_s },
+        { u"registered"_s, u"Enregistré"_s },
+        { u"refused"_s, u"Refusé"_s },
+        { u"paid"_s, u"Payé"_s },
+        { u"pending"_s, u"En attente"_s },
+        { u"error"_s, u"Erreur"_s },
+    };
+    const auto found = labels.constFind(state.trimmed().toLower());
+    return zvTr(found == labels.cend() ? state : found.value());
+}
+
 DocStatus statusOfSummary(const DocumentSummary& row)
 {
     const QString slug = slugFromLabel(row.status);
@@ -59,13 +90,12 @@ DocStatus statusOfSummary(const DocumentSummary& row)
     if (remaining && total && *remaining <= 0 && *total > 0 && slug != "cancelled"_L1)
         return { zvTr(u"Payé"_s), opaque(0x22C55E), u"paid"_s };
 
-    const QString label = row.status.isEmpty() ? u"-"_s : row.status;
     QColor colour;
     if (const std::optional<QColor> known = colourOfSlug(slug))
         colour = *known;
     else
         colour = hexColor(row.statusBackground).value_or(opaque(0x6B7280));
-    return { zvTr(label), colour, slug };
+    return { statusText(row.status), colour, slug };
 }
 
 QString slugFromLabel(const QString& text)

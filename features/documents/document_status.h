@@ -33,6 +33,10 @@ namespace DocumentStatus {
 [[nodiscard]] std::optional<QColor> hexColor(const std::optional<QString>& text);
 /** "#,##0.00" in fr_BE with plain spaces: "1 234,50". */
 [[nodiscard]] QString fmtDecimal(double value);
+/** The translated label of a status text: a status key by its label ("created" → "Créé"), another text as it stands. */
+[[nodiscard]] QString statusText(const QString& status);
+/** The translated label of a Peppol state ("delivered" → "Livré"), another text as it stands. */
+[[nodiscard]] QString peppolStateText(const QString& state);
 /** The display status of a list row, from its status text, status background, total and remaining amount. */
 [[nodiscard]] DocStatus statusOfSummary(const DocumentSummary& row);
 
@@ -53,6 +57,7 @@ public:
     /** The status of a row given as a DocumentSummary or as its JSON object. */
     Q_INVOKABLE static DocStatus ofSummary(const QVariant& row);
     Q_INVOKABLE static QString pillLabel(const QString& key) { return DocumentStatus::statusPillLabel(key); }
+    Q_INVOKABLE static QString peppolState(const QString& state) { return DocumentStatus::peppolStateText(state); }
     /** The colour of a colour text, or null. */
     Q_INVOKABLE static QVariant hexColor(const QVariant& text);
     Q_INVOKABLE static QString fmtDecimal(double value) { return DocumentStatus::fmtDecimal(value); }

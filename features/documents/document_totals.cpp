@@ -56,7 +56,7 @@ QVariantList FormTotals::vatRows() const
     QVariantList rows;
     if (vatByRate.isEmpty()) {
         // This label is shown as it is in every language.
-        rows.append(QVariantMap { { u"rate"_s, 0.0 }, { u"label"_s, u"TVA"_s }, { u"amount"_s, 0.0 } });
+        rows.append(QVariantMap { { u"rate"_s, 0.0 }, { u"label"_s, zvTr(u"TVA"_s) }, { u"amount"_s, 0.0 } });
         return rows;
     }
     for (const VatRateAmount& e : vatByRate)

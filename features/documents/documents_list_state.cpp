@@ -3,6 +3,7 @@
 #include "core/api_exception.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
+#include "core/zv_i18n.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
 #include "document_status.h"
@@ -53,6 +54,16 @@ DocumentsListPageState::~DocumentsListPageState() = default;
 
 void DocumentsListPageState::contextReady()
 {
+    // The type's titles are translated when read, the rows' status labels when the rows arrive: both follow a
+    // language change.
+    disconnect(m_languageFollower);
+    m_languageFollower = connect(&context()->i18n(), &ZvI18n::changed, this, [this] {
+        Q_EMIT typeChanged();
+        if (m_items.isEmpty())
+            return;
+        setItems(QList<DocumentSummary>(m_items));
+        recompute();
+    });
     AppSession* current = session();
     if (current == m_session)
         return;

@@ -359,4 +359,5 @@ private:
     bool m_htPending = false; // amounts excluding VAT are being read for the rows
     int m_overdueCount = 0;
     DocumentsListModel* m_rows;
+    QMetaObject::Connection m_languageFollower;
 };

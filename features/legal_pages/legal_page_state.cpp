@@ -38,6 +38,10 @@ void LegalPageState::contextReady()
 {
     disconnect(m_languageFollower);
     m_languageFollower = connect(&context()->i18n(), &ZvI18n::changed, this, [this] {
+        // The page's and the tabs' titles are translated when read.
+        m_info = legalPageInfo(m_info.slug);
+        Q_EMIT slugChanged();
+        Q_EMIT changed();
         if (m_started && languageCode() != m_language)
             load();
     });

@@ -54,6 +54,13 @@ class CheckI18nTest(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn("Nouveau texte", out)
 
+    def test_a_status_label_of_a_label_table_needs_its_entries(self):
+        table = 'static const QHash<QString, QString> labels {\n    { u"paid"_s, u"Voir tout"_s },\n    { u"overdue"_s, u"En retard"_s },\n};\n'
+        code, out = run({"features/documents/documents_common.cpp": table})
+        self.assertEqual(code, 1, out)
+        self.assertIn("En retard", out)
+        self.assertNotIn("Voir tout", out)
+
     def test_a_text_with_a_context_needs_its_own_entry(self):
         code, out = run({"features/a/Tabs.qml": 'ZvLabel { text: qsTr("Voir tout", "onglet") }\n'})
         self.assertEqual(code, 1, out)

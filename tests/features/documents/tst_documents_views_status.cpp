@@ -44,10 +44,16 @@ private Q_SLOTS:
         QTest::newRow("empty, no background") << QByteArray(R"j({"status":"","total":120,"remaining":20})j") << u"-"_s << u"#6b7280"_s << QString();
         QTest::newRow("unknown label") << QByteArray("{\"status\":\"Validé\",\"total\":120,\"remaining\":20,\"status_background\":\"#112233\"}") << u"Validé"_s
                                        << u"#112233"_s << u"validé"_s;
-        QTest::newRow("overdue key") << QByteArray(R"j({"status":" OVERDUE ","total":120,"remaining":20})j") << u" OVERDUE "_s << u"#ef4444"_s << u"overdue"_s;
-        QTest::newRow("remaining not a number") << QByteArray(R"j({"status":"sent","total":120,"remaining":"n/a"})j") << u"sent"_s << u"#3b82f6"_s << u"sent"_s;
-        QTest::newRow("remaining absent") << QByteArray(R"j({"status":"draft","total":120})j") << u"draft"_s << u"#9ca3af"_s << u"created"_s;
-        QTest::newRow("zero total") << QByteArray(R"j({"status":"created","total":0,"remaining":0})j") << u"created"_s << u"#9ca3af"_s << u"created"_s;
+        QTest::newRow("overdue key") << QByteArray(R"j({"status":" OVERDUE ","total":120,"remaining":20})j") << u"En retard"_s << u"#ef4444"_s << u"overdue"_s;
+        QTest::newRow("remaining not a number") << QByteArray(R"j({"status":"sent","total":120,"remaining":"n/a"})j") << u"Envoyé"_s << u"#3b82f6"_s
+                                                << u"sent"_s;
+        QTest::newRow("remaining absent") << QByteArray(R"j({"status":"draft","total":120})j") << u"Brouillon"_s << u"#9ca3af"_s << u"created"_s;
+        // A key the backend sends is shown by its label; a key without a colour keeps the row's background.
+        QTest::newRow("key, no colour") << QByteArray("{\"status\":\"peppol_sent\",\"total\":120,\"remaining\":20,\"status_background\":\"#112233\"}")
+                                        << u"Envoyé via Peppol"_s << u"#112233"_s << u"peppol_sent"_s;
+        QTest::newRow("partially_paid key") << QByteArray(R"j({"status":"partially_paid","total":120,"remaining":20})j") << u"Partiellement payé"_s
+                                            << u"#f59e0b"_s << u"partial_paid"_s;
+        QTest::newRow("zero total") << QByteArray(R"j({"status":"created","total":0,"remaining":0})j") << u"Créé"_s << u"#9ca3af"_s << u"created"_s;
     }
     void statusOfSummary()
     {

@@ -69,7 +69,8 @@ ZvListRow {
 
                 ZvLabel {
                     objectName: "customerDocuments"
-                    text: ZvDashboardLists.documentsText(root.documentsCount)
+                    // Through qsTr here, so that the count follows a language change.
+                    text: ZvTr.fill(root.documentsCount < 2 ? qsTr("{count} document") : qsTr("{count} documents"), { count: root.documentsCount })
                     textStyle: ZvText.xs11(ZvTheme.textMuted)
                 }
                 ZvCountryFlag {

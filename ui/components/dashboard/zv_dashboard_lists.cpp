@@ -1,5 +1,6 @@
 #include "zv_dashboard_lists.h"
 
+#include "core/i18n.h"
 #include "ui/components/cards/zv_avatar.h"
 
 #include <QLocale>
@@ -42,12 +43,15 @@ QString ZvDashboardLists::countText(double count, const QString& singular, const
 
 QString ZvDashboardLists::salesText(double count)
 {
-    return countText(count, u"vente"_s, u"ventes"_s);
+    const double rounded = std::isfinite(count) ? std::round(count) : 0.0;
+    const QVariantMap values { { u"count"_s, QString::number(qint64(rounded)) } };
+    return rounded < 2 ? zvTr(u"{count} vente"_s, values) : zvTr(u"{count} ventes"_s, values);
 }
 
 QString ZvDashboardLists::documentsText(int count)
 {
-    return countText(count, u"document"_s, u"documents"_s);
+    const QVariantMap values { { u"count"_s, QString::number(count) } };
+    return count < 2 ? zvTr(u"{count} document"_s, values) : zvTr(u"{count} documents"_s, values);
 }
 
 QString ZvDashboardLists::customersWord(int count)

@@ -1,0 +1,197 @@
+#include "app/app_services.h"
+#include "await.h"
+#include "core/zv_i18n.h"
+#include "qml_scene.h"
+#include "signed_in_services.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_services.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Table = QHash<QString, QString>;
+
+Table readTable(const QString& code)
+{
+    Table table;
+    QFile file(u":/assets/i18n/"_s + code + u".json"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return table;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.value().isString() && !it.value().toString().isEmpty())
+            table.insert(it.key(), it.value().toString());
+    }
+    return table;
+}
+
+/** The texts a page may not show once it is in `to` after `from`: the texts of `from` that `to` writes otherwise. */
+struct Leftovers {
+    QSet<QString> whole;
+    QRegularExpression filled; // the texts with placeholders ("{count} nouv."), any value in their place
+
+    Leftovers(const QHash<QString, Table>& tables, const QString& from, const QString& to)
+    {
+        const auto text = [&tables](const QString& code, const QString& key) {
+            // A key without an entry shows as its French text.
+            return code == "fr"_L1 ? key : tables.value(code).value(key, key);
+        };
+        QSet<QString> current;
+        for (auto it = tables.value(u"en"_s).cbegin(); it != tables.value(u"en"_s).cend(); ++it)
+            current.insert(text(to, it.key()));
+        static const QRegularExpression letters(u"\\p{L}{3,}"_s);
+        static const QRegularExpression placeholder(u"\\{[A-Za-z0-9_]+\\}"_s);
+        QStringList patterns;
+        for (auto it = tables.value(u"en"_s).cbegin(); it != tables.value(u"en"_s).cend(); ++it) {
+            const QString before = text(from, it.key());
+            if (before == text(to, it.key()) || current.contains(before) || !letters.match(before).hasMatch())
+                continue;
+            if (!before.contains(u'{')) {
+                whole.insert(before);
+                continue;
+            }
+            QString literal = before;
+            literal.remove(placeholder);
+            if (!letters.match(literal).hasMatch())
+                continue;
+            QStringList pieces;
+            for (const QString& piece : before.split(placeholder))
+                pieces.append(QRegularExpression::escape(piece));
+            // A placeholder holds a figure here ("3 nouv."): a text of the data with words in its place is not one.
+            patterns.append(pieces.join(u"[^\\p{L}]*?"_s));
+        }
+        filled = QRegularExpression(u"^(?:"_s + patterns.join(u'|') + u")$"_s);
+    }
+
+    [[nodiscard]] bool holds(const QString& shown) const { return whole.contains(shown) || filled.match(shown).hasMatch(); }
+};
+
+/** The visible texts below item, each with the object name of its nearest named item (where to look for it). */
+void collectTexts(QQuickItem* item, QList<std::pair<QString, QString>>& out, const QString& where = QString())
+{
+    if (!item || !item->isVisible() || item->opacity() <= 0)
+        return;
+    const QString here = item->objectName().isEmpty() ? where : item->objectName();
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
+        const QString text = item->property("text").toString().trimmed();
+        if (!text.isEmpty())
+            out.append({ text, here });
+    }
+    for (QQuickItem* child : item->childItems())
+        collectTexts(child, out, here);
+}
+
+QByteArray pageScene(const QByteArray& module, const QByteArray& page, int width)
+{
+    return "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.App\nimport Orvantis." + module + "\nRectangle {\n    width: " + QByteArray::number(width)
+        + "; height: 1400\n    color: ZvTheme.pageBg\n    ZvI18nScope {}\n    " + page + "\n}\n";
+}
+
+} // namespace
+
+/** Built pages switched from one language to another while they are open show no text of the language they left. */
+class TestPageLanguages : public QObject {
+    Q_OBJECT
+
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppServices> m_services;
+    QHash<QString, Table> m_tables;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        m_backend.data().acceptCurrentTerms();
+        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+        QVERIFY(signInEverydayUser(*m_services));
+        for (const QString& code : { u"en"_s, u"nl"_s, u"de"_s }) {
+            m_tables.insert(code, readTable(code));
+            QVERIFY(!m_tables.value(code).isEmpty());
+            await(ZvI18n::instance()->ensureLoaded(code));
+        }
+    }
+    void cleanup() { await(ZvI18n::instance()->setLanguage(u"fr"_s)); }
+    void cleanupTestCase() { m_services.reset(); }
+
+    void switchLeavesNoTextOfTheFormerLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("module");
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("ready");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        const QByteArray invoices = "DocumentsListPage { typeSlug: \"invoices\"; anchors.fill: parent }";
+        QTest::newRow("invoices fr → nl") << QByteArray("Documents") << invoices << u"docStatusPillLabel"_s << 1280 << u"fr"_s << u"nl"_s;
+        QTest::newRow("invoices nl → en") << QByteArray("Documents") << invoices << u"docStatusPillLabel"_s << 1280 << u"nl"_s << u"en"_s;
+        QTest::newRow("invoices phone de → fr") << QByteArray("Documents") << invoices << u"docStatusPillLabel"_s << 390 << u"de"_s << u"fr"_s;
+        QTest::newRow("dashboard fr → de") << QByteArray("Dashboard") << QByteArray("DashboardPage { anchors.fill: parent }") << u"bankUnreadText"_s << 1280
+                                           << u"fr"_s << u"de"_s;
+        QTest::newRow("dashboard nl → en") << QByteArray("Dashboard") << QByteArray("DashboardPage { anchors.fill: parent }") << u"bankUnreadText"_s << 1280
+                                           << u"nl"_s << u"en"_s;
+        QTest::newRow("dashboard phone fr → nl") << QByteArray("Dashboard") << QByteArray("DashboardPage { anchors.fill: parent }") << u"bankUnreadText"_s
+                                                 << 390 << u"fr"_s << u"nl"_s;
+        QTest::newRow("dashboard tablet de → en") << QByteArray("Dashboard") << QByteArray("DashboardPage { anchors.fill: parent }") << u"bankUnreadText"_s
+                                                  << 800 << u"de"_s << u"en"_s;
+        QTest::newRow("customers nl → en") << QByteArray("Customers") << QByteArray("CustomersListPage { anchors.fill: parent }") << u"partyNameCell"_s << 1280
+                                           << u"nl"_s << u"en"_s;
+        QTest::newRow("customers phone fr → nl") << QByteArray("Customers") << QByteArray("CustomersListPage { anchors.fill: parent }") << u"customerCard"_s
+                                                 << 390 << u"fr"_s << u"nl"_s;
+        const QByteArray editor = "DocumentFormPage { typeSlug: \"invoices\"; anchors.fill: parent }";
+        QTest::newRow("invoice editor en → de") << QByteArray("Documents") << editor << u"linesKeyboardHints"_s << 1280 << u"en"_s << u"de"_s;
+        QTest::newRow("invoice editor fr → nl") << QByteArray("Documents") << editor << u"linesKeyboardHints"_s << 1280 << u"fr"_s << u"nl"_s;
+        const QByteArray legal = "LegalPage { slug: \"terms_of_service\"; anchors.fill: parent }";
+        QTest::newRow("legal fr → nl") << QByteArray("LegalPages") << legal << u"legalArticle"_s << 1280 << u"fr"_s << u"nl"_s;
+        QTest::newRow("legal nl → de") << QByteArray("LegalPages") << legal << u"legalArticle"_s << 1280 << u"nl"_s << u"de"_s;
+    }
+    void switchLeavesNoTextOfTheFormerLanguage()
+    {
+        QFETCH(QByteArray, module);
+        QFETCH(QByteArray, page);
+        QFETCH(QString, ready);
+        QFETCH(int, width);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        await(ZvI18n::instance()->setLanguage(from));
+        QmlScene scene(width, 1400);
+        QVERIFY2(scene.load(pageScene(module, page, width)), qPrintable(scene.errors().join(u'\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(scene.root(), ready), 15000);
+
+        // The page as first built is in its language: the check's own fixture.
+        const Leftovers french(m_tables, u"fr"_s, from);
+        const auto left = [&scene](const Leftovers& former) {
+            QList<std::pair<QString, QString>> texts;
+            collectTexts(scene.root(), texts);
+            QStringList found;
+            // Names the backend sends in its own words (the stand-in's payment types) are data, not interface texts.
+            static const QSet<QString> backendNames { u"Espèces"_s };
+            for (const auto& [text, where] : std::as_const(texts)) {
+                if (former.holds(text) && !backendNames.contains(text))
+                    found.append(text + u" ("_s + where + u')');
+            }
+            found.removeDuplicates();
+            return found;
+        };
+        if (from != "fr"_L1)
+            QTRY_VERIFY2_WITH_TIMEOUT(left(french).isEmpty(), qPrintable(left(french).join(u" | "_s)), 10000);
+
+        await(ZvI18n::instance()->setLanguage(to));
+        const Leftovers former(m_tables, from, to);
+        QTRY_VERIFY2_WITH_TIMEOUT(left(former).isEmpty(), qPrintable(u"still in "_s + from + u": "_s + left(former).join(u" | "_s)), 10000);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestPageLanguages)
+#include "tst_page_languages.moc"
