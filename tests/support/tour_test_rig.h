@@ -23,6 +23,17 @@
 #include <memory>
 
 /**
+ * The tour engine's waits for the tour tests: a step's target and a page's handle are waited for about as long as the
+ * application does (each wait ends as soon as what it waits for shows, so only a slow or loaded machine spends it;
+ * shorter waits made the engine pass over a step whose target came late), the pauses between steps are cut short.
+ */
+inline const DemoTimings kTourTestTimings { .targetAfterRoute = std::chrono::milliseconds(4000),
+    .targetAfterEnter = std::chrono::milliseconds(3000),
+    .settle = std::chrono::milliseconds(10),
+    .handle = std::chrono::milliseconds(4000),
+    .handlePoll = std::chrono::milliseconds(10) };
+
+/**
  * The whole application on the stand-in backend, for the tests that run guided tours through it: the services on a
  * backend of the test's own, the tour engine's waits cut short, the application's window and the demo account. A tour
  * test derives from it after QObject, starts it in initTestCase (`startServices`, then `openDemoAccount` where the

@@ -41,7 +41,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_stepWait = 5000ms;
-        QVERIFY(startServices({ .targetAfterRoute = 1500ms, .targetAfterEnter = 200ms, .settle = 10ms, .handle = 1000ms, .handlePoll = 10ms }));
+        QVERIFY(startServices(kTourTestTimings));
         DashboardTours::setPanelWait(200ms);
         QVERIFY(openDemoAccount());
         m_services->router().go(u"/dashboard"_s);

@@ -123,7 +123,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_stepWait = 5000ms;
-        QVERIFY(startServices({ .targetAfterRoute = 3000ms, .targetAfterEnter = 300ms, .settle = 10ms, .handle = 2000ms, .handlePoll = 10ms }));
+        QVERIFY(startServices(kTourTestTimings));
         DocumentsTours::setTimings({ .editorLoading = 400ms, .editorPoll = 10ms, .ocrTypes = 400ms, .ocrReady = 400ms, .ocrPoll = 10ms });
         QVERIFY(openDemoAccount());
         goToDashboard();

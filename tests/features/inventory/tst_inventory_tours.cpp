@@ -43,7 +43,7 @@ class TestInventoryTours : public QObject, protected TourTestRig {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(startServices({ .targetAfterRoute = 3000ms, .targetAfterEnter = 200ms, .settle = 10ms, .handle = 1000ms, .handlePoll = 10ms }));
+        QVERIFY(startServices(kTourTestTimings));
         QVERIFY(openDemoAccount());
     }
     void cleanup()

@@ -31,7 +31,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_stepWait = 10000ms;
-        QVERIFY(startServices({ .targetAfterRoute = 3000ms, .targetAfterEnter = 300ms, .settle = 10ms, .handle = 3000ms, .handlePoll = 10ms }));
+        QVERIFY(startServices(kTourTestTimings));
         m_scene = std::make_unique<QmlScene>(1400, 900);
         QVERIFY2(m_scene->load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n"), qPrintable(m_scene->errors().join(u'\n')));
         QVERIFY(signInEverydayUser(*m_services));

@@ -19,7 +19,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_stepWait = 8000ms;
-        QVERIFY(startServices({ .targetAfterRoute = 3000ms, .targetAfterEnter = 300ms, .settle = 10ms, .handle = 2000ms, .handlePoll = 10ms }));
+        QVERIFY(startServices(kTourTestTimings));
         QVERIFY(openDemoAccount());
         goToDashboard();
     }
