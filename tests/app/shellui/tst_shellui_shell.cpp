@@ -4,6 +4,7 @@
 
 #include "app/app_services.h"
 #include "app/router/app_router.h"
+#include "app/shell/notifications_feed.h"
 #include "app/shell/shell_controller.h"
 #include "app/sidebar/sidebar_tree.h"
 #include "features/legal_pages/legal_acceptance_gate.h"
@@ -597,6 +598,9 @@ private Q_SLOTS:
         QTRY_VERIFY(menuRow(root(), u"shopMenuShop"_s + QString::number(other)));
         QPointer<QObject> page = object(root(), u"routerPageLoader"_s)->property("item").value<QObject*>();
         QVERIFY(page);
+        // The notifications' refresh every minute is not the switch's: on a loaded machine the switch outlasts it.
+        shell().notifications()->setRefreshInterval(3600000);
+        shell().notifications()->startTimer();
         // Every answer the application received since here, against what the backend was asked.
         int answered = 0;
         const QMetaObject::Connection counting = connect(&m_services->network(), &QNetworkAccessManager::finished, this, [&answered] { ++answered; });
