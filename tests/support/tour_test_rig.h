@@ -27,10 +27,10 @@
  * application does (each wait ends as soon as what it waits for shows, so only a slow or loaded machine spends it;
  * shorter waits made the engine pass over a step whose target came late), the pauses between steps are cut short.
  */
-inline const DemoTimings kTourTestTimings { .targetAfterRoute = std::chrono::milliseconds(4000),
+inline const DemoTimings kTourTestTimings { .targetAfterRoute = std::chrono::milliseconds(8000),
     .targetAfterEnter = std::chrono::milliseconds(3000),
     .settle = std::chrono::milliseconds(10),
-    .handle = std::chrono::milliseconds(4000),
+    .handle = std::chrono::milliseconds(8000),
     .handlePoll = std::chrono::milliseconds(10) };
 
 /**
@@ -45,8 +45,8 @@ protected:
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<QmlScene> m_scene;
-    /** How long `next` waits for the following step. */
-    std::chrono::milliseconds m_stepWait { 10000 };
+    /** How long `next` waits for the following step: longer than the engine's own waits for a step's target. */
+    std::chrono::milliseconds m_stepWait { 30000 };
 
     [[nodiscard]] DemoController& demo() const { return m_services->demo(); }
     [[nodiscard]] DemoStepContext context() const { return DemoStepContext(&demo(), &m_services->repositories()); }

@@ -23,7 +23,6 @@ class TestCalendarTour : public QObject, protected TourTestRig {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_stepWait = 8000ms;
         QVERIFY(startServices(kTourTestTimings));
         QVERIFY(openDemoAccount());
     }

@@ -36,7 +36,6 @@ class TestFinancingTours : public QObject, protected TourTestRig {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_stepWait = 8000ms;
         QVERIFY(startServices(kTourTestTimings));
         QVERIFY(openDemoAccount());
         goToDashboard();

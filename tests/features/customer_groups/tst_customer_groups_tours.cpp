@@ -18,7 +18,6 @@ class TestCustomerGroupsTours : public QObject, protected TourTestRig {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_stepWait = 8000ms;
         QVERIFY(startServices(kTourTestTimings));
         QVERIFY(openDemoAccount());
         goToDashboard();

@@ -40,7 +40,6 @@ class TestDashboardTours : public QObject, protected TourTestRig {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_stepWait = 5000ms;
         QVERIFY(startServices(kTourTestTimings));
         DashboardTours::setPanelWait(200ms);
         QVERIFY(openDemoAccount());

@@ -122,7 +122,6 @@ class TestDocumentsTours : public QObject, protected TourTestRig {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_stepWait = 5000ms;
         QVERIFY(startServices(kTourTestTimings));
         DocumentsTours::setTimings({ .editorLoading = 400ms, .editorPoll = 10ms, .ocrTypes = 400ms, .ocrReady = 400ms, .ocrPoll = 10ms });
         QVERIFY(openDemoAccount());

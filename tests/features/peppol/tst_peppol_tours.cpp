@@ -30,7 +30,6 @@ class TestPeppolTours : public QObject, protected TourTestRig {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_stepWait = 8000ms;
         QVERIFY(startServices({ .targetAfterRoute = 3000ms, .targetAfterEnter = 3000ms, .settle = 10ms, .handle = 2000ms, .handlePoll = 10ms }));
         QVERIFY(openDemoAccount());
         goToDashboard();

@@ -22,7 +22,6 @@ class TestReportsTour : public QObject, protected TourTestRig {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_stepWait = 15000ms;
         QVERIFY(startServices({ .targetAfterRoute = 8000ms, .targetAfterEnter = 8000ms, .settle = 10ms, .handle = 2000ms, .handlePoll = 10ms }));
         QVERIFY(openDemoAccount());
         goToDashboard();

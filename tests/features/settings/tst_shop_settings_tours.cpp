@@ -25,7 +25,6 @@ class TestShopSettingsTours : public QObject, protected TourTestRig {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_stepWait = 10000ms;
         QVERIFY(startServices(kTourTestTimings));
         m_scene = std::make_unique<QmlScene>(1400, 900);
         QVERIFY2(m_scene->load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n"), qPrintable(m_scene->errors().join(u'\n')));

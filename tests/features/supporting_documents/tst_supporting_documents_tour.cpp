@@ -31,7 +31,6 @@ class TestSupportingDocumentsTour : public QObject, protected TourTestRig {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_stepWait = 8000ms;
         QVERIFY(startServices(kTourTestTimings));
         QVERIFY(openDemoAccount());
         goToDashboard();

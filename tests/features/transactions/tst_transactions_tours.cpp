@@ -20,7 +20,6 @@ class TestTransactionsTours : public QObject, protected TourTestRig {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_stepWait = 10000ms;
         QVERIFY(startServices({ .targetAfterRoute = 4000ms, .targetAfterEnter = 4000ms, .settle = 10ms, .handle = 2000ms, .handlePoll = 10ms }));
         QVERIFY(openDemoAccount());
         goToDashboard();

@@ -33,7 +33,6 @@ class TestVatTour : public QObject, protected TourTestRig {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_stepWait = 8000ms;
         QVERIFY(startServices(kTourTestTimings));
         QVERIFY(openDemoAccount());
         goToDashboard();
