@@ -116,19 +116,28 @@ Item {
                 }
                 TapHandler {
                     acceptedButtons: Qt.RightButton
-                    onTapped: copyMenu.popup()
-                }
-                Basic.Menu {
-                    id: copyMenu
-                    Basic.MenuItem {
-                        objectName: "legalCopy"
-                        text: qsTr("Copier")
-                        enabled: paragraph.selectedText.length > 0
-                        onTriggered: paragraph.copy()
+                    onTapped: {
+                        // The menu is made on the first right click: a long document has thousands of paragraphs.
+                        if (!paragraph.copyMenu)
+                            paragraph.copyMenu = copyMenuComponent.createObject(paragraph);
+                        paragraph.copyMenu.popup();
                     }
-                    Basic.MenuItem {
-                        text: qsTr("Tout sélectionner")
-                        onTriggered: paragraph.selectAll()
+                }
+                property var copyMenu: null
+                Component {
+                    id: copyMenuComponent
+                    Basic.Menu {
+                        objectName: "legalCopyMenu"
+                        Basic.MenuItem {
+                            objectName: "legalCopy"
+                            text: qsTr("Copier")
+                            enabled: paragraph.selectedText.length > 0
+                            onTriggered: paragraph.copy()
+                        }
+                        Basic.MenuItem {
+                            text: qsTr("Tout sélectionner")
+                            onTriggered: paragraph.selectAll()
+                        }
                     }
                 }
             }

@@ -1,9 +1,12 @@
 #include "features/legal_pages/legal_html_document.h"
 #include "features/legal_pages/legal_html_layout.h"
 #include "features/legal_pages/legal_html_style.h"
+#include "qml_scene.h"
 #include "test_env.h"
 
+#include <QQuickItem>
 #include <QTest>
+#include <functional>
 
 #include <ctime>
 
@@ -334,6 +337,39 @@ private Q_SLOTS:
         // build, while a quadratic walk takes minutes.
         const double spentCpu = threadCpuMs() - startedCpu;
         QVERIFY2(spentCpu < 10000, qPrintable(u"%1 ms of CPU"_s.arg(spentCpu)));
+    }
+
+    void paragraphCopyMenu()
+    {
+        // The copy menu of a drawn paragraph opens on a right click, with copying off until text is selected.
+        QmlScene scene(400, 300);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.LegalPages\nimport Orvantis.Settings\n"
+                            "Item { width: 400; height: 300\n"
+                            "LegalTermsLayout { id: terms; html: '<p>Premier paragraphe assez long.</p><p>Second.</p>' }\n"
+                            "LegalHtmlView { objectName: 'view'; width: 380; height: implicitHeight; layout: terms.layout } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        auto* view = qobject_cast<QQuickItem*>(scene.find(u"view"_s));
+        QVERIFY(view);
+        QTRY_VERIFY(view->height() > 20);
+        QTest::mouseClick(&scene.window(), Qt::RightButton, {}, QPoint(20, 8));
+        // The menu hangs on the paragraph it was opened on; the visual tree reaches it through the loaders.
+        const std::function<QObject*(QQuickItem*)> openedMenu = [&](QQuickItem* item) -> QObject* {
+            if (auto* menu = item->property("copyMenu").value<QObject*>())
+                return menu;
+            for (QQuickItem* child : item->childItems())
+                if (QObject* menu = openedMenu(child))
+                    return menu;
+            return nullptr;
+        };
+        QObject* menu = nullptr;
+        QTRY_VERIFY((menu = openedMenu(scene.root())) != nullptr);
+        QCOMPARE(menu->objectName(), u"legalCopyMenu"_s);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QQuickItem* copy = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, copy), Q_ARG(int, 0)));
+        QVERIFY(copy);
+        QCOMPARE(copy->objectName(), u"legalCopy"_s);
+        QCOMPARE(copy->property("enabled").toBool(), false);
     }
 
     void largeDocumentIsCut()
