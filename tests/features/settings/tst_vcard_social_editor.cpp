@@ -23,9 +23,9 @@ namespace vcard_social_editor_cases {
 const QString kEditorSocialsPath = u"/api/mobile/vcard-settings/socials"_s;
 
 const QByteArray kEditorSocialScene = "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Settings\n"
-                                "Item {\n    width: 1280; height: 900\n"
-                                "    SocialSection { width: 760 }\n"
-                                "    ZvOverlayHost { anchors.fill: parent }\n}\n";
+                                      "Item {\n    width: 1280; height: 900\n"
+                                      "    SocialSection { width: 760 }\n"
+                                      "    ZvOverlayHost { anchors.fill: parent }\n}\n";
 
 } // namespace vcard_social_editor_cases
 
