@@ -54,10 +54,24 @@ Rectangle {
         ZvIcon { anchors.centerIn: parent; icon: parent.icon; size: 16; color: root.accent }
     }
 
+    // A card on the page with its soft shadow underneath.
     component CardBox: Rectangle {
+        id: cardBox
+        property color shadowColour: root.dark ? "#59000000" : "#1217142A"
+        property real shadowOffset: 10
+        property real shadowBlur: 30
         width: parent ? parent.width : 0
         radius: root.cardRadius
         color: root.surfaceColour
+        ZvBoxShadow {
+            z: -1
+            anchors.fill: parent
+            anchors.margins: -extent
+            color: cardBox.shadowColour
+            offsetY: cardBox.shadowOffset
+            blur: cardBox.shadowBlur
+            radius: cardBox.radius
+        }
     }
 
     objectName: "vcardPreview"
@@ -101,9 +115,18 @@ Rectangle {
                         color: "white"
                         border.width: 4
                         border.color: Qt.rgba(root.card.onHero.r, root.card.onHero.g, root.card.onHero.b, 0.85)
+                        ZvBoxShadow {
+                            z: -1
+                            anchors.fill: parent
+                            anchors.margins: -extent
+                            color: "#4D000000"
+                            offsetY: 12
+                            blur: 32
+                            radius: frame.radius
+                        }
                         Text {
                             anchors.centerIn: parent
-                            visible: photo.status !== Image.Ready
+                            visible: photo.status !== VCardRoundPhoto.Ready
                             text: root.card.initials
                             textFormat: Text.PlainText
                             font.family: "Inter"
@@ -111,14 +134,15 @@ Rectangle {
                             font.bold: true
                             color: root.card.primary
                         }
-                        Image {
+                        VCardRoundPhoto {
                             id: photo
+                            objectName: "vcardPreviewPhoto"
                             anchors.centerIn: parent
                             width: 116
                             height: 116
-                            fillMode: Image.PreserveAspectCrop
+                            radius: frame.radius - 4
                             source: root.card.photoUrl
-                            visible: status === Image.Ready
+                            visible: status === VCardRoundPhoto.Ready
                         }
                     }
                     Item { width: 1; height: 16 }
@@ -170,6 +194,9 @@ Rectangle {
 
                     CardBox {
                         height: Math.max(56, addRow.height + 24)
+                        shadowColour: "#2E17142A"
+                        shadowOffset: 14
+                        shadowBlur: 34
                         Row {
                             id: addRow
                             anchors.centerIn: parent
@@ -291,7 +318,7 @@ Rectangle {
                             spacing: 12
                             Repeater {
                                 model: root.card.socialsList ? [] : root.card.socials
-                                delegate: Rectangle {
+                                delegate: CardBox {
                                     required property var modelData
                                     width: 52; height: 52; radius: 16
                                     color: modelData.color

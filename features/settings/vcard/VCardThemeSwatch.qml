@@ -18,12 +18,13 @@ Column {
     Item {
         width: root.width
         height: 48
-        Rectangle {
+        ZvBoxShadow {
             visible: root.selected
             anchors.fill: parent
-            anchors.margins: -3
-            radius: 23
+            anchors.margins: -extent
             color: Qt.rgba(0.388, 0.4, 0.945, 0.25)
+            spread: 3
+            radius: 20
         }
         VCardHeroPaint {
             anchors.fill: parent

@@ -2,11 +2,17 @@
 
 #include "vcard_values.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlEngine>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace VCard {
 
@@ -231,4 +237,121 @@ void VCardHsvField::setRadius(qreal radius)
     m_radius = radius;
     Q_EMIT changed();
     update();
+}
+
+VCardRoundPhoto::VCardRoundPhoto(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+VCardRoundPhoto::~VCardRoundPhoto()
+{
+    dropReply();
+}
+
+void VCardRoundPhoto::setSource(const QUrl& source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    Q_EMIT sourceChanged();
+    if (isComponentComplete())
+        load();
+}
+
+void VCardRoundPhoto::setRadius(qreal radius)
+{
+    if (qFuzzyCompare(radius, m_radius))
+        return;
+    m_radius = radius;
+    Q_EMIT radiusChanged();
+    update();
+}
+
+void VCardRoundPhoto::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    load();
+}
+
+void VCardRoundPhoto::dropReply()
+{
+    if (m_reply == nullptr)
+        return;
+    QNetworkReply* reply = std::exchange(m_reply, nullptr);
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void VCardRoundPhoto::load()
+{
+    dropReply();
+    m_image = QImage();
+    update();
+    if (m_source.isEmpty()) {
+        setStatus(Null);
+        return;
+    }
+    if (m_source.isLocalFile() || m_source.scheme() == u"qrc") {
+        const QString path = m_source.isLocalFile() ? m_source.toLocalFile() : QLatin1Char(':') + m_source.path();
+        finish(QImage(path));
+        return;
+    }
+    QQmlEngine* engine = qmlEngine(this);
+    QNetworkAccessManager* network = engine != nullptr ? engine->networkAccessManager() : nullptr;
+    if (network == nullptr || (m_source.scheme() != u"http" && m_source.scheme() != u"https")) {
+        setStatus(Error);
+        return;
+    }
+    setStatus(Loading);
+    m_reply = network->get(QNetworkRequest(m_source));
+    connect(m_reply, &QNetworkReply::finished, this, [this] {
+        QNetworkReply* reply = std::exchange(m_reply, nullptr);
+        reply->deleteLater();
+        if (reply->error() != QNetworkReply::NoError) {
+            finish(QImage());
+            return;
+        }
+        finish(QImage::fromData(reply->readAll()));
+    });
+}
+
+void VCardRoundPhoto::finish(const QImage& image)
+{
+    m_image = image;
+    setStatus(image.isNull() ? Error : Ready);
+    update();
+}
+
+void VCardRoundPhoto::setStatus(Status status)
+{
+    if (status == m_status)
+        return;
+    m_status = status;
+    Q_EMIT statusChanged();
+}
+
+void VCardRoundPhoto::paint(QPainter* painter)
+{
+    if (m_image.isNull() || width() <= 0 || height() <= 0)
+        return;
+    const QRectF box(0, 0, width(), height());
+    // Cover: scale to fill the box and cut the overflow evenly on both sides.
+    const QSizeF picture = m_image.size();
+    const qreal scale = std::max(box.width() / picture.width(), box.height() / picture.height());
+    const QSizeF shown(box.width() / scale, box.height() / scale);
+    const QRectF sourceRect((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2, shown.width(), shown.height());
+    // Filling the rounded outline with the picture as a brush keeps its edge antialiased (a clip path is not).
+    QTransform mapping;
+    mapping.scale(scale, scale);
+    mapping.translate(-sourceRect.x(), -sourceRect.y());
+    QBrush brush(m_image);
+    brush.setTransform(mapping);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(brush);
+    painter->drawRoundedRect(box, std::min(m_radius, box.width() / 2), std::min(m_radius, box.height() / 2));
 }

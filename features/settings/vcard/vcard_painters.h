@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QList>
 #include <QQuickPaintedItem>
 #include <QSizeF>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -100,4 +102,53 @@ private:
     bool m_strip = false;
     qreal m_hue = 0;
     qreal m_radius = 0;
+};
+
+class QNetworkReply;
+
+/**
+ * A picture scaled to cover its box and clipped to the box's rounded corners, painted with QPainter so the
+ * corners are cut on every renderer, the software one included. Remote addresses load through the QML engine's
+ * network access; a picture that cannot be fetched or decoded ends in the error status.
+ */
+class VCardRoundPhoto : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+
+public:
+    enum Status { Null, Loading, Ready, Error };
+    Q_ENUM(Status)
+
+    explicit VCardRoundPhoto(QQuickItem* parent = nullptr);
+    ~VCardRoundPhoto() override;
+    void paint(QPainter* painter) override;
+
+    [[nodiscard]] QUrl source() const { return m_source; }
+    void setSource(const QUrl& source);
+    [[nodiscard]] qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    [[nodiscard]] Status status() const { return m_status; }
+
+Q_SIGNALS:
+    void sourceChanged();
+    void radiusChanged();
+    void statusChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void load();
+    void finish(const QImage& image);
+    void setStatus(Status status);
+    void dropReply();
+
+    QUrl m_source;
+    qreal m_radius = 0;
+    Status m_status = Null;
+    QImage m_image;
+    QNetworkReply* m_reply = nullptr;
 };

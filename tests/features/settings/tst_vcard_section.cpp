@@ -11,6 +11,8 @@
 #include "test_env.h"
 #include "test_page_context.h"
 
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -307,6 +309,55 @@ private Q_SLOTS:
         const QString reported = scene.root()->property("got").toList().last().toString();
         QCOMPARE(fieldText(field), reported.mid(1));
         QCOMPARE(reported, reported.toUpper());
+    }
+
+    // The photo covers its frame (a wide picture loses its sides) and is cut to the frame's corners; a file that is
+    // not a picture ends in the error status, which brings the initials back.
+    void photoCoversAndIsClipped_data()
+    {
+        QTest::addColumn<qreal>("radius");
+        QTest::addColumn<bool>("cornerCut");
+        QTest::newRow("circle") << qreal(58) << true;
+        QTest::newRow("rounded square") << qreal(26) << true;
+        QTest::newRow("square") << qreal(0) << false;
+    }
+    void photoCoversAndIsClipped()
+    {
+        QFETCH(qreal, radius);
+        QFETCH(bool, cornerCut);
+        QTemporaryDir dir;
+        // Green side bands that a cover into a square crops away, red in the middle.
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 10; x < 30; ++x)
+                picture.setPixelColor(x, y, Qt::red);
+        const QString path = dir.filePath(u"photo.png"_s);
+        QVERIFY(picture.save(path));
+        QFile broken(dir.filePath(u"broken.png"_s));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a picture") > 0);
+        broken.close();
+
+        QmlScene scene(116, 116);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Settings\nRectangle { width: 116; height: 116; color: 'white'\n"
+                            "VCardRoundPhoto { objectName: 'photo'; anchors.fill: parent; radius: "
+                     + QByteArray::number(radius) + "; source: '" + QUrl::fromLocalFile(path).toEncoded() + "' } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        QObject* photo = scene.find(u"photo"_s);
+        QTRY_COMPARE(photo->property("status").toInt(), 2); // ready
+        const QImage shot = scene.grab().convertToFormat(QImage::Format_RGB32);
+        const qreal dpr = shot.width() / 116.0;
+        const auto at = [&](int x, int y) { return shot.pixelColor(int(x * dpr), int(y * dpr)); };
+        QCOMPARE(at(58, 58), QColor(Qt::red));
+        QCOMPARE(at(6, 58), QColor(Qt::red)); // a stretched picture would show green here
+        QCOMPARE(at(110, 58), QColor(Qt::red));
+        QCOMPARE(at(6, 6), cornerCut ? QColor(Qt::white) : QColor(Qt::red));
+        QCOMPARE(at(110, 110), cornerCut ? QColor(Qt::white) : QColor(Qt::red));
+
+        photo->setProperty("source", QUrl::fromLocalFile(broken.fileName()));
+        QTRY_COMPARE(photo->property("status").toInt(), 3); // error
+        photo->setProperty("source", QUrl());
+        QCOMPARE(photo->property("status").toInt(), 0); // none
     }
 
     // A profile that cannot be read leaves the card editable; the company comes from the card's shop.
