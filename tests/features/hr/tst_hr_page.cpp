@@ -271,12 +271,17 @@ private Q_SLOTS:
             m_backend.setFault(u"GET"_s, kHrPath, Fault::json(200, hrIndexAnswer({ hrEmployeeJson(1, u"Anne"_s, u"Dupont"_s, u"A"_s) })));
         m_dialogs.answer = answer;
         const qsizetype toastsBefore = ZvToasts::instance()->toasts()->entries().size();
+        // The row's busy state is short-lived: it is recorded as it changes, not sampled.
+        bool wasDeleting = false;
+        const auto watch = [&wasDeleting, &f] { wasDeleting = wasDeleting || f.state->isDeleting(2); };
+        const QMetaObject::Connection watching = connect(f.state->rows(), &QAbstractItemModel::dataChanged, this, watch);
         auto task = f.state->removeTask(2);
         QTRY_COMPARE_WITH_TIMEOUT(m_dialogs.opened, 1, 10000);
         QCOMPARE(m_dialogs.confirmMessage, u"Supprimer cet employé ?"_s);
         if (sent)
-            QTRY_VERIFY_WITH_TIMEOUT(f.state->isDeleting(2), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(wasDeleting, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!f.state->isDeleting(2), 10000);
+        disconnect(watching);
         QCOMPARE(m_backend.requestsTo(u"DELETE"_s, path).size(), sent ? 1 : 0);
         if (sent)
             QTRY_VERIFY_WITH_TIMEOUT(task.isReady(), 10000);
