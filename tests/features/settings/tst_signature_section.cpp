@@ -14,6 +14,7 @@
 #include "test_page_context.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -430,7 +431,8 @@ private Q_SLOTS:
             QVERIFY(!f.sig->quickPending());
             QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/signature/reset"_s).size(), 1);
         } else {
-            QTest::qWait(0);
+            // The answered dialog's continuation runs once; nothing may be sent after it.
+            QCoreApplication::processEvents();
             QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/signature/reset"_s).size(), 0);
             QCOMPARE(f.sig->templateKey(), u"elegant"_s);
         }
@@ -487,7 +489,8 @@ private Q_SLOTS:
             // The backend's HTML carries the name as text.
             QVERIFY(f.sig->html().contains(u"&lt;b&gt;Camille&lt;/b&gt;"_s));
         } else {
-            QTest::qWait(0);
+            // The answered dialog's continuation runs once; nothing may be sent after it.
+            QCoreApplication::processEvents();
             QCOMPARE(posts(), 0);
             QCOMPARE(f.sig->config(), before);
             QCOMPARE(f.sig->templateKey(), beforeKey);
