@@ -536,11 +536,14 @@ QCoro::Task<> DemoController::finish()
         m_completed.append(m_tour->id);
     }
     persistCompleted();
+    const quint64 run = m_run;
     co_await stopTourAsync();
     if (!self)
         co_return;
     toast(zvTr(u"Visite « {title} » terminée"_s, { { u"title"_s, title } }), true);
-    navigate(u"/demo"_s);
+    // The cleanup can outlast the user's next move: a tour started meanwhile keeps its page.
+    if (m_run == run && !m_tour)
+        navigate(u"/demo"_s);
 }
 
 QCoro::Task<> DemoController::stopTourAsync()

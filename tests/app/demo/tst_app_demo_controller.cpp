@@ -295,6 +295,31 @@ private Q_SLOTS:
         QVERIFY(!rig.prefs.contains(DemoController::completedKey));
     }
 
+    /** A tour started while the finished one still cleans up keeps its own page: the old ending does not lead to "/demo". */
+    void aTourStartedDuringTheLastCleanupKeepsItsPage()
+    {
+        Rig rig;
+        auto released = std::make_shared<bool>(false);
+        DemoTour first { .id = u"a"_s, .title = u"A"_s };
+        first.steps = { stepOn(u"Un"_s) };
+        first.cleanup = [released](DemoStepContext) -> QCoro::Task<> {
+            while (!*released)
+                co_await QCoro::sleepFor(1ms);
+        };
+        DemoTour second { .id = u"b"_s, .title = u"B"_s };
+        second.steps = { stepOn(u"Deux"_s) };
+        second.steps[0].route = u"/documents"_s;
+        await(rig.controller.startTourAsync(first));
+        QCoro::Task<> ending = rig.controller.nextAsync();
+        QVERIFY(!rig.controller.running());
+        await(rig.controller.startTourAsync(second));
+        QCOMPARE(rig.controller.stepTitle(), u"Deux"_s);
+        *released = true;
+        await(std::move(ending));
+        QVERIFY(rig.controller.running());
+        QCOMPARE(QUrl(rig.router.location()).path(), u"/documents"_s);
+    }
+
     /** Entering signs the demo account in and turns demo mode on; a refused sign-in keeps the reason and the mode off. */
     void enterDemoNeedsTheSignIn()
     {
