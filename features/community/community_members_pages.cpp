@@ -473,13 +473,14 @@ QCoro::Task<> CommunityBadgeShowState::doLoad()
     if (!context)
         co_return;
     const Load load = beginLoad();
+    const QString id = routeId();
     try {
         const CommunityBadgesFeed feed = co_await context->repositories().community.badgesFeed();
-        const std::optional<CommunityBadge> badge = communityFindBadge(feed.badges, routeId());
-        if (!badge)
-            std::rethrow_exception(communityNotFound());
         if (!load)
             co_return;
+        const std::optional<CommunityBadge> badge = communityFindBadge(feed.badges, id);
+        if (!badge)
+            std::rethrow_exception(communityNotFound());
         m_badge = badge;
         endLoad();
     } catch (...) {

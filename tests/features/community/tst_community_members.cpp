@@ -338,6 +338,22 @@ private Q_SLOTS:
         QCOMPARE(list.state->errorKind().isEmpty(), status == 0);
     }
 
+    /** The page can leave before the badges answer: the late answer finds no page and touches none. */
+    void badgePageLeftBeforeTheAnswer()
+    {
+        backend().setFault(u"GET"_s, kMembersBadges, Fault::delay(100));
+        auto left = std::make_unique<CommunityPageFixture<CommunityBadgeShowState>>(backend(), prefsPath());
+        left->state->setRouteId(u"entraide"_s);
+        left->start();
+        QTRY_COMPARE(backend().requestsTo(u"GET"_s, kMembersBadges).size(), 1);
+        left->state.reset();
+        CommunityPageFixture<CommunityBadgeShowState> shown(backend(), prefsPath());
+        shown.state->setRouteId(u"entraide"_s);
+        shown.start();
+        QTRY_VERIFY(!shown.state->loading());
+        QCOMPARE(shown.state->badgeCard().value(u"name"_s).toString(), u"Entraide"_s);
+    }
+
     void badgesUnauthorized()
     {
         backend().setFault(u"GET"_s, kMembersBadges, Fault::unauthorized());
