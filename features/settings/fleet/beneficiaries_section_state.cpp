@@ -1,5 +1,6 @@
 #include "beneficiaries_section_state.h"
 
+#include "build_config.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
@@ -23,9 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 namespace BeneficiariesSync {
-
-// The host of the outside service that draws initials pictures; its pictures are replaced by the client's own.
-constexpr auto kInitialsAvatarHost = "ui-avatars.com"_L1;
 
 qint64 millionths(double value)
 {
@@ -181,7 +179,7 @@ QJsonArray BeneficiariesSectionState::payloadOf(const QList<BeneficiaryRow>& row
 
 bool BeneficiariesSectionState::isGeneratedAvatar(const QString& address)
 {
-    return address.contains(BeneficiariesSync::kInitialsAvatarHost, Qt::CaseInsensitive);
+    return address.contains(QLatin1StringView(ORVANTIS_INITIALS_AVATAR_HOST), Qt::CaseInsensitive);
 }
 
 std::optional<QString> BeneficiariesSectionState::avatarFor(

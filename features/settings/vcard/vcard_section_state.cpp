@@ -1,5 +1,6 @@
 #include "vcard_section_state.h"
 
+#include "build_config.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
@@ -12,10 +13,6 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
-
-#ifndef ORVANTIS_INITIALS_AVATAR_HOST
-#define ORVANTIS_INITIALS_AVATAR_HOST "ui-avatars.com"
-#endif
 
 namespace {
 namespace VCardSection {
