@@ -172,21 +172,22 @@ void ZvRichTextController::applyTextDiff(const QString& oldText, const QString& 
     const qsizetype removed = removedEnd - p;
 
     // Runs of another length than the text count as plain, also for the style of what is typed.
-    QList<ZvRunStyle> runs = runsOrPlain();
+    // The runs are changed in place: a copy of a long text's runs would cost more than the edit.
+    if (m_runs.size() != oldLength)
+        m_runs = QList<ZvRunStyle>(oldLength);
     ZvRunStyle style;
     if (m_pendingStyle && p == m_pendingOffset) {
         style = *m_pendingStyle;
     } else if (p > 0) {
-        style = runs[p - 1];
-        const ZvRunStyle after = p < oldLength ? runs[p] : ZvRunStyle {};
+        style = m_runs[p - 1];
+        const ZvRunStyle after = p < oldLength ? m_runs[p] : ZvRunStyle {};
         // Typing inside a link joins it; typing at its end does not.
         if (style.link() && !(after.link() && !after.link()->isEmpty() && after.link() == style.link()))
             style = style.withLink(std::nullopt);
     }
 
-    runs.remove(p, removed);
-    runs.insert(p, inserted, style);
-    m_runs = std::move(runs);
+    m_runs.remove(p, removed);
+    m_runs.insert(p, inserted, style);
 
     if (inserted == 0) {
         m_pendingStyle.reset();
@@ -214,53 +215,64 @@ void ZvRichTextController::normalizeLists()
 {
     const QList<int> starts = paragraphStarts();
     const qsizetype lines = starts.size();
-    if (m_paragraphs.size() < lines)
+    if (m_paragraphs.size() != lines)
         m_paragraphs.resize(lines);
-    else if (m_paragraphs.size() > lines)
-        m_paragraphs.resize(lines);
+    if (m_runs.size() != m_text.size())
+        m_runs = QList<ZvRunStyle>(m_text.size());
 
-    const QList<ZvRunStyle> runs = runsOrPlain();
-    QList<ZvParagraphStyle> paragraphs = m_paragraphs;
-    QString out;
-    QList<ZvRunStyle> outRuns;
-    bool building = false;
-    qsizetype copied = 0; // offset of the old text up to which out holds it
-    int base = m_base;
-    int extent = m_extent;
-    const bool valid = selectionValid();
-    int shift = 0;
+    // The markers to write: where (in the text as it is), how much of it they replace and what.
+    struct MarkerEdit {
+        int at;
+        int present;
+        QString expected;
+    };
+    QList<MarkerEdit> edits;
+    int resized = 0;
     int counter = 0;
     bool anyChange = false;
     for (qsizetype j = 0; j < lines; ++j) {
         const int b0 = starts[j];
-        const QString kind = paragraphs[j].list;
+        const QString& kind = m_paragraphs[j].list;
         counter = kind == u"ol" ? counter + 1 : 0;
         if (kind.isEmpty())
             continue;
-        const QString expected = kind == u"ul" ? u"\u2022 "_s : QString::number(counter) + u". "_s;
+        QString expected = kind == u"ul" ? u"\u2022 "_s : QString::number(counter) + u". "_s;
         const int present = presentMarkerLength(m_text, b0, kind == u"ul" ? kind : u"ol"_s);
         if (QStringView(m_text).mid(b0, present) == expected)
             continue;
         anyChange = true;
         if (present == 0 && m_markerDeleted) {
             // The user has just deleted into the marker: the line leaves its list, the rest of the marker stays as text.
-            paragraphs[j].list.clear();
+            m_paragraphs[j].list.clear();
             counter = 0;
             continue;
         }
-        if (!building) {
-            building = true;
-            out.reserve(m_text.size() + 16);
-            outRuns.reserve(runs.size() + 16);
-        }
-        out += QStringView(m_text).mid(copied, b0 - copied);
-        outRuns.append(runs.mid(copied, b0 - copied));
-        out += expected;
-        const ZvRunStyle markerStyle = (b0 < runs.size() ? runs[b0] : (runs.isEmpty() ? ZvRunStyle {} : runs.last())).withLink(std::nullopt);
-        outRuns.insert(outRuns.size(), expected.size(), markerStyle);
-        copied = b0 + present;
-        const int b = b0 + shift;
-        const int delta = int(expected.size()) - present;
+        if (present != expected.size())
+            ++resized;
+        edits.append({ b0, present, std::move(expected) });
+    }
+    m_markerDeleted = false;
+    if (!anyChange)
+        return;
+    if (edits.isEmpty()) {
+        Q_EMIT changed();
+        return;
+    }
+
+    // The new text in one pass; the selection moves with the markers before it.
+    QString out;
+    out.reserve(m_text.size() + 4 * resized + 4);
+    qsizetype copied = 0;
+    int base = m_base;
+    int extent = m_extent;
+    const bool valid = selectionValid();
+    int shift = 0;
+    for (const MarkerEdit& edit : std::as_const(edits)) {
+        out += QStringView(m_text).mid(copied, edit.at - copied);
+        out += edit.expected;
+        copied = edit.at + edit.present;
+        const int b = edit.at + shift;
+        const int delta = int(edit.expected.size()) - edit.present;
         if (valid) {
             if (base >= b)
                 base = std::max(0, base + delta);
@@ -269,17 +281,39 @@ void ZvRichTextController::normalizeLists()
         }
         shift += delta;
     }
-    m_markerDeleted = false;
-    if (!anyChange)
-        return;
-    m_paragraphs = paragraphs;
-    if (!building) {
-        Q_EMIT changed();
-        return;
-    }
     out += QStringView(m_text).mid(copied);
-    outRuns.append(runs.mid(copied));
-    m_runs = outRuns;
+
+    // A marker takes the style of the line's first character, without its link. A renumbering
+    // changes few markers' lengths: their runs are moved in place, from the last to the first;
+    // many (a whole list made or read) rebuild the runs in one pass.
+    const auto markerStyle
+        = [this](int at) { return (at < m_runs.size() ? m_runs[at] : (m_runs.isEmpty() ? ZvRunStyle {} : m_runs.last())).withLink(std::nullopt); };
+    if (resized <= 16) {
+        for (auto it = edits.crbegin(); it != edits.crend(); ++it) {
+            const ZvRunStyle style = markerStyle(it->at);
+            const int length = int(it->expected.size());
+            const int kept = std::min(length, it->present);
+            for (int i = it->at; i < it->at + kept; ++i) {
+                if (m_runs[i] != style)
+                    m_runs[i] = style;
+            }
+            if (length > it->present)
+                m_runs.insert(it->at + kept, length - it->present, style);
+            else if (length < it->present)
+                m_runs.remove(it->at + kept, it->present - length);
+        }
+    } else {
+        QList<ZvRunStyle> outRuns;
+        outRuns.reserve(out.size());
+        copied = 0;
+        for (const MarkerEdit& edit : std::as_const(edits)) {
+            outRuns.append(m_runs.mid(copied, edit.at - copied));
+            outRuns.insert(outRuns.size(), edit.expected.size(), markerStyle(edit.at));
+            copied = edit.at + edit.present;
+        }
+        outRuns.append(m_runs.mid(copied));
+        m_runs = std::move(outRuns);
+    }
     if (!valid) {
         base = int(out.size());
         extent = base;
