@@ -166,39 +166,56 @@ void ZvRichTextController::applyTextDiff(const QString& oldText, const QString& 
     qsizetype s = 0;
     while (s < shorter - p && oldText[oldLength - 1 - s] == newText[newLength - 1 - s])
         ++s;
-    const qsizetype removedEnd = oldLength - s;
-    const qsizetype insertedEnd = newLength - s;
-    const qsizetype inserted = insertedEnd - p;
-    const qsizetype removed = removedEnd - p;
+    // The changed stretch: [oldFrom, oldTo) of the old text became [newFrom, newTo) of the new one.
+    qsizetype oldFrom = p;
+    qsizetype oldTo = oldLength - s;
+    qsizetype newFrom = p;
+    qsizetype newTo = newLength - s;
 
     // Runs of another length than the text count as plain, also for the style of what is typed.
-    // The runs are changed in place: a copy of a long text's runs would cost more than the edit.
     if (m_runs.size() != oldLength)
         m_runs = QList<ZvRunStyle>(oldLength);
+
+    // A change across lines whose list numbers differ on both sides (an undone line break, which
+    // brings the old numbers back) is narrowed to what changed besides the numbers, so that the
+    // lines in between keep their styles.
+    QList<ZvRunStyle> outer; // the runs before and after the narrowed stretch, with the new markers
+    qsizetype outerBefore = 0;
+    if (countNl(oldText, oldFrom, oldTo) > 0 && countNl(newText, newFrom, newTo) > 0)
+        outerBefore = narrowAcrossMarkers(oldText, newText, oldFrom, oldTo, newFrom, newTo, outer);
+
     ZvRunStyle style;
-    if (m_pendingStyle && p == m_pendingOffset) {
+    if (m_pendingStyle && oldFrom == m_pendingOffset) {
         style = *m_pendingStyle;
-    } else if (p > 0) {
-        style = m_runs[p - 1];
-        const ZvRunStyle after = p < oldLength ? m_runs[p] : ZvRunStyle {};
+    } else if (oldFrom > 0) {
+        style = m_runs[oldFrom - 1];
+        const ZvRunStyle after = oldFrom < oldLength ? m_runs[oldFrom] : ZvRunStyle {};
         // Typing inside a link joins it; typing at its end does not.
         if (style.link() && !(after.link() && !after.link()->isEmpty() && after.link() == style.link()))
             style = style.withLink(std::nullopt);
     }
 
-    m_runs.remove(p, removed);
-    m_runs.insert(p, inserted, style);
+    const qsizetype inserted = newTo - newFrom;
+    const qsizetype removed = oldTo - oldFrom;
+    if (outer.isEmpty()) {
+        // In place: a copy of a long text's runs would cost more than the edit.
+        m_runs.remove(oldFrom, removed);
+        m_runs.insert(oldFrom, inserted, style);
+    } else {
+        outer.insert(outerBefore, inserted, style);
+        m_runs = std::move(outer);
+    }
 
     if (inserted == 0) {
         m_pendingStyle.reset();
     } else {
         m_pendingStyle = style;
-        m_pendingOffset = int(insertedEnd);
+        m_pendingOffset = int(newTo);
     }
 
-    const int k = countNl(oldText, 0, p);
-    const int r = countNl(oldText, p, removedEnd);
-    const int a = countNl(newText, p, insertedEnd);
+    const int k = countNl(oldText, 0, oldFrom);
+    const int r = countNl(oldText, oldFrom, oldTo);
+    const int a = countNl(newText, newFrom, newTo);
     const int oldParagraphs = countNl(oldText, 0, oldLength) + 1;
     while (m_paragraphs.size() < oldParagraphs)
         m_paragraphs.append(ZvParagraphStyle {});
@@ -209,6 +226,69 @@ void ZvRichTextController::applyTextDiff(const QString& oldText, const QString& 
 
     if (removed > 0 && inserted == 0 && r == 0)
         m_markerDeleted = true;
+}
+
+qsizetype ZvRichTextController::narrowAcrossMarkers(
+    const QString& oldText, const QString& newText, qsizetype& oldFrom, qsizetype& oldTo, qsizetype& newFrom, qsizetype& newTo, QList<ZvRunStyle>& outer) const
+{
+    const auto lineStart = [](const QString& text, qsizetype at) { return at == 0 || text[at - 1] == u'\n'; };
+    QList<ZvRunStyle> before;
+    QList<ZvRunStyle> after; // from the end backwards
+    // Forwards: equal characters, and at the start of a line two markers of any numbers.
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < oldText.size() && j < newText.size()) {
+        if (lineStart(oldText, i) && lineStart(newText, j)) {
+            const int oldMarker = zvRichMarkerLength(oldText, int(i));
+            const int newMarker = zvRichMarkerLength(newText, int(j));
+            if (oldMarker > 0 && newMarker > 0 && QStringView(oldText).mid(i, oldMarker) != QStringView(newText).mid(j, newMarker)) {
+                before.insert(before.size(), newMarker, m_runs[i]);
+                i += oldMarker;
+                j += newMarker;
+                continue;
+            }
+        }
+        if (oldText[i] != newText[j])
+            break;
+        before.append(m_runs[i]);
+        ++i;
+        ++j;
+    }
+    // Backwards, not into what the forward pass took: equal characters, and the parts of two
+    // markers at the starts of their lines.
+    qsizetype oi = oldText.size();
+    qsizetype nj = newText.size();
+    while (oi > i && nj > j) {
+        if (oldText[oi - 1] == newText[nj - 1]) {
+            after.append(m_runs[oi - 1]);
+            --oi;
+            --nj;
+            continue;
+        }
+        qsizetype oldLine = oi - 1;
+        while (oldLine > 0 && oldText[oldLine - 1] != u'\n')
+            --oldLine;
+        qsizetype newLine = nj - 1;
+        while (newLine > 0 && newText[newLine - 1] != u'\n')
+            --newLine;
+        if (oldLine < i || newLine < j || oi - oldLine > zvRichMarkerLength(oldText, int(oldLine)) || nj - newLine > zvRichMarkerLength(newText, int(newLine)))
+            break;
+        after.insert(after.size(), nj - newLine, m_runs[oldLine]);
+        oi = oldLine;
+        nj = newLine;
+    }
+    if ((oi - i) + (nj - j) >= (oldTo - oldFrom) + (newTo - newFrom))
+        return 0; // nothing narrower than the plain change
+    oldFrom = i;
+    oldTo = oi;
+    newFrom = j;
+    newTo = nj;
+    outer = std::move(before);
+    const qsizetype count = outer.size();
+    outer.reserve(newText.size());
+    for (auto it = after.crbegin(); it != after.crend(); ++it)
+        outer.append(*it);
+    return count;
 }
 
 void ZvRichTextController::normalizeLists()
