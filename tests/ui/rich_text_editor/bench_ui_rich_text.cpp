@@ -3,6 +3,8 @@
 #include "ui/components/rich_text_editor/zv_rich_text_controller.h"
 #include "ui/components/rich_text_editor/zv_rich_text_field.h"
 
+#include <QElapsedTimer>
+#include <QFont>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,6 +31,27 @@ QString repeatedTo(const QString& piece, qsizetype size)
     return out;
 }
 
+/**
+ * A controller tied to a document set up as the editor's text edit sets up its own: laid out at
+ * a field's width, in a font that skips the shaping Latin text does not need.
+ */
+struct FieldFixture {
+    FieldFixture()
+        : controller(listHtml())
+    {
+        (void)document.documentLayout(); // a document reports its changes once it has a layout, as the field's has
+        document.setTextWidth(560);
+        QFont font = document.defaultFont();
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        document.setDefaultFont(font);
+        field.setController(&controller);
+        field.attach(&document);
+    }
+    ZvRichTextController controller;
+    QTextDocument document;
+    ZvRichTextField field;
+};
+
 } // namespace
 
 /** The costs that bound typing and loading: one keystroke in a long list, and reading 1 MB of HTML. */
@@ -54,38 +77,55 @@ private Q_SLOTS:
     void keystrokeInField()
     {
         // The whole path of a key: the document's change, the diff, the list check, the repaint of the line.
-        ZvRichTextController c(listHtml());
-        QTextDocument document;
-        (void)document.documentLayout(); // a document reports its changes once it has a layout, as the field's has
-        ZvRichTextField field;
-        field.setController(&c);
-        field.attach(&document);
-        QCOMPARE(document.toPlainText(), c.text());
-        QTextCursor cursor(&document);
-        cursor.setPosition(int(c.text().size() / 2));
+        FieldFixture f;
+        QTextCursor cursor(&f.document);
+        cursor.setPosition(int(f.controller.text().size() / 2));
         QBENCHMARK
         {
             cursor.insertText(u"x"_s);
         }
-        QCOMPARE(document.toPlainText(), c.text());
+        QCOMPARE(f.document.toPlainText(), f.controller.text());
     }
 
-    void lineBreakRenumbering()
+    void renumberingKeys()
     {
-        // The worst case of a key: a line break at the top renumbers all 300 items.
-        ZvRichTextController c(listHtml());
-        QTextDocument document;
-        (void)document.documentLayout(); // a document reports its changes once it has a layout, as the field's has
-        ZvRichTextField field;
-        field.setController(&c);
-        field.attach(&document);
-        QTextCursor cursor(&document);
-        QBENCHMARK
-        {
-            cursor.setPosition(5);
+        // The worst keys: a line break at the top of the list renumbers all 300 items, and deleting
+        // the new empty item renumbers them back. Each key is timed on its own (the list is the same
+        // 300 items again after each pair); the figures are the min, median and max of the samples.
+        FieldFixture f;
+        ZvRichTextController& c = f.controller;
+        const QString before = c.text();
+        const QString html = c.html();
+        QTextCursor cursor(&f.document);
+        constexpr int kSamples = 41;
+        QList<double> breaks;
+        QList<double> joins;
+        QElapsedTimer timer;
+        for (int i = 0; i < kSamples; ++i) {
+            cursor.setPosition(3); // after the first marker "1. "
+            timer.start();
             cursor.insertText(u"\n"_s);
+            breaks.append(double(timer.nsecsElapsed()) / 1e6);
+            QVERIFY(c.text().startsWith(u"1. \n2. Ligne 000"_s));
+            QVERIFY(c.text().endsWith(u"\n301. Ligne 299 avec du gras et du texte ordinaire pour remplir la ligne"_s));
+            QCOMPARE(f.document.toPlainText(), c.text());
+            QCOMPARE(c.selectionExtent(), 7); // after the new line's marker "2. "
+            cursor.setPosition(3);
+            cursor.setPosition(7, QTextCursor::KeepAnchor);
+            timer.start();
+            cursor.removeSelectedText(); // the empty item and its marker: the items after it move up
+            joins.append(double(timer.nsecsElapsed()) / 1e6);
+            QCOMPARE(c.text(), before);
+            QCOMPARE(f.document.toPlainText(), before);
         }
-        QCOMPARE(document.toPlainText(), c.text());
+        QCOMPARE(c.html(), html);
+        const auto report = [](const char* what, QList<double> times) {
+            std::sort(times.begin(), times.end());
+            qInfo("%s: min %.3f ms, median %.3f ms, max %.3f ms (%lld keys)", what, times.first(), times[times.size() / 2], times.last(),
+                qlonglong(times.size()));
+        };
+        report("line break at the top", breaks);
+        report("empty item deleted", joins);
     }
 
     void read_data()

@@ -14,7 +14,8 @@ namespace {
  * Runs a script of edits on a controller, the way the field reports them: "sel A B", "type S",
  * "enter", "bs" (backspace), "del", "bold", "italic", "underline", "strike", "ul", "ol",
  * "align X" ("-" for none), "size N", "font F", "color C", "link L" ("-" for none), "clear",
- * "wrong runs" (one run too few); separated by ";".
+ * "wrong runs" (one run too few), "value T" (the field's whole text becomes T, as an undo makes it,
+ * the caret at its end); separated by ";".
  */
 void runScript(ZvRichTextController& c, const QString& script)
 {
@@ -65,6 +66,8 @@ void runScript(ZvRichTextController& c, const QString& script)
             c.setLink(arg == u"-" ? QString() : arg);
         } else if (word == u"clear") {
             c.clearFormatting();
+        } else if (word == u"value") {
+            c.setValue(arg, int(arg.size()), int(arg.size()));
         } else if (word == u"wrong") {
             c.setRuns(c.runs().mid(1));
         } else {
@@ -169,6 +172,35 @@ private Q_SLOTS:
             << u"<div>a</div><div style=\"text-align: center;\">b</div>"_s << u"sel 2 2; bs"_s << u"ab"_s << u"ab|"_s << u"-/-"_s << u"1,1"_s;
         QTest::newRow("pasted lines in a list become items")
             << u"<ul><li>a</li></ul>"_s << u"type x\ny"_s << u"\u2022 ax\n\u2022 y"_s << u"\u2022 ax\n\u2022 y|"_s << u"-/ul -/ul"_s << u"8,8"_s;
+
+        // Renumbering: the markers that change length move the runs after them.
+        const auto items = [](int count) -> QString {
+            QString html;
+            for (int i = 0; i < count; ++i)
+                html += u"<li>a<b>b</b></li>"_s;
+            return u"<ol>"_s + html + u"</ol>"_s;
+        };
+        const auto lines = [](int from, int to, const QString& line) -> QString {
+            QStringList out;
+            for (int i = from; i <= to; ++i)
+                out << line.arg(i);
+            return out.join(u'\n');
+        };
+        QTest::newRow("line break above item 9 of 10: items 9 and 10 grow a digit")
+            << items(10) << u"sel 5 5; enter"_s << QString(u"1. ab\n2. \n"_s + lines(3, 11, u"%1. ab"_s))
+            << QString(u"1. a|b{b}|\n2. \n"_s + lines(3, 11, u"%1. a|b{b}|"_s)) << QStringList(11, u"-/ol"_s).join(u' ') << u"9,9"_s;
+        QTest::newRow("the empty item deleted again: items 10 and 11 lose a digit")
+            << items(10) << u"sel 5 5; enter; sel 5 9; bs"_s << lines(1, 10, u"%1. ab"_s) << lines(1, 10, u"%1. a|b{b}|"_s)
+            << QStringList(10, u"-/ol"_s).join(u' ') << u"5,5"_s;
+        // An undo brings the old numbers back with the old text: only the line break is undone.
+        QTest::newRow("undone line break keeps the styles of the items after it")
+            << u"<ol><li>a<b>b</b></li><li>c<b>d</b></li><li>e<b>f</b></li></ol>"_s << u"sel 5 5; enter; value 1. ab\n2. cd\n3. ef"_s
+            << u"1. ab\n2. cd\n3. ef"_s << u"1. a|b{b}|\n2. c|d{b}|\n3. e|f{b}|"_s << u"-/ol -/ol -/ol"_s << u"17,17"_s;
+        QTest::newRow("redone line break keeps them too") << u"<ol><li>a<b>b</b></li><li>c<b>d</b></li></ol>"_s << u"value 1. ab\n2. \n3. cd"_s
+                                                          << u"1. ab\n2. \n3. cd"_s << u"1. a|b{b}|\n2. \n3. c|d{b}|"_s << u"-/ol -/ol -/ol"_s << u"15,15"_s;
+        // Many markers at once (a list made of many lines) are written in one pass.
+        QTest::newRow("twenty lines made a numbered list") << QStringList(20, u"x"_s).join(u"<br>"_s) << u"sel 0 39; ol"_s << lines(1, 20, u"%1. x"_s)
+                                                           << QString(lines(1, 20, u"%1. x"_s) + u"|"_s) << QStringList(20, u"-/ol"_s).join(u' ') << u"3,110"_s;
     }
     void edits()
     {

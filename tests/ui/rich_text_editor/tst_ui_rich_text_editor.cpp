@@ -5,8 +5,12 @@
 #include "ui/components/rich_text_editor/zv_rich_text_controller.h"
 
 #include <QQuickItem>
+#include <QQuickTextDocument>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 using namespace rich_text_test;
@@ -151,6 +155,43 @@ private Q_SLOTS:
         type(u"x"_s);
         QTRY_COMPARE(edit()->property("text").toString(), u"1. a\n2. x\n3. b"_s);
         QCOMPARE(reported().last().toString(), u"<ol><li>a</li><li>x</li><li>b</li></ol>"_s);
+    }
+
+    void renumberedListUndoneInOneStep()
+    {
+        const QString item = u"<li>a<b>b</b></li>"_s;
+        const QString html = u"<ol>"_s + item.repeated(10) + u"</ol>"_s;
+        QVERIFY(load(html));
+        const QString before = controller()->text();
+        click(edit());
+        QTRY_VERIFY(edit()->hasActiveFocus());
+        key(Qt::Key_Home, Qt::ControlModifier);
+        key(Qt::Key_End);
+        key(Qt::Key_Return);
+        // Every item after the new one is renumbered; "9." and "10." grow a digit.
+        QTRY_VERIFY(edit()->property("text").toString().endsWith(u"\n10. ab\n11. ab"_s));
+        QCOMPARE(edit()->property("text").toString(), controller()->text());
+        QTRY_COMPARE(edit()->property("cursorPosition").toInt(), 9);
+        // The field paints the bold letter where it now stands on a line whose marker grew.
+        auto* document = qobject_cast<QQuickTextDocument*>(edit()->property("textDocument").value<QObject*>());
+        QVERIFY(document);
+        const QTextBlock last = document->textDocument()->lastBlock();
+        QCOMPARE(last.text(), u"11. ab"_s);
+        QTRY_VERIFY(!last.layout()->formats().isEmpty());
+        const QTextLayout::FormatRange bold = last.layout()->formats().constFirst();
+        QCOMPARE(bold.start, 5);
+        QCOMPARE(bold.length, 1);
+        QCOMPARE(bold.format.fontWeight(), 700);
+
+        // One undo takes back the key and the renumbering it caused, with every style.
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(edit()->property("text").toString(), before);
+        QCOMPARE(controller()->text(), before);
+        QCOMPARE(controller()->html(), html);
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(edit()->property("text").toString().endsWith(u"\n11. ab"_s));
+        QCOMPARE(controller()->text(), edit()->property("text").toString());
+        QCOMPARE(controller()->html(), QString(u"<ol>"_s + item + u"<li><br></li>"_s + item.repeated(9) + u"</ol>"_s));
     }
 
     void toolbarFollowsTheCursor()

@@ -152,6 +152,10 @@ Item {
                             font.family: root.textStyle.family
                             font.pixelSize: root.textStyle.size
                             font.weight: root.textStyle.weight
+                            // Latin text needs no shaping; without it a long text re-lays out in
+                            // half the time (a list renumbered on every line break), and scripts
+                            // that need shaping still get it.
+                            font.preferShaping: false
                             color: root.textStyle.color
                             selectionColor: ZvTheme.accentSoft
                             selectedTextColor: ZvTheme.textPrimary

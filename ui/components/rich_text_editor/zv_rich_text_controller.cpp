@@ -166,38 +166,56 @@ void ZvRichTextController::applyTextDiff(const QString& oldText, const QString& 
     qsizetype s = 0;
     while (s < shorter - p && oldText[oldLength - 1 - s] == newText[newLength - 1 - s])
         ++s;
-    const qsizetype removedEnd = oldLength - s;
-    const qsizetype insertedEnd = newLength - s;
-    const qsizetype inserted = insertedEnd - p;
-    const qsizetype removed = removedEnd - p;
+    // The changed stretch: [oldFrom, oldTo) of the old text became [newFrom, newTo) of the new one.
+    qsizetype oldFrom = p;
+    qsizetype oldTo = oldLength - s;
+    qsizetype newFrom = p;
+    qsizetype newTo = newLength - s;
 
     // Runs of another length than the text count as plain, also for the style of what is typed.
-    QList<ZvRunStyle> runs = runsOrPlain();
+    if (m_runs.size() != oldLength)
+        m_runs = QList<ZvRunStyle>(oldLength);
+
+    // A change across lines whose list numbers differ on both sides (an undone line break, which
+    // brings the old numbers back) is narrowed to what changed besides the numbers, so that the
+    // lines in between keep their styles.
+    QList<ZvRunStyle> outer; // the runs before and after the narrowed stretch, with the new markers
+    qsizetype outerBefore = 0;
+    if (countNl(oldText, oldFrom, oldTo) > 0 && countNl(newText, newFrom, newTo) > 0)
+        outerBefore = narrowAcrossMarkers(oldText, newText, oldFrom, oldTo, newFrom, newTo, outer);
+
     ZvRunStyle style;
-    if (m_pendingStyle && p == m_pendingOffset) {
+    if (m_pendingStyle && oldFrom == m_pendingOffset) {
         style = *m_pendingStyle;
-    } else if (p > 0) {
-        style = runs[p - 1];
-        const ZvRunStyle after = p < oldLength ? runs[p] : ZvRunStyle {};
+    } else if (oldFrom > 0) {
+        style = m_runs[oldFrom - 1];
+        const ZvRunStyle after = oldFrom < oldLength ? m_runs[oldFrom] : ZvRunStyle {};
         // Typing inside a link joins it; typing at its end does not.
         if (style.link() && !(after.link() && !after.link()->isEmpty() && after.link() == style.link()))
             style = style.withLink(std::nullopt);
     }
 
-    runs.remove(p, removed);
-    runs.insert(p, inserted, style);
-    m_runs = std::move(runs);
+    const qsizetype inserted = newTo - newFrom;
+    const qsizetype removed = oldTo - oldFrom;
+    if (outer.isEmpty()) {
+        // In place: a copy of a long text's runs would cost more than the edit.
+        m_runs.remove(oldFrom, removed);
+        m_runs.insert(oldFrom, inserted, style);
+    } else {
+        outer.insert(outerBefore, inserted, style);
+        m_runs = std::move(outer);
+    }
 
     if (inserted == 0) {
         m_pendingStyle.reset();
     } else {
         m_pendingStyle = style;
-        m_pendingOffset = int(insertedEnd);
+        m_pendingOffset = int(newTo);
     }
 
-    const int k = countNl(oldText, 0, p);
-    const int r = countNl(oldText, p, removedEnd);
-    const int a = countNl(newText, p, insertedEnd);
+    const int k = countNl(oldText, 0, oldFrom);
+    const int r = countNl(oldText, oldFrom, oldTo);
+    const int a = countNl(newText, newFrom, newTo);
     const int oldParagraphs = countNl(oldText, 0, oldLength) + 1;
     while (m_paragraphs.size() < oldParagraphs)
         m_paragraphs.append(ZvParagraphStyle {});
@@ -210,57 +228,131 @@ void ZvRichTextController::applyTextDiff(const QString& oldText, const QString& 
         m_markerDeleted = true;
 }
 
+qsizetype ZvRichTextController::narrowAcrossMarkers(
+    const QString& oldText, const QString& newText, qsizetype& oldFrom, qsizetype& oldTo, qsizetype& newFrom, qsizetype& newTo, QList<ZvRunStyle>& outer) const
+{
+    const auto lineStart = [](const QString& text, qsizetype at) { return at == 0 || text[at - 1] == u'\n'; };
+    QList<ZvRunStyle> before;
+    QList<ZvRunStyle> after; // from the end backwards
+    // Forwards: equal characters, and at the start of a line two markers of any numbers.
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < oldText.size() && j < newText.size()) {
+        if (lineStart(oldText, i) && lineStart(newText, j)) {
+            const int oldMarker = zvRichMarkerLength(oldText, int(i));
+            const int newMarker = zvRichMarkerLength(newText, int(j));
+            if (oldMarker > 0 && newMarker > 0 && QStringView(oldText).mid(i, oldMarker) != QStringView(newText).mid(j, newMarker)) {
+                before.insert(before.size(), newMarker, m_runs[i]);
+                i += oldMarker;
+                j += newMarker;
+                continue;
+            }
+        }
+        if (oldText[i] != newText[j])
+            break;
+        before.append(m_runs[i]);
+        ++i;
+        ++j;
+    }
+    // Backwards, not into what the forward pass took: equal characters, and the parts of two
+    // markers at the starts of their lines.
+    qsizetype oi = oldText.size();
+    qsizetype nj = newText.size();
+    while (oi > i && nj > j) {
+        if (oldText[oi - 1] == newText[nj - 1]) {
+            after.append(m_runs[oi - 1]);
+            --oi;
+            --nj;
+            continue;
+        }
+        qsizetype oldLine = oi - 1;
+        while (oldLine > 0 && oldText[oldLine - 1] != u'\n')
+            --oldLine;
+        qsizetype newLine = nj - 1;
+        while (newLine > 0 && newText[newLine - 1] != u'\n')
+            --newLine;
+        if (oldLine < i || newLine < j || oi - oldLine > zvRichMarkerLength(oldText, int(oldLine)) || nj - newLine > zvRichMarkerLength(newText, int(newLine)))
+            break;
+        after.insert(after.size(), nj - newLine, m_runs[oldLine]);
+        oi = oldLine;
+        nj = newLine;
+    }
+    if ((oi - i) + (nj - j) >= (oldTo - oldFrom) + (newTo - newFrom))
+        return 0; // nothing narrower than the plain change
+    oldFrom = i;
+    oldTo = oi;
+    newFrom = j;
+    newTo = nj;
+    outer = std::move(before);
+    const qsizetype count = outer.size();
+    outer.reserve(newText.size());
+    for (auto it = after.crbegin(); it != after.crend(); ++it)
+        outer.append(*it);
+    return count;
+}
+
 void ZvRichTextController::normalizeLists()
 {
     const QList<int> starts = paragraphStarts();
     const qsizetype lines = starts.size();
-    if (m_paragraphs.size() < lines)
+    if (m_paragraphs.size() != lines)
         m_paragraphs.resize(lines);
-    else if (m_paragraphs.size() > lines)
-        m_paragraphs.resize(lines);
+    if (m_runs.size() != m_text.size())
+        m_runs = QList<ZvRunStyle>(m_text.size());
 
-    const QList<ZvRunStyle> runs = runsOrPlain();
-    QList<ZvParagraphStyle> paragraphs = m_paragraphs;
-    QString out;
-    QList<ZvRunStyle> outRuns;
-    bool building = false;
-    qsizetype copied = 0; // offset of the old text up to which out holds it
-    int base = m_base;
-    int extent = m_extent;
-    const bool valid = selectionValid();
-    int shift = 0;
+    // The markers to write: where (in the text as it is), how much of it they replace and what.
+    struct MarkerEdit {
+        int at;
+        int present;
+        QString expected;
+    };
+    QList<MarkerEdit> edits;
+    int resized = 0;
     int counter = 0;
     bool anyChange = false;
     for (qsizetype j = 0; j < lines; ++j) {
         const int b0 = starts[j];
-        const QString kind = paragraphs[j].list;
+        const QString& kind = m_paragraphs[j].list;
         counter = kind == u"ol" ? counter + 1 : 0;
         if (kind.isEmpty())
             continue;
-        const QString expected = kind == u"ul" ? u"\u2022 "_s : QString::number(counter) + u". "_s;
+        QString expected = kind == u"ul" ? u"\u2022 "_s : QString::number(counter) + u". "_s;
         const int present = presentMarkerLength(m_text, b0, kind == u"ul" ? kind : u"ol"_s);
         if (QStringView(m_text).mid(b0, present) == expected)
             continue;
         anyChange = true;
         if (present == 0 && m_markerDeleted) {
             // The user has just deleted into the marker: the line leaves its list, the rest of the marker stays as text.
-            paragraphs[j].list.clear();
+            m_paragraphs[j].list.clear();
             counter = 0;
             continue;
         }
-        if (!building) {
-            building = true;
-            out.reserve(m_text.size() + 16);
-            outRuns.reserve(runs.size() + 16);
-        }
-        out += QStringView(m_text).mid(copied, b0 - copied);
-        outRuns.append(runs.mid(copied, b0 - copied));
-        out += expected;
-        const ZvRunStyle markerStyle = (b0 < runs.size() ? runs[b0] : (runs.isEmpty() ? ZvRunStyle {} : runs.last())).withLink(std::nullopt);
-        outRuns.insert(outRuns.size(), expected.size(), markerStyle);
-        copied = b0 + present;
-        const int b = b0 + shift;
-        const int delta = int(expected.size()) - present;
+        if (present != expected.size())
+            ++resized;
+        edits.append({ b0, present, std::move(expected) });
+    }
+    m_markerDeleted = false;
+    if (!anyChange)
+        return;
+    if (edits.isEmpty()) {
+        Q_EMIT changed();
+        return;
+    }
+
+    // The new text in one pass; the selection moves with the markers before it.
+    QString out;
+    out.reserve(m_text.size() + 4 * resized + 4);
+    qsizetype copied = 0;
+    int base = m_base;
+    int extent = m_extent;
+    const bool valid = selectionValid();
+    int shift = 0;
+    for (const MarkerEdit& edit : std::as_const(edits)) {
+        out += QStringView(m_text).mid(copied, edit.at - copied);
+        out += edit.expected;
+        copied = edit.at + edit.present;
+        const int b = edit.at + shift;
+        const int delta = int(edit.expected.size()) - edit.present;
         if (valid) {
             if (base >= b)
                 base = std::max(0, base + delta);
@@ -269,17 +361,39 @@ void ZvRichTextController::normalizeLists()
         }
         shift += delta;
     }
-    m_markerDeleted = false;
-    if (!anyChange)
-        return;
-    m_paragraphs = paragraphs;
-    if (!building) {
-        Q_EMIT changed();
-        return;
-    }
     out += QStringView(m_text).mid(copied);
-    outRuns.append(runs.mid(copied));
-    m_runs = outRuns;
+
+    // A marker takes the style of the line's first character, without its link. A renumbering
+    // changes few markers' lengths: their runs are moved in place, from the last to the first;
+    // many (a whole list made or read) rebuild the runs in one pass.
+    const auto markerStyle
+        = [this](int at) { return (at < m_runs.size() ? m_runs[at] : (m_runs.isEmpty() ? ZvRunStyle {} : m_runs.last())).withLink(std::nullopt); };
+    if (resized <= 16) {
+        for (auto it = edits.crbegin(); it != edits.crend(); ++it) {
+            const ZvRunStyle style = markerStyle(it->at);
+            const int length = int(it->expected.size());
+            const int kept = std::min(length, it->present);
+            for (int i = it->at; i < it->at + kept; ++i) {
+                if (m_runs[i] != style)
+                    m_runs[i] = style;
+            }
+            if (length > it->present)
+                m_runs.insert(it->at + kept, length - it->present, style);
+            else if (length < it->present)
+                m_runs.remove(it->at + kept, it->present - length);
+        }
+    } else {
+        QList<ZvRunStyle> outRuns;
+        outRuns.reserve(out.size());
+        copied = 0;
+        for (const MarkerEdit& edit : std::as_const(edits)) {
+            outRuns.append(m_runs.mid(copied, edit.at - copied));
+            outRuns.insert(outRuns.size(), edit.expected.size(), markerStyle(edit.at));
+            copied = edit.at + edit.present;
+        }
+        outRuns.append(m_runs.mid(copied));
+        m_runs = std::move(outRuns);
+    }
     if (!valid) {
         base = int(out.size());
         extent = base;

@@ -109,6 +109,14 @@ Q_SIGNALS:
 private:
     void applyToSelection(const std::function<ZvRunStyle(const ZvRunStyle&)>& transform);
     void applyTextDiff(const QString& oldText, const QString& newText);
+    /**
+     * Narrows the changed stretches [oldFrom, oldTo) and [newFrom, newTo) to what changed besides
+     * the list markers on both sides; gives the runs of the new text outside the narrowed stretch
+     * in `outer` and their count before it, or leaves everything as it is (and gives 0) when that
+     * is no narrower.
+     */
+    qsizetype narrowAcrossMarkers(const QString& oldText, const QString& newText, qsizetype& oldFrom, qsizetype& oldTo, qsizetype& newFrom, qsizetype& newTo,
+        QList<ZvRunStyle>& outer) const;
     void normalizeLists();
     /** Removes the leading marker of every line whose index and style the predicate accepts. */
     void removeMarkersWhere(const std::function<bool(int, const ZvParagraphStyle&)>& predicate);

@@ -219,7 +219,7 @@ void ZvRichTextField::onContentsChanged()
         return;
     m_writeBackPending = false;
     const int grown = m_controller && m_document ? int(m_controller->text().size()) - (m_document->characterCount() - 1) : 0;
-    writeBack();
+    writeBack(true);
     pushSelection();
     // The lines the user changed were painted while the document and the controller differed.
     if (grown != 0)
@@ -252,7 +252,61 @@ void ZvRichTextField::rehighlightAll()
         m_highlighter->rehighlight();
 }
 
-void ZvRichTextField::writeBack()
+namespace {
+
+/** One replacement in a text: [position, position + removed) becomes `inserted`. */
+struct Replacement {
+    qsizetype position;
+    qsizetype removed;
+    QStringView inserted;
+};
+
+/** The replacement that turns `from` into `to`, between their common start and common end. */
+Replacement minimalEdit(QStringView from, QStringView to, qsizetype offset)
+{
+    const qsizetype shorter = std::min(from.size(), to.size());
+    qsizetype p = 0;
+    while (p < shorter && from[p] == to[p])
+        ++p;
+    qsizetype s = 0;
+    while (s < shorter - p && from[from.size() - 1 - s] == to[to.size() - 1 - s])
+        ++s;
+    return { offset + p, from.size() - s - p, to.mid(p, to.size() - s - p) };
+}
+
+/**
+ * The replacements that turn `from` into `to`. When the changed stretch holds as many lines on
+ * both sides (renumbered list markers, a marker put in place of another), each line gets its own
+ * small replacement, so that the lines in between keep their text and the document re-lays out
+ * only what changed; otherwise the stretch is one replacement.
+ */
+QList<Replacement> minimalEdits(QStringView from, QStringView to)
+{
+    const Replacement whole = minimalEdit(from, to, 0);
+    const QStringView removed = from.mid(whole.position, whole.removed);
+    if (removed.count(u'\n') == 0 || removed.count(u'\n') != whole.inserted.count(u'\n'))
+        return { whole };
+    QList<Replacement> edits;
+    qsizetype oldAt = 0; // in `removed`
+    qsizetype newAt = 0; // in `inserted`
+    while (true) {
+        const qsizetype oldEnd = removed.indexOf(u'\n', oldAt);
+        const qsizetype newEnd = whole.inserted.indexOf(u'\n', newAt);
+        const QStringView oldLine = removed.sliced(oldAt, (oldEnd < 0 ? removed.size() : oldEnd) - oldAt);
+        const QStringView newLine = whole.inserted.sliced(newAt, (newEnd < 0 ? whole.inserted.size() : newEnd) - newAt);
+        if (oldLine != newLine)
+            edits.append(minimalEdit(oldLine, newLine, whole.position + oldAt));
+        if (oldEnd < 0 || newEnd < 0)
+            break;
+        oldAt = oldEnd + 1;
+        newAt = newEnd + 1;
+    }
+    return edits;
+}
+
+} // namespace
+
+void ZvRichTextField::writeBack(bool joinUserEdit)
 {
     if (!m_document || !m_controller)
         return;
@@ -260,18 +314,22 @@ void ZvRichTextField::writeBack()
     const QString& wanted = m_controller->text();
     if (current == wanted)
         return;
-    const qsizetype shorter = std::min(current.size(), wanted.size());
-    qsizetype p = 0;
-    while (p < shorter && current[p] == wanted[p])
-        ++p;
-    qsizetype s = 0;
-    while (s < shorter - p && current[current.size() - 1 - s] == wanted[wanted.size() - 1 - s])
-        ++s;
+    const QList<Replacement> edits = minimalEdits(current, wanted);
     QTextCursor cursor(m_document);
-    cursor.setPosition(int(p));
-    cursor.setPosition(int(current.size() - s), QTextCursor::KeepAnchor);
     m_applying = true;
-    cursor.insertText(wanted.mid(p, wanted.size() - s - p));
+    // What the controller changed after a user's edit (the list markers) is undone with that edit.
+    if (joinUserEdit)
+        cursor.joinPreviousEditBlock();
+    else
+        cursor.beginEditBlock();
+    // From the last to the first, so that each position still holds in the text not yet changed.
+    for (auto it = edits.crbegin(); it != edits.crend(); ++it) {
+        cursor.setPosition(int(it->position));
+        if (it->removed > 0)
+            cursor.setPosition(int(it->position + it->removed), QTextCursor::KeepAnchor);
+        cursor.insertText(it->inserted.toString());
+    }
+    cursor.endEditBlock();
     m_applying = false;
 }
 

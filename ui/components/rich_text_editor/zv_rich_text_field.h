@@ -12,8 +12,8 @@ class ZvRichTextHighlighter;
 /**
  * Ties a plain-text field to a ZvRichTextController: what the user types in the field's document
  * reaches the controller as a text change, what the controller changes in the text (list
- * markers, cleared markers, new HTML) is written back into the document as one minimal
- * replacement, the selections follow each other, and a syntax highlighter paints the runs,
+ * markers, cleared markers, new HTML) is written back into the document as the smallest
+ * replacements, line by line where it can, the selections follow each other, and a syntax highlighter paints the runs,
  * again only for the lines whose text or runs changed.
  */
 class ZvRichTextField : public QObject {
@@ -61,7 +61,8 @@ private:
     void onContentsChanged();
     void onControllerChanged();
     void onRunsChanged(int from, int to);
-    void writeBack();
+    /** Brings the document in step with the controller's text; `joinUserEdit` makes it part of the user's last undo step. */
+    void writeBack(bool joinUserEdit = false);
     void pushSelection();
     void rehighlightAll();
 
