@@ -118,6 +118,12 @@ private Q_SLOTS:
         flick->setProperty("contentY", 0);
         QTRY_COMPARE(blocks->firstRow(), 0);
         QVERIFY(blocks->lastRow() < 60);
+
+        // Narrower: every block is measured again, and the heights drawn at the old width no longer count.
+        const qreal narrow = LegalHtmlMeasure::height(LegalTermsLayout::build(html, true), 300);
+        QVERIFY(narrow > measured + 100);
+        view->setWidth(300);
+        QTRY_VERIFY2(qAbs(view->implicitHeight() - narrow) <= 1.0, qPrintable(u"%1 against %2"_s.arg(view->implicitHeight()).arg(narrow)));
     }
 
     // A heading far down, never drawn, is found at the place it is drawn at once scrolled to.
