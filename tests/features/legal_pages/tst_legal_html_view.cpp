@@ -52,8 +52,7 @@ private Q_SLOTS:
         QTest::newRow("line breaks") << u"<p>Une<br>deux<br><br>quatre &amp; &lt;cinq&gt;</p>"_s << true << 500;
         QTest::newRow("headings") << u"<h1>Conditions</h1><h2>Article 1</h2><h3>Objet</h3><p>Texte.</p>"_s << true << 500;
         QTest::newRow("lists") << u"<ul><li>Acompte de 30 %</li><li>Solde</li></ul><ol><li>Un</li><li>"_s + longText + u"</li></ol>"_s << true << 500;
-        QTest::newRow("centred coloured line") << u"<div style=\"text-align: center;\"><font color=\"#6366f1\">Fin de l'article</font></div>"_s << true
-                                               << 500;
+        QTest::newRow("centred coloured line") << u"<div style=\"text-align: center;\"><font color=\"#6366f1\">Fin de l'article</font></div>"_s << true << 500;
         QTest::newRow("table") << u"<table border=1><tr><td>Un</td><td>"_s + longText + u"</td></tr><tr><td>Trois</td><td>Quatre</td></tr></table>"_s << true
                                << 500;
         QTest::newRow("padded box") << u"<div style=\"padding: 12px; background: #f3f4f6; border-radius: 6px\">"_s + longText + u"</div>"_s << true << 500;
