@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QTextLayout>
 #include <QVariantList>
 
@@ -110,7 +111,30 @@ struct TextSize {
     qreal height = 0;
 };
 
+TextSize setParagraph(const QVariantMap& p, qreal width);
+
+/**
+ * Paragraphs already set, by their text, typography and width: the editor lays its document out again on every
+ * change, and all but the edited paragraph come back the same.
+ */
 TextSize layOutParagraph(const QVariantMap& p, qreal width)
+{
+    constexpr qsizetype kMaxRemembered = 20000;
+    thread_local QHash<QString, TextSize> remembered;
+    QString key = p.value(u"text"_s).toString();
+    for (const QString& name : { u"family"_s, u"size"_s, u"weight"_s, u"italic"_s, u"letterSpacing"_s, u"lineHeight"_s, u"nowrap"_s })
+        key += QChar(0) + p.value(name).toString();
+    key += QChar(0) + QString::number(width);
+    if (const auto it = remembered.constFind(key); it != remembered.cend())
+        return *it;
+    if (remembered.size() >= kMaxRemembered)
+        remembered.clear();
+    const TextSize size = setParagraph(p, width);
+    remembered.insert(key, size);
+    return size;
+}
+
+TextSize setParagraph(const QVariantMap& p, qreal width)
 {
     const QFont font = paragraphFont(p);
     QString text;
