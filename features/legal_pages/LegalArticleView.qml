@@ -32,7 +32,7 @@ Item {
     LegalHtmlView {
         id: view
         width: root.width
-        layout: article.layout
+        source: article
         linksEnabled: root.linksEnabled
         onLinkActivated: href => root.linkActivated(href)
     }

@@ -76,16 +76,9 @@ Item {
         Item {
             id: paragraphBox
             width: block.width
-            // The natural width, measured without wrapping (the editor's own depends on its width).
-            implicitWidth: measure.implicitWidth
+            // The editor's implicit width is its text's natural one, unwrapped.
+            implicitWidth: paragraph.implicitWidth
             implicitHeight: paragraph.implicitHeight
-            Text {
-                id: measure
-                visible: false
-                text: block.node.text
-                textFormat: Text.StyledText
-                font: paragraph.font
-            }
             TextEdit {
                 id: paragraph
                 width: paragraphBox.width

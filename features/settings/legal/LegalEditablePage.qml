@@ -39,7 +39,7 @@ Rectangle {
             y: 24
             LegalHtmlView {
                 width: page.contentWidth
-                layout: terms.layout
+                source: terms
             }
             MouseArea {
                 anchors.fill: parent

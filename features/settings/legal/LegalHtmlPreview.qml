@@ -35,7 +35,7 @@ Rectangle {
             x: 15
             y: 15
             width: root.width - 32
-            layout: terms.layout
+            source: terms
         }
     }
 }

@@ -21,6 +21,16 @@ ZvPopoverPanel {
             report(VCardRules.colorHex(colour));
     }
 
+    // The soft shadow under both markers: one shared texture.
+    component MarkerShadow: ZvBoxShadow {
+        objectName: "vcardHsvMarkerShadow"
+        anchors.fill: parent
+        anchors.margins: -extent
+        color: "#66000000"
+        blur: 2
+        radius: 7
+    }
+
     objectName: "vcardHsvPicker"
     padding: 12
     radius: 20
@@ -38,13 +48,19 @@ ZvPopoverPanel {
             height: 140
             radius: 6
             hue: root.hsv.hue
-            Rectangle {
+            Item {
+                objectName: "vcardHsvSquareMarker"
                 x: root.hsv.saturation * 224 - 7
                 y: (1 - root.hsv.value) * 140 - 7
-                width: 14; height: 14; radius: 7
-                color: "transparent"
-                border.width: 2
-                border.color: "white"
+                width: 14; height: 14
+                MarkerShadow {}
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 7
+                    color: "transparent"
+                    border.width: 2
+                    border.color: "white"
+                }
             }
             MouseArea {
                 anchors.fill: parent
@@ -63,12 +79,18 @@ ZvPopoverPanel {
             width: 224
             height: 14
             radius: 7
-            Rectangle {
+            Item {
+                objectName: "vcardHsvStripMarker"
                 x: root.hsv.hue / 360 * 224 - 7
-                width: 14; height: 14; radius: 7
-                color: VCardRules.fromHsv(root.hsv.hue, 1, 1)
-                border.width: 2
-                border.color: "white"
+                width: 14; height: 14
+                MarkerShadow {}
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 7
+                    color: VCardRules.fromHsv(root.hsv.hue, 1, 1)
+                    border.width: 2
+                    border.color: "white"
+                }
             }
             MouseArea {
                 anchors.fill: parent

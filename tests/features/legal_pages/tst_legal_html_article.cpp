@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace LegalArticleTest {
@@ -244,12 +246,16 @@ private Q_SLOTS:
                             "        html: \"<p>Premier <b>mot</b> &amp; suite &lt;i&gt;</p>\"\n    }\n}\n"),
             qPrintable(scene.errors().join(u'\n')));
         QQuickItem* edit = nullptr;
-        QTRY_VERIFY((edit = [&]() -> QQuickItem* {
-            for (QQuickItem* item : scene.root()->findChildren<QQuickItem*>())
-                if (item->inherits("QQuickTextEdit") && item->isVisible())
-                    return item;
+        // The drawn blocks hang in the visual tree (the view makes them as they come into sight).
+        const std::function<QQuickItem*(QQuickItem*)> visibleEdit = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->inherits("QQuickTextEdit") && item->isVisible())
+                return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = visibleEdit(child))
+                    return found;
             return nullptr;
-        }()) != nullptr);
+        };
+        QTRY_VERIFY((edit = visibleEdit(scene.root())) != nullptr);
         QCOMPARE(edit->property("readOnly").toBool(), true);
         const QPointF from = edit->mapToScene(QPointF(1, edit->height() / 2));
         const QPointF to = edit->mapToScene(QPointF(edit->width() - 1, edit->height() / 2));

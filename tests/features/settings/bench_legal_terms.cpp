@@ -87,7 +87,7 @@ private Q_SLOTS:
         QmlScene scene(1000, 1200);
         QVERIFY(scene.load("import QtQuick\nimport Orvantis.LegalPages\nimport Orvantis.Settings\n"
                            "Item { width: 1000; height: 1200; property alias terms: terms\n"
-                           "LegalTermsLayout { id: terms }\nLegalHtmlView { width: 644; layout: terms.layout } }"));
+                           "LegalTermsLayout { id: terms }\nLegalHtmlView { width: 644; source: terms } }"));
         auto* terms = scene.root()->property("terms").value<LegalTermsLayout*>();
         QVERIFY(terms);
         QElapsedTimer timer;
