@@ -4,6 +4,7 @@
 #include "core/i18n.h"
 #include "core/json_key_order.h"
 #include "core/json_values.h"
+#include "core/off_thread.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -165,19 +166,31 @@ QByteArray quotedParameter(const QString& value)
 QCoro::Task<QJsonObject> ApiClient::postFile(QString path, QByteArray bytes, QString fieldName, QString fileName, std::optional<QMap<QString, QString>> fields,
     std::function<void(qint64 sent, qint64 total)> progress)
 {
-    // The form is written here whole, so that it is sent as one body that cannot be sent twice.
+    // The form is written here whole, so that it is sent as one body that cannot be sent twice. It copies the whole
+    // file: that is done off the UI thread (tens of megabytes took over a second), in one allocation.
     const QByteArray boundary = "orvantis-" + QUuid::createUuid().toByteArray(QUuid::Id128);
-    QByteArray form;
-    const auto appendPart
-        = [&form, &boundary](const QByteArray& headers, const QByteArray& body) { form += "--" + boundary + "\r\n" + headers + "\r\n\r\n" + body + "\r\n"; };
-    appendPart("Content-Disposition: form-data; name=" + quotedParameter(fieldName) + "; filename=" + quotedParameter(fileName)
-            + "\r\nContent-Type: application/octet-stream",
-        bytes);
-    if (fields) {
-        for (auto it = fields->cbegin(); it != fields->cend(); ++it)
-            appendPart("Content-Disposition: form-data; name=" + quotedParameter(it.key()), it.value().toUtf8());
-    }
-    form += "--" + boundary + "--\r\n";
+    QFuture<QByteArray> writing = runOffUiThread([bytes = std::move(bytes), boundary, fieldName, fileName, fields]() mutable {
+        QList<std::pair<QByteArray, QByteArray>> parts;
+        parts.append({ "Content-Disposition: form-data; name=" + quotedParameter(fieldName) + "; filename=" + quotedParameter(fileName)
+                + "\r\nContent-Type: application/octet-stream",
+            std::move(bytes) });
+        if (fields) {
+            for (auto it = fields->cbegin(); it != fields->cend(); ++it)
+                parts.append({ "Content-Disposition: form-data; name=" + quotedParameter(it.key()), it.value().toUtf8() });
+        }
+        qsizetype size = boundary.size() + 8;
+        for (const auto& [headers, body] : parts)
+            size += boundary.size() + headers.size() + body.size() + 10;
+        QByteArray form;
+        form.reserve(size);
+        for (auto& [headers, body] : parts) {
+            form.append("--").append(boundary).append("\r\n").append(headers).append("\r\n\r\n").append(body).append("\r\n");
+            body = QByteArray();
+        }
+        form.append("--").append(boundary).append("--\r\n");
+        return form;
+    });
+    QByteArray form = co_await writing;
 
     m_sharedReads->byKey.clear();
     HttpExchange exchange;

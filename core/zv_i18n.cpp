@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTimer>
 #include <QTranslator>
@@ -50,6 +51,7 @@ private:
 
 ZvI18n::ZvI18n()
     : QObject(QCoreApplication::instance())
+    , m_qtFolder(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
 {
     m_translator = new ZvI18nTranslator(this);
     if (QCoreApplication::instance())
@@ -69,6 +71,40 @@ void ZvI18n::resetForTests()
     m_code = u"fr"_s;
     m_tables.clear();
     m_active.clear();
+    m_qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    applyQtCatalogue();
+}
+
+void ZvI18n::setQtCatalogueFolder(const QString& folder)
+{
+    m_qtFolder = folder;
+    applyQtCatalogue();
+}
+
+QString ZvI18n::qtCatalogue() const
+{
+    return m_qtTranslator ? m_qtTranslator->filePath() : QString();
+}
+
+void ZvI18n::applyQtCatalogue()
+{
+    // Qt's own texts are English: every other language takes its catalogue, read again on each switch.
+    const QString path = m_code == "en"_L1 ? QString() : m_qtFolder + u"/qtbase_"_s + m_code + u".qm"_s;
+    if (m_qtTranslator && m_qtTranslator->filePath() == path)
+        return;
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator);
+        delete m_qtTranslator;
+        m_qtTranslator = nullptr;
+    }
+    if (path.isEmpty() || !QCoreApplication::instance() || !QFile::exists(path))
+        return;
+    auto* translator = new QTranslator(this);
+    // Installed after the tables' translator, so it is asked first: it answers Qt's contexts only.
+    if (translator->load(path) && QCoreApplication::installTranslator(translator))
+        m_qtTranslator = translator;
+    else
+        delete translator;
 }
 
 QString ZvI18n::lookup(const QString& text) const
@@ -160,6 +196,7 @@ void ZvI18n::apply()
 {
     m_active = m_code == "fr"_L1 ? Table() : m_tables.value(m_code);
     QLocale::setDefault(QLocale(intlLocale()));
+    applyQtCatalogue();
     Q_EMIT changed();
 }
 

@@ -31,6 +31,13 @@ public:
     void setPrefs(Prefs* prefs) { m_prefs = prefs; }
     /** Where the tables are read from: a folder holding <code>.json (default ":/assets/i18n"). */
     void setAssetFolder(const QString& folder) { m_assetFolder = folder; }
+    /**
+     * Where Qt's own catalogues are read from: qtbase_<code>.qm gives the file dialogs' buttons and labels in
+     * the interface language (default: Qt's translations folder). Without the file, Qt's English stays.
+     */
+    void setQtCatalogueFolder(const QString& folder);
+    /** The path of the Qt catalogue in use; empty in English or when the language's catalogue is not installed. */
+    [[nodiscard]] QString qtCatalogue() const;
 
     [[nodiscard]] const QString& code() const { return m_code; }
     [[nodiscard]] QString translate(const QString& text, const QVariantMap& values = {}) const;
@@ -63,6 +70,7 @@ Q_SIGNALS:
 private:
     ZvI18n();
     void apply();
+    void applyQtCatalogue();
     [[nodiscard]] QString storedCode() const;
 
     QString m_code = QStringLiteral("fr");
@@ -71,6 +79,8 @@ private:
     Prefs* m_prefs = nullptr;
     QString m_assetFolder = QStringLiteral(":/assets/i18n");
     QTranslator* m_translator = nullptr;
+    QString m_qtFolder;
+    QTranslator* m_qtTranslator = nullptr;
 };
 
 /** "nl_BE" for "nl", "en_GB" for "en", "de_DE" for "de", "fr_BE" otherwise: the current language's. */

@@ -15,7 +15,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-shapes
   qml6-module-qtquick-dialogs qml6-module-qtquick-pdf qml6-module-qtcharts
   qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qt-labs-platform
-  qml6-module-qtcore
+  qml6-module-qtcore qt6-translations-l10n
   qcoro-qt6-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
   clang-format fonts-inter fonts-liberation2 fonts-material-design-icons-iconfont fonts-noto-color-emoji fontconfig
   zip unzip libreoffice-calc-nogui

@@ -1,4 +1,5 @@
 #include "spreadsheet_reader.h"
+#include "core/i18n.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -466,7 +467,7 @@ SheetTable parseXlsx(QByteArrayView bytes, const ZipProgress& progress)
             }
         }
         if (path.isEmpty())
-            throw ZipFormatError(u"Feuille de calcul introuvable"_s);
+            throw ZipFormatError(zvTr(u"Feuille de calcul introuvable"_s));
     }
 
     const QString worksheet = *part(path);
@@ -531,6 +532,6 @@ SheetTable parseSpreadsheet(const QString& fileName, QByteArrayView bytes, const
     if (looksLikeZip(bytes))
         return parseXlsx(bytes, progress);
     if (fileName.toLower().endsWith(u".xls"_s) || (bytes.size() > 8 && quint8(bytes[0]) == 0xD0 && quint8(bytes[1]) == 0xCF))
-        throw ZipFormatError(u"Le format Excel 97-2003 (.xls) n'est pas pris en charge : enregistrez le fichier en .xlsx ou .csv."_s);
+        throw ZipFormatError(zvTr(u"Le format Excel 97-2003 (.xls) n'est pas pris en charge : enregistrez le fichier en .xlsx ou .csv."_s));
     return parseCsv(decodeTextBytes(bytes), progress);
 }

@@ -1,4 +1,5 @@
 #include "xlsx_template.h"
+#include "core/i18n.h"
 
 #include "xlsx_writer.h"
 
@@ -104,7 +105,7 @@ QStringView tplCellRefAt(QStringView text, qsizetype at)
 /** A template whose XML breaks the structure the filler relies on (a row or cell that never closes). */
 [[noreturn]] void tplBrokenSheet()
 {
-    throw ZipFormatError(u"Feuille du modèle illisible"_s);
+    throw ZipFormatError(zvTr(u"Feuille du modèle illisible"_s));
 }
 
 QString tplStrictUtf8(const QByteArray& bytes)
@@ -112,7 +113,7 @@ QString tplStrictUtf8(const QByteArray& bytes)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        throw ZipFormatError(u"Modèle illisible : texte UTF-8 invalide"_s);
+        throw ZipFormatError(zvTr(u"Modèle illisible : texte UTF-8 invalide"_s));
     return text;
 }
 
@@ -474,7 +475,7 @@ QString writeRow(QStringView sheet, qint64 row, const XlsxRowCells& cells)
         if (insertAt < 0)
             insertAt = sheet.indexOf(u"</sheetData>"_s);
         if (insertAt < 0)
-            throw ZipFormatError(u"Modèle sans données"_s);
+            throw ZipFormatError(zvTr(u"Modèle sans données"_s));
         QString created = sheet.first(insertAt) + u"<row r=\""_s + number + u"\"></row>"_s + sheet.sliced(insertAt);
         text = std::move(created);
         sheet = text;
@@ -564,7 +565,7 @@ QByteArray fillXlsxTemplate(QByteArrayView templateBytes, const QList<XlsxWrite>
         hadCalcChain = hadCalcChain || parts[i].first == "xl/calcChain.xml"_L1;
     }
     if (sheetIndex < 0)
-        throw ZipFormatError(u"Feuille introuvable dans le modèle"_s);
+        throw ZipFormatError(zvTr(u"Feuille introuvable dans le modèle"_s));
 
     // The last write to a reference wins and takes that write's place in the order.
     QHash<QString, qsizetype> lastWrite;

@@ -1,4 +1,5 @@
 #include "zip_codec.h"
+#include "core/i18n.h"
 
 #include <QHash>
 #include <QStringDecoder>
@@ -70,7 +71,7 @@ bool signatureAt(QByteArrayView bytes, qint64 at, quint32 signature)
 
 [[noreturn]] void formatError(const char16_t* message)
 {
-    throw ZipFormatError(QString::fromUtf16(message));
+    throw ZipFormatError(zvTr(QString::fromUtf16(message)));
 }
 
 // ---- inflate ----
@@ -672,7 +673,7 @@ ZipMembers readZip(QByteArrayView archive, const ZipLimits& limits, const ZipPro
         entry.dataStart = local + 30 + readU16(archive, local + 26) + readU16(archive, local + 28);
         (void)slice(archive, entry.dataStart, qint64(entry.compressedSize));
         if (entry.method != 0 && entry.method != 8)
-            throw ZipFormatError(u"Compression ZIP non prise en charge ("_s + QString::number(entry.method) + u')');
+            throw ZipFormatError(zvTr(u"Compression ZIP non prise en charge ({method})"_s, { { u"method"_s, entry.method } }));
         if (entry.method == 0 && entry.size != entry.compressedSize)
             formatError(u"Archive ZIP invalide");
         if (entry.size > quint64(limits.maxMemberBytes))

@@ -1,4 +1,5 @@
 #include "data/repositories/sidebar_repository.h"
+#include "core/i18n.h"
 
 #include "core/api_exception.h"
 
@@ -6,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 QString SidebarRepository::unavailableMessage()
 {
-    return u"La personnalisation du sidebar n'est pas encore disponible dans l'API mobile."_s;
+    return zvTr(u"La personnalisation du sidebar n'est pas encore disponible dans l'API mobile."_s);
 }
 
 void SidebarRepository::guard()

@@ -44,7 +44,7 @@ std::optional<QColor> bsHex(const std::optional<QString>& text)
 BsColors bsDocColors(const QString& type)
 {
     const QString t = type.toLower();
-    if (bankContainsAny(t, { u"crédit", u"credit" }))
+    if (bankContainsAny(t, { u"crédit", u"credit" })) // i18n-kept: an account type matched
         return { u"#FFF1F2"_s, u"#FECDD3"_s, u"#9F1239"_s };
     if (bankContainsAny(t, { u"achat", u"purchase" }))
         return { u"#FFFBEB"_s, u"#FDE68A"_s, u"#92400E"_s };

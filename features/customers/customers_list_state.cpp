@@ -457,7 +457,7 @@ void CustomersListPageState::bulkDeleted(int deleted, int chosen)
     if (deleted == chosen)
         toast(zvTr(u"Clients supprimés avec succès."_s), ZvToasts::Success);
     else
-        toast(QString::number(deleted) + u'/' + QString::number(chosen) + u" clients supprimés."_s, ZvToasts::Warning);
+        toast(zvTr(u"{deleted}/{chosen} clients supprimés."_s, { { u"deleted"_s, deleted }, { u"chosen"_s, chosen } }), ZvToasts::Warning);
 }
 
 // ---- tools: listing views, import, exports ----

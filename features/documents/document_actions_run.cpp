@@ -152,7 +152,7 @@ QCoro::Task<bool> sendPeppol(DocumentActionsContext context, DocumentActionTarge
     const QString message
         = zvTr(u"Vérifiez le document avant l'envoi à {client}. Le document sera envoyé via le réseau Peppol. Cette action est irréversible."_s,
             { { u"client"_s, client } });
-    co_return co_await confirmSend(context, target, true, u"Confirmer l'envoi via Peppol"_s, message);
+    co_return co_await confirmSend(context, target, true, zvTr(u"Confirmer l'envoi via Peppol"_s), message);
 }
 
 QCoro::Task<bool> sendReminder(DocumentActionsContext context, DocumentActionTarget target)

@@ -31,7 +31,7 @@ QString accountName(const QString& code)
 {
     for (const CommonAccount& account : commonAccounts())
         if (account.code == code)
-            return account.name;
+            return zvTr(account.name);
     return {};
 }
 

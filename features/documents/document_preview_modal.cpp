@@ -1,4 +1,5 @@
 #include "document_preview_modal.h"
+#include "core/i18n.h"
 
 #include "core/api_client.h"
 #include "core/api_exception.h"
@@ -69,7 +70,7 @@ QCoro::Task<QByteArray> DocumentPreviewModalState::loadBytes()
         co_return kept;
     }
     if (!hasPdf() || !m_fetch)
-        throw ApiException(404, u"Aucun PDF"_s);
+        throw ApiException(404, zvTr(u"Aucun PDF"_s));
     QPointer<DocumentPreviewModalState> self(this);
     ++m_downloadCount;
     QByteArray bytes = co_await m_fetch(*m_target.fileUrl);

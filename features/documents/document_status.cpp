@@ -101,6 +101,7 @@ DocStatus statusOfSummary(const DocumentSummary& row)
 QString slugFromLabel(const QString& text)
 {
     const QString key = text.trimmed().toLower();
+    // i18n-kept: the spellings of the status labels matched
     static const QList<std::pair<QStringList, QString>> table = {
         { { u"payé"_s, u"paye"_s, u"paid"_s }, u"paid"_s },
         { { u"en retard"_s, u"overdue"_s }, u"overdue"_s },

@@ -193,7 +193,7 @@ std::optional<QString> flagCodeFor(const std::optional<QString>& country)
     static const QHash<QString, QString> codes {
         { u"belgique"_s, u"be"_s },
         { u"belgium"_s, u"be"_s },
-        { u"belgië"_s, u"be"_s },
+        { u"belgië"_s, u"be"_s }, // i18n-kept: a country name matched
         { u"france"_s, u"fr"_s },
         { u"luxembourg"_s, u"lu"_s },
         { u"pays-bas"_s, u"nl"_s },
@@ -204,7 +204,7 @@ std::optional<QString> flagCodeFor(const std::optional<QString>& country)
         { u"germany"_s, u"de"_s },
         { u"royaume-uni"_s, u"gb"_s },
         { u"united kingdom"_s, u"gb"_s },
-        { u"états-unis"_s, u"us"_s },
+        { u"états-unis"_s, u"us"_s }, // i18n-kept: a country name matched
         { u"united states"_s, u"us"_s },
     };
     const auto found = codes.constFind(key);

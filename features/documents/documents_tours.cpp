@@ -76,6 +76,7 @@ QCoro::Task<> chooseClient(DemoStepContext context)
     if (parties.isEmpty())
         failDemoStep(u"Aucun client sur le compte de démonstration."_s);
     form->setParty(parties.first());
+    // i18n-kept: the demo record's content, kept as typed
     form->setSubject(u"Prestation de démonstration (démo)"_s);
     form->touch();
 }
@@ -115,6 +116,7 @@ QCoro::Task<> fillLine(DemoStepContext context)
     const QList<DocumentFormDemoLine> now = form->lines();
     const DocumentFormDemoLine line = index < now.size() ? now.at(index) : DocumentFormDemoLine {};
     if (line.title.isEmpty())
+        // i18n-kept: the demo record's content, kept as typed
         form->setLineTitle(index, u"Prestation de conseil"_s);
     if (!positivePrice(line.unitPrice))
         form->setLineUnitPrice(index, u"150"_s);
@@ -130,6 +132,7 @@ QCoro::Task<> saveInvoice(DemoStepContext context)
         throw std::runtime_error(issues.first().toStdString());
     const std::optional<qint64> id = co_await form->save();
     if (id) {
+        // i18n-kept: the clean-up's record label
         context.trackCreated(u"document"_s, *id, u"Facture (démo)"_s);
         co_return;
     }

@@ -161,7 +161,7 @@ QCoro::Task<> LegalAcceptanceSheetState::doSubmit()
     QPointer<PageContext> page = context();
     AppSession* current = session();
     Repositories* repos = repositories();
-    const QString failure = u"Impossible d'enregistrer votre acceptation. Réessayez."_s;
+    const QString failure = zvTr(u"Impossible d'enregistrer votre acceptation. Réessayez."_s);
     try {
         if (!repos)
             throw std::runtime_error("no repositories");

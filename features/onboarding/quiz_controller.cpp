@@ -88,7 +88,7 @@ QList<QuizOption> QuizController::vatRegimes()
 
 QList<QuizOption> QuizController::teamSizes()
 {
-    // Shown in French whatever the interface language.
+    // i18n-kept: shown in French whatever the interface language.
     return { { u"1"_s, u"1 à 3 collaborateurs"_s, {} }, { u"2"_s, u"3 à 10 collaborateurs"_s, {} }, { u"3"_s, u"10 à 50 collaborateurs"_s, {} },
         { u"4"_s, u"Plus de 50 collaborateurs"_s, {} } };
 }

@@ -1015,9 +1015,9 @@ QCoro::Task<> PeppolBoxPageState::importSelectionTask()
     if (ids.isEmpty())
         co_return;
     ZvConfirmOptions options;
-    options.title = u"Importer la sélection"_s;
+    options.title = zvTr(u"Importer la sélection"_s);
     options.message = zvTr(u"{rowsCount} document(s) seront importés comme achats."_s, { { u"rowsCount"_s, ids.size() } });
-    options.confirmLabel = u"Importer"_s;
+    options.confirmLabel = zvTr(u"Importer"_s);
     options.type = ZvConfirmType::Info;
     const bool accepted = co_await confirm(options);
     if (!self || !accepted)

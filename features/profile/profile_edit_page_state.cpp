@@ -722,7 +722,7 @@ QString ProfileEditPageState::groupCount(const QStringList& keys) const
     int on = 0;
     for (const QString& key : keys)
         on += m_notifications.value(key).toBool(true) ? 1 : 0;
-    return QString::number(on) + u" / "_s + QString::number(keys.size()) + u" activée(s)"_s;
+    return zvTr(u"{on} / {total} activée(s)"_s, { { u"on"_s, on }, { u"total"_s, keys.size() } });
 }
 
 void ProfileEditPageState::toggleNotification(const QString& key, bool value)

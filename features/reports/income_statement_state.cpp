@@ -95,11 +95,7 @@ int IncomeStatementPageState::monthCount(const QDate& start, const QDate& end)
 
 QString IncomeStatementPageState::monthYear(const QDate& date)
 {
-    static const QStringList names { u"Jan"_s, u"Fév"_s, u"Mar"_s, u"Avr"_s, u"Mai"_s, u"Juin"_s, u"Juil"_s, u"Août"_s, u"Sep"_s, u"Oct"_s, u"Nov"_s,
-        u"Déc"_s };
-    if (!date.isValid())
-        return {};
-    return names.at(date.month() - 1) + u' ' + QString::number(date.year());
+    return zvShortMonthLabel(date, zvCurrentDateLanguage());
 }
 
 QString IncomeStatementPageState::monthsText() const

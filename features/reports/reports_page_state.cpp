@@ -311,7 +311,7 @@ QVariantMap ReportsPageState::paymentIcon(const QString& label)
     const auto any = [&l](std::initializer_list<const char*> words) {
         return std::any_of(words.begin(), words.end(), [&l](const char* w) { return l.contains(QString::fromUtf8(w)); });
     };
-    if (any({ "cash", "espèces", "comptant" }))
+    if (any({ "cash", "espèces", "comptant" })) // i18n-kept: a payment method matched
         return { { u"style"_s, u"solid"_s }, { u"code"_s, 0xF0D6 } };
     if (any({ "card", "carte", "bancontact", "visa", "mastercard" }))
         return { { u"style"_s, u"regular"_s }, { u"code"_s, 0xF09D } };

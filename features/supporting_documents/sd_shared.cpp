@@ -86,6 +86,7 @@ QString sdFallbackFilename(const QString& label, const QString& pickedName)
     QString base = label.trimmed();
     base.replace(reserved, u"-"_s);
     if (base.isEmpty())
+        // i18n-kept: a file name
         base = u"Pièce"_s;
     return base + extension;
 }

@@ -16,6 +16,7 @@ namespace TagsTours {
 [[nodiscard]] const DemoTour& tagsSearchTour();
 
 /** The sample name the tour puts in the tag form. */
+// i18n-kept: the demo tag's name, a record the clean-up looks for
 inline constexpr QStringView sampleTagName { u"Client fidèle (démo)" };
 
 // The tour's four actions, for its steps and for tests.

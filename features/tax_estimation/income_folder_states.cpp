@@ -340,6 +340,8 @@ QCoro::Task<std::optional<IncomeFolderAction>> showIncomeFolderModal(IncomeCateg
     options.subtitle = zvTr(u"{filesCount} fichier(s)"_s, { { u"filesCount"_s, folder.filesCount } });
     const TaxKit::FolderIcon icon = TaxKit::folderIcon(folder.icon);
     options.icon = QVariant::fromValue(ZvGlyph::fa(icon.regular ? ZvGlyph::FaRegular : ZvGlyph::FaSolid, icon.code));
+    // The folder's colour square, as on its tile.
+    options.iconBackground = QColor::fromRgba(TaxKit::hex(folder.color));
     options.size = ZvModalSize::Md;
     auto* hook = new TaxChangeHook;
     QObject::connect(hook, &TaxChangeHook::changed, hook, [onChanged] {

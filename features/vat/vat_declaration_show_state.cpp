@@ -364,7 +364,8 @@ QString VatDeclarationShowState::deadlineText(const VatDeclaration& period)
     QString text = opsDateSlash(*period.deadlineDate);
     if (period.daysUntilDeadline && !period.paid) {
         const qint64 days = *period.daysUntilDeadline;
-        text += days >= 0 ? u" (J-"_s + QString::number(days) + u")"_s : u" (en retard de "_s + QString::number(-days) + u" j)"_s;
+        text
+            += days >= 0 ? QString(u" (J-"_s + QString::number(days) + u")"_s) : QString(u" "_s + zvTr(u"(en retard de {days} j)"_s, { { u"days"_s, -days } }));
     }
     return text;
 }

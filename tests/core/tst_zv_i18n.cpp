@@ -180,6 +180,50 @@ private Q_SLOTS:
         QCOMPARE(scene.find(u"unknown"_s)->property("text").toString(), u"Close"_s); // the word's own entry
         await(i18n.setLanguage(u"fr"_s));
     }
+
+    /** Qt's own texts (the file dialogs') take the language's catalogue on each switch, and stay English without one. */
+    void qtCatalogueFollowsEachSwitch()
+    {
+        // A catalogue holding one file dialog text, "&Open" in German; made by lrelease.
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"qtbase_de.qm"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddda70000000264654200000008002b66be000000006900000033030000000e00d6"
+                                       "002600660066006e0065006e08000000000600000005264f70656e070000000b5146696c654469616c6f670188000000020101"));
+        file.close();
+        const auto open = [] { return QCoreApplication::translate("QFileDialog", "&Open"); };
+        const auto close = [] { return QCoreApplication::translate("Page", "Fermer"); };
+
+        ZvI18n& i18n = service();
+        i18n.setQtCatalogueFolder(folder.path());
+        QCOMPARE(open(), u"&Open"_s); // French: no catalogue in the folder
+        QVERIFY(i18n.qtCatalogue().isEmpty());
+
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^i18n: cannot load de: "_s));
+        await(i18n.setLanguage(u"de"_s));
+        QCOMPARE(open(), u"Ö&ffnen"_s);
+        QCOMPARE(i18n.qtCatalogue(), file.fileName());
+        QCOMPARE(close(), u"Fermer"_s); // the broken German table: the French text
+
+        await(i18n.setLanguage(u"en"_s));
+        QCOMPARE(open(), u"&Open"_s);
+        QVERIFY(i18n.qtCatalogue().isEmpty());
+        QCOMPARE(close(), u"Close"_s); // the tables still answer behind Qt's catalogue
+
+        await(i18n.setLanguage(u"de"_s));
+        QCOMPARE(open(), u"Ö&ffnen"_s);
+        await(i18n.setLanguage(u"nl"_s));
+        QCOMPARE(open(), u"&Open"_s);
+        QCOMPARE(close(), u"Sluiten"_s);
+        QVERIFY(i18n.qtCatalogue().isEmpty());
+
+        // A catalogue in use goes with its folder.
+        await(i18n.setLanguage(u"de"_s));
+        QCOMPARE(open(), u"Ö&ffnen"_s);
+        i18n.setQtCatalogueFolder(folder.filePath(u"none"_s));
+        QCOMPARE(open(), u"&Open"_s);
+        await(i18n.setLanguage(u"fr"_s));
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestZvI18n)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The i18n check refuses words shown outside tr in QML: a small tree per case, checked by scripts/check_i18n.py."""
+"""The i18n check refuses words shown outside tr in QML and C++: a small tree per case, checked by scripts/check_i18n.py."""
 import json
 import pathlib
 import subprocess
@@ -65,6 +65,46 @@ class CheckI18nTest(unittest.TestCase):
         code, out = run({"features/a/Tabs.qml": 'ZvLabel { text: qsTr("Voir tout", "onglet") }\n'})
         self.assertEqual(code, 1, out)
         self.assertIn("Voir tout|onglet", out)
+
+
+    def test_cpp_texts_translated_or_marked_pass(self):
+        source = (
+            '#include "core/i18n.h"\n'
+            '// Une remarque en français dans un commentaire : « à voir ».\n'
+            'QString a() { return zvTr(u"Voir tout"_s); }\n'
+            'QString b() { return zvTr(QStringLiteral("Voir tout")); }\n'
+            '/* Le texte ci-dessous est traduit là où il est affiché. */\n'
+            'const QString later = u"Voir tout"_s;\n'
+            'void c() { qWarning() << u"Échec de la lecture du fichier"_s; }\n'
+            'const QString key = u"payment_method"_s, url = u"https://exemple.be/api/v1"_s, code = u"AUX"_s;\n'
+            'const QString accents = u"àâäéèêëîïôöùûü"_s;\n'
+            'const QString alias = u"en retard"_s; // i18n-kept: a server status matched\n'
+            '// i18n-kept: the template\'s sample row\n'
+            'const QStringList sample {\n    u"Ma Société SPRL"_s,\n    u"Rue de la Loi"_s };\n'
+        )
+        code, out = run({"features/a/state.cpp": source, "core/b/codec.h": 'inline const char* css = "font: \'URW Chancery L\', cursive";\n'})
+        self.assertEqual(code, 0, out)
+
+    def test_each_cpp_text_outside_tr_is_refused(self):
+        cases = {
+            "a toast built from a literal": ('void f() { toast(QString::number(n) + u" clients supprimés."_s); }\n', " clients supprimés."),
+            "a row label for a view": ('QVariantMap row { { u"label"_s, u"Carte de crédit"_s } };\n', "Carte de crédit"),
+            "a getter's sentence": ('QString S::hint() const { return u"Aucun document pour cette période"_s; }\n', "Aucun document pour cette période"),
+            "an error message in a header": ('inline const QString failed = QStringLiteral("L\'analyse a échoué");\n', "L'analyse a échoué"),
+            "a mark that covers only the statement below it": (
+                '// i18n-kept: a status matched\nconst QString a = u"annulé"_s;\nconst QString b = u"Paiement refusé"_s;\n', "Paiement refusé"),
+        }
+        for case, (source, text) in cases.items():
+            with self.subTest(case):
+                code, out = run({"features/a/state.cpp": source})
+                self.assertEqual(code, 1, out)
+                self.assertIn(f"features/a/state.cpp:{source.count(chr(10))}: {text!r}", out)
+                self.assertNotIn("'annulé'", out)
+
+    def test_cpp_texts_of_the_gallery_and_demo_data_are_left_out(self):
+        code, out = run({"ui/components/gallery/sample.cpp": 'const QString s = u"Exemple de la galerie"_s;\n',
+                         "app/demo/data.cpp": 'const QString s = u"Prestation de démonstration"_s;\n'})
+        self.assertEqual(code, 0, out)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "demo_data.h"
+#include "features/documents/ocr/ocr_session.h"
 #include "features/settings/smtp/peppol_participant_lookup.h"
 #include "generated_banking.h"
 #include "generated_cash_receipts.h"
@@ -29,12 +30,43 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQmlContext>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <qcorotimer.h>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+QCoro::Task<> shotSleep(std::shared_ptr<qint64> ahead, std::chrono::milliseconds wait)
+{
+    *ahead += wait.count();
+    co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+}
+}
+
+/**
+ * The scenes' "shotClock": drive(session) gives a reading session a clock that each of its waits moves forward
+ * at once, so a scene shows in a moment what takes minutes (a reading job past its limit).
+ */
+class ShotClock : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void drive(QObject* session)
+    {
+        auto* reading = qobject_cast<OcrSession*>(session);
+        if (!reading)
+            return;
+        auto ahead = std::make_shared<qint64>(0);
+        reading->setTiming(
+            [ahead] { return QDateTime::currentMSecsSinceEpoch() + *ahead; }, [ahead](std::chrono::milliseconds wait) { return shotSleep(ahead, wait); });
+    }
+};
 
 int main(int argc, char* argv[])
 {
@@ -66,6 +98,7 @@ int main(int argc, char* argv[])
         u"path=status"_s });
     parser.addOption({ u"language"_s, u"the interface language (fr, en, nl, de), also the signed-in user's"_s, u"code"_s, u"fr"_s });
     parser.addOption({ u"banking-demo"_s, u"the banking settings' connected, expired and unlinked examples"_s });
+    parser.addOption({ u"ocr-jobs-pending"_s, u"the stand-in's reading jobs stay \"processing\" (with shotClock, a scene runs a job past its limit)"_s });
     parser.addOption({ u"pay"_s, u"with --signed-in: record a payment on a document before the scene loads"_s, u"id=amount"_s });
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -107,6 +140,11 @@ int main(int argc, char* argv[])
     if (parser.isSet(u"many-customers"_s)) {
         backend.data().addGeneratedCustomers(1);
         backend.data().addGeneratedCustomers(2);
+    }
+    if (parser.isSet(u"ocr-jobs-pending"_s)) {
+        if (backend.data().record(u"stand_in_options"_s, 1).isEmpty())
+            backend.data().insert(u"stand_in_options"_s, QJsonObject { { u"id"_s, 1 } });
+        backend.data().update(u"stand_in_options"_s, 1, QJsonObject { { u"ocr_job_polls"_s, 1000000 } });
     }
     if (parser.isSet(u"signed-in"_s) && !parser.isSet(u"terms-pending"_s)) {
         // The signed-in user has accepted the current terms, so pages are not covered by the sheet.
@@ -167,6 +205,8 @@ int main(int argc, char* argv[])
         return 1;
 
     QmlScene scene(parser.value(u"width"_s).toInt(), parser.value(u"height"_s).toInt());
+    ShotClock shotClock;
+    scene.engine().rootContext()->setContextProperty(u"shotClock"_s, &shotClock);
     QVariantMap initial;
     for (const QString& assignment : parser.values(u"set"_s)) {
         const qsizetype equals = assignment.indexOf(u'=');
@@ -187,3 +227,5 @@ int main(int argc, char* argv[])
     QTextStream(stdout) << parser.value(u"out"_s) << ' ' << image.width() << 'x' << image.height() << '\n';
     return 0;
 }
+
+#include "orvantis_shot.moc"

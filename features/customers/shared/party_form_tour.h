@@ -13,6 +13,7 @@ class PartyFormDemoHandle;
 namespace PartyFormTour {
 
 /** The mark that makes a tour's record recognisable for the clean-up. */
+// i18n-kept: a mark in record names that the clean-up looks for
 inline constexpr QStringView demoMark { u"(démo)" };
 
 /** The company name marked once as a demo record: the trimmed name without its marks (`fallback` when nothing is left), a space, the mark. */

@@ -864,7 +864,7 @@ QCoro::Task<> OcrSession::processFile(QPointer<OcrFileEntry> entry, Snapshot sna
         QString text = asText(answer.value("error"_L1));
         if (text.isEmpty())
             text = asText(answer.value("message"_L1));
-        fail(entry, text.isEmpty() ? u"L'analyse OCR a échoué"_s : text);
+        fail(entry, text.isEmpty() ? zvTr(u"L'analyse OCR a échoué"_s) : text);
         co_return;
     }
     // The server's time of the upload, when it gives one, is the earliest a document made from it can bear.
@@ -904,7 +904,7 @@ QCoro::Task<> OcrSession::processFile(QPointer<OcrFileEntry> entry, Snapshot sna
             co_return;
         if (result && asBool(result->value("failed"_L1))) {
             const QString text = asText(result->value("error"_L1));
-            fail(entry, text.isEmpty() ? u"L'analyse OCR a échoué"_s : text);
+            fail(entry, text.isEmpty() ? zvTr(u"L'analyse OCR a échoué"_s) : text);
             co_return;
         }
         if (result) {
@@ -1029,7 +1029,7 @@ QCoro::Task<std::optional<QJsonObject>> OcrSession::pollJob(QPointer<OcrFileEntr
             QString text = asText(job.value("error"_L1));
             if (text.isEmpty())
                 text = asText(job.value("message"_L1));
-            co_return QJsonObject { { u"failed"_s, true }, { u"error"_s, text.isEmpty() ? u"L'analyse OCR a échoué"_s : text } };
+            co_return QJsonObject { { u"failed"_s, true }, { u"error"_s, text.isEmpty() ? zvTr(u"L'analyse OCR a échoué"_s) : text } };
         }
         failures = 0;
         co_await wait(m_timings.jobPoll);

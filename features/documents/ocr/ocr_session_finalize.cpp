@@ -1,6 +1,7 @@
 // The import of the read files: documents created from OCR results or completed when the backend made them, the
 // parties found or created on the way, the tags, and the two per-file actions of the verification card.
 
+#include "core/i18n.h"
 #include "ocr_session.h"
 
 #include "core/api_exception.h"
@@ -144,16 +145,16 @@ QCoro::Task<> OcrSession::finalizeOne(QPointer<OcrFileEntry> entry)
     QPointer<OcrSession> self = this;
     Repositories* repos = repositories();
     if (!repos || !entry || !entry->draft())
-        throw ApiException(422, u"Aucun fichier analysé à importer"_s);
+        throw ApiException(422, zvTr(u"Aucun fichier analysé à importer"_s));
     const OcrDraft draft = *entry->draft();
     const std::optional<qint64> type = draft.documentTypeId ? draft.documentTypeId : m_documentTypeId;
     if (!type)
-        throw ApiException(422, u"Veuillez sélectionner un type de document"_s);
+        throw ApiException(422, zvTr(u"Veuillez sélectionner un type de document"_s));
     const QString kind = partyKindOf(*type);
     if (kind == "supplier"_L1 && draft.supplierName.trimmed().isEmpty())
-        throw ApiException(422, u"Veuillez saisir un fournisseur"_s);
+        throw ApiException(422, zvTr(u"Veuillez saisir un fournisseur"_s));
     if (kind == "customer"_L1 && draft.customerName.trimmed().isEmpty())
-        throw ApiException(422, u"Veuillez saisir un client"_s);
+        throw ApiException(422, zvTr(u"Veuillez saisir un client"_s));
     const auto nullable = [](const std::optional<qint64>& id) { return id ? QJsonValue(*id) : QJsonValue(); };
 
     if (draft.cloudFileId) {
@@ -184,12 +185,12 @@ QCoro::Task<> OcrSession::finalizeOne(QPointer<OcrFileEntry> entry)
         if (!self)
             co_return;
         if (!ack.success)
-            throw ApiException(422, ack.message.isEmpty() ? u"Erreur lors de l'import du document"_s : ack.message);
+            throw ApiException(422, ack.message.isEmpty() ? zvTr(u"Erreur lors de l'import du document"_s) : ack.message);
         co_await attachTags(draft, ack.id());
         co_return;
     }
     if (!draft.documentId)
-        throw ApiException(422, u"Aucun fichier analysé à importer"_s);
+        throw ApiException(422, zvTr(u"Aucun fichier analysé à importer"_s));
 
     std::optional<qint64> partyId = kind == "supplier"_L1 ? draft.supplierId : kind == "customer"_L1 ? draft.customerId : std::nullopt;
     if (!partyId && kind == "supplier"_L1) {
@@ -225,7 +226,7 @@ QCoro::Task<> OcrSession::finalizeOne(QPointer<OcrFileEntry> entry)
     if (!self)
         co_return;
     if (!ack.success)
-        throw ApiException(422, ack.message.isEmpty() ? u"Erreur lors de l'import du document"_s : ack.message);
+        throw ApiException(422, ack.message.isEmpty() ? zvTr(u"Erreur lors de l'import du document"_s) : ack.message);
     co_await attachTags(draft, draft.documentId);
 }
 
@@ -296,10 +297,10 @@ QCoro::Task<Supplier> OcrSession::createSupplier(QString name, QString vat)
     QPointer<OcrSession> self = this;
     Repositories* repos = repositories();
     if (!repos)
-        throw ApiException(422, u"Création du fournisseur impossible."_s);
+        throw ApiException(422, zvTr(u"Création du fournisseur impossible."_s));
     const std::optional<DuplicateMatch> found = co_await findExistingParty(PartyKind::supplier, name, vat);
     if (!self)
-        throw ApiException(422, u"Création du fournisseur impossible."_s);
+        throw ApiException(422, zvTr(u"Création du fournisseur impossible."_s));
     if (found) {
         for (const Supplier& supplier : std::as_const(m_suppliers)) {
             if (supplier.id == *found->id)
@@ -311,7 +312,7 @@ QCoro::Task<Supplier> OcrSession::createSupplier(QString name, QString vat)
         } catch (...) {
         }
         if (!self)
-            throw ApiException(422, u"Création du fournisseur impossible."_s);
+            throw ApiException(422, zvTr(u"Création du fournisseur impossible."_s));
     }
     QJsonObject body { { u"company"_s, name } };
     if (!vat.isEmpty()) {
@@ -320,12 +321,12 @@ QCoro::Task<Supplier> OcrSession::createSupplier(QString name, QString vat)
     }
     const ApiAck ack = co_await repos->suppliers.create(body);
     if (!self)
-        throw ApiException(422, u"Création du fournisseur impossible."_s);
+        throw ApiException(422, zvTr(u"Création du fournisseur impossible."_s));
     if (!ack.success)
-        throw ApiException(422, ack.message.isEmpty() ? u"Création du fournisseur impossible."_s : ack.message);
+        throw ApiException(422, ack.message.isEmpty() ? zvTr(u"Création du fournisseur impossible."_s) : ack.message);
     const std::optional<qint64> id = ack.id();
     if (!id)
-        throw ApiException(500, u"Fournisseur créé sans identifiant."_s);
+        throw ApiException(500, zvTr(u"Fournisseur créé sans identifiant."_s));
     Supplier created;
     try {
         created = co_await repos->suppliers.show(*id);
@@ -351,10 +352,10 @@ QCoro::Task<Customer> OcrSession::createCustomer(QString name, QString vat)
     QPointer<OcrSession> self = this;
     Repositories* repos = repositories();
     if (!repos)
-        throw ApiException(422, u"Création du client impossible."_s);
+        throw ApiException(422, zvTr(u"Création du client impossible."_s));
     const std::optional<DuplicateMatch> found = co_await findExistingParty(PartyKind::customer, name, vat);
     if (!self)
-        throw ApiException(422, u"Création du client impossible."_s);
+        throw ApiException(422, zvTr(u"Création du client impossible."_s));
     if (found) {
         for (const Customer& customer : std::as_const(m_customers)) {
             if (customer.id == *found->id)
@@ -366,19 +367,19 @@ QCoro::Task<Customer> OcrSession::createCustomer(QString name, QString vat)
         } catch (...) {
         }
         if (!self)
-            throw ApiException(422, u"Création du client impossible."_s);
+            throw ApiException(422, zvTr(u"Création du client impossible."_s));
     }
     QJsonObject body { { u"company"_s, name } };
     if (!vat.isEmpty())
         body.insert(u"company_identification"_s, vat);
     const ApiAck ack = co_await repos->customers.create(body);
     if (!self)
-        throw ApiException(422, u"Création du client impossible."_s);
+        throw ApiException(422, zvTr(u"Création du client impossible."_s));
     if (!ack.success)
-        throw ApiException(422, ack.message.isEmpty() ? u"Création du client impossible."_s : ack.message);
+        throw ApiException(422, ack.message.isEmpty() ? zvTr(u"Création du client impossible."_s) : ack.message);
     const std::optional<qint64> id = ack.id();
     if (!id)
-        throw ApiException(500, u"Client créé sans identifiant."_s);
+        throw ApiException(500, zvTr(u"Client créé sans identifiant."_s));
     Customer created;
     try {
         created = co_await repos->customers.show(*id);

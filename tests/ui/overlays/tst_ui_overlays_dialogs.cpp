@@ -3,6 +3,7 @@
 #include "ui/components/buttons/zv_hover.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/theme/zv_theme.h"
 
 #include <QFile>
 #include <QQmlProperty>
@@ -480,6 +481,49 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(scene->root(), u"saveAction"_s));
         QTRY_COMPARE(windowRect(findVisibleItem(scene->root(), u"saveAction"_s)).bottom(), windowRect(panel).bottom() - 24);
         request->dismiss();
+    }
+
+    void titleIconSquare_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("tinted");
+        QTest::newRow("modal, the accent's square") << 1280 << QColor() << false;
+        QTest::newRow("modal, its own colour") << 1280 << QColor(u"#10B981"_s) << true;
+        QTest::newRow("sheet, the accent's square") << 390 << QColor() << false;
+        QTest::newRow("sheet, its own colour") << 390 << QColor(u"#EC4899"_s) << true;
+    }
+    /** A panel's title icon sits on the accent's soft square, or white on the colour its options give. */
+    void titleIconSquare()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(QColor, background);
+        QFETCH(bool, tinted);
+        auto scene = overlayScene(windowWidth, 800);
+        ZvModalOptions options;
+        options.content = answerBody();
+        options.title = u"Salaires"_s;
+        options.icon = u"fa-solid fa-folder"_s;
+        options.iconBackground = background;
+        ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
+        const QString name = windowWidth < 768 ? u"sheetTitleIcon"_s : u"modalTitleIcon"_s;
+        QTRY_VERIFY(findVisibleItem(scene->root(), name));
+        QQuickItem* icon = findVisibleItem(scene->root(), name);
+        const ZvTheme* theme = ZvTheme::instance();
+        QCOMPARE(icon->property("backgroundColor").value<QColor>(), tinted ? background : theme->accentSoft());
+        QCOMPARE(icon->property("iconColor").value<QColor>(), tinted ? QColor(Qt::white) : theme->accent());
+        request->dismiss();
+    }
+
+    void titleIconSquareFromQml()
+    {
+        auto scene = overlayScene(
+            1280, 800, "function open(body) { return ZvOverlays.modal(body, { title: \"Primes\", icon: \"fa-solid fa-gift\", iconBackground: \"#F59E0B\" }) }");
+        QVariant request;
+        QVERIFY(QMetaObject::invokeMethod(scene->root(), "open", Q_RETURN_ARG(QVariant, request), Q_ARG(QVariant, answerBody().toString())));
+        QTRY_VERIFY(findVisibleItem(scene->root(), u"modalTitleIcon"_s));
+        QCOMPARE(findVisibleItem(scene->root(), u"modalTitleIcon"_s)->property("backgroundColor").value<QColor>(), QColor(u"#F59E0B"_s));
+        clearOverlays();
     }
 
     void panelWithoutTitleOrHeaderKeepsItsCloseButton()

@@ -23,6 +23,7 @@ struct NameTable {
 const std::array<NameTable, 4>& nameTables()
 {
     static const std::array<NameTable, 4> tables { {
+        // i18n-kept: the kit's own name tables, one per language
         { "fr"_L1, { "Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet", "Août", "Septembre", "Octobre", "Novembre", "Décembre" },
             { "Jan", "Fév", "Mar", "Avr", "Mai", "Juin", "Juil", "Août", "Sep", "Oct", "Nov", "Déc" }, { "Lun", "Mar", "Mer", "Jeu", "Ven", "Sam", "Dim" } },
         { "nl"_L1, { "Januari", "Februari", "Maart", "April", "Mei", "Juni", "Juli", "Augustus", "September", "Oktober", "November", "December" },
@@ -153,6 +154,13 @@ QString zvMonthLabel(QDate date, const QString& language)
     if (!date.isValid())
         return {};
     return QString::fromUtf8(zv_dates_detail::tableFor(language).months[size_t(date.month() - 1)]) + u' ' + QString::number(date.year());
+}
+
+QString zvShortMonthLabel(QDate date, const QString& language)
+{
+    if (!date.isValid())
+        return {};
+    return QString::fromUtf8(zv_dates_detail::tableFor(language).shortMonths[size_t(date.month() - 1)]) + u' ' + QString::number(date.year());
 }
 
 QString zvFormatDate(QDate date)

@@ -66,6 +66,8 @@ public:
 
 /** "Mars 2025". */
 [[nodiscard]] QString zvMonthLabel(QDate date, const QString& language);
+/** "Fév 2025": the short month name and the year. */
+[[nodiscard]] QString zvShortMonthLabel(QDate date, const QString& language);
 /** "05/03/2025". */
 [[nodiscard]] QString zvFormatDate(QDate date);
 /** "05 Mar". */

@@ -76,13 +76,13 @@ std::optional<std::pair<QString, ZvBadgeVariant::Value>> ZvStatusBadge::lookup(c
     // Compared in this order; the first entry holding the key wins.
     static const QList<Entry> table {
         { { u"paid"_s, u"payé"_s, u"paye"_s }, u"Payé", V::Success },
-        { { u"overdue"_s, u"late"_s, u"en retard"_s }, u"En retard", V::Danger },
+        { { u"overdue"_s, u"late"_s, u"en retard"_s }, u"En retard", V::Danger }, // i18n-kept: a server status matched
         { { u"draft"_s, u"brouillon"_s }, u"Brouillon", V::Neutral },
         { { u"sent"_s, u"envoyé"_s }, u"Envoyé", V::Info },
-        { { u"cancelled"_s, u"canceled"_s, u"annulé"_s }, u"Annulé", V::Neutral },
+        { { u"cancelled"_s, u"canceled"_s, u"annulé"_s }, u"Annulé", V::Neutral }, // i18n-kept: a server status matched
         { { u"partial"_s, u"partially_paid"_s }, u"Partiel", V::Warning },
-        { { u"pending"_s, u"en attente"_s }, u"En attente", V::Warning },
-        { { u"validated"_s, u"validé"_s }, u"Validé", V::Indigo },
+        { { u"pending"_s, u"en attente"_s }, u"En attente", V::Warning }, // i18n-kept: a server status matched
+        { { u"validated"_s, u"validé"_s }, u"Validé", V::Indigo }, // i18n-kept: a server status matched
         { { u"active"_s, u"actif"_s }, u"Actif", V::Success },
         { { u"inactive"_s, u"inactif"_s }, u"Inactif", V::Neutral },
         { { u"refunded"_s }, u"Remboursé", V::Purple },

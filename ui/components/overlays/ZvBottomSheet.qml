@@ -13,6 +13,8 @@ Item {
     property string title: ""
     property string subtitle: ""
     property var icon: null
+    // The title icon's square colour (the icon white on it); transparent: the accent's soft square.
+    property color iconBackground: "transparent"
     // The close button; a sheet that must not be left (an import running) hides it.
     property bool showClose: true
     property Component header: null
@@ -96,14 +98,15 @@ Item {
                 height: visible ? Math.max(sheet.hasIcon ? 36 : 0, titleTexts.height, 34) + 20 : 0
 
                 ZvIconBox {
+                    objectName: "sheetTitleIcon"
                     visible: sheet.hasIcon
                     x: 20
                     y: (parent.height - height) / 2
                     icon: sheet.hasIcon ? sheet.icon : null
                     size: 36
                     iconSize: 15
-                    backgroundColor: ZvTheme.accentSoft
-                    iconColor: ZvTheme.accent
+                    backgroundColor: sheet.iconBackground.a > 0 ? sheet.iconBackground : ZvTheme.accentSoft
+                    iconColor: sheet.iconBackground.a > 0 ? "white" : ZvTheme.accent
                     radius: 12
                 }
                 Column {

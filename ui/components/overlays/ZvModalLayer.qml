@@ -125,6 +125,7 @@ Item {
             title: request.title
             subtitle: request.subtitle
             icon: request.icon === undefined ? null : request.icon
+            iconBackground: request.iconBackground
             header: request.header
             footer: request.footer
             actions: request.actions

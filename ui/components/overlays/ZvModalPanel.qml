@@ -13,6 +13,8 @@ Item {
     property string title: ""
     property string subtitle: ""
     property var icon: null
+    // The title icon's square colour (the icon white on it); transparent: the accent's soft square.
+    property color iconBackground: "transparent"
     property Component header: null
     property Component footer: null
     property var actions: []
@@ -78,14 +80,15 @@ Item {
 
                 ZvIconBox {
                     id: titleIcon
+                    objectName: "modalTitleIcon"
                     visible: panel.hasIcon
                     x: 24
                     y: 16 + (titleTexts.height > 36 ? 0 : (Math.max(36, titleTexts.height) - 36) / 2)
                     icon: panel.hasIcon ? panel.icon : null
                     size: 36
                     iconSize: 15
-                    backgroundColor: ZvTheme.accentSoft
-                    iconColor: ZvTheme.accent
+                    backgroundColor: panel.iconBackground.a > 0 ? panel.iconBackground : ZvTheme.accentSoft
+                    iconColor: panel.iconBackground.a > 0 ? "white" : ZvTheme.accent
                     radius: 12
                 }
                 Column {

@@ -98,6 +98,7 @@ Item {
             title: request.title
             subtitle: request.subtitle
             icon: request.icon === undefined ? null : request.icon
+            iconBackground: request.iconBackground
             showClose: request.showClose
             header: request.header
             footer: request.footer

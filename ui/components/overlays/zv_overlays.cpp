@@ -347,6 +347,7 @@ ZvModalRequest::Parts ZvOverlays::partsOf(const ZvPanelOptions& options, ZvModal
     parts.title = options.title;
     parts.subtitle = options.subtitle;
     parts.icon = options.icon;
+    parts.iconBackground = options.iconBackground;
     parts.header = componentFor(options.header, owner);
     parts.footer = componentFor(options.footer, owner);
     for (const QUrl& action : options.actions)
@@ -430,6 +431,8 @@ ZvModalRequest::Parts ZvOverlays::partsFrom(const QJSValue& content, const QJSVa
     parts.title = readString(options, u"title"_s).value_or(QString());
     parts.subtitle = readString(options, u"subtitle"_s).value_or(QString());
     parts.icon = jsValueToVariant(options.property(u"icon"_s));
+    if (const auto v = readString(options, u"iconBackground"_s))
+        parts.iconBackground = QColor(*v);
     parts.header = componentFor(options.property(u"header"_s), owner);
     parts.footer = componentFor(options.property(u"footer"_s), owner);
     const QJSValue actions = options.property(u"actions"_s);

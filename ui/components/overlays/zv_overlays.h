@@ -80,6 +80,8 @@ struct ZvPanelOptions {
     QString title;
     QString subtitle;
     QVariant icon;
+    /** The title icon's square: filled with this colour, the icon drawn white. Invalid: the accent's soft square. */
+    QColor iconBackground;
     /** Replaces the title block. */
     QUrl header;
     /** Replaces the actions. */
@@ -203,6 +205,7 @@ class ZvModalRequest : public ZvOverlayRequest {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString subtitle READ subtitle CONSTANT)
     Q_PROPERTY(QVariant icon READ icon CONSTANT)
+    Q_PROPERTY(QColor iconBackground READ iconBackground CONSTANT)
     Q_PROPERTY(QQmlComponent* header READ header CONSTANT)
     Q_PROPERTY(QQmlComponent* footer READ footer CONSTANT)
     Q_PROPERTY(QList<QObject*> actions READ actions CONSTANT)
@@ -221,6 +224,7 @@ public:
         QString title;
         QString subtitle;
         QVariant icon;
+        QColor iconBackground;
         QPointer<QQmlComponent> header;
         QPointer<QQmlComponent> footer;
         QList<QPointer<QQmlComponent>> actions;
@@ -239,6 +243,8 @@ public:
     [[nodiscard]] QString title() const { return m_parts.title; }
     [[nodiscard]] QString subtitle() const { return m_parts.subtitle; }
     [[nodiscard]] QVariant icon() const { return m_parts.icon; }
+    /** Transparent when the options gave none (or no valid colour). */
+    [[nodiscard]] QColor iconBackground() const { return m_parts.iconBackground.isValid() ? m_parts.iconBackground : QColor(Qt::transparent); }
     [[nodiscard]] QQmlComponent* header() const { return m_parts.header; }
     [[nodiscard]] QQmlComponent* footer() const { return m_parts.footer; }
     [[nodiscard]] QList<QObject*> actions() const;

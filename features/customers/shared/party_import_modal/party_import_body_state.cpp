@@ -241,11 +241,11 @@ QString PartyImportBodyState::skippedSummary() const
         return {};
     QString out;
     if (skipped > 0)
-        out += QString::number(skipped) + u" ligne(s) ignorée(s)"_s;
+        out += zvTr(u"{count} ligne(s) ignorée(s)"_s, { { u"count"_s, skipped } });
     if (skipped > 0 && failed > 0)
         out += u", "_s;
     if (failed > 0)
-        out += QString::number(failed) + u" ligne(s) en erreur"_s;
+        out += zvTr(u"{count} ligne(s) en erreur"_s, { { u"count"_s, failed } });
     return out + u'.';
 }
 

@@ -183,6 +183,7 @@ QList<QVariantList> templateRows(PartyKind kind)
     if (kind == PartyKind::customer) {
         return {
             { u"id"_s, u"first_name"_s, u"last_name"_s, u"company"_s, u"company_identification"_s, u"email"_s, u"phone"_s, u"mobile"_s, u"fax"_s, u"address"_s,
+                // i18n-kept: the template's sample row
                 u"postal_code"_s, u"city"_s, u"country"_s, u"birthdate"_s, u"vat_reason"_s, u"is_active"_s },
             { QString(), u"Marie"_s, u"Dupont"_s, u"Ma Société SPRL"_s, u"BE0123456789"_s, u"marie.dupont@example.com"_s, u"+32 2 123 45 67"_s,
                 u"+32 470 12 34 56"_s, QString(), u"1 rue Example"_s, u"1000"_s, u"Bruxelles"_s, u"Belgium"_s, u"1990-01-15"_s, QString(), u"1"_s },
