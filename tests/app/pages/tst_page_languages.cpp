@@ -176,7 +176,7 @@ private Q_SLOTS:
             collectTexts(scene.root(), texts);
             QStringList found;
             // Names the backend sends in its own words (the stand-in's payment types) are data, not interface texts.
-            static const QSet<QString> backendNames { u"Espèces"_s };
+            static const QSet<QString> backendNames { u"Espèces"_s, u"Carte de crédit"_s };
             for (const auto& [text, where] : std::as_const(texts)) {
                 if (former.holds(text) && !backendNames.contains(text))
                     found.append(text + u" ("_s + where + u')');
