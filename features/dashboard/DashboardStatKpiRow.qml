@@ -46,7 +46,9 @@ Item {
             width: parent.width - (root.icon !== null ? 14 : 0)
             text: root.label
             textStyle: ZvText.sans(root.labelTone, 10)
-            maximumLineCount: 1
+            // Beside a wide figure the label wraps between words before it is cut.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
     }
