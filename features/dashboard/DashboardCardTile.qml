@@ -43,9 +43,11 @@ Item {
         controller: root.controller
     }
 
+    // As tall as the tile makes it: the key-figure cards of a row share the row's height.
     Loader {
         id: card
         width: root.width
+        height: root.height
         sourceComponent: root.cards[root.tileId] ?? null
     }
 

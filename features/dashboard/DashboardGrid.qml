@@ -2,9 +2,9 @@ import QtQuick
 import Orvantis.Ui
 import Orvantis.Dashboard
 
-// The dashboard's tiles laid out from the layout controller's visible entries: on the wide grid
-// in rows of 12 columns (a row of two or more stat cards shares one height), otherwise one tile
-// per line across the width. The page gives the card of each tile: `cardFor(id)` answers a
+// The dashboard's tiles laid out by DashboardGridLayout from the layout controller's visible
+// entries: on the wide grid in rows of 12 columns (a row of two or more stat cards shares one
+// height), otherwise one tile per line across the width. The page gives the card of each tile: `cardFor(id)` answers a
 // Component (or null), else `cards[id]`. The grid also ends edit mode on Escape while the focus
 // is inside it, opens the tiles' menu and customise dialog, and scrolls to a tile on request.
 FocusScope {
@@ -20,10 +20,9 @@ FocusScope {
 
     readonly property var catalogue: DashboardCatalog.widgets()
     readonly property var visibleIds: controller ? controller.visibleIds : []
-    readonly property var placements: layoutTiles()
 
     objectName: "dashboardGrid"
-    implicitHeight: placements.height
+    implicitHeight: tilesLayout.implicitHeight
 
     function cardOf(id) {
         if (typeof cardFor === "function") {
@@ -36,48 +35,6 @@ FocusScope {
 
     function tileAt(index) {
         return tiles.count > index ? tiles.itemAt(index) : null;
-    }
-
-    // { height, <id>: { x, y, width, height (−1: its own) } } from the rows of the visible entries.
-    function layoutTiles() {
-        const result = { "height": 0 };
-        if (!controller)
-            return result;
-        const rows = controller.visibleRows;
-        const rowCount = (controller.revision, rows.count);
-        const W = width;
-        const index = {};
-        for (let i = 0; i < catalogue.length; ++i)
-            index[catalogue[i].id] = i;
-        let y = 0;
-        for (let r = 0; r < rowCount; ++r) {
-            const row = rows.get(r);
-            const entries = row.entries;
-            if (!multiColumn) {
-                for (const entry of entries) {
-                    const item = tileAt(index[entry.id]);
-                    result[entry.id] = { "x": 0, "y": y, "width": W, "height": -1 };
-                    y += (item ? item.implicitHeight : 0) + gap;
-                }
-                continue;
-            }
-            let x = 0;
-            let tallest = 0;
-            for (const entry of entries) {
-                const w = DashboardCatalog.tileWidth(W, entry.span, gap);
-                const item = tileAt(index[entry.id]);
-                tallest = Math.max(tallest, item ? item.implicitHeight : 0);
-                result[entry.id] = { "x": x, "y": y, "width": w, "height": -1 };
-                x += w + gap;
-            }
-            if (row.fillHeight) {
-                for (const entry of entries)
-                    result[entry.id].height = tallest;
-            }
-            y += tallest + gap;
-        }
-        result.height = Math.max(0, y - gap);
-        return result;
     }
 
     function openMenu(anchor, id) {
@@ -138,29 +95,37 @@ FocusScope {
         easing.type: Easing.OutCubic
     }
 
-    Repeater {
-        id: tiles
-        model: grid.catalogue
-        delegate: DashboardTile {
-            required property var modelData
-            readonly property var place: grid.placements[modelData.id]
-            readonly property bool shown: grid.visibleIds.indexOf(modelData.id) >= 0
+    // The tiles' positions, widths and shared row heights are set by the layout item, once per frame at most; it
+    // also lets the tiles build their cards a few at a time, so that frames keep coming while the grid fills.
+    DashboardGridLayout {
+        id: tilesLayout
+        objectName: "dashboardGridLayout"
+        width: grid.width
+        height: implicitHeight
+        controller: grid.controller
+        gap: grid.gap
+        multiColumn: grid.multiColumn
 
-            visible: shown && place !== undefined
-            x: place ? place.x : 0
-            y: place ? place.y : 0
-            width: place ? place.width : grid.width
-            height: place && place.height >= 0 ? place.height : implicitHeight
-            fillHeight: place !== undefined && place.height >= 0
-            controller: grid.controller
-            entry: grid.controller ? (grid.controller.revision, grid.controller.entry(modelData.id)) : null
-            gridWidth: grid.width
-            gap: grid.gap
-            multiColumn: grid.multiColumn
-            content: shown ? grid.cardOf(modelData.id) : null
-            onMenuRequested: (anchor, tileId) => grid.openMenu(anchor, tileId)
-            onDialogRequested: tileId => grid.openDialog(tileId)
-            onDragMoved: p => grid.dragMoved(p)
+        Repeater {
+            id: tiles
+            model: grid.catalogue
+            delegate: DashboardTile {
+                required property var modelData
+                readonly property bool shown: grid.visibleIds.indexOf(modelData.id) >= 0
+
+                visible: false
+                controller: grid.controller
+                entry: grid.controller ? (grid.controller.revision, grid.controller.entry(modelData.id)) : null
+                gridWidth: grid.width
+                gap: grid.gap
+                multiColumn: grid.multiColumn
+                // Built once the layout lets the tile in, a few tiles a frame in their visible order.
+                readonly property bool revealed: tilesLayout.revealedIds.indexOf(modelData.id) >= 0
+                content: shown && revealed ? grid.cardOf(modelData.id) : null
+                onMenuRequested: (anchor, tileId) => grid.openMenu(anchor, tileId)
+                onDialogRequested: tileId => grid.openDialog(tileId)
+                onDragMoved: p => grid.dragMoved(p)
+            }
         }
     }
 

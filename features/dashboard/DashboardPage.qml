@@ -372,6 +372,7 @@ Rectangle {
             DashboardCardTile {
                 id: targetCard
                 width: parent.width
+                height: parent.height
                 tileId: target.tileId
                 controller: dataController
                 statsHero: layout.statsMode === "hero"

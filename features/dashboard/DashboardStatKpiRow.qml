@@ -21,7 +21,8 @@ Item {
     readonly property color labelTone: labelColor !== undefined ? labelColor : Qt.rgba(1, 1, 1, big ? 0.7 : 0.6)
     readonly property color valueTone: valueColor !== undefined ? valueColor : "white"
     readonly property var valueStyle: big ? ZvText.sans(valueTone, 20, 900) : (strong ? ZvText.sans(valueTone, 14, 600) : ZvText.sans(valueTone, 12, 500))
-    readonly property real valueMax: big ? 190 : 150
+    // The value takes up to this share of the row; a figure wider than that shrinks its type rather than being cut.
+    readonly property real valueMax: Math.max(20, width * 0.7)
 
     implicitHeight: Math.max(labelText.implicitHeight, big ? 28 : (strong ? 20 : 18))
 
@@ -45,7 +46,9 @@ Item {
             width: parent.width - (root.icon !== null ? 14 : 0)
             text: root.label
             textStyle: ZvText.sans(root.labelTone, 10)
-            maximumLineCount: 1
+            // Beside a wide figure the label wraps between words before it is cut.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
     }
@@ -66,6 +69,8 @@ Item {
             duration: 900
             format: root.formatter ?? (v => String(v))
             textStyle: root.valueStyle
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
         }
         ZvLabel {
             id: plain
@@ -76,6 +81,8 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: root.valueText
             textStyle: root.valueStyle
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
             maximumLineCount: 1
             elide: Text.ElideRight
         }

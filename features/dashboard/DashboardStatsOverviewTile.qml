@@ -16,7 +16,7 @@ ZvStatCardMotion {
     readonly property real windowWidth: Window.window ? Window.window.width : width
     readonly property real valueSize: windowWidth > 640 ? 18 : 15
 
-    implicitHeight: 76
+    implicitHeight: Math.max(76, texts.implicitHeight + 20)
 
     Item {
         width: root.width
@@ -50,6 +50,7 @@ ZvStatCardMotion {
             }
         }
         Column {
+            id: texts
             anchors.left: square.right
             anchors.leftMargin: 12
             anchors.right: parent.right
@@ -60,7 +61,9 @@ ZvStatCardMotion {
                 width: parent.width
                 text: root.title.toUpperCase()
                 textStyle: ZvText.sans(Qt.rgba(1, 1, 1, 0.85), 10, 600, 0, 0.4)
-                maximumLineCount: 1
+                // A long title wraps between words on a narrow tile instead of being cut.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             ZvCountUp {
@@ -70,6 +73,9 @@ ZvStatCardMotion {
                 duration: 900
                 format: v => DashboardFigureText.money(v)
                 textStyle: ZvText.sans(root.valueColor !== undefined ? root.valueColor : "white", root.valueSize, 900)
+                // A large figure shrinks its type to the tile's width rather than being cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
             }
             ZvLabel {
                 objectName: "summarySubtitle"

@@ -42,6 +42,8 @@ Item {
 
     objectName: controller && tileId.length > 0 ? controller.keyOf(tileId) : ""
     implicitHeight: column.implicitHeight + 2 * inner
+    // The height the tile needs, before a shared row height stretches it: what the grid's layout reads.
+    readonly property real naturalHeight: (editing ? toolbar.height + column.spacing : 0) + body.natural + 2 * inner
     opacity: bodyDrag.dragging ? 0.35 : 1
 
     Component.onCompleted: if (controller && tileId.length > 0) controller.attachTile(tileId, tile)
@@ -68,14 +70,20 @@ Item {
         width: tile.width - 2 * tile.inner
         spacing: 6
 
-        DashboardTileToolbar {
+        // Built for edit mode only: a dashboard opened outside it does not pay for the bars of its tiles.
+        Loader {
             id: toolbar
-            visible: tile.editing
-            controller: tile.controller
-            entry: tile.entry
-            multiColumn: tile.multiColumn
-            maxWidth: column.width
-            onDragMoved: p => tile.dragMoved(p)
+            active: tile.editing
+            visible: active
+            sourceComponent: Component {
+                DashboardTileToolbar {
+                    controller: tile.controller
+                    entry: tile.entry
+                    multiColumn: tile.multiColumn
+                    maxWidth: column.width
+                    onDragMoved: p => tile.dragMoved(p)
+                }
+            }
         }
 
         Item {

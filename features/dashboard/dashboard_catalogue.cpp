@@ -246,6 +246,5 @@ int DashboardCatalogQml::resizedSpan(const QString& id, int startSpan, qreal dx,
 
 qreal DashboardCatalogQml::tileWidth(qreal gridWidth, int span, qreal gap)
 {
-    const qreal column = (gridWidth - 11 * gap) / 12;
-    return column * span + gap * (span - 1);
+    return DashboardGridMath::tileWidth(gridWidth, span, gap);
 }

@@ -29,6 +29,55 @@ QList<QList<DashboardLayoutEntry>> rows(const QList<DashboardLayoutEntry>& entri
     return result;
 }
 
+bool sharesHeight(const QList<DashboardLayoutEntry>& row)
+{
+    return row.size() >= 2 && std::all_of(row.cbegin(), row.cend(), [](const DashboardLayoutEntry& entry) {
+        return DashboardCatalog::kindOf(entry.id) == DashboardWidgetKind::statCard;
+    });
+}
+
+qreal tileWidth(qreal gridWidth, int span, qreal gap)
+{
+    const qreal column = (gridWidth - 11 * gap) / 12;
+    return column * span + gap * (span - 1);
+}
+
+DashboardGridPlacement place(const QList<DashboardGridRow>& rows, qreal width, qreal gap, bool multiColumn)
+{
+    DashboardGridPlacement result;
+    qreal y = 0;
+    bool any = false;
+    for (const DashboardGridRow& row : rows) {
+        if (!multiColumn) {
+            for (const DashboardGridTile& tile : row.tiles) {
+                result.places.append({ tile.id, 0, y, width, -1 });
+                y += std::max<qreal>(tile.height, 0) + gap;
+                any = true;
+            }
+            continue;
+        }
+        if (row.tiles.isEmpty())
+            continue;
+        qreal x = 0;
+        qreal tallest = 0;
+        const qsizetype first = result.places.size();
+        for (const DashboardGridTile& tile : row.tiles) {
+            const qreal w = tileWidth(width, tile.span, gap);
+            tallest = std::max(tallest, tile.height);
+            result.places.append({ tile.id, x, y, w, -1 });
+            x += w + gap;
+        }
+        if (row.fillHeight) {
+            for (qsizetype i = first; i < result.places.size(); ++i)
+                result.places[i].height = tallest;
+        }
+        y += tallest + gap;
+        any = true;
+    }
+    result.height = any ? std::max<qreal>(0, y - gap) : 0;
+    return result;
+}
+
 QList<std::pair<QString, int>> rebalance(const QList<DashboardLayoutEntry>& visible, const QString& id, int requested)
 {
     const QHash<QString, DashboardWidgetSpec> catalogue = DashboardCatalog::byId();

@@ -239,9 +239,7 @@ QVariantList DashboardLayoutController::visibleRows() const
 {
     QVariantList rows;
     for (const QList<DashboardLayoutEntry>& row : DashboardGridMath::rows(visible())) {
-        const bool allStatCards = std::all_of(
-            row.cbegin(), row.cend(), [](const DashboardLayoutEntry& entry) { return DashboardCatalog::kindOf(entry.id) == DashboardWidgetKind::statCard; });
-        rows.append(QVariantMap { { u"entries"_s, toValues(row) }, { u"fillHeight"_s, row.size() >= 2 && allStatCards } });
+        rows.append(QVariantMap { { u"entries"_s, toValues(row) }, { u"fillHeight"_s, DashboardGridMath::sharesHeight(row) } });
     }
     return rows;
 }
@@ -339,13 +337,29 @@ void DashboardLayoutController::dispose()
 
 void DashboardLayoutController::refresh()
 {
+    // The page calls this on every change of its data: the tiles are told only when an answer of the tests moved.
+    if (m_notified && testAnswers() == m_answers)
+        return;
     notify();
+}
+
+QList<bool> DashboardLayoutController::testAnswers() const
+{
+    QList<bool> answers;
+    answers.reserve(m_layout.widgets.size() * 2);
+    for (const DashboardLayoutEntry& entry : m_layout.widgets) {
+        answers.append(isTileAvailable(entry.id));
+        answers.append(isTileEmpty(entry.id));
+    }
+    return answers;
 }
 
 void DashboardLayoutController::notify()
 {
     if (m_disposed)
         return;
+    m_answers = testAnswers();
+    m_notified = true;
     ++m_revision;
     refill();
     Q_EMIT changed();

@@ -133,7 +133,7 @@ public:
     // Operations.
     Q_INVOKABLE void load();
     Q_INVOKABLE void dispose();
-    /** Re-reads the two tests: the visible lists follow what they answer now. */
+    /** Re-reads the two tests: the visible lists follow what they answer now (nothing is notified when no answer changed). */
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void place(const QString& draggedId, const QString& targetId, bool after, bool reveal);
     Q_INVOKABLE void setSpan(const QString& id, int span, bool save = true);
@@ -187,6 +187,8 @@ private:
     void apply(DashboardLayout layout, bool save = true);
     void notify();
     void refill();
+    /** Availability and emptiness of every tile, in layout order. */
+    [[nodiscard]] QList<bool> testAnswers() const;
     void setDirty(bool dirty);
     [[nodiscard]] static QVariantList toValues(const QList<DashboardLayoutEntry>& entries);
     [[nodiscard]] bool callTest(const QJSValue& js, const Test& cpp, const QString& id, bool fallback) const;
@@ -203,6 +205,8 @@ private:
     bool m_dirty = false;
     bool m_disposed = false;
     int m_revision = 0;
+    QList<bool> m_answers; // what the tests answered at the last notification
+    bool m_notified = false;
     QJSValue m_availabilityJs;
     QJSValue m_emptinessJs;
     Test m_availability;

@@ -11,16 +11,63 @@
 #include "test_services.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
+
 using namespace Qt::StringLiterals;
 
+namespace bench_dashboard_first_frame {
+
+// A window that draws continuously (a turning square) and creates the dashboard page when told, as the shell does
+// after the sign-in answer: every frame the GUI thread lets through is swapped, so the gaps show where it was busy.
+const QByteArray kScene = "import QtQuick\nimport Orvantis.Dashboard\n"
+                          "Item { width: 1280; height: 900\n"
+                          "  property bool signedIn: false\n"
+                          "  Rectangle { width: 16; height: 16; color: 'gray'\n"
+                          "    RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite } }\n"
+                          "  Loader { anchors.fill: parent; active: signedIn; sourceComponent: Component { DashboardPage {} } } }";
+
+qint64 threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Every visible tile has its card, and the page has no load under way.
+bool allTilesReady(QQuickItem* root)
+{
+    QQuickItem* page = findItem(root, u"dashboardPage"_s);
+    QQuickItem* grid = page ? findVisibleItem(page, u"dashboardGrid"_s) : nullptr;
+    QObject* data = page ? page->property("controller").value<QObject*>() : nullptr;
+    if (!grid || !data || data->property("loading").toBool() || data->property("analyticsLoading").toBool() || grid->implicitHeight() <= 0)
+        return false;
+    const QList<QQuickItem*> contents = findItems(grid, u"dashboardTileContent"_s);
+    int ready = 0;
+    for (QQuickItem* content : contents) {
+        if (!content->isVisible())
+            continue;
+        if (!content->property("item").value<QObject*>())
+            return false;
+        ++ready;
+    }
+    return ready > 0;
+}
+
+} // namespace bench_dashboard_first_frame
+
+namespace bf = bench_dashboard_first_frame;
+
 /**
- * The dashboard's first frame after sign-in against the stand-in: from the sign-in answer to the first frame drawn with
- * the dashboard's layout grid (its tiles, placed from the stored layout) on screen. The aim is under one second; the figure is reported, not asserted.
+ * The dashboard after sign-in against the stand-in: from the sign-in answer to the frame that shows every visible tile
+ * with its card and nothing loading, and the longest time between two frames on the way (the aims: under one second,
+ * no gap over 100 ms). The figures are reported, not asserted; the GUI thread's processor time is beside the wall
+ * time, which a loaded machine stretches.
  */
 class BenchDashboardFirstFrame : public QObject {
     Q_OBJECT
@@ -38,42 +85,81 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { m_services.reset(); }
 
-    void firstFrameAfterSignIn()
+    void dashboardAfterSignIn_data()
+    {
+        QTest::addColumn<int>("round");
+        // The first round also compiles the page's QML; the second is what a later sign-in costs.
+        QTest::newRow("first") << 1;
+        QTest::newRow("again") << 2;
+    }
+    void dashboardAfterSignIn()
     {
         DashboardController::clearCaches();
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load(bf::kScene), qPrintable(scene.errors().join(u'\n')));
+        QMutex lock;
+        QList<qint64> swaps;
+        QElapsedTimer clock;
+        connect(
+            &scene.window(), &QQuickWindow::frameSwapped, this,
+            [&] {
+                QMutexLocker locked(&lock);
+                if (clock.isValid())
+                    swaps.append(clock.elapsed());
+            },
+            Qt::DirectConnection);
+        {
+            QSignalSpy first(&scene.window(), &QQuickWindow::frameSwapped);
+            QVERIFY(first.wait(5000));
+        }
+
         const AuthResult answer = await(m_services->repositories().auth.loginWithCode(DemoData::userEmail(), DemoData::userPassword(), std::nullopt, false));
         QVERIFY(answer.token);
-        QElapsedTimer clock;
+        const qint64 cpuStart = bf::threadCpuMs();
         clock.start();
         await(m_services->session().adoptToken(*answer.token, answer.user ? std::optional<QJsonObject>(answer.user->raw) : std::nullopt));
-        const qint64 sessionReady = clock.elapsed();
-
-        QmlScene scene(1280, 900);
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Dashboard\nDashboardPage { width: 1280; height: 900 }"), qPrintable(scene.errors().join(u'\n')));
+        scene.root()->setProperty("signedIn", true);
         const qint64 pageCreated = clock.elapsed();
-        qint64 contentShown = -1;
-        // The layout grid is on screen (layout read, first summary in) with its tiles placed, the sales chart among them.
-        const auto gridDrawn = [&] {
-            QQuickItem* grid = findVisibleItem(scene.root(), u"dashboardGrid"_s);
-            QQuickItem* page = findItem(scene.root(), u"dashboardPage"_s);
-            if (contentShown < 0 && page && !page->property("showPlaceholder").toBool())
-                contentShown = clock.elapsed();
-            return grid && page && !page->property("showPlaceholder").toBool() && grid->implicitHeight() > 0 && findVisibleItem(grid, u"dash-charts"_s)
-                && findVisibleItem(grid, u"dashboardSalesChartCard"_s);
-        };
+
         // Polled finely: the figure should not carry a coarse polling step.
-        while (!gridDrawn() && clock.elapsed() < 10000)
-            QTest::qWait(5);
-        QVERIFY(gridDrawn());
-        const qint64 gridReady = clock.elapsed();
-        QSignalSpy frames(&scene.window(), &QQuickWindow::frameSwapped);
+        while (!bf::allTilesReady(scene.root()) && clock.elapsed() < 20000)
+            QTest::qWait(2);
+        QVERIFY(bf::allTilesReady(scene.root()));
+        const qint64 tilesReady = clock.elapsed();
+        qsizetype seen = 0;
+        {
+            QMutexLocker locked(&lock);
+            seen = swaps.size();
+        }
         scene.window().update();
-        QVERIFY(frames.wait(5000));
-        const qint64 elapsed = clock.elapsed();
-        qInfo("dashboard first frame: %lld ms after the sign-in answer (aim: under 1000 ms)", elapsed);
-        qInfo("  session ready %lld ms, page created %lld ms, first figures %lld ms, grid with its tiles %lld ms", sessionReady, pageCreated, contentShown,
-            gridReady);
-        QTest::setBenchmarkResult(double(elapsed), QTest::WalltimeMilliseconds);
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+            QMutexLocker locked(&lock);
+            return swaps.size() > seen;
+        }()),
+            5000);
+        const qint64 cpu = bf::threadCpuMs() - cpuStart;
+        QList<qint64> frames;
+        {
+            QMutexLocker locked(&lock);
+            frames = swaps;
+        }
+        const qint64 drawn = frames.last();
+        qint64 gap = frames.first();
+        qint64 previous = frames.first();
+        for (qint64 at : std::as_const(frames)) {
+            gap = std::max(gap, at - previous);
+            previous = at;
+        }
+        QFETCH(int, round);
+        qInfo("round %d: dashboard drawn %lld ms after the sign-in answer (aim: under 1000 ms); longest gap between frames %lld ms (aim: 100 ms "
+              "at most); %lld frames; GUI thread busy %lld ms",
+            round, drawn, gap, qint64(frames.size()), cpu);
+        qInfo("  page created %lld ms, every tile with its card %lld ms", pageCreated, tilesReady);
+        QStringList at;
+        for (qint64 frame : std::as_const(frames))
+            at.append(QString::number(frame));
+        qInfo("  frames at %s ms", qPrintable(at.join(u' ')));
+        QTest::setBenchmarkResult(double(drawn), QTest::WalltimeMilliseconds);
     }
 };
 

@@ -25,6 +25,31 @@ QStringList describe(const QList<std::pair<QString, int>>& map)
     return out;
 }
 
+// Rows as "id:span:height …", rows split by " | ", a row ending in " !" shares one height.
+QList<DashboardGridRow> gridRowsOf(const QString& spec)
+{
+    QList<DashboardGridRow> rows;
+    for (QString text : spec.split(u" | "_s, Qt::SkipEmptyParts)) {
+        DashboardGridRow row;
+        row.fillHeight = text.endsWith(u" !"_s);
+        if (row.fillHeight)
+            text.chop(2);
+        for (const QString& tile : text.split(u' ', Qt::SkipEmptyParts))
+            row.tiles.append({ tile.section(u':', 0, 0), tile.section(u':', 1, 1).toInt(), tile.section(u':', 2, 2).toDouble() });
+        rows.append(row);
+    }
+    return rows;
+}
+
+// "id x,y width height" for each place, "*" for a tile that keeps its own height.
+QStringList describePlaces(const DashboardGridPlacement& placement)
+{
+    QStringList out;
+    for (const DashboardGridPlace& place : placement.places)
+        out.append(u"%1 %2,%3 %4 %5"_s.arg(place.id).arg(place.x).arg(place.y).arg(place.width).arg(place.height < 0 ? u"*"_s : QString::number(place.height)));
+    return out;
+}
+
 } // namespace tst_dashboard_grid_math
 
 namespace gm = tst_dashboard_grid_math;
@@ -72,6 +97,44 @@ private Q_SLOTS:
             got.append(ids.join(u' '));
         }
         QCOMPARE(got, expected);
+    }
+
+    // Tile sizes × grid widths → places; the key-figure rows share their tallest height, the narrow grid stacks.
+    void place_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<qreal>("gap");
+        QTest::addColumn<bool>("multiColumn");
+        QTest::addColumn<QStringList>("places");
+        QTest::addColumn<qreal>("height");
+        QTest::newRow("shared row of four quarters") << u"a:3:120 b:3:200 c:3:150 d:3:90 !"_s << 1240.0 << 20.0 << true
+                                                     << QStringList { u"a 0,0 295 200"_s, u"b 315,0 295 200"_s, u"c 630,0 295 200"_s, u"d 945,0 295 200"_s }
+                                                     << 200.0;
+        QTest::newRow("own heights, next row below the tallest")
+            << u"x:4:100 y:4:180 z:4:50 | w:12:60"_s << 1240.0 << 20.0 << true
+            << QStringList { u"x 0,0 400 *"_s, u"y 420,0 400 *"_s, u"z 840,0 400 *"_s, u"w 0,200 1240 *"_s } << 260.0;
+        QTest::newRow("halves with a small gap") << u"a:6:40 b:6:30"_s << 1000.0 << 10.0 << true << QStringList { u"a 0,0 495 *"_s, u"b 505,0 495 *"_s }
+                                                 << 40.0;
+        QTest::newRow("short row left open") << u"a:8:50 | b:4:70"_s << 1240.0 << 20.0 << true << QStringList { u"a 0,0 820 *"_s, u"b 0,70 400 *"_s } << 140.0;
+        QTest::newRow("narrow stacks at full width, no shared height")
+            << u"a:3:120 b:3:200 ! | c:12:80"_s << 700.0 << 20.0 << false << QStringList { u"a 0,0 700 *"_s, u"b 0,140 700 *"_s, u"c 0,360 700 *"_s } << 440.0;
+        QTest::newRow("a card not built yet still has its gap")
+            << u"a:12:0 | b:12:50"_s << 390.0 << 16.0 << false << QStringList { u"a 0,0 390 *"_s, u"b 0,16 390 *"_s } << 66.0;
+        QTest::newRow("no tile") << QString() << 1240.0 << 20.0 << true << QStringList {} << 0.0;
+        QTest::newRow("no tile, narrow") << QString() << 390.0 << 20.0 << false << QStringList {} << 0.0;
+    }
+    void place()
+    {
+        QFETCH(QString, rows);
+        QFETCH(qreal, width);
+        QFETCH(qreal, gap);
+        QFETCH(bool, multiColumn);
+        QFETCH(QStringList, places);
+        QFETCH(qreal, height);
+        const DashboardGridPlacement placement = DashboardGridMath::place(gm::gridRowsOf(rows), width, gap, multiColumn);
+        QCOMPARE(gm::describePlaces(placement), places);
+        QCOMPARE(placement.height, height);
     }
 
     void rebalance_data()

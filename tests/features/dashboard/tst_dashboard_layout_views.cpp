@@ -4,10 +4,12 @@
 #include "test_env.h"
 #include "ui/components/overlays/zv_overlays.h"
 
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +40,14 @@ QByteArray sceneOf(int gridWidth)
 QQuickItem* tileOf(QQuickItem* root, const QString& id)
 {
     return findItem(root, u"dash-"_s + id);
+}
+
+// The card the tile of the id built, or null.
+QObject* cardOf(QQuickItem* root, const QString& id)
+{
+    QQuickItem* tile = tileOf(root, id);
+    QQuickItem* content = tile ? findItem(tile, u"dashboardTileContent"_s) : nullptr;
+    return content ? content->property("item").value<QObject*>() : nullptr;
 }
 
 } // namespace tst_dashboard_layout_views
@@ -125,6 +135,59 @@ private Q_SLOTS:
         QVERIFY(!findVisibleItem(lv::tileOf(root, u"stat-ca"_s), u"dashboardShrink"_s));
         QVERIFY(findVisibleItem(lv::tileOf(root, u"stat-ca"_s), u"dashboardToolbarHide"_s));
         QVERIFY(!findVisibleItem(lv::tileOf(root, u"stat-ca"_s), u"dashboardTileResize"_s));
+    }
+
+    // The page asks for a refresh on every change of its data: while no test answer moves, the tiles hear nothing and
+    // keep their cards; when one moves, that tile goes and the others keep theirs.
+    void unrelatedChangesKeepTheCards()
+    {
+        open(1240);
+        bool bestEmpty = false;
+        m_controller->setEmptiness([&bestEmpty](const QString& id) { return id == "best-seller"_L1 && bestEmpty; });
+        QQuickItem* root = m_scene->root();
+        const QStringList ids = m_controller->visibleIds();
+        QVERIFY(ids.contains(u"best-seller"_s));
+        QTRY_VERIFY(std::all_of(ids.cbegin(), ids.cend(), [root](const QString& id) { return lv::cardOf(root, id) != nullptr; }));
+        QHash<QString, QPointer<QObject>> cards;
+        for (const QString& id : ids)
+            cards.insert(id, lv::cardOf(root, id));
+
+        QSignalSpy changes(m_controller.get(), &DashboardLayoutController::changed);
+        for (int i = 0; i < 3; ++i)
+            m_controller->refresh();
+        QCOMPARE(changes.size(), 0);
+
+        bestEmpty = true;
+        m_controller->refresh();
+        QCOMPARE(changes.size(), 1);
+        QTRY_VERIFY(!lv::tileOf(root, u"best-seller"_s)->isVisible());
+        // The next tile of the row takes its place.
+        QTRY_COMPARE(lv::tileOf(root, u"transactions"_s)->x(), 0.0);
+        for (const QString& id : ids) {
+            if (id == "best-seller"_L1)
+                continue;
+            QVERIFY2(cards.value(id), qPrintable(id));
+            QCOMPARE(lv::cardOf(root, id), cards.value(id).data());
+        }
+    }
+
+    // The key-figure row is as tall as its tallest card, and follows it down again when it shrinks.
+    void sharedRowFollowsItsTallestCard()
+    {
+        open(1240);
+        QQuickItem* root = m_scene->root();
+        QTRY_VERIFY(lv::cardOf(root, u"stat-ca"_s));
+        auto* card = qobject_cast<QQuickItem*>(lv::cardOf(root, u"stat-ca"_s));
+        QQuickItem* vat = lv::tileOf(root, u"stat-vat"_s);
+        QTRY_COMPARE(vat->height(), 120.0);
+        card->setImplicitHeight(300);
+        QTRY_COMPARE(vat->height(), 300.0);
+        QCOMPARE(lv::tileOf(root, u"stat-ca"_s)->height(), 300.0);
+        card->setImplicitHeight(90);
+        QTRY_COMPARE(vat->height(), 120.0);
+        QCOMPARE(lv::tileOf(root, u"stat-ca"_s)->height(), 120.0);
+        // The row below moved with it.
+        QTRY_COMPARE(lv::tileOf(root, u"bank-link"_s)->y(), vat->y() + 120 + 20);
     }
 
     void editModeChrome()

@@ -89,8 +89,8 @@ private Q_SLOTS:
         const qint64 userId = qint64(m_services->session().user().value(u"id"_s).toDouble());
         QVERIFY(userId > 0);
         QCOMPARE(controller->store()->userId(), std::optional<qint64>(userId));
-        QVERIFY(findVisibleItem(m_scene->root(), u"dash-charts"_s));
-        QVERIFY(findVisibleItem(m_scene->root(), u"dashboardSalesChartCard"_s));
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), u"dash-charts"_s));
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), u"dashboardSalesChartCard"_s));
         QVERIFY(!findVisibleItem(m_scene->root(), u"dashboardPlaceholder"_s));
 
         controller->setEditing(true);

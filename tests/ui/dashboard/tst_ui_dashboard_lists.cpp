@@ -1,5 +1,8 @@
 #include "../display/display_scene.h"
+#include "core/zv_i18n.h"
 #include "ui/components/data_table/zv_rows_model.h"
+
+#include <qcorotask.h>
 
 #include <QFile>
 #include <QPointer>
@@ -338,6 +341,23 @@ private Q_SLOTS:
         QTRY_COMPARE(textOf(m_ui->itemIn(u"two"_s, u"bestSellerCount"_s)), u"2 ventes"_s);
         QCOMPARE(textOf(m_ui->itemIn(u"cust"_s, u"customerDocuments"_s)), u"1 document"_s);
         QCOMPARE(textOf(m_ui->itemIn(u"custs"_s, u"customerDocuments"_s)), u"4 documents"_s);
+    }
+
+    // The counts are built in their bindings, so that a live language change redraws them (the counted-up one included).
+    void countsFollowALanguageChange()
+    {
+        ZvI18n* i18n = ZvI18n::instance();
+        const auto restore = qScopeGuard([i18n] { QCoro::waitFor(i18n->setLanguage(u"fr"_s)); });
+        QVERIFY(m_ui->load("Column { width: 360\n"
+                           " ZvBestSellerRow { objectName: 'one'; width: 360; name: 'Café'; soldCount: 1; amountLabel: '4,50 €' }\n"
+                           " ZvBestSellerRow { objectName: 'many'; width: 360; name: 'Thé'; soldCount: 12; amountLabel: '6,00 €' }\n"
+                           " ZvTopCustomerRow { objectName: 'custs'; width: 360; name: 'Acme'; documentsCount: 4 } }"));
+        QTRY_COMPARE(textOf(m_ui->itemIn(u"many"_s, u"bestSellerCount"_s)), u"12 ventes"_s);
+        QCoro::waitFor(i18n->setLanguage(u"nl"_s));
+        m_ui->scene().engine().retranslate();
+        QCOMPARE(textOf(m_ui->itemIn(u"one"_s, u"bestSellerCount"_s)), u"1 verkoop"_s);
+        QCOMPARE(textOf(m_ui->itemIn(u"many"_s, u"bestSellerCount"_s)), u"12 verkopen"_s);
+        QCOMPARE(textOf(m_ui->itemIn(u"custs"_s, u"customerDocuments"_s)), u"4 documenten"_s);
     }
 
     void stockBar_data()

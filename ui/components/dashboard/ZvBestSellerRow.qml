@@ -47,7 +47,8 @@ ZvListRow {
                     width: Math.min(implicitWidth, parent.width)
                     value: root.soldCount
                     duration: 900
-                    format: (v) => ZvDashboardLists.salesText(v)
+                    // Through qsTr in the binding itself, so that the count follows a language change.
+                    text: ZvTr.fill(Math.round(shownValue) < 2 ? qsTr("{count} vente") : qsTr("{count} ventes"), { count: Math.round(shownValue) })
                     textStyle: ZvText.xs11(ZvTheme.textMuted)
                 }
                 ZvLabel {

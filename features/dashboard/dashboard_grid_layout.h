@@ -1,0 +1,90 @@
+#pragma once
+
+#include "dashboard_grid_math.h"
+#include "dashboard_layout_controller.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+/**
+ * Places the dashboard's tiles, its child items, from the controller's visible entries (see DashboardGridMath::place):
+ * each child names its tile by its `tileId` property and tells the height it needs by `naturalHeight` (else its
+ * implicit height). A child whose tile is not visible is hidden; a placed child of a row that shares one height gets
+ * that height and `fillHeight` true, the others follow their own height. The arithmetic runs once per frame at most,
+ * when the controller, the width or a tile's height changed; the grid's implicit height is the laid-out height.
+ *
+ * The tiles' cards are built in their visible order a few at a time: `revealedIds` takes as many visible tiles as fit
+ * in a short time budget, then waits for the next frame (or a short timer when no frame comes), so that frames keep
+ * coming while a freshly opened dashboard builds. A tile in `revealedIds` may build its card, and stays there.
+ */
+class DashboardGridLayout : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(DashboardLayoutController* controller READ controller WRITE setController NOTIFY controllerChanged)
+    Q_PROPERTY(qreal gap READ gap WRITE setGap NOTIFY gapChanged)
+    Q_PROPERTY(bool multiColumn READ multiColumn WRITE setMultiColumn NOTIFY multiColumnChanged)
+    /** How many times the tiles were placed, for tests and measurements. */
+    Q_PROPERTY(int passes READ passes NOTIFY laidOut)
+    /** The tiles that may build their cards, in the order they were let. */
+    Q_PROPERTY(QStringList revealedIds READ revealedIds NOTIFY revealedIdsChanged)
+
+public:
+    explicit DashboardGridLayout(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] DashboardLayoutController* controller() const { return m_controller; }
+    void setController(DashboardLayoutController* controller);
+    [[nodiscard]] qreal gap() const { return m_gap; }
+    void setGap(qreal gap);
+    [[nodiscard]] bool multiColumn() const { return m_multiColumn; }
+    void setMultiColumn(bool on);
+    [[nodiscard]] int passes() const { return m_passes; }
+    [[nodiscard]] QStringList revealedIds() const { return m_revealedIds; }
+
+    /** The time the cards may take to be built between two frames. */
+    static constexpr int kFrameBudgetMs = 30;
+    /** When no frame comes (a hidden window), the next cards are built after this. */
+    static constexpr int kNoFrameMs = 50;
+
+    /** The last placement, by tile id (tests). */
+    [[nodiscard]] const QHash<QString, DashboardGridPlace>& places() const { return m_places; }
+
+Q_SIGNALS:
+    void controllerChanged();
+    void gapChanged();
+    void multiColumnChanged();
+    void laidOut();
+    void revealedIdsChanged();
+
+protected:
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void updatePolish() override;
+
+private Q_SLOTS:
+    void schedulePolish() { polish(); }
+    void frameSwapped();
+
+private:
+    void watch(QQuickItem* child);
+    /** Reveals the next visible tiles within the frame budget; waits for a frame when some are left. */
+    void reveal();
+    void waitForFrame();
+    [[nodiscard]] static QString tileIdOf(const QQuickItem* child);
+    [[nodiscard]] static qreal neededHeight(const QQuickItem* child);
+
+    QPointer<DashboardLayoutController> m_controller;
+    QMetaObject::Connection m_controllerConnection;
+    qreal m_gap = 20;
+    bool m_multiColumn = true;
+    int m_passes = 0;
+    QHash<QString, DashboardGridPlace> m_places;
+    QStringList m_revealedIds;
+    bool m_waitingForFrame = false;
+    QTimer m_noFrame;
+    QMetaObject::Connection m_frameConnection;
+};
