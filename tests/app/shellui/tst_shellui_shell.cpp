@@ -464,8 +464,16 @@ private Q_SLOTS:
         // The demo user has unread notifications: a red handle 60 wide.
         QVERIFY(shell().notifications()->unreadCount() > 0);
         QCOMPARE(visibleItem(root(), u"floatingBarHandle"_s)->width(), 60.0);
+        // Closed, only the strip that shows takes the pointer: below it lies the page.
         QTest::mouseMove(&window(), QPoint(640, 30));
+        QVERIFY(visibleItem(root(), u"floatingBarZone"_s)->height() <= 14);
+        QVERIFY(!bar->property("open").toBool());
+        QTest::mouseMove(&window(), QPoint(640, 6));
         QTRY_VERIFY(bar->property("open").toBool());
+        // Open, the whole area keeps it open.
+        QTest::mouseMove(&window(), QPoint(640, 30));
+        QTRY_COMPARE(visibleItem(root(), u"floatingBarZone"_s)->height(), 64.0);
+        QVERIFY(bar->property("open").toBool());
         // The empty space left of the first button.
         const QPoint empty = bar->mapToScene(QPointF(3, 30)).toPoint();
         QTest::mouseMove(&window(), empty);
@@ -473,7 +481,7 @@ private Q_SLOTS:
         QVERIFY(!bar->property("open").toBool());
         QTest::mouseMove(&window(), QPoint(640, 400));
         QTRY_VERIFY(!bar->property("open").toBool());
-        QTest::mouseMove(&window(), QPoint(640, 30));
+        QTest::mouseMove(&window(), QPoint(640, 6));
         QTRY_VERIFY(bar->property("open").toBool());
         // A button runs only its action; the bar stays open.
         QQuickItem* agenda = visibleItem(root(), u"barAgenda"_s);
