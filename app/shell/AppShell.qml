@@ -21,6 +21,12 @@ Rectangle {
     readonly property bool demoActive: ShellUi.demoMode
     readonly property bool bankMissing: controller.bank.bankMissing
     readonly property bool drawerOpen: drawer.open
+    // A blocking prompt comes first: the legal terms being checked or shown, the bank set-up prompt waiting its turn or
+    // open. The bank-missing banner and then the floating notice wait for it, so that one thing asks at a time.
+    readonly property bool promptPending: ShellPromptHold.held || bankPromptTimer.running || bankPrompt.request !== null
+    readonly property bool bankBannerShown: bankMissing && !promptPending
+    // On a phone the page starts below the floating menu button (12 + 44), which would otherwise cover its first row.
+    readonly property real mobileTopInset: 56
     // Set once when the bank set-up prompt is scheduled; never cleared while this shell lives.
     property bool bankPromptScheduled: false
 
@@ -108,8 +114,8 @@ Rectangle {
         Column {
             id: banners
             width: parent.width
-            // On a phone the first banner starts below the floating menu button (12 + 44).
-            topPadding: shell.mobile && (shell.demoActive || shell.bankMissing) ? 48 : 0
+            // On a phone the first banner (with its own margin of 12) or else the page starts below the menu button.
+            topPadding: shell.mobile ? (shell.demoActive || shell.bankBannerShown ? shell.mobileTopInset - 12 : shell.mobileTopInset) : 0
 
             Loader {
                 objectName: "shellDemoBanner"
@@ -139,7 +145,7 @@ Rectangle {
             Loader {
                 objectName: "shellBankBanner"
                 width: parent.width
-                active: shell.bankMissing
+                active: shell.bankBannerShown
                 visible: active
                 sourceComponent: BankMissingBanner {
                     padding: shell.mobile ? 12 : 16
@@ -188,7 +194,10 @@ Rectangle {
         objectName: "shellBankNoticeHolder"
         anchors.fill: parent
         z: 10
-        active: !shell.mobile && shell.bankMissing && !shell.controller.preferences.noticeDismissed && !shell.demoActive
+        // Last in that order: the notice says what the banner says and would cover the page, so it never shows beside
+        // the banner or over a prompt.
+        active: !shell.mobile && shell.bankMissing && !shell.bankBannerShown && !shell.promptPending && !shell.controller.preferences.noticeDismissed
+            && !shell.demoActive
         sourceComponent: Item {
             ZvFloatingNotice {
                 objectName: "shellBankNotice"

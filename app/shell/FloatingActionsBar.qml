@@ -4,8 +4,9 @@ import Orvantis.Ui
 import Orvantis.App
 
 // The quick-access bar at the top edge of the desktop and tablet layouts. Closed, only its handle
-// shows (red while there are unread notifications); the pointer entering its 260 × 64 area slides
-// it down with five buttons: search, notifications, messages, agenda and to-do list.
+// shows (red while there are unread notifications); the pointer entering that strip slides it
+// down over its 260 × 64 area, which keeps it open, with five buttons: search, notifications,
+// messages, agenda and to-do list.
 Item {
     id: bar
 
@@ -21,17 +22,32 @@ Item {
     width: 260
     height: 64
 
-    // Pointer inside opens, outside closes (a handler of the bar itself, so the buttons over it
-    // keep it open); a tap nobody else takes toggles.
+    // The pointer on the strip that shows opens, leaving the area closes (a handler of the bar itself,
+    // so the buttons over it keep it open); a tap nobody else takes toggles. Closed, only that strip is
+    // the bar's: the rest of the area is page, whose buttons there take their own taps and hovers.
+    readonly property real stripHeight: height - 8 - 42
+    function followPointer() {
+        if (!hoverArea.hovered)
+            bar.open = false;
+        else if (hoverArea.point.position.y <= stripHeight)
+            bar.open = true;
+    }
     HoverHandler {
         id: hoverArea
-        onHoveredChanged: bar.open = hovered
+        onHoveredChanged: bar.followPointer()
+        onPointChanged: bar.followPointer()
     }
-    MouseArea {
-        id: area
-        objectName: "floatingBarArea"
-        anchors.fill: parent
-        onClicked: bar.open = !bar.open
+    Item {
+        id: zone
+        objectName: "floatingBarZone"
+        width: bar.width
+        height: bar.open ? bar.height : bar.stripHeight
+        MouseArea {
+            id: area
+            objectName: "floatingBarArea"
+            anchors.fill: parent
+            onClicked: bar.open = !bar.open
+        }
     }
 
     Item {

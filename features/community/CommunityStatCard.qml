@@ -14,19 +14,31 @@ ZvCard {
 
     padding: 14
 
-    Row {
+    // Beside the icon while there is room for the label; on a narrow card (four in a row on a tablet) the
+    // value and label go under the icon, so that the label is never cut.
+    readonly property bool stacked: width - 2 * padding - 52 < labelMetrics.advanceWidth + 1
+
+    TextMetrics {
+        id: labelMetrics
+        font.family: statLabel.textStyle.family
+        font.pixelSize: statLabel.textStyle.size
+        font.weight: statLabel.textStyle.weight
+        text: root.label
+    }
+
+    Grid {
         width: parent.width
-        spacing: 12
+        columns: root.stacked ? 1 : 2
+        spacing: root.stacked ? 8 : 12
+        verticalItemAlignment: Grid.AlignVCenter
         ZvIconBox {
-            anchors.verticalCenter: parent.verticalCenter
             icon: root.statIcon
             size: 40
             iconColor: root.tint
             backgroundColor: ZvTheme.isDark ? ZvGradients.withOpacity(root.tint, 0.16) : root.tintBackground
         }
         Column {
-            width: parent.width - 52
-            anchors.verticalCenter: parent.verticalCenter
+            width: root.stacked ? parent.width : parent.width - 52
             spacing: 2
             ZvStatValue {
                 visible: !root.loading
@@ -38,9 +50,26 @@ ZvCard {
                 height: 18
             }
             ZvLabel {
+                id: statLabel
                 width: parent.width
                 text: root.label
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                // A word longer than the card is narrow shrinks the type rather than being cut.
+                font.pixelSize: Math.max(9, Math.min(textStyle.size, Math.floor(textStyle.size * (width - 1) / Math.max(1, labelWords.longest))))
                 elide: Text.ElideRight
+                FontMetrics {
+                    id: labelWords
+                    readonly property real longest: {
+                        let widest = 0;
+                        for (const word of root.label.split(/\s+/))
+                            widest = Math.max(widest, advanceWidth(word));
+                        return widest;
+                    }
+                    font.family: statLabel.textStyle.family
+                    font.pixelSize: statLabel.textStyle.size
+                    font.weight: statLabel.textStyle.weight
+                }
                 textStyle: ZvText.xs(ZvTheme.textMuted)
             }
         }

@@ -6,7 +6,7 @@ import Orvantis.Documents
 // The title field of a product line: the user types a free title or picks a catalogue product. What
 // the user types goes to the picker's search (ProductPickerState); the panel of matches floats under
 // the field (above it near the bottom of the window), with the free line first. Arrows move the
-// highlight, Enter takes it, Escape closes; the panel also closes 120 ms after the field loses the
+// highlight, Enter takes it, Escape and Tab close; the panel also closes 120 ms after the field loses the
 // focus and on a tap outside. Choices are reported: picked(product), freeText(text), and Enter with
 // nothing to take as submitted().
 Item {
@@ -86,6 +86,8 @@ Item {
                 if (picker.handleKey(event.key))
                     event.accepted = true;
             }
+            // Leaving with Tab closes at once, also when no other field takes the focus.
+            onTabbed: picker.close()
             onFocusedChanged: if (!focused) focusLoss.restart()
         }
     }

@@ -14,6 +14,8 @@
 #include "test_services.h"
 #include "ui/theme/zv_theme.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QQuickItem>
@@ -239,6 +241,12 @@ private Q_SLOTS:
             QCOMPARE(column->x(), 0.0);
             QCOMPARE(column->width(), qreal(width));
             QVERIFY(!visibleItem(root(), u"shellDrawerPanel"_s));
+            // The floating menu button covers nothing of the page: the page starts below it.
+            QQuickItem* fab = visibleItem(root(), u"shellMenuFab"_s);
+            QQuickItem* page = visibleItem(root(), u"shellPageTransition"_s);
+            QVERIFY(fab && page);
+            QVERIFY2(page->mapToScene(QPointF(0, 0)).y() >= fab->mapToScene(QPointF(0, fab->height())).y(),
+                qPrintable(u"page top %1"_s.arg(page->mapToScene(QPointF(0, 0)).y())));
         } else {
             // The page takes what the sidebar leaves; the bar is centred over the whole window.
             QQuickItem* sidebar = visibleItem(root(), u"shellSidebar"_s);
@@ -345,6 +353,51 @@ private Q_SLOTS:
         QTRY_VERIFY(!shell().preferences()->sidebarExpanded());
     }
 
+    /**
+     * A shop without a bank account asks one thing at a time: the set-up prompt first, with neither the banner nor the
+     * floating notice; once it is closed, the banner, and the notice never beside it.
+     */
+    void bankMissingAsksOneThingAtATime_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1280;
+        QTest::newRow("phone") << 390;
+    }
+    void bankMissingAsksOneThingAtATime()
+    {
+        QFETCH(int, width);
+        QVERIFY(m_backend->data().update(u"bank_sync_shops"_s, 1, QJsonObject { { u"linked"_s, false }, { u"accounts"_s, QJsonArray() } }));
+        QVERIFY(start(width));
+        QObject* prompt = object(root(), u"shellBankSetup"_s);
+        QVERIFY(prompt);
+        const auto modalOpen = [&] { return !prompt->property("request").isNull() && prompt->property("request").value<QObject*>() != nullptr; };
+        const auto banner = [&] { return visibleItem(root(), u"shellBankBanner"_s) != nullptr; };
+        const auto notice = [&] { return visibleItem(root(), u"shellBankNotice"_s) != nullptr; };
+        QStringList together;
+        const auto oneAtATime = [&] {
+            const int shown = int(modalOpen()) + int(banner()) + int(notice());
+            if (shown > 1)
+                together << u"modal %1 banner %2 notice %3"_s.arg(modalOpen()).arg(banner()).arg(notice());
+        };
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                oneAtATime();
+                return modalOpen();
+            },
+            10000));
+        QVERIFY2(together.isEmpty(), qPrintable(together.join(u'\n')));
+        QVERIFY(QMetaObject::invokeMethod(prompt, "closeWith", Q_ARG(QVariant, QVariant())));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                oneAtATime();
+                return banner();
+            },
+            10000));
+        QVERIFY(!modalOpen());
+        QVERIFY(!notice());
+        QVERIFY2(together.isEmpty(), qPrintable(together.join(u'\n')));
+    }
+
     /** The drawer opens from the menu button and the bottom bar, and closes on the dimmed area or after a navigation. */
     void drawerOpensAndCloses()
     {
@@ -411,8 +464,16 @@ private Q_SLOTS:
         // The demo user has unread notifications: a red handle 60 wide.
         QVERIFY(shell().notifications()->unreadCount() > 0);
         QCOMPARE(visibleItem(root(), u"floatingBarHandle"_s)->width(), 60.0);
+        // Closed, only the strip that shows takes the pointer: below it lies the page.
         QTest::mouseMove(&window(), QPoint(640, 30));
+        QVERIFY(visibleItem(root(), u"floatingBarZone"_s)->height() <= 14);
+        QVERIFY(!bar->property("open").toBool());
+        QTest::mouseMove(&window(), QPoint(640, 6));
         QTRY_VERIFY(bar->property("open").toBool());
+        // Open, the whole area keeps it open.
+        QTest::mouseMove(&window(), QPoint(640, 30));
+        QTRY_COMPARE(visibleItem(root(), u"floatingBarZone"_s)->height(), 64.0);
+        QVERIFY(bar->property("open").toBool());
         // The empty space left of the first button.
         const QPoint empty = bar->mapToScene(QPointF(3, 30)).toPoint();
         QTest::mouseMove(&window(), empty);
@@ -420,7 +481,7 @@ private Q_SLOTS:
         QVERIFY(!bar->property("open").toBool());
         QTest::mouseMove(&window(), QPoint(640, 400));
         QTRY_VERIFY(!bar->property("open").toBool());
-        QTest::mouseMove(&window(), QPoint(640, 30));
+        QTest::mouseMove(&window(), QPoint(640, 6));
         QTRY_VERIFY(bar->property("open").toBool());
         // A button runs only its action; the bar stays open.
         QQuickItem* agenda = visibleItem(root(), u"barAgenda"_s);

@@ -465,6 +465,52 @@ private Q_SLOTS:
         QTRY_VERIFY(!picker->property("panelOpen").toBool());
     }
 
+    // Typed text shows the panel with the free row; Tab (or Shift+Tab) leaves the field without taking it and the panel
+    // closes, in the cards of a phone as in the rows.
+    void pickerClosesOnTab_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("back");
+        QTest::newRow("phone cards, tab") << 390 << false;
+        QTest::newRow("phone cards, back-tab") << 390 << true;
+        QTest::newRow("rows, tab") << 1280 << false;
+        QTest::newRow("rows, back-tab") << 1280 << true;
+    }
+    void pickerClosesOnTab()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, back);
+        auto s = open(width);
+        QTRY_VERIFY_WITH_TIMEOUT(ready(*s), 10000);
+        LineDraft* line = formOf(*s)->lines()->lineAt(0);
+        QQuickItem* picker = findVisibleItem(rowOf(s->root(), line->uid()), u"lineTitlePicker"_s);
+        QVERIFY(picker);
+        QQuickItem* title = findItem(picker, u"textFieldEditor"_s);
+        typeInto(*s, title, u"Cadre"_s);
+        QTRY_VERIFY(formLinesShown(s->window().contentItem(), u"productPickerFreeRow"_s));
+        QTest::keyClick(&s->window(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(!title->hasActiveFocus());
+        QTRY_VERIFY(!picker->property("panelOpen").toBool());
+        QVERIFY(!formLinesShown(s->window().contentItem(), u"productPickerFreeRow"_s));
+        QCOMPARE(line->title(), u"Cadre"_s);
+        QVERIFY(!line->hasProduct());
+    }
+    // The only field of its window: Tab finds no other field to take the focus, and the panel still closes.
+    void pickerClosesOnTabWhenAlone()
+    {
+        QmlScene s(800, 600);
+        QVERIFY2(s.load("import QtQuick\nimport Orvantis.Documents\nItem {\n    DocumentProductPicker {\n        objectName: \"picker\"\n        width: 400\n  "
+                        "  }\n}\n"),
+            qPrintable(s.errors().join(u'\n')));
+        auto* picker = qobject_cast<QQuickItem*>(s.find(u"picker"_s));
+        QQuickItem* title = findItem(picker, u"textFieldEditor"_s);
+        title->forceActiveFocus();
+        typeKeys(&s.window(), u"Cadre"_s);
+        QTRY_VERIFY(picker->property("panelOpen").toBool());
+        QTest::keyClick(&s.window(), Qt::Key_Tab);
+        QVERIFY(!picker->property("panelOpen").toBool());
+    }
+
     // The panel is at least 360 wide, stays 8 inside the window's right edge, and opens above the field when 300 or
     // less remain below it.
     void pickerPanelPlacement_data()

@@ -192,6 +192,61 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(value->property("shownText").toString(), shown, 3000);
     }
 
+    /** On a narrow card nothing is cut: the label and subtitle wrap or shrink, the figure shrinks its type. */
+    void kpiNeverCutsItsTexts_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("phone card, long label") << 170 << u"Amortissement annuel"_s << u"12 345,67 €"_s;
+        QTest::newRow("one long word") << 150 << u"Chiffre d'affaires"_s << u"490 051,80 €"_s;
+        QTest::newRow("wide figure") << 160 << u"CA"_s << u"12 490 051,80 €"_s;
+        QTest::newRow("roomy") << 320 << u"Chiffre d'affaires"_s << u"490 051,80 €"_s;
+    }
+    void kpiNeverCutsItsTexts()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, label);
+        QFETCH(QString, value);
+        ZvMotion::instance()->setReduced(true);
+        QVERIFY(m_ui->load("ZvKpiCard { objectName: 'k'; width: " + QByteArray::number(width) + "; label: '" + label.toUtf8().replace('\'', "\\'")
+            + "'; subtitle: '30 derniers jours'; valueText: '" + value.toUtf8() + "' }"));
+        QQuickItem* figure = m_ui->itemIn(u"k"_s, u"figureText"_s);
+        QTRY_COMPARE(figure->property("text").toString(), value);
+        for (const QString& name : { u"kpiLabel"_s, u"kpiSubtitle"_s, u"figureText"_s }) {
+            QQuickItem* text = m_ui->itemIn(u"k"_s, name);
+            QVERIFY(text);
+            QTRY_VERIFY2(!text->property("truncated").toBool(), qPrintable(name + u" is cut: "_s + text->property("text").toString()));
+            // Within the card.
+            QVERIFY2(text->mapToItem(m_ui->item(u"k"_s), QPointF(text->width(), 0)).x() <= width, qPrintable(name));
+        }
+        if (width >= 300) {
+            // With room, the type keeps its size.
+            QQuickItem* shown = m_ui->itemIn(u"k"_s, u"figureText"_s);
+            QVERIFY(shown->property("contentWidth").toReal() >= shown->property("implicitWidth").toReal() - 1);
+        }
+    }
+
+    /** The compact period button keeps its range whole when it is given less room than the range needs. */
+    void compactPeriodNeverCut_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("natural") << 0;
+        QTest::newRow("narrow") << 170;
+    }
+    void compactPeriodNeverCut()
+    {
+        QFETCH(int, width);
+        QVERIFY(m_ui->load("ZvDateRangeButton { objectName: 'b'; compact: true; label: 'Période'; "
+            + (width > 0 ? "width: " + QByteArray::number(width) : QByteArray()) + " }"));
+        QQuickItem* period = m_ui->itemIn(u"b"_s, u"pillPeriod"_s);
+        QVERIFY(period);
+        QVERIFY(!period->property("text").toString().isEmpty());
+        QTRY_VERIFY2(!period->property("truncated").toBool(), qPrintable(period->property("text").toString()));
+        QQuickItem* button = m_ui->item(u"b"_s);
+        QVERIFY(period->mapToItem(button, QPointF(period->width(), 0)).x() <= button->width());
+    }
+
     void kpiCountsThroughIntermediateValues()
     {
         QVERIFY(m_ui->load("ZvKpiCard { objectName: 'k'; width: 300; label: 'CA'; valueText: '1 234,56 €' }"));

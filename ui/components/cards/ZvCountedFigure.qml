@@ -3,7 +3,8 @@ import Orvantis.Ui
 
 // The figure of a statistics card: the numeric value counted up through the formatter (two
 // decimals by default) when there is one, else the display text counted in its own shape.
-// Both count over 900 ms, one line with an ellipsis.
+// Both count over 900 ms on one line; a figure wider than the card shrinks its type (down to
+// 40 %) rather than being cut, and only past that ends with an ellipsis.
 Item {
     id: root
 
@@ -13,28 +14,47 @@ Item {
     property zvTextStyle textStyle: ZvText.statValue()
     readonly property bool numeric: typeof numericValue === "number" && isFinite(numericValue)
     readonly property string shownText: numeric ? countUp.text : statValue.text
+    readonly property int minimumPixelSize: Math.max(9, Math.round(textStyle.size * 0.4))
+    // The size the figure is drawn at: the style's while its final text fits the width, smaller (to the minimum) when not.
+    readonly property real fittedPixelSize: {
+        const natural = finalMetrics.advanceWidth;
+        if (root.width <= 0 || natural <= root.width)
+            return textStyle.size;
+        return Math.max(minimumPixelSize, Math.floor(textStyle.size * (root.width - 1) / natural));
+    }
 
-    implicitWidth: numeric ? countUp.implicitWidth : statValue.implicitWidth
+    implicitWidth: Math.ceil(finalMetrics.advanceWidth) + 1
     implicitHeight: numeric ? countUp.implicitHeight : statValue.implicitHeight
 
     ZvCountUp {
         id: countUp
         objectName: "figureCount"
         visible: root.numeric
-        width: Math.min(implicitWidth, root.width)
+        width: root.width
         value: root.numeric ? root.numericValue : 0
         format: typeof root.formatter === "function" ? root.formatter : ZvStatNumbers.twoDecimals
         duration: 900
         textStyle: root.textStyle
+        font.pixelSize: root.fittedPixelSize
     }
     ZvStatValue {
         id: statValue
         objectName: "figureText"
         visible: !root.numeric
-        width: Math.min(implicitWidth, root.width)
+        width: root.width
         valueText: root.valueText
         textStyle: root.textStyle
         maximumLineCount: 1
+        font.pixelSize: root.fittedPixelSize
         elide: Text.ElideRight
+    }
+    // The final text (the count ends on it) at the style's size.
+    TextMetrics {
+        id: finalMetrics
+        font.family: root.textStyle.family
+        font.pixelSize: root.textStyle.size
+        font.weight: root.textStyle.weight
+        font.letterSpacing: root.textStyle.letterSpacing
+        text: root.numeric ? countUp.format(root.numericValue) : root.valueText
     }
 }

@@ -50,21 +50,55 @@ ZvGradientCard {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 46 - 14
                 ZvLabel {
+                    id: kpiLabelText
                     objectName: "kpiLabel"
                     width: parent.width
                     text: root.label.toUpperCase()
                     textStyle: ZvText.upper(root.foreground, 14, 0.04, 700)
-                    maximumLineCount: 1
+                    // Never cut: a long label wraps between words, and the type shrinks until its longest word fits.
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 3
+                    font.pixelSize: Math.max(9, Math.min(textStyle.size, Math.floor(textStyle.size * (width - 1) / Math.max(1, labelWord.longest))))
                     elide: Text.ElideRight
+                    FontMetrics {
+                        id: labelWord
+                        // The widest word of the label at the style's size.
+                        readonly property real longest: {
+                            let widest = 0;
+                            for (const word of kpiLabelText.text.split(/\s+/))
+                                widest = Math.max(widest, advanceWidth(word));
+                            return widest;
+                        }
+                        font.family: kpiLabelText.textStyle.family
+                        font.pixelSize: kpiLabelText.textStyle.size
+                        font.weight: kpiLabelText.textStyle.weight
+                        font.letterSpacing: kpiLabelText.textStyle.letterSpacing
+                    }
                 }
                 ZvLabel {
+                    id: kpiSubtitleText
                     objectName: "kpiSubtitle"
                     visible: root.subtitle.length > 0
                     width: parent.width
                     text: root.subtitle.length > 0 ? qsTr(root.subtitle) : ""
                     textStyle: ZvText.s13("#CCFFFFFF")
-                    maximumLineCount: 1
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 3
+                    font.pixelSize: Math.max(9, Math.min(textStyle.size, Math.floor(textStyle.size * (width - 1) / Math.max(1, subtitleWord.longest))))
                     elide: Text.ElideRight
+                    FontMetrics {
+                        id: subtitleWord
+                        readonly property real longest: {
+                            let widest = 0;
+                            for (const word of kpiSubtitleText.text.split(/\s+/))
+                                widest = Math.max(widest, advanceWidth(word));
+                            return widest;
+                        }
+                        font.family: kpiSubtitleText.textStyle.family
+                        font.pixelSize: kpiSubtitleText.textStyle.size
+                        font.weight: kpiSubtitleText.textStyle.weight
+                        font.letterSpacing: kpiSubtitleText.textStyle.letterSpacing
+                    }
                 }
             }
         }

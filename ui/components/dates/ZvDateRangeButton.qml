@@ -130,7 +130,8 @@ Item {
         visible: root.compact
         width: parent.width
         height: parent.height
-        implicitWidth: pillRow.implicitWidth + 32
+        // From the period's natural width, not the row's (the label narrows to the pill).
+        implicitWidth: pillMetrics.advanceWidth + 1 + 15 + 8 + 6 + 16 + 32
         ZvBoxShadow {
             anchors.fill: parent
             anchors.margins: -extent
@@ -151,10 +152,24 @@ Item {
             ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: "calendar_month"; size: 15; color: "#FFFFFFFF" }
             Item { width: 8; height: 1 }
             ZvLabel {
+                id: pillPeriod
                 objectName: "pillPeriod"
+                readonly property real room: Math.max(0, pill.width - 32 - 15 - 8 - 6 - 16)
                 anchors.verticalCenter: parent.verticalCenter
+                // The natural width while it fits; narrower than that the type shrinks before anything is cut.
+                width: Math.min(pillMetrics.advanceWidth + 1, room)
                 text: root.periodText
                 textStyle: ZvText.button("#FFFFFFFF", 13)
+                font.pixelSize: pillMetrics.advanceWidth + 1 <= room ? textStyle.size : Math.max(9, Math.floor(textStyle.size * (room - 1) / pillMetrics.advanceWidth))
+                elide: Text.ElideRight
+                TextMetrics {
+                    id: pillMetrics
+                    font.family: pillPeriod.textStyle.family
+                    font.pixelSize: pillPeriod.textStyle.size
+                    font.weight: pillPeriod.textStyle.weight
+                    font.letterSpacing: pillPeriod.textStyle.letterSpacing
+                    text: root.periodText
+                }
             }
             Item { width: 6; height: 1 }
             ZvIcon {

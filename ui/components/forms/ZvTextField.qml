@@ -75,6 +75,8 @@ Item {
     signal tapped
     // Every key pressed in the input, before the input uses it; a handler that accepts the event keeps it from the input.
     signal keyPressed(var event)
+    // Tab or Shift+Tab pressed in a field that is a tab stop, just before the focus moves on.
+    signal tabbed(bool forward)
 
     objectName: "textField"
     implicitWidth: 280
@@ -109,6 +111,7 @@ Item {
         event.accepted = root.tabStop;
         if (!root.tabStop)
             return;
+        root.tabbed(forward);
         const next = root.editor.nextItemInFocusChain(forward);
         if (next)
             next.forceActiveFocus(Qt.TabFocusReason);
