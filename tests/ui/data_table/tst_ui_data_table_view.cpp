@@ -731,6 +731,54 @@ private Q_SLOTS:
             QTest::keyClick(&scene.window(), Qt::Key_PageDown);
         QTRY_VERIFY(rowInWindow(scene, 199));
     }
+
+    // At a width too narrow for every column, the header and every row drop the same columns (the highest priority
+    // first) and keep the key figures in view.
+    void columnsLeaveByPriority_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("1280") << 1280 << QStringList { u"N°"_s, u"CLIENT"_s, u"ÉMISSION"_s, u"ÉCHÉANCE"_s, u"MONTANT"_s, u"STATUT"_s };
+        QTest::newRow("1046: the due date leaves") << 1046 << QStringList { u"N°"_s, u"CLIENT"_s, u"ÉMISSION"_s, u"MONTANT"_s, u"STATUT"_s };
+        QTest::newRow("800: both dates leave") << 800 << QStringList { u"N°"_s, u"CLIENT"_s, u"MONTANT"_s, u"STATUT"_s };
+    }
+    void columnsLeaveByPriority()
+    {
+        QFETCH(int, width);
+        QFETCH(QStringList, titles);
+        QmlScene scene(width, 0);
+        QVERIFY2(scene.load(page(R"qml(
+            rows: page.invoices(3)
+            selectable: true
+            rowActions: Component { Item { implicitWidth: 10; implicitHeight: 10 } }
+            actionsWidth: 212
+            columns: [
+                ZvColumn { label: "N°"; width: 150; cell: Component { ZvCellText { text: row.number } } },
+                ZvColumn { label: "Client"; flex: 3; minWidth: 170; cell: Component { ZvCellText { text: row.name } } },
+                ZvColumn { label: "Émission"; width: 116; priority: 1; cell: Component { ZvCellText { text: "01-03-2026" } } },
+                ZvColumn { label: "Échéance"; width: 116; priority: 2; cell: Component { ZvCellText { text: "01-04-2026" } } },
+                ZvColumn { label: "Montant"; width: 134; numeric: true; cell: Component { ZvCellText { objectName: "amountCell"; text: row.amount } } },
+                ZvColumn { label: "Statut"; width: 136; cell: Component { ZvCellText { objectName: "statusCell"; text: "Payée" } } }
+            ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* table = findItem(scene.root(), u"table"_s);
+        QStringList shown;
+        for (QQuickItem* title : findVisibleItems(table, u"columnTitle"_s))
+            shown.append(title->property("text").toString());
+        QCOMPARE(shown, titles);
+        QTRY_VERIFY(rowItem(scene.root(), 2));
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* row = rowItem(scene.root(), i);
+            int cells = 0;
+            for (int c = 0; c < 6; ++c)
+                cells += findVisibleItem(row, u"cell%1"_s.arg(c)) != nullptr;
+            QCOMPARE(cells, titles.size());
+            QQuickItem* status = findItem(row, u"statusCell"_s);
+            QVERIFY(status && status->isVisible());
+            QVERIFY(status->mapToScene(QPointF(status->width(), 0)).x() <= width);
+        }
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestUiDataTableView)

@@ -147,7 +147,7 @@ ZvDataTableBase {
                     }
 
                     Repeater {
-                        model: root.columns
+                        model: root.shownColumns
                         delegate: HeaderTitle {
                             required property var modelData
                             required property int index
@@ -399,7 +399,7 @@ ZvDataTableBase {
             }
 
             Repeater {
-                model: root.columns
+                model: root.shownColumns
                 delegate: ZvTableCell {
                     required property var modelData
                     required property int index
@@ -472,7 +472,7 @@ ZvDataTableBase {
             }
 
             Repeater {
-                model: root.columns
+                model: root.shownColumns
                 delegate: Item {
                     id: placeholderCell
                     required property var modelData

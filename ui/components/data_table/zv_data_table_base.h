@@ -58,6 +58,9 @@ class ZvDataTableBase : public QQuickItem {
     Q_PROPERTY(qreal minWidth READ minWidth NOTIFY minWidthChanged)
     Q_PROPERTY(qreal contentWidth READ contentWidth NOTIFY columnLayoutChanged)
     Q_PROPERTY(bool scrolls READ scrolls NOTIFY columnLayoutChanged)
+    /** The columns shown in the table's width (those with a priority leave when it is too narrow for all), in order. */
+    Q_PROPERTY(QList<QObject*> shownColumns READ shownColumns NOTIFY shownColumnsChanged)
+    /** The widths of the shown columns. */
     Q_PROPERTY(QList<qreal> columnWidths READ columnWidths NOTIFY columnLayoutChanged)
     /** The header's box: true when every row is selected, null (mixed) when some are, else false. */
     Q_PROPERTY(QVariant headerCheck READ headerCheck NOTIFY headerCheckChanged)
@@ -130,6 +133,7 @@ public:
     [[nodiscard]] qreal minWidth() const { return m_minWidth; }
     [[nodiscard]] qreal contentWidth() const { return m_contentWidth; }
     [[nodiscard]] bool scrolls() const { return m_scrolls; }
+    [[nodiscard]] QList<QObject*> shownColumns() const { return m_shownColumns; }
     [[nodiscard]] QList<qreal> columnWidths() const { return m_columnWidths; }
     [[nodiscard]] QVariant headerCheck() const;
     [[nodiscard]] int hoveredRow() const { return m_hoveredRow; }
@@ -191,6 +195,7 @@ Q_SIGNALS:
     void rowCountChanged();
     void minWidthChanged();
     void columnLayoutChanged();
+    void shownColumnsChanged();
     void headerCheckChanged();
     void hoveredRowChanged();
     void handlersChanged();
@@ -258,6 +263,7 @@ private:
     qreal m_minWidth = 0;
     qreal m_contentWidth = 0;
     bool m_scrolls = false;
+    QList<QObject*> m_shownColumns;
     QList<qreal> m_columnWidths;
     QVariant m_headerCheck = false;
     int m_hoveredRow = -1;
