@@ -111,6 +111,8 @@ ZvDataTable {
     readonly property ZvColumn codeColumn: ZvColumn {
         label: qsTr("Code")
         width: 120
+        // A narrow table lets the VAT rate go first, then the code, then the category; product, prices and stock stay.
+        priority: 2
         sortable: true
         sortKey: "product_code"
         cell: Component { CodeCell { code: row.productCode || "" } }
@@ -119,6 +121,7 @@ ZvDataTable {
         label: qsTr("Catégorie")
         flex: 2
         minWidth: 120
+        priority: 1
         sortable: true
         sortKey: "category"
         cell: Component {
@@ -140,6 +143,7 @@ ZvDataTable {
     readonly property ZvColumn taxColumn: ZvColumn {
         label: qsTr("TVA")
         width: 80
+        priority: 3
         cell: Component {
             Item {
                 implicitHeight: 24

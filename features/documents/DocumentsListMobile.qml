@@ -58,8 +58,9 @@ Column {
         }
     }
 
+    // The cards are built only while the list is shown (the table takes the rows on wider windows).
     Repeater {
-        model: root.firstLoad || !root.pageState ? null : root.pageState.rows
+        model: root.firstLoad || !root.pageState || !root.visible ? null : root.pageState.rows
         delegate: Item {
             id: card
             required property int index

@@ -232,6 +232,9 @@ ZvDataTable {
     readonly property ZvColumn dateColumn: ZvColumn {
         label: "Date d'émission"
         width: 116
+        // The dates leave a narrow table first (the due date before the issue date: the status pill shows an overdue
+        // document); number, party, amount and status always stay.
+        priority: 1
         sortable: true
         sortKey: "issue_date"
         cell: Component {
@@ -246,6 +249,7 @@ ZvDataTable {
     readonly property ZvColumn dueColumn: ZvColumn {
         label: "Date d'échéance"
         width: 116
+        priority: 2
         sortable: true
         sortKey: "due_date"
         cell: Component {

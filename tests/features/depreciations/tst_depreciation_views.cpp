@@ -33,9 +33,12 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(state->property("revealGeneration").toInt() > 0, 10000);
         const int rows = state->property("rows").value<QObject*>()->property("count").toInt();
         QVERIFY(rows > 1);
-        QTRY_COMPARE(findItems(root, u"depreciationsRowName"_s).size(), rows);
-        // Eight columns and the document actions: nine entrances a row.
-        QTRY_COMPARE(findItems(root, u"opsRowRevealEntrance"_s).size(), rows * 9);
+        // The table builds the rows in view (all of them or fewer): eight columns and the document actions, nine
+        // entrances a built row.
+        const auto built = [&] { return int(findItems(root, u"depreciationsRowName"_s).size()); };
+        QTRY_VERIFY(built() > 1);
+        QVERIFY(built() <= rows);
+        QTRY_COMPARE(findItems(root, u"opsRowRevealEntrance"_s).size(), built() * 9);
         QTRY_COMPARE(findItems(root, u"opsRowRevealEntrance"_s).last()->opacity(), 1.0);
 
         const int generation = state->property("revealGeneration").toInt();
@@ -44,7 +47,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(state->property("revealGeneration").toInt(), generation + 1, 10000);
         // The entrance was made anew: the first cell fades in again from nothing.
         QTRY_VERIFY(before.isNull());
-        QTRY_COMPARE(findItems(root, u"opsRowRevealEntrance"_s).size(), rows * 9);
+        QTRY_COMPARE(findItems(root, u"opsRowRevealEntrance"_s).size(), built() * 9);
         QTRY_COMPARE(findItems(root, u"opsRowRevealEntrance"_s).first()->opacity(), 1.0);
     }
 

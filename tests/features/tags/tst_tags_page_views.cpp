@@ -119,7 +119,13 @@ private Q_SLOTS:
         QCOMPARE(table->isVisible(), !phone);
         QCOMPARE(list->isVisible(), phone);
         QQuickItem* shown = phone ? list : table;
-        QTRY_COMPARE(TagsPageViewsTest::visibleTexts(shown, phone ? u"tagsMobileName"_s : u"tagsName"_s).size(), 25);
+        // The table holds the page's 25 rows and builds those in view; the phone rows are all built.
+        if (phone) {
+            QTRY_COMPARE(TagsPageViewsTest::visibleTexts(shown, u"tagsMobileName"_s).size(), 25);
+        } else {
+            QTRY_COMPARE(table->property("rowCount").toInt(), 25);
+            QTRY_VERIFY(!TagsPageViewsTest::visibleTexts(shown, u"tagsName"_s).isEmpty());
+        }
         QTRY_COMPARE(findVisibleItem(shown, u"tagsPagination"_s) != nullptr, pagination);
         if (phone) {
             QTRY_COMPARE(TagsPageViewsTest::visibleTexts(list, u"tagsMobileUsage"_s).first(), u"2 produits · 1 fournisseurs"_s);

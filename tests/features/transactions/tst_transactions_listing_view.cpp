@@ -97,15 +97,26 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(state->hasResult(), 10000);
         const qsizetype rows = state->rows().size();
         QVERIFY(rows > 0);
-        QTRY_COMPARE(findVisibleItems(scene->root(), u"txSourceBadge"_s).size(), rows);
-        QTRY_COMPARE(findVisibleItems(scene->root(), u"txPaymentTypeCell"_s).size(), rows);
+        // The table builds the rows in view: each of those has its cells.
+        QQuickItem* list = findVisibleItem(scene->root(), u"rows"_s);
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), int(rows));
+        const auto built = [&] {
+            qsizetype n = 0;
+            for (QQuickItem* child : list->property("contentItem").value<QQuickItem*>()->childItems())
+                n += child->objectName().startsWith(u"row"_s) && child->isVisible();
+            return n;
+        };
+        QTRY_VERIFY(built() > 0);
+        QTRY_COMPARE(findVisibleItems(scene->root(), u"txSourceBadge"_s).size(), built());
+        QTRY_COMPARE(findVisibleItems(scene->root(), u"txPaymentTypeCell"_s).size(), built());
         // A load plays the rows' entrance again: each cell's entrance is made anew.
         QList<QQuickItem*> before = findItems(scene->root(), u"opsRowRevealEntrance"_s);
         QVERIFY(!before.isEmpty());
         QPointer<QQuickItem> first = before.first();
         state->load();
         QTRY_VERIFY(first.isNull());
-        QTRY_COMPARE(findVisibleItems(scene->root(), u"txSourceBadge"_s).size(), state->rows().size());
+        QTRY_COMPARE(findVisibleItems(scene->root(), u"txSourceBadge"_s).size(), built());
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardItemModel>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +76,74 @@ QColor colorOf(QQuickItem* item, const char* property = "color")
 QQuickItem* rowItem(QQuickItem* root, int index)
 {
     return findItem(root, u"row%1"_s.arg(index));
+}
+
+// A page that scrolls: 120 px above the table, the table at the height of its rows (or the given one), 200 px below.
+QByteArray scrollingPage(int rows, const QByteArray& tableExtra = {})
+{
+    return R"qml(
+import QtQuick
+import Orvantis.Ui
+Flickable {
+    id: page
+    objectName: "pageScroller"
+    contentWidth: width
+    contentHeight: column.height
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    Column {
+        id: column
+        width: page.width
+        Rectangle { width: parent.width; height: 120; color: "#DDDDDD" }
+        ZvDataTable {
+            id: table
+            objectName: "table"
+            width: parent.width
+            rows: Array.from({ length: )qml"
+        + QByteArray::number(rows) + R"qml( }, (_, i) => ({ number: "F2026-" + String(i + 1).padStart(4, "0"), name: "Client " + (i + 1) }))
+            rowKey: (row) => row.number
+            selectable: true
+            onRowTapped: (row, index) => {}
+            columns: [
+                ZvColumn { label: "N°"; width: 130; cell: Component { ZvCellText { objectName: "numberCell"; text: row.number } } },
+                ZvColumn { label: "Client"; cell: Component { ZvCellText { text: row.name } } }
+            ]
+            )qml"
+        + tableExtra + R"qml(
+        }
+        Rectangle { objectName: "below"; width: parent.width; height: 200; color: "#EEEEEE" }
+    }
+}
+)qml";
+}
+
+// The rows the table's list holds built and shown.
+int builtRows(QQuickItem* root)
+{
+    auto* content = findItem(root, u"rows"_s)->property("contentItem").value<QQuickItem*>();
+    int n = 0;
+    for (QQuickItem* child : content->childItems())
+        n += child->objectName().startsWith("row"_L1) && child->isVisible();
+    return n;
+}
+
+// Whether the row is built and lies inside the window.
+bool rowInWindow(QmlScene& scene, int index)
+{
+    QQuickItem* row = findItem(scene.root(), u"row%1"_s.arg(index));
+    if (!row || !row->isVisible())
+        return false;
+    const QRectF box = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    return box.top() >= -0.5 && box.bottom() <= scene.window().height() + 0.5;
+}
+
+// A wheel turn of a touchpad (pixel deltas, which move a scroller by exactly that much).
+void wheel(QQuickWindow& window, QPoint at, int dy)
+{
+    static ulong clock = 0;
+    QWheelEvent event(at, window.mapToGlobal(at), QPoint(0, dy), QPoint(0, dy), Qt::NoButton, Qt::NoModifier, Qt::ScrollUpdate, false);
+    event.setTimestamp(clock += 20);
+    QCoreApplication::sendEvent(&window, &event);
 }
 
 } // namespace
@@ -574,6 +643,141 @@ private Q_SLOTS:
         QTRY_VERIFY(rowItem(scene.root(), 999));
         QCOMPARE(findItem(rowItem(scene.root(), 999), u"numberCell"_s)->property("text").toString(), u"F2026-1000"_s);
         QVERIFY(built() < 40);
+    }
+
+    // In a scrolling page the table is as tall as its rows but builds only those the page shows; given a smaller
+    // height, it scrolls them itself. Either way the last row is reached with a bounded number of rows built.
+    void rowsBuiltStayBounded_data()
+    {
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("at full height in a scrolling page") << QByteArray() << false;
+        QTest::newRow("given a height") << QByteArray("height: 400") << true;
+    }
+    void rowsBuiltStayBounded()
+    {
+        QFETCH(QByteArray, extra);
+        QFETCH(bool, inside);
+        QmlScene scene(1000, 600);
+        QVERIFY2(scene.load(scrollingPage(500, extra)), qPrintable(scene.errors().join(u'\n')));
+        auto* table = qobject_cast<ZvDataTableBase*>(findItem(scene.root(), u"table"_s));
+        QQuickItem* list = findItem(scene.root(), u"rows"_s);
+        QTRY_VERIFY(rowInWindow(scene, 0));
+        QCOMPARE(table->rowsScrollInside(), inside);
+        if (!inside)
+            QCOMPARE(table->height(), 40 + 500 * 49.0);
+        QVERIFY2(builtRows(scene.root()) < 30, qPrintable(QString::number(builtRows(scene.root()))));
+        QVERIFY(!rowInWindow(scene, 20));
+
+        QQuickItem* scroller = inside ? list : scene.root();
+        const auto scrollTo = [&](qreal fraction) {
+            const qreal end = scroller->property("contentHeight").toReal() - scroller->height();
+            scroller->setProperty("contentY", fraction * end);
+        };
+        scrollTo(0.5);
+        QTRY_VERIFY(rowInWindow(scene, 250) || rowInWindow(scene, 249));
+        QVERIFY2(builtRows(scene.root()) < 30, qPrintable(QString::number(builtRows(scene.root()))));
+        scrollTo(1.0);
+        QTRY_VERIFY(rowInWindow(scene, 499));
+        QCOMPARE(findItem(findItem(scene.root(), u"row499"_s), u"numberCell"_s)->property("text").toString(), u"F2026-0500"_s);
+        QVERIFY2(builtRows(scene.root()) < 30, qPrintable(QString::number(builtRows(scene.root()))));
+        QVERIFY(!rowInWindow(scene, 0));
+    }
+
+    // A wheel over the rows of a full-height table scrolls the page (one scroll for both) down to the last row and the
+    // page's end; the keys of a focused table do the same from the first row to the last and back.
+    void wheelAndKeysReachTheLastRow_data()
+    {
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<int>("width");
+        QTest::newRow("columns fit") << QByteArray() << 1000;
+        QTest::newRow("rows scroll sideways") << QByteArray("minTableWidth: 1400") << 1000;
+        QTest::newRow("given a height") << QByteArray("height: 400") << 1000;
+    }
+    void wheelAndKeysReachTheLastRow()
+    {
+        QFETCH(QByteArray, extra);
+        QFETCH(int, width);
+        QmlScene scene(width, 600);
+        QVERIFY2(scene.load(scrollingPage(200, extra)), qPrintable(scene.errors().join(u'\n')));
+        auto* table = qobject_cast<ZvDataTableBase*>(findItem(scene.root(), u"table"_s));
+        QQuickItem* page = scene.root();
+        QTRY_VERIFY(rowInWindow(scene, 0));
+
+        // The wheel over the table's rows: the rows (when they scroll inside) and then the page, until both end.
+        const QPoint overRows(300, 300);
+        for (int i = 0; i < 400 && !(rowInWindow(scene, 199) && findItem(page, u"below"_s)->mapToScene(QPointF(0, 200)).y() <= 600.5); ++i) {
+            wheel(scene.window(), overRows, -300);
+            QTRY_VERIFY(!page->property("moving").toBool() && !findItem(page, u"rows"_s)->property("moving").toBool());
+        }
+        QTRY_VERIFY(rowInWindow(scene, 199));
+        QTRY_COMPARE(page->property("contentY").toReal(), page->property("contentHeight").toReal() - page->height());
+
+        // Keys: Home back to the first row, End to the last, page and arrow keys on the way.
+        page->setProperty("contentY", 0.0);
+        table->forceActiveFocus();
+        QVERIFY(table->hasActiveFocus());
+        QTest::keyClick(&scene.window(), Qt::Key_End);
+        QTRY_VERIFY(rowInWindow(scene, 199));
+        QTest::keyClick(&scene.window(), Qt::Key_Home);
+        QTRY_VERIFY(rowInWindow(scene, 0));
+        QTRY_COMPARE(table->viewTop(), 0.0);
+        const qreal before = 0;
+        QTest::keyClick(&scene.window(), Qt::Key_PageDown);
+        QTRY_VERIFY(table->viewTop() > before + 4 * 49);
+        QTest::keyClick(&scene.window(), Qt::Key_Down);
+        QTRY_VERIFY(table->viewTop() > before + 5 * 49);
+        for (int i = 0; i < 100 && !rowInWindow(scene, 199); ++i)
+            QTest::keyClick(&scene.window(), Qt::Key_PageDown);
+        QTRY_VERIFY(rowInWindow(scene, 199));
+    }
+
+    // At a width too narrow for every column, the header and every row drop the same columns (the highest priority
+    // first) and keep the key figures in view.
+    void columnsLeaveByPriority_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("1280") << 1280 << QStringList { u"N°"_s, u"CLIENT"_s, u"ÉMISSION"_s, u"ÉCHÉANCE"_s, u"MONTANT"_s, u"STATUT"_s };
+        QTest::newRow("1046: the due date leaves") << 1046 << QStringList { u"N°"_s, u"CLIENT"_s, u"ÉMISSION"_s, u"MONTANT"_s, u"STATUT"_s };
+        QTest::newRow("800: both dates leave") << 800 << QStringList { u"N°"_s, u"CLIENT"_s, u"MONTANT"_s, u"STATUT"_s };
+    }
+    void columnsLeaveByPriority()
+    {
+        QFETCH(int, width);
+        QFETCH(QStringList, titles);
+        QmlScene scene(width, 0);
+        QVERIFY2(scene.load(page(R"qml(
+            rows: page.invoices(3)
+            selectable: true
+            rowActions: Component { Item { implicitWidth: 10; implicitHeight: 10 } }
+            actionsWidth: 212
+            columns: [
+                ZvColumn { label: "N°"; width: 150; cell: Component { ZvCellText { text: row.number } } },
+                ZvColumn { label: "Client"; flex: 3; minWidth: 170; cell: Component { ZvCellText { text: row.name } } },
+                ZvColumn { label: "Émission"; width: 116; priority: 1; cell: Component { ZvCellText { text: "01-03-2026" } } },
+                ZvColumn { label: "Échéance"; width: 116; priority: 2; cell: Component { ZvCellText { text: "01-04-2026" } } },
+                ZvColumn { label: "Montant"; width: 134; numeric: true; cell: Component { ZvCellText { objectName: "amountCell"; text: row.amount } } },
+                ZvColumn { label: "Statut"; width: 136; cell: Component { ZvCellText { objectName: "statusCell"; text: "Payée" } } }
+            ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* table = findItem(scene.root(), u"table"_s);
+        QStringList shown;
+        for (QQuickItem* title : findVisibleItems(table, u"columnTitle"_s))
+            shown.append(title->property("text").toString());
+        QCOMPARE(shown, titles);
+        QTRY_VERIFY(rowItem(scene.root(), 2));
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* row = rowItem(scene.root(), i);
+            int cells = 0;
+            for (int c = 0; c < 6; ++c)
+                cells += findVisibleItem(row, u"cell%1"_s.arg(c)) != nullptr;
+            QCOMPARE(cells, titles.size());
+            QQuickItem* status = findItem(row, u"statusCell"_s);
+            QVERIFY(status && status->isVisible());
+            QVERIFY(status->mapToScene(QPointF(status->width(), 0)).x() <= width);
+        }
     }
 };
 

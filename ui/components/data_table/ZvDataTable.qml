@@ -20,8 +20,11 @@ import Orvantis.Ui
 //       onSortRequested: (sort) => state.sortBy(sort)
 //   }
 //
-// Rows are laid out by a recycling list view: the table grows to all its rows unless it is given
-// a smaller height, in which case the rows scroll inside it. A row of an item model is an object
+// Rows are laid out by a recycling list view. The table grows to all its rows unless it is given a
+// smaller height, in which case the rows scroll inside it; at full height in a scrolling page, the
+// list spans only the part of the rows the page shows, so that only the rows in view are built (and
+// a wheel over the table scrolls the page). Arrows, page keys, Home and End scroll the rows once
+// the table has the focus (a tapped row gives it). A row of an item model is an object
 // with one property per role name (row.name, row.record.total); a row of a list is the element.
 // Cells are components created with `row` and `rowIndex`; ZvCellText is the default cell text.
 ZvDataTableBase {
@@ -47,6 +50,9 @@ ZvDataTableBase {
     }
     // The horizontal scroll offset of header and rows (0 when the content fits).
     readonly property real scrollX: hscroll.contentX
+
+    rowsView: list
+    rowsBoxHeight: Math.max(0, body.height - root.headerHeight)
 
     // No implicit width: the table takes the width it is given and scrolls inside it when that is
     // less than its minimum width (a layout around it is not widened by its columns).
@@ -141,7 +147,7 @@ ZvDataTableBase {
                     }
 
                     Repeater {
-                        model: root.columns
+                        model: root.shownColumns
                         delegate: HeaderTitle {
                             required property var modelData
                             required property int index
@@ -171,17 +177,18 @@ ZvDataTableBase {
                 }
             }
 
+            // Placed by the table (rowsView): over the rows in view when the table is as tall as its rows, over the whole
+            // rows box when they scroll inside it; its y and height are never bound here.
             ListView {
                 id: list
                 objectName: "rows"
-                y: root.headerHeight
                 width: root.contentWidth
-                height: Math.max(0, Math.min(contentHeight, body.height - root.headerHeight))
                 visible: !root.loading && root.rowCount > 0
                 model: root.loading ? null : root.rowModel
                 reuseItems: true
-                clip: height < contentHeight
-                interactive: height < contentHeight
+                cacheBuffer: 4 * root.rowHeight
+                clip: root.rowsScrollInside
+                interactive: root.rowsScrollInside
                 boundsBehavior: Flickable.StopAtBounds
                 delegate: DataRow {}
             }
@@ -341,7 +348,11 @@ ZvDataTableBase {
         width: root.contentWidth
         height: Math.max(root.rowHeight, cells.implicitHeight + 13)
         active: root.rowsTappable
-        onTapped: root.tapRow(dataRow.index)
+        // The table takes the keys (arrows, page keys, Home and End scroll its rows) from a tapped row.
+        onTapped: {
+            root.forceActiveFocus(Qt.MouseFocusReason)
+            root.tapRow(dataRow.index)
+        }
         onHoverChanged: (hovering) => root.setRowHovered(dataRow.index, hovering)
         ListView.onPooled: root.setRowHovered(dataRow.index, false)
 
@@ -354,7 +365,7 @@ ZvDataTableBase {
             height: parent.height
             fill: dataRow.background
             radius: root.cornerRadius
-            roundBottom: dataRow.last && !root.hasFooter && list.height >= list.contentHeight
+            roundBottom: dataRow.last && !root.hasFooter && !root.rowsScrollInside
         }
         Rectangle {
             objectName: "rowLine"
@@ -388,7 +399,7 @@ ZvDataTableBase {
             }
 
             Repeater {
-                model: root.columns
+                model: root.shownColumns
                 delegate: ZvTableCell {
                     required property var modelData
                     required property int index
@@ -461,7 +472,7 @@ ZvDataTableBase {
             }
 
             Repeater {
-                model: root.columns
+                model: root.shownColumns
                 delegate: Item {
                     id: placeholderCell
                     required property var modelData

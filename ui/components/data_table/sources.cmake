@@ -12,6 +12,7 @@ orvantis_module_files(ui components/data_table
     components/data_table/zv_checkbox_base.cpp components/data_table/zv_checkbox_base.h
     components/data_table/zv_column.cpp components/data_table/zv_column.h
     components/data_table/zv_data_table_base.cpp components/data_table/zv_data_table_base.h
+    components/data_table/zv_data_table_viewport.cpp
     components/data_table/zv_data_table_rows.cpp components/data_table/zv_data_table_rows.h
     components/data_table/zv_icon_button_style.cpp components/data_table/zv_icon_button_style.h
     components/data_table/zv_rows_model.cpp components/data_table/zv_rows_model.h

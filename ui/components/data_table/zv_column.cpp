@@ -110,6 +110,15 @@ void ZvColumn::setMinWidth(qreal minWidth)
     Q_EMIT changed();
 }
 
+void ZvColumn::setPriority(int priority)
+{
+    priority = std::max(0, priority);
+    if (m_priority == priority)
+        return;
+    m_priority = priority;
+    Q_EMIT changed();
+}
+
 void ZvColumn::resetMinWidth()
 {
     setMinWidth(qQNaN());

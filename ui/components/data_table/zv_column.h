@@ -33,6 +33,11 @@ class ZvColumn : public QObject {
     Q_PROPERTY(QString sortKey READ sortKey WRITE setSortKey NOTIFY changed)
     /** Counts only in the table's minimum width (NaN, the default, for none). */
     Q_PROPERTY(qreal minWidth READ minWidth WRITE setMinWidth RESET resetMinWidth NOTIFY changed)
+    /**
+     * 0 (the default): always shown. 1, 2, …: the column may be left out when the table is narrower than its columns'
+     * minimum: the highest priority goes first, so 1 marks the optional column kept longest.
+     */
+    Q_PROPERTY(int priority READ priority WRITE setPriority NOTIFY changed)
     /** The key reported when sorting on this column: the sort key, else the label. */
     Q_PROPERTY(QString key READ key NOTIFY changed)
     Q_PROPERTY(bool fixed READ isFixed NOTIFY changed)
@@ -62,11 +67,13 @@ public:
     [[nodiscard]] qreal minWidth() const;
     void setMinWidth(qreal minWidth);
     void resetMinWidth();
+    [[nodiscard]] int priority() const { return m_priority; }
+    void setPriority(int priority);
 
     [[nodiscard]] QString key() const { return m_sortKey.isEmpty() ? m_label : m_sortKey; }
     [[nodiscard]] bool isFixed() const { return m_width.has_value(); }
     [[nodiscard]] Qt::Alignment cellAlignment() const;
-    [[nodiscard]] ZvTableLayout::Column layoutColumn() const { return { m_width, m_flex, m_minWidth }; }
+    [[nodiscard]] ZvTableLayout::Column layoutColumn() const { return { m_width, m_flex, m_minWidth, m_priority }; }
 
 Q_SIGNALS:
     void changed();
@@ -81,4 +88,5 @@ private:
     bool m_sortable = false;
     QString m_sortKey;
     std::optional<qreal> m_minWidth;
+    int m_priority = 0;
 };

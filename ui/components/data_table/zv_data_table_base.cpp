@@ -296,21 +296,33 @@ void ZvDataTableBase::relayout()
     const std::optional<qreal> actions = m_rowActions ? std::optional<qreal>(m_actionsWidth) : std::nullopt;
     const qreal minWidth = ZvTableLayout::minWidth(columns, m_selectable, actions, m_minTableWidth);
     const qreal offered = width();
-    const qreal contentWidth = ZvTableLayout::contentWidth(minWidth, offered);
-    const bool scrolls = ZvTableLayout::scrolls(minWidth, offered);
-    const QList<qreal> widths = ZvTableLayout::columnWidths(columns, contentWidth, m_selectable, actions);
+    // The columns that fit: those with a priority leave a table too narrow for all, then the rest scrolls.
+    QList<ZvTableLayout::Column> kept;
+    QList<QObject*> shown;
+    for (int index : ZvTableLayout::shownColumns(columns, offered, m_selectable, actions, m_minTableWidth)) {
+        kept.append(columns.at(index));
+        shown.append(m_columns.at(index));
+    }
+    const qreal keptMinWidth = ZvTableLayout::minWidth(kept, m_selectable, actions, m_minTableWidth);
+    const qreal contentWidth = ZvTableLayout::contentWidth(keptMinWidth, offered);
+    const bool scrolls = ZvTableLayout::scrolls(keptMinWidth, offered);
+    const QList<qreal> widths = ZvTableLayout::columnWidths(kept, contentWidth, m_selectable, actions);
     // The minimum width does not depend on the offered width: it notifies on its own, so that
     // an implicit width bound to it does not loop through a resize.
     if (minWidth != m_minWidth) {
         m_minWidth = minWidth;
         Q_EMIT minWidthChanged();
     }
-    if (contentWidth == m_contentWidth && scrolls == m_scrolls && widths == m_columnWidths)
+    const bool shownChanged = shown != m_shownColumns;
+    if (!shownChanged && contentWidth == m_contentWidth && scrolls == m_scrolls && widths == m_columnWidths)
         return;
+    m_shownColumns = shown;
     m_contentWidth = contentWidth;
     m_scrolls = scrolls;
     m_columnWidths = widths;
     Q_EMIT columnLayoutChanged();
+    if (shownChanged)
+        Q_EMIT shownColumnsChanged();
 }
 
 void ZvDataTableBase::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -58,6 +58,9 @@ class ZvDataTableBase : public QQuickItem {
     Q_PROPERTY(qreal minWidth READ minWidth NOTIFY minWidthChanged)
     Q_PROPERTY(qreal contentWidth READ contentWidth NOTIFY columnLayoutChanged)
     Q_PROPERTY(bool scrolls READ scrolls NOTIFY columnLayoutChanged)
+    /** The columns shown in the table's width (those with a priority leave when it is too narrow for all), in order. */
+    Q_PROPERTY(QList<QObject*> shownColumns READ shownColumns NOTIFY shownColumnsChanged)
+    /** The widths of the shown columns. */
     Q_PROPERTY(QList<qreal> columnWidths READ columnWidths NOTIFY columnLayoutChanged)
     /** The header's box: true when every row is selected, null (mixed) when some are, else false. */
     Q_PROPERTY(QVariant headerCheck READ headerCheck NOTIFY headerCheckChanged)
@@ -66,6 +69,19 @@ class ZvDataTableBase : public QQuickItem {
     Q_PROPERTY(bool rowsTappable READ rowsTappable NOTIFY handlersChanged)
     /** Whether the page listens to sorts (sortable titles show the click cursor). */
     Q_PROPERTY(bool sortTappable READ sortTappable NOTIFY handlersChanged)
+
+    /** The rows' list view (set by the table's QML): the table places and scrolls it so that it covers only the rows in view. */
+    Q_PROPERTY(QQuickItem* rowsView READ rowsView WRITE setRowsView NOTIFY rowsViewChanged)
+    /** The height the table leaves its rows under the header (set by the table's QML). */
+    Q_PROPERTY(qreal rowsBoxHeight READ rowsBoxHeight WRITE setRowsBoxHeight NOTIFY rowsBoxHeightChanged)
+    /**
+     * True when the table is given less height than its rows: they scroll inside it. False when it is as tall as its rows
+     * and what holds it (the page's scroller, the window) shows part of them: the list then spans only that part.
+     */
+    Q_PROPERTY(bool rowsScrollInside READ rowsScrollInside NOTIFY viewportChanged)
+    /** The part of the rows the list spans, in the rows' coordinates (0 is the first row's top). */
+    Q_PROPERTY(qreal viewTop READ viewTop NOTIFY viewportChanged)
+    Q_PROPERTY(qreal viewBottom READ viewBottom NOTIFY viewportChanged)
 
 public:
     explicit ZvDataTableBase(QQuickItem* parent = nullptr);
@@ -117,11 +133,26 @@ public:
     [[nodiscard]] qreal minWidth() const { return m_minWidth; }
     [[nodiscard]] qreal contentWidth() const { return m_contentWidth; }
     [[nodiscard]] bool scrolls() const { return m_scrolls; }
+    [[nodiscard]] QList<QObject*> shownColumns() const { return m_shownColumns; }
     [[nodiscard]] QList<qreal> columnWidths() const { return m_columnWidths; }
     [[nodiscard]] QVariant headerCheck() const;
     [[nodiscard]] int hoveredRow() const { return m_hoveredRow; }
     [[nodiscard]] bool rowsTappable() const { return m_rowsTappable; }
     [[nodiscard]] bool sortTappable() const { return m_sortTappable; }
+
+    [[nodiscard]] QQuickItem* rowsView() const { return m_rowsView; }
+    void setRowsView(QQuickItem* view);
+    [[nodiscard]] qreal rowsBoxHeight() const { return m_rowsBoxHeight; }
+    void setRowsBoxHeight(qreal height);
+    [[nodiscard]] bool rowsScrollInside() const { return m_rowsScrollInside; }
+    [[nodiscard]] qreal viewTop() const { return m_viewTop; }
+    [[nodiscard]] qreal viewBottom() const { return m_viewBottom; }
+
+    /**
+     * Scrolls the rows by dy: the list when they scroll inside the table, and past its ends (or when the table is as tall
+     * as its rows) the nearest scroller around the table that can move. False when nothing moved.
+     */
+    Q_INVOKABLE bool scrollRows(qreal dy);
 
     /** Whether the sort is on the column. */
     Q_INVOKABLE bool isActive(ZvColumn* column) const;
@@ -164,9 +195,13 @@ Q_SIGNALS:
     void rowCountChanged();
     void minWidthChanged();
     void columnLayoutChanged();
+    void shownColumnsChanged();
     void headerCheckChanged();
     void hoveredRowChanged();
     void handlersChanged();
+    void rowsViewChanged();
+    void rowsBoxHeightChanged();
+    void viewportChanged();
 
     /** To the page: a row was tapped. */
     void rowTapped(const QVariant& row, int index);
@@ -180,6 +215,9 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void connectNotify(const QMetaMethod& signal) override;
     void disconnectNotify(const QMetaMethod& signal) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void updatePolish() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static void appendColumn(QQmlListProperty<ZvColumn>* list, ZvColumn* column);
@@ -192,6 +230,10 @@ private:
     void columnsEdited();
 
     void relayout();
+    // The viewport: the ancestors whose moves change the rows in view, and the list's place over them.
+    void watchAncestors();
+    Q_SLOT void placeRowsLater();
+    void placeRows();
     void updateKeyFunction();
     void updateHandlers();
     void updateHeaderCheck();
@@ -221,9 +263,18 @@ private:
     qreal m_minWidth = 0;
     qreal m_contentWidth = 0;
     bool m_scrolls = false;
+    QList<QObject*> m_shownColumns;
     QList<qreal> m_columnWidths;
     QVariant m_headerCheck = false;
     int m_hoveredRow = -1;
     bool m_rowsTappable = false;
     bool m_sortTappable = false;
+
+    QPointer<QQuickItem> m_rowsView;
+    QList<QMetaObject::Connection> m_viewConnections;
+    QList<QMetaObject::Connection> m_ancestorConnections;
+    qreal m_rowsBoxHeight = 0;
+    bool m_rowsScrollInside = false;
+    qreal m_viewTop = 0;
+    qreal m_viewBottom = 0;
 };

@@ -1,0 +1,210 @@
+// The table's viewport: the rows' list view spans only the part of the rows in view, so that it builds (and recycles) the
+// delegates of those rows alone, whether the table scrolls its rows itself or sits at full height in a scrolling page.
+
+#include "zv_data_table_base.h"
+
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QtNumeric>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+bool isFlickable(const QQuickItem* item)
+{
+    return item->inherits("QQuickFlickable");
+}
+
+qreal realProperty(const QObject* object, const char* name)
+{
+    const qreal value = object->property(name).toReal();
+    return qIsFinite(value) ? value : 0;
+}
+
+/** Moves a flickable's content by dy within its bounds; false when it cannot move that way. */
+bool scrollFlickable(QQuickItem* flickable, qreal dy)
+{
+    const qreal origin = realProperty(flickable, "originY");
+    const qreal last = std::max(origin, origin + realProperty(flickable, "contentHeight") - flickable->height());
+    const qreal now = realProperty(flickable, "contentY");
+    const qreal next = std::clamp(now + dy, origin, last);
+    if (std::abs(next - now) < 0.5)
+        return false;
+    flickable->setProperty("contentY", next);
+    return true;
+}
+
+} // namespace
+
+void ZvDataTableBase::setRowsView(QQuickItem* view)
+{
+    if (m_rowsView == view)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(m_viewConnections))
+        disconnect(connection);
+    m_viewConnections.clear();
+    m_rowsView = view;
+    if (view) {
+        // The list's content height follows the rows it has built (an estimate for the others); its content position is
+        // reset by the list itself when its model changes: either way, place it again.
+        for (const char* signal : { SIGNAL(contentHeightChanged()), SIGNAL(originYChanged()), SIGNAL(contentYChanged()) })
+            m_viewConnections.append(connect(view, signal, this, SLOT(placeRowsLater())));
+    }
+    placeRowsLater();
+    Q_EMIT rowsViewChanged();
+}
+
+void ZvDataTableBase::setRowsBoxHeight(qreal height)
+{
+    const qreal value = qIsFinite(height) ? std::max<qreal>(0, height) : 0;
+    if (qFuzzyCompare(m_rowsBoxHeight + 1, value + 1))
+        return;
+    m_rowsBoxHeight = value;
+    placeRowsLater();
+    Q_EMIT rowsBoxHeightChanged();
+}
+
+void ZvDataTableBase::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemParentHasChanged || change == ItemSceneChange)
+        watchAncestors();
+    else if (change == ItemVisibleHasChanged && value.boolValue)
+        placeRowsLater();
+}
+
+void ZvDataTableBase::watchAncestors()
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_ancestorConnections))
+        disconnect(connection);
+    m_ancestorConnections.clear();
+    // What moves the table within what shows it: the place of each ancestor, the size and position of every scroller and
+    // clipping box, a new parent anywhere up the chain, and the window's height.
+    for (QQuickItem* item = parentItem(); item; item = item->parentItem()) {
+        m_ancestorConnections.append(connect(item, &QQuickItem::yChanged, this, &ZvDataTableBase::placeRowsLater));
+        m_ancestorConnections.append(connect(item, &QQuickItem::parentChanged, this, &ZvDataTableBase::watchAncestors, Qt::QueuedConnection));
+        m_ancestorConnections.append(connect(item, &QQuickItem::heightChanged, this, &ZvDataTableBase::placeRowsLater));
+        if (isFlickable(item))
+            m_ancestorConnections.append(connect(item, SIGNAL(contentYChanged()), this, SLOT(placeRowsLater())));
+    }
+    if (QQuickWindow* w = window())
+        m_ancestorConnections.append(connect(w, &QWindow::heightChanged, this, &ZvDataTableBase::placeRowsLater));
+    placeRowsLater();
+}
+
+void ZvDataTableBase::placeRowsLater()
+{
+    // Placed once per frame, before the frame is drawn (a scroll moves several ancestors at once).
+    if (window())
+        polish();
+    else
+        placeRows();
+}
+
+void ZvDataTableBase::updatePolish()
+{
+    QQuickItem::updatePolish();
+    placeRows();
+}
+
+void ZvDataTableBase::placeRows()
+{
+    QQuickItem* view = m_rowsView;
+    if (!view)
+        return;
+    const qreal contentHeight = realProperty(view, "contentHeight");
+    const bool inside = contentHeight > m_rowsBoxHeight + 0.5;
+    qreal top = 0;
+    qreal bottom = 0;
+    if (inside) {
+        view->setY(m_headerHeight);
+        view->setHeight(m_rowsBoxHeight);
+        top = realProperty(view, "contentY") - realProperty(view, "originY");
+        bottom = top + m_rowsBoxHeight;
+    } else {
+        // The part of the table in view: inside every scroller and clipping box around it, and inside the window.
+        qreal shownTop = -std::numeric_limits<qreal>::infinity();
+        qreal shownBottom = std::numeric_limits<qreal>::infinity();
+        for (QQuickItem* item = parentItem(); item; item = item->parentItem()) {
+            if (!item->clip() && !isFlickable(item))
+                continue;
+            const qreal itemTop = mapFromItem(item, QPointF(0, 0)).y();
+            shownTop = std::max(shownTop, itemTop);
+            shownBottom = std::min(shownBottom, itemTop + item->height());
+        }
+        if (const QQuickWindow* w = window()) {
+            const qreal windowTop = mapFromScene(QPointF(0, 0)).y();
+            shownTop = std::max(shownTop, windowTop);
+            shownBottom = std::min(shownBottom, windowTop + w->height());
+        }
+        top = std::clamp(shownTop - m_headerHeight, qreal(0), contentHeight);
+        bottom = std::clamp(shownBottom - m_headerHeight, qreal(0), contentHeight);
+        // Out of view: the list keeps one pixel at the nearer end, so that it still builds a row and knows its height.
+        if (bottom - top < 1) {
+            if (shownBottom - m_headerHeight <= 0)
+                top = 0;
+            else
+                top = std::max<qreal>(0, contentHeight - 1);
+            bottom = top + 1;
+        }
+        view->setY(m_headerHeight + top);
+        view->setHeight(bottom - top);
+        const qreal contentY = realProperty(view, "originY") + top;
+        if (std::abs(realProperty(view, "contentY") - contentY) > 0.01)
+            view->setProperty("contentY", contentY);
+    }
+    if (inside == m_rowsScrollInside && qFuzzyCompare(top + 1, m_viewTop + 1) && qFuzzyCompare(bottom + 1, m_viewBottom + 1))
+        return;
+    m_rowsScrollInside = inside;
+    m_viewTop = top;
+    m_viewBottom = bottom;
+    Q_EMIT viewportChanged();
+}
+
+bool ZvDataTableBase::scrollRows(qreal dy)
+{
+    if (m_rowsScrollInside && m_rowsView && scrollFlickable(m_rowsView, dy))
+        return true;
+    for (QQuickItem* item = parentItem(); item; item = item->parentItem()) {
+        if (isFlickable(item) && scrollFlickable(item, dy))
+            return true;
+    }
+    return false;
+}
+
+void ZvDataTableBase::keyPressEvent(QKeyEvent* event)
+{
+    // A page is what the rows' viewport shows, less a row so that one stays in view.
+    const qreal step = std::max<qreal>(m_rowHeight, 1);
+    const qreal page = std::max(step, m_viewBottom - m_viewTop - step);
+    constexpr qreal all = std::numeric_limits<qreal>::max() / 4;
+    qreal dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        dy = -step;
+        break;
+    case Qt::Key_Down:
+        dy = step;
+        break;
+    case Qt::Key_PageUp:
+        dy = -page;
+        break;
+    case Qt::Key_PageDown:
+        dy = page;
+        break;
+    case Qt::Key_Home:
+        dy = -all;
+        break;
+    case Qt::Key_End:
+        dy = all;
+        break;
+    default:
+        break;
+    }
+    if (dy != 0 && event->modifiers() == Qt::NoModifier && scrollRows(dy))
+        event->accept();
+    else
+        event->ignore();
+}
