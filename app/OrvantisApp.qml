@@ -24,9 +24,19 @@ Rectangle {
         anchors.fill: parent
     }
 
-    DemoOverlay {
+    // The guided tours' layer, loaded by its URL when the first tour starts and kept afterwards:
+    // a window that runs no tour never builds it.
+    Loader {
+        id: tourLayer
+
+        property bool started: false
+
+        objectName: "tourLayerLoader"
         anchors.fill: parent
         z: 900
+        active: started || (AppServices.demo !== null && AppServices.demo.running)
+        source: active ? Qt.resolvedUrl("DemoOverlay.qml") : ""
+        onLoaded: started = true
     }
 
     ZvOverlayHost {

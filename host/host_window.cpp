@@ -1,4 +1,5 @@
 #include "host/host_window.h"
+#include "ui/theme/zv_fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,6 +8,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -66,5 +72,34 @@ void HostWindow::showWhenDrawn()
         QObject::connect(
             m_window.get(), &QQuickWindow::frameSwapped, m_window.get(), [this] { m_window->setOpacity(1.0); }, Qt::SingleShotConnection);
     }
+    // The fonts the signed-out screens do not use are registered once the first frame is out.
+    QObject::connect(
+        m_window.get(), &QQuickWindow::frameSwapped, QCoreApplication::instance(), [] { ZvFonts::ensureLoaded(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_window->show();
+}
+
+void HostWindow::probeStartWhenAsked()
+{
+    // For start-up measurements: ORVANTIS_FIRST_FRAME_LOG=1 prints the wall clock of the first swapped
+    // frame ("first-frame-ns <CLOCK_REALTIME ns>") on the error stream; ORVANTIS_QUIT_AFTER_MS=N
+    // quits N ms after that frame (0: at once).
+    const bool log = qEnvironmentVariableIntValue("ORVANTIS_FIRST_FRAME_LOG") != 0;
+    bool quitAsked = false;
+    const int quitAfter = qEnvironmentVariableIntValue("ORVANTIS_QUIT_AFTER_MS", &quitAsked);
+    if (!log && !quitAsked)
+        return;
+    QObject::connect(
+        m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
+        [log, quitAsked, quitAfter] {
+            if (log) {
+                timespec now {};
+                clock_gettime(CLOCK_REALTIME, &now);
+                std::fprintf(stderr, "first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stderr);
+            }
+            if (quitAsked)
+                QTimer::singleShot(std::max(0, quitAfter), QCoreApplication::instance(), &QCoreApplication::quit);
+        },
+        Qt::SingleShotConnection);
 }

@@ -22,6 +22,8 @@ public:
     bool load();
     /** Shows the window once its first frame is drawn. */
     void showWhenDrawn();
+    /** Reports the first frame's time and quits after it when the environment asks (start-up measurements). */
+    void probeStartWhenAsked();
 
     [[nodiscard]] QQmlEngine& engine() const { return *m_engine; }
     [[nodiscard]] QQuickWindow& window() const { return *m_window; }

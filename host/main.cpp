@@ -23,6 +23,7 @@ int main(int argc, char* argv[])
             err << line << '\n';
         return 1;
     }
+    host.probeStartWhenAsked();
     host.showWhenDrawn();
     // Declared after the services, the window and its QML go before the services they use.
     return QApplication::exec();

@@ -25,15 +25,30 @@ Item {
     }
 
     // Signed-in pages sit inside the application shell; one shell lives while the user moves
-    // between them, and a new one starts after leaving the shell's routes.
+    // between them, and a new one starts after leaving the shell's routes. The shell is loaded by
+    // its URL when a shell route is first shown, so the signed-out window never compiles it nor
+    // the sidebar, tours, notifications and dialogs it brings.
     Loader {
         id: shellLoader
         objectName: "routerShellLoader"
         anchors.fill: parent
-        active: false
-        sourceComponent: AppShell {
-            location: view.router.location
-            router: view.router
+
+        readonly property url shellUrl: Qt.resolvedUrl("AppShell.qml")
+
+        function open() {
+            if (item || status === Loader.Loading)
+                return;
+            setSource(shellUrl, {
+                          "router": view.router,
+                          "location": view.router.location
+                      });
+            if (item) {
+                item.router = Qt.binding(() => view.router);
+                item.location = Qt.binding(() => view.router.location);
+            }
+        }
+        function close() {
+            source = "";
         }
     }
 
@@ -74,12 +89,15 @@ Item {
         const built = router.page
         const component = built.component ? built.component.toString() : ""
         // A page that takes a new route of its own itself (takeRoute(properties)) is kept; a shop switch rebuilds it all the same.
-        if (force !== true && router.shellRoute && shellLoader.active && loader.item && !loader.comingSoon
+        if (force !== true && router.shellRoute && shellLoader.item && loader.item && !loader.comingSoon
                 && typeof loader.item.takeRoute === "function" && loader.source.toString() === component) {
             loader.item.takeRoute(built.properties)
             return
         }
-        shellLoader.active = router.shellRoute;
+        if (router.shellRoute)
+            shellLoader.open();
+        else
+            shellLoader.close();
         loader.source = ""
         loader.comingSoon = component.length === 0
         if (loader.comingSoon) {

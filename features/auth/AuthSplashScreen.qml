@@ -18,6 +18,36 @@ Rectangle {
     property real glow: 0
     readonly property real shorterSide: Math.min(width, height)
     readonly property real logoSide: AuthSplash.logoSide(shorterSide)
+    // The first frame is the gradient and the logo alone; the rings, glows and shadows are built
+    // once the window has shown it, and fade in.
+    property bool decorated: false
+
+    // One decoration: built when the screen is decorated, then faded in over 300 ms.
+    component Decoration: Loader {
+        id: decoration
+        active: screen.decorated
+        opacity: 0
+        onLoaded: fadeIn.start()
+        NumberAnimation {
+            id: fadeIn
+            target: decoration
+            property: "opacity"
+            to: 1
+            duration: 300
+        }
+    }
+
+    Connections {
+        target: screen.Window.window
+        enabled: !screen.decorated
+        function onFrameSwapped() {
+            screen.decorated = true;
+        }
+    }
+    Component.onCompleted: {
+        if (!Window.window)
+            decorated = true;
+    }
 
     color: "#FF12082A"
     implicitWidth: 1280
@@ -42,29 +72,36 @@ Rectangle {
         visible: false
         asynchronous: true
         cache: true
+        // At the size the sign-in cover panel (23/40 of the window's width) decodes it, so that it is the cached one.
+        sourceSize: ZvAuthKit.coverDecodeSize(screen.width * 23 / 40, screen.height)
         source: ZvAuthKit.coverUrl
     }
 
     ZvAuthBackground {
         anchors.fill: parent
+        decorated: screen.decorated
     }
 
-    AuthRing {
-        objectName: "authSplashRingSolid"
+    Decoration {
         width: 520
         height: 520
         x: screen.width - width + 170
         y: -140
-        color: Qt.rgba(1, 1, 1, 0.07)
+        sourceComponent: AuthRing {
+            objectName: "authSplashRingSolid"
+            color: Qt.rgba(1, 1, 1, 0.07)
+        }
     }
-    AuthRing {
-        objectName: "authSplashRingDashed"
+    Decoration {
         width: 300
         height: 300
         x: -90
         y: screen.height - height + 80
-        dashed: true
-        color: Qt.rgba(1, 1, 1, 0.05)
+        sourceComponent: AuthRing {
+            objectName: "authSplashRingDashed"
+            dashed: true
+            color: Qt.rgba(1, 1, 1, 0.05)
+        }
     }
 
     Column {
@@ -79,13 +116,15 @@ Rectangle {
             width: 260
             height: 260
 
-            AuthRadialGlow {
-                objectName: "authSplashGlow"
+            Decoration {
                 anchors.fill: parent
-                color: Qt.rgba(0x8B / 255, 0x5C / 255, 0xF6 / 255, 0.35)
-                reach: 0.7
-                opacity: 0.35 + 0.3 * screen.glow
-                scale: 1 + 0.18 * screen.glow
+                sourceComponent: AuthRadialGlow {
+                    objectName: "authSplashGlow"
+                    color: Qt.rgba(0x8B / 255, 0x5C / 255, 0xF6 / 255, 0.35)
+                    reach: 0.7
+                    opacity: 0.35 + 0.3 * screen.glow
+                    scale: 1 + 0.18 * screen.glow
+                }
             }
 
             Item {
@@ -96,21 +135,26 @@ Rectangle {
                 height: screen.logoSide
                 scale: AuthSplash.logoScale(screen.enter)
 
-                ZvBoxShadow {
+                Decoration {
                     anchors.fill: parent
-                    anchors.margins: -extent
-                    radius: logo.width * 0.24
-                    blur: 28
-                    spread: 2
-                    color: Qt.rgba(0x8B / 255, 0x5C / 255, 0xF6 / 255, 0.45)
-                }
-                ZvBoxShadow {
-                    anchors.fill: parent
-                    anchors.margins: -extent
-                    radius: logo.width * 0.24
-                    blur: 18
-                    offsetY: 10
-                    color: Qt.rgba(0, 0, 0, 0.45)
+                    sourceComponent: Item {
+                        ZvBoxShadow {
+                            anchors.fill: parent
+                            anchors.margins: -extent
+                            radius: logo.width * 0.24
+                            blur: 28
+                            spread: 2
+                            color: Qt.rgba(0x8B / 255, 0x5C / 255, 0xF6 / 255, 0.45)
+                        }
+                        ZvBoxShadow {
+                            anchors.fill: parent
+                            anchors.margins: -extent
+                            radius: logo.width * 0.24
+                            blur: 18
+                            offsetY: 10
+                            color: Qt.rgba(0, 0, 0, 0.45)
+                        }
+                    }
                 }
                 ZvRoundedImage {
                     id: logoImage

@@ -1,5 +1,6 @@
 #include "qml_scene.h"
 #include "test_env.h"
+#include "ui/theme/zv_fonts.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -14,6 +15,8 @@ QmlScene::QmlScene(int width, int height)
     , m_window(std::make_unique<QQuickWindow>())
     , m_height(height)
 {
+    // Scenes draw with every bundled font at once (the application registers the later ones after its first frame).
+    ZvFonts::ensureLoaded();
     m_engine->addImportPath(qmlImportDir());
     m_window->resize(width, height > 0 ? height : 600);
 }

@@ -1,6 +1,7 @@
 #include "core/platform/prefs.h"
 #include "qml_scene.h"
 #include "test_env.h"
+#include "ui/theme/zv_fonts.h"
 #include "ui/theme/zv_text.h"
 #include "ui/theme/zv_theme.h"
 #include "ui/theme/zv_theme_controller.h"
@@ -130,10 +131,19 @@ private Q_SLOTS:
 
     void familiesAreBundled()
     {
+        // The theme registers what the signed-out screens draw with; the rest comes with ensureLoaded().
         (void)ZvTheme::instance();
         QCOMPARE(ZvText::sm().family, u"Inter"_s);
-        for (const auto& family : { u"Inter"_s, u"Poppins"_s, u"Font Awesome 6 Free"_s, u"Font Awesome 6 Brands"_s, u"Material Icons"_s })
+        for (const auto& family : { u"Inter"_s, u"Poppins"_s, u"Font Awesome 6 Free"_s, u"Font Awesome 6 Brands"_s })
             QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
+        const QStringList poppins = QFontDatabase::styles(u"Poppins"_s);
+        for (const auto& style : { u"Regular"_s, u"Medium"_s, u"SemiBold"_s, u"Bold"_s, u"ExtraBold"_s })
+            QVERIFY2(poppins.contains(style), qPrintable(poppins.join(u", "_s)));
+        ZvFonts::ensureLoaded();
+        QVERIFY(QFontDatabase::families().contains(u"Material Icons"_s));
+        const QStringList inter = QFontDatabase::styles(u"Inter"_s);
+        for (const auto& style : { u"Regular"_s, u"Medium"_s, u"Semi Bold"_s, u"Bold"_s, u"Extra Bold"_s, u"Black"_s, u"Italic"_s })
+            QVERIFY2(inter.contains(style), qPrintable(inter.join(u", "_s)));
     }
 
     void breakpoints_data()

@@ -111,7 +111,7 @@ ZvTheme::ZvTheme(QObject* parent)
     : QObject(parent)
     , m_platformDark(paletteLooksDark())
 {
-    ZvFonts::ensureLoaded();
+    ZvFonts::ensureStartLoaded();
 }
 
 ZvTheme* ZvTheme::instance()

@@ -92,6 +92,12 @@ private Q_SLOTS:
         QCOMPARE(app.router().path(), u"/splash"_s);
         QTRY_COMPARE_WITH_TIMEOUT(app.router().path(), u"/login"_s, 5000);
         QTRY_VERIFY(app.find(u"authLoginState"_s));
+        // The signed-out window builds none of the signed-in interface: no shell, no tours' layer,
+        // no overlay layer while nothing is open.
+        QVERIFY(!app.find(u"appShell"_s));
+        QVERIFY(!app.find(u"demoOverlay"_s));
+        QVERIFY(!app.find(u"modalLayer"_s));
+        QVERIFY(!app.find(u"routerShellLoader"_s)->property("item").value<QObject*>());
         stop(app);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
@@ -125,6 +131,11 @@ private Q_SLOTS:
         } else {
             QTRY_COMPARE(app.router().path(), path);
         }
+        // The shell is built with the first signed-in page, not before.
+        if (path == u"/dashboard"_s)
+            QTRY_VERIFY(app.find(u"appShell"_s));
+        else
+            QVERIFY(!app.find(u"appShell"_s));
         // The password travels only as the route's extra data: never in the location.
         QVERIFY(!app.router().location().contains(password));
         if (path == u"/two-factor-challenge"_s) {

@@ -351,12 +351,14 @@ private Q_SLOTS:
         QVERIFY(badge && badge->isVisible());
         const QPointF corner = badge->mapToItem(b, QPointF(badge->width(), 0));
         QCOMPARE(corner, QPointF(36 + 6, -6));
+        // The popup is made on the first hover, not with the button.
+        QVERIFY(!b->findChild<QObject*>(u"zvTooltipPopup"_s));
         QTest::mouseMove(&m_scene->window(), centre(b));
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, centre(b));
         QCOMPARE(taps(), 0);
         QVERIFY(!b->property("hovered").toBool());
+        QTRY_VERIFY(b->findChild<QObject*>(u"zvTooltipPopup"_s));
         QObject* tip = b->findChild<QObject*>(u"zvTooltipPopup"_s);
-        QVERIFY(tip);
         QTRY_VERIFY(tip->property("opened").toBool());
         QCOMPARE(tip->property("text").toString(), u"Fermer"_s);
         QTest::mouseMove(&m_scene->window(), { 590, 290 });

@@ -22,6 +22,8 @@ Item {
         anchors.fill: parent
         source: root.image
         fillMode: Image.PreserveAspectCrop
+        // Decoded at the panel's size, not the file's (the splash preloads it at the same size).
+        sourceSize: ZvAuthKit.coverDecodeSize(root.width, root.height)
         asynchronous: false
         visible: status === Image.Ready
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Orvantis.Ui
 
 // The frosted glass card of the signed-out screens: what lies behind it blurred (sigma 20), a
@@ -26,35 +25,13 @@ Item {
         id: blurLoader
         anchors.fill: parent
         active: root.blurSource !== null && GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
-        sourceComponent: Item {
-            ShaderEffectSource {
-                id: behind
-                anchors.fill: parent
-                visible: false
-                sourceItem: root.blurSource
-                sourceRect: root.blurSource ? root.mapToItem(root.blurSource, 0, 0, root.width, root.height) : Qt.rect(0, 0, 0, 0)
-                live: true
-            }
-            GaussianBlur {
-                id: blurred
-                anchors.fill: parent
-                visible: false
-                source: behind
-                radius: root.blur * 2
-                samples: 41
-                deviation: root.blur
-            }
-            Rectangle {
-                id: mask
-                anchors.fill: parent
-                radius: root.radius
-                visible: false
-            }
-            OpacityMask {
-                anchors.fill: parent
-                source: blurred
-                maskSource: mask
-            }
+        // By URL: the blur effects load with the first card the renderer can blur.
+        source: active ? "ZvGlassBlur.qml" : ""
+        onLoaded: {
+            item.card = root;
+            item.blurSource = Qt.binding(() => root.blurSource);
+            item.blur = Qt.binding(() => root.blur);
+            item.radius = Qt.binding(() => root.radius);
         }
     }
 

@@ -15,6 +15,7 @@ orvantis_module_files(ui components/auth
     components/auth/ZvAuthScaffold.qml
     components/auth/ZvAuthTextField.qml
     components/auth/ZvBrandWordmark.qml
+    components/auth/ZvGlassBlur.qml
     components/auth/ZvGlassCard.qml
   SOURCES
     components/auth/auth_locale.cpp components/auth/auth_locale.h

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +68,14 @@ QUrl ZvAuthKit::assetUrl(const QString& path)
     while (relative.startsWith(u'/'))
         relative.remove(0, 1);
     return QUrl(resourceRoot + relative);
+}
+
+QSize ZvAuthKit::coverDecodeSize(qreal width, qreal height)
+{
+    constexpr int step = 256;
+    const qreal longer = std::max({ width, height, qreal(1) });
+    const int side = std::max(step, int(std::ceil(longer / step)) * step);
+    return { side, side };
 }
 
 bool ZvAuthKit::coverShown(qreal width, bool showCover)

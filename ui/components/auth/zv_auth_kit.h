@@ -5,6 +5,7 @@
 #include <QJSValue>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -31,6 +32,12 @@ public:
     [[nodiscard]] static QUrl coverUrl();
     [[nodiscard]] static QUrl logoUrl();
 
+    /**
+     * The size the square cover is decoded at for a panel of width × height cropped from it: a square
+     * whose side is the panel's longer side rounded up to a multiple of 256 (so a window resized a
+     * little decodes it once), at least 256.
+     */
+    Q_INVOKABLE static QSize coverDecodeSize(qreal width, qreal height);
     /** The cover panel stands beside the form only on desktop widths and when asked for. */
     Q_INVOKABLE static bool coverShown(qreal width, bool showCover);
 

@@ -1,42 +1,36 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Orvantis.Ui
 
 // The kit's tooltip: shown after 400 ms of hovering its parent; 10 × 6 padding, 0xFF1E293B
-// rounded 8, ZvText.xs in white. An empty text shows nothing.
+// rounded 8, ZvText.xs in white. An empty text shows nothing. The popup is made on the first hover
+// (a row of icon buttons builds none up front) and kept for later ones.
 Item {
     id: root
 
     property string text
-    readonly property bool shown: tip.visible
+    readonly property bool hovering: hover.hovered
+    readonly property bool shown: popup !== null && popup.visible
+    property QtObject popup: null
 
     anchors.fill: parent
+
+    // Made after the hover event has been delivered, not while the window is still handing it out.
+    function makePopup() {
+        if (root.popup !== null || !hover.hovered)
+            return;
+        const component = Qt.createComponent(Qt.resolvedUrl("ZvTooltipPopup.qml"));
+        if (component.status === Component.Error)
+            console.warn(component.errorString());
+        else
+            root.popup = component.createObject(root, { "owner": root });
+    }
 
     HoverHandler {
         id: hover
         enabled: root.text.length > 0
-    }
-
-    Basic.ToolTip {
-        id: tip
-        objectName: "zvTooltipPopup"
-        parent: root
-        visible: hover.hovered && root.text.length > 0
-        delay: 400
-        text: root.text
-        leftPadding: 10
-        rightPadding: 10
-        topPadding: 6
-        bottomPadding: 6
-        margins: 8
-        background: Rectangle {
-            color: "#FF1E293B"
-            radius: ZvRadius.rBase
-        }
-        contentItem: ZvLabel {
-            text: tip.text
-            textStyle: ZvText.xs("white")
-            wrapMode: Text.Wrap
+        onHoveredChanged: {
+            if (hovered && root.popup === null)
+                Qt.callLater(root.makePopup);
         }
     }
 }

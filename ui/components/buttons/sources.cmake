@@ -15,6 +15,7 @@ orvantis_module_files(ui components/buttons
     components/buttons/ZvIconButton.qml
     components/buttons/ZvReveal.qml
     components/buttons/ZvTooltip.qml
+    components/buttons/ZvTooltipPopup.qml
   SOURCES
     components/buttons/fa_icons.cpp components/buttons/fa_icons.h
     components/buttons/zv_button_style.cpp components/buttons/zv_button_style.h

@@ -24,30 +24,18 @@ Item {
         model: ZvToasts.toasts
     }
 
-    Component {
-        id: modalLayer
-        ZvModalLayer {
-            anchors.fill: parent
-            blurSource: host.blurSource
+    // The layers' components, compiled the first time an overlay of their kind opens, so that a
+    // window that shows none never loads them (nor the modal's blur).
+    property var layerComponents: ({})
+    function layerComponent(file) {
+        let component = layerComponents[file];
+        if (!component) {
+            component = Qt.createComponent(Qt.resolvedUrl(file));
+            if (component.status === Component.Error)
+                console.warn(component.errorString());
+            layerComponents[file] = component;
         }
-    }
-    Component {
-        id: sheetLayer
-        ZvSheetLayer {
-            anchors.fill: parent
-        }
-    }
-    Component {
-        id: wholeLayer
-        ZvLayer {
-            anchors.fill: parent
-        }
-    }
-    Component {
-        id: popoverLayer
-        ZvPopoverLayer {
-            anchors.fill: parent
-        }
+        return component;
     }
 
     // Escape ends the overlay on top (a non-dismissible one stays); while one is open the key
@@ -64,15 +52,23 @@ Item {
         function onRequestOpened(request) {
             if (ZvOverlays.host !== host)
                 return;
-            let component = modalLayer;
+            let file = "ZvModalLayer.qml";
             if (request.kind === ZvOverlayRequest.BottomSheet)
-                component = sheetLayer;
+                file = "ZvSheetLayer.qml";
             else if (request.kind === ZvOverlayRequest.Popover)
-                component = popoverLayer;
+                file = "ZvPopoverLayer.qml";
             else if (request.kind === ZvOverlayRequest.Layer)
-                component = wholeLayer;
-            if (!component.createObject(layers, { "overlayRequest": request }))
+                file = "ZvLayer.qml";
+            const modal = file === "ZvModalLayer.qml";
+            const properties = modal ? { "overlayRequest": request, "blurSource": host.blurSource } : { "overlayRequest": request };
+            const layer = host.layerComponent(file).createObject(layers, properties);
+            if (!layer) {
                 request.dismiss();
+                return;
+            }
+            layer.anchors.fill = layers;
+            if (modal)
+                layer.blurSource = Qt.binding(() => host.blurSource);
         }
     }
 
