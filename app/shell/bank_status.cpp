@@ -21,7 +21,7 @@ QCoro::Task<> BankStatus::fetch()
 {
     QPointer<BankStatus> self(this);
     const quint64 signIn = m_signIn;
-    BankSyncStatus status = co_await m_repositories->bank.status();
+    BankSyncStatus status = co_await m_repositories->bank.recentStatus();
     if (!self || signIn != m_signIn)
         co_return;
     m_status = std::move(status);
