@@ -112,8 +112,9 @@ QCoro::Task<QJsonObject> ApiClient::getShared(QString path, std::optional<ApiQue
     if (const auto found = m_sharedReads->byKey.constFind(key); found != m_sharedReads->byKey.constEnd()) {
         if (!found->keptUntil)
             co_return co_await QFuture<QJsonObject>(found->answer);
-        // An answer that came: only for a caller that accepts one, and while it is young enough.
-        if (keepFor.count() > 0 && std::chrono::steady_clock::now() < *found->keptUntil)
+        // An answer that came (keptUntil holds when): only for a caller that accepts one, and while it is young enough
+        // for that caller.
+        if (keepFor.count() > 0 && std::chrono::steady_clock::now() < *found->keptUntil + keepFor)
             co_return QFuture<QJsonObject>(found->answer).result();
         m_sharedReads->byKey.remove(key);
     }
@@ -129,14 +130,15 @@ QCoro::Task<QJsonObject> ApiClient::getShared(QString path, std::optional<ApiQue
         const auto found = shared ? shared->byKey.find(key) : QHash<QString, SharedRead>::iterator();
         if (!shared || found == shared->byKey.end() || found->serial != serial)
             return;
+        // A successful answer stays, with its time, for the callers that accept a recent one; a failure never does.
         if (keep)
-            found->keptUntil = std::chrono::steady_clock::now() + keepFor;
+            found->keptUntil = std::chrono::steady_clock::now();
         else
             shared->byKey.erase(found);
     };
     try {
         QJsonObject answer = co_await get(std::move(path), std::move(query));
-        settle(keepFor.count() > 0);
+        settle(true);
         promise.addResult(answer);
         promise.finish();
         co_return answer;

@@ -382,10 +382,10 @@ private Q_SLOTS:
         QTest::newRow("the first read done: no answer kept") << u"await"_s << 0 << 0 << qsizetype(2);
         QTest::newRow("the first read done, kept: served again") << u"await"_s << 60000 << 60000 << qsizetype(1);
         QTest::newRow("kept, but the second wants a new answer") << u"await"_s << 60000 << 0 << qsizetype(2);
-        QTest::newRow("kept only when the first read keeps it") << u"await"_s << 0 << 60000 << qsizetype(2);
+        QTest::newRow("the first read wanted a new answer: kept all the same") << u"await"_s << 0 << 60000 << qsizetype(1);
         QTest::newRow("kept, then a write") << u"await-post"_s << 60000 << 60000 << qsizetype(2);
         QTest::newRow("kept, then another token") << u"await-token"_s << 60000 << 60000 << qsizetype(2);
-        QTest::newRow("kept answer too old") << u"await-expire"_s << 30 << 60000 << qsizetype(2);
+        QTest::newRow("kept answer too old") << u"await-expire"_s << 0 << 30 << qsizetype(2);
     }
     void sharedReadsInFlight()
     {
@@ -412,7 +412,7 @@ private Q_SLOTS:
         else if (between.endsWith("post"_L1))
             await(client.post(u"/notifications/read-all"_s));
         else if (between.endsWith("expire"_L1))
-            QTRY_VERIFY(answered.elapsed() > firstKeep);
+            QTRY_VERIFY(answered.elapsed() > secondKeep);
         QCoro::Task<QJsonObject> second = client.getShared(u"/notifications"_s, query, std::chrono::milliseconds(secondKeep));
         if (!awaitFirst)
             firstAnswer = await(std::move(first));
