@@ -79,7 +79,7 @@ private:
     struct SharedRead {
         quint64 serial = 0;
         QFuture<QJsonObject> answer;
-        std::optional<std::chrono::steady_clock::time_point> keptUntil; // an answer that came, kept until then
+        std::optional<std::chrono::steady_clock::time_point> keptUntil; // when the answer came (it is kept from then on)
     };
     struct SharedReads {
         quint64 lastSerial = 0;

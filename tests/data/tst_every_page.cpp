@@ -113,8 +113,8 @@ private Q_SLOTS:
         QList<int> read;
         auto reader = [&]() -> QCoro::Task<> {
             try {
-                read = co_await readPages<int>([&list](qint64 page) { return list.page(page); }, maxPages, parallel,
-                    [&firstPages](const QList<int>& first) { firstPages.append(first); });
+                read = co_await readPages<int>(
+                    [&list](qint64 page) { return list.page(page); }, maxPages, parallel, [&firstPages](const QList<int>& first) { firstPages.append(first); });
             } catch (const std::runtime_error&) {
                 failed = true;
             }
