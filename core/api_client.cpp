@@ -107,30 +107,44 @@ QCoro::Task<QJsonObject> ApiClient::get(QString path, std::optional<ApiQuery> qu
     return sendJson("GET", std::move(path), std::move(query), std::nullopt);
 }
 
-QCoro::Task<QJsonObject> ApiClient::getShared(QString path, std::optional<ApiQuery> query)
+QCoro::Task<QJsonObject> ApiClient::getShared(QString path, std::optional<ApiQuery> query, std::chrono::milliseconds keepFor)
 {
     const QString key = uri(path, query).toString(QUrl::FullyEncoded) + u'\n' + m_token.value_or(u"\n"_s);
-    if (const auto found = m_sharedReads->byKey.constFind(key); found != m_sharedReads->byKey.constEnd())
-        co_return co_await QFuture<QJsonObject>(found->answer);
+    if (const auto found = m_sharedReads->byKey.constFind(key); found != m_sharedReads->byKey.constEnd()) {
+        if (!found->keptUntil)
+            co_return co_await QFuture<QJsonObject>(found->answer);
+        // An answer that came (keptUntil holds when): only for a caller that accepts one, and while it is young enough
+        // for that caller.
+        if (keepFor.count() > 0 && std::chrono::steady_clock::now() < *found->keptUntil + keepFor)
+            co_return QFuture<QJsonObject>(found->answer).result();
+        m_sharedReads->byKey.remove(key);
+    }
 
     const std::weak_ptr<SharedReads> reads = m_sharedReads;
     const quint64 serial = ++m_sharedReads->lastSerial;
     QPromise<QJsonObject> promise;
     promise.start();
-    m_sharedReads->byKey.insert(key, SharedRead { serial, promise.future() });
-    const auto settle = [&] {
+    m_sharedReads->byKey.insert(key, SharedRead { serial, promise.future(), std::nullopt });
+    const auto settle = [&](bool keep) {
         // A write meanwhile may have let a newer read take the key: that one stays.
-        if (const auto shared = reads.lock(); shared && shared->byKey.value(key).serial == serial)
-            shared->byKey.remove(key);
+        const auto shared = reads.lock();
+        const auto found = shared ? shared->byKey.find(key) : QHash<QString, SharedRead>::iterator();
+        if (!shared || found == shared->byKey.end() || found->serial != serial)
+            return;
+        // A successful answer stays, with its time, for the callers that accept a recent one; a failure never does.
+        if (keep)
+            found->keptUntil = std::chrono::steady_clock::now();
+        else
+            shared->byKey.erase(found);
     };
     try {
         QJsonObject answer = co_await get(std::move(path), std::move(query));
-        settle();
+        settle(true);
         promise.addResult(answer);
         promise.finish();
         co_return answer;
     } catch (...) {
-        settle();
+        settle(false);
         promise.setException(std::current_exception());
         promise.finish();
         throw;

@@ -45,8 +45,11 @@ public:
     /** Like get, but a caller asking for the same address, with the same token, while that request
      *  is on its way waits for it instead of sending another: its answer, or its failure, reaches
      *  every caller. Any other request sent meanwhile (a write may change the answer) makes later
-     *  callers send a new one. For reads that several parts poll on the same events. */
-    QCoro::Task<QJsonObject> getShared(QString path, std::optional<ApiQuery> query = std::nullopt);
+     *  callers send a new one. For reads that several parts poll on the same events.
+     *  With `keepFor`, a successful answer also serves the callers of the same address (and token) for that long
+     *  after it came, until any other request is sent: for a read that several parts make on one event, one after
+     *  the other. A caller without `keepFor` never takes a kept answer (it sends a new request). */
+    QCoro::Task<QJsonObject> getShared(QString path, std::optional<ApiQuery> query = std::nullopt, std::chrono::milliseconds keepFor = {});
     /** Without a body the request carries "{}". */
     QCoro::Task<QJsonObject> post(QString path, std::optional<QJsonObject> body = std::nullopt);
     QCoro::Task<QJsonObject> put(QString path, QJsonObject body);
@@ -76,6 +79,7 @@ private:
     struct SharedRead {
         quint64 serial = 0;
         QFuture<QJsonObject> answer;
+        std::optional<std::chrono::steady_clock::time_point> keptUntil; // when the answer came (it is kept from then on)
     };
     struct SharedReads {
         quint64 lastSerial = 0;

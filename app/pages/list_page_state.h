@@ -2,6 +2,7 @@
 
 #include "data/models/api_ack.h"
 #include "data/models/paginated.h"
+#include "data/repositories/every_page.h"
 #include "list_filters.h"
 #include "page_state.h"
 #include "ui/components/data_table/zv_rows_model.h"
@@ -321,47 +322,22 @@ protected:
         this->rebuild();
     }
     /**
-     * Every page of the backend's list from `listPage` (1-based): the first one, shown at once when the list has more
-     * (the load goes on, so the page stays loading), then the others at most `parallel` at a time, kept in the backend's
-     * order. Stops at the last page, an empty page or the guard of 500 pages (against an answer that never ends); a
-     * failure of any page fails the load once the pages under way have ended; what was read when the page goes.
+     * Every page of the backend's list from `listPage` (1-based, see readPages): the first one shown at once when the
+     * list has more (the load goes on, so the page stays loading), then the others at most `parallel` at a time, kept
+     * in the backend's order, up to 500 pages; what was read when the page goes.
      */
-    QCoro::Task<QList<T>> fetchEveryPage(std::function<QCoro::Task<Paginated<T>>(qint64 page)> listPage, int parallel = 4)
+    QCoro::Task<QList<T>> fetchEveryPage(std::function<QCoro::Task<Paginated<T>>(qint64 page)> listPage, int parallel = kParallelPages)
     {
         constexpr qint64 maxPages = 500;
         QPointer<QObject> self(this);
         const PageState::Guard load = this->currentGeneration();
-        Paginated<T> first = co_await listPage(1);
-        QList<T> all = std::move(first.items);
-        if (!self || first.raw.isEmpty() || all.isEmpty() || first.lastPage <= 1)
-            co_return all;
-        if (load && this->alive())
-            showRowsMeanwhile(all);
-        const qint64 last = std::min(first.lastPage, maxPages);
-        bool ended = false;
-        for (qint64 from = 2; from <= last && !ended; from += parallel) {
-            std::vector<QCoro::Task<Paginated<T>>> batch;
-            for (qint64 page = from; page <= last && page < from + parallel; ++page)
-                batch.push_back(listPage(page));
-            std::exception_ptr failure;
-            for (QCoro::Task<Paginated<T>>& pending : batch) {
-                try {
-                    Paginated<T> answer = co_await std::move(pending);
-                    if (ended || failure)
-                        continue;
-                    ended = answer.raw.isEmpty() || answer.items.isEmpty();
-                    all.append(std::move(answer.items));
-                } catch (...) {
-                    if (!failure)
-                        failure = std::current_exception();
-                }
-            }
-            if (!self)
-                co_return all;
-            if (failure)
-                std::rethrow_exception(failure);
-        }
-        co_return all;
+        co_return co_await readPages<T>(
+            std::move(listPage), maxPages, parallel,
+            [this, self, load](const QList<T>& first) {
+                if (self && load && this->alive())
+                    showRowsMeanwhile(first);
+            },
+            QPointer<const QObject>(this));
     }
     /** Rows of a load still under way, shown until the load ends (it replaces them). */
     void showRowsMeanwhile(QList<T> rows)

@@ -21,7 +21,12 @@ QCoro::Task<> BankStatus::fetch()
 {
     QPointer<BankStatus> self(this);
     const quint64 signIn = m_signIn;
-    BankSyncStatus status = co_await m_repositories->bank.status();
+    // The first read for a shop (a sign-in, a switch) shares the answer the dashboard may have had a moment before for
+    // the same event; a later refresh asks again.
+    const int epoch = m_shop->shopEpoch();
+    const bool firstForShop = m_readEpoch != epoch;
+    m_readEpoch = epoch;
+    BankSyncStatus status = co_await (firstForShop ? m_repositories->bank.recentStatus() : m_repositories->bank.status());
     if (!self || signIn != m_signIn)
         co_return;
     m_status = std::move(status);
@@ -44,6 +49,7 @@ void BankStatus::refreshFromUi()
 void BankStatus::clear()
 {
     ++m_signIn;
+    m_readEpoch.reset();
     if (m_status) {
         m_status.reset();
         Q_EMIT statusChanged();

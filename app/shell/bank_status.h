@@ -81,4 +81,6 @@ private:
     std::optional<BankSyncStatus> m_status;
     bool m_prompted = false;
     quint64 m_signIn = 0;
+    // The shop epoch of the last read; a shop's first read may take the answer a page has just had for the same event.
+    std::optional<int> m_readEpoch;
 };

@@ -86,6 +86,12 @@ QCoro::Task<BankSyncStatus> BankRepository::status()
     co_return BankSyncStatus::fromJson(answer);
 }
 
+QCoro::Task<BankSyncStatus> BankRepository::recentStatus()
+{
+    const QJsonObject answer = co_await client().getShared(u"/bank-sync/status"_s, std::nullopt, kRecentStatus);
+    co_return BankSyncStatus::fromJson(answer);
+}
+
 QCoro::Task<QJsonObject> BankRepository::statusRaw()
 {
     co_return co_await client().get(u"/bank-sync/status"_s);

@@ -15,6 +15,7 @@
 #include <QString>
 #include <qcorotask.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +51,10 @@ public:
 
     /** GET "/bank-sync/status": the current shop's synchronisation state; callers that meet while it is on its way share it. */
     QCoro::Task<BankSyncStatus> status();
+    /** As `status`, but an answer that came less than `kRecentStatus` ago, with nothing sent since, serves again: for the
+     *  readers of one event (a shop switch: the shell and the dashboard), which would otherwise each ask. */
+    QCoro::Task<BankSyncStatus> recentStatus();
+    static constexpr std::chrono::milliseconds kRecentStatus { 30000 };
     /** GET "/bank-sync/status": the answer as it comes. */
     QCoro::Task<QJsonObject> statusRaw();
     /** GET "/bank-sync/transactions" with "page", "per_page" 100, then the further entries (which replace keys of the same

@@ -25,7 +25,8 @@
 
 /**
  * The reference lists that forms choose from, each fetched once and kept in a memo until
- * clearCache(); the VIES checks and the accounting-office search are never kept.
+ * clearCache() (readers that meet while a list is on its way share its request); the VIES checks and the
+ * accounting-office search are never kept.
  */
 class ReferenceRepository : public BaseRepository {
 public:
@@ -88,7 +89,8 @@ template <class T> QCoro::Task<QList<T>> ReferenceRepository::memo(QString key, 
 
 template <class T> QCoro::Task<QList<T>> ReferenceRepository::loadList(QString path, QStringList keys, T (*reader)(const QJsonObject&))
 {
-    const QJsonObject answer = co_await client().get(path);
+    // Readers that meet while the list is on its way (the shell and a page on a shop switch) share one request.
+    const QJsonObject answer = co_await client().getShared(path);
     co_return JsonHelpers::readRows<T>(rows(answer, keys), reader);
 }
 

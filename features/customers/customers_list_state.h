@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/customer.h"
+#include "data/repositories/every_page.h"
 #include "shared/party_list_state.h"
 
 #include <QDateTime>
@@ -36,7 +37,7 @@ public:
     explicit CustomersListPageState(QObject* parent = nullptr);
 
     /** The "per_page" of the list's requests: the largest page the backend grants. */
-    static constexpr qint64 kBackendPageSize = 500;
+    static constexpr qint64 kBackendPageSize = kLargestPage;
 
     [[nodiscard]] const QString& view() const { return m_view; }
     /** "all" when the given view is the current one, else the given view; page 1. */

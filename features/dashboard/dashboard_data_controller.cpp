@@ -481,7 +481,7 @@ QCoro::Task<> DashboardController::load()
             s->m_todaySales = report.stats.totalSalesTtc;
     }));
     jobs.push_back(run(g, {}, [r, current](Self s, int gen) -> QCoro::Task<> {
-        BankSyncStatus status = co_await r->bank.status();
+        BankSyncStatus status = co_await r->bank.recentStatus();
         if (current(s, gen))
             s->m_bankStatus = std::move(status);
     }));

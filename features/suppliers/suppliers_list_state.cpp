@@ -2,6 +2,7 @@
 
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "data/repositories/every_page.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/shared/party_export.h"
 #include "features/customers/shared/party_io/party_io.h"
@@ -82,6 +83,8 @@ QCoro::Task<Paginated<Supplier>> SuppliersListPageState::listPage(Repositories* 
     SupplierListOptions options;
     if (!search.isEmpty())
         options.search = search;
+    // The largest page the backend grants: the fewest answers to wait for.
+    options.perPage = kLargestPage;
     if (page > 1)
         options.page = page;
     return repositories->suppliers.list(options);

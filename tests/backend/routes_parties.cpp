@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -69,10 +70,25 @@ bool matches(const QJsonObject& record, const QString& search, const QStringList
 
 void sortByName(QList<QJsonObject>& records)
 {
-    std::sort(records.begin(), records.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        const int order = QString::localeAwareCompare(partyName(a).toLower(), partyName(b).toLower());
-        return order != 0 ? order < 0 : a.value(u"id"_s).toInteger() < b.value(u"id"_s).toInteger();
+    // The names and ids are read once: a list of thousands sorts without reading its records again at each comparison.
+    struct Keyed {
+        QString name;
+        qint64 id;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(records.size());
+    for (qsizetype i = 0; i < records.size(); ++i)
+        keyed.push_back({ partyName(records.at(i)).toLower(), records.at(i).value(u"id"_s).toInteger(), i });
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        const int order = QString::localeAwareCompare(a.name, b.name);
+        return order != 0 ? order < 0 : a.id < b.id;
     });
+    QList<QJsonObject> sorted;
+    sorted.reserve(records.size());
+    for (const Keyed& entry : keyed)
+        sorted.append(std::move(records[entry.index]));
+    records = std::move(sorted);
 }
 
 /** One page of records with its "meta" block, the rows under `rowsKey`. */

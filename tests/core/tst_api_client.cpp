@@ -367,42 +367,69 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ApiNetworkException, await(client.get(u"/notifications"_s)));
     }
 
-    /** Callers of the same shared read while it is on its way get its answer; what may change the answer starts another. */
+    /** Callers of the same shared read while it is on its way get its answer; what may change the answer starts another.
+     *  An answer kept for a while serves the callers that accept one until it is too old or anything else is sent. */
     void sharedReadsInFlight_data()
     {
         QTest::addColumn<QString>("between"); // what happens between the two reads
+        QTest::addColumn<int>("firstKeep"); // ms each read accepts a kept answer for
+        QTest::addColumn<int>("secondKeep");
         QTest::addColumn<qsizetype>("sent");
-        QTest::newRow("nothing: one request") << u"nothing"_s << qsizetype(1);
-        QTest::newRow("another query") << u"query"_s << qsizetype(2);
-        QTest::newRow("another token") << u"token"_s << qsizetype(2);
-        QTest::newRow("a write") << u"post"_s << qsizetype(2);
-        QTest::newRow("the first read done: no answer kept") << u"await"_s << qsizetype(2);
+        QTest::newRow("nothing: one request") << u"nothing"_s << 0 << 0 << qsizetype(1);
+        QTest::newRow("another query") << u"query"_s << 0 << 0 << qsizetype(2);
+        QTest::newRow("another token") << u"token"_s << 0 << 0 << qsizetype(2);
+        QTest::newRow("a write") << u"post"_s << 0 << 0 << qsizetype(2);
+        QTest::newRow("the first read done: no answer kept") << u"await"_s << 0 << 0 << qsizetype(2);
+        QTest::newRow("the first read done, kept: served again") << u"await"_s << 60000 << 60000 << qsizetype(1);
+        QTest::newRow("kept, but the second wants a new answer") << u"await"_s << 60000 << 0 << qsizetype(2);
+        QTest::newRow("the first read wanted a new answer: kept all the same") << u"await"_s << 0 << 60000 << qsizetype(1);
+        QTest::newRow("kept, then a write") << u"await-post"_s << 60000 << 60000 << qsizetype(2);
+        QTest::newRow("kept, then another token") << u"await-token"_s << 60000 << 60000 << qsizetype(2);
+        QTest::newRow("kept answer too old") << u"await-expire"_s << 0 << 30 << qsizetype(2);
     }
     void sharedReadsInFlight()
     {
         QFETCH(QString, between);
+        QFETCH(int, firstKeep);
+        QFETCH(int, secondKeep);
         QFETCH(qsizetype, sent);
         const QJsonObject body { { u"data"_s, QJsonArray { QJsonObject { { u"id"_s, 1 } } } } };
         m_backend.setFault(u"GET"_s, u"/api/mobile/notifications"_s, Fault::json(200, body));
         m_backend.setFault(u"POST"_s, u"/api/mobile/notifications/read-all"_s, Fault::json(200, QJsonObject()));
         ApiClient client = makeClient(u"t1"_s);
-        QCoro::Task<QJsonObject> first = client.getShared(u"/notifications"_s);
+        QCoro::Task<QJsonObject> first = client.getShared(u"/notifications"_s, std::nullopt, std::chrono::milliseconds(firstKeep));
+        const bool awaitFirst = between.startsWith("await"_L1);
+        QJsonObject firstAnswer;
+        if (awaitFirst)
+            firstAnswer = await(std::move(first));
+        QElapsedTimer answered;
+        answered.start();
         std::optional<ApiQuery> query;
         if (between == "query"_L1)
             query = ApiQuery { { u"page"_s, 2 } };
-        else if (between == "token"_L1)
+        else if (between.endsWith("token"_L1))
             client.setToken(u"t2"_s);
-        else if (between == "post"_L1)
+        else if (between.endsWith("post"_L1))
             await(client.post(u"/notifications/read-all"_s));
-        QJsonObject firstAnswer;
-        if (between == "await"_L1)
-            firstAnswer = await(std::move(first));
-        QCoro::Task<QJsonObject> second = client.getShared(u"/notifications"_s, query);
-        if (between != "await"_L1)
+        else if (between.endsWith("expire"_L1))
+            QTRY_VERIFY(answered.elapsed() > secondKeep);
+        QCoro::Task<QJsonObject> second = client.getShared(u"/notifications"_s, query, std::chrono::milliseconds(secondKeep));
+        if (!awaitFirst)
             firstAnswer = await(std::move(first));
         QCOMPARE(firstAnswer, body);
         QCOMPARE(await(std::move(second)), body);
         QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/notifications"_s).size(), sent);
+    }
+
+    /** A failed read is never kept: the next caller asks again. */
+    void sharedReadFailureIsNotKept()
+    {
+        m_backend.setFault(u"GET"_s, u"/api/mobile/notifications"_s, Fault::json(503, QJsonObject { { u"message"_s, u"Maintenance"_s } }));
+        ApiClient client = makeClient();
+        QVERIFY_THROWS_EXCEPTION(ApiException, await(client.getShared(u"/notifications"_s, std::nullopt, std::chrono::minutes(1))));
+        m_backend.setFault(u"GET"_s, u"/api/mobile/notifications"_s, Fault::json(200, QJsonObject { { u"data"_s, QJsonArray() } }));
+        QCOMPARE(await(client.getShared(u"/notifications"_s, std::nullopt, std::chrono::minutes(1))).value(u"data"_s), QJsonValue(QJsonArray()));
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/notifications"_s).size(), 2);
     }
 
     void sharedReadFailureReachesEveryCaller()

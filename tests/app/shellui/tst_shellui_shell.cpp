@@ -7,6 +7,7 @@
 #include "app/shell/notifications_feed.h"
 #include "app/shell/shell_controller.h"
 #include "app/sidebar/sidebar_tree.h"
+#include "core/notifications/notifications_service.h"
 #include "features/legal_pages/legal_acceptance_gate.h"
 #include "host/host_window.h"
 #include "stand_in_backend.h"
@@ -132,6 +133,11 @@ private:
     std::unique_ptr<StandInBackend> m_backend;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppServices> m_services;
+    // The answers the application received since the services were made, and the backend's requests then.
+    qsizetype m_answered = 0;
+    qsizetype m_requestsAtStart = 0;
+    // The system notifications' poll interval for the next start; none: the service's own.
+    std::optional<std::chrono::milliseconds> m_systemPoll;
     std::unique_ptr<HostWindow> m_host;
     RecordingUrlOpener* m_opener = nullptr;
 
@@ -145,6 +151,11 @@ private:
     {
         m_services
             = std::make_unique<AppServices>(testServicesOptions(m_backend->apiBaseUrl(), m_dir->filePath(u"prefs.ini"_s), m_backend->issueToken(), &m_opener));
+        m_answered = 0;
+        m_requestsAtStart = m_backend->requests().size();
+        connect(&m_services->network(), &QNetworkAccessManager::finished, this, [this] { ++m_answered; });
+        if (m_systemPoll)
+            m_services->notifications().setPollInterval(*std::exchange(m_systemPoll, std::nullopt));
         m_services->start();
         m_host = std::make_unique<HostWindow>(qmlImportDir());
         if (!m_host->load()) {
@@ -617,6 +628,8 @@ private Q_SLOTS:
     void shopMenuSwitchesShop()
     {
         WarningCollector warnings;
+        // The system notifications' poll every minute is not the switch's either (set before its timer starts).
+        m_systemPoll = std::chrono::hours(1);
         QVERIFY(start(1280));
         QVERIFY(shell().shop()->profile() && shell().shop()->profile()->shops.size() >= 2);
         const qint64 current = shell().shop()->currentShopId().value();
@@ -662,9 +675,12 @@ private Q_SLOTS:
         // The notifications' refresh every minute is not the switch's: on a loaded machine the switch outlasts it.
         shell().notifications()->setRefreshInterval(3600000);
         shell().notifications()->startTimer();
-        // Every answer the application received since here, against what the backend was asked.
-        int answered = 0;
-        const QMetaObject::Connection counting = connect(&m_services->network(), &QNetworkAccessManager::finished, this, [&answered] { ++answered; });
+        // Every answer the application received since here, against what the backend was asked; the leaving page's
+        // last answers (feeds beside the ones the settled check follows) have come first.
+        QTRY_VERIFY_WITH_TIMEOUT(m_answered == m_backend->requests().size() - m_requestsAtStart, 60000);
+        const qsizetype answeredBefore = m_answered;
+        // A feed the backend does not answer is not asked again either.
+        m_backend->setFault(u"GET"_s, u"/api/mobile/agenda/events"_s, Fault::json(404, QJsonObject { { u"message"_s, u"Not found"_s } }));
         const qsizetype beforeSwitch = m_backend->requests().size();
         click(menuRow(root(), u"shopMenuShop"_s + QString::number(other)));
         QTRY_VERIFY(!menuRow(root(), u"shopMenuCreate"_s));
@@ -676,12 +692,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!page);
         QVERIFY(object(root(), u"routerPageLoader"_s)->property("item").value<QObject*>());
         // The new dashboard has read all it reads, and nothing is still on its way.
-        QTRY_VERIFY_WITH_TIMEOUT(dashboardSettled() && answered == m_backend->requests().size() - beforeSwitch, 60000);
-        disconnect(counting);
-        // Each thing once per switch: the shell's profile, bank status and types, the dashboard's feeds. Two things
-        // have two readers: the bank status (the shell and the dashboard's bank card: one request when the two meet
-        // on the way, two when the first has already answered) and the document types (the shell and the dashboard's
-        // invoice type, through the reference memo, which does not merge overlapping loads).
+        QTRY_VERIFY_WITH_TIMEOUT(dashboardSettled() && m_answered - answeredBefore == m_backend->requests().size() - beforeSwitch, 60000);
+        // Each thing once per switch: the shell's profile, bank status and types, the dashboard's feeds, and a route
+        // the backend does not answer. The bank status and the document types have two readers each (the shell and
+        // the dashboard), who share one request.
         QHash<QString, int> asked;
         for (qsizetype i = beforeSwitch; i < m_backend->requests().size(); ++i) {
             const RecordedRequest& request = m_backend->requests().at(i);
@@ -689,12 +703,13 @@ private Q_SLOTS:
         }
         QStringList twice;
         for (auto it = asked.cbegin(); it != asked.cend(); ++it) {
-            const bool twoReaders = it.key().endsWith(u"/bank-sync/status?"_s) || it.key().endsWith(u"/document-types?"_s);
-            if (it.value() > (twoReaders ? 2 : 1))
+            if (it.value() > 1)
                 twice.append(u"%1 ×%2"_s.arg(it.key()).arg(it.value()));
         }
         twice.sort();
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));
+        for (const QString& thing : { u"GET /api/mobile/bank-sync/status?"_s, u"GET /api/mobile/document-types?"_s, u"GET /api/mobile/agenda/events?"_s })
+            QVERIFY2(asked.value(thing) == 1, qPrintable(thing));
         QVERIFY2(shellShownWarnings(warnings).isEmpty(), qPrintable(shellShownWarnings(warnings).join(u'\n')));
     }
 

@@ -228,6 +228,40 @@ private Q_SLOTS:
         QCOMPARE(f.state->individual(), expectedIndividual);
     }
 
+    /** One VAT number typed: the VIES answer fills the name, the duplicate search runs on typing, after the answer and at
+     *  saving, and asks the shops once and reads each list once, its pages at the largest size. */
+    void oneVatNumberAsksEachThingOnce()
+    {
+        const QString shops = u"/api/mobile/vies/check-vat-in-shops"_s;
+        cf::Fixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        DuplicateCheckController* dup = f.state->dupController();
+        QVERIFY(dup);
+        // Pages of 3 at most: each list comes in several answers.
+        m_backend.data().setValue(u"parties_max_per_page"_s, 3);
+        m_backend.clearRequests();
+        m_backend.setFault(u"POST"_s, cf::kVies, Fault::json(200, partyFormViesAnswer(true, u"SA BRASSERIE"_s, u"Rue 4\n5530 Yvoir"_s, u"BE"_s)));
+        f.state->setVatNumber(u"BE 0403.199.702"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state->viesState(), u"valid"_s, 5000);
+        QCOMPARE(f.state->company(), u"SA BRASSERIE"_s);
+        // The search with the filled name has run, then the one of a save.
+        QTRY_VERIFY_WITH_TIMEOUT(!dup->pending() && !dup->checking(), 5000);
+        (void)await(dup->checkNow());
+        m_backend.data().setValue(u"parties_max_per_page"_s, QJsonValue());
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, shops).size(), 1);
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, shops).first().json().value(u"vat_number"_s).toString(), u"BE0403199702"_s);
+        for (const QString& list : { cf::kCustomersPath, u"/api/mobile/suppliers"_s }) {
+            const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, list);
+            QVERIFY2(sent.size() > 1, qPrintable(list));
+            QSet<QString> pages;
+            for (const RecordedRequest& request : sent) {
+                QCOMPARE(request.queryValue(u"per_page"), u"500"_s);
+                pages.insert(request.queryValue(u"page"));
+            }
+            QCOMPARE(pages.size(), sent.size()); // each page once
+        }
+    }
+
     void viesTimerAndFailures()
     {
         cf::Fixture f(m_backend, prefsPath());

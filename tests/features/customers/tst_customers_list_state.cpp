@@ -1,9 +1,13 @@
 #include "core/zv_i18n.h"
 #include "features/customers/customers_list_state.h"
+#include "generated_customers.h"
 #include "list_page_fixture.h"
 #include "tests/features/customers/party_list_filter_cases.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -360,6 +364,41 @@ private Q_SLOTS:
         await(f.state->openFiltersTask());
         QCOMPARE(f.state->filters().value(u"status"_s), QStringList { u"archived"_s });
         QCOMPARE(f.state->page(), 1);
+    }
+
+    /** 5,000 customers: the first page is drawn while the others come, ten answers of 500; selecting all and the export
+     *  cover every customer. The time to the first page is reported. */
+    void fiveThousandCustomers()
+    {
+        const QJsonArray before = m_backend.data().list(u"customers"_s);
+        GeneratedCustomersPlan plan;
+        plan.count = 5000 - shopCustomers();
+        plan.firstId = 100001;
+        QJsonArray more = before;
+        for (const QJsonValue& customer : generatedCustomers(plan))
+            more.append(customer);
+        m_backend.data().setValue(u"customers"_s, more);
+        const auto restore = qScopeGuard([&] { m_backend.data().setValue(u"customers"_s, before); });
+        QCOMPARE(shopCustomers(), 5000);
+        CustomersListFixture f(m_backend, prefsPath());
+
+        QSignalSpy loaded(f.state.get(), &CustomersListPageState::loaded);
+        QElapsedTimer clock;
+        clock.start();
+        f.state->start();
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->rowCount() > 0, 20000);
+        const qint64 firstPage = clock.elapsed();
+        QCOMPARE(f.state->pageRows().size(), 25);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 60000);
+        qInfo("5,000 customers: the first page drawn after %lld ms, every page read after %lld ms", firstPage, clock.elapsed());
+        QVERIFY2(!f.state->hasError(), qPrintable(f.state->errorText()));
+        QCOMPARE(f.state->rowCount(), 5000);
+        const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, kCustomersListPath);
+        QCOMPARE(sent.size(), 10);
+        f.state->selectAll();
+        QCOMPARE(f.state->selectionCount(), 5000);
+        QCOMPARE(f.state->selectedRows().size(), 5000);
+        QCOMPARE(await(f.state->exportRows(f.state->filtered())).size(), 5000);
     }
 
     void failuresAndAnExpiredSession()

@@ -247,10 +247,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, entry);
         QFETCH(QString, extension);
+        // Pages of 100 at most: the customers come in several answers, read side by side.
+        m_backend.data().setValue(u"parties_max_per_page"_s, 100);
         open();
         CustomersListPageState* state = pageState();
-        QVERIFY(shopCustomers() > 15 * 3);
-        QCOMPARE(state->rowCount(), shopCustomers());
+        QVERIFY(shopCustomers() > 100 * 2);
+        QTRY_COMPARE(state->rowCount(), shopCustomers());
+        m_backend.data().setValue(u"parties_max_per_page"_s, QJsonValue());
+        QVERIFY(m_backend.requestsTo(u"GET"_s, kCustomersPath()).size() > 2);
         chooseFromMenu(u"customersExportMenu"_s, entry);
         QTRY_COMPARE(m_save.suggested.size(), 1);
         QVERIFY(m_save.suggested.constFirst().startsWith(u"clients_"_s));

@@ -7,6 +7,7 @@
 #include "test_env.h"
 
 #include <QJsonArray>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_backend.start() != 0);
+        // The backend grants pages of 15 at most, whatever the guard asks for.
+        m_backend.data().setValue(u"parties_max_per_page"_s, 15);
         // Enough customers on the first shop that the list runs over several pages; the last by name
         // carries a VAT number, e-mail and name of its own.
         for (int i = 0; i < 60; ++i) {
@@ -167,10 +170,18 @@ private Q_SLOTS:
         QCOMPARE(dg::describe(check), QStringList { u"hard vat customer %1"_s.arg(m_lastPageCustomer) });
         const QList<RecordedRequest> pages = m_backend.requestsTo(u"GET"_s, dg::kCustomers);
         QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
-        // The first request carries no paging parameter; the later ones ask page 2, 3, …
-        QCOMPARE(pages.first().rawQuery, QString());
+        // Every request asks for the largest page; the first carries no page number, the later ones ask page 2, 3, …
+        QCOMPARE(pages.first().rawQuery, u"per_page=500"_s);
+        QStringList later;
+        for (int i = 1; i < pages.size(); ++i) {
+            QCOMPARE(pages.at(i).queryValue(u"per_page"), u"500"_s);
+            later.append(pages.at(i).queryValue(u"page"));
+        }
+        QStringList expectedPages;
         for (int i = 1; i < pages.size(); ++i)
-            QCOMPARE(pages.at(i).queryValue(u"page"), QString::number(i + 1));
+            expectedPages.append(QString::number(i + 1));
+        std::sort(later.begin(), later.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        QCOMPARE(later, expectedPages);
         QVERIFY(m_backend.requestsTo(u"GET"_s, dg::kSuppliers).isEmpty());
         const std::optional<DuplicateMatch> primary = check.primary();
         QVERIFY(primary);
@@ -221,7 +232,11 @@ private Q_SLOTS:
         QCOMPARE(dg::describe(second).first(), u"hard vat customer %1"_s.arg(m_lastPageCustomer));
         const qsizetype customerPages = m_backend.requestsTo(u"GET"_s, dg::kCustomers).size();
         const qsizetype supplierPages = m_backend.requestsTo(u"GET"_s, dg::kSuppliers).size();
-        QCOMPARE(customerPages, qsizetype(m_backend.requestsTo(u"GET"_s, dg::kCustomers).last().queryValue(u"page").toInt()));
+        QSet<int> pageNumbers;
+        for (const RecordedRequest& request : m_backend.requestsTo(u"GET"_s, dg::kCustomers))
+            pageNumbers.insert(request.queryValue(u"page").isEmpty() ? 1 : request.queryValue(u"page").toInt());
+        QCOMPARE(qsizetype(pageNumbers.size()), customerPages); // each page once
+        QVERIFY(customerPages > 1);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, dg::kShops).size(), 1);
         (void)await(guard.check(PartyKind::customer, u"Atelier Lumen SRL"_s, u"be0999888777"_s));
         QCOMPARE(m_backend.requestsTo(u"POST"_s, dg::kShops).size(), 1);
@@ -332,7 +347,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!controller.checking() && changed.size() >= 2, 5000);
         // One search: the list was read once from its first page.
         const QList<RecordedRequest> reads = m_backend.requestsTo(u"GET"_s, dg::kCustomers);
-        QCOMPARE(std::count_if(reads.cbegin(), reads.cend(), [](const RecordedRequest& r) { return r.rawQuery.isEmpty(); }), 1);
+        QCOMPARE(std::count_if(reads.cbegin(), reads.cend(), [](const RecordedRequest& r) { return r.queryValue(u"page").isEmpty(); }), 1);
         QCOMPARE(dg::describe(controller.result()), QStringList { u"soft name customer 105"_s });
         QVERIFY(controller.needsConfirmation());
         QCOMPARE(controller.primaryValue().value(u"path"_s).toString(), u"/customers/105"_s);

@@ -68,6 +68,7 @@ struct PlanWizardPagedFake {
         for (qint64 i = (page - 1) * size; i < std::min(total, page * size); ++i)
             out.items.append(int(i));
         out.hasMore = alwaysMore || page * size < total;
+        out.raw = QJsonObject { { u"page"_s, page } }; // an answer as the repositories read it
         co_return out;
     }
 };

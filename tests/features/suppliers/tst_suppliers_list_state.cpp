@@ -72,14 +72,19 @@ private Q_SLOTS:
 
     void loadsEverySupplierSortedByName()
     {
+        // The backend grants pages of 10 at most: the list asks for its largest page and reads every page it is given.
+        m_backend.data().setValue(u"parties_max_per_page"_s, 10);
         SuppliersListFixture f(m_backend, prefsPath());
         QAbstractItemModelTester tester(f.state->pageRowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.state->loading());
         QVERIFY(f.start());
+        m_backend.data().setValue(u"parties_max_per_page"_s, QJsonValue());
         QVERIFY(!f.state->hasError());
         QCOMPARE(f.state->rowCount(), 12 + m_added.size());
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, kSuppliersListPath);
-        QVERIFY2(sent.size() > 1, "the list reads every backend page");
+        QCOMPARE(sent.size(), (f.state->rowCount() + 9) / 10);
+        for (const RecordedRequest& request : sent)
+            QCOMPARE(request.queryValue(u"per_page"), u"500"_s);
         QVERIFY(sent.first().queryValue(u"search").isEmpty() && sent.first().queryValue(u"archived").isEmpty());
         QCOMPARE(f.state->filters(), (ListFilterMap { { u"sort"_s, { u"company_asc"_s } } }));
         QCOMPARE(f.state->currentFilterTags().size(), 0); // the default sort makes no chip

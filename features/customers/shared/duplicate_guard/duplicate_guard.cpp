@@ -302,7 +302,7 @@ template <class T> QCoro::Task<T> dupLead(std::optional<QFuture<std::optional<T>
 
 QCoro::Task<QList<Customer>> DuplicatePartyGuard::readCustomers(std::shared_ptr<Cache> cache)
 {
-    QList<Customer> read = co_await readEveryPage<Customer, CustomerListOptions>(cache->repositories->customers, kMaxPages);
+    QList<Customer> read = co_await readEveryPage<Customer, CustomerListOptions>(cache->repositories->customers, kMaxPages, kLargestPage);
     cache->customers = read;
     cache->customersStamp = cache->now();
     co_return read;
@@ -310,7 +310,7 @@ QCoro::Task<QList<Customer>> DuplicatePartyGuard::readCustomers(std::shared_ptr<
 
 QCoro::Task<QList<Supplier>> DuplicatePartyGuard::readSuppliers(std::shared_ptr<Cache> cache)
 {
-    QList<Supplier> read = co_await readEveryPage<Supplier, SupplierListOptions>(cache->repositories->suppliers, kMaxPages);
+    QList<Supplier> read = co_await readEveryPage<Supplier, SupplierListOptions>(cache->repositories->suppliers, kMaxPages, kLargestPage);
     cache->suppliers = read;
     cache->suppliersStamp = cache->now();
     co_return read;

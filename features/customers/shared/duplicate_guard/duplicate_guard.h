@@ -60,9 +60,9 @@ struct DuplicateCheck {
 
 /**
  * Looks for existing customers and suppliers with the same VAT number, e-mail or normalised name,
- * and for a company with that VAT number registered on the service as a shop. Reads every page of
- * the customers and suppliers lists and keeps them, and the shops' answer for each number, for the cache lifetime;
- * searches that overlap share one read of each.
+ * and for a company with that VAT number registered on the service as a shop. Reads every page of the customers and
+ * suppliers lists (the largest pages, several at a time) and keeps them, and the shops' answer for each number, for the
+ * cache lifetime; searches that overlap share one read of each.
  */
 class DuplicatePartyGuard {
 public:
