@@ -91,6 +91,7 @@ Q_SIGNALS:
 
 protected:
     [[nodiscard]] QByteArray cacheKey() const override;
+    [[nodiscard]] QSGTexture::Filtering cachedFiltering() const override { return QSGTexture::Nearest; }
 
 private:
     void relayout();
