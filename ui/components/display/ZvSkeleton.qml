@@ -14,25 +14,14 @@ Item {
 
     implicitWidth: circle ? height : 0
 
-    // A rounded rectangle (a circle when the radius is half of a square's side), inset from the box.
-    component BoxPath: ShapePath {
-        id: box
-
-        property real inset: 0
-        property real w: 0
-        property real h: 0
-        property real r: 0
-
-        startX: box.inset + box.r
-        startY: box.inset
-        PathLine { x: box.w - box.inset - box.r; y: box.inset }
-        PathArc { x: box.w - box.inset; y: box.inset + box.r; radiusX: box.r; radiusY: box.r }
-        PathLine { x: box.w - box.inset; y: box.h - box.inset - box.r }
-        PathArc { x: box.w - box.inset - box.r; y: box.h - box.inset; radiusX: box.r; radiusY: box.r }
-        PathLine { x: box.inset + box.r; y: box.h - box.inset }
-        PathArc { x: box.inset; y: box.h - box.inset - box.r; radiusX: box.r; radiusY: box.r }
-        PathLine { x: box.inset; y: box.inset + box.r }
-        PathArc { x: box.inset + box.r; y: box.inset; radiusX: box.r; radiusY: box.r }
+    // A rounded rectangle (a circle when the radius is half of a square's side) inset from a w × h box,
+    // as one path string: fewer objects per placeholder than a path of lines and arcs.
+    function boxPath(w, h, r, inset) {
+        const a = inset, b = w - inset, c = h - inset
+        return "M" + (a + r) + "," + a + "H" + (b - r) + "A" + r + "," + r + " 0 0 1 " + b + "," + (a + r)
+            + "V" + (c - r) + "A" + r + "," + r + " 0 0 1 " + (b - r) + "," + c
+            + "H" + (a + r) + "A" + r + "," + r + " 0 0 1 " + a + "," + (c - r)
+            + "V" + (a + r) + "A" + r + "," + r + " 0 0 1 " + (a + r) + "," + a + "Z"
     }
 
     ZvSkeletonFill {
@@ -49,10 +38,7 @@ Item {
             antialiasing: true
             visible: fill.width > 0 && fill.height > 0
 
-            BoxPath {
-                w: fill.width
-                h: fill.height
-                r: fill.cornerRadius
+            ShapePath {
                 strokeWidth: -1
                 fillGradient: LinearGradient {
                     x1: fill.gradientStart.x
@@ -63,16 +49,21 @@ Item {
                     GradientStop { position: 0.5; color: fill.middleColor }
                     GradientStop { position: 1; color: fill.edgeColor }
                 }
+                PathSvg { path: root.boxPath(fill.width, fill.height, fill.cornerRadius, 0) }
             }
-            // The translucent form's 1 px white edge, inside the box.
-            BoxPath {
-                inset: 0.5
-                w: fill.width
-                h: fill.height
-                r: Math.max(0, fill.cornerRadius - 0.5)
-                fillColor: "transparent"
-                strokeWidth: fill.translucent ? 1 : -1
-                strokeColor: fill.translucent ? Qt.rgba(1, 1, 1, 46 / 255) : "transparent"
+        }
+        // The translucent form's 1 px white edge, inside the box.
+        Loader {
+            anchors.fill: parent
+            active: root.translucent && fill.width > 0 && fill.height > 0
+            sourceComponent: Shape {
+                antialiasing: true
+                ShapePath {
+                    fillColor: "transparent"
+                    strokeWidth: 1
+                    strokeColor: Qt.rgba(1, 1, 1, 46 / 255)
+                    PathSvg { path: root.boxPath(fill.width, fill.height, Math.max(0, fill.cornerRadius - 0.5), 0.5) }
+                }
             }
         }
     }
