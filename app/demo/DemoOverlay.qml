@@ -110,7 +110,7 @@ Item {
     }
 
     DemoSpotlight {
-        id: spotlight
+        id: scrim
         objectName: "demoSpotlight"
         anchors.fill: parent
         hole: TourBubbleLayout.padded(overlay.currentRect, overlay.padding, width, height)
@@ -123,6 +123,11 @@ Item {
             loops: Animation.Infinite
             NumberAnimation { from: 0; to: 1; duration: 1400; easing.type: Easing.InOutSine }
             NumberAnimation { from: 1; to: 0; duration: 1400; easing.type: Easing.InOutSine }
+        }
+
+        DemoSpotlightRing {
+            anchors.fill: parent
+            spotlight: scrim
         }
     }
 

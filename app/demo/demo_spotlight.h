@@ -3,18 +3,20 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
 class DemoController;
 
 /**
- * The guided tours' scrim: the whole item dimmed except a rounded hole around the target, a
- * pulsing ring around the hole and a thin white edge. It takes every pointer event outside the
- * hole, so the page underneath receives only what falls inside an interactive step's hole.
+ * The guided tours' scrim: the whole item dimmed except a rounded hole around the target. It takes
+ * every pointer event outside the hole, so the page underneath receives only what falls inside an
+ * interactive step's hole. The scrim is four bands around the hole and its four corners (one small
+ * corner image, mirrored); the pulsing ring and the white edge around the hole are drawn by the
+ * overlay from ringRect, ringRadius and ringOpacity.
  */
-class DemoSpotlight : public QQuickPaintedItem {
+class DemoSpotlight : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     /** The hole, in this item's coordinates; an empty rectangle: none (everything dimmed). */
@@ -25,6 +27,10 @@ class DemoSpotlight : public QQuickPaintedItem {
     /** The ring's pulse, 0 to 1. */
     Q_PROPERTY(qreal pulse READ pulse WRITE setPulse NOTIFY pulseChanged)
     Q_PROPERTY(QColor ringColor READ ringColor WRITE setRingColor NOTIFY ringColorChanged)
+    /** The ring's outer edge at the current pulse (2 px wide), its corner radius and opacity. */
+    Q_PROPERTY(QRectF ringRect READ ringRect NOTIFY ringChanged)
+    Q_PROPERTY(qreal ringRadius READ ringRadius NOTIFY ringChanged)
+    Q_PROPERTY(qreal ringOpacity READ ringOpacity NOTIFY ringChanged)
 
 public:
     static constexpr qreal radius = 14;
@@ -42,7 +48,11 @@ public:
     [[nodiscard]] QColor ringColor() const { return m_ringColor; }
     void setRingColor(const QColor& color);
 
-    void paint(QPainter* painter) override;
+    [[nodiscard]] QRectF ringRect() const;
+    [[nodiscard]] qreal ringRadius() const;
+    [[nodiscard]] qreal ringOpacity() const;
+    /** The hole's corner radii: the radius, at most half of each side. */
+    [[nodiscard]] QSizeF holeCorner() const;
     [[nodiscard]] bool contains(const QPointF& point) const override;
 
 Q_SIGNALS:
@@ -51,8 +61,11 @@ Q_SIGNALS:
     void scrimOpacityChanged();
     void pulseChanged();
     void ringColorChanged();
+    void ringChanged();
 
 protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

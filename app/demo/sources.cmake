@@ -1,5 +1,5 @@
 orvantis_module_files(app demo
-  QML demo/DemoOverlay.qml demo/TourBubble.qml demo/DemoBanner.qml demo/DemoBannerButton.qml
+  QML demo/DemoOverlay.qml demo/DemoSpotlightRing.qml demo/TourBubble.qml demo/DemoBanner.qml demo/DemoBannerButton.qml
   SOURCES
     demo/demo_cleanup.cpp demo/demo_cleanup.h
     demo/demo_controller.cpp demo/demo_controller.h

@@ -8,15 +8,28 @@
 using namespace Qt::StringLiterals;
 
 QuizCornerBox::QuizCornerBox(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : ZvCachedPaintItem(parent)
 {
-    setAntialiasing(true);
 }
 
-void QuizCornerBox::paint(QPainter* painter)
+QByteArray QuizCornerBox::cacheKey() const
 {
+    const bool border = m_borderWidth > 0 && m_borderColor.alpha() > 0;
+    if (m_color.alpha() == 0 && !border)
+        return {};
+    QByteArray key = "quiz-corner-box:";
+    addToKey(key, m_color);
+    addToKey(key, m_borderColor);
+    for (const qreal v : { m_borderWidth, m_topLeft, m_topRight, m_bottomRight, m_bottomLeft })
+        addToKey(key, v);
+    return key;
+}
+
+void QuizCornerBox::paintCached(QPainter& p, const QSizeF& size, qreal) const
+{
+    QPainter* painter = &p;
     const qreal inset = m_borderWidth / 2;
-    const QRectF r = QRectF(0, 0, width(), height()).adjusted(inset, inset, -inset, -inset);
+    const QRectF r = QRectF(QPointF(0, 0), size).adjusted(inset, inset, -inset, -inset);
     if (r.width() <= 0 || r.height() <= 0)
         return;
     const qreal limit = std::min(r.width(), r.height()) / 2;
@@ -42,9 +55,8 @@ void QuizCornerBox::paint(QPainter* painter)
 }
 
 QuizGradientText::QuizGradientText(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : ZvCachedPaintItem(parent)
 {
-    setAntialiasing(true);
     relayout();
 }
 
@@ -81,9 +93,26 @@ void QuizGradientText::relayout()
     update();
 }
 
-void QuizGradientText::paint(QPainter* painter)
+QByteArray QuizGradientText::cacheKey() const
 {
-    QLinearGradient gradient(QPointF(0, 0), QPointF(width(), height()));
+    if (m_text.isEmpty())
+        return {};
+    QByteArray key = "quiz-gradient-text:";
+    addToKey(key, m_pixelSize);
+    addToKey(key, qreal(m_weight));
+    addToKey(key, m_from);
+    addToKey(key, m_to);
+    addToKey(key, m_hold);
+    key += m_text.toUtf8();
+    return key;
+}
+
+void QuizGradientText::paintCached(QPainter& p, const QSizeF& size, qreal) const
+{
+    QPainter* painter = &p;
+    const qreal width = size.width();
+    const qreal height = size.height();
+    QLinearGradient gradient(QPointF(0, 0), QPointF(width, height));
     gradient.setColorAt(0, m_from);
     gradient.setColorAt(std::clamp(m_hold, 0.0, 1.0), m_from);
     gradient.setColorAt(1, m_to);
@@ -91,5 +120,5 @@ void QuizGradientText::paint(QPainter* painter)
     painter->setRenderHint(QPainter::TextAntialiasing);
     painter->setFont(font());
     painter->setPen(QPen(QBrush(gradient), 1));
-    painter->drawText(QRectF(0, 0, width(), height()), Qt::AlignCenter, m_text);
+    painter->drawText(QRectF(0, 0, width, height), Qt::AlignCenter, m_text);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-/** A box with its own radius at each corner, a fill and an optional border (the assistant's and the user's bubbles). */
-class QuizCornerBox : public QQuickPaintedItem {
+#include "ui/components/buttons/zv_cached_paint.h"
+
+/**
+ * A box with its own radius at each corner, a fill and an optional border (the assistant's and the
+ * user's bubbles); boxes of the same look and size share one texture.
+ */
+class QuizCornerBox : public ZvCachedPaintItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color MEMBER m_color WRITE setColor NOTIFY changed)
@@ -28,10 +32,13 @@ public:
     void setBottomRight(qreal r) { set(m_bottomRight, r); }
     void setBottomLeft(qreal r) { set(m_bottomLeft, r); }
 
-    void paint(QPainter* painter) override;
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
 
 Q_SIGNALS:
     void changed();
+
+protected:
+    [[nodiscard]] QByteArray cacheKey() const override;
 
 private:
     template <typename T> void set(T& member, const T& value)
@@ -52,8 +59,11 @@ private:
     qreal m_bottomLeft = 0;
 };
 
-/** One line of text filled with a diagonal gradient from its top-left to its bottom-right corner (the welcome greeting). */
-class QuizGradientText : public QQuickPaintedItem {
+/**
+ * One line of text filled with a diagonal gradient from its top-left to its bottom-right corner (the
+ * welcome greeting), drawn once per text and look into a shared texture.
+ */
+class QuizGradientText : public ZvCachedPaintItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text MEMBER m_text WRITE setText NOTIFY changed)
@@ -74,10 +84,14 @@ public:
     void setTo(const QColor& c);
     void setHold(qreal h);
 
-    void paint(QPainter* painter) override;
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
 
 Q_SIGNALS:
     void changed();
+
+protected:
+    [[nodiscard]] QByteArray cacheKey() const override;
+    [[nodiscard]] QSGTexture::Filtering cachedFiltering() const override { return QSGTexture::Nearest; }
 
 private:
     void relayout();

@@ -5,6 +5,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/buttons/zv_cached_paint.h"
 
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -142,6 +143,53 @@ private Q_SLOTS:
     }
 
     // Every step identifier names its component; the built ones are found, an unknown one is not.
+    // The bubbles' box: its own radius per corner, a change of look shows, equal boxes share one texture.
+    void cornerBoxDrawsAndShares()
+    {
+        QmlScene scene(200, 100);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Onboarding\nRectangle { color: 'black'\n"
+                            "QuizCornerBox { objectName: 'a'; width: 60; height: 40; color: '#ff0000'; topLeft: 20 }\n"
+                            "QuizCornerBox { x: 100; width: 60; height: 40; color: '#ff0000'; topLeft: 20 } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        QImage shot = scene.grab();
+        QCOMPARE(shot.pixel(30, 20), qRgb(255, 0, 0));
+        QCOMPARE(shot.pixel(1, 1), qRgb(0, 0, 0));
+        QCOMPARE(shot.pixel(58, 1), qRgb(255, 0, 0));
+        QCOMPARE(shot.pixel(130, 20), qRgb(255, 0, 0));
+        QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 1);
+        scene.find(u"a"_s)->setProperty("color", QColor(0, 0, 255));
+        shot = scene.grab();
+        QCOMPARE(shot.pixel(30, 20), qRgb(0, 0, 255));
+        QCOMPARE(shot.pixel(130, 20), qRgb(255, 0, 0));
+        QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 2);
+    }
+
+    // The greeting's text is drawn, and a new text is drawn in its place at its new width.
+    void gradientTextFollowsItsText()
+    {
+        QmlScene scene(400, 100);
+        QVERIFY(scene.load("import QtQuick\nimport Orvantis.Onboarding\nRectangle { color: 'black'\n"
+                           "QuizGradientText { objectName: 't'; text: 'Hi'; pixelSize: 40; from: 'white'; to: 'white' } }"));
+        auto* text = qobject_cast<QQuickItem*>(scene.find(u"t"_s));
+        const auto litColumns = [&scene] {
+            const QImage shot = scene.grab();
+            int lit = 0;
+            for (int x = 0; x < shot.width(); ++x)
+                for (int y = 0; y < 48; ++y)
+                    if (qRed(shot.pixel(x, y)) > 128) {
+                        lit = x;
+                        break;
+                    }
+            return lit;
+        };
+        const qreal narrow = text->width();
+        QVERIFY(litColumns() > 0);
+        QVERIFY(litColumns() < narrow + 1);
+        text->setProperty("text", u"Bonjour tout le monde"_s);
+        QVERIFY(text->width() > narrow * 3);
+        QVERIFY(litColumns() > narrow * 3);
+    }
+
     void stepFiles()
     {
         QCOMPARE(QuizKit::stepComponentName(u"vatregime"_s), u"QuizVatRegimeStep"_s);

@@ -163,6 +163,29 @@ private Q_SLOTS:
         QVERIFY(near(shot.pixel(209, 30), base, 6));
     }
 
+    // The drawn shape follows the box: a wider box is filled out to its new edge, a circle is cut round.
+    void drawnShapeFollowsTheBox()
+    {
+        QVERIFY(m_ui->load("Rectangle { anchors.fill: parent; color: '#FF000000' }\n"
+                           "ZvSkeleton { objectName: 's'; x: 10; y: 10; width: 100; height: 40; radius: 0 }"));
+        auto* fill = qobject_cast<ZvSkeletonFill*>(m_ui->itemIn(u"s"_s, u"skeletonFill"_s));
+        fill->setRunning(false);
+        fill->setProgress(0);
+        const QRgb base = over(ZvSkeletonFill::baseColor(false), 0xFF000000);
+        QImage shot = m_ui->scene().grab();
+        QVERIFY(near(shot.pixel(60, 30), base));
+        QVERIFY(near(shot.pixel(150, 30), 0xFF000000));
+        m_ui->item(u"s"_s)->setWidth(200);
+        shot = m_ui->scene().grab();
+        QVERIFY2(near(shot.pixel(150, 30), base), qPrintable(QString::number(shot.pixel(150, 30), 16)));
+        QVERIFY(near(shot.pixel(11, 11), base));
+        m_ui->item(u"s"_s)->setProperty("circle", true);
+        shot = m_ui->scene().grab();
+        QVERIFY(near(shot.pixel(30, 30), base));
+        QVERIFY2(near(shot.pixel(12, 12), 0xFF000000), qPrintable(QString::number(shot.pixel(12, 12), 16)));
+        QVERIFY(near(shot.pixel(80, 30), 0xFF000000));
+    }
+
     void translucentFormIsWhiteOverTheBackground()
     {
         QVERIFY(m_ui->load("Rectangle { anchors.fill: parent; color: '#FF6366F1' }\n"

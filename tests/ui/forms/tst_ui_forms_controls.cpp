@@ -245,6 +245,28 @@ private Q_SLOTS:
             }
         QVERIFY(painted > 20);
     }
+
+    // The tinted mark shows its new colour when the tint changes; a source that cannot be read draws nothing.
+    void tintedImageFollowsItsColour()
+    {
+        QVERIFY(m_ui->load("Rectangle { anchors.fill: parent; color: 'white' }\n"
+                           "ZvTintedImage { objectName: 't'; width: 24; height: 24; source: 'qrc:/Orvantis/Ui/icons/peppol.svg'; color: '#FFFF0000' }"));
+        const auto paintedIn = [this](QRgb colour) {
+            const QImage shot = m_ui->scene().grab();
+            int count = 0;
+            for (int y = 0; y < 24; ++y)
+                for (int x = 0; x < 24; ++x)
+                    count += shot.pixel(x, y) == colour ? 1 : 0;
+            return count;
+        };
+        QVERIFY(paintedIn(0xFFFF0000) > 20);
+        item(u"t"_s)->setProperty("color", QColor(0, 0, 255));
+        QVERIFY(paintedIn(0xFF0000FF) > 20);
+        QCOMPARE(paintedIn(0xFFFF0000), 0);
+        item(u"t"_s)->setProperty("source", QUrl(u"qrc:/nowhere.svg"_s));
+        QVERIFY(!item(u"t"_s)->property("ready").toBool());
+        QCOMPARE(paintedIn(0xFFFFFFFF), 24 * 24);
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestUiFormsControls)

@@ -92,14 +92,14 @@ public:
     }
     ~ZvCachedPaintNode() override { drop(); }
 
-    void show(const QByteArray& key, QSGTexture* texture, const QRectF& rect)
+    void show(const QByteArray& key, QSGTexture* texture, const QRectF& rect, QSGTexture::Filtering filtering)
     {
         if (!m_image) {
             m_image = m_window->createImageNode();
             m_image->setOwnsTexture(false);
-            m_image->setFiltering(QSGTexture::Linear);
             appendChildNode(m_image);
         }
+        m_image->setFiltering(filtering);
         if (key != m_key) {
             drop();
             m_key = key;
@@ -181,7 +181,9 @@ QSGNode* ZvCachedPaintItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     auto* node = static_cast<ZvCachedPaintNode*>(old);
     if (!node)
         node = new ZvCachedPaintNode(win);
-    const QRectF rect(0, 0, width(), height());
+    const QSGTexture::Filtering filtering = cachedFiltering();
+    const QRectF rect(
+        0, 0, filtering == QSGTexture::Nearest ? pixels.width() / dpr : width(), filtering == QSGTexture::Nearest ? pixels.height() / dpr : height());
     if (node->key() == key) {
         node->setRect(rect); // the same look at the same size in pixels: the texture shown stays
         return node;
@@ -205,7 +207,7 @@ QSGNode* ZvCachedPaintItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         QMutexLocker lock(&zvPaintCachesLock());
         cache->add(key, texture);
     }
-    node->show(key, texture, rect);
+    node->show(key, texture, rect, filtering);
     return node;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QQuickItem>
+#include <QSGTexture>
 #include <QtQml/qqmlregistration.h>
 
 class QPainter;
@@ -31,6 +32,11 @@ public:
 protected:
     /** Everything but the size that changes what paintCached() draws; empty draws nothing. */
     [[nodiscard]] virtual QByteArray cacheKey() const = 0;
+    /**
+     * Linear by default; Nearest shows the texture pixel for pixel at its own size (the item's size
+     * rounded up to whole pixels), so that text stays sharp at a fractional position.
+     */
+    [[nodiscard]] virtual QSGTexture::Filtering cachedFiltering() const { return QSGTexture::Linear; }
     /** Appends a figure or a colour to a cache key. */
     static void addToKey(QByteArray& key, qreal value);
     static void addToKey(QByteArray& key, const QColor& color);

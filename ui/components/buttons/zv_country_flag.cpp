@@ -53,9 +53,8 @@ QUrl ZvCountryFlags::source(const QString& code)
 }
 
 ZvRoundedImage::ZvRoundedImage(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : ZvCachedPaintItem(parent)
 {
-    setAntialiasing(true);
 }
 
 ZvRoundedImage::~ZvRoundedImage()
@@ -85,7 +84,7 @@ void ZvRoundedImage::setRadius(qreal radius)
 
 void ZvRoundedImage::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    ZvCachedPaintItem::componentComplete();
     load();
 }
 
@@ -165,16 +164,28 @@ void ZvRoundedImage::decode(const QByteArray& bytes)
 
 void ZvRoundedImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    ZvCachedPaintItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size() && !m_bytes.isEmpty())
         decode(QByteArray(m_bytes));
 }
 
-void ZvRoundedImage::paint(QPainter* painter)
+QByteArray ZvRoundedImage::cacheKey() const
 {
-    if (m_image.isNull() || width() <= 0 || height() <= 0)
+    if (m_image.isNull())
+        return {};
+    // The pixels follow from the source's bytes, the radius and the size (added by the cache).
+    QByteArray key = "rounded-image:";
+    addToKey(key, m_radius);
+    key += m_source.toEncoded();
+    return key;
+}
+
+void ZvRoundedImage::paintCached(QPainter& p, const QSizeF& boxSize, qreal) const
+{
+    QPainter* painter = &p;
+    if (m_image.isNull() || boxSize.isEmpty())
         return;
-    const QRectF box(0, 0, width(), height());
+    const QRectF box(QPointF(0, 0), boxSize);
     const QSizeF size = m_image.size();
     const qreal scale = std::max(box.width() / size.width(), box.height() / size.height());
     const QSizeF drawn = size * scale;

@@ -3,9 +3,10 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
-#include <QQuickPaintedItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+
+#include "zv_cached_paint.h"
 
 class QNetworkReply;
 
@@ -28,8 +29,11 @@ public:
     Q_INVOKABLE static QUrl source(const QString& code);
 };
 
-/** An image scaled to cover its box, cropped and clipped to rounded corners; paints on every renderer. */
-class ZvRoundedImage : public QQuickPaintedItem {
+/**
+ * An image scaled to cover its box, cropped and clipped to rounded corners; paints on every renderer.
+ * Boxes of the same source, radius and size share one texture.
+ */
+class ZvRoundedImage : public ZvCachedPaintItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
@@ -49,7 +53,7 @@ public:
     void setRadius(qreal radius);
     [[nodiscard]] Status status() const { return m_status; }
 
-    void paint(QPainter* painter) override;
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
 
 Q_SIGNALS:
     void sourceChanged();
@@ -57,6 +61,7 @@ Q_SIGNALS:
     void statusChanged();
 
 protected:
+    [[nodiscard]] QByteArray cacheKey() const override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void componentComplete() override;
 

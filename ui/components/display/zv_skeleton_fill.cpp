@@ -2,17 +2,14 @@
 
 #include "ui/theme/zv_theme.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <QVariantAnimation>
 
 #include <algorithm>
 
 ZvSkeletonFill::ZvSkeletonFill(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    setAntialiasing(true);
-    connect(ZvTheme::instance(), &ZvTheme::changed, this, [this] { update(); });
+    connect(ZvTheme::instance(), &ZvTheme::changed, this, &ZvSkeletonFill::colorsChanged);
 }
 
 ZvSkeletonFill::~ZvSkeletonFill()
@@ -27,7 +24,7 @@ void ZvSkeletonFill::setCircle(bool circle)
         return;
     m_circle = circle;
     Q_EMIT shapeChanged();
-    update();
+    Q_EMIT cornerRadiusChanged();
 }
 
 void ZvSkeletonFill::setRadius(qreal radius)
@@ -36,7 +33,7 @@ void ZvSkeletonFill::setRadius(qreal radius)
         return;
     m_radius = radius;
     Q_EMIT shapeChanged();
-    update();
+    Q_EMIT cornerRadiusChanged();
 }
 
 void ZvSkeletonFill::setTranslucent(bool translucent)
@@ -45,7 +42,8 @@ void ZvSkeletonFill::setTranslucent(bool translucent)
         return;
     m_translucent = translucent;
     Q_EMIT shapeChanged();
-    update();
+    Q_EMIT colorsChanged();
+    Q_EMIT gradientChanged();
 }
 
 void ZvSkeletonFill::setProgress(qreal progress)
@@ -55,7 +53,7 @@ void ZvSkeletonFill::setProgress(qreal progress)
         return;
     m_progress = progress;
     Q_EMIT progressChanged();
-    update();
+    Q_EMIT gradientChanged();
 }
 
 qreal ZvSkeletonFill::t() const
@@ -99,49 +97,51 @@ QLineF ZvSkeletonFill::gradientLine(const QSizeF& size, qreal t, bool translucen
     return { at(4 * t - 3, -slant), at(4 * t - 1, slant) };
 }
 
-void ZvSkeletonFill::paint(QPainter* painter)
+qreal ZvSkeletonFill::cornerRadius() const
 {
-    const QRectF box(0, 0, width(), height());
-    if (box.isEmpty())
+    const qreal half = std::max(0.0, std::min(width(), height()) / 2);
+    return m_circle ? half : std::clamp(m_radius, 0.0, half);
+}
+
+namespace {
+
+// White at the given opacity, rounded to 8 bits as the colour is drawn.
+QColor white(qreal opacity)
+{
+    return QColor(255, 255, 255, qRound(opacity * 255));
+}
+
+} // namespace
+
+QColor ZvSkeletonFill::edgeColor() const
+{
+    return m_translucent ? white(0.14) : baseColor(ZvTheme::instance()->isDark());
+}
+
+QColor ZvSkeletonFill::middleColor() const
+{
+    if (!m_translucent)
+        return highlightColor(ZvTheme::instance()->isDark());
+    // The 25 % sheen over the 14 % fill, both white: one white of the combined cover.
+    const qreal fill = white(0.14).alphaF();
+    const qreal sheen = white(0.25).alphaF();
+    QColor both(255, 255, 255);
+    both.setAlphaF(float(fill + sheen * (1 - fill)));
+    return both;
+}
+
+void ZvSkeletonFill::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size())
         return;
-    painter->setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    if (m_circle)
-        shape.addEllipse(box);
-    else {
-        const qreal r = std::clamp(m_radius, 0.0, std::min(box.width(), box.height()) / 2);
-        shape.addRoundedRect(box, r, r);
-    }
-    const QLineF line = gradientLine(box.size(), t(), m_translucent);
-    QLinearGradient gradient(line.p1(), line.p2());
-    if (!m_translucent) {
-        const bool dark = ZvTheme::instance()->isDark();
-        gradient.setColorAt(0, baseColor(dark));
-        gradient.setColorAt(0.5, highlightColor(dark));
-        gradient.setColorAt(1, baseColor(dark));
-        painter->fillPath(shape, gradient);
-        return;
-    }
-    painter->fillPath(shape, QColor(255, 255, 255, qRound(0.14 * 255)));
-    gradient.setColorAt(0, QColor(255, 255, 255, 0));
-    gradient.setColorAt(0.5, QColor(255, 255, 255, qRound(0.25 * 255)));
-    gradient.setColorAt(1, QColor(255, 255, 255, 0));
-    painter->fillPath(shape, gradient);
-    // The 1 px border inside the same shape.
-    QPainterPath edge;
-    const QRectF inner = box.adjusted(0.5, 0.5, -0.5, -0.5);
-    if (m_circle)
-        edge.addEllipse(inner);
-    else {
-        const qreal r = std::clamp(m_radius - 0.5, 0.0, std::min(inner.width(), inner.height()) / 2);
-        edge.addRoundedRect(inner, r, r);
-    }
-    painter->strokePath(edge, QPen(QColor(255, 255, 255, qRound(0.18 * 255)), 1));
+    Q_EMIT cornerRadiusChanged();
+    Q_EMIT gradientChanged();
 }
 
 void ZvSkeletonFill::itemChange(ItemChange change, const ItemChangeData& value)
 {
-    QQuickPaintedItem::itemChange(change, value);
+    QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange) {
         if (value.window)
             attach();

@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QEasingCurve>
 #include <QLineF>
-#include <QQuickPaintedItem>
+#include <QPointF>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 class QVariantAnimation;
@@ -13,9 +14,11 @@ class QVariantAnimation;
  * rounded corners or a circle. Its controller is made when the box enters a window, repeats from
  * 0 to 1 without reversing, pauses while the box is hidden and is released when the box leaves.
  * The translucent form (for coloured backgrounds) is white at 14 % with a white 18 % border and a
- * white sheen. Paints on every renderer.
+ * white sheen. The item draws nothing itself: it gives the shape it holds (ZvSkeleton.qml) the corner
+ * radius, the colours and the gradient's line, so the sweep changes a gradient's ends each frame and
+ * never repaints an image.
  */
-class ZvSkeletonFill : public QQuickPaintedItem {
+class ZvSkeletonFill : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool circle READ circle WRITE setCircle NOTIFY shapeChanged)
@@ -29,6 +32,14 @@ class ZvSkeletonFill : public QQuickPaintedItem {
     Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
     /** Whether a controller exists (the box is in a window). */
     Q_PROPERTY(bool animating READ animating NOTIFY animatingChanged)
+    /** The corner radius drawn: half the shorter side for a circle, else the radius within it. */
+    Q_PROPERTY(qreal cornerRadius READ cornerRadius NOTIFY cornerRadiusChanged)
+    /** The gradient's line in item coordinates at the current frame. */
+    Q_PROPERTY(QPointF gradientStart READ gradientStart NOTIFY gradientChanged)
+    Q_PROPERTY(QPointF gradientEnd READ gradientEnd NOTIFY gradientChanged)
+    /** The gradient's colour at both ends and at its middle (the translucent form's fill and sheen laid together). */
+    Q_PROPERTY(QColor edgeColor READ edgeColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor middleColor READ middleColor NOTIFY colorsChanged)
 
 public:
     static constexpr int cycleMs = 1400;
@@ -48,6 +59,11 @@ public:
     [[nodiscard]] bool running() const { return m_running; }
     void setRunning(bool running);
     [[nodiscard]] bool animating() const { return m_animation != nullptr; }
+    [[nodiscard]] qreal cornerRadius() const;
+    [[nodiscard]] QPointF gradientStart() const { return gradientLine(size(), t(), m_translucent).p1(); }
+    [[nodiscard]] QPointF gradientEnd() const { return gradientLine(size(), t(), m_translucent).p2(); }
+    [[nodiscard]] QColor edgeColor() const;
+    [[nodiscard]] QColor middleColor() const;
 
     /** The base and highlight colours of the normal form in a theme. */
     [[nodiscard]] static QColor baseColor(bool dark);
@@ -60,16 +76,18 @@ public:
      */
     [[nodiscard]] static QLineF gradientLine(const QSizeF& size, qreal t, bool translucent);
 
-    void paint(QPainter* painter) override;
-
 Q_SIGNALS:
     void shapeChanged();
     void progressChanged();
     void runningChanged();
     void animatingChanged();
+    void cornerRadiusChanged();
+    void gradientChanged();
+    void colorsChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     void attach();

@@ -2,7 +2,6 @@
 
 #include <QImageReader>
 #include <QPainter>
-#include <QQuickWindow>
 
 namespace {
 
@@ -18,9 +17,8 @@ QString localPath(const QUrl& url)
 } // namespace
 
 ZvTintedImage::ZvTintedImage(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : ZvCachedPaintItem(parent)
 {
-    setAntialiasing(true);
 }
 
 void ZvTintedImage::setSource(const QUrl& source)
@@ -62,14 +60,22 @@ QImage ZvTintedImage::render(const QUrl& source, const QSize& size, const QColor
     return image;
 }
 
-void ZvTintedImage::paint(QPainter* painter)
+QByteArray ZvTintedImage::cacheKey() const
 {
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize pixels = (boundingRect().size() * dpr).toSize();
-    const QImage image = render(m_source, pixels, m_color);
+    if (!m_ready)
+        return {};
+    QByteArray key = "tinted-image:";
+    addToKey(key, m_color);
+    key += m_source.toEncoded();
+    return key;
+}
+
+void ZvTintedImage::paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const
+{
+    const QImage image = render(m_source, (size * devicePixelRatio).toSize(), m_color);
     if (image.isNull())
         return;
-    painter->drawImage(boundingRect(), image);
+    painter.drawImage(QRectF(QPointF(0, 0), size), image);
 }
 
 #include "moc_zv_tinted_image.cpp"

@@ -2,12 +2,16 @@
 
 #include <QColor>
 #include <QImage>
-#include <QQuickPaintedItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-/** An image (SVG or raster, from a qrc or file URL) drawn at the item's size with every painted pixel in one colour. */
-class ZvTintedImage : public QQuickPaintedItem {
+#include "ui/components/buttons/zv_cached_paint.h"
+
+/**
+ * An image (SVG or raster, from a qrc or file URL) drawn at the item's size with every painted pixel
+ * in one colour; items of the same image, colour and size share one texture.
+ */
+class ZvTintedImage : public ZvCachedPaintItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
@@ -27,12 +31,15 @@ public:
     /** The source read at the size and painted in the colour; a null image when it cannot be read. */
     [[nodiscard]] static QImage render(const QUrl& source, const QSize& size, const QColor& color);
 
-    void paint(QPainter* painter) override;
+    void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
 
 Q_SIGNALS:
     void sourceChanged();
     void colorChanged();
     void readyChanged();
+
+protected:
+    [[nodiscard]] QByteArray cacheKey() const override;
 
 private:
     QUrl m_source;
