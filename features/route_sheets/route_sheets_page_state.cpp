@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QStringDecoder>
 #include <QTimer>
 
@@ -187,6 +188,15 @@ QCoro::Task<> RouteSheetsPageState::monthCountTask(Guard current, RouteSheetsQue
     }
 }
 
+bool RouteSheetsPageState::pageShown() const
+{
+    for (const QObject* object = parent(); object; object = object->parent()) {
+        if (const auto* item = qobject_cast<const QQuickItem*>(object))
+            return item->window() != nullptr;
+    }
+    return true;
+}
+
 void RouteSheetsPageState::handleDeepLink()
 {
     if (m_deepLinkHandled)
@@ -194,14 +204,21 @@ void RouteSheetsPageState::handleDeepLink()
     m_deepLinkHandled = true;
     QPointer<RouteSheetsPageState> self(this);
     if (m_create) {
-        QTimer::singleShot(0, this, [this] { (void)openForm(std::nullopt, false, true); });
+        // A page already left (its route changed before the list came) opens no form over the next page.
+        QTimer::singleShot(0, this, [this] {
+            if (pageShown())
+                (void)openForm(std::nullopt, false, true);
+        });
         return;
     }
     if (m_editId < 0)
         return;
     const std::optional<RouteSheetEntry> found = tripById(m_editId);
     if (found) {
-        QTimer::singleShot(0, this, [this, entry = *found] { (void)openForm(entry, false, true); });
+        QTimer::singleShot(0, this, [this, entry = *found] {
+            if (pageShown())
+                (void)openForm(entry, false, true);
+        });
         return;
     }
     QTimer::singleShot(0, this, [this] {

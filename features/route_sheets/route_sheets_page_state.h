@@ -181,6 +181,8 @@ private:
     QCoro::Task<> rateTask(Guard guard);
     QCoro::Task<> monthCountTask(Guard guard, RouteSheetsQuery query);
     void handleDeepLink();
+    /** False once the page holding this state has left the window (its item is being torn down). */
+    [[nodiscard]] bool pageShown() const;
     [[nodiscard]] std::optional<RouteSheetEntry> tripById(qint64 id) const;
     [[nodiscard]] RouteSheetsService& service();
     [[nodiscard]] RouteSheetsQuery query() const;

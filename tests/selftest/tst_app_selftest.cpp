@@ -89,7 +89,7 @@ private Q_SLOTS:
         faults.removeIf([](const QString& line) {
             return line.contains(u"QML QQuickImage:"_s)
                 && (line.contains(u"ZvRemoteImage.qml"_s) || line.contains(u"CommunityCover.qml"_s) || line.contains(u"IntegrationLogo.qml"_s)
-                    || line.endsWith(u"Connection refused"_s));
+                    || isRefusedConnectionWarning(line));
         });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }

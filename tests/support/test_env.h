@@ -87,6 +87,15 @@ bool registerTestClass(const char* sourceFile, TestClassRunner run);
 int runRegisteredTestClass(int argc, char* argv[]);
 
 /** QTEST_MAIN with the pinned environment, registered for the test executable's main. */
+/**
+ * A warning that an image's address refused the connection (the stand-in serves no media), in Qt's own words of the
+ * interface language: Qt's messages follow it when its translations are installed.
+ */
+inline bool isRefusedConnectionWarning(const QString& line)
+{
+    return line.contains(QStringLiteral("Connection refused")) || line.contains(QStringLiteral("Connexion refusée"));
+}
+
 #define ORVANTIS_TEST_MAIN(TestObject)                                                                                                                         \
     namespace {                                                                                                                                                \
     int orvantisRun_##TestObject(int argc, char* argv[])                                                                                                       \

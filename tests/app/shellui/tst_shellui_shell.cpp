@@ -122,7 +122,7 @@ QPoint centre(const QQuickItem* item)
 QStringList shellShownWarnings(const WarningCollector& collector)
 {
     QStringList out = collector.warnings();
-    out.removeIf([](const QString& line) { return line.contains(u"ZvRemoteImage.qml"_s) && line.contains(u"Connection refused"_s); });
+    out.removeIf([](const QString& line) { return line.contains(u"ZvRemoteImage.qml"_s) && isRefusedConnectionWarning(line); });
     return out;
 }
 

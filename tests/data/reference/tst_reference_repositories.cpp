@@ -652,7 +652,8 @@ private Q_SLOTS:
         QCOMPARE(m_harness.countOf(u"GET"_s, u"/vat-exemption-articles"_s), 2);
     }
 
-    void overlappingLoadsAreNotMerged()
+    /** Two reads of one list while the first is on its way share its request (a shop switch asks each list once). */
+    void overlappingLoadsShareOneRequest()
     {
         ReferenceRepository reference(m_harness.client());
         Fault slow = Fault::delay(150);
@@ -662,10 +663,10 @@ private Q_SLOTS:
         auto second = reference.languages();
         QCOMPARE(await(std::move(second)).size(), 4);
         QCOMPARE(await(std::move(first)).size(), 4);
-        QCOMPARE(m_harness.countOf(u"GET"_s, u"/languages"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/languages"_s), 1);
         QVERIFY(reference.isMemoised(u"languages"_s));
         await(reference.languages());
-        QCOMPARE(m_harness.countOf(u"GET"_s, u"/languages"_s), 2);
+        QCOMPARE(m_harness.countOf(u"GET"_s, u"/languages"_s), 1);
     }
 
     void loadUnderWayWhenClearedIsNotKept()

@@ -227,7 +227,7 @@ private Q_SLOTS:
         // Passing the counter step starts its logos, which come from the web front end, absent
         // here: a logo that cannot be fetched shows its fallback and is no fault of the page.
         QStringList unexpected = warnings.warnings();
-        unexpected.removeIf([](const QString& warning) { return warning.contains("QQuickImage: Connection refused"_L1); });
+        unexpected.removeIf([](const QString& warning) { return warning.contains("QQuickImage: "_L1) && isRefusedConnectionWarning(warning); });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 

@@ -253,7 +253,7 @@ private Q_SLOTS:
     {
         QStringList kept;
         for (const QString& warning : warnings) {
-            if (!warning.contains("QQuickImage: Connection refused"_L1))
+            if (!(warning.contains("QQuickImage: "_L1) && isRefusedConnectionWarning(warning)))
                 kept << warning;
         }
         return kept;

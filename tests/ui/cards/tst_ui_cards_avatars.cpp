@@ -1,4 +1,5 @@
 #include "../display/display_scene.h"
+#include "test_env.h"
 #include "ui/components/cards/zv_avatar.h"
 #include "ui/theme/zv_tokens.h"
 
@@ -21,7 +22,7 @@ private Q_SLOTS:
         ZvMedia::setResolver({});
         // A picture that fails to load is reported by the image itself; that is the expected path.
         QStringList warnings = m_ui->warnings();
-        warnings.removeIf([](const QString& w) { return w.contains(u"QML Image: Connection refused"_s); });
+        warnings.removeIf([](const QString& w) { return w.contains(u"QML Image: "_s) && isRefusedConnectionWarning(w); });
         m_ui.reset();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
