@@ -121,10 +121,8 @@ private Q_SLOTS:
         scene.root()->setProperty("signedIn", true);
         const qint64 pageCreated = clock.elapsed();
 
-        // Polled finely: the figure should not carry a coarse polling step.
-        while (!bf::allTilesReady(scene.root()) && clock.elapsed() < 20000)
-            QTest::qWait(2);
-        QVERIFY(bf::allTilesReady(scene.root()));
+        // Waited for as a condition, looked at between events so the figure carries no coarse polling step.
+        QVERIFY(QTest::qWaitFor([&scene] { return bf::allTilesReady(scene.root()); }, 20000));
         const qint64 tilesReady = clock.elapsed();
         qsizetype seen = 0;
         {

@@ -9,10 +9,10 @@ using namespace Qt::StringLiterals;
 namespace tst_dashboard_grid_math {
 
 // "id:span" items; an id of one letter is a tile outside the catalogue (minimum 3).
-QList<DashboardLayoutEntry> entriesOf(const QStringList& specs)
+QList<DashboardLayoutEntry> entriesOf(const QStringList& tiles)
 {
     QList<DashboardLayoutEntry> list;
-    for (const QString& tileInfo : specs)
+    for (const QString& tileInfo : tiles)
         list.append({ tileInfo.section(u':', 0, 0), tileInfo.section(u':', 1).toInt(), false });
     return list;
 }
@@ -26,10 +26,10 @@ QStringList describe(const QList<std::pair<QString, int>>& map)
 }
 
 // Rows as "id:span:height …", rows split by " | ", a row ending in " !" shares one height.
-QList<DashboardGridRow> gridRowsOf(const QString& spec)
+QList<DashboardGridRow> gridRowsOf(const QString& described)
 {
     QList<DashboardGridRow> rows;
-    for (QString text : spec.split(u" | "_s, Qt::SkipEmptyParts)) {
+    for (QString text : described.split(u" | "_s, Qt::SkipEmptyParts)) {
         DashboardGridRow row;
         row.fillHeight = text.endsWith(u" !"_s);
         if (row.fillHeight)
