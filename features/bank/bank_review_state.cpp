@@ -180,6 +180,8 @@ void BankReviewItem::setRemoving(bool removing)
 void BankReviewItem::search(const QString& text)
 {
     m_searchText = text;
+    // An answer still on its way was asked for older text: it must not show once the user typed on.
+    ++m_searchGeneration;
     m_searchTimer->start();
 }
 
