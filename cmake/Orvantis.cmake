@@ -75,14 +75,18 @@ function(orvantis_build_settings)
     UNITY_BUILD_BATCH_SIZE ${ORVANTIS_UNITY_BATCH})
 endfunction()
 
-# orvantis_add_test(<name> SOURCES <files...> [LIBS <targets...>])
+# orvantis_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>] [ROWS <suffix>=<function:tag>...])
 # One Qt Test class, registered with CTest under its name and run offscreen with a pinned
-# environment (time zone, locale). The classes of one folder of tests/ (data, ui, app, …) are
+# environment (time zone, locale). With ROWS, each row is a CTest test of its own instead,
+# <name>_<suffix> running that one row, so that a long class's rows run side by side. The classes of one folder of tests/ (data, ui, app, …) are
 # linked into one executable, tests/<folder>_tests, which runs the class named first on its
 # command line: `tests/data_tests tst_bank_records [functions]`. Call orvantis_add_test_executables()
 # once every test is added.
 function(orvantis_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ROWS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
   string(REGEX REPLACE "/.*" "" group "${folder}")
   set(sources)
@@ -100,8 +104,17 @@ function(orvantis_add_test name)
     # them. The sanitized run checks memory errors and undefined behaviour.
     list(APPEND environment "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()
-  add_test(NAME ${name} COMMAND ${group}_tests ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+  if(ARG_ROWS)
+    foreach(row IN LISTS ARG_ROWS)
+      string(REGEX MATCH "^[^=]+" suffix "${row}")
+      string(REGEX REPLACE "^[^=]+=" "" selector "${row}")
+      add_test(NAME ${name}_${suffix} COMMAND ${group}_tests ${name} "${selector}")
+      set_tests_properties(${name}_${suffix} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${ARG_TIMEOUT})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${group}_tests ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${ARG_TIMEOUT})
+  endif()
 endfunction()
 
 # orvantis_add_test_executables()

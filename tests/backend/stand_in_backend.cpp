@@ -482,6 +482,10 @@ void StandInBackend::wait(int ms) const
 void StandInBackend::handle(const httplib::Request& request, httplib::Response& response, QByteArray body)
 {
     const RecordedRequest record = recordOf(request, std::move(body));
+    // Answers go out uncompressed: when the client accepts it, the library compresses JSON with Brotli at its
+    // highest quality, which took most of the processor time of a test against a long list. The request object is
+    // the library's own, not a constant one; the recorded request keeps the header.
+    const_cast<httplib::Headers&>(request.headers).erase("Accept-Encoding");
     std::optional<Fault> fault;
     {
         QMutexLocker lock(&m_mutex);

@@ -2,6 +2,7 @@
 
 #include "app/pages/page_context.h"
 #include "core/zv_i18n.h"
+#include "last_toast.h"
 #include "stand_in_session.h"
 #include "test_env.h"
 #include "ui/components/overlays/zv_overlays.h"
@@ -48,9 +49,3 @@ struct TestPageContext : StandInSession {
     [[nodiscard]] QString lastLocation() const { return locations.isEmpty() ? QString() : locations.last(); }
 };
 
-/** The message of the newest toast of the process, empty when none. */
-[[nodiscard]] inline QString lastToastMessage()
-{
-    const auto& entries = ZvToasts::instance()->toasts()->entries();
-    return entries.isEmpty() ? QString() : entries.last().message;
-}

@@ -1,4 +1,5 @@
 #include "app/router/app_router.h"
+#include "last_toast.h"
 #include "app/router/splash_gate.h"
 #include "auth_state_fixture.h"
 #include "await.h"
@@ -101,8 +102,8 @@ private Q_SLOTS:
         // The token of the answer is the session's: no sign-in of its own.
         QVERIFY(m_backend.requestsTo(u"POST"_s, kSignInPath).isEmpty());
         QCOMPARE(ZvToasts::instance()->toasts()->count(), toasts + 1);
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Compte créé."_s);
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().type, int(ZvToasts::Success));
+        QCOMPARE(lastToastMessage(), u"Compte créé."_s);
+        QCOMPARE(lastToastEntry().type, int(ZvToasts::Success));
     }
 
     // On the "/register" route: the new session takes the router to the dashboard, where the

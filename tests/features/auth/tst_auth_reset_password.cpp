@@ -1,4 +1,5 @@
 #include "app/app_services.h"
+#include "last_toast.h"
 #include "app/router/app_router.h"
 #include "app/router/splash_gate.h"
 #include "auth_state_fixture.h"
@@ -365,7 +366,7 @@ private Q_SLOTS:
         QTest::keyClick(&scene.window(), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(router.location(), u"/login"_s, 5000);
         QVERIFY(passwordIs(kNewPassword));
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Mot de passe réinitialisé avec succès !"_s);
+        QCOMPARE(lastToastMessage(), u"Mot de passe réinitialisé avec succès !"_s);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
 

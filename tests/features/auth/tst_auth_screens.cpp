@@ -1,4 +1,5 @@
 #include "app/app_services.h"
+#include "last_toast.h"
 #include "await.h"
 #include "build_config.h"
 #include "core/app_session.h"
@@ -225,7 +226,7 @@ private Q_SLOTS:
         const int before = ZvToasts::instance()->toasts()->count();
         click(*s, u"authSocialGoogle"_s);
         QCOMPARE(ZvToasts::instance()->toasts()->count(), before + 1);
-        const auto& toast = ZvToasts::instance()->toasts()->entries().last();
+        const auto& toast = lastToastEntry();
         QCOMPARE(toast.message, u"Disponible sur le web pour l'instant"_s);
         QCOMPARE(toast.type, int(ZvToasts::Info));
         QCOMPARE(m_opener->opened, QList<QUrl> { AuthWeb::webUrl(u"/login/google"_s) });

@@ -1,4 +1,5 @@
 #include "auth_state_fixture.h"
+#include "last_toast.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
@@ -263,7 +264,7 @@ private Q_SLOTS:
         const int before = ZvToasts::instance()->toasts()->count();
         f->state->resendEmail();
         QCOMPARE(ZvToasts::instance()->toasts()->count(), before + 1);
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Disponible sur le web pour l'instant"_s);
+        QCOMPARE(lastToastMessage(), u"Disponible sur le web pour l'instant"_s);
         f->state->editProfile();
         QCOMPARE(f->opener.opened, (QList<QUrl> { AuthWeb::webUrl(u"/email/verify"_s), AuthWeb::webUrl(u"/profile"_s) }));
         // Signing out works with the backend out of reach.

@@ -113,7 +113,7 @@ private:
         m_backend.data().setValue(u"bank_sync_transactions"_s, m_generatedLines);
         m_backend.data().setValue(u"bank_sync_shops"_s, m_generatedShops);
     }
-    [[nodiscard]] static QString lastToast() { return ZvToasts::instance()->toasts()->entries().last().message; }
+    [[nodiscard]] static QString lastToast() { return lastToastMessage(); }
 
 private Q_SLOTS:
     void initTestCase()

@@ -213,7 +213,8 @@ private Q_SLOTS:
         const QVariantMap day = cell->property("modelData").toMap();
         const int count = day.value(u"events"_s).toList().size() + day.value(u"more"_s).toInt();
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(more));
-        QTRY_VERIFY(findVisibleItem(m_scene->window().contentItem(), u"agendaDayPopover"_s));
+        // The popover is built on its first opening: a loaded machine takes seconds for it.
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->window().contentItem(), u"agendaDayPopover"_s), 20000);
         QQuickItem* popover = findVisibleItem(m_scene->window().contentItem(), u"agendaDayPopover"_s);
         QTRY_COMPARE(findItems(popover, u"agendaDayPopoverRow"_s).size(), count);
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(findItems(popover, u"agendaDayPopoverRow"_s).first()));

@@ -83,7 +83,7 @@ class TestProductCategories : public QObject {
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
     [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
-    [[nodiscard]] static ZvToastModel::Entry lastToast() { return ZvToasts::instance()->toasts()->entries().last(); }
+    [[nodiscard]] static ZvToastModel::Entry lastToast() { return lastToastEntry(); }
     /** Waits for the toast count to grow past the given count. */
     static bool toastAfter(int before)
     {

@@ -2,6 +2,7 @@
 // lower-case colour, a blank name that keeps the dialog open, a saved category), the empty state and the error card.
 
 #include "app/app_services.h"
+#include "last_toast.h"
 #include "await.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
@@ -118,13 +119,13 @@ private Q_SLOTS:
         QCOMPARE(findItem(form(), u"categoryFormName"_s)->property("text").toString(), u"Web"_s);
         form()->setProperty("nameText", u"   "_s);
         QMetaObject::invokeMethod(form(), "submit");
-        QTRY_COMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Le nom de la catégorie est obligatoire."_s);
+        QTRY_COMPARE(lastToastMessage(), u"Le nom de la catégorie est obligatoire."_s);
         QVERIFY(form());
         QCOMPARE(ZvOverlays::instance()->openCount(), 1);
         form()->setProperty("nameText", u"  Web et digital "_s);
         QMetaObject::invokeMethod(form(), "submit");
         QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
-        QTRY_COMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Catégorie mise à jour."_s);
+        QTRY_COMPARE(lastToastMessage(), u"Catégorie mise à jour."_s);
         const QJsonObject sent = m_backend.requestsTo(u"PUT"_s, u"/api/mobile/product-categories/5"_s).last().json();
         QCOMPARE(sent.value(u"name"_s).toString(), u"Web et digital"_s);
         QCOMPARE(sent.value(u"color"_s).toString(), u"#22c55e"_s);

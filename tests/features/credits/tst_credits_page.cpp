@@ -315,7 +315,7 @@ private Q_SLOTS:
         const int before = ZvToasts::instance()->toasts()->count();
         f.state->webOnly(u"Récap PDF"_s);
         QCOMPARE(ZvToasts::instance()->toasts()->count(), before + 1);
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Récap PDF : "_s + kSchedWebOnly() + u"."_s);
+        QCOMPARE(lastToastMessage(), u"Récap PDF : "_s + kSchedWebOnly() + u"."_s);
         QVERIFY(m_backend.requests().isEmpty());
     }
 

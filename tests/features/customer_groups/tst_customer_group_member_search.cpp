@@ -147,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(f.search->resultModel()->indexOfKey(first.id), -1);
         QCOMPARE(f.reported.size(), 1);
         QCOMPARE(f.reported.first(), std::optional<qint64>(2));
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Client ajouté au groupe"_s);
+        QCOMPARE(lastToastMessage(), u"Client ajouté au groupe"_s);
     }
 
     // A failed attachment keeps the customer in the results and reports nothing to the form.
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(added.wait(3000));
         QCOMPARE(int(f.search->results()->size()), count);
         QVERIFY(f.reported.isEmpty());
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Client archivé."_s);
+        QCOMPARE(lastToastMessage(), u"Client archivé."_s);
     }
 
     // Closed: the pending search is not sent and a late attachment is not reported.
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(searched.wait(3000));
         QVERIFY(f.search->hasResults());
         QVERIFY(f.search->results()->isEmpty());
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message,
+        QCOMPARE(lastToastMessage(),
             u"Action indisponible : les groupes de clients ne sont pas encore publiés pour l'application."_s);
     }
 };

@@ -1,4 +1,5 @@
 #include "app/app_services.h"
+#include "last_toast.h"
 #include "core/files/save_file.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/listing/customer_listing_view_state.h"
@@ -97,9 +98,9 @@ private:
     void serve(const QJsonObject& answer) { m_backend.setFault(u"GET"_s, listingViewPath, Fault::json(200, answer)); }
     [[nodiscard]] static QString lastToast()
     {
-        return ZvToasts::instance()->toasts()->entries().isEmpty() ? QString() : ZvToasts::instance()->toasts()->entries().last().message;
+        return lastToastMessage();
     }
-    [[nodiscard]] static int lastToastType() { return ZvToasts::instance()->toasts()->entries().last().type; }
+    [[nodiscard]] static int lastToastType() { return lastToastEntry().type; }
     static void loaded(CustomerListingViewState& state)
     {
         state.load();

@@ -1,4 +1,5 @@
 #include "await.h"
+#include "last_toast.h"
 #include "features/customers/customer_show_state.h"
 #include "features/customers/shared/party_show/party_show_views.h"
 #include "party_show_state_fixture.h"
@@ -310,7 +311,7 @@ private Q_SLOTS:
         QCOMPARE(finished.constFirst().constFirst().toBool(), false);
         QVERIFY(f.locations.isEmpty());
         QTRY_VERIFY(ZvToasts::instance()->toasts()->count() > 0);
-        const ZvToastModel::Entry toast = ZvToasts::instance()->toasts()->entries().last();
+        const ZvToastModel::Entry toast = lastToastEntry();
         ZvToasts::instance()->detachHost(&toastHost);
         QCOMPARE(toast.type, int(ZvToasts::Error));
         QCOMPARE(toast.message, u"Ce client est lié à des documents et ne peut pas être supprimé."_s);

@@ -1,4 +1,5 @@
 #include "app/app_services.h"
+#include "last_toast.h"
 #include "core/app_session.h"
 #include "core/files/save_file.h"
 #include "core/files/spreadsheet_reader.h"
@@ -147,7 +148,7 @@ class TestCustomersListTools : public QObject {
             count += value.toObject().value(u"shop_id"_s).toInteger() == 1 ? 1 : 0;
         return count;
     }
-    [[nodiscard]] static QString lastToast() { return ZvToasts::instance()->toasts()->entries().last().message; }
+    [[nodiscard]] static QString lastToast() { return lastToastMessage(); }
     [[nodiscard]] ZvMenuItem* selectionEntry() const
     {
         QQuickItem* tools = findItem(m_scene->root(), u"customersListTools"_s);

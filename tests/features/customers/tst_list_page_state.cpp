@@ -134,7 +134,7 @@ class TestListPageState : public QObject {
     std::unique_ptr<TestPageContext> m_page; // the context every probe state reports through
 
     [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
-    [[nodiscard]] static ZvToastModel::Entry lastToast() { return ZvToasts::instance()->toasts()->entries().last(); }
+    [[nodiscard]] static ZvToastModel::Entry lastToast() { return lastToastEntry(); }
 
 private Q_SLOTS:
     void initTestCase()

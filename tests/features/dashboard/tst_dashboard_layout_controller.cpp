@@ -437,7 +437,7 @@ private Q_SLOTS:
         f->controller.confirmReset();
         QTRY_COMPARE(f->controller.layout(), DashboardLayout::builtin());
         QVERIFY(!f->controller.isDirty());
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Disposition réinitialisée"_s);
+        QCOMPARE(lastToastMessage(), u"Disposition réinitialisée"_s);
         disconnect(connection);
         ZvToasts::instance()->detachHost(&host);
         ZvOverlays::instance()->detachHost(&host);
@@ -453,7 +453,7 @@ private Q_SLOTS:
         const int before = f->ids().indexOf(u"unpaid"_s);
         f->controller.hideWithUndo(u"unpaid"_s);
         QVERIFY(f->controller.layout().entry(u"unpaid"_s)->hidden);
-        const auto entry = ZvToasts::instance()->toasts()->entries().last();
+        const auto entry = lastToastEntry();
         QCOMPARE(entry.message, u"Impayés · masqué · Annuler"_s);
         ZvToasts::instance()->tap(entry.id);
         QVERIFY(!f->controller.layout().entry(u"unpaid"_s)->hidden);

@@ -193,20 +193,20 @@ private Q_SLOTS:
         m_dialogs.answer = true;
         m_backend.setFault(u"DELETE"_s, u"/api/mobile/depreciations/2"_s, Fault::raw(200, R"({"success":false,"message":"Bien lié à une écriture"})"));
         await(f.detail->deleteTask());
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Bien lié à une écriture"_s);
+        QCOMPARE(lastToastMessage(), u"Bien lié à une écriture"_s);
         QCOMPARE(finished.count(), 0);
         QVERIFY(!f.detail->deleted());
         // A server failure: its message.
         m_backend.setFault(u"DELETE"_s, u"/api/mobile/depreciations/2"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
         await(f.detail->deleteTask());
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Panne"_s);
+        QCOMPARE(lastToastMessage(), u"Panne"_s);
         QCOMPARE(finished.count(), 0);
         // Confirmed: the toast, and the modal closes with true.
         m_backend.clearFaults();
         await(f.detail->deleteTask());
         QCOMPARE(finished.count(), 1);
         QVERIFY(f.detail->deleted());
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Amortissement supprimé"_s);
+        QCOMPARE(lastToastMessage(), u"Amortissement supprimé"_s);
     }
 
     void unauthorizedDeleteExpires()

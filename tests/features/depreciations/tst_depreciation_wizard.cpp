@@ -222,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(body.value(u"acquisition_cost"_s).toDouble(), 62.0);
         QCOMPARE(body.value(u"residual_value"_s).toDouble(), 0.0);
         QVERIFY(!body.contains(u"notes"_s));
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Amortissement créé avec succès"_s);
+        QCOMPARE(lastToastMessage(), u"Amortissement créé avec succès"_s);
     }
 
     void aStaleLinesAnswerIsIgnored()
@@ -380,7 +380,7 @@ private Q_SLOTS:
         await(f.wizard->saveTask());
         QCOMPARE(finished.count(), 0);
         QVERIFY(!f.wizard->saving());
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, toast);
+        QCOMPARE(lastToastMessage(), toast);
         QCOMPARE(f.wizard->property("name").toString(), u"Écran"_s);
     }
 

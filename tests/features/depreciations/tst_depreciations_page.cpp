@@ -316,7 +316,7 @@ private Q_SLOTS:
         const int before = ZvToasts::instance()->toasts()->count();
         f.state->previewDocument(18);
         QTRY_COMPARE(ZvToasts::instance()->toasts()->count(), before + 1);
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Erreur serveur (500)"_s);
+        QCOMPARE(lastToastMessage(), u"Erreur serveur (500)"_s);
     }
 };
 

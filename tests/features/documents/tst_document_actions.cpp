@@ -68,7 +68,7 @@ private:
     {
         return m_backend.requestsTo(method, u"/api/mobile"_s + path);
     }
-    [[nodiscard]] ZvToastModel::Entry lastToast() const { return ZvToasts::instance()->toasts()->entries().last(); }
+    [[nodiscard]] ZvToastModel::Entry lastToast() const { return lastToastEntry(); }
 
     /** A payment form on a document as the actions open it, loaded. */
     std::unique_ptr<DocumentPaymentState> payment(qint64 id, double remaining, const QString& preselect = {})

@@ -86,7 +86,7 @@ private:
     {
         return m_backend.requestsTo(method, u"/api/mobile"_s + path);
     }
-    [[nodiscard]] ZvToastModel::Entry lastToast() const { return ZvToasts::instance()->toasts()->entries().last(); }
+    [[nodiscard]] ZvToastModel::Entry lastToast() const { return lastToastEntry(); }
     [[nodiscard]] QString origin() const { return m_backend.apiBaseUrl().chopped(QStringLiteral("/api/mobile").size()); }
 
 private Q_SLOTS:

@@ -1,4 +1,5 @@
 #include "answered_dialogs.h"
+#include "last_toast.h"
 #include "app/app_services.h"
 #include "core/app_session.h"
 #include "core/decimal.h"
@@ -290,7 +291,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!fxState()->loading(), 5000);
         // The defaults stay on screen and the failure is told, never shown as euro data that was read.
         QTRY_VERIFY_WITH_TIMEOUT(fvNewestToastId() > before, 5000);
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().type, ZvToasts::Error);
+        QCOMPARE(lastToastEntry().type, ZvToasts::Error);
         QCOMPARE(item(u"fxRateText"_s)->property("text").toString(), u"Document en euros : aucune conversion."_s);
     }
 

@@ -79,7 +79,7 @@ private:
         return state;
     }
     DocumentActionsContext context(QObject* page) { return { m_documents.get(), &m_page->context, &m_dialog, QPointer<QObject>(page) }; }
-    [[nodiscard]] ZvToastModel::Entry lastToast() const { return ZvToasts::instance()->toasts()->entries().last(); }
+    [[nodiscard]] ZvToastModel::Entry lastToast() const { return lastToastEntry(); }
     [[nodiscard]] int toastCount() const { return ZvToasts::instance()->toasts()->count(); }
     void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }
     qsizetype sent(const QString& method, const QString& path) const { return m_backend.requestsTo(method, u"/api/mobile"_s + path).size(); }

@@ -1,4 +1,5 @@
 #include "app/app_services.h"
+#include "last_toast.h"
 #include "core/app_session.h"
 #include "features/documents/ocr/ocr_assistant.h"
 #include "features/documents/ocr/ocr_session.h"
@@ -268,7 +269,7 @@ private Q_SLOTS:
         const int toasts = ZvToasts::instance()->toasts()->count();
         OcrViewsTest::ocrClick(*s, item(*s, u"ocrCompare"_s));
         QTRY_VERIFY_WITH_TIMEOUT(
-            ZvToasts::instance()->toasts()->count() > toasts && ZvToasts::instance()->toasts()->entries().last().message == u"Document illisible."_s, 10000);
+            ZvToasts::instance()->toasts()->count() > toasts && lastToastMessage() == u"Document illisible."_s, 10000);
         QCOMPARE(ZvOverlays::instance()->openCount(), 1); // the assistant alone
         m_backend.clearFaults();
 

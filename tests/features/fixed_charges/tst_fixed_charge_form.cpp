@@ -271,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(f.save());
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toBool(), true);
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Charge fixe créée."_s);
+        QCOMPARE(lastToastMessage(), u"Charge fixe créée."_s);
         const RecordedRequest sent = m_backend.requestsTo(u"POST"_s, kFormChargesPath).last();
         QVERIFY(!QJsonDocument::fromJson(sent.body).object().contains(u"status"_s));
 

@@ -336,7 +336,7 @@ private Q_SLOTS:
         m_backend.clearRequests();
         await(f.state->deleteTask(victim));
         QCOMPARE(fcPageLastToast(), u"Charge liée à un paiement"_s);
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().type, int(ZvToasts::Error));
+        QCOMPARE(lastToastEntry().type, int(ZvToasts::Error));
         QVERIFY(m_backend.requestsTo(u"GET"_s, kChargesPath).isEmpty());
         // A server error: its message.
         m_backend.setFault(u"DELETE"_s, kChargesPath + u"/"_s + QString::number(victim.id), Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));

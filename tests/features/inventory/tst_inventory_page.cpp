@@ -99,7 +99,7 @@ class TestInventoryPage : public QObject {
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
     [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
-    [[nodiscard]] static ZvToastModel::Entry lastToast() { return ZvToasts::instance()->toasts()->entries().last(); }
+    [[nodiscard]] static ZvToastModel::Entry lastToast() { return lastToastEntry(); }
     [[nodiscard]] RecordedRequest lastOverview() const { return m_backend.requestsTo(u"GET"_s, kInventoryOverviewPath).last(); }
     [[nodiscard]] InventoryPageState* pageState() const
     {

@@ -84,7 +84,7 @@ class TestPaymentPlanWizard : public QObject {
     QObject m_toastHost;
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    [[nodiscard]] static QString lastToast() { return ZvToasts::instance()->toasts()->entries().last().message; }
+    [[nodiscard]] static QString lastToast() { return lastToastMessage(); }
 
 private Q_SLOTS:
     void initTestCase()

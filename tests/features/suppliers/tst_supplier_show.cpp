@@ -1,4 +1,5 @@
 #include "features/suppliers/supplier_show_state.h"
+#include "last_toast.h"
 #include "party_show_state_fixture.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -206,7 +207,7 @@ private Q_SLOTS:
         ZvOverlays::instance()->detachHost(&m_overlayHost);
         QCOMPARE(f.locations.first(), u"/suppliers"_s);
         QCOMPARE(m_backend.requestsTo(u"DELETE"_s, supplierShowPath(id)).size(), 1);
-        QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, u"Fournisseur supprimé avec succès."_s);
+        QCOMPARE(lastToastMessage(), u"Fournisseur supprimé avec succès."_s);
     }
 
     // A deletion that fails leaves the page where it is: a refusal in a 200 answer or a backend error is said in an
@@ -247,7 +248,7 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(f.session.state(), SessionState::signedOut, 5000);
         } else {
             QTRY_VERIFY(newestToastId() > toastsBefore);
-            QCOMPARE(ZvToasts::instance()->toasts()->entries().last().message, toast);
+            QCOMPARE(lastToastMessage(), toast);
             QCOMPARE(f.session.state(), SessionState::signedIn);
         }
         QTest::qWait(50);

@@ -111,7 +111,7 @@ private:
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
     void answerList(const QJsonObject& answer) { m_backend.setFault(u"GET"_s, kTagsPageList, Fault::json(200, answer)); }
-    [[nodiscard]] static QString lastToast() { return ZvToasts::instance()->toasts()->entries().last().message; }
+    [[nodiscard]] static QString lastToast() { return lastToastMessage(); }
     [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
     /** Adds tags to the first shop until it has `total`. */
     void growShopTags(int total)

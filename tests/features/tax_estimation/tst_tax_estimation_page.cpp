@@ -392,7 +392,7 @@ private Q_SLOTS:
         f.state->requestDelete(2);
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"DELETE"_s, kList + u"/2"_s).size(), 1, 10000);
         QCOMPARE(m_dialogs.confirmMessage, u"Estimation fiscale "_s + QString::number(year));
-        QTRY_COMPARE_WITH_TIMEOUT(ZvToasts::instance()->toasts()->entries().last().message, toast, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastToastMessage(), toast, 10000);
         if (deleted) {
             QTRY_VERIFY_WITH_TIMEOUT(!f.ids().contains(2), 10000);
             QVERIFY(!f.state->hasDetail(2));
