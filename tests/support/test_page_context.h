@@ -48,4 +48,3 @@ struct TestPageContext : StandInSession {
     /** The last location a page went to; empty when none. */
     [[nodiscard]] QString lastLocation() const { return locations.isEmpty() ? QString() : locations.last(); }
 };
-

@@ -1,5 +1,4 @@
 #include "app/router/app_router.h"
-#include "last_toast.h"
 #include "app/router/splash_gate.h"
 #include "auth_state_fixture.h"
 #include "await.h"
@@ -10,6 +9,7 @@
 #include "core/secure_store.h"
 #include "data/repositories/repositories.h"
 #include "features/auth/auth_register_state.h"
+#include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "ui/components/overlays/zv_toasts.h"

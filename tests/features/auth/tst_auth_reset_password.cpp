@@ -1,5 +1,4 @@
 #include "app/app_services.h"
-#include "last_toast.h"
 #include "app/router/app_router.h"
 #include "app/router/splash_gate.h"
 #include "auth_state_fixture.h"
@@ -9,6 +8,7 @@
 #include "core/platform/prefs.h"
 #include "data/repositories/repositories.h"
 #include "features/auth/auth_reset_password_state.h"
+#include "last_toast.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"

@@ -1,5 +1,4 @@
 #include "app/app_services.h"
-#include "last_toast.h"
 #include "await.h"
 #include "build_config.h"
 #include "core/app_session.h"
@@ -9,6 +8,7 @@
 #include "features/auth/auth_pages.h"
 #include "features/auth/auth_strings.h"
 #include "features/auth/auth_web.h"
+#include "last_toast.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"

@@ -1,5 +1,4 @@
 #include "auth_state_fixture.h"
-#include "last_toast.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
@@ -8,6 +7,7 @@
 #include "features/auth/auth_phone.h"
 #include "features/auth/auth_verify_email_state.h"
 #include "features/auth/auth_web.h"
+#include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "ui/components/overlays/zv_toasts.h"

@@ -2,11 +2,11 @@
 // lower-case colour, a blank name that keeps the dialog open, a saved category), the empty state and the error card.
 
 #include "app/app_services.h"
-#include "last_toast.h"
 #include "await.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/catalog/product_categories_state.h"
+#include "last_toast.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"
 #include "stand_in_backend.h"

@@ -195,8 +195,7 @@ private Q_SLOTS:
         QVERIFY(searched.wait(3000));
         QVERIFY(f.search->hasResults());
         QVERIFY(f.search->results()->isEmpty());
-        QCOMPARE(lastToastMessage(),
-            u"Action indisponible : les groupes de clients ne sont pas encore publiés pour l'application."_s);
+        QCOMPARE(lastToastMessage(), u"Action indisponible : les groupes de clients ne sont pas encore publiés pour l'application."_s);
     }
 };
 

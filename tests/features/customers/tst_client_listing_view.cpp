@@ -1,8 +1,8 @@
 #include "app/app_services.h"
-#include "last_toast.h"
 #include "core/files/save_file.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/listing/customer_listing_view_state.h"
+#include "last_toast.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -96,10 +96,7 @@ private:
         return state;
     }
     void serve(const QJsonObject& answer) { m_backend.setFault(u"GET"_s, listingViewPath, Fault::json(200, answer)); }
-    [[nodiscard]] static QString lastToast()
-    {
-        return lastToastMessage();
-    }
+    [[nodiscard]] static QString lastToast() { return lastToastMessage(); }
     [[nodiscard]] static int lastToastType() { return lastToastEntry().type; }
     static void loaded(CustomerListingViewState& state)
     {

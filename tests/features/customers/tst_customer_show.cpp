@@ -1,7 +1,7 @@
 #include "await.h"
-#include "last_toast.h"
 #include "features/customers/customer_show_state.h"
 #include "features/customers/shared/party_show/party_show_views.h"
+#include "last_toast.h"
 #include "party_show_state_fixture.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"

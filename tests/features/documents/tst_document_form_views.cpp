@@ -1,5 +1,4 @@
 #include "answered_dialogs.h"
-#include "last_toast.h"
 #include "app/app_services.h"
 #include "core/app_session.h"
 #include "core/decimal.h"
@@ -9,6 +8,7 @@
 #include "features/documents/document_lines_draft.h"
 #include "features/documents/document_lines_model.h"
 #include "features/documents/document_party_create.h"
+#include "last_toast.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"

@@ -1,9 +1,9 @@
 #include "app/app_services.h"
-#include "last_toast.h"
 #include "core/app_session.h"
 #include "features/documents/ocr/ocr_assistant.h"
 #include "features/documents/ocr/ocr_session.h"
 #include "features/tags/tag_selection.h"
+#include "last_toast.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -268,8 +268,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, path, Fault::json(500, QJsonObject { { u"message"_s, u"Document illisible."_s } }));
         const int toasts = ZvToasts::instance()->toasts()->count();
         OcrViewsTest::ocrClick(*s, item(*s, u"ocrCompare"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            ZvToasts::instance()->toasts()->count() > toasts && lastToastMessage() == u"Document illisible."_s, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ZvToasts::instance()->toasts()->count() > toasts && lastToastMessage() == u"Document illisible."_s, 10000);
         QCOMPARE(ZvOverlays::instance()->openCount(), 1); // the assistant alone
         m_backend.clearFaults();
 
