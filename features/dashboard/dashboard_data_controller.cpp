@@ -543,7 +543,8 @@ QCoro::Task<> DashboardController::load()
         if (!s)
             co_return;
         const std::optional<qint64> typeId = co_await s->invoiceTypeId();
-        if (!typeId)
+        // Gone or superseded while the document types were read: its repositories may be gone too.
+        if (!typeId || !current(s, gen))
             co_return;
         DocumentListOptions options;
         options.documentTypeId = *typeId;
@@ -593,6 +594,9 @@ QCoro::Task<> DashboardController::loadAnalytics(int g)
 
     try {
         const qint64 typeId = (co_await invoiceTypeId()).value_or(2);
+        // The dashboard may have gone (and its repositories with it) while the document types were read.
+        if (!current())
+            co_return;
         DocumentListOptions options;
         options.documentTypeId = typeId;
         options.from = midnight(start);

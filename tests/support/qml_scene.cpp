@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -128,6 +129,11 @@ QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName)
 
 QPoint windowPoint(QQuickItem* item, qreal fx, qreal fy)
 {
+    // Positioners and layouts place their items when the window polishes, before its next frame: a point taken
+    // before that is where the item was, and a click there lands on whatever has moved in.
+    QQuickWindow* window = item->window();
+    if (window && window->isVisible() && QQuickTest::qIsPolishScheduled(window))
+        (void)QQuickTest::qWaitForPolish(window, 5000);
     return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
 }
 
