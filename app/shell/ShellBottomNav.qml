@@ -160,12 +160,21 @@ Item {
                 color: item.tint
             }
             ZvLabel {
+                objectName: "bottomNavLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
-                // A longer word of another language stays inside its third of the bar.
-                width: Math.min(implicitWidth, item.width - 4)
+                // A label wider than its third of the bar ("Tableau de bord" on a phone, a longer word of another
+                // language) wraps between words onto a second line and takes a smaller type until it fits: the box
+                // below the icon holds two lines.
+                width: item.width - 4
+                height: item.height - 18 - 3
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 8
+                lineHeightMode: Text.ProportionalHeight
+                lineHeight: 1.0
                 elide: Text.ElideRight
-                maximumLineCount: 1
                 text: qsTr(item.label)
                 textStyle: ZvText.xs(item.tint, item.active ? 600 : 500)
             }

@@ -50,10 +50,12 @@ DashboardStatCardFrame {
         width: parent.width
         horizontalAlignment: Text.AlignRight
         textStyle: ZvText.sans(Qt.rgba(1, 1, 1, 0.45), 9)
-        maximumLineCount: 1
+        // A narrow card wraps the comparison between words rather than cutting it; the amount stays on one line.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 3
         elide: Text.ElideRight
         text: qsTr("comparé à {start} - {end}").replace("{start}", root.profit.previousStart ?? "").replace("{end}", root.profit.previousEnd ?? "")
-              + (root.profit.hasPreviousProfit ? " · " + DashboardFigureText.money(root.profit.previousProfit) : "")
+              + (root.profit.hasPreviousProfit ? " · " + DashboardFigureText.money(root.profit.previousProfit).replace(/ /g, "\u00a0") : "")
     }
     DashboardStatDivider {}
     DashboardStatKpiRow {

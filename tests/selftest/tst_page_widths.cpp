@@ -356,14 +356,9 @@ private Q_SLOTS:
         for (auto it = byArea.cbegin(); it != byArea.cend(); ++it)
             counts.append(u"%1 %2"_s.arg(it.value()).arg(it.key()));
         counts.sort();
-        // The data tables and the dashboard's cards are being reworked in their own areas: their findings show as an
-        // expected failure (XFAIL, listed above) until then; the page's own findings fail.
+        // Any finding fails, whatever its area: the counts say where to look, the report lists them all.
         const QString summary = u"findings: "_s + counts.join(u", "_s) + u"; all of them in "_s + reportPath;
-        QVERIFY2(byArea.value(u"page"_s) == 0, qPrintable(summary));
-        if (!failures.isEmpty()) {
-            QEXPECT_FAIL("", qPrintable(u"tables and dashboard cards still to fit"_s), Continue);
-            QVERIFY2(failures.isEmpty(), qPrintable(summary));
-        }
+        QVERIFY2(failures.isEmpty(), qPrintable(summary));
     }
 };
 

@@ -465,6 +465,27 @@ private Q_SLOTS:
         QTRY_COMPARE(router().location(), u"/documents/invoices"_s);
     }
 
+    /** On a phone the bottom bar's labels ("Tableau de bord" is wider than its third of the bar) wrap or shrink, never cut. */
+    void bottomNavLabelsStayWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("390") << 390;
+        QTest::newRow("320") << 320;
+    }
+    void bottomNavLabelsStayWhole()
+    {
+        QFETCH(int, width);
+        QVERIFY(start(width, 700));
+        const QList<QQuickItem*> labels = visibleItems(root(), u"bottomNavLabel"_s);
+        QCOMPARE(labels.size(), 3);
+        for (QQuickItem* label : labels) {
+            const QString text = label->property("text").toString();
+            QVERIFY2(!label->property("truncated").toBool(), qPrintable(text));
+            QVERIFY2(label->property("contentWidth").toReal() <= label->width() + 1, qPrintable(text));
+            QVERIFY2(label->property("contentHeight").toReal() <= label->height() + 1, qPrintable(text));
+        }
+    }
+
     /** The bar opens while the pointer is over it; a tap on an empty part toggles; the handle shows unread notifications. */
     void floatingBarHover()
     {

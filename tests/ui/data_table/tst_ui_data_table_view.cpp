@@ -779,6 +779,62 @@ private Q_SLOTS:
             QVERIFY(status->mapToScene(QPointF(status->width(), 0)).x() <= width);
         }
     }
+
+    // A title wider than its column wraps between words and takes a smaller type; a word too long for the column even
+    // then (a German compound) widens the column: no title is cut or runs out of its box, in any of the languages.
+    void titlesKeepTheirWords_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("sortable");
+        QTest::newRow("fr, two words, sortable") << u"Date d'échéance"_s << true;
+        QTest::newRow("fr, three words") << u"Montant TVA déductible"_s << false;
+        QTest::newRow("nl, one word, sortable") << u"Uitgiftedatum"_s << true;
+        QTest::newRow("de, one long word, sortable") << u"Ausstellungsdatum"_s << true;
+        QTest::newRow("de, one long word") << u"Fälligkeitsdatum"_s << false;
+    }
+    void titlesKeepTheirWords()
+    {
+        QFETCH(QString, label);
+        QFETCH(bool, sortable);
+        QmlScene scene(800, 0);
+        QVERIFY2(scene.load(page(R"qml(
+            rows: page.invoices(2)
+            sort: page.sort
+            onSortRequested: (sort) => page.sort = sort
+            columns: [
+                ZvColumn { label: "N°"; width: 150; cell: Component { ZvCellText { text: row.number } } },
+                ZvColumn { label: "Client"; flex: 2; minWidth: 170; cell: Component { ZvCellText { text: row.name } } },
+                ZvColumn { label: ")qml"
+                     + label.toUtf8() + R"qml("; width: 90; sortable: )qml" + (sortable ? "true" : "false") + R"qml(; sortKey: "tested"
+                           cell: Component { ZvCellText { objectName: "testedCell"; text: "01-04-2026" } } },
+                ZvColumn { label: "Montant"; width: 120; numeric: true; cell: Component { ZvCellText { text: row.amount } } }
+            ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* table = findItem(scene.root(), u"table"_s);
+        QQuickItem* title = findItem(table, u"title2"_s);
+        QVERIFY(title);
+        QQuickItem* text = nullptr;
+        for (QQuickItem* candidate : findVisibleItems(title, u"columnTitle"_s))
+            text = candidate;
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString(), label.toUpper());
+        QTRY_VERIFY2(!text->property("truncated").toBool(), qPrintable(label));
+        QVERIFY2(text->property("contentWidth").toReal() <= text->width() + 1, qPrintable(label));
+        QVERIFY(text->property("lineCount").toInt() <= 2);
+        // The text and the sort arrow lie inside the title's box, which is as wide as the column's cells.
+        const QRectF box = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        QVERIFY(box.contains(text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).adjusted(1, 1, -1, -1)));
+        if (sortable) {
+            QQuickItem* arrow = findVisibleItem(title, u"sortArrow"_s);
+            QVERIFY(arrow);
+            QVERIFY(box.contains(arrow->mapRectToScene(QRectF(0, 0, arrow->width(), arrow->height()))));
+        }
+        QTRY_VERIFY(findItem(table, u"testedCell"_s));
+        QCOMPARE(findItem(table, u"testedCell"_s)->parentItem()->width(), title->width());
+        // Nothing was widened past what the table has: it still fits its width.
+        QVERIFY(!table->property("scrolls").toBool());
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestUiDataTableView)

@@ -268,10 +268,31 @@ ZvDataTableBase {
         property ZvColumn column
         readonly property bool active: column !== null && root.sort.isOn(column.key)
         readonly property bool numeric: column !== null && column.numeric
+        readonly property bool sortable: column !== null && column.sortable
         readonly property int align: column ? column.cellAlignment : Qt.AlignLeft | Qt.AlignVCenter
         readonly property real innerWidth: Math.max(0, width - 16)
         // Hovered also while sorting is off: the region is then inactive, but the title still lights up.
         readonly property bool hovered: hover.visible && hover.pointerOver
+        // What the column needs so that the title's longest word fits at the smallest type (the paddings and the
+        // sort arrow included): the table widens a column narrower than that, so a title (a long German or Dutch
+        // compound) shrinks its type and wraps between words, never inside one.
+        readonly property real neededWidth: {
+            const words = label.text.split(/\s+/)
+            let widest = 0
+            for (const word of words)
+                widest = Math.max(widest, smallest.advanceWidth(word) + word.length * smallest.font.letterSpacing)
+            return widest > 0 ? Math.ceil(widest) + 16 + (sortable ? 4 + 14 : 0) + 1 : 0
+        }
+        onNeededWidthChanged: if (column) column.titleWidth = neededWidth
+        onColumnChanged: if (column) column.titleWidth = neededWidth
+
+        FontMetrics {
+            id: smallest
+            font.family: label.font.family
+            font.weight: label.font.weight
+            font.pixelSize: label.minimumPixelSize
+            font.letterSpacing: label.font.letterSpacing
+        }
 
         ZvHover {
             id: hover
@@ -313,11 +334,18 @@ ZvDataTableBase {
                 objectName: "columnTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, Math.max(0, title.innerWidth - titleRow.arrowWidth))
+                // The header's height holds the lines: a title that does not fit wraps between words, then takes a
+                // smaller type (down to 9 px, at which its column is wide enough for its longest word). No line
+                // count: Qt's fitting takes a text cut at its line count for one that fits.
+                height: title.height
                 text: title.column ? qsTr(title.column.label).toUpperCase() : ""
                 textStyle: ZvText.upper(title.active ? ZvTheme.textPrimary : ZvTheme.tableHeaderText, 11, 0.05, 700)
                 horizontalAlignment: title.numeric ? Text.AlignRight : Text.AlignLeft
+                lineHeightMode: Text.ProportionalHeight
+                lineHeight: 1.15
                 wrapMode: Text.WordWrap
-                maximumLineCount: 2
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 9
                 elide: Text.ElideRight
             }
 

@@ -134,3 +134,24 @@ Qt::Alignment ZvColumn::cellAlignment() const
 }
 
 #include "moc_zv_column.cpp"
+
+void ZvColumn::setTitleWidth(qreal width)
+{
+    const qreal value = qIsFinite(width) ? std::max<qreal>(0, width) : 0;
+    if (qFuzzyCompare(m_titleWidth + 1, value + 1))
+        return;
+    m_titleWidth = value;
+    Q_EMIT changed();
+}
+
+ZvTableLayout::Column ZvColumn::layoutColumn() const
+{
+    ZvTableLayout::Column column { m_width, m_flex, m_minWidth, m_priority };
+    if (m_titleWidth <= 0)
+        return column;
+    if (column.width)
+        column.width = std::max(*column.width, m_titleWidth);
+    else if (m_titleWidth > column.minWidth.value_or(ZvTableLayout::flexibleColumnMinimum))
+        column.minWidth = m_titleWidth;
+    return column;
+}

@@ -38,6 +38,12 @@ class ZvColumn : public QObject {
      * minimum: the highest priority goes first, so 1 marks the optional column kept longest.
      */
     Q_PROPERTY(int priority READ priority WRITE setPriority NOTIFY changed)
+    /**
+     * The width the title needs so that its longest word stays whole at the header's smallest type (set by the table's
+     * header; 0 until measured): a fixed or minimum width below it widens to it, so that a title wraps between words
+     * and never inside one.
+     */
+    Q_PROPERTY(qreal titleWidth READ titleWidth WRITE setTitleWidth NOTIFY changed)
     /** The key reported when sorting on this column: the sort key, else the label. */
     Q_PROPERTY(QString key READ key NOTIFY changed)
     Q_PROPERTY(bool fixed READ isFixed NOTIFY changed)
@@ -69,11 +75,14 @@ public:
     void resetMinWidth();
     [[nodiscard]] int priority() const { return m_priority; }
     void setPriority(int priority);
+    [[nodiscard]] qreal titleWidth() const { return m_titleWidth; }
+    void setTitleWidth(qreal width);
 
     [[nodiscard]] QString key() const { return m_sortKey.isEmpty() ? m_label : m_sortKey; }
     [[nodiscard]] bool isFixed() const { return m_width.has_value(); }
     [[nodiscard]] Qt::Alignment cellAlignment() const;
-    [[nodiscard]] ZvTableLayout::Column layoutColumn() const { return { m_width, m_flex, m_minWidth, m_priority }; }
+    /** The column for the width arithmetic: its fixed or minimum width, widened to its title's width where that is larger. */
+    [[nodiscard]] ZvTableLayout::Column layoutColumn() const;
 
 Q_SIGNALS:
     void changed();
@@ -89,4 +98,5 @@ private:
     QString m_sortKey;
     std::optional<qreal> m_minWidth;
     int m_priority = 0;
+    qreal m_titleWidth = 0;
 };
