@@ -324,20 +324,32 @@ protected:
     /**
      * Every page of the backend's list from `listPage` (1-based, see readPages): the first one shown at once when the
      * list has more (the load goes on, so the page stays loading), then the others at most `parallel` at a time, kept
-     * in the backend's order, up to 500 pages; what was read when the page goes.
+     * in the backend's order, up to 500 pages; what was read when the page goes. When a page fails, the rows shown
+     * before the load are back before the failure goes on to the caller.
      */
     QCoro::Task<QList<T>> fetchEveryPage(std::function<QCoro::Task<Paginated<T>>(qint64 page)> listPage, int parallel = kParallelPages)
     {
         constexpr qint64 maxPages = 500;
         QPointer<QObject> self(this);
         const PageState::Guard load = this->currentGeneration();
-        co_return co_await readPages<T>(
-            std::move(listPage), maxPages, parallel,
-            [this, self, load](const QList<T>& first) {
-                if (self && load && this->alive())
-                    showRowsMeanwhile(first);
-            },
-            QPointer<const QObject>(this));
+        const QList<T> before = m_rows;
+        bool shown = false;
+        try {
+            co_return co_await readPages<T>(
+                std::move(listPage), maxPages, parallel,
+                [this, self, load, &shown](const QList<T>& first) {
+                    if (self && load && this->alive()) {
+                        shown = true;
+                        showRowsMeanwhile(first);
+                    }
+                },
+                QPointer<const QObject>(this));
+        } catch (...) {
+            // A later page failed: the first one never stands for the whole list, the rows of before come back.
+            if (self && load && shown)
+                showRowsMeanwhile(before);
+            throw;
+        }
     }
     /** Rows of a load still under way, shown until the load ends (it replaces them). */
     void showRowsMeanwhile(QList<T> rows)

@@ -1,7 +1,10 @@
 #include "data/repositories/supporting_documents_repository.h"
 
+#include "core/api_client.h"
 #include "core/api_exception.h"
 #include "data/models/json_helpers.h"
+#include "data/models/paginated.h"
+#include "data/repositories/every_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,19 +124,31 @@ QCoro::Task<ApiAck> SupportingDocumentsRepository::assign(qint64 currentAccountI
     co_return ApiAck::fromJson(answer);
 }
 
+namespace {
+
+/** One page of the bank synchronisation's lines, all of them (chosen after the read), with its last page as lastPageOf reads it. */
+QCoro::Task<Paginated<QJsonObject>> bankSyncLinesPage(ApiClient* client, qint64 page)
+{
+    const ApiQuery query { { u"per_page"_s, kLargestPage }, { u"page"_s, page } };
+    const QJsonObject answer = co_await client->get(u"/bank-sync/transactions"_s, query);
+    Paginated<QJsonObject> out;
+    out.items = findRows(answer, { u"transactions"_s, u"data"_s });
+    out.page = page;
+    out.lastPage = lastPageOf(answer);
+    out.raw = answer;
+    co_return out;
+}
+
+} // namespace
+
 QCoro::Task<QList<PendingAssignment>> SupportingDocumentsRepository::currentAccountLinesFromBankSync()
 {
+    ApiClient* api = &client();
+    const QList<QJsonObject> read = co_await readPages<QJsonObject>([api](qint64 page) { return bankSyncLinesPage(api, page); }, kBankSyncMaxPages);
     QList<PendingAssignment> lines;
-    qint64 lastPage = 1;
-    // One page after the other, never in parallel.
-    for (int page = 1; page <= kBankSyncMaxPages && page <= lastPage; ++page) {
-        const ApiQuery query { { u"per_page"_s, 100 }, { u"page"_s, page } };
-        const QJsonObject answer = co_await client().get(u"/bank-sync/transactions"_s, query);
-        lastPage = lastPageOf(answer);
-        for (const QJsonObject& row : rows(answer, { u"transactions"_s, u"data"_s })) {
-            if (std::optional<PendingAssignment> line = currentAccountLine(row))
-                lines.append(*line);
-        }
+    for (const QJsonObject& row : read) {
+        if (std::optional<PendingAssignment> line = currentAccountLine(row))
+            lines.append(*line);
     }
     // Newest first; a line without date counts as the oldest.
     std::stable_sort(lines.begin(), lines.end(), [](const PendingAssignment& a, const PendingAssignment& b) {

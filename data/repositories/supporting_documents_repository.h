@@ -24,7 +24,7 @@ class SupportingDocumentsRepository : public BaseRepository {
 public:
     explicit SupportingDocumentsRepository(ApiClient& client);
 
-    /** The bank lines of the current-account search are read over at most this many pages of 100. */
+    /** The bank lines of the current-account search are read over at most this many pages of kLargestPage. */
     static constexpr int kBankSyncMaxPages = 5;
     static constexpr qsizetype kMaxPendingLines = 50;
     static constexpr qsizetype kMaxCandidates = 15;
@@ -44,8 +44,9 @@ public:
     QCoro::Task<SupportingFeed> feed(QString category, qint64 page, qint64 perPage, QString search);
     /** POST "/supporting-documents/assign" with {"transaction_id", "current_account_id"}. */
     QCoro::Task<ApiAck> assign(qint64 currentAccountId, qint64 transactionId);
-    /** The bank lines justified as current account, read from "/bank-sync/transactions" page after page (at most five pages
-     *  of 100), newest first (lines without date last), at most 50. Any failed page fails the whole read. */
+    /** The bank lines justified as current account, read from "/bank-sync/transactions" at the largest page size (at most
+     *  five pages, side by side, see readPages), newest first (lines without date last), at most 50. Any failed page fails
+     *  the whole read. */
     QCoro::Task<QList<PendingAssignment>> currentAccountLinesFromBankSync();
 
     /** Multipart POST "/supporting-documents": the file part "file" and the text fields of `storeFields`; `progress`

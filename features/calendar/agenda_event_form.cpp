@@ -7,6 +7,7 @@
 #include "core/i18n.h"
 #include "data/repositories/agenda_repository.h"
 #include "data/repositories/customers_repository.h"
+#include "data/repositories/every_page.h"
 #include "data/repositories/repositories.h"
 #include "data/repositories/suppliers_repository.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -50,21 +51,6 @@ QString agendaFormCustomerLabel(const Customer& customer)
     if (!company.isEmpty())
         return full.isEmpty() ? company : company + u" ("_s + full + u')';
     return full.isEmpty() ? customer.displayName : full;
-}
-
-/** Every page of a list, read in turn; cut after a bound rather than read without end. */
-template <class T, class Fetch> QCoro::Task<QList<T>> agendaFormAllPages(Fetch fetch)
-{
-    constexpr qint64 maxPages = 50;
-    QList<T> out;
-    for (qint64 page = 1; page <= maxPages; ++page) {
-        const Paginated<T> answer = co_await fetch(page);
-        out.append(answer.items);
-        const bool more = answer.hasMore || answer.lastPage > page;
-        if (!more || answer.items.isEmpty())
-            break;
-    }
-    co_return out;
 }
 
 }
@@ -422,21 +408,26 @@ QCoro::Task<> AgendaEventFormState::loadParties()
     QList<Customer> customers;
     QList<Supplier> suppliers;
     try {
+        // Every page of both lists, side by side at the largest page size: a party past the first page is offered too.
+        constexpr qint64 maxPages = 50;
         CustomersRepository* customerRepository = &repos->customers;
         SuppliersRepository* supplierRepository = &repos->suppliers;
-        // Every page of both lists: a party past the first thousand is offered too.
-        customers = co_await agendaFormAllPages<Customer>([customerRepository](qint64 page) {
-            CustomerListOptions options;
-            options.perPage = 1000;
-            options.page = page;
-            return customerRepository->list(options);
-        });
-        suppliers = co_await agendaFormAllPages<Supplier>([supplierRepository](qint64 page) {
-            SupplierListOptions options;
-            options.perPage = 1000;
-            options.page = page;
-            return supplierRepository->list(options);
-        });
+        customers = co_await readPages<Customer>(
+            [customerRepository](qint64 page) {
+                CustomerListOptions options;
+                options.perPage = kLargestPage;
+                options.page = page;
+                return customerRepository->list(options);
+            },
+            maxPages);
+        suppliers = co_await readPages<Supplier>(
+            [supplierRepository](qint64 page) {
+                SupplierListOptions options;
+                options.perPage = kLargestPage;
+                options.page = page;
+                return supplierRepository->list(options);
+            },
+            maxPages);
     } catch (...) {
         co_return;
     }

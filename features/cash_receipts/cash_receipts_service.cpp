@@ -4,7 +4,10 @@
 #include "core/files/csv_writer.h"
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
+#include "data/repositories/every_page.h"
 #include "data/repositories/repositories.h"
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -204,12 +207,12 @@ ApiQuery CashReceiptsService::filters(const std::optional<QDate>& start, const s
 }
 
 QCoro::Task<Paginated<Transaction>> CashReceiptsService::page(
-    std::optional<QDate> start, std::optional<QDate> end, qint64 page, std::optional<qint64> paymentTypeId, QString search)
+    std::optional<QDate> start, std::optional<QDate> end, qint64 page, std::optional<qint64> paymentTypeId, QString search, qint64 perPage)
 {
     TransactionListOptions options;
     options.page = page;
     // The pagination counts pageSize rows a page: the backend's own default would skip rows between pages.
-    options.perPage = pageSize;
+    options.perPage = perPage;
     options.paymentTypeId = paymentTypeId;
     options.search = search;
     options.extra = filters(start, end);
@@ -220,20 +223,33 @@ QCoro::Task<Paginated<Transaction>> CashReceiptsService::page(
     co_return answer;
 }
 
+namespace {
+
+/** One page of the whole register for `all`; the first answer's last page is noted in `lastPage`. */
+QCoro::Task<Paginated<Transaction>> cashReceiptsWholePage(CashReceiptsService* service, std::optional<QDate> start, std::optional<QDate> end, qint64 number,
+    std::optional<qint64> paymentTypeId, QString search, std::shared_ptr<qint64> lastPage)
+{
+    Paginated<Transaction> answer = co_await service->page(start, end, number, paymentTypeId, search, kLargestPage);
+    if (number == 1)
+        *lastPage = answer.lastPage;
+    co_return answer;
+}
+
+} // namespace
+
 QCoro::Task<std::pair<QList<CashReceiptRow>, bool>> CashReceiptsService::all(
     std::optional<QDate> start, std::optional<QDate> end, QString search, std::optional<qint64> paymentTypeId)
 {
+    const auto lastPage = std::make_shared<qint64>(1);
+    const QList<Transaction> read
+        = co_await readPages<Transaction>([this, start, end, paymentTypeId, search, lastPage](
+                                              qint64 number) { return cashReceiptsWholePage(this, start, end, number, paymentTypeId, search, lastPage); },
+            maxPages);
     QList<CashReceiptRow> rows;
-    qint64 number = 1;
-    qint64 lastPage = 1;
-    do {
-        const Paginated<Transaction> answer = co_await page(start, end, number, paymentTypeId, search);
-        for (const Transaction& transaction : answer.items)
-            rows.append(CashReceiptRow { transaction });
-        lastPage = answer.lastPage;
-        ++number;
-    } while (number <= lastPage && number <= maxPages);
-    co_return std::pair { rows, lastPage > maxPages };
+    rows.reserve(read.size());
+    for (const Transaction& transaction : read)
+        rows.append(CashReceiptRow { transaction });
+    co_return std::pair { rows, *lastPage > maxPages };
 }
 
 QCoro::Task<CashReceiptTotals> CashReceiptsService::totals(std::optional<QDate> start, std::optional<QDate> end)

@@ -89,7 +89,7 @@ struct CashReceiptVat {
 /** Reads the cash receipts (transactions of source "cash_receipt") and one receipt's document; writes nothing. */
 class CashReceiptsService {
 public:
-    /** Pages read by `all` at most. */
+    /** Pages read by `all` at most (of kLargestPage rows). */
     static constexpr qint64 maxPages = 40;
     /** The rows of one register page, asked of the backend and counted by the pagination. */
     static constexpr qint64 pageSize = 30;
@@ -99,9 +99,13 @@ public:
     /** The extra query entries: "source", then "start_date" and "end_date" when given. */
     [[nodiscard]] static ApiQuery filters(const std::optional<QDate>& start, const std::optional<QDate>& end);
 
+    /** One page of `perPage` rows (the register's pageSize unless told). */
     QCoro::Task<Paginated<Transaction>> page(
-        std::optional<QDate> start, std::optional<QDate> end, qint64 page, std::optional<qint64> paymentTypeId, QString search);
-    /** Every page, one after another, up to maxPages; the flag is true when there were more. */
+        std::optional<QDate> start, std::optional<QDate> end, qint64 page, std::optional<qint64> paymentTypeId, QString search, qint64 perPage = pageSize);
+    /**
+     * Every page at the largest page size, up to maxPages, four on their way at a time (see readPages), in the backend's
+     * order; the flag is true when there were more. Any failed page fails the whole read.
+     */
     QCoro::Task<std::pair<QList<CashReceiptRow>, bool>> all(
         std::optional<QDate> start, std::optional<QDate> end, QString search = {}, std::optional<qint64> paymentTypeId = std::nullopt);
     QCoro::Task<CashReceiptTotals> totals(std::optional<QDate> start, std::optional<QDate> end);

@@ -294,6 +294,8 @@ QCoro::Task<QList<Product>> ProductsListPageState::fetch(QString search)
             ProductListOptions options;
             if (!search.isEmpty())
                 options.search = search;
+            // The largest page the backend grants: the fewest answers to wait for.
+            options.perPage = kLargestPage;
             options.page = page;
             return repositories->products.list(options);
         });

@@ -4,6 +4,7 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "core/pdf_files.h"
+#include "data/repositories/every_page.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/documents_common.h"
 #include "peppol_status.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -29,28 +31,30 @@ struct BoxAnswer {
     qint64 count = 0;
 };
 
-/** One box, every page of it: the first request reads up to 500 documents, the following pages come after it. */
+/** One page of a box (1-based); the first one's "count" (else its total) is noted in `count`. */
+QCoro::Task<Paginated<PeppolDocument>> boxPage(PeppolRepository* repository, bool outgoing, QString search, qint64 page, std::shared_ptr<qint64> count)
+{
+    ApiQuery query { { u"filter"_s, u"all"_s } };
+    if (!search.isEmpty())
+        query.insert(u"search"_s, search);
+    if (page > 1)
+        query.insert(u"page"_s, page);
+    Paginated<PeppolDocument> answer = outgoing ? co_await repository->outbox(query) : co_await repository->inbox(query);
+    if (page == 1)
+        *count = asIntOrNull(answer.raw.value("count"_L1)).value_or(answer.total);
+    co_return answer;
+}
+
+/** One box, every page of it at the largest page size (the repository asks for 500), four on their way at a time (see readPages). */
 QCoro::Task<BoxAnswer> fetchWholeBox(PeppolRepository* repository, bool outgoing, QString search)
 {
     // A box larger than this many pages is cut there rather than read without end.
     constexpr qint64 maxPages = 40;
+    const auto count = std::make_shared<qint64>(0);
     BoxAnswer out;
-    qint64 page = 1;
-    while (true) {
-        ApiQuery query { { u"filter"_s, u"all"_s } };
-        if (!search.isEmpty())
-            query.insert(u"search"_s, search);
-        if (page > 1)
-            query.insert(u"page"_s, page);
-        const Paginated<PeppolDocument> answer = outgoing ? co_await repository->outbox(query) : co_await repository->inbox(query);
-        if (page == 1)
-            out.count = asIntOrNull(answer.raw.value("count"_L1)).value_or(answer.total);
-        out.items.append(answer.items);
-        const bool more = answer.hasMore || answer.lastPage > page;
-        if (!more || answer.items.isEmpty() || page >= maxPages)
-            break;
-        ++page;
-    }
+    out.items = co_await readPages<PeppolDocument>(
+        [repository, outgoing, search, count](qint64 page) { return boxPage(repository, outgoing, search, page, count); }, maxPages);
+    out.count = *count;
     co_return out;
 }
 

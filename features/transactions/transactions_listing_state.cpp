@@ -17,6 +17,7 @@
 #include "data/models/api_ack.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/bank_repository.h"
+#include "data/repositories/every_page.h"
 #include "data/repositories/reference_repository.h"
 #include "data/repositories/repositories.h"
 #include "data/repositories/transactions_repository.h"
@@ -369,18 +370,19 @@ QCoro::Task<> TransactionsListingPageState::exportCsvTask()
     setExporting(true);
     QList<Transaction> all;
     try {
-        // Every page of the criteria, 500 rows at a time, up to the answer's last page.
+        // Every page of the criteria, 500 rows at a time, up to the answer's last page, four on their way at a time.
         TransactionListOptions options = listOptions();
         options.perPage = kExportPageSize;
-        for (qint64 page = 1; page <= kExportPageCap; ++page) {
-            options.page = page;
-            const Paginated<Transaction> answer = co_await repos->transactions.list(options);
-            if (!alive)
-                co_return;
-            all.append(answer.items);
-            if (answer.items.isEmpty() || page >= answer.lastPage)
-                break;
-        }
+        TransactionsRepository* transactions = &repos->transactions;
+        all = co_await readPages<Transaction>(
+            [transactions, options](qint64 page) {
+                TransactionListOptions pageOptions = options;
+                pageOptions.page = page;
+                return transactions->list(pageOptions);
+            },
+            kExportPageCap);
+        if (!alive)
+            co_return;
     } catch (...) {
         if (alive) {
             (void)report(std::current_exception(), zvTr(u"L'export n'a pas pu être produit."_s));

@@ -65,7 +65,8 @@ ZvCard {
             rows: root.pageState ? (root.sales ? root.pageState.salesRows : root.pageState.purchaseRows) : []
             rowKey: (row) => row.id
             selectable: false
-            loading: root.pageState ? root.pageState.docsLoading : true
+            // The first page's rows show while the others load.
+            loading: root.pageState ? root.pageState.docsLoading && (root.sales ? root.pageState.salesRows : root.pageState.purchaseRows).count === 0 : true
             skeletonRows: 3
             rowHeight: 52
             minTableWidth: 760

@@ -176,10 +176,19 @@ QCoro::Task<> VatDeclarationShowState::loadDocs(VatDeclaration period, Guard gen
         if (generation && context)
             context->report(failure);
     };
+    // The first page's documents are shown while the others come (still loading, without their amounts).
+    const auto firstPage = [this, generation](VatPeriodDocuments first) {
+        if (!generation)
+            return;
+        m_documents = std::move(first);
+        rebuildRows();
+        Q_EMIT changed();
+        Q_EMIT docsChanged();
+    };
     std::exception_ptr failure;
     try {
-        VatPeriodDocuments documents
-            = co_await VatPeriodDocuments::load(repositories->documents, period.startDate->date(), period.endDate->date(), cancelled, progress, unauthorized);
+        VatPeriodDocuments documents = co_await VatPeriodDocuments::load(
+            repositories->documents, period.startDate->date(), period.endDate->date(), cancelled, progress, unauthorized, firstPage);
         if (!generation)
             co_return;
         m_documents = std::move(documents);
@@ -196,6 +205,9 @@ QCoro::Task<> VatDeclarationShowState::loadDocs(VatDeclaration period, Guard gen
     const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les documents de la période."_s), PageContext::Report::Quiet);
     if (message) {
         endDocsLoading();
+        // A failed page fails the list: the first page's documents go with it.
+        m_documents.reset();
+        rebuildRows();
         m_docsError = message;
         Q_EMIT changed();
     }

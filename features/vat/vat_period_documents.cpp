@@ -3,11 +3,13 @@
 #include "core/api_exception.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/documents_repository.h"
+#include "data/repositories/every_page.h"
 #include "ui/components/format/ops_format.h"
 
 #include <QJsonObject>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -78,26 +80,13 @@ QCoro::Task<VatFetchedTotals> vatDocumentTotals(DocumentsRepository& repository,
 
 } // namespace
 
-QCoro::Task<VatPeriodDocuments> VatPeriodDocuments::load(
-    DocumentsRepository& repository, QDate start, QDate end, Cancelled cancelled, Progress progress, Unauthorized unauthorized)
+namespace {
+
+/** The sales and purchases among the rows, sorted by date, undated first. */
+QList<VatPeriodDocumentPtr> vatKeptOf(const QList<DocumentSummary>& rows)
 {
-    QList<DocumentSummary> rows;
-    qint64 offset = 0;
-    // Every page up to the last: the ratios of the summary count every document of the period.
-    while (true) {
-        DocumentListOptions options;
-        options.offset = offset;
-        options.extra = ApiQuery { { u"start_date"_s, apiDate(start) }, { u"end_date"_s, apiDate(end) } };
-        const Paginated<DocumentSummary> page = co_await repository.list(options);
-        rows.append(page.items);
-        if (!page.hasMore || page.items.isEmpty())
-            break;
-        offset += page.items.size();
-        if (cancelled && cancelled())
-            break;
-    }
     QList<VatPeriodDocumentPtr> kept;
-    for (const DocumentSummary& row : std::as_const(rows)) {
+    for (const DocumentSummary& row : rows) {
         const qint64 type = row.documentTypeId.value_or(0);
         if (type == 1 || type == 2 || type == 3 || type == 5 || type == 7)
             kept.append(std::make_shared<VatPeriodDocument>(VatPeriodDocument { row, std::nullopt }));
@@ -106,9 +95,58 @@ QCoro::Task<VatPeriodDocuments> VatPeriodDocuments::load(
     std::stable_sort(kept.begin(), kept.end(), [&undated](const VatPeriodDocumentPtr& a, const VatPeriodDocumentPtr& b) {
         return a->summary.date.value_or(undated) < b->summary.date.value_or(undated);
     });
+    return kept;
+}
+
+/** The kept documents on their two sides, in their order. */
+VatPeriodDocuments vatSidesOf(const QList<VatPeriodDocumentPtr>& kept)
+{
     VatPeriodDocuments out;
-    for (const VatPeriodDocumentPtr& document : std::as_const(kept))
+    for (const VatPeriodDocumentPtr& document : kept)
         (document->isSale() ? out.sales : out.purchases).append(document);
+    return out;
+}
+
+/**
+ * One page of the period's documents, counted in rows by the backend: the first asks for the largest page, the others
+ * for the page size the first answer granted (`granted`), so that no row falls between two pages. The last page comes
+ * from the answer's total when it gives none of its own.
+ */
+QCoro::Task<Paginated<DocumentSummary>> vatDocumentsPage(
+    DocumentsRepository* repository, QDate start, QDate end, qint64 page, std::shared_ptr<qint64> granted, VatPeriodDocuments::Cancelled cancelled)
+{
+    // No longer wanted: an empty page ends the read.
+    if (page > 1 && cancelled && cancelled())
+        co_return Paginated<DocumentSummary> {};
+    DocumentListOptions options;
+    options.limit = *granted;
+    options.offset = (page - 1) * *granted;
+    options.extra = ApiQuery { { u"start_date"_s, apiDate(start) }, { u"end_date"_s, apiDate(end) } };
+    Paginated<DocumentSummary> answer = co_await repository->list(options);
+    if (page == 1 && answer.perPage > 0 && answer.perPage < *granted)
+        *granted = answer.perPage;
+    if (answer.lastPage <= 1 && answer.hasMore && answer.total > 0)
+        answer.lastPage = (answer.total + *granted - 1) / *granted;
+    co_return answer;
+}
+
+} // namespace
+
+QCoro::Task<VatPeriodDocuments> VatPeriodDocuments::load(
+    DocumentsRepository& repository, QDate start, QDate end, Cancelled cancelled, Progress progress, Unauthorized unauthorized, FirstPage firstPage)
+{
+    DocumentsRepository* documents = &repository;
+    const auto granted = std::make_shared<qint64>(kLargestPage);
+    // Every page up to the last: the ratios of the summary count every document of the period.
+    const QList<DocumentSummary> rows = co_await readPages<DocumentSummary>(
+        [documents, start, end, granted, cancelled](qint64 page) { return vatDocumentsPage(documents, start, end, page, granted, cancelled); }, kMaxPages,
+        kParallelPages,
+        [&firstPage, &cancelled](const QList<DocumentSummary>& first) {
+            if (firstPage && !(cancelled && cancelled()))
+                firstPage(vatSidesOf(vatKeptOf(first)));
+        });
+    const QList<VatPeriodDocumentPtr> kept = vatKeptOf(rows);
+    VatPeriodDocuments out = vatSidesOf(kept);
     loadTotals(repository, kept, std::move(progress), std::move(cancelled), std::move(unauthorized));
     co_return out;
 }

@@ -88,13 +88,17 @@ struct VatPeriodDocuments {
     /** A totals request answered 401: the session is over (the fetch stops there). */
     using Unauthorized = std::function<void(std::exception_ptr)>;
 
+    /** The documents of the first page, while the others are read. */
+    using FirstPage = std::function<void(VatPeriodDocuments)>;
+
     /**
-     * Reads the period's documents page after page up to the last one (an empty page ends it too), keeps the sales
-     * (types 1, 2, 3, 5) and purchases (7) sorted by date, undated first, and starts the totals fetch without waiting
-     * for it. A failing list request fails the load; a failing totals request gives substitute amounts.
+     * Reads the period's documents up to the last page (an empty page ends it too) at the largest page size, four pages
+     * on their way at a time (see readPages), hands the first page's documents to `firstPage` when more follow, keeps the
+     * sales (types 1, 2, 3, 5) and purchases (7) sorted by date, undated first, and starts the totals fetch without
+     * waiting for it. A failing list request fails the load; a failing totals request gives substitute amounts.
      */
-    static QCoro::Task<VatPeriodDocuments> load(
-        DocumentsRepository& repository, QDate start, QDate end, Cancelled cancelled, Progress progress, Unauthorized unauthorized = {});
+    static QCoro::Task<VatPeriodDocuments> load(DocumentsRepository& repository, QDate start, QDate end, Cancelled cancelled, Progress progress,
+        Unauthorized unauthorized = {}, FirstPage firstPage = {});
 
     /** The documents' amounts, six requests at a time; stops before a batch once cancelled and writes nothing after. */
     static QCoro::Task<> loadTotals(
@@ -108,4 +112,6 @@ struct VatPeriodDocuments {
     [[nodiscard]] static Decimal base(const QList<VatPeriodDocumentPtr>& documents);
 
     static constexpr int kBatch = 6;
+    /** Pages of documents read at most (against an answer that never ends). */
+    static constexpr qint64 kMaxPages = 500;
 };

@@ -32,6 +32,8 @@ const QString kSettings = u"catalog_stock_settings"_s;
 
 constexpr qint64 kDefaultPerPage = 20;
 constexpr qint64 kMaxPerPage = 100;
+// The products list grants the large pages a client reads every product with.
+constexpr qint64 kMaxProductsPerPage = 500;
 
 // ---- small readers ----
 
@@ -228,7 +230,7 @@ Reply listProducts(RouteContext& context)
         found.begin(), found.end(), [](const QJsonObject& a, const QJsonObject& b) { return a.value(u"id"_s).toInteger() < b.value(u"id"_s).toInteger(); });
 
     const PageSlice slice
-        = PageSlice::of(found.size(), context.queryNumber(u"page", 1), std::min(context.queryNumber(u"per_page", kDefaultPerPage), kMaxPerPage));
+        = PageSlice::of(found.size(), context.queryNumber(u"page", 1), std::min(context.queryNumber(u"per_page", kDefaultPerPage), kMaxProductsPerPage));
     return Reply::json(QJsonObject {
         { u"data"_s, slice.rows(found, [&context](const QJsonObject& product) { return productOut(context, product); }) },
         { u"meta"_s, slice.meta() },

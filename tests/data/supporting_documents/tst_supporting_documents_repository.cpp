@@ -160,9 +160,13 @@ private Q_SLOTS:
         const QList<PendingAssignment> lines = await(repository().currentAccountLinesFromBankSync());
         QCOMPARE(bankRequests(), requests);
         QCOMPARE(lines.size(), requests); // the same line on every page
-        const QList<RecordedRequest> sent = m_harness.backend().requests();
+        // The largest pages, the first one alone, then the others side by side (they may come in any order).
+        QList<RecordedRequest> sent = m_harness.backend().requests();
+        QCOMPARE(sent.first().query, QueryPairs({ { u"per_page"_s, u"500"_s }, { u"page"_s, u"1"_s } }));
+        std::sort(sent.begin(), sent.end(),
+            [](const RecordedRequest& a, const RecordedRequest& b) { return a.queryValue(u"page"_s).toInt() < b.queryValue(u"page"_s).toInt(); });
         for (qsizetype i = 0; i < sent.size(); ++i)
-            QCOMPARE(sent.at(i).query, QueryPairs({ { u"per_page"_s, u"100"_s }, { u"page"_s, QString::number(i + 1) } }));
+            QCOMPARE(sent.at(i).query, QueryPairs({ { u"per_page"_s, u"500"_s }, { u"page"_s, QString::number(i + 1) } }));
     }
 
     void currentAccountLinesAreChosenAndRead()
@@ -201,10 +205,23 @@ private Q_SLOTS:
         QCOMPARE(lines.last().id, 71);
     }
 
+    void aFailedPageFailsTheWholeRead_data()
+    {
+        QTest::addColumn<QString>("failingPage"); // empty: every page
+        QTest::newRow("the first page") << QString();
+        QTest::newRow("a later page") << u"2"_s;
+    }
     void aFailedPageFailsTheWholeRead()
     {
-        m_harness.backend().setFault(
-            u"GET"_s, kApi + u"/bank-sync/transactions"_s, Fault::json(503, QJsonObject { { u"message"_s, u"Banque indisponible"_s } }));
+        QFETCH(QString, failingPage);
+        Fault failure = Fault::json(503, QJsonObject { { u"message"_s, u"Banque indisponible"_s } });
+        failure.queryKey = failingPage.isEmpty() ? QString() : u"page"_s;
+        failure.queryValue = failingPage;
+        // The failing page's fault first: the stand-in takes the first fault that matches.
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/bank-sync/transactions"_s, failure);
+        if (!failingPage.isEmpty())
+            m_harness.answerRaw(u"GET"_s, u"/bank-sync/transactions"_s,
+                bankPage({ bankLine(1, u"2026-12-01"_s, u"Compte courant associé"_s) }, QJsonObject { { u"last"_s, 3 } }));
         const ApiException error = m_harness.failure(repository().currentAccountLinesFromBankSync());
         QCOMPARE(error.statusCode(), 503);
         QCOMPARE(error.message(), u"Banque indisponible"_s);

@@ -165,7 +165,7 @@ private Q_SLOTS:
         Fault fault = Fault::raw(status, body);
         fault.queryKey = u"per_page"_s;
         fault.queryValue = u"30"_s;
-        fault.times = 2; // the list and the totals' first page
+        fault.times = 1; // the list's page only: the totals read pages of 500
         backend().setFault(u"GET"_s, kReceiptsPath, fault);
         CashPageFixture f(backend(), prefsPath());
         QSignalSpy loaded(f.state.get(), &CashReceiptsPageState::loaded);
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QFETCH(bool, create);
         QFETCH(qint64, id);
         Fault fault = Fault::json(500, QJsonObject { { u"message"_s, u"Panne."_s } });
-        fault.times = 2; // the list and the totals' first page
+        fault.times = 1; // the list's page only: the totals read pages of 500
         fault.queryKey = u"per_page"_s;
         fault.queryValue = u"30"_s;
         backend().setFault(u"GET"_s, kReceiptsPath, fault);

@@ -1,6 +1,6 @@
 // The cash receipts' service: a register row's values from its transaction, the operation types by label, one receipt's
 // detail from the editor's data, the VAT summary of an amount, the register's CSV; against the stand-in, the query of a
-// page, every page up to the cap with its partial flag, the totals of the period only, a receipt's detail, and failures
+// page, every page up to the cap with its partial flag, the largest pages side by side, the totals of the period only, a receipt's detail, and failures
 // that reach the caller.
 
 #include "await.h"
@@ -13,6 +13,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -241,6 +242,26 @@ private Q_SLOTS:
         QTEST(int(m_backend->requestsTo(u"GET"_s, kCashTransactionsPath).size()), "requests");
         QTEST(partial, "partial");
         QCOMPARE(rows.size(), m_backend->requestsTo(u"GET"_s, kCashTransactionsPath).size());
+    }
+
+    void allReadsTheLargestPagesSideBySide()
+    {
+        // The 700 generated receipts and the shop's own: two pages of 500, the second asked for once the first told the last.
+        StandInSession s(*m_backend, prefsPath());
+        CashReceiptsService service(s.repositories);
+        const auto [rows, partial] = await(service.all(std::nullopt, std::nullopt));
+        QVERIFY(!partial);
+        const QList<RecordedRequest> sent = m_backend->requestsTo(u"GET"_s, kCashTransactionsPath);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(0).queryValue(u"page"), u"1"_s);
+        QCOMPARE(sent.at(1).queryValue(u"page"), u"2"_s);
+        for (const RecordedRequest& request : sent)
+            QCOMPARE(request.queryValue(u"per_page"), u"500"_s);
+        QCOMPARE(rows.size(), 701);
+        QSet<qint64> ids;
+        for (const CashReceiptRow& row : rows)
+            ids.insert(row.transaction.id);
+        QCOMPARE(ids.size(), rows.size()); // no row twice, none skipped between the pages
     }
 
     void totalsFollowThePeriodOnly()

@@ -90,7 +90,7 @@ private Q_SLOTS:
 
     void loadsEveryPageAndCountsTheViews()
     {
-        // 30 more products: the stand-in's list then spans several pages of 20.
+        // 30 more products, all on the first page of 500.
         // Taken out again however the case ends: the following cases expect the stand-in's own products.
         const auto removeLots = qScopeGuard([this] {
             for (const QJsonValue& value : m_backend.data().list(u"catalog_products"_s)) {
@@ -109,12 +109,8 @@ private Q_SLOTS:
         QVERIFY(!f.state->hasError());
         QCOMPARE(f.state->rowCount(), 41);
         const QList<RecordedRequest> lists = m_backend.requestsTo(u"GET"_s, kProductsListPath);
-        QCOMPARE(lists.size(), 3);
-        // The first page, then the others read side by side (they may arrive in any order).
-        QVERIFY(lists.first().queryValue(u"page").isEmpty());
-        QStringList following { lists.at(1).queryValue(u"page"), lists.at(2).queryValue(u"page") };
-        following.sort();
-        QCOMPARE(following, (QStringList { u"2"_s, u"3"_s }));
+        QCOMPARE(lists.size(), 1);
+        QCOMPARE(lists.first().queryValue(u"per_page"), u"500"_s);
         QCOMPARE(f.state->filters(), (ListFilterMap { { u"sort"_s, { u"name_asc"_s } } }));
         // "Catalogue" lists the active products, "Produits importés" the imported ones, "Tous" every one.
         const QVariantList chips = f.state->property("viewChips").toList();
@@ -137,6 +133,67 @@ private Q_SLOTS:
         QCOMPARE(f.state->selectionCount(), 0);
         f.state->selectStockable();
         QCOMPARE(f.state->selectionCount(), 3);
+    }
+
+    void readsTheLargestPagesSideBySide_data()
+    {
+        QTest::addColumn<QString>("fault"); // "", "slow" or "fails", on a later page
+        QTest::newRow("every page answers") << QString();
+        QTest::newRow("the last page is slow") << u"slow"_s;
+        QTest::newRow("a later page fails") << u"fails"_s;
+    }
+    void readsTheLargestPagesSideBySide()
+    {
+        QFETCH(QString, fault);
+        // 1,200 more products: with the shop's own, three pages of 500.
+        const QJsonArray before = m_backend.data().list(u"catalog_products"_s);
+        const auto restore = qScopeGuard([&] { m_backend.data().setValue(u"catalog_products"_s, before); });
+        QJsonArray more = before;
+        for (int i = 0; i < 1200; ++i)
+            more.append(QJsonObject { { u"id"_s, 100001 + i }, { u"shop_id"_s, 1 }, { u"name"_s, u"Article %1"_s.arg(i, 4, 10, QChar(u'0')) },
+                { u"reference"_s, u"ART-%1"_s.arg(i) }, { u"sale_price"_s, 4.5 + i % 7 }, { u"is_active"_s, true }, { u"is_stockable"_s, false },
+                { u"tax_id"_s, 1 } });
+        m_backend.data().setValue(u"catalog_products"_s, more);
+        ProductsListFixture f(m_backend, prefsPath());
+        if (fault == u"slow"_s)
+            m_backend.setFault(u"GET"_s, kProductsListPath, Fault { .delayMs = 4000, .passThrough = true, .queryKey = u"page"_s, .queryValue = u"3"_s });
+        if (fault == u"fails"_s) {
+            m_backend.setFault(u"GET"_s, kProductsListPath,
+                Fault { .status = 500, .body = R"({"message":"Page indisponible."})", .queryKey = u"page"_s, .queryValue = u"2"_s });
+            // No category answers either: no fallback list stands in for the failed one.
+            for (int id = 1; id <= 6; ++id)
+                m_backend.setFault(u"GET"_s, u"/api/mobile/product-categories/%1/products"_s.arg(id), Fault::json(500, QJsonObject {}));
+        }
+        QSignalSpy loaded(f.state.get(), &ProductsListPageState::loaded);
+        f.state->start();
+        if (fault == u"slow"_s) {
+            // The first page is drawn while the last one is still on its way.
+            QTRY_VERIFY_WITH_TIMEOUT(f.state->rowCount() > 0, 10000);
+            QCOMPARE(f.state->rowCount(), 500);
+            QVERIFY(f.state->loading());
+            QCOMPARE(loaded.count(), 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 20000);
+        const QList<RecordedRequest> lists = m_backend.requestsTo(u"GET"_s, kProductsListPath);
+        QCOMPARE(lists.size(), 3);
+        QStringList pages;
+        for (const RecordedRequest& request : lists) {
+            QCOMPARE(request.queryValue(u"per_page"), u"500"_s);
+            pages.append(request.queryValue(u"page"));
+        }
+        QVERIFY(pages.first().isEmpty());
+        pages.sort();
+        QCOMPARE(pages, (QStringList { QString(), u"2"_s, u"3"_s }));
+        if (fault == u"fails"_s) {
+            QCOMPARE(f.state->errorText(), u"Page indisponible."_s);
+            QCOMPARE(f.state->rowCount(), 0); // never the first page as if it were the list
+            return;
+        }
+        QVERIFY2(!f.state->hasError(), qPrintable(f.state->errorText()));
+        QCOMPARE(f.state->rowCount(), 11 + 1200); // the shop's own and the added ones
+        f.state->setView(u"tous"_s);
+        f.state->selectAll();
+        QCOMPARE(f.state->selectionCount(), 1211);
     }
 
     void importedProducts_data()

@@ -524,12 +524,29 @@ private Q_SLOTS:
         QCOMPARE(PeppolBoxPageState::amountSearchText(-42.5), u"-42.5"_s);
     }
 
+    void boxesLargerThanOnePageAreReadWhole_data()
+    {
+        QTest::addColumn<bool>("secondPageFails");
+        QTest::newRow("every page answers") << false;
+        QTest::newRow("the second page fails") << true;
+    }
     void boxesLargerThanOnePageAreReadWhole()
     {
+        QFETCH(bool, secondPageFails);
         for (int i = 0; i < 505; ++i)
             addDocument(peppolBoxReceived(1, u"BULK-%1"_s.arg(i), u"2024-06-01T08:00:00.000000Z"_s));
+        if (secondPageFails)
+            m_backend.setFault(u"GET"_s, kPeppolInboxPath,
+                Fault { .status = 500, .body = R"({"message":"Page indisponible."})", .queryKey = u"page"_s, .queryValue = u"2"_s });
         PeppolBoxFixture f(m_backend, prefsPath());
         QVERIFY(f.started());
+        if (secondPageFails) {
+            // The failure shows, never the first page as if it were the whole box.
+            QCOMPARE(f.state->error(), u"Page indisponible."_s);
+            QVERIFY(f.state->inbox().isEmpty());
+            QCOMPARE(requestCount(kPeppolInboxPath), 2);
+            return;
+        }
         QCOMPARE(f.state->inbox().size(), 511);
         QCOMPARE(f.state->inboxCount(), 511);
         QCOMPARE(requestCount(kPeppolInboxPath), 2);

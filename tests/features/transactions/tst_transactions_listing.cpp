@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -379,6 +380,31 @@ private Q_SLOTS:
         QVERIFY(golden.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), golden.readAll());
         QTRY_COMPARE(txLastToast(), u"Export prêt : %1"_s.arg(dialog.suggested));
+    }
+
+    void csvExportOfAFailedPageIsAnError()
+    {
+        // The first page says two follow; the second one fails: no file of the first page alone.
+        QJsonObject first = txListingAnswer({ txListingRow(11, u"2026-11-03"_s, 10) });
+        first.insert(u"meta"_s, QJsonObject { { u"current_page"_s, 1 }, { u"last_page"_s, 3 }, { u"total"_s, 3 } });
+        TxListingFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        m_backend.setFault(
+            u"GET"_s, kTxList, Fault { .status = 500, .body = R"({"message":"Page indisponible."})", .queryKey = u"page"_s, .queryValue = u"2"_s });
+        m_backend.setFault(u"GET"_s, kTxList,
+            Fault { .status = 200, .body = QJsonDocument(first).toJson(QJsonDocument::Compact), .queryKey = u"per_page"_s, .queryValue = u"500"_s });
+        m_backend.clearRequests();
+        TxSaveDialog dialog;
+        dialog.path = m_dir.filePath(u"failed.csv"_s);
+        f.state.setSaveDialog(&dialog);
+        QSignalSpy exported(&f.state, &TransactionsListingPageState::exported);
+        f.state.exportCsv();
+        QVERIFY(exported.wait(20000));
+        QVERIFY(!f.state.exporting());
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, kTxList).size(), 3); // the first page, then the two others side by side
+        QVERIFY(dialog.suggested.isEmpty());
+        QVERIFY(!QFile::exists(dialog.path));
+        QCOMPARE(txLastToast(), u"Page indisponible."_s);
     }
 
     void csvWithoutRowsOrCancelled()

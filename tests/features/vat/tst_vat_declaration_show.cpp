@@ -16,10 +16,12 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -34,8 +36,8 @@ const QString kShowVatPath = u"/api/mobile/vat-declarations"_s;
 struct VatShowFixture : TestPageContext {
     std::unique_ptr<VatDeclarationShowState> state = std::make_unique<VatDeclarationShowState>();
 
-    VatShowFixture(StandInBackend& backend, const QString& prefsPath, const QString& slug)
-        : TestPageContext(backend, prefsPath)
+    VatShowFixture(StandInBackend& backend, const QString& prefsPath, const QString& slug, std::chrono::milliseconds timeLimit = 3000ms)
+        : TestPageContext(backend, prefsPath, timeLimit)
     {
         state->setSlug(slug);
     }
@@ -181,7 +183,7 @@ private Q_SLOTS:
 
     void documentsToTheLastPageWithTheirAmounts()
     {
-        // 120 more sales in the period: three pages of the backend's 50.
+        // 120 more sales in the period: still one page of 500.
         const QJsonObject model = m_backend->data().record(u"documents"_s, 1);
         for (int i = 0; i < 120; ++i) {
             QJsonObject document = model;
@@ -194,8 +196,8 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QVERIFY(f.documentsComplete());
         const QList<RecordedRequest> pages = m_backend->requestsTo(u"GET"_s, u"/api/mobile/documents"_s);
-        QCOMPARE(pages.size(), 3);
-        QCOMPARE(pages.at(1).queryValue(u"offset"), u"50"_s);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.at(0).queryValue(u"limit"), u"500"_s);
         QCOMPARE(pages.at(0).queryValue(u"start_date"), u"2026-10-01"_s);
         QCOMPARE(pages.at(0).queryValue(u"end_date"), u"2026-12-31"_s);
         QCOMPARE(f.state->documents()->sales.size(), 131);
@@ -210,6 +212,72 @@ private Q_SLOTS:
         QCOMPARE(f.state->salesRows()->count(), 100);
         const QVariantList cards = f.state->summaryCards();
         QVERIFY(cards.at(0).toMap().value(u"subtitle"_s).toString().startsWith(u"131 factures · taux moyen "_s));
+    }
+
+    void documentsReadSideBySide_data()
+    {
+        QTest::addColumn<QString>("fault"); // "", "slow" or "fails", on a later page
+        QTest::newRow("every page answers") << QString();
+        QTest::newRow("the last page is slow") << u"slow"_s;
+        QTest::newRow("a later page fails") << u"fails"_s;
+    }
+    void documentsReadSideBySide()
+    {
+        QFETCH(QString, fault);
+        // 1,100 more sales in the period: with the period's own documents, three pages of 500.
+        const QJsonObject model = m_backend->data().record(u"documents"_s, 1);
+        QJsonArray documents = m_backend->data().list(u"documents"_s);
+        qint64 nextId = 0;
+        for (const QJsonValue& document : std::as_const(documents))
+            nextId = std::max(nextId, document.toObject().value(u"id"_s).toInteger());
+        for (int i = 0; i < 1100; ++i) {
+            QJsonObject document = model;
+            document.insert(u"id"_s, ++nextId);
+            document.insert(u"document_number"_s, u"FA-9%1"_s.arg(i, 4, 10, QLatin1Char('0')));
+            document.insert(u"date"_s, u"2026-10-%1"_s.arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
+            documents.append(document);
+        }
+        m_backend->data().setValue(u"documents"_s, documents);
+        if (fault == u"slow"_s)
+            m_backend->setFault(
+                u"GET"_s, u"/api/mobile/documents"_s, Fault { .delayMs = 5000, .passThrough = true, .queryKey = u"offset"_s, .queryValue = u"1000"_s });
+        if (fault == u"fails"_s)
+            m_backend->setFault(u"GET"_s, u"/api/mobile/documents"_s,
+                Fault { .status = 500, .body = R"({"message":"Documents indisponibles."})", .queryKey = u"offset"_s, .queryValue = u"500"_s });
+        // Time enough for the slow page.
+        VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s, 15000ms);
+        QVERIFY(f.start());
+        if (fault == u"slow"_s) {
+            // The first page's documents are in the tables while the last page is on its way.
+            QTRY_VERIFY_WITH_TIMEOUT(f.state->salesRows()->count() > 0, 10000);
+            QVERIFY(f.state->docsLoading());
+            QVERIFY(f.state->salesRows()->count() + f.state->purchaseRows()->count() <= 500);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!f.state->docsLoading(), 20000);
+        const QList<RecordedRequest> pages = m_backend->requestsTo(u"GET"_s, u"/api/mobile/documents"_s);
+        QCOMPARE(pages.size(), 3);
+        QStringList offsets;
+        for (const RecordedRequest& page : pages) {
+            QCOMPARE(page.queryValue(u"limit"), u"500"_s);
+            QCOMPARE(page.queryValue(u"start_date"), u"2026-10-01"_s);
+            offsets.append(page.queryValue(u"offset"));
+        }
+        QCOMPARE(offsets.first(), u"0"_s);
+        offsets.sort();
+        QCOMPARE(offsets, (QStringList { u"0"_s, u"1000"_s, u"500"_s }));
+        if (fault == u"fails"_s) {
+            QCOMPARE(f.state->docsError(), u"Documents indisponibles."_s);
+            QVERIFY(!f.state->documents().has_value());
+            QCOMPARE(f.state->salesRows()->count(), 0); // never the first page as if it were the period
+            return;
+        }
+        QVERIFY(!f.state->hasDocsError());
+        QCOMPARE(f.state->documents()->sales.size(), 11 + 1100);
+        QCOMPARE(f.state->salesRows()->count(), 11 + 1100);
+        QSet<qint64> ids;
+        for (const VatPeriodDocumentPtr& document : f.state->documents()->sales)
+            ids.insert(document->summary.id);
+        QCOMPARE(ids.size(), 11 + 1100); // none twice, none skipped between the pages
     }
 
     void aFailedAmountIsReplaced()
