@@ -13,6 +13,7 @@ Rectangle {
     ZvI18nScope {}
 
     Behavior on color {
+        enabled: !ZvTheme.switching
         ColorAnimation {
             duration: 200
         }

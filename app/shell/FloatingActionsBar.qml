@@ -241,6 +241,7 @@ Item {
                 }
             }
             Behavior on color {
+                enabled: !ZvTheme.switching
                 ColorAnimation {
                     duration: 150
                 }

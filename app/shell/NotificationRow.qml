@@ -21,6 +21,7 @@ Rectangle {
     border.color: unread ? (ZvTheme.isDark ? ZvTheme.accentBorder : Qt.rgba(0xE0 / 255, 0xE7 / 255, 1, 0.8)) : ZvTheme.border
 
     Behavior on color {
+        enabled: !ZvTheme.switching
         ColorAnimation {
             duration: 150
         }

@@ -324,6 +324,7 @@ Item {
         radius: 8
         color: active ? (ZvTheme.isDark ? ZvTheme.accentSoft : "#E0E7FF") : (chipHover.hovered ? ZvTheme.hover : "transparent")
         Behavior on color {
+            enabled: !ZvTheme.switching
             ColorAnimation {
                 duration: 150
             }

@@ -54,13 +54,14 @@ Item {
             color: ZvTheme.isDark ? "#1A000000" : "#0D4F46E5"
         }
         Rectangle {
+            objectName: "navItemFill"
             anchors.fill: parent
             radius: 8
             color: root.highlighted ? ZvTheme.sidebarActiveBg : "transparent"
             border.width: 1
             border.color: root.highlighted ? ZvTheme.sidebarActiveBorder : "transparent"
-            Behavior on color { ColorAnimation { duration: 150 } }
-            Behavior on border.color { ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+            Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         }
 
         Item {

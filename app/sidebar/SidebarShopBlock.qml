@@ -22,7 +22,7 @@ Item {
         anchors.topMargin: 4
         radius: 16
         color: tap.hovered ? ZvTheme.hover : "transparent"
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
     SidebarBottomRow {
         x: 8

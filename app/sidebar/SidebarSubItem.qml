@@ -28,7 +28,7 @@ Item {
         anchors.rightMargin: root.inFlyout ? 0 : 10
         radius: root.inFlyout ? 0 : 6
         color: root.highlighted ? ZvTheme.sidebarActiveBg : "transparent"
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
     Row {
         x: root.inFlyout ? 16 : 32

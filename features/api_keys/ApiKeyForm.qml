@@ -63,7 +63,7 @@ Column {
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
                 Accessible.checked: active
-                Behavior on color { ColorAnimation { duration: 150 } }
+                Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                 Row {
                     id: chipRow
                     anchors.centerIn: parent
@@ -133,7 +133,7 @@ Column {
                             Accessible.checkable: true
                             Accessible.checked: modelData.selected
                             Accessible.name: modelData.method + " " + ApiKit.methodLabel(modelData.method)
-                            Behavior on color { ColorAnimation { duration: 150 } }
+                            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                             Row {
                                 id: toggleRow
                                 anchors.centerIn: parent

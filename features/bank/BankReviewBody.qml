@@ -99,7 +99,7 @@ Item {
                     color: ZvTheme.surface
                     border.width: it.focused ? 2 : 1
                     border.color: it.focused ? "#FFFBBF24" : ZvTheme.border
-                    Behavior on border.color { ColorAnimation { duration: 150 } }
+                    Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                     opacity: it.removing ? 0 : 1
                     transform: Translate { x: card.it.removing ? card.width * 0.06 : 0; Behavior on x { NumberAnimation { duration: 280 } } }
                     Behavior on opacity { NumberAnimation { duration: 280 } }

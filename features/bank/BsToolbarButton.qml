@@ -39,7 +39,7 @@ Item {
         color: hover.hovered ? Qt.tint(root.background, Qt.rgba(ZvTheme.textPrimary.r, ZvTheme.textPrimary.g, ZvTheme.textPrimary.b, 0.04)) : root.background
         border.width: 1
         border.color: root.borderColor
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
     Row {
         id: content

@@ -19,7 +19,7 @@ Item {
         anchors.fill: parent
         radius: 10
         color: root.active ? ZvTheme.surface : (hover.hovered ? Qt.rgba(ZvTheme.surface.r, ZvTheme.surface.g, ZvTheme.surface.b, 0.5) : "transparent")
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
     Row {
         id: content

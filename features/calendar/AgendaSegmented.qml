@@ -47,7 +47,7 @@ Rectangle {
                 color: selected ? (root.accent ? "#6366F1" : ZvTheme.surface)
                                 : (mouse.containsMouse && root.accent ? ZvTheme.surface : "transparent")
                 gradient: selected && root.accent ? accentGradient : null
-                Behavior on color { ColorAnimation { duration: 160 } }
+                Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 160 } }
 
                 Gradient {
                     id: accentGradient

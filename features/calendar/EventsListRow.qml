@@ -17,7 +17,7 @@ Rectangle {
     color: mouse.containsMouse ? (ZvTheme.isDark ? "#1A6366F1" : "#F5F7FF") : ZvTheme.surface
     border.width: 1
     border.color: mouse.containsMouse ? (ZvTheme.isDark ? "#4D6366F1" : "#C7D2FE") : ZvTheme.border
-    Behavior on color { ColorAnimation { duration: 150 } }
+    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
     Rectangle {
         x: 14

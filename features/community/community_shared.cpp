@@ -11,7 +11,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
-#include <qcorosignal.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -626,6 +626,14 @@ std::shared_ptr<CommunityMembership::Flight> CommunityMembership::startFlight()
     return flight;
 }
 
+/** Suspends a caller of load() until its own request has ended (at once when it has). */
+struct CommunityMembership::FlightEnd {
+    std::shared_ptr<Flight> flight;
+    [[nodiscard]] bool await_ready() const noexcept { return flight->done; }
+    void await_suspend(std::coroutine_handle<> caller) const { flight->waiters.push_back(caller); }
+    void await_resume() const noexcept { }
+};
+
 QCoro::Task<> CommunityMembership::runFlight(std::shared_ptr<Flight> flight)
 {
     QPointer<CommunityMembership> self(this);
@@ -636,23 +644,27 @@ QCoro::Task<> CommunityMembership::runFlight(std::shared_ptr<Flight> flight)
         flight->failure = std::current_exception();
     }
     flight->done = true;
-    if (!self)
-        co_return;
-    if (m_inFlight == flight)
-        m_inFlight.reset();
-    // Only the newest request of the current user, started after the last join, decides the cached status.
-    if (flight->status && flight->id == m_lastFlightId && flight->epoch == m_epoch)
-        m_cached = flight->status;
-    Q_EMIT settled();
+    if (self) {
+        if (m_inFlight == flight)
+            m_inFlight.reset();
+        // Only the newest request of the current user, started after the last join, decides the cached status.
+        if (flight->status && flight->id == m_lastFlightId && flight->epoch == m_epoch)
+            m_cached = flight->status;
+    }
+    // Each caller of this request once, and only its own: a caller may end its page, the context or this membership
+    // when it goes on, so nothing but the flight is read from here.
+    const std::vector<std::coroutine_handle<>> waiters = std::exchange(flight->waiters, {});
+    for (const std::coroutine_handle<>& waiter : waiters)
+        waiter.resume();
 }
 
 QCoro::Task<CommunityStatus> CommunityMembership::load(bool refresh)
 {
     if (!refresh && m_cached)
         co_return CommunityStatus(*m_cached);
-    std::shared_ptr<Flight> flight = (!refresh && m_inFlight) ? m_inFlight : startFlight();
-    while (!flight->done)
-        co_await qCoro(this, &CommunityMembership::settled);
+    const std::shared_ptr<Flight> flight = (!refresh && m_inFlight) ? m_inFlight : startFlight();
+    // Past this point the membership may be gone: only the flight is read.
+    co_await FlightEnd { flight };
     if (flight->failure)
         std::rethrow_exception(flight->failure);
     co_return CommunityStatus(*flight->status);

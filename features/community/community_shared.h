@@ -12,9 +12,11 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
+#include <coroutine>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class PageContext;
 
@@ -121,10 +123,6 @@ public:
     /** Forgets the cached status (the signed-in user changed). */
     void clear();
 
-Q_SIGNALS:
-    /** A status request ended (each waiting caller then looks whether its own has). */
-    void settled();
-
 private:
     struct Flight {
         quint64 id = 0;
@@ -132,7 +130,10 @@ private:
         bool done = false;
         std::optional<CommunityStatus> status;
         std::exception_ptr failure;
+        // The callers suspended until this request ends, each resumed once when it does.
+        std::vector<std::coroutine_handle<>> waiters;
     };
+    struct FlightEnd;
 
     explicit CommunityMembership(PageContext& context);
     std::shared_ptr<Flight> startFlight();

@@ -20,7 +20,7 @@ Column {
         border.width: 2
         border.color: zoneHover.hovered ? "#0D9488" : ZvTheme.border
         color: zoneHover.hovered ? (ZvTheme.isDark ? "#1F14B8A6" : "#F0FDFA") : "transparent"
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         Column {
             anchors.centerIn: parent
             spacing: 6

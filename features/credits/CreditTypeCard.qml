@@ -19,8 +19,8 @@ Rectangle {
     border.width: 2
     border.color: chosen ? "#0D9488" : hovered ? "#14B8A6" : ZvTheme.border
     color: chosen || hovered ? paleTeal : ZvTheme.surface
-    Behavior on color { ColorAnimation { duration: 150 } }
-    Behavior on border.color { ColorAnimation { duration: 150 } }
+    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+    Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
     Rectangle {
         visible: root.chosen

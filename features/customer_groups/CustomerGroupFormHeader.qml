@@ -22,7 +22,7 @@ ZvPageHeader {
             height: 40
             radius: 10
             color: CustomerGroupsUi.color(root.formState.color)
-            Behavior on color { ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
             ZvIcon {
                 anchors.centerIn: parent
                 icon: CustomerGroupsUi.icon(root.formState.icon)

@@ -65,7 +65,7 @@ Column {
                     color: cell.current || cellHover.hovered ? (ZvTheme.isDark ? "#332E3A8C" : "#FFEEF2FF") : "transparent"
                     border.width: cell.current ? 2 : 0
                     border.color: "#818CF8"
-                    Behavior on color { ColorAnimation { duration: 150 } }
+                    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                     ZvIcon {
                         anchors.centerIn: parent
                         icon: cell.modelData.glyph

@@ -23,7 +23,7 @@ Rectangle {
     radius: 14
     color: cash ? Qt.rgba(0.06, 0.73, 0.51, area.containsMouse ? 0.16 : 0.08) : (area.containsMouse ? Qt.rgba(0.31, 0.27, 0.9, 0.06) : "transparent")
     border.color: ZvTheme.border
-    Behavior on color { ColorAnimation { duration: 150 } }
+    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
     Row {
         id: content

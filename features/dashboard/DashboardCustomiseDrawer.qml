@@ -173,7 +173,7 @@ Rectangle {
                     color: drawer.dropHovered ? Qt.rgba(0x8B / 255, 0x5C / 255, 0xF6 / 255, 0.08) : "transparent"
                     border.color: drawer.dropHovered ? "#A78BFA" : ZvTheme.border
                     border.width: 1
-                    Behavior on color { ColorAnimation { duration: 150 } }
+                    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                     Column {
                         id: hiddenColumn
                         x: 6

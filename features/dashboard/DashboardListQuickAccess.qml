@@ -43,7 +43,7 @@ ZvListCard {
                         radius: 20
                         color: area.containsMouse ? ZvTheme.accentSoft : (ZvTheme.isDark ? ZvTheme.surfaceAlt : "#F9FAFB")
                         border.color: area.containsMouse ? ZvTheme.accentBorder : ZvTheme.border
-                        Behavior on color { ColorAnimation { duration: 150 } }
+                        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                         Column {
                             anchors.centerIn: parent
                             width: parent.width - 16

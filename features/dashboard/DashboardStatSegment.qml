@@ -33,7 +33,7 @@ Rectangle {
                 height: parent.height
                 radius: 10
                 color: current ? ZvTheme.surface : "transparent"
-                Behavior on color { ColorAnimation { duration: 150 } }
+                Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                 ZvBoxShadow {
                     visible: option.current
                     anchors.fill: parent
@@ -53,7 +53,7 @@ Rectangle {
                         icon: option.modelData.icon
                         size: 14
                         color: option.current ? "#5902A9" : (area.containsMouse ? ZvTheme.textSecondary : ZvTheme.textFaint)
-                        Behavior on color { ColorAnimation { duration: 150 } }
+                        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                     }
                     ZvLabel {
                         width: parent.width

@@ -60,7 +60,7 @@ Item {
         border.width: tile.focused ? 2 : (tile.editing && (tile.hovered || tile.resizing) ? 1.5 : 0)
         border.color: tile.focused ? "#8B5CF6" : "#A78BFA"
         Behavior on border.width { NumberAnimation { duration: 150 } }
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
 
     Column {

@@ -101,7 +101,7 @@ Column {
                             radius: 13
                             color: modelData.selected ? "#D97706" : ZvTheme.surface
                             border.color: modelData.selected ? "#D97706" : chipHover.hovered ? "#FCD34D" : ZvTheme.border
-                            Behavior on color { ColorAnimation { duration: 150 } }
+                            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                             HoverHandler { id: chipHover }
                             TapHandler { onTapped: detect.filter = chip.modelData.key }
                             Row {
@@ -195,7 +195,7 @@ Column {
                         radius: 12
                         color: cardHover.hovered ? (ZvTheme.isDark ? "#14F59E0B" : "#FFFBEB") : "transparent"
                         border.color: cardHover.hovered ? "#FCD34D" : ZvTheme.border
-                        Behavior on color { ColorAnimation { duration: 150 } }
+                        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                         HoverHandler { id: cardHover }
                         Rectangle {
                             id: box

@@ -49,13 +49,13 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 48; height: 2
                     color: wizard.step >= 2 ? root.amber : (ZvTheme.isDark ? "#2F3F5F" : "#E5E7EB")
-                    Behavior on color { ColorAnimation { duration: 200 } }
+                    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
                 }
                 Rectangle {
                     objectName: "depreciationWizardDot"
                     width: 28; height: 28; radius: 14
                     color: wizard.step === parent.stepNumber ? root.amber : wizard.step > parent.stepNumber ? "#F59E0B" : (ZvTheme.isDark ? "#2F3F5F" : "#E5E7EB")
-                    Behavior on color { ColorAnimation { duration: 200 } }
+                    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
                     ZvLabel {
                         anchors.centerIn: parent
                         text: String(parent.parent.stepNumber)

@@ -35,7 +35,7 @@ Column {
                 color: ZvTheme.surface
                 border.width: selected ? 2 : 1
                 border.color: selected ? ZvTheme.accent : tileHover.hovered ? ZvTheme.borderStrong : ZvTheme.border
-                Behavior on border.color { ColorAnimation { duration: 150 } }
+                Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
                 Rectangle {
                     x: tile.border.width

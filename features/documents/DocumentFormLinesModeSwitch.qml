@@ -30,7 +30,7 @@ Rectangle {
         color: current ? ZvTheme.surface : "transparent"
         border.width: current ? 1 : 0
         border.color: ZvTheme.border
-        Behavior on color { ColorAnimation { duration: 200 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
         Row {
             id: content
             anchors.centerIn: parent

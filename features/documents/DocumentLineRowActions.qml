@@ -26,7 +26,7 @@ Row {
         height: 24
         radius: 6
         color: open ? ZvTheme.accentSoft : (drawerHover.hovered ? ZvTheme.hover : "transparent")
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         ZvIcon {
             anchors.centerIn: parent
             icon: drawer.open ? "visibility_off" : "visibility"

@@ -84,7 +84,7 @@ Column {
         color: on ? "#10B981" : unsubmittedHover.hovered ? "#ECFDF5" : "transparent"
         border.width: on ? 1 : 0
         border.color: Qt.rgba(0.06, 0.72, 0.5, 0.35)
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         Row {
             id: unsubmittedRow
             x: 12

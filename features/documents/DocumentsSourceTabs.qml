@@ -34,7 +34,7 @@ Row {
             color: active ? activeBackground : hovered ? Qt.rgba(ZvTheme.hover.r, ZvTheme.hover.g, ZvTheme.hover.b, 0.5) : "transparent"
             border.width: active && !ZvTheme.isDark ? 1 : 0
             border.color: Qt.rgba(0, 0, 0, 0.06)
-            Behavior on color { ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
             Component.onCompleted: shownCount = modelData.count
             onModelDataChanged: shownCount = modelData.count

@@ -16,7 +16,7 @@ Rectangle {
     implicitHeight: 36
     radius: 10
     color: trash ? "#FEE2E2" : hover.hovered ? "#FEF2F2" : "transparent"
-    Behavior on color { ColorAnimation { duration: 150 } }
+    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
     Row {
         id: row

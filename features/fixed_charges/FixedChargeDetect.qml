@@ -101,7 +101,7 @@ Column {
                     radius: 12
                     color: cardHover.hovered ? (ZvTheme.isDark ? "#14F59E0B" : "#FFFBEB") : "transparent"
                     border.color: cardHover.hovered ? "#FCD34D" : ZvTheme.border
-                    Behavior on color { ColorAnimation { duration: 150 } }
+                    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                     HoverHandler { id: cardHover }
                     FcCategoryBox {
                         id: box

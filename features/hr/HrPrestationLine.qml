@@ -37,7 +37,7 @@ Rectangle {
             height: 16
             radius: 4
             color: root.statusColor.length > 0 ? root.statusColor : (ZvTheme.isDark ? "#FF475569" : "#FFE2E8F0")
-            Behavior on color { ColorAnimation { duration: 160 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 160 } }
             ZvTooltip { text: root.statusLabel }
         }
         ZvLabel {

@@ -120,7 +120,7 @@ Column {
                                                 color: on ? ZvTheme.accentSoft : ZvTheme.surfaceAlt
                                                 border.width: 1
                                                 border.color: on ? ZvTheme.accent : ZvTheme.border
-                                                Behavior on color { ColorAnimation { duration: 150 } }
+                                                Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                                                 TapHandler { onTapped: view.toggleRuleType(ruleCard.index, toggle.modelData.slug) }
                                                 Row {
                                                     id: toggleRow

@@ -88,7 +88,7 @@ OpsPage {
                     color: hovered ? Qt.rgba(0x63 / 255, 0x66 / 255, 0xF1 / 255, 0.08) : ZvTheme.surface
                     border.width: selected ? 0 : 1
                     border.color: hovered ? "#A5B4FC" : ZvTheme.border
-                    Behavior on color { ColorAnimation { duration: 200 } }
+                    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
                     // The selected chip's indigo-to-violet fill.
                     Rectangle {
                         anchors.fill: parent

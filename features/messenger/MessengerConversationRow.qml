@@ -25,7 +25,7 @@ Rectangle {
     border.width: 1
     border.color: selected ? "#C7D2FE" : "transparent"
 
-    Behavior on color { ColorAnimation { duration: 150 } }
+    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { onTapped: root.tapped() }

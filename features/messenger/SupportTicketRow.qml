@@ -32,7 +32,7 @@ Item {
         color: ZvTheme.surface
         border.width: 1
         border.color: root.hovered ? "#A5B4FC" : ZvTheme.border
-        Behavior on border.color { ColorAnimation { duration: 150 } }
+        Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }

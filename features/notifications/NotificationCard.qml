@@ -17,7 +17,7 @@ Rectangle {
     color: ZvTheme.surface
     border.width: 1
     border.color: unread ? "#C7D2FE" : hover.hovered ? ZvTheme.accentBorder : Qt.rgba(ZvTheme.border.r, ZvTheme.border.g, ZvTheme.border.b, 0.7)
-    Behavior on border.color { ColorAnimation { duration: 150 } }
+    Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { onTapped: root.opened() }

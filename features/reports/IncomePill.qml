@@ -20,7 +20,7 @@ Item {
         anchors.bottomMargin: area.containsMouse ? -3 : -2
         radius: height / 2
         color: Qt.rgba(0, 0, 0, area.containsMouse ? 0.12 : 0)
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
     Rectangle {
         y: area.containsMouse ? -1 : 0

@@ -17,7 +17,7 @@ Rectangle {
     implicitHeight: shown ? row.implicitHeight + 14 : 0
     radius: height / 2
     color: saveState === ShopSettingsController.Saving ? "#FFEEF2FF" : saveState === ShopSettingsController.Saved ? "#FFF5F3FF" : "#FFFEF2F2"
-    Behavior on color { ColorAnimation { duration: 150 } }
+    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     Behavior on implicitWidth { NumberAnimation { duration: 150 } }
 
     Row {

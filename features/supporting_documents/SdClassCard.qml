@@ -16,8 +16,8 @@ Rectangle {
     color: selected ? Qt.rgba(accent.r, accent.g, accent.b, ZvTheme.isDark ? 0.16 : 0.08) : ZvTheme.surface
     border.width: selected ? 2 : 1
     border.color: selected ? accent : hover.hovered ? ZvTheme.textMuted : ZvTheme.border
-    Behavior on color { ColorAnimation { duration: 150 } }
-    Behavior on border.color { ColorAnimation { duration: 150 } }
+    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+    Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { onTapped: root.tapped() }

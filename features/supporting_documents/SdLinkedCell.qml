@@ -39,7 +39,7 @@ Item {
         height: 24
         radius: 12
         color: pillHover.hovered ? Qt.rgba(0.96, 0.62, 0.04, 0.26) : Qt.rgba(0.96, 0.62, 0.04, 0.14)
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         Row {
             id: pillRow
             anchors.centerIn: parent

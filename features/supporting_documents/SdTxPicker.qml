@@ -81,7 +81,7 @@ Column {
                     color: selected || rowHover.hovered ? (ZvTheme.isDark ? Qt.rgba(0.08, 0.72, 0.65, 0.14) : "#F0FDFA") : "transparent"
                     border.width: 1
                     border.color: selected ? "#14B8A6" : rowHover.hovered ? "#99F6E4" : ZvTheme.border
-                    Behavior on color { ColorAnimation { duration: 150 } }
+                    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                     HoverHandler { id: rowHover; cursorShape: Qt.PointingHandCursor }
                     TapHandler { onTapped: root.chose(txRow.modelData) }
                     Column {

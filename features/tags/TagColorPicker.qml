@@ -43,7 +43,7 @@ Flow {
                 color: "transparent"
                 border.width: 2
                 border.color: swatch.selected ? swatch.entryColor : "transparent"
-                Behavior on border.color { ColorAnimation { duration: 150 } }
+                Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
             }
             Rectangle {
                 anchors.centerIn: parent

@@ -34,7 +34,7 @@ Column {
         Rectangle {
             width: 48; height: 48; radius: 12
             color: TaxKit.hex(form.color)
-            Behavior on color { ColorAnimation { duration: 300 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 300 } }
             readonly property var glyph: TaxKit.folderIcon(form.icon)
             ZvIcon { anchors.centerIn: parent; size: 20; color: "white"; icon: parent.glyph.regular ? ZvIcons.regular(parent.glyph.code) : ZvIcons.solid(parent.glyph.code) }
         }

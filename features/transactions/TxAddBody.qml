@@ -34,7 +34,7 @@ Item {
         border.width: 2
         border.color: selected ? accent : (hover.hovered ? ZvTheme.borderStrong : ZvTheme.border)
         color: selected ? background : ZvTheme.surface
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         Column {
             anchors.centerIn: parent
             spacing: 8

@@ -17,7 +17,7 @@ Rectangle {
     radius: 12
     opacity: enabled ? 1 : 0.6
     color: primary ? (hover.hovered ? Qt.rgba(1, 1, 1, 0.9) : "white") : Qt.rgba(1, 1, 1, hover.hovered ? 0.3 : 0.2)
-    Behavior on color { ColorAnimation { duration: 150 } }
+    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
     Row {
         visible: !(root.busy && root.primary)

@@ -198,6 +198,49 @@ private Q_SLOTS:
         QCOMPARE(scene.root()->property("color").value<QColor>(), QColor::fromRgba(0xFFFFFFFF));
         ZvTheme::instance()->attach(nullptr);
     }
+
+    // Controls whose fill eases from one look to the next (hover, selection) take the new theme's colour at once on a
+    // live switch, both ways, like every other control: no easing from the old theme's colour.
+    void liveSwitchRecolours_data()
+    {
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QByteArray>("slot");
+        QTest::newRow("secondary button") << u"zvButtonBox"_s << QByteArray("surface");
+        QTest::newRow("filter button") << u"filterButtonBox"_s << QByteArray("surface");
+        QTest::newRow("selected segment") << u"tabBackground"_s << QByteArray("surface");
+        QTest::newRow("active sidebar entry") << u"navItemFill"_s << QByteArray("sidebarActiveBg");
+    }
+    void liveSwitchRecolours()
+    {
+        QFETCH(QString, fill);
+        QFETCH(QByteArray, slot);
+        Prefs prefs(freshPrefsFile());
+        ZvThemeController controller(&prefs);
+        ZvTheme::instance()->attach(&controller);
+        const auto detach = qScopeGuard([] { ZvTheme::instance()->attach(nullptr); });
+        QmlScene scene(600, 400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.App\n"
+                            // Away from the window's corner, where the pointer rests.
+                            "Column { topPadding: 40; leftPadding: 40\n"
+                            "  ZvButton { label: 'Personnaliser'; variant: ZvButtonVariant.Secondary }\n"
+                            "  ZvFilterButton { width: 120 }\n"
+                            "  ZvTabs { tabs: [{ label: 'Tous' }, { label: 'Sujets' }]; selectedIndex: 0 }\n"
+                            "  SidebarNavItem { width: 240; active: true; node: ({ label: 'Clients', icon: 'people', slug: 'customers', demoTargetId: '',\n"
+                            "    hasColor: false, hasChildren: false, hasBadge: false, badge: '', count: 0 }) }\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        scene.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
+        QQuickItem* item = findVisibleItem(scene.root(), fill);
+        QVERIFY(item);
+        for (const Mode mode : { Mode::dark, Mode::light, Mode::dark }) {
+            controller.setMode(mode);
+            const QColor expected = ZvTheme::instance()->property(slot.constData()).value<QColor>();
+            QCOMPARE(item->property("color").value<QColor>(), expected);
+            // And drawn so in the next frame (a see-through fill mixes with what lies below).
+            if (expected.alpha() == 255)
+                QCOMPARE(scene.grab().pixelColor(windowPoint(item, 0.5, 0.1)).rgb(), expected.rgb());
+        }
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestUiTheme)

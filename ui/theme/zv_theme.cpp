@@ -152,7 +152,12 @@ void ZvTheme::update()
     if (dark == m_dark)
         return;
     m_dark = dark;
+    // Told before and after the colours, so that the easings' "enabled" bindings see it first.
+    m_switching = true;
+    Q_EMIT switchingChanged();
     Q_EMIT changed();
+    m_switching = false;
+    Q_EMIT switchingChanged();
 }
 
 #include "moc_zv_theme.cpp"

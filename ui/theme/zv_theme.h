@@ -63,6 +63,11 @@ class ZvTheme : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool isDark READ isDark NOTIFY changed)
+    /**
+     * True while the colours change to the other set: the kit's colour easings (hover, selection) stand aside then,
+     * so that every control takes the new colours at once instead of easing from the old theme's.
+     */
+    Q_PROPERTY(bool switching READ switching NOTIFY switchingChanged)
     Q_PROPERTY(QColor pageBg READ pageBg NOTIFY changed)
     Q_PROPERTY(QColor surface READ surface NOTIFY changed)
     Q_PROPERTY(QColor surfaceAlt READ surfaceAlt NOTIFY changed)
@@ -119,6 +124,7 @@ public:
 
     [[nodiscard]] const ZvPalette& palette() const { return m_dark ? ZvPalette::dark() : ZvPalette::light(); }
     [[nodiscard]] bool isDark() const { return m_dark; }
+    [[nodiscard]] bool switching() const { return m_switching; }
     [[nodiscard]] QColor pageBg() const { return QColor::fromRgba(palette().pageBg); }
     [[nodiscard]] QColor surface() const { return QColor::fromRgba(palette().surface); }
     [[nodiscard]] QColor surfaceAlt() const { return QColor::fromRgba(palette().surfaceAlt); }
@@ -158,6 +164,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void switchingChanged();
 
 private:
     void update();
@@ -165,4 +172,5 @@ private:
     ZvThemeController* m_controller = nullptr;
     bool m_platformDark = false;
     bool m_dark = false;
+    bool m_switching = false;
 };

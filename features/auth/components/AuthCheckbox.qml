@@ -46,8 +46,8 @@ Item {
         color: root.value ? root.accent : Qt.rgba(1, 1, 1, 0.08)
         border.width: root.error ? 2 : 1
         border.color: root.error ? "#FFF87171" : (root.value ? root.accent : Qt.rgba(1, 1, 1, 0.35))
-        Behavior on color { ColorAnimation { duration: 150 } }
-        Behavior on border.color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+        Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
         ZvIcon {
             objectName: "authCheckboxTick"

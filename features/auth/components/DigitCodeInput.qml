@@ -73,7 +73,7 @@ Item {
                 color: Qt.rgba(1, 1, 1, focused ? 0.12 : 0.06)
                 border.width: focused || root.error ? 2 : 1
                 border.color: root.error ? "#FFEF4444" : (focused || root.success ? root.accent : Qt.rgba(1, 1, 1, 0.15))
-                Behavior on border.color { ColorAnimation { duration: 150 } }
+                Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
                 TextInput {
                     id: input

@@ -32,7 +32,7 @@ Column {
                 y: 13
                 height: 2
                 color: root.current >= index + 2 ? root.accent : root.neutral
-                Behavior on color { ColorAnimation { duration: 150 } }
+                Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
             }
         }
         Repeater {
@@ -46,7 +46,7 @@ Column {
                 height: 28
                 radius: 14
                 color: root.dotColor(step)
-                Behavior on color { ColorAnimation { duration: 150 } }
+                Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                 ZvLabel {
                     anchors.centerIn: parent
                     text: String(parent.step)

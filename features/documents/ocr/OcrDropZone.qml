@@ -20,7 +20,7 @@ Item {
         anchors.margins: 1
         radius: 15
         color: root.lit ? (ZvTheme.isDark ? "#2E106533" : "#F5F3FF") : "transparent"
-        Behavior on color { ColorAnimation { duration: 300 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 300 } }
     }
     Shape {
         anchors.fill: parent

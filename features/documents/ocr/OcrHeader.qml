@@ -89,7 +89,7 @@ Item {
                                 height: 30; radius: 15
                                 width: pill.implicitWidth + 24
                                 color: current ? "#6D5AF0" : done ? "#DCFCE7" : "#F3F4F6"
-                                Behavior on color { ColorAnimation { duration: 300 } }
+                                Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 300 } }
                                 Row {
                                     id: pill
                                     anchors.centerIn: parent

@@ -24,7 +24,7 @@ Rectangle {
     color: ZvTheme.inputBg
     border.width: 1
     border.color: field.activeFocus ? "#8B5CF6" : ZvTheme.inputBorder
-    Behavior on border.color { ColorAnimation { duration: 150 } }
+    Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
     Rectangle {
         visible: field.activeFocus

@@ -76,7 +76,7 @@ Column {
             radius: 12
             spread: 3
             color: root.focused && !root.locked ? Qt.rgba(0.486, 0.227, 0.929, 0.15) : "transparent"
-            Behavior on color { ColorAnimation { duration: 200 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
         }
         Rectangle {
             id: frame
@@ -86,8 +86,8 @@ Column {
             color: root.locked ? Qt.rgba(0.063, 0.725, 0.506, 0.08) : QuizKit.white(0.06)
             border.width: 1.5
             border.color: box.borderColor
-            Behavior on color { ColorAnimation { duration: 200 } }
-            Behavior on border.color { ColorAnimation { duration: 200 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
+            Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
         }
 
         Row {

@@ -69,7 +69,7 @@ FocusScope {
             blur: 18
             offsetY: 6
             color: hover.hovered && root.enabled_ ? Qt.rgba(0.486, 0.227, 0.929, 0.4) : "transparent"
-            Behavior on color { ColorAnimation { duration: 250 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 250 } }
         }
         ZvGradientBox {
             anchors.fill: parent

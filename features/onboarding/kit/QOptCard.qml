@@ -48,8 +48,8 @@ FocusScope {
             color: root.selected ? Qt.rgba(0.486, 0.227, 0.929, 0.10) : QuizKit.white(0.03)
             border.width: root.activeFocus ? 2 : 1.5
             border.color: root.selected ? "#7C3AED" : (hover.hovered || root.activeFocus ? Qt.rgba(0.486, 0.227, 0.929, 0.35) : QuizKit.white(0.08))
-            Behavior on color { ColorAnimation { duration: 250 } }
-            Behavior on border.color { ColorAnimation { duration: 250 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 250 } }
+            Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 250 } }
         }
         Row {
             id: row

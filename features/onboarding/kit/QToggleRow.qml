@@ -43,7 +43,7 @@ FocusScope {
             height: 22
             radius: 11
             color: root.value ? "#7C3AED" : QuizKit.white(0.12)
-            Behavior on color { ColorAnimation { duration: 200 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
             Rectangle {
                 width: 16
                 height: 16

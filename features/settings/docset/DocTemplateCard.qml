@@ -23,7 +23,7 @@ Rectangle {
     color: ZvTheme.surface
     border.width: selected ? 2 : 1
     border.color: selected ? "#FF6366F1" : (hover.hovered ? ZvTheme.borderStrong : ZvTheme.border)
-    Behavior on border.color { ColorAnimation { duration: 180 } }
+    Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 180 } }
 
     Rectangle {
         // The glow of the selected card.

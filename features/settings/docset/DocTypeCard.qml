@@ -18,8 +18,8 @@ Rectangle {
     color: current ? (ZvTheme.isDark ? Qt.rgba(0.39, 0.4, 0.95, 0.16) : "#FFEEF2FF") : (hover.hovered ? ZvTheme.hover : ZvTheme.surface)
     border.width: current ? 2 : 1
     border.color: current ? "#FF6366F1" : (hover.hovered ? ZvTheme.borderStrong : ZvTheme.border)
-    Behavior on color { ColorAnimation { duration: 180 } }
-    Behavior on border.color { ColorAnimation { duration: 180 } }
+    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 180 } }
+    Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 180 } }
 
     ZvIconBox {
         id: tile

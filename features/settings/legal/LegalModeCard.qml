@@ -35,8 +35,8 @@ Item {
         color: root.selected ? (ZvTheme.isDark ? Qt.rgba(0xEE / 255, 0xF2 / 255, 1, 0.08) : Qt.rgba(0xEE / 255, 0xF2 / 255, 1, 0.5)) : "transparent"
         border.width: 2
         border.color: root.selected ? "#FF6366F1" : (hover.hovered ? (ZvTheme.isDark ? ZvTheme.borderStrong : "#FFD1D5DB") : ZvTheme.border)
-        Behavior on border.color { ColorAnimation { duration: 150 } }
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
     Item {
         id: lead

@@ -19,7 +19,7 @@ Item {
         anchors.fill: parent
         radius: 8
         color: ZvTheme.isDark ? Qt.rgba(0x63 / 255, 0x66 / 255, 0xF1 / 255, hover.hovered ? 0.25 : 0.15) : (hover.hovered ? "#FFE0E7FF" : "#FFEEF2FF")
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
     Row {
         id: row

@@ -34,7 +34,7 @@ Item {
         anchors.fill: parent
         radius: root.radius
         color: root.filled ? (ZvTheme.isDark ? ZvTheme.hoverStrong : "white") : "transparent"
-        Behavior on color { ColorAnimation { duration: 120 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 120 } }
     }
     ZvIcon {
         visible: !root.face

@@ -24,7 +24,7 @@ Item {
         anchors.fill: parent
         radius: 8
         color: !root.available ? (ZvTheme.isDark ? ZvTheme.surfaceAlt : "#FFF3F4F6") : (hover.hovered ? root.hoverBackground : root.background)
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         ZvIcon {
             anchors.centerIn: parent
             icon: root.icon

@@ -21,8 +21,8 @@ Rectangle {
     color: selected ? Qt.rgba(0.06, 0.73, 0.51, ZvTheme.isDark ? 0.14 : 0.08) : ZvTheme.surface
     border.width: 1
     border.color: selected ? "#FF10B981" : (hover.hovered && tappable ? ZvTheme.textMuted : ZvTheme.border)
-    Behavior on color { ColorAnimation { duration: 150 } }
-    Behavior on border.color { ColorAnimation { duration: 150 } }
+    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+    Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
     HoverHandler { id: hover; enabled: root.tappable }
     TapHandler { enabled: root.tappable; onTapped: root.onTap() }

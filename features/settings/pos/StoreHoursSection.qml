@@ -169,8 +169,8 @@ Loader {
                         color: modelData.open ? (ZvTheme.isDark ? Qt.rgba(0.39, 0.4, 0.95, 0.1) : "#FFF8F9FF") : ZvTheme.surfaceAlt
                         border.width: 1
                         border.color: modelData.open ? Qt.rgba(0.39, 0.4, 0.95, 0.3) : ZvTheme.border
-                        Behavior on color { ColorAnimation { duration: 150 } }
-                        Behavior on border.color { ColorAnimation { duration: 150 } }
+                        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+                        Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
                         Item {
                             id: dayLayout

@@ -41,7 +41,7 @@ Rectangle {
                     anchors.fill: parent
                     radius: ZvRadius.rMd
                     color: option.selected ? ZvTheme.surface : "transparent"
-                    Behavior on color { ColorAnimation { duration: 150 } }
+                    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                 }
                 ZvLabel {
                     anchors.centerIn: parent

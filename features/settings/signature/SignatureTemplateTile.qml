@@ -17,8 +17,8 @@ Rectangle {
     color: selected ? (ZvTheme.isDark ? Qt.rgba(0xEE / 255, 0xF2 / 255, 1, 0.12) : "#FFEEF2FF") : ZvTheme.surface
     border.width: selected ? 2 : 1
     border.color: selected ? "#FF6366F1" : (hover.hovered ? "#FFC7D2FE" : ZvTheme.border)
-    Behavior on color { ColorAnimation { duration: 150 } }
-    Behavior on border.color { ColorAnimation { duration: 150 } }
+    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+    Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     Accessible.role: Accessible.RadioButton
     Accessible.name: root.label
     Accessible.checked: root.selected

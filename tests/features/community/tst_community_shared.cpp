@@ -4,7 +4,9 @@
 #include "core/api_exception.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
+#include "features/community/community_hub_page.h"
 #include "features/community/community_kit.h"
+#include "features/community/community_members_pages.h"
 #include "features/community/community_pages.h"
 #include "features/community/community_shared.h"
 #include "stand_in_backend.h"
@@ -18,6 +20,7 @@
 #include <qcorotimer.h>
 
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -53,6 +56,23 @@ QCoro::Task<int> communitySharedLaterValue(int value)
 {
     co_await QCoro::sleepFor(0ms);
     co_return value;
+}
+
+/** What a plain caller of the membership got: the status, or the status code it failed with. */
+struct CommunitySharedOutcome {
+    bool done = false;
+    std::optional<CommunityStatus> status;
+    int failedWith = 0;
+};
+
+QCoro::Task<> communitySharedRecord(QCoro::Task<CommunityStatus> load, std::shared_ptr<CommunitySharedOutcome> outcome)
+{
+    try {
+        outcome->status = co_await std::move(load);
+    } catch (const ApiException& error) {
+        outcome->failedWith = error.statusCode();
+    }
+    outcome->done = true;
 }
 
 } // namespace
@@ -429,6 +449,62 @@ private Q_SLOTS:
         await(f.session.adoptToken(backend().issueToken(3), QJsonObject { { u"id"_s, 3 }, { u"email"_s, u"user3@orvantis.test"_s } }));
         QVERIFY(!membership.cached());
         QVERIFY(!await(membership.load()).isMember);
+    }
+
+    void pagesAwaitingOneAnswer_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("answer") << 200;
+        QTest::newRow("failure") << 500;
+    }
+    void pagesAwaitingOneAnswer()
+    {
+        QFETCH(int, status);
+        TestPageContext f(backend(), prefsPath());
+        CommunityMembership& membership = CommunityMembership::of(f.context);
+        // Every status request is answered a while after it came: the answers come close together, while every page waits.
+        Fault held = status == 200 ? Fault::delay(300) : Fault::json(status, QJsonObject { { u"message"_s, u"boom"_s } });
+        held.delayMs = 300;
+        backend().setFault(u"GET"_s, kCommunitySharedStatus, held);
+        // Each hub asks afresh; the leaderboards and two plain callers wait for the newest request.
+        std::vector<std::unique_ptr<CommunityHubPageState>> hubs;
+        std::vector<std::unique_ptr<CommunityLeaderboardState>> boards;
+        for (int i = 0; i < 3; ++i) {
+            hubs.push_back(std::make_unique<CommunityHubPageState>());
+            hubs.back()->setContext(&f.context);
+            boards.push_back(std::make_unique<CommunityLeaderboardState>());
+            boards.back()->setContext(&f.context);
+        }
+        const auto first = std::make_shared<CommunitySharedOutcome>();
+        const auto second = std::make_shared<CommunitySharedOutcome>();
+        communitySharedRecord(membership.load(), first);
+        communitySharedRecord(membership.load(), second);
+        QTRY_COMPARE(backend().requestsTo(u"GET"_s, kCommunitySharedStatus).size(), 3);
+        // Some pages leave before the answers.
+        hubs[1].reset();
+        boards[0].reset();
+        QTRY_VERIFY(first->done && second->done);
+        QTRY_VERIFY(!hubs[0]->loading() && !hubs[2]->loading());
+        QCOMPARE(backend().requestsTo(u"GET"_s, kCommunitySharedStatus).size(), 3);
+        if (status == 200) {
+            QVERIFY(first->status && first->status->isMember && first->status->member);
+            QCOMPARE(second->status->member->id, first->status->member->id);
+            QCOMPARE(hubs[0]->view(), u"hub"_s);
+            QCOMPARE(hubs[2]->view(), u"hub"_s);
+            QTRY_COMPARE(boards[1]->ownMemberId(), std::optional<qint64>(first->status->member->id));
+            QCOMPARE(boards[2]->ownMemberId(), std::optional<qint64>(first->status->member->id));
+            QVERIFY(membership.cached() && membership.cached()->isMember);
+        } else {
+            QCOMPARE(first->failedWith, status);
+            QCOMPARE(second->failedWith, status);
+            QCOMPARE(hubs[0]->view(), u"error"_s);
+            QCOMPARE(hubs[2]->view(), u"error"_s);
+            QVERIFY(!boards[1]->ownMemberId() && !boards[2]->ownMemberId());
+            QVERIFY(!membership.cached());
+        }
+        // Nothing is left waiting: the next caller sends its own request (or takes the cached answer).
+        backend().clearFaults();
+        QVERIFY(await(membership.load()).isMember);
     }
 };
 

@@ -72,8 +72,8 @@ FocusScope {
         color: root.locked ? Qt.rgba(0.063, 0.725, 0.506, 0.08) : Qt.rgba(1, 1, 1, root.open ? 0.15 : 0.08)
         border.width: root.error ? 1.5 : 1
         border.color: root.error ? "#EF4444" : (root.locked ? "#10B981" : Qt.rgba(1, 1, 1, root.open ? 0.3 : 0.15))
-        Behavior on color { ColorAnimation { duration: 200 } }
-        Behavior on border.color { ColorAnimation { duration: 200 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
+        Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
     }
     // The keyboard focus ring.
     Rectangle {

@@ -24,7 +24,7 @@ FocusScope {
         radius: root.radius
         spread: 4
         color: root.focused ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
-        Behavior on color { ColorAnimation { duration: 200 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
     }
     Rectangle {
         objectName: "focusBoxFrame"
@@ -33,8 +33,8 @@ FocusScope {
         color: root.focused ? Qt.rgba(1, 1, 1, 0.15) : Qt.rgba(1, 1, 1, 0.08)
         border.width: root.error ? 2 : 1
         border.color: root.error ? "#F87171" : (root.focused ? Qt.rgba(1, 1, 1, 0.3) : Qt.rgba(1, 1, 1, 0.15))
-        Behavior on color { ColorAnimation { duration: 200 } }
-        Behavior on border.color { ColorAnimation { duration: 200 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
+        Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
     }
     Item {
         id: inner

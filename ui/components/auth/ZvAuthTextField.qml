@@ -67,7 +67,7 @@ Column {
             radius: ZvRadius.rBase
             spread: 4
             color: box.lit ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
-            Behavior on color { ColorAnimation { duration: 200 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
         }
         Rectangle {
             id: frame
@@ -76,8 +76,8 @@ Column {
             color: box.lit ? Qt.rgba(1, 1, 1, 0.15) : Qt.rgba(1, 1, 1, 0.08)
             border.width: root.hasError ? 2 : 1
             border.color: root.hasError ? "#F87171" : (box.lit ? Qt.rgba(1, 1, 1, 0.3) : Qt.rgba(1, 1, 1, 0.15))
-            Behavior on color { ColorAnimation { duration: 200 } }
-            Behavior on border.color { ColorAnimation { duration: 200 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
+            Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
         }
 
         Row {

@@ -29,7 +29,7 @@ ZvHover {
         anchors.fill: parent
         radius: Math.min(ZvRadius.rFull, height / 2)
         color: root.hovered ? "#FFEEF2FF" : "#FFFFFFFF"
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
     Row {
         id: row

@@ -62,7 +62,7 @@ Item {
         offsetY: root.look.shadow.offsetY
         blur: root.look.shadow.blur
         spread: root.look.shadow.spread
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         Behavior on offsetY { NumberAnimation { duration: 150 } }
         Behavior on blur { NumberAnimation { duration: 150 } }
     }
@@ -75,8 +75,8 @@ Item {
         color: root.look.hasGradient ? "transparent" : root.look.background
         border.width: root.look.hasBorder ? 1 : 0
         border.color: root.look.hasBorder ? root.look.border : "transparent"
-        Behavior on color { ColorAnimation { duration: 150 } }
-        Behavior on border.color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+        Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
         ZvGradientBox {
             objectName: "zvButtonGradient"
@@ -128,7 +128,7 @@ Item {
             font.underline: root.variant === ZvButtonVariant.Link && hover.hovered
             elide: Text.ElideRight
             maximumLineCount: 1
-            Behavior on color { ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         }
         Item {
             visible: trailing.visible

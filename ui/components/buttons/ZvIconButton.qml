@@ -45,8 +45,8 @@ Item {
         color: root.look.background
         border.width: root.look.hasBorder ? 1 : 0
         border.color: root.look.hasBorder ? root.look.border : "transparent"
-        Behavior on color { ColorAnimation { duration: 150 } }
-        Behavior on border.color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+        Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
         ZvIcon {
             objectName: "zvIconButtonIcon"
@@ -55,7 +55,7 @@ Item {
             size: ZvButtons.iconButtonIconSize(root.size, root.iconSize)
             color: root.look.iconColor
             opacity: root.interactive ? 1 : 0.4
-            Behavior on color { ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
             Behavior on opacity { NumberAnimation { duration: 150 } }
         }
     }

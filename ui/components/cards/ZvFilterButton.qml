@@ -34,7 +34,7 @@ ZvHover {
         color: root.hovered ? ZvTheme.surfaceAlt : ZvTheme.surface
         border.width: 1
         border.color: ZvTheme.border
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
     Row {
         id: row

@@ -25,6 +25,7 @@ ZvHover {
         anchors.fill: parent
         color: root.hovered ? root.hoverColor : ZvGradients.withOpacity(root.hoverColor, 0)
         Behavior on color {
+            enabled: !ZvTheme.switching
             ColorAnimation {
                 duration: 150
             }

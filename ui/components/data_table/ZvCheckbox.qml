@@ -30,8 +30,8 @@ ZvCheckboxBase {
             color: root.filled ? "#FF4F46E5" : ZvTheme.inputBg
             border.width: 1.5
             border.color: root.filled ? "#FF4F46E5" : ZvTheme.borderStrong
-            Behavior on color { ColorAnimation { duration: 150 } }
-            Behavior on border.color { ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+            Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
             ZvIcon {
                 anchors.centerIn: parent

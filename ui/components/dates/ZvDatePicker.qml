@@ -117,7 +117,7 @@ FocusScope {
             anchors.fill: parent
             radius: 10
             color: monthHover.hovered ? (ZvTheme.isDark ? ZvTheme.accentSoft : "#FFE2E8F0") : (ZvTheme.isDark ? ZvTheme.hoverStrong : "#FFF1F5F9")
-            Behavior on color { ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
             ZvIcon {
                 anchors.centerIn: parent
                 icon: monthButton.icon

@@ -74,7 +74,7 @@ Item {
             color: ZvTheme.surface
             border.width: 2
             border.color: root.active ? "#FF6366F1" : (ZvTheme.isDark ? ZvTheme.borderStrong : "#FFE2E8F0")
-            Behavior on border.color { ColorAnimation { duration: 200 } }
+            Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
         }
         Row {
             id: cardRow

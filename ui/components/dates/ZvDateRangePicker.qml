@@ -292,7 +292,7 @@ FocusScope {
                                    : (squareHover.hovered ? (ZvTheme.isDark ? ZvTheme.accentSoft : "#FFE2E8F0") : (ZvTheme.isDark ? ZvTheme.hoverStrong : "#FFF1F5F9"))
             border.width: square.bordered ? 1 : 0
             border.color: ZvTheme.border
-            Behavior on color { ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
             Behavior on scale { NumberAnimation { duration: 150 } }
             ZvIcon {
                 anchors.centerIn: parent
@@ -343,7 +343,7 @@ FocusScope {
             color: presetCard.hovered ? (ZvTheme.isDark ? ZvTheme.accentSoft : "#FFF5F3FF") : ZvTheme.surface
             border.width: 1
             border.color: presetCard.hovered ? (ZvTheme.isDark ? "#FF818CF8" : "#FF6366F1") : ZvTheme.border
-            Behavior on color { ColorAnimation { duration: 200 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
         }
         Column {
             id: cardColumn

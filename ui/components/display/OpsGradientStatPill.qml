@@ -28,7 +28,7 @@ ZvHover {
         color: root.hovered ? "#4D6366F1" : "#0D000000"
         offsetY: root.hovered ? 8 : 1
         blur: root.hovered ? 24 : 2
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         Behavior on offsetY { NumberAnimation { duration: 150 } }
         Behavior on blur { NumberAnimation { duration: 150 } }
     }

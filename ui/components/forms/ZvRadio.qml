@@ -34,7 +34,7 @@ Item {
         border.width: root.selected ? 5.12 : 1.5
         border.color: root.selected ? "#FF4F46E5" : ZvTheme.borderStrong
         Behavior on border.width { NumberAnimation { duration: 150 } }
-        Behavior on border.color { ColorAnimation { duration: 150 } }
+        Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
 
     Column {

@@ -112,8 +112,8 @@ Item {
                 border.width: root.border.width
                 border.color: root.border.color
                 Behavior on height { NumberAnimation { duration: 150 } }
-                Behavior on border.color { ColorAnimation { duration: 150 } }
-                Behavior on color { ColorAnimation { duration: 150 } }
+                Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+                Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
                 Row {
                     id: row

@@ -42,8 +42,8 @@ Item {
         color: root.selected ? ZvTheme.accentSoft : ZvTheme.surface
         border.width: root.edge.width
         border.color: root.edge.color
-        Behavior on color { ColorAnimation { duration: 150 } }
-        Behavior on border.color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+        Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
 
     Item {

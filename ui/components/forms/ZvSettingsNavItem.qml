@@ -37,8 +37,8 @@ Item {
             color: root.look.background
             border.width: 1
             border.color: root.look.border
-            Behavior on color { ColorAnimation { duration: 150 } }
-            Behavior on border.color { ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+            Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         }
         Rectangle {
             objectName: "settingsNavMarker"
@@ -73,7 +73,7 @@ Item {
             textStyle: ZvText.sm(root.look.label, root.selected ? 600 : 500)
             elide: Text.ElideRight
             maximumLineCount: 1
-            Behavior on color { ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         }
     }
 }

@@ -62,7 +62,7 @@ Item {
         height: root.metrics.trackHeight
         radius: height / 2
         color: ZvFormStyle.switchTrack(root.value, root.activeColor, ZvTheme.isDark)
-        Behavior on color { ColorAnimation { duration: 200; easing.type: Easing.OutCubic } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
         ZvBoxShadow {
             x: knob.x - extent

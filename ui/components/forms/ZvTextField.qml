@@ -158,7 +158,7 @@ Item {
             color: ZvFormStyle.textFieldFill(root.fillColor, root.enabled)
             border.width: root.border.width
             border.color: root.border.color
-            Behavior on border.color { ColorAnimation { duration: 150 } }
+            Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
             MouseArea {
                 anchors.fill: parent

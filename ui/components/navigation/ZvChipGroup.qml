@@ -87,8 +87,8 @@ Item {
                                 color: slot.look.background
                                 border.width: slot.look.borderWidth
                                 border.color: slot.look.border
-                                Behavior on color { ColorAnimation { duration: 150 } }
-                                Behavior on border.color { ColorAnimation { duration: 150 } }
+                                Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+                                Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                             }
                             ZvGradientBox {
                                 objectName: "chipGradient"

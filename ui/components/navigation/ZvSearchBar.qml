@@ -62,8 +62,8 @@ Item {
         color: root.look.fill
         border.color: root.look.border
         border.width: root.look.borderWidth
-        Behavior on color { ColorAnimation { duration: 150 } }
-        Behavior on border.color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+        Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         Behavior on border.width { NumberAnimation { duration: 150 } }
     }
 

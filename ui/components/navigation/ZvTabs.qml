@@ -98,8 +98,8 @@ Item {
                     color: tab.colors.background
                     border.width: tab.colors.borderWidth
                     border.color: tab.colors.border
-                    Behavior on color { ColorAnimation { duration: 200 } }
-                    Behavior on border.color { ColorAnimation { duration: 200 } }
+                    Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
+                    Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
                 }
 
                 Item {

@@ -38,11 +38,13 @@ Item {
             border.color: row.colors ? row.colors.border : "transparent"
 
             Behavior on color {
+                enabled: !ZvTheme.switching
                 ColorAnimation {
                     duration: 150
                 }
             }
             Behavior on border.color {
+                enabled: !ZvTheme.switching
                 ColorAnimation {
                     duration: 150
                 }

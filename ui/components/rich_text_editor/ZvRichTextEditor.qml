@@ -83,8 +83,8 @@ Item {
             border.width: root.focused ? 1.5 : 1
             border.color: root.focused ? ZvTheme.inputFocus : ZvTheme.inputBorder
             clip: true
-            Behavior on color { ColorAnimation { duration: 150 } }
-            Behavior on border.color { ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+            Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
             Column {
                 id: inner

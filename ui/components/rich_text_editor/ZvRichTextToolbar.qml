@@ -56,7 +56,7 @@ Rectangle {
         height: 26
         radius: 6
         color: active ? ZvTheme.accentSoft : (hover.hovered ? ZvTheme.hover : "transparent")
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         Accessible.role: Accessible.Button
         Accessible.name: button.tooltip
         ZvIcon {
@@ -83,7 +83,7 @@ Rectangle {
         color: hover.hovered ? ZvTheme.hover : "transparent"
         border.width: 1
         border.color: ZvTheme.border
-        Behavior on color { ColorAnimation { duration: 150 } }
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         Accessible.role: Accessible.Button
         Accessible.name: chip.label
         ZvLabel {
@@ -223,7 +223,7 @@ Rectangle {
                         color: modelData
                         border.width: swatchHover.hovered ? 2 : 1
                         border.color: swatchHover.hovered ? ZvTheme.accent : ZvTheme.border
-                        Behavior on border.color { ColorAnimation { duration: 150 } }
+                        Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                         ZvHover {
                             id: swatchHover
                             anchors.fill: parent

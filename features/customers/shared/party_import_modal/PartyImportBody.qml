@@ -67,8 +67,8 @@ Column {
             color: zoneHover.hovered && !inert ? Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.06) : ZvTheme.surfaceAlt
             border.width: 2
             border.color: zoneHover.hovered && !inert ? root.accent : ZvTheme.border
-            Behavior on color { ColorAnimation { duration: 150 } }
-            Behavior on border.color { ColorAnimation { duration: 150 } }
+            Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+            Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
             HoverHandler { id: zoneHover; enabled: !zone.inert; cursorShape: Qt.PointingHandCursor }
             TapHandler { enabled: !zone.inert; onTapped: root.importState.pick() }
 
