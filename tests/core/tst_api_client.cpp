@@ -4,6 +4,7 @@
 #include "raw_http_server.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "time_limits.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -256,7 +257,7 @@ private Q_SLOTS:
     void lateAnswersTimeOut()
     {
         QFETCH(QString, call);
-        m_backend.setFault(u"*"_s, u"/api/mobile/slow"_s, Fault { .status = 200, .body = "{}", .delayMs = 1500 });
+        m_backend.setFault(u"*"_s, u"/api/mobile/slow"_s, Fault { .status = 200, .body = "{}", .delayMs = TestLimits::beyond(300ms) });
         ApiClient client = makeClient();
         client.setTimeLimits({ 300ms, 300ms, 300ms });
         QElapsedTimer clock;

@@ -5,6 +5,7 @@
 #include "core/secure_store.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "time_limits.h"
 
 #include <QJsonArray>
 #include <QNetworkAccessManager>
@@ -29,7 +30,7 @@ private:
         explicit Fixture(QNetworkAccessManager* network, const QString& base)
             : client(network, base)
         {
-            client.setTimeLimits({ 400ms, 400ms, 400ms });
+            client.setTimeLimits(TestLimits::all(TestLimits::generous));
         }
     };
     std::unique_ptr<Fixture> make() { return std::make_unique<Fixture>(&m_network, m_backend.apiBaseUrl()); }
@@ -74,7 +75,7 @@ private Q_SLOTS:
         QTest::newRow("empty token") << 200 << QByteArray(R"({"token":""})") << 0 << u"Connexion refusée."_s;
         QTest::newRow("422 with message") << 422 << QByteArray(R"({"message":"Identifiants invalides"})") << 0 << u"Identifiants invalides"_s;
         QTest::newRow("500 without message") << 500 << QByteArray() << 0 << u"Erreur serveur (500)"_s;
-        QTest::newRow("time-out") << 200 << QByteArray(R"({"token":"late"})") << 1500 << u"Connexion impossible. Vérifiez votre réseau."_s;
+        QTest::newRow("time-out") << 200 << QByteArray(R"({"token":"late"})") << TestLimits::beyond() << u"Connexion impossible. Vérifiez votre réseau."_s;
     }
     void loginFailures()
     {
@@ -84,6 +85,8 @@ private Q_SLOTS:
         QFETCH(QString, message);
         m_backend.setFault(u"POST"_s, u"/api/mobile/login"_s, Fault { .status = status, .body = body, .delayMs = delay });
         auto f = make();
+        if (delay > 0) // the answer comes after the limit
+            f->client.setTimeLimits(TestLimits::all(TestLimits::brief));
         QSignalSpy changed(&f->session, &AppSession::changed);
         QVERIFY(!await(f->session.login(u"a@b.c"_s, u"x"_s)));
         QCOMPARE(f->session.message(), std::optional<QString>(message));
@@ -231,7 +234,7 @@ private Q_SLOTS:
         QTest::newRow("user not an object") << 200 << QByteArray(R"({"user":"x","data":{"id":8}})") << 0 << in << -1 << true;
         QTest::newRow("401 signs out") << 401 << QByteArray(R"({"message":"Unauthenticated."})") << 0 << out << -1 << false;
         QTest::newRow("503 stays signed in") << 503 << QByteArray() << 0 << in << -1 << true;
-        QTest::newRow("time-out stays signed in") << 200 << QByteArray(R"({"user":{"id":9}})") << 1500 << in << -1 << true;
+        QTest::newRow("time-out stays signed in") << 200 << QByteArray(R"({"user":{"id":9}})") << TestLimits::beyond() << in << -1 << true;
     }
     void restoreAnswers()
     {
@@ -243,6 +246,8 @@ private Q_SLOTS:
         QFETCH(bool, tokenKept);
         m_backend.setFault(u"GET"_s, u"/api/mobile/me"_s, Fault { .status = status, .body = body, .delayMs = delay });
         auto f = make();
+        if (delay > 0) // the answer comes after the limit
+            f->client.setTimeLimits(TestLimits::all(TestLimits::brief));
         f->credentials.entries.insert(u"orvantis_token"_s, u"stored"_s);
         QSignalSpy changed(&f->session, &AppSession::changed);
         await(f->session.restore());

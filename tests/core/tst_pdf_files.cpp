@@ -3,6 +3,7 @@
 #include "core/pdf_files.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "time_limits.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +67,7 @@ private Q_SLOTS:
 
     void fetchTimesOut()
     {
-        m_backend.setFault(u"GET"_s, u"/slow.pdf"_s, Fault { .status = 200, .body = "x", .delayMs = 1500 });
+        m_backend.setFault(u"GET"_s, u"/slow.pdf"_s, Fault { .status = 200, .body = "x", .delayMs = TestLimits::beyond(300ms) });
         QVERIFY_THROWS_EXCEPTION(ApiTimeoutException, await(fetchPdfBytes(&m_network, m_backend.origin() + u"/slow.pdf"_s, 300ms)));
     }
 

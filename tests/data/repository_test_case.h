@@ -13,8 +13,6 @@
 
 #include <QObject>
 
-#include <chrono>
-
 namespace RepositoryTest {
 
 /** Starts the harness before each test function and stops it after. */
@@ -54,12 +52,6 @@ protected:
 
     void start() override { m_harness.start(); }
     void stop() override { m_harness.stop(); }
-    /** A start for a class whose calls must fail fast: the client's time limits, all three the same. */
-    void startWithTimeLimit(std::chrono::milliseconds limit)
-    {
-        m_harness.start();
-        m_harness.client().setTimeLimits({ limit, limit, limit });
-    }
 };
 
 /** RepositoryTestCase with the test `requests` over the cases that `cases` lists. */

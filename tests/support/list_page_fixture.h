@@ -34,7 +34,7 @@ template <class State, class Dialog = NoSaveDialog> struct ListPageFixture : Tes
     std::unique_ptr<State> state = std::make_unique<State>();
 
     ListPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, std::chrono::milliseconds(5000))
+        : TestPageContext(backend, prefsPath)
     {
         state->setContext(&context);
         if constexpr (std::is_base_of_v<SaveFileDialog, Dialog>)

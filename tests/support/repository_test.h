@@ -6,6 +6,7 @@
 
 #include "await.h"
 #include "stand_in_backend.h"
+#include "time_limits.h"
 
 #include "core/api_client.h"
 #include "core/api_exception.h"
@@ -103,12 +104,13 @@ public:
     Backend& operator=(const Backend&) = delete;
     virtual ~Backend() = default;
 
-    /** Starts a fresh backend and signs the client in as `userId` (none: no token). */
+    /** Starts a fresh backend and signs the client in as `userId` (none: no token); the client has the tests' generous time limits. */
     void startBackend(std::optional<qint64> userId = 1)
     {
         m_backend = std::make_unique<StandInBackend>();
         QVERIFY(m_backend->start() > 0);
         m_client = std::make_unique<ApiClient>(&m_network, m_backend->apiBaseUrl());
+        m_client->setTimeLimits(TestLimits::all(TestLimits::generous));
         if (userId)
             m_client->setToken(m_backend->issueToken(*userId));
     }

@@ -7,13 +7,13 @@
 #include "data/repositories/repositories.h"
 #include "test_env.h"
 #include "test_page_context.h"
+#include "time_limits.h"
 
 #include <QNetworkAccessManager>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
-#include <optional>
 
 /**
  * A signed-out page's context (the sign-in and sign-up screens'): a client, a session that holds no token and
@@ -31,13 +31,13 @@ struct SignedOutPageContext {
     QStringList locations;
     PageContext context { testPageServices(session, repositories, prefs, opener, locations) };
 
-    /** The client keeps its own time limits unless one is given. */
-    SignedOutPageContext(QNetworkAccessManager* network, const QString& base, const QString& prefsPath, std::optional<std::chrono::milliseconds> timeLimit)
+    /** The client's three time limits are `timeLimit`; a test that means a time-out shortens them itself. */
+    SignedOutPageContext(
+        QNetworkAccessManager* network, const QString& base, const QString& prefsPath, std::chrono::milliseconds timeLimit = TestLimits::generous)
         : client(network, base)
         , prefs(prefsPath)
     {
-        if (timeLimit)
-            client.setTimeLimits({ *timeLimit, *timeLimit, *timeLimit });
+        client.setTimeLimits(TestLimits::all(timeLimit));
     }
     SignedOutPageContext(const SignedOutPageContext&) = delete;
     SignedOutPageContext& operator=(const SignedOutPageContext&) = delete;

@@ -9,6 +9,7 @@
 #include "demo_data.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "time_limits.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -18,8 +19,8 @@
 
 /** What a `StandInSession` may do otherwise than by default. */
 struct StandInSessionOptions {
-    /** The client's time limits (connecting, answering, reading). */
-    std::chrono::milliseconds timeLimit { 3000 };
+    /** The client's time limits (connecting, answering, reading); a test that means a time-out shortens them itself. */
+    std::chrono::milliseconds timeLimit = TestLimits::generous;
     /** The stand-in user whose token the session holds. */
     qint64 userId = 1;
     /** The user record the session adopts with the token; empty: the user's id and e-mail address. */
@@ -46,7 +47,7 @@ struct StandInSession {
         : client(&network, options.apiBaseUrl.isEmpty() ? backend.apiBaseUrl() : options.apiBaseUrl)
         , prefs(prefsPath)
     {
-        client.setTimeLimits({ options.timeLimit, options.timeLimit, options.timeLimit });
+        client.setTimeLimits(TestLimits::all(options.timeLimit));
         QJsonObject user = options.user;
         if (user.isEmpty()) {
             const QString email = options.userId == 1 ? DemoData::userEmail() : QStringLiteral("user%1@orvantis.test").arg(options.userId);
@@ -54,7 +55,7 @@ struct StandInSession {
         }
         await(session.adoptToken(backend.issueToken(options.userId), user));
     }
-    StandInSession(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds timeLimit = std::chrono::milliseconds(3000), qint64 userId = 1)
+    StandInSession(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds timeLimit = TestLimits::generous, qint64 userId = 1)
         : StandInSession(backend, prefsPath, StandInSessionOptions { .timeLimit = timeLimit, .userId = userId })
     {
     }

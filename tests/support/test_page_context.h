@@ -41,7 +41,7 @@ struct TestPageContext : StandInSession {
         : StandInSession(backend, prefsPath, options)
     {
     }
-    TestPageContext(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds timeLimit = std::chrono::milliseconds(3000), qint64 userId = 1)
+    TestPageContext(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds timeLimit = TestLimits::generous, qint64 userId = 1)
         : StandInSession(backend, prefsPath, timeLimit, userId)
     {
     }

@@ -8,6 +8,7 @@
 #include "recording_notifier.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "time_limits.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -64,7 +65,7 @@ private:
         Rig(QNetworkAccessManager* network, const QString& base, bool readablePrefs)
             : client(network, base)
         {
-            client.setTimeLimits({ 400ms, 400ms, 400ms });
+            client.setTimeLimits(TestLimits::all(TestLimits::generous));
             QString path = dir.filePath(u"prefs.ini"_s);
             // A directory where the file should be: the store cannot be opened.
             if (!readablePrefs)
@@ -281,12 +282,14 @@ private Q_SLOTS:
         QTest::newRow("server error") << Fault::json(500, QJsonObject { { u"message"_s, u"Erreur serveur."_s } });
         QTest::newRow("unauthorised") << Fault::unauthorized();
         QTest::newRow("not JSON") << Fault::raw(200, "<html>maintenance</html>", "text/html");
-        QTest::newRow("time-out") << Fault { .status = 200, .body = "{}", .delayMs = 1500 };
+        QTest::newRow("time-out") << Fault { .status = 200, .body = "{}", .delayMs = TestLimits::beyond() };
     }
     void failingPollIsQuiet()
     {
         QFETCH(Fault, fault);
         auto rig = make(55);
+        if (fault.delayMs > 0) // the answer comes after the limit
+            rig->client.setTimeLimits(TestLimits::all(TestLimits::brief));
         fault.times = 1;
         m_backend.setFault(u"GET"_s, kList, fault);
         signIn(*rig, 1);

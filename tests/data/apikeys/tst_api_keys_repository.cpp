@@ -57,8 +57,6 @@ class TstApiKeysRepository : public RequestTableTestCase<R, requestCases> {
         return ids;
     }
 
-    void start() override { startWithTimeLimit(3000ms); }
-
 private Q_SLOTS:
     // ---- the list ----
 
@@ -211,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(forbidden.statusCode(), 403);
         QCOMPARE(forbidden.code(), std::optional<QString>(u"api_keys_forbidden"_s));
 
-        m_harness.backend().setFault(u"GET"_s, kApi + u"/api-keys"_s, Fault::delay(1500));
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/api-keys"_s, Fault::delay(TestLimits::beyond(300ms)));
         m_harness.client().setTimeLimits({ 300ms, 300ms, 300ms });
         QVERIFY_THROWS_EXCEPTION(ApiTimeoutException, await(repository().feed()));
     }

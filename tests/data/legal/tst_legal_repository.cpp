@@ -55,7 +55,6 @@ private Q_SLOTS:
     void init()
     {
         m_harness.startBackend();
-        m_harness.client().setTimeLimits({ 3000ms, 3000ms, 3000ms });
         m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"prefs-%1.ini"_s.arg(QDateTime::currentMSecsSinceEpoch())));
         m_legal = std::make_unique<LegalRepository>(m_harness.client(), *m_prefs);
     }

@@ -54,8 +54,6 @@ template <class List> QList<qint64> idsOf(const List& records)
 class TstStoreLocationsRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
 
-    void start() override { startWithTimeLimit(3000ms); }
-
 private Q_SLOTS:
     // ---- points of sale ----
 

@@ -55,7 +55,6 @@ namespace tst_notifications_repository_cases {
 class TstNotificationsRepository : public RequestTableTestCase<R, requestCases> {
     Q_OBJECT
 
-    void start() override { startWithTimeLimit(500ms); }
     void checkRow() override
     {
         // Byte for byte as well: the query is the pairs alone, in order and unencoded, and the body is the exact text.
@@ -176,7 +175,8 @@ private Q_SLOTS:
             QCOMPARE(error.statusCode(), 404);
             QCOMPARE(error.message(), u"Notification introuvable."_s);
         }
-        m_harness.backend().setFault(u"POST"_s, kApi + u"/notifications/3/read"_s, Fault::delay(2000));
+        m_harness.backend().setFault(u"POST"_s, kApi + u"/notifications/3/read"_s, Fault::delay(TestLimits::beyond()));
+        m_harness.client().setTimeLimits(TestLimits::all(TestLimits::brief));
         QVERIFY_THROWS_EXCEPTION(ApiTimeoutException, (void)await(repository().markRead(3)));
     }
 

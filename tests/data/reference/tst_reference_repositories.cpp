@@ -63,11 +63,7 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_harness.startBackend();
-        m_harness.client().setTimeLimits({ 2000ms, 2000ms, 2000ms });
-    }
+    void init() { m_harness.startBackend(); }
     void cleanup() { m_harness.stopBackend(); }
 
     // ---- Authentication and account ----
@@ -445,7 +441,7 @@ private Q_SLOTS:
     {
         AuthRepository auth(m_harness.client());
         m_harness.client().setTimeLimits({ 200ms, 200ms, 200ms });
-        m_harness.backend().setFault(u"GET"_s, kApi + u"/user/profile"_s, Fault::delay(1500));
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/user/profile"_s, Fault::delay(TestLimits::beyond(200ms)));
         QVERIFY_THROWS_EXCEPTION(ApiTimeoutException, await(auth.profile()));
     }
 
@@ -566,7 +562,7 @@ private Q_SLOTS:
     {
         QFETCH(int, kind);
         ReferenceRepository reference(m_harness.client());
-        Fault fault = kind == 0 ? Fault::json(500, QJsonObject { { u"message"_s, u"Erreur interne."_s } }) : Fault::delay(1500);
+        Fault fault = kind == 0 ? Fault::json(500, QJsonObject { { u"message"_s, u"Erreur interne."_s } }) : Fault::delay(TestLimits::beyond(300ms));
         fault.times = 1;
         m_harness.client().setTimeLimits({ 300ms, 300ms, 300ms });
         m_harness.backend().setFault(u"GET"_s, kApi + u"/legal-forms"_s, fault);
@@ -578,7 +574,7 @@ private Q_SLOTS:
             QVERIFY_THROWS_EXCEPTION(ApiTimeoutException, await(reference.legalForms()));
         }
         QVERIFY(!reference.isMemoised(u"legal_forms"_s));
-        m_harness.client().setTimeLimits({ 2000ms, 2000ms, 2000ms });
+        m_harness.client().setTimeLimits(TestLimits::all(TestLimits::generous));
         QCOMPARE(await(reference.legalForms()).size(), 7);
         QVERIFY(reference.isMemoised(u"legal_forms"_s));
         await(reference.legalForms());
@@ -822,7 +818,7 @@ private Q_SLOTS:
             m_harness.backend().setFault(u"POST"_s, kApi + u"/legal/accept"_s, Fault::json(503, QJsonObject { { u"message"_s, u"Service indisponible."_s } }));
         if (kind == 2) {
             m_harness.client().setTimeLimits({ 200ms, 200ms, 200ms });
-            m_harness.backend().setFault(u"POST"_s, kApi + u"/legal/accept"_s, Fault::delay(1500));
+            m_harness.backend().setFault(u"POST"_s, kApi + u"/legal/accept"_s, Fault::delay(TestLimits::beyond(200ms)));
         }
         QTemporaryDir dir;
         Prefs prefs(dir.filePath(u"prefs.ini"_s));

@@ -8,6 +8,7 @@
 #include "await.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "time_limits.h"
 
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
@@ -102,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(backend.start() > 0);
         QNetworkAccessManager network;
         ApiClient client(&network, backend.apiBaseUrl());
-        client.setTimeLimits({ 2000ms, 2000ms, 2000ms });
+        client.setTimeLimits(TestLimits::all(TestLimits::generous));
         client.setToken(backend.issueToken(1));
         QTemporaryDir dir;
         Prefs prefs(dir.filePath(u"prefs.ini"_s));
@@ -127,7 +128,7 @@ private Q_SLOTS:
         QVERIFY(backend.start() > 0);
         QNetworkAccessManager network;
         ApiClient client(&network, backend.apiBaseUrl());
-        client.setTimeLimits({ 2000ms, 2000ms, 2000ms });
+        client.setTimeLimits(TestLimits::all(TestLimits::generous));
         client.setToken(backend.issueToken(1));
         QTemporaryDir dir;
         Prefs prefs(dir.filePath(u"prefs.ini"_s));

@@ -116,7 +116,6 @@ class TstSettingsRepository : public RequestTableTestCase<R, requestCases> {
 
     [[nodiscard]] QList<RecordedRequest> sent() { return m_harness.backend().requests(); }
 
-    void start() override { startWithTimeLimit(3000ms); }
     void checkRow() override
     {
         // Every call, with a body or without, says it speaks JSON.
@@ -385,7 +384,7 @@ private Q_SLOTS:
         m_harness.backend().revokeTokens();
         QCOMPARE(failure(repository().shop()).statusCode(), 401);
         m_harness.client().setToken(m_harness.backend().issueToken(1));
-        m_harness.backend().setFault(u"GET"_s, kApi + u"/signature"_s, Fault::delay(1500));
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/signature"_s, Fault::delay(TestLimits::beyond(300ms)));
         m_harness.client().setTimeLimits({ 300ms, 300ms, 300ms });
         QVERIFY_THROWS_EXCEPTION(ApiTimeoutException, await(repository().signature()));
     }

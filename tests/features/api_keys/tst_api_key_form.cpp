@@ -51,7 +51,7 @@ struct FormFixture : TestPageContext {
     std::unique_ptr<ApiKeyFormState> form;
 
     FormFixture(StandInBackend& backend, const QString& prefsPath, std::optional<ApiKey> key = std::nullopt)
-        : TestPageContext(backend, prefsPath, 3000ms)
+        : TestPageContext(backend, prefsPath)
         , form(key ? std::make_unique<ApiKeyFormState>(ApiKeyPermissions::builtIn(), *key) : std::make_unique<ApiKeyFormState>(ApiKeyPermissions::builtIn()))
     {
         form->setContext(&context);
@@ -244,7 +244,7 @@ private Q_SLOTS:
         QTest::newRow("no secret in the answer") << Fault::json(201, QJsonObject { { u"success"_s, true } }) << u"Réponse inattendue du serveur."_s;
         QTest::newRow("refusal in a 200") << Fault::raw(200, R"({"success":false,"message":"Quota atteint"})") << u"Quota atteint"_s;
         QTest::newRow("422 with its message") << Fault::json(422, QJsonObject { { u"message"_s, u"Nom déjà pris"_s } }) << u"Nom déjà pris"_s;
-        QTest::newRow("time-out") << Fault::delay(4000) << u"Erreur de connexion"_s;
+        QTest::newRow("time-out") << Fault::delay(TestLimits::beyond()) << u"Erreur de connexion"_s;
     }
     void submitFailures()
     {
@@ -252,6 +252,8 @@ private Q_SLOTS:
         QFETCH(QString, error);
         backend().setFault(u"POST"_s, kKeysPath, fault);
         FormFixture f(backend(), prefsPath());
+        if (fault.delayMs > 0) // the answer comes after the limit
+            f.client.setTimeLimits(TestLimits::all(TestLimits::brief));
         f.form->setName(u"ERP"_s);
         QVERIFY(!f.submit());
         QCOMPARE(f.form->submitError(), error);

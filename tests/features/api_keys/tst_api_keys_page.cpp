@@ -94,7 +94,7 @@ struct LogRecorder {
 struct ApiKeysFixture : TestPageContext {
     std::unique_ptr<ApiKeysPageState> state = std::make_unique<ApiKeysPageState>();
 
-    ApiKeysFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = 5000ms)
+    ApiKeysFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
         state->setShopKey(1);
@@ -189,7 +189,8 @@ private Q_SLOTS:
         QTest::newRow("refusal in a 200") << Fault::raw(200, R"({"success":false,"message":"Refusé"})") << u"error"_s << u"Refusé"_s << QStringList()
                                           << u"0 clés"_s;
         QTest::newRow("unreadable") << Fault::raw(200, "{not json") << u"error"_s << u"La réponse du serveur est illisible."_s << QStringList() << u"0 clés"_s;
-        QTest::newRow("time-out") << Fault::delay(4000) << u"error"_s << u"Impossible de charger les clés API."_s << QStringList() << u"0 clés"_s;
+        QTest::newRow("time-out") << Fault::delay(TestLimits::beyond()) << u"error"_s << u"Impossible de charger les clés API."_s << QStringList()
+                                  << u"0 clés"_s;
     }
     void loadOutcomes()
     {
@@ -199,7 +200,7 @@ private Q_SLOTS:
         QFETCH(QStringList, names);
         QFETCH(QString, badge);
         backend().setFault(u"GET"_s, kKeysPath, fault);
-        ApiKeysFixture f(backend(), prefsPath(), 600ms);
+        ApiKeysFixture f(backend(), prefsPath(), fault.delayMs > 0 ? TestLimits::brief : TestLimits::generous);
         QVERIFY(f.start());
         QCOMPARE(f.state->mode(), mode);
         QCOMPARE(f.state->errorMessage(), message);

@@ -14,8 +14,7 @@ template <class State> struct AuthStateFixture : SignedOutPageContext {
     std::unique_ptr<State> state = std::make_unique<State>();
     QSignalSpy actions { state.get(), &State::action };
 
-    AuthStateFixture(
-        QNetworkAccessManager* network, const QString& base, const QString& prefsPath, std::chrono::milliseconds timeLimit = std::chrono::milliseconds(1500))
+    AuthStateFixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath, std::chrono::milliseconds timeLimit = TestLimits::generous)
         : SignedOutPageContext(network, base, prefsPath, timeLimit)
     {
         state->setContext(&context);

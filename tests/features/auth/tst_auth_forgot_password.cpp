@@ -55,7 +55,7 @@ private:
     // The state on a client of its own, pointed at the stand-in or at another address.
     struct Fixture : AuthStateFixture<AuthForgotPasswordState> {
         Fixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
-            : AuthStateFixture(network, base, prefsPath, 2000ms)
+            : AuthStateFixture(network, base, prefsPath)
         {
         }
         void ask(const QString& email)
@@ -133,10 +133,12 @@ private Q_SLOTS:
         QFETCH(QString, success);
         QFETCH(QString, error);
         if (status < 0)
-            m_backend.setFault(u"POST"_s, kForgotPath, Fault { .status = 200, .body = "{}", .delayMs = 3000 });
+            m_backend.setFault(u"POST"_s, kForgotPath, Fault { .status = 200, .body = "{}", .delayMs = TestLimits::beyond() });
         else if (status > 0)
             m_backend.setFault(u"POST"_s, kForgotPath, Fault::raw(status, body));
         auto f = make();
+        if (status < 0) // no answer in time
+            f->client.setTimeLimits(TestLimits::all(TestLimits::brief));
         f->ask(email);
         QVERIFY(QTest::qWaitFor([&] { return !f->state->busy(); }, 8000));
         QCOMPARE(f->state->successMessage(), success);

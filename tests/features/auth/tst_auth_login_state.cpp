@@ -33,7 +33,7 @@ private:
     // A session on the stand-in, a preference file of its own, and the state on a context over both.
     struct Fixture : AuthStateFixture<AuthLoginState> {
         Fixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
-            : AuthStateFixture(network, base, prefsPath, 2000ms)
+            : AuthStateFixture(network, base, prefsPath)
         {
         }
         void signIn(const QString& email, const QString& password)
@@ -113,10 +113,12 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, twoFactor);
         if (fault == "\x01")
-            m_backend.setFault(u"POST"_s, kLoginPath, Fault { .status = 200, .body = "{}", .delayMs = 3000 });
+            m_backend.setFault(u"POST"_s, kLoginPath, Fault { .status = 200, .body = "{}", .delayMs = TestLimits::beyond() });
         else if (!fault.isEmpty())
             m_backend.setFault(u"POST"_s, kLoginPath, Fault::raw(status, fault));
         auto f = make();
+        if (fault == "\x01") // no answer in time
+            f->client.setTimeLimits(TestLimits::all(TestLimits::brief));
         f->signIn(email, password);
         QVERIFY(QTest::qWaitFor([&] { return !f->state->busy(); }, 8000));
         QCOMPARE(f->state->message(), message);

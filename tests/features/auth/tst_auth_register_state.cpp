@@ -336,8 +336,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, unreachable);
         if (!unreachable)
-            m_backend.setFault(u"POST"_s, kRegisterPath, Fault { .status = 200, .body = "{}", .delayMs = 3000 });
+            m_backend.setFault(u"POST"_s, kRegisterPath, Fault { .status = 200, .body = "{}", .delayMs = TestLimits::beyond() });
         auto f = unreachable ? make(u"http://127.0.0.1:1/api/mobile"_s) : make();
+        if (!unreachable)
+            f->client.setTimeLimits(TestLimits::all(TestLimits::brief));
         f->fill(freshEmail());
         f->state->submit();
         QVERIFY(f->settled());
@@ -345,6 +347,7 @@ private Q_SLOTS:
         QVERIFY(f->actions.isEmpty());
         // The form stays usable: the next press tries again.
         m_backend.clearFaults();
+        f->client.setTimeLimits(TestLimits::all(TestLimits::generous));
         f->state->submit();
         QVERIFY(f->state->busy());
         QVERIFY(f->settled());

@@ -82,7 +82,7 @@ private:
 
     struct Fixture : AuthStateFixture<AuthResetPasswordState> {
         Fixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
-            : AuthStateFixture(network, base, prefsPath, 2000ms)
+            : AuthStateFixture(network, base, prefsPath)
         {
             state->setToken(kToken);
             state->setEmail(DemoData::userEmail());
@@ -249,10 +249,12 @@ private Q_SLOTS:
         QFETCH(bool, toast);
         mailLink(linkAge);
         if (status < 0)
-            m_backend.setFault(u"POST"_s, kResetPath, Fault { .status = 200, .body = "{}", .delayMs = 3000 });
+            m_backend.setFault(u"POST"_s, kResetPath, Fault { .status = 200, .body = "{}", .delayMs = TestLimits::beyond() });
         else if (status > 0)
             m_backend.setFault(u"POST"_s, kResetPath, Fault::raw(status, body));
         auto f = make();
+        if (status < 0) // no answer in time
+            f->client.setTimeLimits(TestLimits::all(TestLimits::brief));
         f->state->setToken(token);
         const int toasts = ZvToasts::instance()->toasts()->count();
         f->reset(kNewPassword, kNewPassword);

@@ -26,7 +26,7 @@ private:
     struct Fixture : SignedOutPageContext {
         AuthTermsState state;
         Fixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
-            : SignedOutPageContext(network, base, prefsPath, std::nullopt)
+            : SignedOutPageContext(network, base, prefsPath)
         {
             client.setToken(u"a-session-token"_s);
             state.setContext(&context);
@@ -130,7 +130,7 @@ private Q_SLOTS:
 
     void slowOrUnreachableEndsInTheErrorLine()
     {
-        m_backend.setFault(u"GET"_s, kTermsPath, Fault::delay(1500));
+        m_backend.setFault(u"GET"_s, kTermsPath, Fault::delay(TestLimits::beyond(std::chrono::milliseconds(300))));
         auto f = make();
         f->state.setTimeLimit(300);
         f->state.load();

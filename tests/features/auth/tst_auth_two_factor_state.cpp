@@ -122,10 +122,12 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, cleared);
         if (fault == "\x01")
-            m_backend.setFault(u"POST"_s, TwoFactorTests::kLogin, Fault { .status = 200, .body = "{}", .delayMs = 2500 });
+            m_backend.setFault(u"POST"_s, TwoFactorTests::kLogin, Fault { .status = 200, .body = "{}", .delayMs = TestLimits::beyond() });
         else if (!fault.isEmpty())
             m_backend.setFault(u"POST"_s, TwoFactorTests::kLogin, Fault::raw(status, fault));
         auto f = make();
+        if (fault == "\x01") // no answer in time
+            f->client.setTimeLimits(TestLimits::all(TestLimits::brief));
         f->state->setCode(code);
         f->state->submit();
         QVERIFY(f->settled());

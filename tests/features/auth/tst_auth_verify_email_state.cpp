@@ -166,10 +166,12 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, message);
         if (fault == "\x01")
-            m_backend.setFault(u"POST"_s, VerifyTests::kSms, Fault { .status = 200, .body = "{}", .delayMs = 2500 });
+            m_backend.setFault(u"POST"_s, VerifyTests::kSms, Fault { .status = 200, .body = "{}", .delayMs = TestLimits::beyond() });
         else
             m_backend.setFault(u"POST"_s, VerifyTests::kSms, Fault::raw(status, fault));
         auto f = make();
+        if (fault == "\x01") // no answer in time
+            f->client.setTimeLimits(TestLimits::all(TestLimits::brief));
         QVERIFY(!f->sent());
         QCOMPARE(f->state->errorMessage(), message);
         QVERIFY(f->state->infoMessage().isEmpty());
@@ -216,9 +218,10 @@ private Q_SLOTS:
         QVERIFY(f->sent());
         if (expired)
             m_backend.data().setValue(u"activation_code_lifetime_seconds"_s, -1);
-        if (fault == "\x01")
-            m_backend.setFault(u"POST"_s, VerifyTests::kVerify, Fault { .status = 200, .body = "{}", .delayMs = 2500 });
-        else if (!fault.isEmpty())
+        if (fault == "\x01") { // no answer in time
+            m_backend.setFault(u"POST"_s, VerifyTests::kVerify, Fault { .status = 200, .body = "{}", .delayMs = TestLimits::beyond() });
+            f->client.setTimeLimits(TestLimits::all(TestLimits::brief));
+        } else if (!fault.isEmpty())
             m_backend.setFault(u"POST"_s, VerifyTests::kVerify, Fault::raw(200, fault));
         QVERIFY(f->verified(code));
         QVERIFY(f->state->codeError());

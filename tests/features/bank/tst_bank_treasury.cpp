@@ -202,7 +202,7 @@ private Q_SLOTS:
     {
         m_backend.data().addGeneratedBankLines();
         // A year of lines on three accounts: on a loaded machine a page may take longer than the default 3 s limit.
-        TestPageContext f(m_backend, prefsPath(), std::chrono::milliseconds(15000));
+        TestPageContext f(m_backend, prefsPath());
         BankTreasuryPageState state;
         state.setContext(&f.context);
         state.setRoute(u"nobody"_s, QString(), QString());

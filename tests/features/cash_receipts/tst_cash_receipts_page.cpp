@@ -50,7 +50,7 @@ struct CashPageFixture : TestPageContext {
     std::unique_ptr<CashReceiptsPageState> state = std::make_unique<CashReceiptsPageState>();
     CashPageSaveDialog dialog;
 
-    CashPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = 5000ms)
+    CashPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
         state->setSaveDialog(&dialog);

@@ -40,7 +40,7 @@ struct ProductCategoriesFixture : TestPageContext {
     std::unique_ptr<CategoriesPageState> state = std::make_unique<CategoriesPageState>();
 
     ProductCategoriesFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
         state->setContext(&context);
     }

@@ -22,8 +22,7 @@ struct ProductFormFixture : TestPageContext {
     std::unique_ptr<ProductFormPageState> state = std::make_unique<ProductFormPageState>();
 
     ProductFormFixture(StandInBackend& backend, const QString& prefsPath, qint64 id = 0)
-        : TestPageContext(backend, prefsPath,
-            { .timeLimit = 5000ms, .user = QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() }, { u"default_shop_id"_s, 1 } } })
+        : TestPageContext(backend, prefsPath, { .user = QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() }, { u"default_shop_id"_s, 1 } } })
     {
         state->setContext(&context);
         state->setProductId(id);

@@ -31,7 +31,7 @@ struct ChangelogFixture : TestPageContext {
     std::unique_ptr<ChangelogPageState> state = std::make_unique<ChangelogPageState>();
 
     ChangelogFixture(StandInBackend& backend, const QString& prefsPath, QJsonObject user = {})
-        : TestPageContext(backend, prefsPath, StandInSessionOptions { .timeLimit = 2000ms, .userId = 1, .user = std::move(user), .apiBaseUrl = {} })
+        : TestPageContext(backend, prefsPath, StandInSessionOptions { .userId = 1, .user = std::move(user), .apiBaseUrl = {} })
     {
     }
     bool open()

@@ -22,7 +22,7 @@ template <class State> struct CommunityPageFixture : TestPageContext {
     std::unique_ptr<State> state = std::make_unique<State>();
 
     CommunityPageFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, std::chrono::milliseconds(5000), userId)
+        : TestPageContext(backend, prefsPath, TestLimits::generous, userId)
     {
     }
     void start() { state->setContext(&context); }

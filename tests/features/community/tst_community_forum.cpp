@@ -54,7 +54,7 @@ struct CommunityForumFixture : TestPageContext {
     std::unique_ptr<CommunityForumIndexState> state = std::make_unique<CommunityForumIndexState>();
 
     CommunityForumFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, 5000ms, userId)
+        : TestPageContext(backend, prefsPath, TestLimits::generous, userId)
     {
     }
     void start() { state->setContext(&context); }

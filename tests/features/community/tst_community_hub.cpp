@@ -27,7 +27,7 @@ struct CommunityHubFixture : TestPageContext {
     std::unique_ptr<CommunityHubPageState> state = std::make_unique<CommunityHubPageState>();
 
     CommunityHubFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, 5000ms, userId)
+        : TestPageContext(backend, prefsPath, TestLimits::generous, userId)
     {
     }
     void start() { state->setContext(&context); }

@@ -24,7 +24,7 @@ struct CommunityBoardFixture : TestPageContext {
     std::unique_ptr<CommunityLeaderboardState> state = std::make_unique<CommunityLeaderboardState>();
 
     CommunityBoardFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
     }
     void start() { state->setContext(&context); }

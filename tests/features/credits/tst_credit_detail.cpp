@@ -28,7 +28,7 @@ struct CreditDetailFixture : TestPageContext {
     std::unique_ptr<CreditDetailState> state = std::make_unique<CreditDetailState>();
 
     CreditDetailFixture(StandInBackend& backend, const QString& prefsPath, qint64 id = 1)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
         Credit credit;
         credit.id = id;
@@ -205,9 +205,9 @@ private Q_SLOTS:
         QFETCH(qint64, size);
         QFETCH(bool, sent);
         CreditDetailFixture f(m_backend, prefsPath());
-        // 50 MiB take longer than the fixture's short limits on a loaded machine: the upload keeps the
+        // 50 MiB may take longer than the tests' usual limit on a loaded machine: the upload keeps the
         // application's own limit.
-        f.client.setTimeLimits({ 5000ms, 5000ms, ApiClient::TimeLimits().upload });
+        f.client.setTimeLimits({ TestLimits::generous, TestLimits::generous, ApiClient::TimeLimits().upload });
         QVERIFY(f.start());
         const QString path = creditDetailWrite(m_dir, u"contrat.pdf"_s, size);
         QVERIFY(!path.isEmpty());

@@ -26,7 +26,7 @@ struct CreditWizardFixture : TestPageContext {
     std::unique_ptr<CreditWizardState> state = std::make_unique<CreditWizardState>();
 
     CreditWizardFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
         state->setContext(&context);
     }

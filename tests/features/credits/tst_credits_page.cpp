@@ -31,7 +31,7 @@ const QString kCreditsExtPath = u"/api/mobile/credits-ext"_s;
 struct CreditsPageFixture : TestPageContext {
     std::unique_ptr<CreditsPageState> state = std::make_unique<CreditsPageState>();
 
-    CreditsPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = 5000ms)
+    CreditsPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
         state->setContext(&context);
@@ -150,7 +150,7 @@ private Q_SLOTS:
 
     void timeOutGivesTheFallback()
     {
-        m_backend.setFault(u"GET"_s, kCreditsExtPath, Fault::delay(3000));
+        m_backend.setFault(u"GET"_s, kCreditsExtPath, Fault::delay(TestLimits::beyond(300ms)));
         CreditsPageFixture f(m_backend, prefsPath(), 300ms);
         QVERIFY(f.start());
         QCOMPARE(f.state->errorText(), u"Impossible de charger les crédits."_s);

@@ -37,7 +37,7 @@ struct GroupFormFixture : TestPageContext {
     std::unique_ptr<CustomerGroupFormState> state = std::make_unique<CustomerGroupFormState>();
 
     GroupFormFixture(StandInBackend& backend, const QString& prefsPath, const QString& token = {}, const QVariant& shop = 1)
-        : TestPageContext(backend, prefsPath, 2000ms)
+        : TestPageContext(backend, prefsPath)
     {
         state->setContext(&context);
         state->setShopKey(shop);

@@ -31,7 +31,7 @@ struct MemberSearchFixture : TestPageContext {
     std::unique_ptr<CustomerGroupMemberSearch> search;
 
     MemberSearchFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 2000ms)
+        : TestPageContext(backend, prefsPath)
     {
         search = std::make_unique<CustomerGroupMemberSearch>(kSearchGroup, [this](std::optional<qint64> count) { reported.append(count); });
         search->setContext(&context);

@@ -32,7 +32,7 @@ struct GroupsListFixture : TestPageContext {
     std::unique_ptr<CustomerGroupsPageState> state = std::make_unique<CustomerGroupsPageState>();
 
     GroupsListFixture(StandInBackend& backend, const QString& prefsPath, const QString& search = {})
-        : TestPageContext(backend, prefsPath, 2000ms)
+        : TestPageContext(backend, prefsPath)
     {
         state->setContext(&context);
         state->setShopKey(1);
@@ -197,11 +197,11 @@ private Q_SLOTS:
     {
         GroupsListFixture f(m_backend, prefsPath());
         f.client.setTimeLimits({ 300ms, 300ms, 300ms });
-        m_backend.setFault(u"GET"_s, kListPath, Fault::delay(1500));
+        m_backend.setFault(u"GET"_s, kListPath, Fault::delay(TestLimits::beyond(300ms)));
         QVERIFY(f.open());
         QCOMPARE(f.state->error(), u"Impossible de charger les groupes de clients."_s);
         m_backend.clearFaults();
-        f.client.setTimeLimits({ 2000ms, 2000ms, 2000ms });
+        f.client.setTimeLimits(TestLimits::all(TestLimits::generous));
         QVERIFY(f.loadAfter([&] { f.state->load(); }));
         QVERIFY(!f.state->hasError());
         QVERIFY(f.state->rows().size() > 0);

@@ -29,7 +29,7 @@ const QString kAssetsPath = u"/api/mobile/depreciations"_s;
 struct AssetsPageFixture : TestPageContext {
     std::unique_ptr<DepreciationsPageState> state = std::make_unique<DepreciationsPageState>();
 
-    AssetsPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = 5000ms)
+    AssetsPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
         state->setContext(&context);
@@ -216,7 +216,7 @@ private Q_SLOTS:
 
     void timeOutGivesTheFallback()
     {
-        m_backend.setFault(u"GET"_s, kAssetsPath, Fault::delay(3000));
+        m_backend.setFault(u"GET"_s, kAssetsPath, Fault::delay(TestLimits::beyond(300ms)));
         AssetsPageFixture f(m_backend, prefsPath(), 300ms);
         QVERIFY(f.start());
         QCOMPARE(f.state->errorText(), u"Impossible de charger les amortissements."_s);

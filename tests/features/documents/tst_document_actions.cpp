@@ -88,7 +88,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_backend.start() > 0);
-        m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs.json"_s), 3000ms);
+        m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs.json"_s));
         QVERIFY(m_dialogs.attach());
     }
     void cleanupTestCase() { m_dialogs.detach(); }

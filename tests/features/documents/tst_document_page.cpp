@@ -22,7 +22,7 @@ struct PageFixture : TestPageContext {
 
     PageFixture(StandInBackend& backend, const QString& prefsPath, const QString& type, const QString& id, const QJsonObject& user = {})
         // Time limits well above what a loaded machine takes to list a thousand documents: no test here is about them.
-        : TestPageContext(backend, prefsPath, { .timeLimit = std::chrono::milliseconds(15000), .user = user })
+        : TestPageContext(backend, prefsPath, { .user = user })
     {
         state->setContext(&context);
         state->setTypeSlug(type);

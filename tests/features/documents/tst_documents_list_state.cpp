@@ -29,7 +29,7 @@ struct ListFixture : TestPageContext {
     ListFixture(StandInBackend& backend, const QString& prefsPath, const QString& type = u"invoices"_s, const QString& base = {})
         // The client's time limits are well above what a loaded machine takes to answer a page of a thousand rows:
         // no test here is about them, and a load cut short would leave the page empty.
-        : TestPageContext(backend, prefsPath, { .timeLimit = std::chrono::milliseconds(15000), .apiBaseUrl = base })
+        : TestPageContext(backend, prefsPath, { .apiBaseUrl = base })
     {
         state->setContext(&context);
         state->setShopKey(1);

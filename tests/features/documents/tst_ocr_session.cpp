@@ -49,7 +49,7 @@ struct OcrFixture : TestPageContext {
     std::unique_ptr<OcrSession> ocr = std::make_unique<OcrSession>();
 
     OcrFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, std::chrono::milliseconds(15000))
+        : TestPageContext(backend, prefsPath)
     {
         ocr->setContext(&context);
         std::shared_ptr<OcrTestTime> clock = time;

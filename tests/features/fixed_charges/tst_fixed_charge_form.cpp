@@ -29,7 +29,7 @@ const QString kFormChargesPath = u"/api/mobile/fixed-charges"_s;
 struct FormFixture : TestPageContext {
     std::unique_ptr<FixedChargeFormState> form = std::make_unique<FixedChargeFormState>();
 
-    FormFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = 5000ms)
+    FormFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
         form->setContext(&context);
@@ -317,7 +317,8 @@ private Q_SLOTS:
 
     void saveTimeOut()
     {
-        m_backend.setFault(u"POST"_s, kFormChargesPath, Fault::delay(3000));
+        // The late answer writes nothing: the backend outlives this test.
+        m_backend.setFault(u"POST"_s, kFormChargesPath, Fault { .status = 200, .body = "{}", .delayMs = TestLimits::beyond(300ms) });
         FormFixture f(m_backend, prefsPath(), 300ms);
         f.form->componentComplete();
         f.form->setProperty("name", u"Loyer"_s);

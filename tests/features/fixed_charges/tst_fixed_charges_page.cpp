@@ -32,7 +32,7 @@ const QString kChargesPath = u"/api/mobile/fixed-charges"_s;
 struct ChargesPageFixture : TestPageContext {
     std::unique_ptr<FixedChargesPageState> state = std::make_unique<FixedChargesPageState>();
 
-    ChargesPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = 5000ms)
+    ChargesPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
         state->setContext(&context);
@@ -243,7 +243,7 @@ private Q_SLOTS:
 
     void timeOutGivesTheFallback()
     {
-        m_backend.setFault(u"GET"_s, kChargesPath, Fault::delay(3000));
+        m_backend.setFault(u"GET"_s, kChargesPath, Fault::delay(TestLimits::beyond(300ms)));
         ChargesPageFixture f(m_backend, prefsPath(), 300ms);
         QVERIFY(f.start());
         QCOMPARE(f.state->errorText(), u"Impossible de charger les charges fixes."_s);

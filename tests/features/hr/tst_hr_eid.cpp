@@ -32,7 +32,7 @@ struct HrEidFixture : TestPageContext {
     int unauthorized = 0;
 
     HrEidFixture(StandInBackend& backend, const QString& prefsPath, quint16 readerPort)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
         , reader(std::make_unique<HrEidLoopbackReader>(readerPort, 800ms))
     {
         pairing = makePairing();

@@ -27,7 +27,7 @@ struct HrFormFixture : TestPageContext {
     std::unique_ptr<HrEmployeeFormState> state = std::make_unique<HrEmployeeFormState>();
 
     HrFormFixture(StandInBackend& backend, const QString& prefsPath, bool belgium = true, std::optional<HrEmployee> employee = std::nullopt)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
         state->setContext(&context);
         state->setBelgium(belgium);

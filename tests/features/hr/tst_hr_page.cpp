@@ -32,7 +32,7 @@ struct HrPageFixture : TestPageContext {
     std::unique_ptr<HrPageState> state = std::make_unique<HrPageState>();
 
     HrPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
     }
     bool start()

@@ -29,7 +29,7 @@ struct HrPayslipFixture : TestPageContext {
     std::unique_ptr<HrPayslipState> state = std::make_unique<HrPayslipState>();
 
     HrPayslipFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
         state->setContext(&context);
         state->setEmployeeId(1);

@@ -28,7 +28,7 @@ struct HrPrestationsFixture : TestPageContext {
     std::unique_ptr<HrPrestationsState> state = std::make_unique<HrPrestationsState>();
 
     HrPrestationsFixture(StandInBackend& backend, const QString& prefsPath, int month = 2, int year = 2024)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
         state->setContext(&context);
         state->setEmployeeId(1);

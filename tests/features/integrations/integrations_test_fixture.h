@@ -75,7 +75,7 @@ template <class State> struct IntegrationsFixture : TestPageContext {
     QStringList answeredPaths;
 
     IntegrationsFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, StandInSessionOptions { .timeLimit = std::chrono::milliseconds(5000), .userId = 1, .user = {}, .apiBaseUrl = {} })
+        : TestPageContext(backend, prefsPath, StandInSessionOptions {})
     {
         QObject::connect(&network, &QNetworkAccessManager::finished, &network, [this](QNetworkReply* reply) {
             ++answered;

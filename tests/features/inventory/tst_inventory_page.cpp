@@ -53,7 +53,7 @@ struct InventoryPageFixture : TestPageContext {
     std::unique_ptr<InventoryPageState> state = std::make_unique<InventoryPageState>();
 
     InventoryPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
         state->setContext(&context);
         state->setSaveDialog(&dialog);

@@ -10,6 +10,7 @@
 #include "features/legal_pages/legal_terms_status.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "time_limits.h"
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
@@ -228,8 +229,8 @@ private Q_SLOTS:
         offlineRepos.legal.setBestTimeLimit(300ms);
         Repositories& repos = slow ? *m_repos : offlineRepos;
         if (slow) {
-            m_backend.setFault(u"GET"_s, u"/api/legal/terms_of_service"_s, Fault::delay(2000));
-            m_backend.setFault(u"GET"_s, u"/api/legal/terms_of_sale"_s, Fault::delay(2000));
+            m_backend.setFault(u"GET"_s, u"/api/legal/terms_of_service"_s, Fault::delay(TestLimits::beyond(300ms)));
+            m_backend.setFault(u"GET"_s, u"/api/legal/terms_of_sale"_s, Fault::delay(TestLimits::beyond(300ms)));
             m_backend.setFault(u"GET"_s, u"/api/mobile/legal/status"_s, Fault::json(503, QJsonObject { { u"message"_s, u"Indisponible"_s } }));
         }
         // The record of the delivered copies' version, accepted on this machine while offline.

@@ -33,7 +33,7 @@ struct InboxFixture : TestPageContext {
     std::unique_ptr<MessengerPageState> state = std::make_unique<MessengerPageState>();
 
     InboxFixture(StandInBackend& backend, const QString& prefsPath, const QString& routeId = {})
-        : TestPageContext(backend, prefsPath, 2000ms)
+        : TestPageContext(backend, prefsPath)
     {
         state->setRouteId(routeId);
     }

@@ -52,7 +52,7 @@ struct ThreadFixture : TestPageContext {
     std::unique_ptr<MessengerThreadState> state = std::make_unique<MessengerThreadState>();
     MessengerFakeOpenDialog dialog;
 
-    ThreadFixture(StandInBackend& backend, const QString& prefsPath, qint64 id, bool ticket = false, std::chrono::milliseconds timeLimit = 3000ms)
+    ThreadFixture(StandInBackend& backend, const QString& prefsPath, qint64 id, bool ticket = false, std::chrono::milliseconds timeLimit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, timeLimit)
     {
         state->setConversationId(id);
@@ -416,7 +416,7 @@ private Q_SLOTS:
     {
         QFETCH(qint64, size);
         QFETCH(bool, sent);
-        // 50 MiB take longer than the other tests' 3 s on a loaded machine.
+        // 50 MiB may take longer than the tests' usual limit on a loaded machine.
         ThreadFixture f(m_backend, prefsPath(), 1, false, 90000ms);
         QVERIFY(f.open());
         const qint64 held = f.ids().last();

@@ -73,7 +73,7 @@ struct SupportFixture : TestPageContext {
     std::unique_ptr<SupportPageState> state = std::make_unique<SupportPageState>();
 
     SupportFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 2000ms)
+        : TestPageContext(backend, prefsPath)
     {
     }
     bool open()

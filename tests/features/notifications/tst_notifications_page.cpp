@@ -50,7 +50,7 @@ struct NotificationsFixture : TestPageContext {
     std::unique_ptr<NotificationsPageState> state = std::make_unique<NotificationsPageState>();
 
     NotificationsFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 2000ms)
+        : TestPageContext(backend, prefsPath)
     {
     }
     bool open()

@@ -14,7 +14,7 @@ struct QuizFixture : SignedOutPageContext {
     std::unique_ptr<QuizController> quiz = std::make_unique<QuizController>();
 
     QuizFixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
-        : SignedOutPageContext(network, base, prefsPath, std::chrono::milliseconds(4000))
+        : SignedOutPageContext(network, base, prefsPath)
     {
         quiz->setContext(&context);
     }

@@ -30,7 +30,7 @@ struct PlanDetailFixture : TestPageContext {
     std::unique_ptr<PaymentPlanDetailState> state = std::make_unique<PaymentPlanDetailState>();
 
     PlanDetailFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
         PaymentPlan plan;
         plan.id = 1;

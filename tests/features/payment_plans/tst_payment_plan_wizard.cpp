@@ -30,7 +30,7 @@ struct PlanWizardFixture : TestPageContext {
     std::unique_ptr<PaymentPlanWizardState> state = std::make_unique<PaymentPlanWizardState>();
 
     PlanWizardFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
         state->setContext(&context);
     }

@@ -29,7 +29,7 @@ const QString kPlansPath = u"/api/mobile/payment-plans"_s;
 struct PlansPageFixture : TestPageContext {
     std::unique_ptr<PaymentPlansPageState> state = std::make_unique<PaymentPlansPageState>();
 
-    PlansPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = 5000ms)
+    PlansPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
         state->setContext(&context);
@@ -147,7 +147,7 @@ private Q_SLOTS:
 
     void timeOutGivesTheFallback()
     {
-        m_backend.setFault(u"GET"_s, kPlansPath, Fault::delay(3000));
+        m_backend.setFault(u"GET"_s, kPlansPath, Fault::delay(TestLimits::beyond(300ms)));
         PlansPageFixture f(m_backend, prefsPath(), 300ms);
         QVERIFY(f.start());
         QCOMPARE(f.state->errorText(), u"Impossible de charger les plans de paiement."_s);

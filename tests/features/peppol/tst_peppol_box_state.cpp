@@ -32,7 +32,7 @@ struct PeppolBoxFixture : TestPageContext {
     std::unique_ptr<PeppolBoxPageState> state = std::make_unique<PeppolBoxPageState>();
 
     PeppolBoxFixture(StandInBackend& backend, const QString& prefsPath, bool outgoing = false)
-        : TestPageContext(backend, prefsPath, std::chrono::milliseconds(5000))
+        : TestPageContext(backend, prefsPath)
     {
         state->setTimings({ 1h, 1h, 1300ms });
         state->setOutgoing(outgoing);

@@ -75,7 +75,7 @@ struct ProfileFixture : TestPageContext {
     ChosenFile dialog;
 
     ProfileFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, 3000ms, userId)
+        : TestPageContext(backend, prefsPath, TestLimits::generous, userId)
     {
         state->setOpenDialog(&dialog);
     }
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("server message") << Fault::json(500, QJsonObject { { u"message"_s, u"Maintenance en cours"_s } }) << u"Maintenance en cours"_s;
         QTest::newRow("unreadable") << Fault::raw(200, "{oops") << u"La réponse du serveur est illisible."_s;
-        QTest::newRow("no answer in time") << Fault::delay(5000) << u"Impossible de charger le profil."_s;
+        QTest::newRow("no answer in time") << Fault::delay(TestLimits::beyond()) << u"Impossible de charger le profil."_s;
     }
     void loadFailures()
     {
@@ -210,12 +210,15 @@ private Q_SLOTS:
         QFETCH(QString, message);
         backend().setFault(u"GET"_s, kApi + u"/user/profile"_s, fault);
         ProfileFixture f(backend(), prefsPath());
+        if (fault.delayMs > 0) // the answer comes after the limit
+            f.client.setTimeLimits(TestLimits::all(TestLimits::brief));
         QVERIFY(f.start());
         QCOMPARE(f.state->mode(), u"error"_s);
         QCOMPARE(f.state->errorMessage(), message);
         // The options and countries are not asked for after a failed load.
         QVERIFY(sent(u"GET"_s, u"/user/profile/options"_s).isEmpty());
         backend().clearFaults();
+        f.client.setTimeLimits(TestLimits::all(TestLimits::generous));
         QVERIFY(f.waitFor(SIGNAL(loaded()), [&] { f.state->reload(); }));
         QCOMPARE(f.state->mode(), u"ready"_s);
     }
@@ -317,7 +320,7 @@ private Q_SLOTS:
                                           << u"Nom d’utilisateur déjà pris"_s;
         QTest::newRow("validation") << Fault::json(422, QJsonObject { { u"message"_s, u"Le champ prénom est obligatoire."_s } })
                                     << u"Le champ prénom est obligatoire."_s;
-        QTest::newRow("no answer in time") << Fault::delay(5000) << u"Enregistrement impossible."_s;
+        QTest::newRow("no answer in time") << Fault::delay(TestLimits::beyond()) << u"Enregistrement impossible."_s;
     }
     void saveFailures()
     {
@@ -325,6 +328,8 @@ private Q_SLOTS:
         QFETCH(QString, message);
         ProfileFixture f(backend(), prefsPath());
         QVERIFY(f.start());
+        if (fault.delayMs > 0) // the answer comes after the limit
+            f.client.setTimeLimits(TestLimits::all(TestLimits::brief));
         backend().setFault(u"POST"_s, kApi + u"/user/profile/update"_s, fault);
         f.state->set(u"city"_s, u"Gand"_s);
         const int loads = int(sent(u"GET"_s, u"/user/profile"_s).size());
@@ -566,7 +571,7 @@ private Q_SLOTS:
         QTest::newRow("wrong password") << QVariant(true) << u"pas le bon"_s << Fault() << u"Le mot de passe actuel est incorrect."_s << true;
         QTest::newRow("refusal in a 200") << QVariant(true) << u" "_s << Fault::raw(200, R"({"success":false,"message":"Compte verrouillé"})")
                                           << u"Compte verrouillé"_s << true;
-        QTest::newRow("no answer in time") << QVariant(true) << u"x"_s << Fault::delay(5000) << u"Suppression impossible."_s << true;
+        QTest::newRow("no answer in time") << QVariant(true) << u"x"_s << Fault::delay(TestLimits::beyond()) << u"Suppression impossible."_s << true;
     }
     void deletionRefusals()
     {
@@ -577,6 +582,8 @@ private Q_SLOTS:
         QFETCH(bool, sent);
         ProfileFixture f(backend(), prefsPath());
         QVERIFY(f.start());
+        if (fault.delayMs > 0) // the answer comes after the limit
+            f.client.setTimeLimits(TestLimits::all(TestLimits::brief));
         if (!fault.body.isEmpty() || fault.delayMs > 0)
             backend().setFault(u"POST"_s, kApi + u"/user/delete-account"_s, fault);
         connect(f.state.get(), &ProfileEditPageState::deletionOpened, this, [&](ProfileDeletionForm* form) { form->setPassword(password); });
@@ -642,7 +649,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("refusal in a 200") << Fault::raw(200, R"({"success":false,"message":"Préférences verrouillées"})") << u"Préférences verrouillées"_s;
         QTest::newRow("server message") << Fault::json(500, QJsonObject { { u"message"_s, u"Erreur interne"_s } }) << u"Erreur interne"_s;
-        QTest::newRow("no answer in time") << Fault::delay(5000) << u"Une erreur est survenue. Réessayez."_s;
+        QTest::newRow("no answer in time") << Fault::delay(TestLimits::beyond()) << u"Une erreur est survenue. Réessayez."_s;
     }
     void notificationFailureGoesBack()
     {
@@ -650,6 +657,8 @@ private Q_SLOTS:
         QFETCH(QString, message);
         ProfileFixture f(backend(), prefsPath());
         QVERIFY(f.start());
+        if (fault.delayMs > 0) // the answer comes after the limit
+            f.client.setTimeLimits(TestLimits::all(TestLimits::brief));
         backend().setFault(u"POST"_s, kApi + u"/notifications/preferences"_s, fault);
         f.state->toggleNotification(u"new_invoice"_s, false);
         QVERIFY(!f.state->notificationPrefs().value(u"new_invoice"_s).toBool());

@@ -209,7 +209,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("wrong current password") << Fault() << u"Le mot de passe actuel est incorrect."_s;
         QTest::newRow("refusal in a 200") << Fault::raw(200, R"({"success":false,"message":"Trop de tentatives"})") << u"Trop de tentatives"_s;
-        QTest::newRow("no answer in time") << Fault::delay(5000) << u"Modification impossible."_s;
+        QTest::newRow("no answer in time") << Fault::delay(TestLimits::beyond()) << u"Modification impossible."_s;
     }
     void refusalsKeepTheInputs()
     {
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         if (!fault.body.isEmpty() || fault.delayMs > 0)
             backend().setFault(u"POST"_s, kApi + u"/user/change-password"_s, fault);
-        TestPageContext page(backend(), prefsPath());
+        TestPageContext page(backend(), prefsPath(), fault.delayMs > 0 ? TestLimits::brief : TestLimits::generous);
         ProfileSecurityState state;
         state.setContext(&page.context);
         state.setUser(User::fromJson(QJsonObject { { u"id"_s, 1 } }));

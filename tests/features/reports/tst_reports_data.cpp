@@ -196,7 +196,7 @@ private Q_SLOTS:
 
     void documentsWithoutTotalPageOn()
     {
-        StandInSession session(m_backend, prefsPath(), std::chrono::milliseconds(10000));
+        StandInSession session(m_backend, prefsPath());
         // The first answer says there is more and names no total; the later offsets are the stand-in's own list.
         Fault first = Fault::json(200, QJsonObject { { u"data"_s, documentRows(100001, 50) }, { u"pagination"_s, QJsonObject { { u"has_more"_s, true } } } });
         first.queryKey = u"offset"_s;
@@ -219,7 +219,7 @@ private Q_SLOTS:
 
     void documentsFirstAnswerComplete()
     {
-        StandInSession session(m_backend, prefsPath(), std::chrono::milliseconds(10000));
+        StandInSession session(m_backend, prefsPath());
         QJsonArray rows = documentRows(1, 3);
         rows.append(rows.at(0)); // a repeated id stays when the first answer is the whole list
         m_backend.setFault(
@@ -236,7 +236,7 @@ private Q_SLOTS:
 
     void documentsCapMarksPartial()
     {
-        StandInSession session(m_backend, prefsPath(), std::chrono::milliseconds(20000));
+        StandInSession session(m_backend, prefsPath());
         // Every page is full and the total is far beyond the cap: the reading stops past 5,000 rows and says so.
         m_backend.setFault(u"GET"_s, kDocuments,
             Fault::json(200, QJsonObject { { u"data"_s, documentRows(1, 50) }, { u"meta"_s, QJsonObject { { u"total"_s, 90000 }, { u"per_page"_s, 50 } } } }));
@@ -251,7 +251,7 @@ private Q_SLOTS:
 
     void transactionsPageCap()
     {
-        StandInSession session(m_backend, prefsPath(), std::chrono::milliseconds(20000));
+        StandInSession session(m_backend, prefsPath());
         QJsonArray rows;
         rows.append(QJsonObject { { u"id"_s, 1 }, { u"amount_paid"_s, 5 } });
         m_backend.setFault(u"GET"_s, kTransactions,
@@ -271,7 +271,7 @@ private Q_SLOTS:
 
     void loadFailsWithTheTransactionsError()
     {
-        StandInSession session(m_backend, prefsPath(), std::chrono::milliseconds(10000));
+        StandInSession session(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, kTransactions, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
         m_backend.setFault(u"GET"_s, u"/api/mobile/dashboard"_s, Fault::json(500, QJsonObject {}));
         ReportsLoader loader(session.repositories);
@@ -286,7 +286,7 @@ private Q_SLOTS:
 
     void detailsFillBothListsAndSurviveAFailure()
     {
-        StandInSession session(m_backend, prefsPath(), std::chrono::milliseconds(10000));
+        StandInSession session(m_backend, prefsPath());
         ReportsLoader loader(session.repositories);
         ReportsSnapshotPtr snapshot = await(loader.load(QDate(2020, 1, 1), QDate::currentDate()));
         QVERIFY(snapshot->docs.size() > 0);
@@ -317,7 +317,7 @@ private Q_SLOTS:
 
     void detailsStopWhenNotAlive()
     {
-        StandInSession session(m_backend, prefsPath(), std::chrono::milliseconds(10000));
+        StandInSession session(m_backend, prefsPath());
         ReportsLoader loader(session.repositories);
         ReportsSnapshotPtr snapshot = await(loader.load(QDate(2020, 1, 1), QDate::currentDate()));
         QVERIFY(snapshot->sales.size() + snapshot->purchases.size() > 6);

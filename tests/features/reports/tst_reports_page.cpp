@@ -49,7 +49,7 @@ struct ReportsFixture : TestPageContext {
     ReportsPageState state;
     ReportsSaveDialog dialog;
     ReportsFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, std::chrono::milliseconds(15000))
+        : TestPageContext(backend, prefsPath)
     {
         state.setSaveDialog(&dialog);
     }

@@ -53,7 +53,7 @@ struct RouteSheetsFixture : TestPageContext {
     int finished = 0;
 
     RouteSheetsFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
         QObject::connect(&network, &QNetworkAccessManager::finished, [this] { ++finished; });
         state->setContext(&context);

@@ -36,7 +36,7 @@ struct LegalFixture : TestPageContext {
     LegalDocumentsSectionState legal;
 
     LegalFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 3000ms, 1)
+        : TestPageContext(backend, prefsPath)
     {
         controller.setContext(&context);
         legal.setContext(&context);

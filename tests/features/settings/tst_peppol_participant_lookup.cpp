@@ -6,6 +6,7 @@
 #include "features/settings/smtp/peppol_participant_lookup.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "time_limits.h"
 
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
@@ -25,13 +26,13 @@ private:
     {
         return PeppolParticipantLookup(&m_network, { m_backend.origin(), m_backend.origin(), u"edelivery.tech.ec.europa.eu"_s });
     }
-    PeppolNetworkStatus checkOf(const QString& participant, std::chrono::milliseconds limit = 10s)
+    PeppolNetworkStatus checkOf(const QString& participant, std::chrono::milliseconds limit = TestLimits::generous)
     {
         PeppolParticipantLookup l = lookup();
         l.setTimeLimit(limit);
         return await(l.check(participant));
     }
-    QString failureOf(const QString& participant, std::chrono::milliseconds limit = 10s)
+    QString failureOf(const QString& participant, std::chrono::milliseconds limit = TestLimits::generous)
     {
         try {
             checkOf(participant, limit);
@@ -274,7 +275,7 @@ private Q_SLOTS:
 
     void dnsTimeOut()
     {
-        m_backend.setFault(u"GET"_s, u"/resolve"_s, Fault::delay(3000));
+        m_backend.setFault(u"GET"_s, u"/resolve"_s, Fault::delay(TestLimits::beyond(200ms)));
         QCOMPARE(failureOf(u"0712345630"_s, 200ms), u"timeout"_s);
     }
 
@@ -285,7 +286,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("delay");
         QTest::addColumn<bool>("reached");
         QTest::newRow("500") << 500 << "{}"_ba << 0 << false;
-        QTest::newRow("time-out") << 200 << "{}"_ba << 3000 << false;
+        QTest::newRow("time-out") << 200 << "{}"_ba << TestLimits::beyond(300ms) << false;
         QTest::newRow("200 unreadable") << 200 << "nope"_ba << 0 << true;
         QTest::newRow("200 past 1 MiB") << 200 << QByteArray(1024 * 1024 + 10, ' ') << 0 << false;
     }
@@ -297,7 +298,7 @@ private Q_SLOTS:
         Fault fault = Fault::raw(status, body);
         fault.delayMs = delay;
         m_backend.setFault(u"GET"_s, u"/search/1.0/json"_s, fault);
-        const PeppolNetworkStatus result = checkOf(u"0712345630"_s, 300ms);
+        const PeppolNetworkStatus result = checkOf(u"0712345630"_s, delay > 0 ? 300ms : TestLimits::generous);
         QVERIFY(result.registered);
         QTEST(result.directoryReached, "reached");
         QVERIFY(result.entityName.isEmpty());

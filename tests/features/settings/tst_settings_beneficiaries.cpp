@@ -55,7 +55,7 @@ struct BeneficiariesFixture : TestPageContext {
     std::unique_ptr<BeneficiariesSectionState> state = std::make_unique<BeneficiariesSectionState>();
 
     BeneficiariesFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
     }
     /** Shows the section and waits for its first load. */

@@ -57,7 +57,7 @@ struct FleetFixture : TestPageContext {
     std::shared_ptr<FleetFormCalls> forms = std::make_shared<FleetFormCalls>();
 
     FleetFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
         state->setFormOpener(
             [calls = forms](QList<VehicleBrand> brands, bool hasVehicles, std::optional<VehicleView> vehicle) -> QCoro::Task<std::optional<bool>> {
@@ -87,7 +87,7 @@ struct FleetSectionScene : TestPageContext {
     QmlScene scene { 800, 2000 };
 
     FleetSectionScene(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 5000ms)
+        : TestPageContext(backend, prefsPath)
     {
         controller.setContext(&context);
         scene.engine().rootContext()->setContextProperty(u"testController"_s, &controller);

@@ -31,7 +31,7 @@ struct ControllerFixture : TestPageContext {
     std::unique_ptr<ShopSettingsController> controller = std::make_unique<ShopSettingsController>();
 
     ControllerFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 3000ms)
+        : TestPageContext(backend, prefsPath)
     {
         controller->setContext(&context);
     }

@@ -53,7 +53,7 @@ struct SectionFixture : TestPageContext {
     GeneralSectionState general;
 
     SectionFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, 3000ms, userId)
+        : TestPageContext(backend, prefsPath, TestLimits::generous, userId)
     {
         controller.setContext(&context);
         enterprise.setContext(&context);

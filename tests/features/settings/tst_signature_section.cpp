@@ -35,7 +35,7 @@ struct SignatureFixture : TestPageContext {
     std::unique_ptr<SignatureSectionState> sig = std::make_unique<SignatureSectionState>();
 
     SignatureFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 3000ms, 1)
+        : TestPageContext(backend, prefsPath)
     {
         controller.setContext(&context);
         sig->setContext(&context);

@@ -39,7 +39,7 @@ struct Fixture : TestPageContext {
     PeppolSectionState peppol;
 
     Fixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, 3000ms, userId)
+        : TestPageContext(backend, prefsPath, TestLimits::generous, userId)
     {
         controller.setContext(&context);
         smtp.setContext(&context);
@@ -274,7 +274,7 @@ private Q_SLOTS:
         QTest::newRow("not JSON") << "<html>"_ba << 0 << false;
         QTest::newRow("Answer not a list") << "{\"Answer\":{}}"_ba << 0 << false;
         QTest::newRow("past 1 MiB") << QByteArray(1024 * 1024 + 1, ' ') << 0 << false;
-        QTest::newRow("time-out") << "{}"_ba << 3000 << false;
+        QTest::newRow("time-out") << "{}"_ba << TestLimits::beyond(300ms) << false;
         QTest::newRow("connection refused") << "{}"_ba << 0 << true;
     }
     void spfUnavailable()
@@ -286,7 +286,7 @@ private Q_SLOTS:
         fault.delayMs = delay;
         m_backend.setFault(u"GET"_s, u"/resolve"_s, fault);
         Fixture f(m_backend, prefsPath());
-        f.smtp.setTimeLimit(300ms);
+        f.smtp.setTimeLimit(delay > 0 ? 300ms : TestLimits::generous);
         if (closed)
             f.smtp.setResolverUrl(u"http://127.0.0.1:1"_s);
         f.smtp.setFromEmail(u"a@studio-dubois.be"_s);

@@ -25,7 +25,7 @@ struct SocialFixture : TestPageContext {
     SocialSectionState social;
 
     SocialFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 3000ms, 1)
+        : TestPageContext(backend, prefsPath)
     {
     }
     bool open()

@@ -67,7 +67,7 @@ QStringList namesOf(const QVariantList& list, const QString& field = u"name"_s)
 template <class State> struct StateFixture : TestPageContext {
     State state;
     StateFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 3000ms)
+        : TestPageContext(backend, prefsPath)
     {
         state.setContext(&context);
     }

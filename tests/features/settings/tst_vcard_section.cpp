@@ -30,7 +30,7 @@ struct CardFixture : TestPageContext {
     VCardSectionState card;
 
     CardFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, 3000ms, 1)
+        : TestPageContext(backend, prefsPath)
     {
         controller.setContext(&context);
         QSignalSpy loaded(&controller, &ShopSettingsController::loaded);

@@ -52,7 +52,7 @@ SocialInstallment installmentOf(const QString& status, const QDate& due, double 
 struct DetailFixture : TestPageContext {
     std::unique_ptr<ScDetailState> state = std::make_unique<ScDetailState>();
 
-    DetailFixture(StandInBackend& backend, const QString& prefsPath, qint64 id = 1, std::chrono::milliseconds limit = 5000ms)
+    DetailFixture(StandInBackend& backend, const QString& prefsPath, qint64 id = 1, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
         state->setContributionId(id);
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("404") << Fault::json(404, QJsonObject { { u"message"_s, u"x"_s } }) << true << u"Disponible uniquement sur la version web"_s;
         QTest::newRow("500") << Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }) << false << u"Panne"_s;
-        QTest::newRow("time-out") << Fault::delay(4000) << false << u"Erreur"_s;
+        QTest::newRow("time-out") << Fault::delay(TestLimits::beyond()) << false << u"Erreur"_s;
     }
     void loadFailures()
     {
@@ -209,13 +209,14 @@ private Q_SLOTS:
         QFETCH(bool, webOnly);
         QFETCH(QString, message);
         backend().setFault(u"GET"_s, kBase + u"/1"_s, fault);
-        DetailFixture f(backend(), prefsPath(), 1, 600ms);
+        DetailFixture f(backend(), prefsPath(), 1, fault.delayMs > 0 ? TestLimits::brief : TestLimits::generous);
         QVERIFY(f.start());
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->loading());
         QCOMPARE(f.state->webOnly(), webOnly);
         QCOMPARE(f.state->errorText(), message);
         backend().clearFaults();
+        f.client.setTimeLimits(TestLimits::all(TestLimits::generous));
         QSignalSpy loaded(f.state.get(), &ScDetailState::loaded);
         f.state->load();
         QVERIFY(loaded.wait(10000));

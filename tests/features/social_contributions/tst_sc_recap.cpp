@@ -32,7 +32,7 @@ QString recapPath(int year)
 struct RecapFixture : TestPageContext {
     std::unique_ptr<ScRecapState> state = std::make_unique<ScRecapState>();
 
-    RecapFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = 5000ms)
+    RecapFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
     }
@@ -168,20 +168,21 @@ private Q_SLOTS:
         QTest::newRow("404") << Fault::json(404, QJsonObject { { u"message"_s, u"Not found"_s } }) << u"Disponible uniquement sur la version web"_s;
         QTest::newRow("500") << Fault::json(500, QJsonObject { { u"message"_s, u"Calcul indisponible"_s } }) << u"Calcul indisponible"_s;
         QTest::newRow("refusal in a 200") << Fault::raw(200, R"({"success":false,"message":"Refusé"})") << u"Refusé"_s;
-        QTest::newRow("time-out") << Fault::delay(4000) << u"Erreur"_s;
+        QTest::newRow("time-out") << Fault::delay(TestLimits::beyond()) << u"Erreur"_s;
     }
     void failures()
     {
         QFETCH(Fault, fault);
         QFETCH(QString, message);
         backend().setFault(u"GET"_s, recapPath(QDate::currentDate().year()), fault);
-        RecapFixture f(backend(), prefsPath(), 600ms);
+        RecapFixture f(backend(), prefsPath(), fault.delayMs > 0 ? TestLimits::brief : TestLimits::generous);
         QVERIFY(f.start());
         QVERIFY(f.state->hasError());
         QCOMPARE(f.state->errorText(), message);
         QVERIFY(!f.state->hasRecap());
         // Another year loads again.
         backend().clearFaults();
+        f.client.setTimeLimits(TestLimits::all(TestLimits::generous));
         QSignalSpy loaded(f.state.get(), &ScRecapState::loaded);
         f.state->chooseYear(2025);
         QVERIFY(loaded.wait(10000));

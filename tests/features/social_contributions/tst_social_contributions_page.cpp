@@ -40,7 +40,7 @@ QString lastToast()
 struct ScPageFixture : TestPageContext {
     std::unique_ptr<SocialContributionsPageState> state = std::make_unique<SocialContributionsPageState>();
 
-    ScPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = 5000ms)
+    ScPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
     }
@@ -284,14 +284,14 @@ private Q_SLOTS:
         QTest::newRow("422") << Fault::json(422, QJsonObject { { u"message"_s, u"Filtre invalide"_s } }) << u"Filtre invalide"_s;
         QTest::newRow("refusal in a 200") << Fault::raw(200, R"({"success":false,"message":"Refusé"})") << u"Refusé"_s;
         QTest::newRow("unreadable") << Fault::raw(200, "{not json") << u"La réponse du serveur est illisible."_s;
-        QTest::newRow("time-out") << Fault::delay(4000) << u"Impossible de charger les cotisations sociales."_s;
+        QTest::newRow("time-out") << Fault::delay(TestLimits::beyond()) << u"Impossible de charger les cotisations sociales."_s;
     }
     void loadFailures()
     {
         QFETCH(Fault, fault);
         QFETCH(QString, message);
         backend().setFault(u"GET"_s, kPath, fault);
-        ScPageFixture f(backend(), prefsPath(), 600ms);
+        ScPageFixture f(backend(), prefsPath(), fault.delayMs > 0 ? TestLimits::brief : TestLimits::generous);
         QVERIFY(f.start());
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->loading());
@@ -299,6 +299,7 @@ private Q_SLOTS:
         QCOMPARE(f.state->errorText(), message);
         QVERIFY(f.session.state() == SessionState::signedIn);
         backend().clearFaults();
+        f.client.setTimeLimits(TestLimits::all(TestLimits::generous));
         QSignalSpy loaded(f.state.get(), &SocialContributionsPageState::loaded);
         f.state->retry();
         QVERIFY(f.state->loading());

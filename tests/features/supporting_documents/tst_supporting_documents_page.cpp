@@ -50,7 +50,7 @@ Fault feedOf(int total, int page = 1, int lastPage = 1)
 struct SdPageFixture : TestPageContext {
     std::unique_ptr<SupportingDocumentsPageState> state = std::make_unique<SupportingDocumentsPageState>();
 
-    SdPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = 5000ms)
+    SdPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
     }
@@ -250,7 +250,7 @@ private Q_SLOTS:
         QTest::newRow("500 with a message") << Fault::json(500, QJsonObject { { u"message"_s, u"Serveur en maintenance"_s } }) << u"Serveur en maintenance"_s;
         QTest::newRow("malformed") << Fault::raw(200, "{not json") << u"La réponse du serveur est illisible."_s;
         QTest::newRow("refusal in a 200") << Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Refusé"_s } }) << u"Refusé"_s;
-        QTest::newRow("time-out") << Fault::delay(4000) << u"Impossible de charger les pièces justificatives."_s;
+        QTest::newRow("time-out") << Fault::delay(TestLimits::beyond()) << u"Impossible de charger les pièces justificatives."_s;
     }
     void loadFailures()
     {
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         backend().setFault(u"GET"_s, kFeed, fault);
         m_dialogs.answer = QVariant();
-        SdPageFixture f(backend(), prefsPath(), 600ms);
+        SdPageFixture f(backend(), prefsPath(), fault.delayMs > 0 ? TestLimits::brief : TestLimits::generous);
         f.state->setUploadOnStart(true);
         QVERIFY(f.start());
         QVERIFY(f.state->hasError());
@@ -269,6 +269,7 @@ private Q_SLOTS:
         f.state->newAccount();
         QCOMPARE(m_dialogs.opened, 0);
         backend().clearFaults();
+        f.client.setTimeLimits(TestLimits::all(TestLimits::generous));
         QVERIFY(f.reloadAfter([&] { f.state->reload(true); }));
         QVERIFY(!f.state->hasError());
         QCOMPARE(f.state->total(), 30);

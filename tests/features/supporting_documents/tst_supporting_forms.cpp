@@ -388,14 +388,14 @@ private Q_SLOTS:
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<QString>("error");
         QTest::newRow("500 with its message") << Fault::json(500, QJsonObject { { u"message"_s, u"Banque indisponible"_s } }) << u"Banque indisponible"_s;
-        QTest::newRow("time-out") << Fault::delay(3000) << u"Recherche impossible."_s;
+        QTest::newRow("time-out") << Fault::delay(TestLimits::beyond(500ms)) << u"Recherche impossible."_s;
     }
     void pickerFailures()
     {
         QFETCH(Fault, fault);
         QFETCH(QString, error);
         backend().setFault(u"GET"_s, kBankLines, fault);
-        TestPageContext c(backend(), prefsPath(), 500ms);
+        TestPageContext c(backend(), prefsPath(), fault.delayMs > 0 ? 500ms : TestLimits::generous);
         SupportingTxPickerState picker;
         picker.setContext(&c.context);
         QSignalSpy searched(&picker, &SupportingTxPickerState::searched);

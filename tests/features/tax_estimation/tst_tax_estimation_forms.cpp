@@ -34,7 +34,7 @@ QString lastToast()
 template <class S> struct StateFixture : TestPageContext {
     S state;
     StateFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, std::chrono::milliseconds(5000))
+        : TestPageContext(backend, prefsPath)
     {
     }
     void bind() { state.setContext(&context); }

@@ -30,7 +30,7 @@ struct TaxPageFixture : TestPageContext {
     std::unique_ptr<TaxEstimationPageState> state = std::make_unique<TaxEstimationPageState>();
 
     TaxPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, std::chrono::milliseconds(5000))
+        : TestPageContext(backend, prefsPath)
     {
         state->setContext(&context);
     }

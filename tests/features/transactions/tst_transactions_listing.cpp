@@ -54,7 +54,7 @@ QString txLastToast()
 struct TxListingFixture : TestPageContext {
     TransactionsListingPageState state;
     TxListingFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, std::chrono::milliseconds(15000))
+        : TestPageContext(backend, prefsPath)
     {
     }
     /** Binds the context (which starts the first load) and waits for its answer. */

@@ -23,7 +23,7 @@ const QString kTxAddCreate = u"/api/mobile/transactions"_s;
 struct TxAddFixture : TestPageContext {
     TxAddBodyState state;
     TxAddFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, std::chrono::milliseconds(15000))
+        : TestPageContext(backend, prefsPath)
     {
         state.setContext(&context);
         await(state.loadTask());

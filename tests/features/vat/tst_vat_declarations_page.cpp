@@ -41,7 +41,7 @@ const QString kVat25Q3 = u"f41b6c09a2e73d58"_s; // 2025 Q3: paid, never submitte
 struct VatPageFixture : TestPageContext {
     std::unique_ptr<VatDeclarationsPageState> state = std::make_unique<VatDeclarationsPageState>();
 
-    VatPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = 5000ms)
+    VatPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
     }
@@ -177,20 +177,21 @@ private Q_SLOTS:
         QTest::newRow("500 with a message") << Fault::json(500, QJsonObject { { u"message"_s, u"Serveur en maintenance"_s } }) << u"Serveur en maintenance"_s;
         QTest::newRow("malformed") << Fault::raw(200, "{not json") << u"La réponse du serveur est illisible."_s;
         QTest::newRow("refusal in a 200") << Fault::raw(200, R"({"success":false,"message":"Refusé"})") << u"Refusé"_s;
-        QTest::newRow("time-out") << Fault::delay(4000) << u"Impossible de charger les déclarations TVA."_s;
+        QTest::newRow("time-out") << Fault::delay(TestLimits::beyond()) << u"Impossible de charger les déclarations TVA."_s;
     }
     void loadFailures()
     {
         QFETCH(Fault, fault);
         QFETCH(QString, message);
         backend().setFault(u"GET"_s, kVatPath, fault);
-        VatPageFixture f(backend(), prefsPath(), 600ms);
+        VatPageFixture f(backend(), prefsPath(), fault.delayMs > 0 ? TestLimits::brief : TestLimits::generous);
         QVERIFY(f.start());
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->loading());
         QCOMPARE(f.state->error(), message);
         QVERIFY(f.session.state() == SessionState::signedIn);
         backend().clearFaults();
+        f.client.setTimeLimits(TestLimits::all(TestLimits::generous));
         QSignalSpy loaded(f.state.get(), &VatDeclarationsPageState::loaded);
         f.state->reload(true);
         QVERIFY(f.state->loading());
