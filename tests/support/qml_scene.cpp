@@ -2,12 +2,13 @@
 #include "test_env.h"
 #include "ui/theme/zv_fonts.h"
 
+#include <private/qquickwindow_p.h>
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQuickTest/quicktest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -130,10 +131,11 @@ QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName)
 QPoint windowPoint(QQuickItem* item, qreal fx, qreal fy)
 {
     // Positioners and layouts place their items when the window polishes, before its next frame: a point taken
-    // before that is where the item was, and a click there lands on whatever has moved in.
-    QQuickWindow* window = item->window();
-    if (window && window->isVisible() && QQuickTest::qIsPolishScheduled(window))
-        (void)QQuickTest::qWaitForPolish(window, 5000);
+    // before that is where the item was, and a click there lands on whatever has moved in. The window's pending
+    // polish is run here, at once and without an event loop (Qt 6.4 has no public call for it), so that nothing
+    // else happens meanwhile.
+    if (QQuickWindow* window = item->window())
+        QQuickWindowPrivate::get(window)->polishItems();
     return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
 }
 

@@ -141,7 +141,7 @@ void ZvColumn::setTitleWidth(qreal width)
     if (qFuzzyCompare(m_titleWidth + 1, value + 1))
         return;
     m_titleWidth = value;
-    Q_EMIT changed();
+    Q_EMIT titleWidthChanged();
 }
 
 ZvTableLayout::Column ZvColumn::layoutColumn() const

@@ -43,7 +43,7 @@ class ZvColumn : public QObject {
      * header; 0 until measured): a fixed or minimum width below it widens to it, so that a title wraps between words
      * and never inside one.
      */
-    Q_PROPERTY(qreal titleWidth READ titleWidth WRITE setTitleWidth NOTIFY changed)
+    Q_PROPERTY(qreal titleWidth READ titleWidth WRITE setTitleWidth NOTIFY titleWidthChanged)
     /** The key reported when sorting on this column: the sort key, else the label. */
     Q_PROPERTY(QString key READ key NOTIFY changed)
     Q_PROPERTY(bool fixed READ isFixed NOTIFY changed)
@@ -86,6 +86,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /** Apart from changed(): the header sets it while its title's text binding runs, which reads the label. */
+    void titleWidthChanged();
 
 private:
     QString m_label;

@@ -81,6 +81,7 @@ void ZvDataTableBase::removeLastColumn(QQmlListProperty<ZvColumn>* list)
 void ZvDataTableBase::watchColumn(ZvColumn* column)
 {
     connect(column, &ZvColumn::changed, this, &ZvDataTableBase::relayout);
+    connect(column, &ZvColumn::titleWidthChanged, this, &ZvDataTableBase::relayout);
     connect(column, &QObject::destroyed, this, [this, column] {
         if (m_columns.removeAll(column) > 0)
             columnsEdited();
