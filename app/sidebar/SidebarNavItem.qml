@@ -57,9 +57,12 @@ Item {
             objectName: "navItemFill"
             anchors.fill: parent
             radius: 8
-            color: root.highlighted ? ZvTheme.sidebarActiveBg : "transparent"
+            // Unlit is the same colour fully transparent: easing from "transparent" (transparent black) passed
+            // through grey.
+            color: root.highlighted ? ZvTheme.sidebarActiveBg : Qt.rgba(ZvTheme.sidebarActiveBg.r, ZvTheme.sidebarActiveBg.g, ZvTheme.sidebarActiveBg.b, 0)
             border.width: 1
-            border.color: root.highlighted ? ZvTheme.sidebarActiveBorder : "transparent"
+            border.color: root.highlighted ? ZvTheme.sidebarActiveBorder
+                                           : Qt.rgba(ZvTheme.sidebarActiveBorder.r, ZvTheme.sidebarActiveBorder.g, ZvTheme.sidebarActiveBorder.b, 0)
             Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
             Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         }

@@ -27,7 +27,9 @@ Item {
         anchors.leftMargin: root.inFlyout ? 0 : 22
         anchors.rightMargin: root.inFlyout ? 0 : 10
         radius: root.inFlyout ? 0 : 6
-        color: root.highlighted ? ZvTheme.sidebarActiveBg : "transparent"
+        // Unlit is the same colour fully transparent: easing from "transparent" (transparent black) passed
+        // through grey.
+        color: root.highlighted ? ZvTheme.sidebarActiveBg : Qt.rgba(ZvTheme.sidebarActiveBg.r, ZvTheme.sidebarActiveBg.g, ZvTheme.sidebarActiveBg.b, 0)
         Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
     Row {
