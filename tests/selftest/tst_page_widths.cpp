@@ -247,7 +247,13 @@ class TestPageWidths : public QObject {
     }
     static bool loading(QQuickItem* item)
     {
-        if (!item || !item->isVisible())
+        if (!item)
+            return false;
+        // The dashboard builds its cards a few a frame, its tiles hidden until placed: a shown tile whose card is not
+        // built yet is still coming.
+        if (typeOf(item) == "DashboardTile"_L1)
+            return item->property("shown").toBool() && !item->property("revealed").toBool();
+        if (!item->isVisible())
             return false;
         static const QRegularExpression placeholder(u"Skeleton|Spinner|DotsLoader|Shimmer"_s);
         if (placeholder.match(typeOf(item)).hasMatch())
