@@ -408,7 +408,7 @@ QCoro::Task<> AgendaEventFormState::loadParties()
     QList<Customer> customers;
     QList<Supplier> suppliers;
     try {
-        // Every page of both lists, side by side at the largest page size: a party past the first page is offered too.
+        // Every page of both lists, at the largest page size: a party past the first page is offered too.
         constexpr qint64 maxPages = 50;
         CustomersRepository* customerRepository = &repos->customers;
         SuppliersRepository* supplierRepository = &repos->suppliers;
