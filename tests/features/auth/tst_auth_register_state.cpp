@@ -438,12 +438,15 @@ private Q_SLOTS:
         QCOMPARE(f->state->countryId(), 22);
         f->state->loadCountries();
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kCountriesPath).size(), 1);
-        QTest::qWait(100);
-        QStringList codes;
-        for (const QVariant& row : f->state->countries())
-            codes.append(row.toMap().value(u"code"_s).toString());
-        QCOMPARE(codes, offered);
-        QCOMPARE(f->state->countryCode(), chosen);
+        const auto codes = [&f] {
+            QStringList out;
+            for (const QVariant& row : f->state->countries())
+                out.append(row.toMap().value(u"code"_s).toString());
+            return out;
+        };
+        // The answer is read when it comes, not at a fixed time after the request left.
+        QTRY_COMPARE_WITH_TIMEOUT(codes(), offered, 10000);
+        QTRY_COMPARE(f->state->countryCode(), chosen);
     }
 
     void choosingACountryNotOfferedChangesNothing()

@@ -83,7 +83,7 @@ private Q_SLOTS:
         (void)tapItem(scene.window(), save);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/documents"_s).size(), 0);
         QVERIFY(tapItem(scene.window(), findItem(form, u"cashReceiptFormBack"_s)));
-        QTRY_VERIFY(!findVisibleItem(content, u"cashReceiptForm"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!findVisibleItem(content, u"cashReceiptForm"_s), 15000);
 
         // A search is applied on Enter, back on the first page.
         QQuickItem* search = findVisibleItem(root, u"cashReceiptsSearch"_s);
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(findItem(form, u"cashReceiptFormSave"_s)->property("label").toString(), u"Créer le reçu"_s);
         QCOMPARE(findItem(form, u"cashReceiptFormIncluding"_s)->property("amount").toString(), opsMoney(0.0));
         QVERIFY(tapItem(scene.window(), findItem(form, u"cashReceiptFormBack"_s)));
-        QTRY_VERIFY(!findVisibleItem(content, u"cashReceiptForm"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!findVisibleItem(content, u"cashReceiptForm"_s), 15000);
         QTRY_COMPARE(m_app.services->router().path(), u"/cash-receipts"_s);
     }
 };

@@ -266,9 +266,10 @@ private Q_SLOTS:
         // A failed read reports its message and opens nothing.
         const QString path = u"/api/mobile/documents/21"_s;
         m_backend.setFault(u"GET"_s, path, Fault::json(500, QJsonObject { { u"message"_s, u"Document illisible."_s } }));
-        const int toasts = ZvToasts::instance()->toasts()->count();
+        // A new toast is told by its id: the count may stay the same when an older toast ends meanwhile.
+        const int before = lastToastEntry().id;
         OcrViewsTest::ocrClick(*s, item(*s, u"ocrCompare"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(ZvToasts::instance()->toasts()->count() > toasts && lastToastMessage() == u"Document illisible."_s, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(lastToastEntry().id > before && lastToastMessage() == u"Document illisible."_s, 10000);
         QCOMPARE(ZvOverlays::instance()->openCount(), 1); // the assistant alone
         m_backend.clearFaults();
 
