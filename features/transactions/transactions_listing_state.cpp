@@ -139,7 +139,9 @@ TransactionListOptions TransactionsListingPageState::listOptions() const
     ApiQuery extra;
     if (tabKey() != "all"_L1)
         extra.insert(u"source"_s, tabKey());
-    for (const ApiQuery::Entry& entry : m_filters.toQuery().entries())
+    // The filters' query is held for the loop: its entries live in it, and a temporary would be gone before the loop ran.
+    const ApiQuery filters = m_filters.toQuery();
+    for (const ApiQuery::Entry& entry : filters.entries())
         extra.insert(entry.first, entry.second);
     extra.insert(u"sort"_s, m_sortKey);
     extra.insert(u"order"_s, m_sortAscending ? u"asc"_s : u"desc"_s);

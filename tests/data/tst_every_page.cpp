@@ -111,7 +111,8 @@ private Q_SLOTS:
         bool done = false;
         bool failed = false;
         QList<int> read;
-        auto reader = [&]() -> QCoro::Task<> {
+        // The lambda is kept while its coroutine runs: the coroutine reads its captures from it after each suspension.
+        const auto readAll = [&]() -> QCoro::Task<> {
             try {
                 read = co_await readPages<int>(
                     [&list](qint64 page) { return list.page(page); }, maxPages, parallel, [&firstPages](const QList<int>& first) { firstPages.append(first); });
@@ -119,7 +120,8 @@ private Q_SLOTS:
                 failed = true;
             }
             done = true;
-        }();
+        };
+        auto reader = readAll();
         const QDeadlineTimer deadline(10000);
         while (!done && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
