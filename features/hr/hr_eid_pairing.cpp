@@ -225,6 +225,9 @@ QCoro::Task<> HrEidPairing::poll(quint64 run, QString code)
         co_return;
     ++m_attempts;
     const bool expired = m_attempts >= kMaxTicks;
+    // The last tick is the last: a slow answer to it must not let the timer count another.
+    if (expired && m_timer)
+        m_timer->stop();
     std::optional<HrEidResult> result;
     if (m_busy) {
         if (!expired)
