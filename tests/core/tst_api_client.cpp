@@ -276,7 +276,8 @@ private Q_SLOTS:
         } catch (const std::exception& other) {
             QFAIL(other.what());
         }
-        QVERIFY2(clock.elapsed() < 1400, "the limit did not cut the exchange");
+        // Ten times the limit and half the answer's delay: the limit cut the exchange, however late its timer fired.
+        QVERIFY2(clock.elapsed() < 3000, "the limit did not cut the exchange");
     }
 
     void networkFailureIsNotAnApiException()

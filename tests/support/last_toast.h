@@ -17,3 +17,24 @@
     const auto& entries = ZvToasts::instance()->toasts()->entries();
     return entries.isEmpty() ? QString() : entries.last().message;
 }
+
+/** The toasts shown from its making on, told by their ids: a toast shown before that ends meanwhile changes nothing,
+ *  and one shown since counts even once it has ended. */
+class ToastsSince {
+public:
+    ToastsSince()
+        : m_last(ZvToasts::instance()->lastId())
+    {
+    }
+    /** How many toasts were shown since. */
+    [[nodiscard]] int count() const { return ZvToasts::instance()->lastId() - m_last; }
+    /** The newest toast shown since and still shown; an empty entry when none. */
+    [[nodiscard]] ZvToastModel::Entry last() const
+    {
+        ZvToastModel::Entry entry = lastToastEntry();
+        return entry.id > m_last ? entry : ZvToastModel::Entry {};
+    }
+
+private:
+    int m_last;
+};

@@ -190,19 +190,20 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QCOMPARE(legal().bestTimeLimit(), 6000ms);
         legal().setBestTimeLimit(300ms);
-        backend().setFault(u"GET"_s, publicPath(u"/legal/terms_of_service"_s), Fault::delay(1200));
+        backend().setFault(u"GET"_s, publicPath(u"/legal/terms_of_service"_s), Fault::delay(TestLimits::beyond(300ms)));
 
         QElapsedTimer clock;
         clock.start();
         const std::optional<LegalDocument> early = await(legal().best(u"terms_of_service"_s, locale));
-        QVERIFY2(clock.elapsed() < 1100, qPrintable(QString::number(clock.elapsed())));
+        // Ten times the limit and half the answer's delay: the limit ended the wait, however late its timer fired.
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(early.has_value());
         QVERIFY(!early->fromServer);
         QCOMPARE(early->locale, snapshotLocale);
         QCOMPARE(early->title, title);
 
         // The request was not abandoned: its late answer fills the cache, and the next best finds it.
-        QTRY_VERIFY_WITH_TIMEOUT(legal().cached(u"terms_of_service"_s, locale).has_value(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(legal().cached(u"terms_of_service"_s, locale).has_value(), 30000);
         backend().clearRequests();
         const std::optional<LegalDocument> later = await(legal().best(u"terms_of_service"_s, locale));
         QVERIFY(later->fromServer);

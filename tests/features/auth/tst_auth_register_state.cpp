@@ -88,7 +88,7 @@ private Q_SLOTS:
     void successOpensTheSessionAndLeaves()
     {
         auto f = make();
-        const int toasts = ZvToasts::instance()->toasts()->count();
+        const ToastsSince toasts;
         const QString email = freshEmail();
         f->fill(u"  "_s + email.toUpper() + u" "_s);
         f->state->submit();
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(f->session.user().value(u"email"_s).toString(), email);
         // The token of the answer is the session's: no sign-in of its own.
         QVERIFY(m_backend.requestsTo(u"POST"_s, kSignInPath).isEmpty());
-        QCOMPARE(ZvToasts::instance()->toasts()->count(), toasts + 1);
+        QCOMPARE(toasts.count(), 1);
         QCOMPARE(lastToastMessage(), u"Compte créé."_s);
         QCOMPARE(lastToastEntry().type, int(ZvToasts::Success));
     }

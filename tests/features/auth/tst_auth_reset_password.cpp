@@ -57,12 +57,11 @@ struct ShownToast {
     int type = -1;
     int durationMs = 0;
 };
-ShownToast lastToast(int countBefore)
+ShownToast lastToast(const ToastsSince& since)
 {
-    const auto& entries = ZvToasts::instance()->toasts()->entries();
-    if (entries.size() <= countBefore)
+    const ZvToastModel::Entry entry = since.last();
+    if (entry.id == 0)
         return {};
-    const auto& entry = entries.last();
     return { entry.message, entry.type, entry.timer ? entry.timer->interval() : 0 };
 }
 
@@ -135,7 +134,7 @@ private Q_SLOTS:
     {
         auto f = make();
         f->state->setEmail(u"  "_s + DemoData::userEmail() + u" "_s);
-        const int toasts = ZvToasts::instance()->toasts()->count();
+        const ToastsSince toasts;
         f->reset(kNewPassword, kNewPassword);
         QVERIFY(f->state->busy());
         QVERIFY(f->settled());
@@ -256,7 +255,7 @@ private Q_SLOTS:
         if (status < 0) // no answer in time
             f->client.setTimeLimits(TestLimits::all(TestLimits::brief));
         f->state->setToken(token);
-        const int toasts = ZvToasts::instance()->toasts()->count();
+        const ToastsSince toasts;
         f->reset(kNewPassword, kNewPassword);
         QVERIFY(QTest::qWaitFor([&] { return !f->state->busy(); }, 8000));
         QCOMPARE(f->state->error(), error);
@@ -275,7 +274,7 @@ private Q_SLOTS:
     void networkFailure()
     {
         auto f = make(refusingBaseUrl());
-        const int toasts = ZvToasts::instance()->toasts()->count();
+        const ToastsSince toasts;
         f->reset(kNewPassword, kNewPassword);
         QVERIFY(f->settled());
         QCOMPARE(f->state->error(), u"Erreur réseau."_s);
@@ -298,7 +297,7 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"POST"_s, kResetPath, Fault::delay(300));
         auto f = make();
-        const int toasts = ZvToasts::instance()->toasts()->count();
+        const ToastsSince toasts;
         f->reset(kNewPassword, kNewPassword);
         f->state.reset();
         QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, kResetPath).size(), 1);

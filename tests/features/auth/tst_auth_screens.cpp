@@ -223,9 +223,9 @@ private Q_SLOTS:
     void socialButtonSaysWebOnlyAndOpensTheWeb()
     {
         auto s = scene("AuthLoginScreen", 1280, 900);
-        const int before = ZvToasts::instance()->toasts()->count();
+        const ToastsSince before;
         click(*s, u"authSocialGoogle"_s);
-        QCOMPARE(ZvToasts::instance()->toasts()->count(), before + 1);
+        QCOMPARE(before.count(), 1);
         const auto& toast = lastToastEntry();
         QCOMPARE(toast.message, u"Disponible sur le web pour l'instant"_s);
         QCOMPARE(toast.type, int(ZvToasts::Info));

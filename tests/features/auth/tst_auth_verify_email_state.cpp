@@ -264,9 +264,9 @@ private Q_SLOTS:
     void webLinksAndSignOut()
     {
         auto f = make();
-        const int before = ZvToasts::instance()->toasts()->count();
+        const ToastsSince before;
         f->state->resendEmail();
-        QCOMPARE(ZvToasts::instance()->toasts()->count(), before + 1);
+        QCOMPARE(before.count(), 1);
         QCOMPARE(lastToastMessage(), u"Disponible sur le web pour l'instant"_s);
         f->state->editProfile();
         QCOMPARE(f->opener.opened, (QList<QUrl> { AuthWeb::webUrl(u"/email/verify"_s), AuthWeb::webUrl(u"/profile"_s) }));

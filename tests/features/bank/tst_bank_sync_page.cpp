@@ -450,7 +450,7 @@ private Q_SLOTS:
         else if (status != 0)
             m_backend.setFault(u"GET"_s, path, Fault::json(status, QJsonObject { { u"message"_s, toast } }));
         m_backend.clearRequests();
-        const int toasts = ZvToasts::instance()->toasts()->count();
+        const ToastsSince toasts;
         const int opened = m_dialogs.opened;
         f.state->chipTapped(chip.value(u"action"_s).toString(), chip.value(u"targetId"_s).toLongLong());
         QTRY_COMPARE(count(u"GET"_s, path), qsizetype(1));
@@ -460,7 +460,7 @@ private Q_SLOTS:
             QTRY_VERIFY(f.session.state() != SessionState::signedIn);
             QCOMPARE(m_dialogs.opened, opened);
         } else {
-            QTRY_COMPARE(ZvToasts::instance()->toasts()->count(), toasts + 1);
+            QTRY_COMPARE(toasts.count(), 1);
             QCOMPARE(lastToast(), toast);
             QCOMPARE(m_dialogs.opened, opened);
         }
@@ -575,12 +575,13 @@ private Q_SLOTS:
         QCOMPARE(bytes.count('\n'), 14); // the header and 13 lines
         QCOMPARE(lastToast(), u"Export CSV enregistré"_s);
         // A cancelled dialog shows nothing more.
-        const int toasts = ZvToasts::instance()->toasts()->count();
+        const ToastsSince toasts;
         dialog.path.clear();
         await(f.state->exportCsvTask());
-        QCOMPARE(ZvToasts::instance()->toasts()->count(), toasts);
+        QCOMPARE(toasts.count(), 0);
     }
 };
 
 ORVANTIS_TEST_MAIN(TestBankSyncPage)
 #include "tst_bank_sync_page.moc"
+#include "last_toast.h"

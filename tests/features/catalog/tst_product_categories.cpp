@@ -82,12 +82,11 @@ class TestProductCategories : public QObject {
     AnsweredDialogs m_dialogs;
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
     [[nodiscard]] static ZvToastModel::Entry lastToast() { return lastToastEntry(); }
-    /** Waits for the toast count to grow past the given count. */
-    static bool toastAfter(int before)
+    /** Waits for a toast shown since the given point. */
+    static bool toastAfter(const ToastsSince& since)
     {
-        return QTest::qWaitFor([before] { return toastCount() > before; }, 10000);
+        return QTest::qWaitFor([&since] { return since.count() > 0; }, 10000);
     }
 
 private Q_SLOTS:
@@ -213,12 +212,12 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/products"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur."_s } }));
         ProductCategoriesFixture f(m_backend, prefsPath());
-        const int before = toastCount();
+        const ToastsSince before;
         QVERIFY(f.load());
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/products"_s).size(), 1);
         QTest::qWait(100);
         QVERIFY(!f.state->hasError());
-        QCOMPARE(toastCount(), before);
+        QCOMPARE(before.count(), 0);
         QCOMPARE(f.rowNamed(u"Print et édition"_s)->count, 4);
     }
 
@@ -249,7 +248,7 @@ private Q_SLOTS:
     void formBodies()
     {
         ProductCategoriesFixture f(m_backend, prefsPath());
-        const int before = toastCount();
+        const ToastsSince before;
         QVERIFY(f.state->formResult(u"   "_s, 3, u"#6366F1"_s, QString()).isNull());
         QVERIFY(toastAfter(before));
         QCOMPARE(lastToast().type, int(ZvToasts::Warning));
@@ -279,7 +278,7 @@ private Q_SLOTS:
     {
         ProductCategoriesFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        int before = toastCount();
+        ToastsSince before;
         m_dialogs.answer = QVariantMap { { u"name"_s, u"Vins"_s }, { u"color"_s, u"#EF4444"_s } };
         QVERIFY(f.settle([&] { f.state->edit(0, 0); }));
         QCOMPARE(m_dialogs.opened, 1);
@@ -289,7 +288,7 @@ private Q_SLOTS:
         const qint64 vins = f.rowNamed(u"Vins"_s)->category.id;
         QCOMPARE(f.rowNamed(u"Vins"_s)->category.color, std::optional<QString>(u"#EF4444"_s));
 
-        before = toastCount();
+        before = ToastsSince();
         const qint64 web = f.rowNamed(u"Web"_s)->category.id;
         m_dialogs.answer = QVariantMap { { u"name"_s, u"Vins et spiritueux"_s }, { u"color"_s, u"#EF4444"_s }, { u"parent_id"_s, web } };
         QVERIFY(f.settle([&] { f.state->edit(vins, 0); }));
@@ -308,7 +307,7 @@ private Q_SLOTS:
         const QJsonObject sent = m_backend.requestsTo(u"PUT"_s, kProductCategoriesPath + u'/' + QString::number(vins)).last().json();
         QVERIFY(sent.contains(u"parent_id"_s) && sent.value(u"parent_id"_s).isNull());
 
-        before = toastCount();
+        before = ToastsSince();
         m_dialogs.answer = true;
         QVERIFY(f.settle([&] { f.state->remove(vins); }));
         QVERIFY(toastAfter(before));
@@ -352,7 +351,7 @@ private Q_SLOTS:
         const QStringList before = f.rowNames();
         const qint64 print = f.rowNamed(u"Print et édition"_s)->category.id;
         const qint64 impression = f.rowNamed(u"Impression"_s)->category.id;
-        const int toasts = toastCount();
+        const ToastsSince toasts;
         if (kind == "create"_L1) {
             m_dialogs.answer = QVariantMap { { u"name"_s, u""_s }, { u"color"_s, u"#6366F1"_s } };
             f.state->edit(0, 0);
@@ -414,13 +413,14 @@ private Q_SLOTS:
         m_backend.clearFaults();
         QVERIFY(g.load());
         m_backend.setFault(u"POST"_s, kProductCategoriesPath, Fault::unauthorized());
-        const int toasts = toastCount();
+        const ToastsSince toasts;
         m_dialogs.answer = QVariantMap { { u"name"_s, u"Vins"_s }, { u"color"_s, u"#6366F1"_s } };
         g.state->edit(0, 0);
         QTRY_COMPARE(g.session.state(), SessionState::signedOut);
-        QCOMPARE(toastCount(), toasts);
+        QCOMPARE(toasts.count(), 0);
     }
 };
 
 ORVANTIS_TEST_MAIN(TestProductCategories)
 #include "tst_product_categories.moc"
+#include "last_toast.h"

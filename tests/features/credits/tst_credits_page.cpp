@@ -312,9 +312,9 @@ private Q_SLOTS:
         CreditsPageFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         m_backend.clearRequests();
-        const int before = ZvToasts::instance()->toasts()->count();
+        const ToastsSince before;
         f.state->webOnly(u"Récap PDF"_s);
-        QCOMPARE(ZvToasts::instance()->toasts()->count(), before + 1);
+        QCOMPARE(before.count(), 1);
         QCOMPARE(lastToastMessage(), u"Récap PDF : "_s + kSchedWebOnly() + u"."_s);
         QVERIFY(m_backend.requests().isEmpty());
     }
@@ -334,3 +334,4 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestCreditsPage)
 #include "tst_credits_page.moc"
+#include "last_toast.h"

@@ -316,11 +316,11 @@ private Q_SLOTS:
         QVERIFY(xml.contains(u"<Name>Un</Name>"_s) && xml.contains(u"<Name>Deux</Name>"_s));
 
         // The shop is read once; a cancelled dialog says nothing.
-        const int toasts = ZvToasts::instance()->toasts()->count();
+        const ToastsSince toasts;
         m_dialog.answer.clear();
         state->exportListing(u"xlsx"_s);
         QTRY_VERIFY_WITH_TIMEOUT(m_dialog.calls == 2 && !state->busy(), 5000);
-        QCOMPARE(ZvToasts::instance()->toasts()->count(), toasts);
+        QCOMPARE(toasts.count(), 0);
         QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/shop/show"_s).size(), 1);
     }
 

@@ -133,7 +133,6 @@ class TestListPageState : public QObject {
     QTemporaryDir m_dir;
     std::unique_ptr<TestPageContext> m_page; // the context every probe state reports through
 
-    [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
     [[nodiscard]] static ZvToastModel::Entry lastToast() { return lastToastEntry(); }
 
 private Q_SLOTS:
@@ -342,7 +341,7 @@ private Q_SLOTS:
         ListProbeState state(&m_page->context);
         state.next = listProbeRows(3);
         QVERIFY(listProbeLoad(state, [&] { state.start(); }));
-        const int toasts = toastCount();
+        const ToastsSince toasts;
         QList<qint64> tried;
         const int deleted = await(state.deleteSequentially({ 0, 1, 2 }, [&](int index) -> QCoro::Task<> {
             tried.append(state.rows().at(index).id);
@@ -352,7 +351,7 @@ private Q_SLOTS:
         }));
         QCOMPARE(deleted, 2);
         QCOMPARE(tried, (QList<qint64> { 1, 2, 3 }));
-        QCOMPARE(toastCount(), toasts + 1);
+        QCOMPARE(toasts.count(), 1);
         QCOMPARE(lastToast().message, u"Refusé."_s);
         QCOMPARE(lastToast().type, int(ZvToasts::Error));
     }
@@ -376,10 +375,10 @@ private Q_SLOTS:
 
         state.next = listProbeRows(4);
         QVERIFY(listProbeLoad(state, [&] { state.reload(); }));
-        const int toasts = toastCount();
+        const ToastsSince toasts;
         await(state.exportCsv(mapper, u"rows.csv"_s, { u"ID"_s, u"Nom"_s })); // cancelled: nothing said
         QCOMPARE(dialog.opened, 1);
-        QCOMPARE(toastCount(), toasts);
+        QCOMPARE(toasts.count(), 0);
 
         QTemporaryDir dir;
         dialog.answer = dir.filePath(u"rows.csv"_s);
@@ -394,3 +393,4 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestListPageState)
 #include "tst_list_page_state.moc"
+#include "last_toast.h"

@@ -85,7 +85,7 @@ class TestPartyIo : public QObject {
 private Q_SLOTS:
     void initTestCase() { ZvToasts::instance()->attachHost(&m_toastHost); }
     void cleanupTestCase() { ZvToasts::instance()->detachHost(&m_toastHost); }
-    void init() { m_toastsBefore = ZvToasts::instance()->toasts()->count(); }
+    void init() { m_toasts = ToastsSince(); }
     void cleanup() { await(ZvI18n::instance()->setLanguage(u"fr"_s)); }
 
     void customerRowOfASparseCustomer_data()
@@ -455,13 +455,13 @@ private:
     }
     QString lastToast() const
     {
-        const auto& entries = ZvToasts::instance()->toasts()->entries();
-        return entries.size() > m_toastsBefore ? entries.constLast().message : QString();
+        return m_toasts.last().message;
     }
 
     QObject m_toastHost;
-    int m_toastsBefore = 0;
+    ToastsSince m_toasts;
 };
 
 ORVANTIS_TEST_MAIN(TestPartyIo)
 #include "tst_party_io.moc"
+#include "last_toast.h"

@@ -313,12 +313,13 @@ private Q_SLOTS:
         AssetsPageFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents/18"_s, Fault::json(500, QJsonObject {}));
-        const int before = ZvToasts::instance()->toasts()->count();
+        const ToastsSince before;
         f.state->previewDocument(18);
-        QTRY_COMPARE(ZvToasts::instance()->toasts()->count(), before + 1);
+        QTRY_COMPARE(before.count(), 1);
         QCOMPARE(lastToastMessage(), u"Erreur serveur (500)"_s);
     }
 };
 
 ORVANTIS_TEST_MAIN(TestDepreciationsPage)
 #include "tst_depreciations_page.moc"
+#include "last_toast.h"

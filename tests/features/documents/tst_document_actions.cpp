@@ -330,10 +330,10 @@ private Q_SLOTS:
         auto page = std::make_unique<QObject>();
         const DocumentActionsContext gone = context(page.get());
         page.reset();
-        const int toasts = ZvToasts::instance()->toasts()->count();
+        const ToastsSince toasts;
         fault(u"POST"_s, u"/documents/10/peppol/send"_s, Fault::json(200, QJsonObject { { u"success"_s, true } }));
         QVERIFY(!await(DocumentActions::sendPeppolNow(gone, detail(10))));
-        QCOMPARE(ZvToasts::instance()->toasts()->count(), toasts);
+        QCOMPARE(toasts.count(), 0);
     }
 
     void sendingUnauthorizedExpiresTheSession()
@@ -590,3 +590,4 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestDocumentActions)
 #include "tst_document_actions.moc"
+#include "last_toast.h"

@@ -80,7 +80,6 @@ private:
     }
     DocumentActionsContext context(QObject* page) { return { m_documents.get(), &m_page->context, &m_dialog, QPointer<QObject>(page) }; }
     [[nodiscard]] ZvToastModel::Entry lastToast() const { return lastToastEntry(); }
-    [[nodiscard]] int toastCount() const { return ZvToasts::instance()->toasts()->count(); }
     void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }
     qsizetype sent(const QString& method, const QString& path) const { return m_backend.requestsTo(method, u"/api/mobile"_s + path).size(); }
     QList<TrashedDocument> trash() { return await(m_documents->trash()); }
@@ -390,11 +389,11 @@ private Q_SLOTS:
         QFETCH(QString, opened);
         fault(u"POST"_s, u"/documents/export-by-period"_s, Fault::json(200, answer));
         auto state = makeState();
-        const int before = toastCount();
+        const ToastsSince before;
         await(state->exportByPeriod(start.isValid() ? std::optional(start) : std::nullopt, end, delivery, email));
         QCOMPARE(sent(u"POST"_s, u"/documents/export-by-period"_s), requests);
         if (toast.isEmpty())
-            QCOMPARE(toastCount(), before);
+            QCOMPARE(before.count(), 0);
         else
             QCOMPARE(lastToast().message, toast);
         QCOMPARE(m_page->opener.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { QUrl(opened) });
@@ -466,3 +465,4 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestDocumentsActions)
 #include "tst_documents_actions.moc"
+#include "last_toast.h"

@@ -98,7 +98,6 @@ class TestInventoryPage : public QObject {
     std::unique_ptr<QmlScene> m_scene;
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
     [[nodiscard]] static ZvToastModel::Entry lastToast() { return lastToastEntry(); }
     [[nodiscard]] RecordedRequest lastOverview() const { return m_backend.requestsTo(u"GET"_s, kInventoryOverviewPath).last(); }
     [[nodiscard]] InventoryPageState* pageState() const
@@ -354,13 +353,13 @@ private Q_SLOTS:
             QVERIFY(f.settle([&] { f.state->setWarehouse(warehouse); }));
         QVERIFY(f.settle([&] { f.state->setSearch(u" affiche "_s); }));
         f.dialog.answer = m_dir.filePath(name);
-        const int toasts = toastCount();
+        const ToastsSince toasts;
         f.state->exportAs(format);
         QCOMPARE(f.state->exporting(), format);
         QTRY_VERIFY(f.state->exporting().isEmpty());
         QCOMPARE(f.dialog.offered, name);
         QCOMPARE(f.dialog.filter.mimeType, mime);
-        QCOMPARE(toastCount(), toasts + 1);
+        QCOMPARE(toasts.count(), 1);
         QCOMPARE(lastToast().type, int(ZvToasts::Success));
         QCOMPARE(lastToast().message, u"Export enregistré : "_s + name);
         const RecordedRequest sent = m_backend.requestsTo(u"GET"_s, kInventoryExportPath).last();
@@ -379,7 +378,7 @@ private Q_SLOTS:
         InventoryPageFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         m_backend.setFault(u"GET"_s, kInventoryExportPath, Fault::delay(300));
-        const int toasts = toastCount();
+        const ToastsSince toasts;
         f.state->exportAs(u"pdf"_s);
         f.state->exportAs(u"excel"_s);
         QCOMPARE(f.state->exporting(), u"pdf"_s);
@@ -387,7 +386,7 @@ private Q_SLOTS:
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kInventoryExportPath).size(), 1);
         QCOMPARE(f.dialog.opened, 1);
         QTest::qWait(50);
-        QCOMPARE(toastCount(), toasts);
+        QCOMPARE(toasts.count(), 0);
     }
 
     void failedExports_data()
@@ -408,10 +407,10 @@ private Q_SLOTS:
         InventoryPageFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         m_backend.setFault(u"GET"_s, kInventoryExportPath, Fault::json(status, QJsonObject { { u"message"_s, u"x"_s } }));
-        const int toasts = toastCount();
+        const ToastsSince toasts;
         f.state->exportAs(u"excel"_s);
         QTRY_VERIFY(f.state->exporting().isEmpty());
-        QTRY_COMPARE(toastCount(), toasts + 1);
+        QTRY_COMPARE(toasts.count(), 1);
         QCOMPARE(lastToast().type, type);
         QCOMPARE(lastToast().message, message);
         QCOMPARE(f.dialog.opened, 0);
@@ -527,3 +526,4 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestInventoryPage)
 #include "tst_inventory_page.moc"
+#include "last_toast.h"

@@ -244,7 +244,7 @@ private Q_SLOTS:
         timer.start();
         const LegalTermsStatus status = await(LegalTermsStatus::load(repos, u"fr"_s, 2));
         if (slow)
-            QVERIFY2(timer.elapsed() < 1500, "each document waits the limit only, both at once");
+            QVERIFY2(timer.elapsed() < 3000, "each document waits the limit only, both at once"); // the answers come after 6.3 s
         QCOMPARE(status.documents.size(), 2);
         QVERIFY(!status.documents[0].fromServer);
         QVERIFY(!status.documents[1].fromServer);

@@ -48,11 +48,6 @@ struct SignatureFixture : TestPageContext {
     }
 };
 
-int toastCount()
-{
-    return int(ZvToasts::instance()->toasts()->entries().size());
-}
-
 QJsonObject entry(const QString& name, const QString& icon, const QString& shopUrl = {}, const QString& defaultUrl = {})
 {
     QJsonObject e { { u"name"_s, name }, { u"icon"_s, icon } };
@@ -276,11 +271,11 @@ private Q_SLOTS:
         fault.times = 1;
         m_backend.setFault(u"GET"_s, kSignaturePath, fault);
         SignatureFixture f(m_backend, prefsPath());
-        const int toasts = toastCount();
+        const ToastsSince toasts;
         QVERIFY(f.open());
         QVERIFY(f.sig->hasError());
         QCOMPARE(f.sig->error(), u"Serveur indisponible."_s);
-        QCOMPARE(toastCount(), toasts);
+        QCOMPARE(toasts.count(), 0);
         f.sig->load();
         QTRY_VERIFY(!f.sig->loading());
         QVERIFY(!f.sig->hasError());
@@ -300,7 +295,7 @@ private Q_SLOTS:
     {
         SignatureFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        const int toasts = toastCount();
+        const ToastsSince toasts;
         Fault slow = Fault::delay(300);
         slow.times = 1;
         m_backend.setFault(u"POST"_s, kSignaturePath, slow);
@@ -318,7 +313,7 @@ private Q_SLOTS:
         QVERIFY(!f.sig->dirty());
         QCOMPARE(f.sig->templateKey(), u"classic"_s);
         QVERIFY(f.sig->html().contains(u"sig-classic"_s));
-        QCOMPARE(toastCount(), toasts);
+        QCOMPARE(toasts.count(), 0);
     }
 
     void refusedSaveKeepsTheEdits()
@@ -509,3 +504,4 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestSignatureSection)
 #include "tst_signature_section.moc"
+#include "last_toast.h"

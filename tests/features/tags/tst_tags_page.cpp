@@ -112,7 +112,6 @@ private:
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
     void answerList(const QJsonObject& answer) { m_backend.setFault(u"GET"_s, kTagsPageList, Fault::json(200, answer)); }
     [[nodiscard]] static QString lastToast() { return lastToastMessage(); }
-    [[nodiscard]] static int toastCount() { return ZvToasts::instance()->toasts()->count(); }
     /** Adds tags to the first shop until it has `total`. */
     void growShopTags(int total)
     {
@@ -527,12 +526,12 @@ private Q_SLOTS:
         if (status)
             m_backend.setFault(u"DELETE"_s, path, Fault::json(status, QJsonObject { { u"message"_s, u"Étiquette verrouillée."_s } }));
         m_dialogs.answer = answer;
-        const int toasts = toastCount();
+        const ToastsSince toasts;
         QSignalSpy loads(f.state.get(), &TagsPageState::loaded);
         await(f.state->doDelete(tag));
         QCOMPARE(m_backend.requestsTo(u"DELETE"_s, path).size(), status ? 1 : 0);
         if (toast.isEmpty())
-            QCOMPARE(toastCount(), toasts);
+            QCOMPARE(toasts.count(), 0);
         else
             QCOMPARE(lastToast(), toast);
         QTRY_COMPARE(f.session.state() == SessionState::signedIn, signedIn);
@@ -599,12 +598,12 @@ private Q_SLOTS:
         if (select)
             f.state->setSelected(1, true);
         m_dialogs.answer = answer;
-        const int toasts = toastCount();
+        const ToastsSince toasts;
         await(f.state->doBulkDelete());
         QCOMPARE(m_dialogs.opened, confirms);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, kTagsPageBulk).size(), 0);
         if (toast.isEmpty())
-            QCOMPARE(toastCount(), toasts);
+            QCOMPARE(toasts.count(), 0);
         else
             QCOMPARE(lastToast(), toast);
         QCOMPARE(f.state->selectionCount(), select ? 1 : 0);
@@ -695,3 +694,4 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestTagsPage)
 #include "tst_tags_page.moc"
+#include "last_toast.h"

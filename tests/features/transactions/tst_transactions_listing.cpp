@@ -742,7 +742,7 @@ private Q_SLOTS:
         else if (status != 0)
             m_backend.setFault(u"GET"_s, path, Fault::json(status, QJsonObject { { u"message"_s, toast } }));
         const int opened = m_dialogs.opened;
-        const int toasts = ZvToasts::instance()->toasts()->count();
+        const ToastsSince toasts;
         TxModalTitles seen;
         f.state.previewDocument(*documentId);
         QTRY_VERIFY(!m_backend.requestsTo(u"GET"_s, path).isEmpty());
@@ -752,7 +752,7 @@ private Q_SLOTS:
             QTRY_VERIFY(f.session.state() != SessionState::signedIn);
             QCOMPARE(m_dialogs.opened, opened);
         } else {
-            QTRY_COMPARE(ZvToasts::instance()->toasts()->count(), toasts + 1);
+            QTRY_COMPARE(toasts.count(), 1);
             QCOMPARE(txLastToast(), toast);
             QCOMPARE(m_dialogs.opened, opened);
         }
@@ -767,3 +767,4 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestTransactionsListing)
 #include "tst_transactions_listing.moc"
+#include "last_toast.h"

@@ -129,6 +129,8 @@ public:
     Q_INVOKABLE void detachHost(QObject* host);
 
     [[nodiscard]] ZvToastModel* toasts() const { return m_model; }
+    /** The id of the newest toast shown so far, shown still or not; 0 before the first. */
+    [[nodiscard]] int lastId() const { return m_nextId - 1; }
 
 Q_SIGNALS:
     void hostChanged();
