@@ -7,6 +7,7 @@
 #include "core/app_session.h"
 #include "core/files/save_file.h"
 #include "features/bank/bank_sync_page_state.h"
+#include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -584,4 +585,3 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestBankSyncPage)
 #include "tst_bank_sync_page.moc"
-#include "last_toast.h"

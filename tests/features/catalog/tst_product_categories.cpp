@@ -7,6 +7,7 @@
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/catalog/product_categories_state.h"
+#include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -423,4 +424,3 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestProductCategories)
 #include "tst_product_categories.moc"
-#include "last_toast.h"

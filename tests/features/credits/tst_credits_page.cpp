@@ -5,6 +5,7 @@
 #include "core/app_session.h"
 #include "features/credits/credits_page_state.h"
 #include "features/credits/schedule_shared/sched_kit.h"
+#include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -334,4 +335,3 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestCreditsPage)
 #include "tst_credits_page.moc"
-#include "last_toast.h"

@@ -2,6 +2,7 @@
 #include "await.h"
 #include "core/api_exception.h"
 #include "core/files/save_file.h"
+#include "last_toast.h"
 #include "test_env.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -393,4 +394,3 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestListPageState)
 #include "tst_list_page_state.moc"
-#include "last_toast.h"

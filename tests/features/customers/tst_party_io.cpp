@@ -5,6 +5,7 @@
 #include "features/customers/shared/party_export.h"
 #include "features/customers/shared/party_io/party_import_plan.h"
 #include "features/customers/shared/party_io/party_io.h"
+#include "last_toast.h"
 #include "test_env.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -453,10 +454,7 @@ private:
         }
         return nullptr;
     }
-    QString lastToast() const
-    {
-        return m_toasts.last().message;
-    }
+    QString lastToast() const { return m_toasts.last().message; }
 
     QObject m_toastHost;
     ToastsSince m_toasts;
@@ -464,4 +462,3 @@ private:
 
 ORVANTIS_TEST_MAIN(TestPartyIo)
 #include "tst_party_io.moc"
-#include "last_toast.h"

@@ -6,6 +6,7 @@
 #include "answered_dialogs.h"
 #include "core/app_session.h"
 #include "features/depreciations/depreciations_page_state.h"
+#include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -322,4 +323,3 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestDepreciationsPage)
 #include "tst_depreciations_page.moc"
-#include "last_toast.h"

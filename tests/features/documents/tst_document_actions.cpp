@@ -11,6 +11,7 @@
 #include "features/documents/document_actions_reminder.h"
 #include "features/documents/document_actions_run.h"
 #include "features/documents/document_actions_target.h"
+#include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -590,4 +591,3 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestDocumentActions)
 #include "tst_document_actions.moc"
-#include "last_toast.h"

@@ -6,6 +6,7 @@
 #include "data/repositories/documents_repository.h"
 #include "features/documents/documents_bulk_actions.h"
 #include "features/documents/documents_bulk_state.h"
+#include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -465,4 +466,3 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestDocumentsActions)
 #include "tst_documents_actions.moc"
-#include "last_toast.h"

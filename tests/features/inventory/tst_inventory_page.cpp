@@ -8,6 +8,7 @@
 #include "core/files/save_file.h"
 #include "data/repositories/repositories.h"
 #include "features/inventory/inventory_page_state.h"
+#include "last_toast.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"
 #include "stand_in_backend.h"
@@ -526,4 +527,3 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestInventoryPage)
 #include "tst_inventory_page.moc"
-#include "last_toast.h"

@@ -8,6 +8,7 @@
 #include "features/settings/shop_settings_controller.h"
 #include "features/settings/signature/signature_section_state.h"
 #include "features/settings/signature/signature_values.h"
+#include "last_toast.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -504,4 +505,3 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestSignatureSection)
 #include "tst_signature_section.moc"
-#include "last_toast.h"

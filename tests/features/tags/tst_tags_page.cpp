@@ -3,6 +3,7 @@
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/tags/tags_page_state.h"
+#include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -694,4 +695,3 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestTagsPage)
 #include "tst_tags_page.moc"
-#include "last_toast.h"

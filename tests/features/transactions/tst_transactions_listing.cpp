@@ -10,6 +10,7 @@
 #include "features/transactions/transactions_listing_state.h"
 #include "features/transactions/tx_export.h"
 #include "features/transactions/tx_values.h"
+#include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -767,4 +768,3 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestTransactionsListing)
 #include "tst_transactions_listing.moc"
-#include "last_toast.h"
