@@ -1,5 +1,3 @@
-#include "area_plugins.h"
-
 #include <QQmlEngineExtensionPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 

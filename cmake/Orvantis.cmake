@@ -180,19 +180,19 @@ function(orvantis_area_module target)
   qt_add_qml_module(${target}
     URI ${AREA_URI}
     VERSION 1.0
+    NO_PLUGIN
     OUTPUT_DIRECTORY "${QT_QML_OUTPUT_DIRECTORY}/${uri_path}"
     QML_FILES ${AREA_QML}
     SOURCES ${AREA_SOURCES}
     RESOURCES ${AREA_RESOURCES}
   )
-  set_target_properties(${target} ${target}plugin PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   set_target_properties(${target} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
   orvantis_build_settings(${target})
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
   target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick QCoro6::Core QCoro6::Network QCoro6::Qml)
   orvantis_qml_pch(${target})
-  set_property(GLOBAL APPEND PROPERTY ORVANTIS_AREA_URIS "${AREA_URI}")
   orvantis_link_area_module(${target})
 endfunction()
 
