@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QJsonValue>
 #include <QList>
+#include <QMetaType>
 #include <QRecursiveMutex>
 #include <QString>
 
@@ -40,6 +41,7 @@ struct Fault {
     [[nodiscard]] static Fault late(int ms); // the route's answer of the moment it arrived, given ms later (made stale meanwhile)
     [[nodiscard]] static Fault unauthorized(); // 401 {"message": "Unauthenticated."}
 };
+Q_DECLARE_METATYPE(Fault)
 
 /** A small HTTP server of ours on 127.0.0.1 that speaks the client's REST API with the demo data set, for the tests and the run command. */
 class StandInBackend {

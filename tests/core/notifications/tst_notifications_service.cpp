@@ -41,8 +41,6 @@ QJsonObject answer(const QJsonArray& items)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Fault)
-
 /** The desktop notification service on a real session against the stand-in backend, with a recording notifier. */
 class TstNotificationsService : public QObject {
     Q_OBJECT

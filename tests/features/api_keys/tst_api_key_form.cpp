@@ -23,9 +23,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_api_key_form {
 
 const QString kKeysPath = u"/api/mobile/api-keys"_s;
 
@@ -66,8 +64,6 @@ struct FormFixture : TestPageContext {
         return submitted.first().first().toBool();
     }
 };
-
-} // namespace
 
 class TestApiKeyForm : public QObject {
     Q_OBJECT
@@ -296,4 +292,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestApiKeyForm)
+} // namespace tst_api_key_form
 #include "tst_api_key_form.moc"

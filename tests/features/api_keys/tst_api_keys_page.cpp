@@ -29,9 +29,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_api_keys_page {
 
 const QString kKeysPath = u"/api/mobile/api-keys"_s;
 
@@ -118,8 +116,6 @@ struct ApiKeysFixture : TestPageContext {
         return finished.wait(10000) && finished.first().first().toLongLong() == id;
     }
 };
-
-} // namespace
 
 class TestApiKeysPage : public QObject {
     Q_OBJECT
@@ -476,4 +472,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestApiKeysPage)
+} // namespace tst_api_keys_page
 #include "tst_api_keys_page.moc"

@@ -20,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_cash_receipt_form {
 
 const QString kEditPath = u"/api/mobile/documents/%1/edit"_s;
 
@@ -31,8 +31,6 @@ QStringList labelsOf(const QVariantList& items)
         out.append(item.toMap().value(u"label"_s).toString());
     return out;
 }
-
-} // namespace
 
 class TestCashReceiptForm : public QObject {
     Q_OBJECT
@@ -211,4 +209,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestCashReceiptForm)
+} // namespace tst_cash_receipt_form
 #include "tst_cash_receipt_form.moc"

@@ -25,7 +25,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace {
+namespace tst_cash_receipts_page {
 
 const QString kReceiptsPath = u"/api/mobile/transactions"_s;
 
@@ -63,8 +63,6 @@ struct CashPageFixture : TestPageContext {
         return loaded.wait(10000) && (totals.size() > 0 || totals.wait(10000));
     }
 };
-
-} // namespace
 
 class TestCashReceiptsPage : public QObject {
     Q_OBJECT
@@ -324,4 +322,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestCashReceiptsPage)
+} // namespace tst_cash_receipts_page
 #include "tst_cash_receipts_page.moc"

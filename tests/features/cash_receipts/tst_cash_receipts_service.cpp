@@ -21,7 +21,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_cash_receipts_service {
 
 const QString kCashTransactionsPath = u"/api/mobile/transactions"_s;
 
@@ -41,8 +41,6 @@ QJsonObject cashPage(qint64 lastPage)
     return QJsonObject { { u"data"_s, QJsonArray { QJsonObject { { u"id"_s, 1 }, { u"amount_paid"_s, 10 } } } },
         { u"meta"_s, QJsonObject { { u"current_page"_s, 1 }, { u"last_page"_s, lastPage }, { u"total"_s, lastPage * 30 } } } };
 }
-
-} // namespace
 
 class TestCashReceiptsService : public QObject {
     Q_OBJECT
@@ -326,4 +324,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestCashReceiptsService)
+} // namespace tst_cash_receipts_service
 #include "tst_cash_receipts_service.moc"

@@ -17,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_cash_receipts_views {
 
 // The page over an overlay host; sheets the running services open on their own (terms, news) are set aside.
 const char* kPageScene = "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.CashReceipts\nItem {\n"
@@ -32,8 +32,6 @@ QString viewsLastToast()
     const auto entries = ZvToasts::instance()->toasts()->entries();
     return entries.isEmpty() ? QString() : entries.last().message;
 }
-
-} // namespace
 
 class TestCashReceiptsViews : public QObject {
     Q_OBJECT
@@ -115,4 +113,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestCashReceiptsViews)
+} // namespace tst_cash_receipts_views
 #include "tst_cash_receipts_views.moc"

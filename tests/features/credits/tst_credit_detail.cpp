@@ -21,7 +21,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace {
+namespace tst_credit_detail {
 
 /** The detail of the everyday shop's first credit on the stand-in. */
 struct CreditDetailFixture : TestPageContext {
@@ -51,8 +51,6 @@ QString creditDetailWrite(const QTemporaryDir& dir, const QString& name, qint64 
     file.resize(size);
     return path;
 }
-
-} // namespace
 
 class TestCreditDetail : public QObject {
     Q_OBJECT
@@ -245,4 +243,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestCreditDetail)
+} // namespace tst_credit_detail
 #include "tst_credit_detail.moc"

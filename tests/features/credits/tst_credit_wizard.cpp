@@ -19,7 +19,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace {
+namespace tst_credit_wizard {
 
 /** The wizard's state on the stand-in, its two choice lists loaded. */
 struct CreditWizardFixture : TestPageContext {
@@ -38,8 +38,6 @@ struct CreditWizardFixture : TestPageContext {
         state->next();
     }
 };
-
-} // namespace
 
 class TestCreditWizard : public QObject {
     Q_OBJECT
@@ -279,4 +277,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestCreditWizard)
+} // namespace tst_credit_wizard
 #include "tst_credit_wizard.moc"

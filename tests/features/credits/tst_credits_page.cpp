@@ -24,7 +24,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace {
+namespace tst_credits_page {
 
 const QString kCreditsExtPath = u"/api/mobile/credits-ext"_s;
 
@@ -67,8 +67,6 @@ QJsonObject creditsAnswer(int count)
     }
     return { { u"credits"_s, rows }, { u"stats"_s, QJsonObject { { u"active"_s, count } } } };
 }
-
-} // namespace
 
 class TestCreditsPage : public QObject {
     Q_OBJECT
@@ -334,4 +332,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestCreditsPage)
+} // namespace tst_credits_page
 #include "tst_credits_page.moc"

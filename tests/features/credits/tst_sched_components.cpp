@@ -13,14 +13,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_sched_components {
 
 QColor schedCompColor(QQuickItem* item)
 {
     return item ? item->property("color").value<QColor>() : QColor();
 }
-
-} // namespace
 
 class TestSchedComponents : public QObject {
     Q_OBJECT
@@ -204,4 +202,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestSchedComponents)
+} // namespace tst_sched_components
 #include "tst_sched_components.moc"

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_sched_kit {
 
 Decimal schedKitTestDec(const char* text)
 {
@@ -33,8 +33,6 @@ Decimal schedKitTestSum(const QList<SchedPreviewRow>& rows)
         sum += row.total();
     return sum;
 }
-
-} // namespace
 
 class TestSchedKit : public QObject {
     Q_OBJECT
@@ -320,4 +318,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestSchedKit)
+} // namespace tst_sched_kit
 #include "tst_sched_kit.moc"

@@ -16,9 +16,7 @@
 using namespace Qt::StringLiterals;
 using namespace integrations_paths;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_integration_bodies {
 
 const QString kShop = u"/api/mobile/shop/show"_s;
 const QString kMollieSummary = u"/api/mobile/mollie/summary"_s;
@@ -35,8 +33,6 @@ Fault transactionsAnswer(const QJsonArray& rows)
 {
     return Fault::json(200, QJsonObject { { u"success"_s, true }, { u"transactions"_s, rows } });
 }
-
-} // namespace
 
 class TestIntegrationBodies : public QObject {
     Q_OBJECT
@@ -388,4 +384,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestIntegrationBodies)
+} // namespace tst_integration_bodies
 #include "tst_integration_bodies.moc"

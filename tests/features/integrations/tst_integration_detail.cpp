@@ -15,9 +15,7 @@
 using namespace Qt::StringLiterals;
 using namespace integrations_paths;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_integration_detail {
 
 /** A channel record as the backend lists it. */
 QJsonObject channel(const QString& slug, const QJsonObject& config, const QJsonArray& types = {})
@@ -33,8 +31,6 @@ QStringList kinds(const QVariantList& rows)
         out.append(row.toMap().value(u"kind"_s).toString());
     return out;
 }
-
-} // namespace
 
 class TestIntegrationDetail : public QObject {
     Q_OBJECT
@@ -596,4 +592,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestIntegrationDetail)
+} // namespace tst_integration_detail
 #include "tst_integration_detail.moc"

@@ -15,8 +15,6 @@
 using namespace Qt::StringLiterals;
 using namespace integrations_paths;
 
-Q_DECLARE_METATYPE(Fault)
-
 class TestIntegrationsCatalog : public QObject {
     Q_OBJECT
 

@@ -21,7 +21,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace {
+namespace tst_payment_plan_detail {
 
 const QString kPlanOnePath = u"/api/mobile/payment-plans/1"_s;
 
@@ -43,8 +43,6 @@ struct PlanDetailFixture : TestPageContext {
         return QTest::qWaitFor([this] { return !state->loading(); }, 10000);
     }
 };
-
-} // namespace
 
 class TestPaymentPlanDetail : public QObject {
     Q_OBJECT
@@ -250,4 +248,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestPaymentPlanDetail)
+} // namespace tst_payment_plan_detail
 #include "tst_payment_plan_detail.moc"

@@ -22,7 +22,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace {
+namespace tst_payment_plan_wizard {
 
 const QString kPlanCreatePath = u"/api/mobile/payment-plans"_s;
 
@@ -72,8 +72,6 @@ struct PlanWizardPagedFake {
         co_return out;
     }
 };
-
-} // namespace
 
 class TestPaymentPlanWizard : public QObject {
     Q_OBJECT
@@ -306,4 +304,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestPaymentPlanWizard)
+} // namespace tst_payment_plan_wizard
 #include "tst_payment_plan_wizard.moc"

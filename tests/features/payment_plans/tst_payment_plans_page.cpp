@@ -21,7 +21,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace {
+namespace tst_payment_plans_page {
 
 const QString kPlansPath = u"/api/mobile/payment-plans"_s;
 
@@ -65,8 +65,6 @@ QJsonObject plansAnswer(int count)
     }
     return { { u"plans"_s, rows }, { u"stats"_s, QJsonObject { { u"active"_s, count } } } };
 }
-
-} // namespace
 
 class TestPaymentPlansPage : public QObject {
     Q_OBJECT
@@ -326,4 +324,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestPaymentPlansPage)
+} // namespace tst_payment_plans_page
 #include "tst_payment_plans_page.moc"

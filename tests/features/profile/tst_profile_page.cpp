@@ -26,9 +26,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_profile_page {
 namespace profile_page_cases {
 
 const QString kApi = u"/api/mobile"_s;
@@ -102,7 +100,6 @@ QJsonObject shopsOptions(int count)
 }
 
 } // namespace profile_page_cases
-} // namespace
 
 using namespace profile_page_cases;
 
@@ -705,4 +702,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestProfilePage)
+} // namespace tst_profile_page
 #include "tst_profile_page.moc"

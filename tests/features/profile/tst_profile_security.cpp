@@ -21,9 +21,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_profile_security {
 namespace profile_security_cases {
 
 const QString kApi = u"/api/mobile"_s;
@@ -52,7 +50,6 @@ QJsonObject challengesAnswer(const QJsonArray& rows)
 }
 
 } // namespace profile_security_cases
-} // namespace
 
 using namespace profile_security_cases;
 
@@ -442,4 +439,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestProfileSecurity)
+} // namespace tst_profile_security
 #include "tst_profile_security.moc"

@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_profile_views {
 namespace profile_views_cases {
 
 // The page over an overlay host; sheets the running services open on their own (terms, news) are set aside.
@@ -29,7 +29,6 @@ QByteArray scene(int width, const QString& tab)
 }
 
 } // namespace profile_views_cases
-} // namespace
 
 using namespace profile_views_cases;
 
@@ -154,4 +153,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestProfileViews)
+} // namespace tst_profile_views
 #include "tst_profile_views.moc"

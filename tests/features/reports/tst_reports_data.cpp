@@ -22,7 +22,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_reports_data {
 
 const QString kDocuments = u"/api/mobile/documents"_s;
 const QString kTransactions = u"/api/mobile/transactions"_s;
@@ -68,8 +68,6 @@ QJsonArray documentRows(int from, int count)
             { u"customer_id"_s, 1 }, { u"type_slug"_s, u"invoices"_s } });
     return rows;
 }
-
-} // namespace
 
 class TestReportsData : public QObject {
     Q_OBJECT
@@ -334,4 +332,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestReportsData)
+} // namespace tst_reports_data
 #include "tst_reports_data.moc"

@@ -19,7 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_reports_page {
 
 const QString kDashboard = u"/api/mobile/dashboard"_s;
 const QString kTransactions = u"/api/mobile/transactions"_s;
@@ -60,8 +60,6 @@ struct ReportsFixture : TestPageContext {
         return loaded.wait(30000);
     }
 };
-
-} // namespace
 
 class TestReportsPage : public QObject {
     Q_OBJECT
@@ -306,4 +304,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestReportsPage)
+} // namespace tst_reports_page
 #include "tst_reports_page.moc"

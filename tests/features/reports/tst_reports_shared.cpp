@@ -16,7 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_reports_shared {
 
 ReportDocPtr doc(qint64 id, QDate date, double total, bool sale, bool purchase, std::optional<double> ht = {}, std::optional<double> tax = {},
     const QString& number = {}, const QString& nature = {})
@@ -72,8 +72,6 @@ QByteArray golden(const QString& name)
         return "missing " + file.fileName().toUtf8();
     return file.readAll();
 }
-
-} // namespace
 
 class TestReportsShared : public QObject {
     Q_OBJECT
@@ -321,4 +319,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestReportsShared)
+} // namespace tst_reports_shared
 #include "tst_reports_shared.moc"

@@ -17,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_reports_view {
 
 QByteArray reportsPageScene(int width)
 {
@@ -29,8 +29,6 @@ bool shown(QQuickItem* item)
 {
     return item && item->isVisible() && item->height() > 0;
 }
-
-} // namespace
 
 class TestReportsView : public QObject {
     Q_OBJECT
@@ -131,4 +129,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestReportsView)
+} // namespace tst_reports_view
 #include "tst_reports_view.moc"

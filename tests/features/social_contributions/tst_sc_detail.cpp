@@ -26,9 +26,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_sc_detail {
 
 const QString kBase = u"/api/mobile/social-contributions"_s;
 
@@ -81,8 +79,6 @@ QString fileOf(const QTemporaryDir& dir, const QString& name, qint64 size)
         return {};
     return path;
 }
-
-} // namespace
 
 class TestScDetail : public QObject {
     Q_OBJECT
@@ -428,4 +424,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestScDetail)
+} // namespace tst_sc_detail
 #include "tst_sc_detail.moc"

@@ -21,9 +21,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_sc_link_form {
 
 const QString kBase = u"/api/mobile/social-contributions"_s;
 const QString kInline = u"/api/mobile/social-contributions/transactions/create-inline"_s;
@@ -46,8 +44,6 @@ struct LinkFixture : TestPageContext {
         return searched.wait(10000);
     }
 };
-
-} // namespace
 
 class TestScLinkForm : public QObject {
     Q_OBJECT
@@ -243,4 +239,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestScLinkForm)
+} // namespace tst_sc_link_form
 #include "tst_sc_link_form.moc"

@@ -20,9 +20,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_sc_recap {
 
 QString recapPath(int year)
 {
@@ -52,8 +50,6 @@ QJsonObject contributionJson(qint64 id, double total, double paid, const QString
         json.insert(u"contribution_type_label"_s, typeLabel);
     return json;
 }
-
-} // namespace
 
 class TestScRecap : public QObject {
     Q_OBJECT
@@ -200,4 +196,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestScRecap)
+} // namespace tst_sc_recap
 #include "tst_sc_recap.moc"

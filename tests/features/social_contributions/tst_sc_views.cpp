@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_sc_views {
 
 QString formScene(const QString& kind)
 {
@@ -24,8 +24,6 @@ qreal sceneX(QQuickItem* item, qreal x = 0)
 {
     return item->mapToScene(QPointF(x, 0)).x();
 }
-
-} // namespace
 
 class TestScViews : public QObject {
     Q_OBJECT
@@ -119,4 +117,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestScViews)
+} // namespace tst_sc_views
 #include "tst_sc_views.moc"

@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_sc_vocabulary {
 QString lastToast()
 {
     const auto entries = ZvToasts::instance()->toasts()->entries();
@@ -29,7 +29,6 @@ int lastToastType()
     const auto entries = ZvToasts::instance()->toasts()->entries();
     return entries.isEmpty() ? -1 : int(entries.last().type);
 }
-} // namespace
 
 class TestScVocabulary : public QObject {
     Q_OBJECT
@@ -260,4 +259,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestScVocabulary)
+} // namespace tst_sc_vocabulary
 #include "tst_sc_vocabulary.moc"

@@ -22,9 +22,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_sc_wizard {
 
 const QString kBase = u"/api/mobile/social-contributions"_s;
 
@@ -53,8 +51,6 @@ struct WizardFixture : TestPageContext {
         return QTest::qWaitFor([&] { return loaded.size() >= 5; }, 10000);
     }
 };
-
-} // namespace
 
 class TestScWizard : public QObject {
     Q_OBJECT
@@ -281,4 +277,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestScWizard)
+} // namespace tst_sc_wizard
 #include "tst_sc_wizard.moc"

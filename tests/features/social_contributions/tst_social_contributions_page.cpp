@@ -24,9 +24,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_social_contributions_page {
 
 const QString kPath = u"/api/mobile/social-contributions"_s;
 
@@ -84,8 +82,6 @@ QJsonObject feedAnswer(int rows, int total, int perPage, int currentPage, int la
     return QJsonObject { { u"data"_s, data },
         { u"meta"_s, QJsonObject { { u"total"_s, total }, { u"per_page"_s, perPage }, { u"current_page"_s, currentPage }, { u"last_page"_s, lastPage } } } };
 }
-
-} // namespace
 
 class TestSocialContributionsPage : public QObject {
     Q_OBJECT
@@ -436,4 +432,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestSocialContributionsPage)
+} // namespace tst_social_contributions_page
 #include "tst_social_contributions_page.moc"

@@ -23,9 +23,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_supporting_documents_page {
 
 const QString kFeed = u"/api/mobile/supporting-documents"_s;
 const QString kBankLines = u"/api/mobile/bank-sync/transactions"_s;
@@ -82,8 +80,6 @@ struct SdPageFixture : TestPageContext {
         return out;
     }
 };
-
-} // namespace
 
 class TestSupportingDocumentsPage : public QObject {
     Q_OBJECT
@@ -476,4 +472,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestSupportingDocumentsPage)
+} // namespace tst_supporting_documents_page
 #include "tst_supporting_documents_page.moc"

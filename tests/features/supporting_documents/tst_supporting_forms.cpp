@@ -28,9 +28,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_supporting_forms {
 
 const QString kStore = u"/api/mobile/supporting-documents"_s;
 const QString kBankLines = u"/api/mobile/bank-sync/transactions"_s;
@@ -72,8 +70,6 @@ QJsonObject line(qint64 id, double amount)
 {
     return { { u"id"_s, id }, { u"amount"_s, amount }, { u"date"_s, u"2026-12-01"_s }, { u"bank_name"_s, u"Belfius"_s }, { u"remaining"_s, std::abs(amount) } };
 }
-
-} // namespace
 
 class TestSupportingForms : public QObject {
     Q_OBJECT
@@ -532,4 +528,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestSupportingForms)
+} // namespace tst_supporting_forms
 #include "tst_supporting_forms.moc"

@@ -22,7 +22,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_tax_estimation_files {
 
 const QString kApi = u"/api/mobile"_s;
 
@@ -84,8 +84,6 @@ template <class S> struct FilesFixture : TestPageContext {
         state.setOpenDialog(&dialog);
     }
 };
-
-} // namespace
 
 class TestTaxEstimationFiles : public QObject {
     Q_OBJECT
@@ -436,4 +434,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestTaxEstimationFiles)
+} // namespace tst_tax_estimation_files
 #include "tst_tax_estimation_files.moc"

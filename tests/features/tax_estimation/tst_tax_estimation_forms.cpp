@@ -21,7 +21,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_tax_estimation_forms {
 
 const QString kApi = u"/api/mobile"_s;
 
@@ -39,8 +39,6 @@ template <class S> struct StateFixture : TestPageContext {
     }
     void bind() { state.setContext(&context); }
 };
-
-} // namespace
 
 class TestTaxEstimationForms : public QObject {
     Q_OBJECT
@@ -581,4 +579,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestTaxEstimationForms)
+} // namespace tst_tax_estimation_forms
 #include "tst_tax_estimation_forms.moc"

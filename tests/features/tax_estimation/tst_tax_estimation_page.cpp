@@ -21,7 +21,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace {
+namespace tst_tax_estimation_page {
 
 const QString kList = u"/api/mobile/tax-estimations"_s;
 const QString kFolders = u"/api/mobile/income-categories"_s;
@@ -71,8 +71,6 @@ void seed(StandInBackend& backend, int count, bool oneYear = false)
         data.insert(u"tax_estimations"_s, row);
     }
 }
-
-} // namespace
 
 class TestTaxEstimationPage : public QObject {
     Q_OBJECT
@@ -426,4 +424,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestTaxEstimationPage)
+} // namespace tst_tax_estimation_page
 #include "tst_tax_estimation_page.moc"

@@ -27,9 +27,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_vat_declaration_show {
 
 const QString kShowVatPath = u"/api/mobile/vat-declarations"_s;
 
@@ -70,8 +68,6 @@ VatPeriodDocumentPtr vatShowDocument(qint64 type, double ht)
     document->totals = totals;
     return document;
 }
-
-} // namespace
 
 class TestVatDeclarationShow : public QObject {
     Q_OBJECT
@@ -442,4 +438,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestVatDeclarationShow)
+} // namespace tst_vat_declaration_show
 #include "tst_vat_declaration_show.moc"

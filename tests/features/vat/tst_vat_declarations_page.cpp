@@ -27,9 +27,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_vat_declarations_page {
 
 const QString kVatPath = u"/api/mobile/vat-declarations"_s;
 const QString kVatQ4 = u"5d08f2b6e4a9c731"_s; // 2026 Q4: not submitted
@@ -60,8 +58,6 @@ struct VatPageFixture : TestPageContext {
         return out;
     }
 };
-
-} // namespace
 
 class TestVatDeclarationsPage : public QObject {
     Q_OBJECT
@@ -320,4 +316,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestVatDeclarationsPage)
+} // namespace tst_vat_declarations_page
 #include "tst_vat_declarations_page.moc"

@@ -21,9 +21,7 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(Fault)
-
-namespace {
+namespace tst_vat_payment_form {
 
 const QString kFormVatPath = u"/api/mobile/vat-declarations/"_s;
 
@@ -55,8 +53,6 @@ struct VatFormFixture : TestPageContext {
         return !saved.isEmpty();
     }
 };
-
-} // namespace
 
 class TestVatPaymentForm : public QObject {
     Q_OBJECT
@@ -181,4 +177,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestVatPaymentForm)
+} // namespace tst_vat_payment_form
 #include "tst_vat_payment_form.moc"

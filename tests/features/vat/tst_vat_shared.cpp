@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_vat_shared {
 
 /** A period read from its list form, with the given keys over a neutral one. */
 VatDeclaration vatSharedPeriod(const QJsonObject& keys)
@@ -31,8 +31,6 @@ PaymentType vatSharedType(qint64 id, const QString& name, const QString& slug)
     type.slug = slug;
     return type;
 }
-
-} // namespace
 
 class TestVatShared : public QObject {
     Q_OBJECT
@@ -263,4 +261,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestVatShared)
+} // namespace tst_vat_shared
 #include "tst_vat_shared.moc"

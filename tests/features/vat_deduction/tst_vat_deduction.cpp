@@ -22,7 +22,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace tst_vat_deduction {
 
 const QString kCategoriesPath = u"/api/mobile/purchase-categories"_s;
 const QString kVatPath = u"/api/mobile/vat-declarations"_s;
@@ -37,8 +37,6 @@ QString deductionLastToast()
     const auto entries = ZvToasts::instance()->toasts()->entries();
     return entries.isEmpty() ? QString() : entries.last().message;
 }
-
-} // namespace
 
 class TestVatDeduction : public QObject {
     Q_OBJECT
@@ -252,4 +250,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestVatDeduction)
+} // namespace tst_vat_deduction
 #include "tst_vat_deduction.moc"
