@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QMutex>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <qcorotimer.h>
 
@@ -24,6 +25,10 @@ void pinTestEnvironment()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::French, QLocale::Belgium));
     QStandardPaths::setTestModeEnabled(true);
+    // Qt cuts a large image's conversions and scalings into many small jobs for the global pool and waits for them;
+    // with a window drawn by the software renderer, waking a thread per processor for each costs more than the work
+    // (a table test spent 40 % of its processor time so). One pool thread does the same work, off the UI thread still.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 namespace {
