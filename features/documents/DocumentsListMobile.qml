@@ -157,14 +157,17 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         menuWidth: 260
                         alignRight: true
-                        entries: typeof root.menuEntries === "function" ? root.menuEntries(card.summary, card) : []
                         ZvIconButton {
                             objectName: "cardMenuButton"
                             size: 32
                             iconSize: 18
                             icon: ZvIcons.solid(0xF142)
                             tooltip: qsTr("Options")
-                            onClicked: cardMenu.open()
+                            // The entries are made when the menu opens, not for every card up front.
+                            onClicked: {
+                                cardMenu.entries = typeof root.menuEntries === "function" ? root.menuEntries(card.summary, card) : [];
+                                cardMenu.open();
+                            }
                         }
                     }
                 }

@@ -25,6 +25,12 @@ Row {
 
     signal actionRequested(string name)
 
+    // The menu's entries are made when it opens: rows that only scroll by build none.
+    function openMenu() {
+        menu.entries = typeof root.menuEntries === "function" ? root.menuEntries(root.document, root) : [];
+        return menu.open();
+    }
+
     objectName: "rowActions"
     spacing: 2
     layoutDirection: Qt.LeftToRight
@@ -90,7 +96,6 @@ Row {
         objectName: "actionMenu"
         menuWidth: 260
         alignRight: true
-        entries: typeof root.menuEntries === "function" ? root.menuEntries(root.document, root) : []
         ZvDemoTarget {
             targetId: root.first ? "documents.row.menu" : ""
             ZvIconButton {
@@ -99,7 +104,7 @@ Row {
                 iconSize: 18
                 icon: ZvIcons.solid(0xF142)
                 tooltip: qsTr("Options")
-                onClicked: menu.open()
+                onClicked: root.openMenu()
             }
         }
     }

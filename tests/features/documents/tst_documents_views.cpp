@@ -6,6 +6,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/overlays/zv_menu.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -232,6 +233,30 @@ private Q_SLOTS:
         QTRY_COMPARE(stateOf(*s)->selectionCount(), 1);
         QTest::qWait(300);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
+    /** A row's (or a card's) options menu gets its entries when it opens: the rows shown build none up front. */
+    void rowMenusAreMadeWhenOpened_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("table") << 1280 << u"rowActions"_s << u"actionMenuButton"_s;
+        QTest::newRow("phone cards") << 390 << u"documentCard0"_s << u"cardMenuButton"_s;
+    }
+    void rowMenusAreMadeWhenOpened()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, holder);
+        QFETCH(QString, button);
+        auto s = open("invoices", width);
+        waitLoaded(*s);
+        QTRY_VERIFY(findVisibleItem(s->root(), holder));
+        QQuickItem* row = findVisibleItem(s->root(), holder);
+        QVERIFY(row->findChildren<ZvMenuEntry*>().isEmpty());
+        // (No overlay host here: the menu's request ends at once, its entries stay with the row.)
+        QVERIFY(QMetaObject::invokeMethod(findItem(row, button), "clicked"));
+        QVERIFY(!row->findChildren<ZvMenuEntry*>().isEmpty());
     }
 
     /** The error card replaces the body and hides the pagination; "Réessayer" loads again. */

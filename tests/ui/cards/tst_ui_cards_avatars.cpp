@@ -203,6 +203,18 @@ private Q_SLOTS:
         QVERIFY(m_ui->load("ZvAvatar { objectName: 'a'; name: 'x'; image: 'qrc:/Orvantis/Ui/flags/be.svg'; imageUrl: 'https://x.example/a.png' }"));
         QCOMPARE(part("avatarPicture")->property("source").toUrl(), QUrl(u"qrc:/Orvantis/Ui/flags/be.svg"_s));
     }
+
+    // A picture is decoded to cover twice the avatar's size, not at its own (a logo of a thousand pixels in every row of a
+    // list would hold megabytes each).
+    void pictureIsDecodedAtTheAvatarsSize()
+    {
+        QVERIFY(m_ui->load("ZvAvatar { objectName: 'a'; name: 'x'; size: 32; image: 'qrc:/Orvantis/Ui/flags/be.svg' }"));
+        QQuickItem* picture = part("avatarPicture");
+        QTRY_COMPARE(picture->property("status").toInt(), 1);
+        const QSizeF decoded(picture->implicitWidth(), picture->implicitHeight());
+        QCOMPARE(std::min(decoded.width(), decoded.height()), 64.0);
+        QVERIFY2(std::max(decoded.width(), decoded.height()) < 128, qPrintable(u"%1 x %2"_s.arg(decoded.width()).arg(decoded.height())));
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestUiCardsAvatars)

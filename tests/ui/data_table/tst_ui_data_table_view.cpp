@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QWheelEvent>
 
@@ -643,6 +644,28 @@ private Q_SLOTS:
         QTRY_VERIFY(rowItem(scene.root(), 999));
         QCOMPARE(findItem(rowItem(scene.root(), 999), u"numberCell"_s)->property("text").toString(), u"F2026-1000"_s);
         QVERIFY(built() < 40);
+    }
+
+    // The rows bind to whether they scroll inside the table: a scroll of the page that holds it moves the rows' viewport on
+    // every frame but leaves that unchanged, and the rows hear nothing of it.
+    void pageScrollLeavesTheRowsBindingsAlone()
+    {
+        QmlScene scene(1000, 600);
+        QVERIFY2(scene.load(scrollingPage(300)), qPrintable(scene.errors().join(u'\n')));
+        auto* table = qobject_cast<ZvDataTableBase*>(findItem(scene.root(), u"table"_s));
+        QTRY_VERIFY(rowInWindow(scene, 0));
+        QSignalSpy viewport(table, &ZvDataTableBase::viewportChanged);
+        QSignalSpy inside(table, &ZvDataTableBase::rowsScrollInsideChanged);
+        for (int step = 1; step <= 5; ++step) {
+            scene.root()->setProperty("contentY", step * 300.0);
+            QTRY_VERIFY(viewport.count() >= step);
+        }
+        QCOMPARE(inside.count(), 0);
+        QVERIFY(!table->rowsScrollInside());
+        // Given less height than its rows, they scroll inside it: that is told.
+        table->setHeight(300);
+        QTRY_COMPARE(inside.count(), 1);
+        QVERIFY(table->rowsScrollInside());
     }
 
     // In a scrolling page the table is as tall as its rows but builds only those the page shows; given a smaller

@@ -91,6 +91,8 @@ ZvAvatarBase {
             property bool shown: false
             anchors.fill: parent
             source: root.pictureSource
+            // Decoded at twice the avatar's size (enough for a 2x screen), not at the picture's own size.
+            sourceSize: Qt.size(2 * root.size, 2 * root.size)
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             cache: true

@@ -67,12 +67,52 @@ ZvDataTableBase {
         SoftShadow { blur: 12; offsetY: 4; shadowColor: "#060F172A" }
     }
 
-    Rectangle {
-        objectName: "cardSurface"
+    // The card's surface: its rounded ends, and between them a plain box. A rounded box is drawn blended all over, and
+    // the card is as tall as its rows; the plain box is drawn opaque (hiding the page under it), which saves a software
+    // rasteriser (llvmpipe, the headless GL) about a quarter of each frame of a scroll. The middle box reaches a pixel
+    // into each end, so no seam shows at any position.
+    Item {
+        id: surface
         anchors.fill: parent
         visible: root.card
-        color: ZvTheme.surface
-        radius: root.cornerRadius
+        readonly property real endHeight: root.cornerRadius
+        // Too short to split (the corners would meet): one rounded box.
+        readonly property bool split: endHeight > 0 && height > 2 * endHeight + 2
+
+        Item {
+            width: parent.width
+            height: surface.split ? surface.endHeight : parent.height
+            clip: surface.split
+            Rectangle {
+                objectName: "cardSurface"
+                width: parent.width
+                height: surface.split ? 2 * surface.endHeight + 2 : parent.height
+                color: ZvTheme.surface
+                radius: root.cornerRadius
+            }
+        }
+        Rectangle {
+            objectName: "cardSurfaceMiddle"
+            visible: surface.split
+            y: surface.endHeight - 1
+            width: parent.width
+            height: Math.max(0, surface.height - 2 * surface.endHeight + 2)
+            color: ZvTheme.surface
+        }
+        Item {
+            visible: surface.split
+            y: surface.height - surface.endHeight
+            width: parent.width
+            height: surface.endHeight
+            clip: true
+            Rectangle {
+                y: parent.height - height
+                width: parent.width
+                height: 2 * surface.endHeight + 2
+                color: ZvTheme.surface
+                radius: root.cornerRadius
+            }
+        }
     }
 
     Item {

@@ -78,7 +78,7 @@ class ZvDataTableBase : public QQuickItem {
      * True when the table is given less height than its rows: they scroll inside it. False when it is as tall as its rows
      * and what holds it (the page's scroller, the window) shows part of them: the list then spans only that part.
      */
-    Q_PROPERTY(bool rowsScrollInside READ rowsScrollInside NOTIFY viewportChanged)
+    Q_PROPERTY(bool rowsScrollInside READ rowsScrollInside NOTIFY rowsScrollInsideChanged)
     /** The part of the rows the list spans, in the rows' coordinates (0 is the first row's top). */
     Q_PROPERTY(qreal viewTop READ viewTop NOTIFY viewportChanged)
     Q_PROPERTY(qreal viewBottom READ viewBottom NOTIFY viewportChanged)
@@ -202,6 +202,8 @@ Q_SIGNALS:
     void rowsViewChanged();
     void rowsBoxHeightChanged();
     void viewportChanged();
+    /** Its own signal: every row binds to it, and the viewport changes on every frame of a scroll. */
+    void rowsScrollInsideChanged();
 
     /** To the page: a row was tapped. */
     void rowTapped(const QVariant& row, int index);

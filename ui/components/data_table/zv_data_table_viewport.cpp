@@ -155,11 +155,14 @@ void ZvDataTableBase::placeRows()
         if (std::abs(realProperty(view, "contentY") - contentY) > 0.01)
             view->setProperty("contentY", contentY);
     }
-    if (inside == m_rowsScrollInside && qFuzzyCompare(top + 1, m_viewTop + 1) && qFuzzyCompare(bottom + 1, m_viewBottom + 1))
+    const bool insideChanged = inside != m_rowsScrollInside;
+    if (!insideChanged && qFuzzyCompare(top + 1, m_viewTop + 1) && qFuzzyCompare(bottom + 1, m_viewBottom + 1))
         return;
     m_rowsScrollInside = inside;
     m_viewTop = top;
     m_viewBottom = bottom;
+    if (insideChanged)
+        Q_EMIT rowsScrollInsideChanged();
     Q_EMIT viewportChanged();
 }
 
