@@ -38,9 +38,13 @@ Item {
 
     implicitHeight: card.item ? card.item.implicitHeight : 0
 
+    // Read by the today, agenda and financing cards only: the other cards leave it without a controller, so that it
+    // neither copies the feeds nor refills its lists for them.
+    readonly property bool readsFeeds: ["today-tasks", "agenda-events", "credits", "payment-plans", "monthly-expenses"].indexOf(tileId) >= 0
+
     DashboardCardFeeds {
         id: tileFeeds
-        controller: root.controller
+        controller: root.readsFeeds ? root.controller : null
     }
 
     // As tall as the tile makes it: the key-figure cards of a row share the row's height.

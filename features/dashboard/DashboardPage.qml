@@ -74,10 +74,23 @@ Rectangle {
         layout.dispose();
     }
 
-    // What the availability and emptiness tests read changes with every load.
+    // What the availability and emptiness tests read (the feeds through pageFeeds below); the other blocks' answers
+    // move no tile in or out.
     Connections {
         target: dataController
-        function onChanged() {
+        function onForbiddenChanged() {
+            layout.refresh();
+        }
+        function onAnalyticsChanged() {
+            layout.refresh();
+        }
+        function onBankStatusChanged() {
+            layout.refresh();
+        }
+        function onCreditsChanged() {
+            layout.refresh();
+        }
+        function onPaymentPlansChanged() {
             layout.refresh();
         }
     }

@@ -143,8 +143,15 @@ void DashboardBankFigures::setController(DashboardController* controller)
         return;
     disconnect(m_connection);
     m_controller = controller;
-    if (controller)
-        m_connection = connect(controller, &DashboardController::changed, this, &DashboardBankFigures::changed);
+    if (controller) {
+        // The bank and balance figures are made of these blocks only.
+        using Block = DashboardController::Block;
+        const DashboardController::Blocks read = Block::Language | Block::Summary | Block::BankStatus | Block::TransactionsMeta;
+        m_connection = connect(controller, &DashboardController::changed, this, [this, read] {
+            if (m_controller && (m_controller->changes() & read))
+                Q_EMIT changed();
+        });
+    }
     Q_EMIT controllerChanged();
     Q_EMIT changed();
 }

@@ -52,8 +52,8 @@ struct BalanceSplit {
 [[nodiscard]] double dashboardBankShareBase(const QList<double>& balances, double cash);
 
 /**
- * The bank link card's and balance card's figures over the data controller, read at each of its
- * changes: linked and expired flags, the accounts as the chips and cards show them, cash and total.
+ * The bank link card's and balance card's figures over the data controller, read at each change
+ * of the blocks they are made of: linked and expired flags, the accounts as the chips and cards show them, cash and total.
  */
 class DashboardBankFigures : public QObject {
     Q_OBJECT

@@ -78,7 +78,14 @@ void DashboardCardFeeds::setController(DashboardController* controller)
     disconnect(m_controllerChanged);
     m_controller = controller;
     if (controller) {
-        m_controllerChanged = connect(controller, &DashboardController::changed, this, &DashboardCardFeeds::pull);
+        // Only the feeds and the load state are read here: the analytics or the summary arriving leave the cards alone.
+        using Block = DashboardController::Block;
+        const DashboardController::Blocks read
+            = Block::Language | Block::Loading | Block::Todo | Block::Agenda | Block::Vat | Block::Credits | Block::PaymentPlans | Block::FixedCharges;
+        m_controllerChanged = connect(controller, &DashboardController::changed, this, [this, read] {
+            if (m_controller && (m_controller->changes() & read))
+                pull();
+        });
         QPointer<DashboardController> guard(controller);
         m_completeTask = [guard](qint64 id) { return completeVia(guard, id); };
         m_deleteEvent = [guard](qint64 id) { return deleteVia(guard, id); };
@@ -97,9 +104,11 @@ void DashboardCardFeeds::pull()
     m_todo = m_controller->todoFeed();
     m_agenda = m_controller->agendaFeed();
     m_vat = m_controller->vatFeed();
+    m_todayLists.reset();
     m_credits = m_controller->creditsFeed();
     m_plans = m_controller->paymentPlansFeed();
     m_fixed = m_controller->fixedChargesFeed();
+    m_monthly.reset();
     setLoading(m_controller->loading());
     Q_EMIT changed();
 }
@@ -107,42 +116,49 @@ void DashboardCardFeeds::pull()
 void DashboardCardFeeds::setTodoFeed(std::optional<TodoFeed> feed)
 {
     m_todo = std::move(feed);
+    m_todayLists.reset();
     Q_EMIT changed();
 }
 
 void DashboardCardFeeds::setAgendaFeed(std::optional<AgendaFeed> feed)
 {
     m_agenda = std::move(feed);
+    m_todayLists.reset();
     Q_EMIT changed();
 }
 
 void DashboardCardFeeds::setVatFeed(std::optional<VatDeclarationsFeed> feed)
 {
     m_vat = std::move(feed);
+    m_todayLists.reset();
     Q_EMIT changed();
 }
 
 void DashboardCardFeeds::setCreditsFeed(std::optional<CreditsFeed> feed)
 {
     m_credits = std::move(feed);
+    m_monthly.reset();
     Q_EMIT changed();
 }
 
 void DashboardCardFeeds::setPaymentPlansFeed(std::optional<PaymentPlansFeed> feed)
 {
     m_plans = std::move(feed);
+    m_monthly.reset();
     Q_EMIT changed();
 }
 
 void DashboardCardFeeds::setFixedChargesFeed(std::optional<FixedChargesFeed> feed)
 {
     m_fixed = std::move(feed);
+    m_monthly.reset();
     Q_EMIT changed();
 }
 
 void DashboardCardFeeds::setToday(const QDateTime& today)
 {
     m_today = today;
+    m_todayLists.reset();
     Q_EMIT changed();
 }
 
@@ -175,12 +191,19 @@ QDateTime DashboardCardFeeds::todayMidnight() const
 
 TodayTasksData DashboardCardFeeds::today() const
 {
-    return TodayTasksData::of(m_todo, m_agenda, m_vat, todayMidnight());
+    // Read by several bindings and by the page's emptiness test at each change: built once per feeds and day.
+    const QDateTime day = todayMidnight();
+    if (!m_todayLists || m_todayLists->first != day)
+        m_todayLists.emplace(day, TodayTasksData::of(m_todo, m_agenda, m_vat, day));
+    return m_todayLists->second;
 }
 
 MonthlyExpensesData DashboardCardFeeds::monthlyExpenses() const
 {
-    return MonthlyExpensesData::of(m_credits, m_plans, m_fixed);
+    // Like today(): read by the monthly card's bindings and the page's emptiness test, built once per feeds.
+    if (!m_monthly)
+        m_monthly = MonthlyExpensesData::of(m_credits, m_plans, m_fixed);
+    return *m_monthly;
 }
 
 namespace {

@@ -25,7 +25,7 @@
 class DashboardCardFeeds : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    /** The data controller whose feeds the cards read (followed on each of its changes), or none. */
+    /** The data controller whose feeds the cards read (followed on each change of a feed or of the load state), or none. */
     Q_PROPERTY(DashboardController* controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(bool loading READ loading WRITE setLoading NOTIFY loadingChanged)
     Q_PROPERTY(bool agendaLoaded READ agendaLoaded NOTIFY changed)
@@ -157,6 +157,10 @@ private:
     std::optional<PaymentPlansFeed> m_plans;
     std::optional<FixedChargesFeed> m_fixed;
     QDateTime m_today;
+    /** today() of the current feeds, for the day it was built. */
+    mutable std::optional<std::pair<QDateTime, TodayTasksData>> m_todayLists;
+    /** monthlyExpenses() of the current feeds. */
+    mutable std::optional<MonthlyExpensesData> m_monthly;
     QDate m_selectedDay;
     bool m_loading = false;
     IdAction m_completeTask;

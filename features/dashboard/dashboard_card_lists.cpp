@@ -159,22 +159,39 @@ DashboardListFigures::DashboardListFigures(QObject* parent)
     , m_topCustomers(ZvRowsModel::forGadget<TopCustomerEntry>({}, this))
     , m_topZones(ZvRowsModel::forGadget<TopZoneEntry>({}, this))
 {
-    // Connected first, so that the rows are new when the views hear the change.
-    connect(this, &DashboardListFigures::changed, this, &DashboardListFigures::refill);
 }
 
-void DashboardListFigures::refill()
+void DashboardListFigures::refill(DashboardController::Blocks blocks)
 {
-    m_transactions->setLoading(m_controller && m_controller->loading());
-    m_transactions->replace(transactionRows());
-    m_bestSellers->setLoading(bestSellersComputing());
-    m_bestSellers->replace(bestSellerRows());
-    m_unpaid->replace(unpaidRows());
-    const bool analysing = m_controller && m_controller->analyticsLoading();
-    m_topCustomers->setLoading(analysing);
-    m_topZones->setLoading(analysing);
-    m_topCustomers->replaceWith(m_controller ? m_controller->analytics().topCustomers : QList<TopCustomerEntry> {});
-    m_topZones->replaceWith(m_controller ? m_controller->analytics().topZones : QList<TopZoneEntry> {});
+    using Block = DashboardController::Block;
+    const auto any = [blocks](DashboardController::Blocks these) { return blocks.testFlag(Block::Language) || (blocks & these); };
+    // Each list is rebuilt only when what it is made of moved: the analytics' arrival leaves the transactions alone.
+    if (any(Block::Loading | Block::Transactions | Block::BankStatus)) {
+        m_transactions->setLoading(m_controller && m_controller->loading());
+        m_transactions->replace(transactionRows());
+    }
+    if (any(Block::Analytics)) {
+        m_bestSellers->setLoading(bestSellersComputing());
+        m_bestSellers->replace(bestSellerRows());
+        const bool analysing = m_controller && m_controller->analyticsLoading();
+        m_topCustomers->setLoading(analysing);
+        m_topZones->setLoading(analysing);
+        m_topCustomers->replaceWith(m_controller ? m_controller->analytics().topCustomers : QList<TopCustomerEntry> {});
+        m_topZones->replaceWith(m_controller ? m_controller->analytics().topZones : QList<TopZoneEntry> {});
+    }
+    if (any(Block::UnpaidInvoices))
+        m_unpaid->replace(unpaidRows());
+}
+
+void DashboardListFigures::follow()
+{
+    using Block = DashboardController::Block;
+    const DashboardController::Blocks blocks = m_controller ? m_controller->changes() : DashboardController::allBlocks();
+    if (!(blocks & (Block::Language | Block::Loading | Block::Transactions | Block::BankStatus | Block::Analytics | Block::UnpaidInvoices | Block::Summary)))
+        return;
+    // The rows are new when the views hear the change.
+    refill(blocks);
+    Q_EMIT changed();
 }
 
 void DashboardListFigures::setController(DashboardController* controller)
@@ -184,14 +201,16 @@ void DashboardListFigures::setController(DashboardController* controller)
     disconnect(m_connection);
     m_controller = controller;
     if (controller)
-        m_connection = connect(controller, &DashboardController::changed, this, &DashboardListFigures::changed);
+        m_connection = connect(controller, &DashboardController::changed, this, &DashboardListFigures::follow);
     Q_EMIT controllerChanged();
+    refill(DashboardController::allBlocks());
     Q_EMIT changed();
 }
 
 void DashboardListFigures::setNow(const QDateTime& now)
 {
     m_now = now;
+    refill(DashboardController::allBlocks());
     Q_EMIT changed();
 }
 

@@ -42,8 +42,8 @@ struct DashboardStockGauge {
 [[nodiscard]] bool dashboardIsWebFileUrl(const QString& address);
 
 /**
- * The list cards' rows over the data controller, as models refilled at each of its changes: recent transactions, best
- * sellers, unpaid invoices, top customers and top zones.
+ * The list cards' rows over the data controller, as models refilled when the blocks they are made of change: recent
+ * transactions, best sellers, unpaid invoices, top customers and top zones.
  */
 class DashboardListFigures : public QObject {
     Q_OBJECT
@@ -89,7 +89,10 @@ private:
     [[nodiscard]] QVariantList transactionRows() const;
     [[nodiscard]] QVariantList bestSellerRows() const;
     [[nodiscard]] QVariantList unpaidRows() const;
-    void refill();
+    /** Rebuilds the lists made of those blocks. */
+    void refill(DashboardController::Blocks blocks);
+    /** After a notification of the controller: the lists and figures of the blocks it concerns. */
+    void follow();
 
     QPointer<DashboardController> m_controller;
     QMetaObject::Connection m_connection;

@@ -140,10 +140,40 @@ void DashboardStatFigures::setController(DashboardController* controller)
         return;
     disconnect(m_connection);
     m_controller = controller;
-    if (controller)
-        m_connection = connect(controller, &DashboardController::changed, this, &DashboardStatFigures::changed);
+    if (controller) {
+        m_connection = connect(controller, &DashboardController::changed, this, [this] {
+            if (m_controller)
+                follow(m_controller->changes());
+        });
+    }
     Q_EMIT controllerChanged();
-    Q_EMIT changed();
+    follow(DashboardController::allBlocks());
+}
+
+void DashboardStatFigures::follow(DashboardController::Blocks blocks)
+{
+    // Each map is told only when a block it is made of moved: the analytics, feeds and chart choices leave them all alone.
+    using Block = DashboardController::Block;
+    const auto any = [blocks](DashboardController::Blocks these) { return bool(blocks & (these | Block::Language)); };
+    bool told = false;
+    if (any(Block::Summary | Block::TodaySales | Block::InvoiceCount)) {
+        Q_EMIT salesChanged();
+        told = true;
+    }
+    if (any(Block::Summary | Block::Vat)) {
+        Q_EMIT vatChanged();
+        told = true;
+    }
+    if (any(Block::Summary | Block::Transactions | Block::BankStatus | Block::TransactionsMeta)) {
+        Q_EMIT transactionsChanged();
+        told = true;
+    }
+    if (any(Block::Summary | Block::PreviousFinancials | Block::Period)) {
+        Q_EMIT profitChanged();
+        told = true;
+    }
+    if (told)
+        Q_EMIT changed();
 }
 
 double DashboardStatFigures::bankBalance(const DashboardController& c)

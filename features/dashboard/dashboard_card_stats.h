@@ -69,7 +69,7 @@ struct DashboardTransactionType {
 
 /**
  * The figures of the key-figure cards and of the statistics overview tile, read from the data
- * controller at each of its changes: zeros, "Pas de comparaison" and no balance row while a block
+ * controller at each change of the blocks they are made of (each map notifies for its own): zeros, "Pas de comparaison" and no balance row while a block
  * has not loaded.
  */
 class DashboardStatFigures : public QObject {
@@ -77,15 +77,15 @@ class DashboardStatFigures : public QObject {
     QML_ELEMENT
     Q_PROPERTY(DashboardController* controller READ controller WRITE setController NOTIFY controllerChanged)
     /** {ttc, ht, today, invoiceCount}. */
-    Q_PROPERTY(QVariantMap sales READ sales NOTIFY changed)
+    Q_PROPERTY(QVariantMap sales READ sales NOTIFY salesChanged)
     /** {franchise, balance, balanceLabel, balanceTone, recoverable, collected, deductible, remainingDue, advance,
      *  declarationsBalance, threshold, yearHt, franchisePercent, franchiseTone, franchiseLeft, hasDeadline,
      *  deadlineStatus, deadlineTone, deadline}. */
-    Q_PROPERTY(QVariantMap vat READ vat NOTIFY changed)
+    Q_PROPERTY(QVariantMap vat READ vat NOTIFY vatChanged)
     /** {total, bankLinked, bankExpired, bankBalance, unpaidTotal, types: [{name, amount}]}. */
-    Q_PROPERTY(QVariantMap transactions READ transactions NOTIFY changed)
+    Q_PROPERTY(QVariantMap transactions READ transactions NOTIFY transactionsChanged)
     /** {profit, ratio, hasGrowth, growth, growthText, previousStart, previousEnd, hasPreviousProfit, previousProfit}. */
-    Q_PROPERTY(QVariantMap profit READ profit NOTIFY changed)
+    Q_PROPERTY(QVariantMap profit READ profit NOTIFY profitChanged)
 
 public:
     explicit DashboardStatFigures(QObject* parent = nullptr);
@@ -103,9 +103,17 @@ public:
 
 Q_SIGNALS:
     void controllerChanged();
+    /** After the signals of the maps of one change, whichever they were. */
     void changed();
+    void salesChanged();
+    void vatChanged();
+    void transactionsChanged();
+    void profitChanged();
 
 private:
+    /** Tells the maps made of those blocks, then `changed`. */
+    void follow(DashboardController::Blocks blocks);
+
     QPointer<DashboardController> m_controller;
     QMetaObject::Connection m_connection;
 };

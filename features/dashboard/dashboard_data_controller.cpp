@@ -151,7 +151,7 @@ void DashboardController::contextReady()
 {
     // The texts the cards show follow the interface's language.
     disconnect(m_languageConnection);
-    m_languageConnection = connect(&context()->i18n(), &ZvI18n::changed, this, &DashboardController::notify);
+    m_languageConnection = connect(&context()->i18n(), &ZvI18n::changed, this, &DashboardController::languageChanged);
 }
 
 void DashboardController::setShopKey(const QVariant& key)
@@ -201,12 +201,61 @@ void DashboardController::resetBlocks()
     m_fixedChargesFeed.reset();
     m_forbidden.clear();
     m_error.reset();
+    touch(allBlocks() & ~Blocks(Block::Language));
 }
 
 void DashboardController::notify()
 {
-    if (!m_disposed)
-        Q_EMIT changed();
+    const Blocks dirty = std::exchange(m_dirty, {});
+    if (m_disposed || !dirty)
+        return;
+    // A follower may start another notification from its slot: this one's blocks come back after it.
+    const Blocks outer = std::exchange(m_changes, dirty);
+    const bool everything = dirty.testFlag(Block::Language);
+    const auto any = [dirty, everything](Blocks blocks) { return everything || (dirty & blocks); };
+    const std::pair<Block, void (DashboardController::*)()> notifiers[] = {
+        { Block::Period, &DashboardController::periodChanged },
+        { Block::Loading, &DashboardController::loadingChanged },
+        { Block::Error, &DashboardController::errorChanged },
+        { Block::Generation, &DashboardController::generationChanged },
+        { Block::Summary, &DashboardController::summaryChanged },
+        { Block::Financials, &DashboardController::financialsChanged },
+        { Block::PreviousFinancials, &DashboardController::previousFinancialsChanged },
+        { Block::TodaySales, &DashboardController::todaySalesChanged },
+        { Block::BankStatus, &DashboardController::bankStatusChanged },
+        { Block::TransactionsMeta, &DashboardController::transactionsMetaChanged },
+        { Block::Transactions, &DashboardController::transactionsChanged },
+        { Block::UnpaidInvoices, &DashboardController::unpaidInvoicesChanged },
+        { Block::InvoiceCount, &DashboardController::invoiceCountChanged },
+        { Block::Todo, &DashboardController::todoFeedChanged },
+        { Block::Agenda, &DashboardController::agendaFeedChanged },
+        { Block::Vat, &DashboardController::vatFeedChanged },
+        { Block::Credits, &DashboardController::creditsChanged },
+        { Block::PaymentPlans, &DashboardController::paymentPlansChanged },
+        { Block::FixedCharges, &DashboardController::fixedChargesChanged },
+        { Block::Forbidden, &DashboardController::forbiddenChanged },
+        { Block::Analytics, &DashboardController::analyticsChanged },
+        { Block::ChartType, &DashboardController::chartTypeChanged },
+        { Block::ChartTab, &DashboardController::chartTabChanged },
+        { Block::DistributionType, &DashboardController::distributionTypeChanged },
+    };
+    for (const auto& [block, signal] : notifiers) {
+        if (any(block))
+            Q_EMIT(this->*signal)();
+    }
+    // The derived readers: the chart of the period and the treasury.
+    if (any(Block::Period | Block::Summary | Block::Financials))
+        Q_EMIT chartSeriesChanged();
+    if (any(Block::BankStatus | Block::TransactionsMeta | Block::Summary))
+        Q_EMIT treasuryChanged();
+    Q_EMIT changed();
+    m_changes = outer;
+}
+
+void DashboardController::languageChanged()
+{
+    touch(Block::Language);
+    notify();
 }
 
 // ---- the period ----
@@ -376,8 +425,10 @@ QCoro::Task<> DashboardController::init()
     QPointer<DashboardController> self(this);
     if (Prefs* store = prefs(); store && store->isReadable()) {
         const QString stored = store->getString(chartTypeKey).value_or(QString());
-        if (!stored.isEmpty())
+        if (!stored.isEmpty() && stored != m_chartType) {
             m_chartType = stored;
+            touch(Block::ChartType);
+        }
     }
     co_await load();
 }
@@ -398,14 +449,20 @@ void DashboardController::handleFailure(std::exception_ptr failure, int generati
     try {
         std::rethrow_exception(failure);
     } catch (const ApiException& api) {
-        if (!options.forbiddenKey.isEmpty() && api.statusCode() == 403)
+        if (!options.forbiddenKey.isEmpty() && api.statusCode() == 403 && !m_forbidden.contains(options.forbiddenKey)) {
             m_forbidden.insert(options.forbiddenKey);
-        if (options.fatal)
+            touch(Block::Forbidden);
+        }
+        if (options.fatal) {
             m_error = api.message();
+            touch(Block::Error);
+        }
         qCDebug(lcDashboard).noquote() << u"dashboard: "_s + api.message();
     } catch (const std::exception& error) {
-        if (options.fatal)
+        if (options.fatal) {
             m_error = zvTr(u"Impossible de charger le tableau de bord."_s);
+            touch(Block::Error);
+        }
         qCDebug(lcDashboard).noquote() << u"dashboard: "_s + QString::fromUtf8(error.what());
     }
 }
@@ -415,8 +472,8 @@ template <class Job> QCoro::Task<> DashboardController::run(int generation, RunO
     QPointer<DashboardController> self(this);
     try {
         co_await job(self, generation);
-        if (self && generation == self->m_generation && !options.forbiddenKey.isEmpty())
-            self->m_forbidden.remove(options.forbiddenKey);
+        if (self && generation == self->m_generation && !options.forbiddenKey.isEmpty() && self->m_forbidden.remove(options.forbiddenKey))
+            self->touch(Block::Forbidden);
     } catch (const std::exception&) {
         if (self)
             self->handleFailure(std::current_exception(), generation, options);
@@ -446,6 +503,7 @@ QCoro::Task<> DashboardController::load()
     m_loading = true;
     m_error.reset();
     m_expired = false;
+    touch(Block::Generation | Block::Loading | Block::Error);
     notify();
 
     const QString groupBy = chartGroupBy();
@@ -462,33 +520,45 @@ QCoro::Task<> DashboardController::load()
     std::vector<QCoro::Task<>> jobs;
     jobs.push_back(run(g, { true, {} }, [r, from, to, current](Self s, int gen) -> QCoro::Task<> {
         DashboardSummary summary = co_await r->dashboard.summary(from, to, u"custom"_s);
-        if (current(s, gen))
+        if (current(s, gen)) {
             s->m_summary = std::move(summary);
+            s->touch(Block::Summary);
+        }
     }));
     jobs.push_back(run(g, {}, [r, from, to, groupBy, current](Self s, int gen) -> QCoro::Task<> {
         FinancialsReport report = co_await r->dashboard.financials(from, to, groupBy);
-        if (current(s, gen))
+        if (current(s, gen)) {
             s->m_financials = std::move(report);
+            s->touch(Block::Financials);
+        }
     }));
     jobs.push_back(run(g, {}, [r, previous, current](Self s, int gen) -> QCoro::Task<> {
         FinancialsReport report = co_await r->dashboard.financials(midnight(previous.first), midnight(previous.last), u"month"_s);
-        if (current(s, gen))
+        if (current(s, gen)) {
             s->m_previousFinancials = std::move(report);
+            s->touch(Block::PreviousFinancials);
+        }
     }));
     jobs.push_back(run(g, {}, [r, today, current](Self s, int gen) -> QCoro::Task<> {
         const FinancialsReport report = co_await r->dashboard.financials(midnight(today), midnight(today), u"day"_s);
-        if (current(s, gen))
+        if (current(s, gen)) {
             s->m_todaySales = report.stats.totalSalesTtc;
+            s->touch(Block::TodaySales);
+        }
     }));
     jobs.push_back(run(g, {}, [r, current](Self s, int gen) -> QCoro::Task<> {
         BankSyncStatus status = co_await r->bank.recentStatus();
-        if (current(s, gen))
+        if (current(s, gen)) {
             s->m_bankStatus = std::move(status);
+            s->touch(Block::BankStatus);
+        }
     }));
     jobs.push_back(run(g, {}, [r, current](Self s, int gen) -> QCoro::Task<> {
         TransactionsMeta meta = co_await r->transactions.meta();
-        if (current(s, gen))
+        if (current(s, gen)) {
             s->m_transactionsMeta = std::move(meta);
+            s->touch(Block::TransactionsMeta);
+        }
     }));
     jobs.push_back(run(g, {}, [r, from, to, current](Self s, int gen) -> QCoro::Task<> {
         TransactionListOptions options;
@@ -503,41 +573,56 @@ QCoro::Task<> DashboardController::load()
             total += dashboardSignedAmount(transaction);
         s->m_recentTransactions = page.items.mid(0, 10);
         s->m_transactionsTotal = total;
+        s->touch(Block::Transactions);
     }));
     jobs.push_back(run(g, {}, [r, current](Self s, int gen) -> QCoro::Task<> {
         QList<UnpaidDocument> unpaid = co_await r->dashboard.unpaidInvoices();
-        if (current(s, gen))
+        if (current(s, gen)) {
             s->m_unpaidInvoices = std::move(unpaid);
+            s->touch(Block::UnpaidInvoices);
+        }
     }));
     jobs.push_back(run(g, { false, u"todo"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
         TodoFeed feed = co_await r->todo.list();
-        if (current(s, gen))
+        if (current(s, gen)) {
             s->m_todoFeed = std::move(feed);
+            s->touch(Block::Todo);
+        }
     }));
     jobs.push_back(run(g, { false, u"agenda"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
         AgendaFeed feed = co_await r->agenda.events();
-        if (current(s, gen))
+        if (current(s, gen)) {
             s->m_agendaFeed = std::move(feed);
+            s->touch(Block::Agenda);
+        }
     }));
     jobs.push_back(run(g, { false, u"vat"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
         VatDeclarationsFeed feed = co_await r->vatDeclarations.list();
-        if (current(s, gen))
+        if (current(s, gen)) {
             s->m_vatFeed = std::move(feed);
+            s->touch(Block::Vat);
+        }
     }));
     jobs.push_back(run(g, { false, u"credits"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
         CreditsFeed feed = co_await r->credits.feed(u"active"_s);
-        if (current(s, gen))
+        if (current(s, gen)) {
             s->m_creditsFeed = std::move(feed);
+            s->touch(Block::Credits);
+        }
     }));
     jobs.push_back(run(g, { false, u"payment-plans"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
         PaymentPlansFeed feed = co_await r->paymentPlans.feed(u"active"_s);
-        if (current(s, gen))
+        if (current(s, gen)) {
             s->m_paymentPlansFeed = std::move(feed);
+            s->touch(Block::PaymentPlans);
+        }
     }));
     jobs.push_back(run(g, {}, [r, current](Self s, int gen) -> QCoro::Task<> {
         FixedChargesFeed feed = co_await r->fixedCharges.feed(100, u"active"_s);
-        if (current(s, gen))
+        if (current(s, gen)) {
             s->m_fixedChargesFeed = std::move(feed);
+            s->touch(Block::FixedCharges);
+        }
     }));
     jobs.push_back(run(g, {}, [r, from, to, current](Self s, int gen) -> QCoro::Task<> {
         if (!s)
@@ -552,8 +637,10 @@ QCoro::Task<> DashboardController::load()
         options.to = to;
         options.limit = 1;
         const Paginated<DocumentSummary> page = co_await r->documents.list(options);
-        if (current(s, gen))
+        if (current(s, gen)) {
             s->m_invoiceCount = int(page.total);
+            s->touch(Block::InvoiceCount);
+        }
     }));
 
     for (auto& job : jobs)
@@ -563,6 +650,7 @@ QCoro::Task<> DashboardController::load()
         co_return;
     if (m_generation == g) {
         m_loading = false;
+        touch(Block::Loading);
         notify();
     }
     Q_EMIT loadFinished(g);
@@ -584,12 +672,14 @@ QCoro::Task<> DashboardController::loadAnalytics(int g)
         if (cached != caches.analytics.constEnd() && cached->first.secsTo(QDateTime::currentDateTime()) < 300) {
             m_analytics = cached->second;
             m_analyticsLoading = false;
+            touch(Block::Analytics);
             notify();
             Q_EMIT analyticsFinished(g);
             co_return;
         }
     }
     m_analyticsLoading = true;
+    touch(Block::Analytics);
     notify();
 
     try {
@@ -639,17 +729,21 @@ QCoro::Task<> DashboardController::loadAnalytics(int g)
                 SalesAnalytics result = SalesAnalytics::compute(customers, documents, linesRun->result, products);
                 cachesFor(cacheScope).analytics.insert(key, { QDateTime::currentDateTime(), result });
                 self->m_analytics = std::move(result);
+                self->touch(Block::Analytics);
             }
         }
     } catch (const std::exception& error) {
         qCDebug(lcDashboard).noquote() << u"dashboard analytics: "_s + QString::fromUtf8(error.what());
         if (self)
             self->reportOnce(std::current_exception());
-        if (self && self->m_generation == g)
+        if (self && self->m_generation == g) {
             self->m_analytics = {};
+            self->touch(Block::Analytics);
+        }
     }
     if (self && self->m_generation == g) {
         self->m_analyticsLoading = false;
+        self->touch(Block::Analytics);
         self->notify();
         Q_EMIT self->analyticsFinished(g);
     }
@@ -661,6 +755,7 @@ QCoro::Task<> DashboardController::setRange(ZvDateRange range, int preset)
     const ZvDateRange chosen = effectiveRange(range, QDate::currentDate());
     m_start = chosen.first;
     m_end = chosen.last;
+    touch(Block::Period);
     co_await load();
 }
 
@@ -684,6 +779,7 @@ QCoro::Task<bool> DashboardController::completeTask(qint64 taskId)
         feed.pending = std::max<qint64>(0, feed.pending - 1);
         feed.completed += 1;
         m_todoFeed = std::move(feed);
+        touch(Block::Todo);
     }
     notify();
     co_return true;
@@ -711,6 +807,7 @@ QCoro::Task<bool> DashboardController::deleteEvent(qint64 eventId)
         feed.upcoming.removeIf(same);
         feed.total = std::max<qint64>(0, feed.total - 1);
         m_agendaFeed = std::move(feed);
+        touch(Block::Agenda);
     }
     notify();
     co_return true;
@@ -751,20 +848,29 @@ void DashboardController::requestDeleteEvent(qint64 eventId)
 
 void DashboardController::setChartTab(int tab)
 {
+    if (m_chartTab == tab)
+        return;
     m_chartTab = tab;
+    touch(Block::ChartTab);
     notify();
 }
 
 void DashboardController::setDistributionType(const QString& type)
 {
+    if (m_distributionType == type)
+        return;
     m_distributionType = type;
+    touch(Block::DistributionType);
     notify();
 }
 
 void DashboardController::setChartType(const QString& type)
 {
-    m_chartType = type;
-    notify();
+    if (m_chartType != type) {
+        m_chartType = type;
+        touch(Block::ChartType);
+        notify();
+    }
     if (Prefs* store = prefs())
         (void)store->setString(chartTypeKey, type);
 }

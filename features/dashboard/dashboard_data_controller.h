@@ -36,7 +36,10 @@ class Prefs;
 /**
  * The data source of the dashboard: the selected period, every block of the page loaded in one burst of parallel requests,
  * the blocks the backend refused (403), the sales analytics of the period, and the card actions (complete a task, delete an
- * event). Every data property notifies through `changed`; the cards rebind on it.
+ * event). The properties notify by what arrives together (the period, the load state, each block, the analytics, the
+ * chart's choices), so a card rebinds only for its own data. The answers of a load are told together when its last
+ * one is in (the analytics when they end), and `changed` follows each notification with `changes()` telling which
+ * blocks moved.
  *
  * A load carries a generation: an answer of an older load is dropped, so a quick second change of period (or of shop) is
  * never overwritten by the first one's late answers. A 401 on any request expires the session. `shopKey` scopes the
@@ -52,59 +55,91 @@ class DashboardController : public PageState, public QQmlParserStatus {
     Q_PROPERTY(QVariant shopKey READ shopKey WRITE setShopKey NOTIFY inputsChanged)
 
     // The period and the load state.
-    Q_PROPERTY(ZvDateRange range READ range NOTIFY changed)
-    Q_PROPERTY(QDate rangeStart READ rangeStart NOTIFY changed)
-    Q_PROPERTY(QDate rangeEnd READ rangeEnd NOTIFY changed)
+    Q_PROPERTY(ZvDateRange range READ range NOTIFY periodChanged)
+    Q_PROPERTY(QDate rangeStart READ rangeStart NOTIFY periodChanged)
+    Q_PROPERTY(QDate rangeEnd READ rangeEnd NOTIFY periodChanged)
     /** The period as "dd-MM-yyyy - dd-MM-yyyy". */
-    Q_PROPERTY(QString periodText READ periodText NOTIFY changed)
-    Q_PROPERTY(ZvDateRange previousRange READ previousRange NOTIFY changed)
-    Q_PROPERTY(QString chartGroupBy READ chartGroupBy NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(int generation READ generation NOTIFY changed)
+    Q_PROPERTY(QString periodText READ periodText NOTIFY periodChanged)
+    Q_PROPERTY(ZvDateRange previousRange READ previousRange NOTIFY periodChanged)
+    Q_PROPERTY(QString chartGroupBy READ chartGroupBy NOTIFY periodChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
+    Q_PROPERTY(int generation READ generation NOTIFY generationChanged)
 
     // The blocks; a null QVariant means not loaded yet.
-    Q_PROPERTY(QVariant summary READ summaryValue NOTIFY changed)
-    Q_PROPERTY(bool hasSummary READ hasSummary NOTIFY changed)
-    Q_PROPERTY(QVariant financials READ financialsValue NOTIFY changed)
-    Q_PROPERTY(QVariant previousFinancials READ previousFinancialsValue NOTIFY changed)
-    Q_PROPERTY(QVariant todaySales READ todaySalesValue NOTIFY changed)
-    Q_PROPERTY(QVariant bankStatus READ bankStatusValue NOTIFY changed)
-    Q_PROPERTY(QVariant transactionsMeta READ transactionsMetaValue NOTIFY changed)
-    Q_PROPERTY(QVariantList recentTransactions READ recentTransactionsValue NOTIFY changed)
-    Q_PROPERTY(QVariantList unpaidInvoices READ unpaidInvoicesValue NOTIFY changed)
-    Q_PROPERTY(double transactionsTotal READ transactionsTotal NOTIFY changed)
-    Q_PROPERTY(int invoiceCount READ invoiceCount NOTIFY changed)
-    Q_PROPERTY(QVariant todoFeed READ todoFeedValue NOTIFY changed)
-    Q_PROPERTY(QVariant agendaFeed READ agendaFeedValue NOTIFY changed)
-    Q_PROPERTY(QVariant vatFeed READ vatFeedValue NOTIFY changed)
-    Q_PROPERTY(bool creditsLoaded READ creditsLoaded NOTIFY changed)
-    Q_PROPERTY(QVariantList credits READ creditsValue NOTIFY changed)
-    Q_PROPERTY(QVariant creditStats READ creditStatsValue NOTIFY changed)
-    Q_PROPERTY(bool paymentPlansLoaded READ paymentPlansLoaded NOTIFY changed)
-    Q_PROPERTY(QVariantList paymentPlans READ paymentPlansValue NOTIFY changed)
-    Q_PROPERTY(QVariant paymentPlanStats READ paymentPlanStatsValue NOTIFY changed)
-    Q_PROPERTY(bool fixedChargesLoaded READ fixedChargesLoaded NOTIFY changed)
-    Q_PROPERTY(QVariantList fixedCharges READ fixedChargesValue NOTIFY changed)
-    Q_PROPERTY(QVariant fixedChargeStats READ fixedChargeStatsValue NOTIFY changed)
+    Q_PROPERTY(QVariant summary READ summaryValue NOTIFY summaryChanged)
+    Q_PROPERTY(bool hasSummary READ hasSummary NOTIFY summaryChanged)
+    Q_PROPERTY(QVariant financials READ financialsValue NOTIFY financialsChanged)
+    Q_PROPERTY(QVariant previousFinancials READ previousFinancialsValue NOTIFY previousFinancialsChanged)
+    Q_PROPERTY(QVariant todaySales READ todaySalesValue NOTIFY todaySalesChanged)
+    Q_PROPERTY(QVariant bankStatus READ bankStatusValue NOTIFY bankStatusChanged)
+    Q_PROPERTY(QVariant transactionsMeta READ transactionsMetaValue NOTIFY transactionsMetaChanged)
+    Q_PROPERTY(QVariantList recentTransactions READ recentTransactionsValue NOTIFY transactionsChanged)
+    Q_PROPERTY(QVariantList unpaidInvoices READ unpaidInvoicesValue NOTIFY unpaidInvoicesChanged)
+    Q_PROPERTY(double transactionsTotal READ transactionsTotal NOTIFY transactionsChanged)
+    Q_PROPERTY(int invoiceCount READ invoiceCount NOTIFY invoiceCountChanged)
+    Q_PROPERTY(QVariant todoFeed READ todoFeedValue NOTIFY todoFeedChanged)
+    Q_PROPERTY(QVariant agendaFeed READ agendaFeedValue NOTIFY agendaFeedChanged)
+    Q_PROPERTY(QVariant vatFeed READ vatFeedValue NOTIFY vatFeedChanged)
+    Q_PROPERTY(bool creditsLoaded READ creditsLoaded NOTIFY creditsChanged)
+    Q_PROPERTY(QVariantList credits READ creditsValue NOTIFY creditsChanged)
+    Q_PROPERTY(QVariant creditStats READ creditStatsValue NOTIFY creditsChanged)
+    Q_PROPERTY(bool paymentPlansLoaded READ paymentPlansLoaded NOTIFY paymentPlansChanged)
+    Q_PROPERTY(QVariantList paymentPlans READ paymentPlansValue NOTIFY paymentPlansChanged)
+    Q_PROPERTY(QVariant paymentPlanStats READ paymentPlanStatsValue NOTIFY paymentPlansChanged)
+    Q_PROPERTY(bool fixedChargesLoaded READ fixedChargesLoaded NOTIFY fixedChargesChanged)
+    Q_PROPERTY(QVariantList fixedCharges READ fixedChargesValue NOTIFY fixedChargesChanged)
+    Q_PROPERTY(QVariant fixedChargeStats READ fixedChargeStatsValue NOTIFY fixedChargesChanged)
     /** Block keys whose last request answered 403: "todo", "agenda", "vat", "credits", "payment-plans". */
-    Q_PROPERTY(QStringList forbidden READ forbiddenList NOTIFY changed)
+    Q_PROPERTY(QStringList forbidden READ forbiddenList NOTIFY forbiddenChanged)
 
     // Analytics and the sales chart card's choices.
-    Q_PROPERTY(SalesAnalytics analytics READ analytics NOTIFY changed)
-    Q_PROPERTY(bool analyticsLoading READ analyticsLoading NOTIFY changed)
-    Q_PROPERTY(ChartSeries chartSeries READ chartSeries NOTIFY changed)
-    Q_PROPERTY(QString chartType READ chartType NOTIFY changed)
-    Q_PROPERTY(int chartTab READ chartTab NOTIFY changed)
-    Q_PROPERTY(QString distributionType READ distributionType NOTIFY changed)
+    Q_PROPERTY(SalesAnalytics analytics READ analytics NOTIFY analyticsChanged)
+    Q_PROPERTY(bool analyticsLoading READ analyticsLoading NOTIFY analyticsChanged)
+    Q_PROPERTY(ChartSeries chartSeries READ chartSeries NOTIFY chartSeriesChanged)
+    Q_PROPERTY(QString chartType READ chartType NOTIFY chartTypeChanged)
+    Q_PROPERTY(int chartTab READ chartTab NOTIFY chartTabChanged)
+    Q_PROPERTY(QString distributionType READ distributionType NOTIFY distributionTypeChanged)
 
     // Readers for the bank and key-figure cards.
-    Q_PROPERTY(double treasuryTotal READ treasuryTotal NOTIFY changed)
-    Q_PROPERTY(bool bankLinked READ bankLinked NOTIFY changed)
-    Q_PROPERTY(bool bankExpired READ bankExpired NOTIFY changed)
+    Q_PROPERTY(double treasuryTotal READ treasuryTotal NOTIFY treasuryChanged)
+    Q_PROPERTY(bool bankLinked READ bankLinked NOTIFY bankStatusChanged)
+    Q_PROPERTY(bool bankExpired READ bankExpired NOTIFY bankStatusChanged)
 
 public:
+    /** What a notification of the controller concerns: one bit per group of properties that change together. */
+    enum class Block : quint32 {
+        Period = 1u << 0,
+        Loading = 1u << 1,
+        Error = 1u << 2,
+        Generation = 1u << 3,
+        Summary = 1u << 4,
+        Financials = 1u << 5,
+        PreviousFinancials = 1u << 6,
+        TodaySales = 1u << 7,
+        BankStatus = 1u << 8,
+        TransactionsMeta = 1u << 9,
+        Transactions = 1u << 10,
+        UnpaidInvoices = 1u << 11,
+        InvoiceCount = 1u << 12,
+        Todo = 1u << 13,
+        Agenda = 1u << 14,
+        Vat = 1u << 15,
+        Credits = 1u << 16,
+        PaymentPlans = 1u << 17,
+        FixedCharges = 1u << 18,
+        Forbidden = 1u << 19,
+        Analytics = 1u << 20,
+        ChartType = 1u << 21,
+        ChartTab = 1u << 22,
+        DistributionType = 1u << 23,
+        /** The interface language: every text the cards derive. */
+        Language = 1u << 24,
+    };
+    Q_DECLARE_FLAGS(Blocks, Block)
+    static constexpr Blocks allBlocks() { return Blocks::fromInt((1u << 25) - 1); }
+
     /** The preference that keeps the sales chart's type. */
     static inline const QString chartTypeKey = QStringLiteral("dashboard_sales_chart_type");
 
@@ -230,9 +265,39 @@ public:
     /** For tests: forgets the process-wide analytics, lines, customers and products caches. */
     static void clearCaches();
 
+    /** While `changed` is emitted: the blocks that notification concerns (Language for everything derived from texts). */
+    [[nodiscard]] Blocks changes() const { return m_changes; }
+
 Q_SIGNALS:
     void inputsChanged();
+    /** After the signals of the properties of one notification, whatever they were; `changes()` tells which. */
     void changed();
+    void periodChanged();
+    void loadingChanged();
+    void errorChanged();
+    void generationChanged();
+    void summaryChanged();
+    void financialsChanged();
+    void previousFinancialsChanged();
+    void todaySalesChanged();
+    void bankStatusChanged();
+    void transactionsMetaChanged();
+    void transactionsChanged();
+    void unpaidInvoicesChanged();
+    void invoiceCountChanged();
+    void todoFeedChanged();
+    void agendaFeedChanged();
+    void vatFeedChanged();
+    void creditsChanged();
+    void paymentPlansChanged();
+    void fixedChargesChanged();
+    void forbiddenChanged();
+    void analyticsChanged();
+    void chartSeriesChanged();
+    void chartTypeChanged();
+    void chartTabChanged();
+    void distributionTypeChanged();
+    void treasuryChanged();
     /** The end of a load (every request answered), whatever its generation. */
     void loadFinished(int generation);
     void analyticsFinished(int generation);
@@ -248,7 +313,11 @@ private:
         QString forbiddenKey;
     };
     [[nodiscard]] QString scope() const;
+    /** Marks blocks as changed; the next `notify` tells them. */
+    void touch(Blocks blocks) { m_dirty |= blocks; }
+    /** Emits the signals of the blocks touched since the last time, then `changed` (nothing when none was touched). */
     void notify();
+    void languageChanged();
     void resetBlocks();
     /** Reports a failure quietly, at most once per load ending the session (a 401); the rest is the page's. */
     void reportOnce(std::exception_ptr failure);
@@ -291,7 +360,11 @@ private:
     std::optional<PaymentPlansFeed> m_paymentPlansFeed;
     std::optional<FixedChargesFeed> m_fixedChargesFeed;
     QSet<QString> m_forbidden;
+    Blocks m_dirty;
+    Blocks m_changes;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(DashboardController::Blocks)
 
 /** The signed amount a transaction adds to the dashboard's total: −|amount| for an expense or money out, else +|amount|. */
 [[nodiscard]] double dashboardSignedAmount(const Transaction& transaction);

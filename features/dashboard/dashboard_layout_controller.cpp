@@ -170,6 +170,11 @@ bool DashboardLayoutController::inStatsMode(const QString& id) const
 
 QList<DashboardLayoutEntry> DashboardLayoutController::visible() const
 {
+    return m_notified && !m_disposed ? m_visible : computeVisible();
+}
+
+QList<DashboardLayoutEntry> DashboardLayoutController::computeVisible() const
+{
     QList<DashboardLayoutEntry> list;
     for (const DashboardLayoutEntry& entry : m_layout.widgets) {
         if (!entry.hidden && inStatsMode(entry.id) && isTileAvailable(entry.id) && (m_editing || !isTileEmpty(entry.id)))
@@ -210,6 +215,8 @@ QList<DashboardLayoutEntry> DashboardLayoutController::editable() const
 
 QStringList DashboardLayoutController::visibleIds() const
 {
+    if (m_notified && !m_disposed)
+        return m_visibleIds;
     QStringList ids;
     for (const DashboardLayoutEntry& entry : visible())
         ids.append(entry.id);
@@ -359,6 +366,10 @@ void DashboardLayoutController::notify()
     if (m_disposed)
         return;
     m_answers = testAnswers();
+    m_visible = computeVisible();
+    m_visibleIds.clear();
+    for (const DashboardLayoutEntry& entry : std::as_const(m_visible))
+        m_visibleIds.append(entry.id);
     m_notified = true;
     ++m_revision;
     refill();

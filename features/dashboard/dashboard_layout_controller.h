@@ -207,6 +207,11 @@ private:
     int m_revision = 0;
     QList<bool> m_answers; // what the tests answered at the last notification
     bool m_notified = false;
+    // The visible entries and their ids as of the last notification: every change of the layout, the editing or the
+    // tests' answers notifies, and the grid's tiles read them many times per change.
+    QList<DashboardLayoutEntry> m_visible;
+    QStringList m_visibleIds;
+    [[nodiscard]] QList<DashboardLayoutEntry> computeVisible() const;
     QJSValue m_availabilityJs;
     QJSValue m_emptinessJs;
     Test m_availability;

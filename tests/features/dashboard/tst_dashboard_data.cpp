@@ -1,12 +1,18 @@
 #include "await.h"
 #include "data/repositories/repositories.h"
+#include "features/dashboard/dashboard_card_feeds.h"
+#include "features/dashboard/dashboard_card_lists.h"
+#include "features/dashboard/dashboard_card_stats.h"
 #include "features/dashboard/dashboard_data_controller.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
 
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -309,6 +315,81 @@ private Q_SLOTS:
         QCOMPARE(again.controller->chartType(), u"area"_s);
         QCOMPARE(again.controller->chartTab(), 0);
         QCOMPARE(again.controller->distributionType(), u"categories"_s);
+    }
+
+    // Each change tells the signals of its own properties only, and the cards' figures follow only the blocks they
+    // are made of: a chart choice disturbs no card, a completed task only the feeds, a language change everything.
+    void notificationsByBlock_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("expected"); // empty: every property's signal
+        QTest::addColumn<bool>("statsTold");
+        QTest::addColumn<bool>("feedsTold");
+        QTest::addColumn<bool>("listsTold");
+        QTest::newRow("chart tab") << u"tab"_s << QStringList { u"chartTabChanged"_s } << false << false << false;
+        QTest::newRow("chart type") << u"type"_s << QStringList { u"chartTypeChanged"_s } << false << false << false;
+        QTest::newRow("distribution") << u"distribution"_s << QStringList { u"distributionTypeChanged"_s } << false << false << false;
+        QTest::newRow("task completed") << u"task"_s << QStringList { u"todoFeedChanged"_s } << false << true << false;
+        QTest::newRow("event deleted") << u"event"_s << QStringList { u"agendaFeedChanged"_s } << false << true << false;
+        QTest::newRow("language") << u"language"_s << QStringList {} << true << true << true;
+    }
+    void notificationsByBlock()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, expected);
+        dashboard_data_test::DataFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        DashboardController& c = *f.controller;
+        DashboardStatFigures stats;
+        stats.setController(&c);
+        DashboardCardFeeds feeds;
+        feeds.setController(&c);
+        DashboardListFigures lists;
+        lists.setController(&c);
+
+        // One spy per notify signal of the controller's own properties.
+        std::map<QString, std::unique_ptr<QSignalSpy>> spies;
+        const QMetaObject* meta = c.metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaMethod notifier = meta->property(i).notifySignal();
+            const QString name = QString::fromLatin1(notifier.name());
+            if (notifier.isValid() && name != "inputsChanged"_L1 && !spies.contains(name))
+                spies.emplace(name, std::make_unique<QSignalSpy>(&c, notifier));
+        }
+        if (expected.isEmpty()) {
+            for (const auto& [name, spy] : spies)
+                expected.append(name);
+        }
+        QSignalSpy statsChanged(&stats, &DashboardStatFigures::changed);
+        QSignalSpy feedsChanged(&feeds, &DashboardCardFeeds::changed);
+        QSignalSpy listsChanged(&lists, &DashboardListFigures::changed);
+
+        if (action == "tab"_L1)
+            c.setChartTab(1);
+        else if (action == "type"_L1)
+            c.setChartType(u"line"_s);
+        else if (action == "distribution"_L1)
+            c.setDistributionType(u"products"_s);
+        else if (action == "task"_L1)
+            QVERIFY(await(c.completeTask(c.todoFeed()->tasks.first().id)));
+        else if (action == "event"_L1)
+            QVERIFY(await(c.deleteEvent(c.agendaFeed()->events.first().id)));
+        else
+            await(f.context.i18n().setLanguage(u"nl"_s));
+
+        QStringList fired;
+        for (const auto& [name, spy] : spies) {
+            if (!spy->isEmpty())
+                fired.append(name);
+        }
+        expected.sort();
+        QCOMPARE(fired, expected);
+        QFETCH(bool, statsTold);
+        QFETCH(bool, feedsTold);
+        QFETCH(bool, listsTold);
+        QCOMPARE(!statsChanged.isEmpty(), statsTold);
+        QCOMPARE(!feedsChanged.isEmpty(), feedsTold);
+        QCOMPARE(!listsChanged.isEmpty(), listsTold);
     }
 };
 
