@@ -16,6 +16,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The other tables are read this long after the start: past the first screen, whose frame they
+// would otherwise hold back (three tables of 400 kB of JSON each).
+constexpr int kOtherTablesDelayMs = 500;
+
 const QStringList& supportedCodes()
 {
     static const QStringList codes { u"fr"_s, u"en"_s, u"nl"_s, u"de"_s };
@@ -207,7 +211,7 @@ QCoro::Task<> ZvI18n::init()
     apply();
     // The other tables load after the first screen, so a later switch is immediate.
     QPointer<ZvI18n> self(this);
-    QTimer::singleShot(0, this, [self] {
+    QTimer::singleShot(kOtherTablesDelayMs, this, [self] {
         if (!self)
             return;
         for (const QString& code : supportedCodes()) {

@@ -1,5 +1,4 @@
 #include "host/host_window.h"
-#include "ui/theme/zv_fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,10 +71,6 @@ void HostWindow::showWhenDrawn()
         QObject::connect(
             m_window.get(), &QQuickWindow::frameSwapped, m_window.get(), [this] { m_window->setOpacity(1.0); }, Qt::SingleShotConnection);
     }
-    // The fonts the signed-out screens do not use are registered once the first frame is out.
-    QObject::connect(
-        m_window.get(), &QQuickWindow::frameSwapped, QCoreApplication::instance(), [] { ZvFonts::ensureLoaded(); },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_window->show();
 }
 

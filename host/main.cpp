@@ -1,8 +1,12 @@
 #include "app/app_services.h"
+#include "app/router/app_router.h"
 #include "host/host_window.h"
+#include "ui/theme/zv_fonts.h"
 
 #include <QApplication>
 #include <QTextStream>
+
+using namespace Qt::StringLiterals;
 
 // The Linux desktop host: creates the application and its services, loads the application's QML
 // root into the main window, shows it once drawn and runs the event loop.
@@ -15,6 +19,18 @@ int main(int argc, char* argv[])
     // The composition root, before any QML: the module's singletons face these services.
     AppServices services(AppServicesOptions {});
     services.start();
+
+    // The fonts the splash and the sign-in screen do not use (Inter's other weights and italic,
+    // Material Icons, 6 MB once read) are registered when the router first shows another screen,
+    // before that screen loads: connected ahead of the QML's own handlers, this runs first.
+    AppRouter& router = services.router();
+    const auto registerOtherFonts = [&router] {
+        const QString path = router.path();
+        if (!path.isEmpty() && path != "/"_L1 && path != "/splash"_L1 && path != "/login"_L1)
+            ZvFonts::ensureLoaded();
+    };
+    QObject::connect(&router, &AppRouter::locationChanged, &application, registerOtherFonts);
+    registerOtherFonts();
 
     HostWindow host;
     if (!host.load()) {

@@ -1,5 +1,7 @@
 #include "qml_scene.h"
 #include "test_env.h"
+#include "ui/components/auth/zv_auth_kit.h"
+#include "ui/components/auth/zv_auth_paint.h"
 #include "ui/components/buttons/zv_paint.h"
 
 #include <QPainter>
@@ -53,6 +55,28 @@ int boxShadowLargestDifference(const QImage& a, const QImage& b)
         }
     }
     return worst;
+}
+
+// The part of a window grab at the item's place, as a premultiplied image.
+QImage grabbedPart(const QImage& grab, const QQuickItem* item)
+{
+    return grab.copy(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The look drawn the direct way, the item's paintCached() at its whole size, then laid over the scene's black.
+QImage paintedWhole(const ZvCachedPaintItem& item)
+{
+    QImage look(item.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    look.fill(Qt::transparent);
+    {
+        QPainter painter(&look);
+        painter.setRenderHint(QPainter::Antialiasing);
+        item.paintCached(painter, item.size(), 1);
+    }
+    QImage image(look.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter(&image).drawImage(0, 0, look);
+    return image;
 }
 
 } // namespace
@@ -146,6 +170,41 @@ Rectangle {
         const QImage second = scene.grab();
         QCOMPARE(second.pixelColor(100, 3).rgb(), QColor(u"#10b981"_s).rgb());
         QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 7);
+    }
+
+    // A repeating look is one tile laid over the item and cut at its edges; a soft one is drawn at a
+    // fraction of its pixels. Either shows what the look drawn whole shows.
+    void lightTexturesShowTheWholeLook()
+    {
+        QmlScene scene(800, 460);
+        QVERIFY2(scene.load(R"(
+import QtQuick
+import Orvantis.Ui
+Rectangle {
+    color: "black"
+    ZvDotGrid { objectName: "wide"; x: 10; y: 10; width: 500; height: 300; color: "#80ffffff" }
+    ZvDotGrid { objectName: "small"; x: 520; y: 10; width: 100; height: 90; color: "#80ffffff" }
+    ZvRadialGlow { objectName: "soft"; x: 10; y: 320; width: 128; height: 128; color: "#c04f46e5"; resolution: 0.25 }
+    ZvRadialGlow { objectName: "sharp"; x: 150; y: 320; width: 128; height: 128; color: "#c04f46e5" }
+}
+)"),
+            qPrintable(scene.errors().join(u'\n')));
+        const QImage shot = scene.grab();
+        // The two grids share their one tile; the glows are two textures, the soft one a sixteenth of the other.
+        QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 3);
+        for (const char* name : { "wide", "small" }) {
+            const auto* grid = qobject_cast<ZvDotGrid*>(scene.find(QString::fromLatin1(name)));
+            QVERIFY(grid);
+            // QPainter's dots differ by a few levels from one place to another; a tile out of place misses whole dots.
+            const int difference = boxShadowLargestDifference(grabbedPart(shot, grid), paintedWhole(*grid));
+            QVERIFY2(difference <= 8, qPrintable(QString::number(difference)));
+        }
+        const auto* soft = qobject_cast<ZvRadialGlow*>(scene.find(u"soft"_s));
+        const auto* sharp = qobject_cast<ZvRadialGlow*>(scene.find(u"sharp"_s));
+        QVERIFY(soft && sharp);
+        QCOMPARE(boxShadowLargestDifference(grabbedPart(shot, sharp), paintedWhole(*sharp)) <= 1, true);
+        const int softDifference = boxShadowLargestDifference(grabbedPart(shot, soft), paintedWhole(*soft));
+        QVERIFY2(softDifference <= 8, qPrintable(QString::number(softDifference)));
     }
 
     void tilesAreKeptPerColour()

@@ -21,9 +21,11 @@ Item {
         objectName: "authBackgroundDecor"
         anchors.fill: parent
 
+        // Smooth from corner to corner: drawn at a quarter of the window's pixels and stretched.
         ZvGradientBox {
             objectName: "authBackgroundGradient"
             anchors.fill: parent
+            resolution: 0.25
             gradient: ZvGradients.linear(["#12082A", "#2A0B52", "#1B0F3A"], [0, 0.48, 1], Qt.point(-1, -1), Qt.point(1, 1))
         }
         Loader {

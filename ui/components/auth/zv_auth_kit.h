@@ -86,6 +86,8 @@ public:
 
 protected:
     [[nodiscard]] QByteArray cacheKey() const override;
+    /** Eight steps of the grid: one tile of 8 × 8 dots, laid over the whole background. */
+    [[nodiscard]] QSizeF cachedTile() const override { return { 8 * step, 8 * step }; }
 
 private:
     QColor m_color = QColor::fromRgbF(1, 1, 1, 0.045f);

@@ -8,6 +8,7 @@
 #include <QSGImageNode>
 #include <QSGTexture>
 
+#include <algorithm>
 #include <list>
 
 namespace {
@@ -83,7 +84,13 @@ ZvPaintCache* zvPaintCacheOf(QQuickWindow* window)
     return cache;
 }
 
-/** The node of one item: the shared texture's image node, and the key it holds a use of. */
+/** Where one image node of an item goes: its rectangle in the item and the part of the texture it shows, in pixels (null: all of it). */
+struct ZvTilePlacement {
+    QRectF rect;
+    QRectF source;
+};
+
+/** The nodes of one item: the shared texture's image nodes (one, or one per tile), and the key it holds a use of. */
 class ZvCachedPaintNode : public QSGNode {
 public:
     explicit ZvCachedPaintNode(QQuickWindow* window)
@@ -92,26 +99,45 @@ public:
     }
     ~ZvCachedPaintNode() override { drop(); }
 
-    void show(const QByteArray& key, QSGTexture* texture, const QRectF& rect, QSGTexture::Filtering filtering)
+    void show(const QByteArray& key, QSGTexture* texture, const QList<ZvTilePlacement>& placements, QSGTexture::Filtering filtering)
     {
-        if (!m_image) {
-            m_image = m_window->createImageNode();
-            m_image->setOwnsTexture(false);
-            appendChildNode(m_image);
-        }
-        m_image->setFiltering(filtering);
         if (key != m_key) {
             drop();
             m_key = key;
         }
-        m_image->setTexture(texture);
-        m_image->setRect(rect);
+        m_texture = texture;
+        m_filtering = filtering;
+        place(placements);
     }
     [[nodiscard]] const QByteArray& key() const { return m_key; }
-    void setRect(const QRectF& rect)
+    // Lays the nodes of the texture shown; more or fewer of them when the item's tiles changed.
+    void place(const QList<ZvTilePlacement>& placements)
     {
-        if (m_image && m_image->rect() != rect)
-            m_image->setRect(rect);
+        while (m_images.size() > placements.size()) {
+            QSGImageNode* image = m_images.takeLast();
+            removeChildNode(image);
+            delete image;
+        }
+        while (m_images.size() < placements.size()) {
+            QSGImageNode* image = m_window->createImageNode();
+            image->setOwnsTexture(false);
+            image->setFiltering(m_filtering);
+            image->setTexture(m_texture);
+            appendChildNode(image);
+            m_images.append(image);
+        }
+        for (qsizetype i = 0; i < placements.size(); ++i) {
+            QSGImageNode* image = m_images.at(i);
+            if (image->texture() != m_texture)
+                image->setTexture(m_texture);
+            if (image->filtering() != m_filtering)
+                image->setFiltering(m_filtering);
+            if (image->rect() != placements.at(i).rect)
+                image->setRect(placements.at(i).rect);
+            // A null part: the whole texture, as the node shows it by default.
+            if (!placements.at(i).source.isNull() && image->sourceRect() != placements.at(i).source)
+                image->setSourceRect(placements.at(i).source);
+        }
     }
 
 private:
@@ -126,7 +152,9 @@ private:
     }
 
     QQuickWindow* m_window;
-    QSGImageNode* m_image = nullptr;
+    QList<QSGImageNode*> m_images;
+    QSGTexture* m_texture = nullptr;
+    QSGTexture::Filtering m_filtering = QSGTexture::Linear;
     QByteArray m_key;
 };
 
@@ -136,6 +164,16 @@ ZvCachedPaintItem::ZvCachedPaintItem(QQuickItem* parent)
     : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
+}
+
+void ZvCachedPaintItem::setResolution(qreal resolution)
+{
+    resolution = std::clamp(resolution, 0.01, 1.0);
+    if (qFuzzyCompare(m_resolution, resolution))
+        return;
+    m_resolution = resolution;
+    Q_EMIT resolutionChanged();
+    update();
 }
 
 void ZvCachedPaintItem::addToKey(QByteArray& key, qreal value)
@@ -169,23 +207,43 @@ QSGNode* ZvCachedPaintItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     QQuickWindow* win = window();
     const QByteArray look = cacheKey();
     const qreal dpr = win ? win->effectiveDevicePixelRatio() : 1.0;
-    const QSize pixels(qCeil(width() * dpr), qCeil(height() * dpr));
-    if (!win || look.isEmpty() || pixels.isEmpty()) {
+    // What is drawn: one tile of a repeating look, or the whole item at its resolution.
+    const QSizeF tile = cachedTile();
+    const bool tiled = !tile.isEmpty();
+    const qreal scale = tiled ? dpr : dpr * m_resolution;
+    const QSizeF drawn = tiled ? tile : size();
+    const QSize pixels(qCeil(drawn.width() * scale), qCeil(drawn.height() * scale));
+    if (!win || look.isEmpty() || pixels.isEmpty() || width() <= 0 || height() <= 0) {
         delete old;
         return nullptr;
     }
     QByteArray key = look;
     key += '@';
-    key += QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()) + '/' + QByteArray::number(dpr);
+    key += QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()) + '/' + QByteArray::number(scale);
+    if (tiled)
+        key += "/tile";
+
+    const QSGTexture::Filtering filtering = m_resolution < 1 && !tiled ? QSGTexture::Linear : cachedFiltering();
+    QList<ZvTilePlacement> placements;
+    if (tiled) {
+        // Whole tiles from the top left corner, the last column and row cut to the item.
+        for (qreal y = 0; y < height(); y += tile.height()) {
+            const qreal h = std::min(tile.height(), height() - y);
+            for (qreal x = 0; x < width(); x += tile.width()) {
+                const qreal w = std::min(tile.width(), width() - x);
+                placements.append({ QRectF(x, y, w, h), QRectF(0, 0, std::min(qreal(pixels.width()), w * dpr), std::min(qreal(pixels.height()), h * dpr)) });
+            }
+        }
+    } else {
+        const bool exact = filtering == QSGTexture::Nearest;
+        placements.append({ QRectF(0, 0, exact ? pixels.width() / dpr : width(), exact ? pixels.height() / dpr : height()), QRectF() });
+    }
 
     auto* node = static_cast<ZvCachedPaintNode*>(old);
     if (!node)
         node = new ZvCachedPaintNode(win);
-    const QSGTexture::Filtering filtering = cachedFiltering();
-    const QRectF rect(
-        0, 0, filtering == QSGTexture::Nearest ? pixels.width() / dpr : width(), filtering == QSGTexture::Nearest ? pixels.height() / dpr : height());
     if (node->key() == key) {
-        node->setRect(rect); // the same look at the same size in pixels: the texture shown stays
+        node->place(placements); // the same look at the same size in pixels: the texture shown stays
         return node;
     }
     ZvPaintCache* cache = zvPaintCacheOf(win);
@@ -201,13 +259,15 @@ QSGNode* ZvCachedPaintItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
-            paintCached(painter, QSizeF(pixels) / dpr, dpr);
+            if (!tiled && m_resolution < 1)
+                painter.scale(m_resolution, m_resolution); // one painter unit: one item unit
+            paintCached(painter, QSizeF(pixels) / scale, scale);
         }
         texture = win->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel);
         QMutexLocker lock(&zvPaintCachesLock());
         cache->add(key, texture);
     }
-    node->show(key, texture, rect, filtering);
+    node->show(key, texture, placements, filtering);
     return node;
 }
 

@@ -13,13 +13,23 @@ class QPainter;
  * the same look and size shares, per window: a hundred rows with the same shadow hold one texture, not
  * a hundred images and their copies. Subclasses describe what they draw in cacheKey() (everything that
  * changes the pixels besides the size) and draw it in paintCached(); call update() when it changes.
+ * A soft look without edges (a glow, a gradient filling a square box) can be drawn at a fraction of
+ * the pixels and stretched (resolution); a look that repeats (cachedTile()) is drawn once and laid as tiles.
  */
 class ZvCachedPaintItem : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
+    /**
+     * The texture's pixels per item pixel, in (0, 1]: 0.25 draws a sixteenth of the pixels and stretches
+     * them with linear filtering, for looks whose colour changes gently everywhere (no edge, no fine detail).
+     */
+    Q_PROPERTY(qreal resolution READ resolution WRITE setResolution NOTIFY resolutionChanged)
 
 public:
     explicit ZvCachedPaintItem(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] qreal resolution() const { return m_resolution; }
+    void setResolution(qreal resolution);
 
     /** How many textures the window's cache holds (used and kept for reuse): for tests. */
     [[nodiscard]] static int cachedTextureCount(const QQuickWindow* window);
@@ -37,10 +47,22 @@ protected:
      * rounded up to whole pixels), so that text stays sharp at a fractional position.
      */
     [[nodiscard]] virtual QSGTexture::Filtering cachedFiltering() const { return QSGTexture::Linear; }
+    /**
+     * A look that repeats with this period (in item units, from the item's top left corner) is drawn
+     * once at this size and laid as tiles over the item, cut at its right and bottom edges; empty (the
+     * default): drawn at the item's size.
+     */
+    [[nodiscard]] virtual QSizeF cachedTile() const { return {}; }
     /** Appends a figure or a colour to a cache key. */
     static void addToKey(QByteArray& key, qreal value);
     static void addToKey(QByteArray& key, const QColor& color);
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+Q_SIGNALS:
+    void resolutionChanged();
+
+private:
+    qreal m_resolution = 1;
 };
