@@ -11,6 +11,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
+#include "time_limits.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 
 #include <QFile>
@@ -178,7 +179,8 @@ private Q_SLOTS:
     {
         FilesFixture<IncomeDocsSectionState> f(m_backend, prefsPath());
         f.state.setContext(&f.context);
-        Fault slow = Fault::delay(600);
+        // Slow enough that the first is still being analysed when the test looks, however loaded the machine.
+        Fault slow = Fault::delay(TestLimits::beyond());
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/income-documents"_s, slow);
         f.dialog.paths = { file(u"premier.pdf"_s) };
         QSignalSpy idle(&f.state, &IncomeDocsSectionState::idle);
@@ -190,9 +192,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!picked.isEmpty(), 10000);
         // The second waits its turn: one request at a time.
         QCOMPARE(f.state.cardList().first().state, IncomeDocsSectionState::CardState::Queued);
-        QCOMPARE(m_backend.requestsTo(u"POST"_s, kApi + u"/tax-estimations/income-documents"_s).size(), 1);
+        // The first request may still be on its way to the backend.
+        QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, kApi + u"/tax-estimations/income-documents"_s).size(), 1);
         QSignalSpy ingested(&f.state, &IncomeDocsSectionState::ingested);
-        QTRY_VERIFY_WITH_TIMEOUT(!idle.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!idle.isEmpty(), 40000);
         QCOMPARE(idle.size(), 1);
         QCOMPARE(f.state.cardList().at(0).state, IncomeDocsSectionState::CardState::Unknown);
         QCOMPARE(f.state.cardList().at(1).state, IncomeDocsSectionState::CardState::Done);

@@ -11,9 +11,11 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
+#include "time_limits.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "vat_test_toasts.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
@@ -301,8 +303,12 @@ private Q_SLOTS:
         const QList<VatPeriodDocumentPtr> sales = probe.state->documents()->sales;
         const QList<VatPeriodDocumentPtr> purchases = probe.state->documents()->purchases;
         const VatPeriodDocumentPtr first = sales.first()->summary.date <= purchases.first()->summary.date ? sales.first() : purchases.first();
-        m_backend->setFault(u"GET"_s, u"/api/mobile/documents/"_s + QString::number(first->summary.id), Fault::delay(800));
+        // Slow enough that the first batch still waits when the test looks, however loaded the machine.
+        const int slowMs = TestLimits::beyond();
+        m_backend->setFault(u"GET"_s, u"/api/mobile/documents/"_s + QString::number(first->summary.id), Fault::delay(slowMs));
         m_backend->clearRequests();
+        QElapsedTimer clock;
+        clock.start();
         VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
         QVERIFY(f.start());
         QTRY_VERIFY_WITH_TIMEOUT(f.state->documents().has_value(), 10000);
@@ -314,8 +320,8 @@ private Q_SLOTS:
         };
         QTRY_COMPARE_WITH_TIMEOUT(detailReads(), qsizetype(VatPeriodDocuments::kBatch), 5000);
         f.state.reset();
-        QTest::qWait(1500);
-        // The batch on its way completes on the backend; no further batch starts.
+        // Past the slow answer, with a margin: the batch on its way completes on the backend; no further batch starts.
+        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() > slowMs + 700, slowMs + 10000);
         QCOMPARE(detailReads(), qsizetype(VatPeriodDocuments::kBatch));
     }
 
