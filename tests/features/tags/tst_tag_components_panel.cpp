@@ -153,8 +153,13 @@ private Q_SLOTS:
         QCOMPARE(panel->showNothingFound(), nothingFound);
         // Enter creates only where the creation row shows (a blank query never does).
         panel->submitSearch();
-        QTest::qWait(100);
-        QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/tags"_s).size(), create ? 1 : 0);
+        if (create) {
+            // Waited for: the creation may still be on its way to the backend (and would count in the next row).
+            QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/tags"_s).size(), 1);
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/tags"_s).size(), 0);
+        }
     }
 
     void noTagsAtAll()
