@@ -3,6 +3,7 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QString>
+#include <QStringList>
 
 /** The newest toast of the process; an empty entry when none (tests poll it before the toast comes). */
 [[nodiscard]] inline ZvToastModel::Entry lastToastEntry()
@@ -33,6 +34,17 @@ public:
     {
         ZvToastModel::Entry entry = lastToastEntry();
         return entry.id > m_last ? entry : ZvToastModel::Entry {};
+    }
+
+    /** The messages of the toasts shown since and still shown, oldest first. */
+    [[nodiscard]] QStringList messages() const
+    {
+        QStringList out;
+        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries()) {
+            if (entry.id > m_last)
+                out.append(entry.message);
+        }
+        return out;
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "answered_dialogs.h"
 #include "core/app_session.h"
 #include "features/profile/profile_edit_page_state.h"
+#include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -30,24 +31,6 @@ namespace tst_profile_page {
 namespace profile_page_cases {
 
 const QString kApi = u"/api/mobile"_s;
-
-/** The id of the last toast on screen, 0 without one. */
-int lastToastId()
-{
-    const auto& entries = ZvToasts::instance()->toasts()->entries();
-    return entries.isEmpty() ? 0 : entries.last().id;
-}
-
-/** The toasts on screen shown after the one of that id (toasts leave the screen when their time is up). */
-QStringList toastsSince(int id)
-{
-    QStringList out;
-    for (const auto& entry : ZvToasts::instance()->toasts()->entries()) {
-        if (entry.id > id)
-            out.append(entry.message);
-    }
-    return out;
-}
 
 /** A normal answer held back once. */
 Fault delayedOnce(int ms)
@@ -110,9 +93,9 @@ class TestProfilePage : public QObject {
     QTemporaryDir m_dir;
     int m_prefs = 0;
     AnsweredDialogs m_dialogs;
-    int m_toasts = 0;
+    ToastsSince m_toasts;
 
-    [[nodiscard]] QStringList toasts() const { return toastsSince(m_toasts); }
+    [[nodiscard]] QStringList toasts() const { return m_toasts.messages(); }
     [[nodiscard]] QString lastToast() const { return toasts().isEmpty() ? QString() : toasts().last(); }
     [[nodiscard]] bool toastsContain(const QString& message) const { return toasts().contains(message); }
 
@@ -143,7 +126,7 @@ private Q_SLOTS:
         m_backend = std::make_unique<StandInBackend>();
         QVERIFY(m_backend->start() > 0);
         m_dialogs.reset();
-        m_toasts = lastToastId();
+        m_toasts = ToastsSince();
     }
     void cleanup() { m_backend.reset(); }
 

@@ -5,6 +5,7 @@
 #include "answered_dialogs.h"
 #include "core/app_session.h"
 #include "features/profile/profile_security_state.h"
+#include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -26,24 +27,6 @@ namespace profile_security_cases {
 
 const QString kApi = u"/api/mobile"_s;
 
-/** The toasts on screen shown after the one of that id (toasts leave the screen when their time is up). */
-QStringList toastsSince(int id)
-{
-    QStringList out;
-    for (const auto& entry : ZvToasts::instance()->toasts()->entries()) {
-        if (entry.id > id)
-            out.append(entry.message);
-    }
-    return out;
-}
-
-/** The id of the last toast on screen, 0 without one. */
-int lastToastId()
-{
-    const auto& entries = ZvToasts::instance()->toasts()->entries();
-    return entries.isEmpty() ? 0 : entries.last().id;
-}
-
 QJsonObject challengesAnswer(const QJsonArray& rows)
 {
     return QJsonObject { { u"success"_s, true }, { u"challenges"_s, rows } };
@@ -59,7 +42,7 @@ class TestProfileSecurity : public QObject {
     std::unique_ptr<StandInBackend> m_backend;
     QTemporaryDir m_dir;
     int m_prefs = 0;
-    int m_toasts = 0;
+    ToastsSince m_toasts;
     AnsweredDialogs m_dialogs;
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
@@ -70,7 +53,7 @@ class TestProfileSecurity : public QObject {
         const QList<RecordedRequest> all = m_backend->requests();
         return int(std::count_if(all.cbegin(), all.cend(), [](const RecordedRequest& request) { return request.method == u"POST"_s; }));
     }
-    [[nodiscard]] QStringList toasts() const { return toastsSince(m_toasts); }
+    [[nodiscard]] QStringList toasts() const { return m_toasts.messages(); }
 
     bool submit(ProfileSecurityState& state)
     {
@@ -92,7 +75,7 @@ private Q_SLOTS:
     {
         m_backend = std::make_unique<StandInBackend>();
         QVERIFY(m_backend->start() > 0);
-        m_toasts = lastToastId();
+        m_toasts = ToastsSince();
     }
     void cleanup() { m_backend.reset(); }
 
