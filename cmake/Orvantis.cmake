@@ -48,15 +48,57 @@ function(orvantis_qml_pch_owner)
   set_target_properties(orvantis_qml_pch PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
   target_link_libraries(orvantis_qml_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick QCoro6::Core QCoro6::Network QCoro6::Qml)
   target_precompile_headers(orvantis_qml_pch PRIVATE ${ORVANTIS_PCH_HEADERS})
+  orvantis_pch_code(orvantis_qml_pch)
 endfunction()
 function(orvantis_qml_pch target)
   target_precompile_headers(${target} REUSE_FROM orvantis_qml_pch)
+  orvantis_pch_code_link(${target} orvantis_qml_pch)
 endfunction()
 function(orvantis_layer_pch target)
   if(target STREQUAL "orvantis_core")
     target_precompile_headers(${target} PRIVATE ${ORVANTIS_PCH_HEADERS_NO_QML})
+    orvantis_pch_code(${target})
   else()
     target_precompile_headers(${target} REUSE_FROM orvantis_core)
+  endif()
+  orvantis_pch_code_link(${target} orvantis_core)
+endfunction()
+
+# orvantis_pch_code(<owner>) and orvantis_pch_code_link(<target> <owner>)
+# With Clang, a precompiled header also carries the code of its inline functions and of the
+# templates it instantiates, compiled once into an object of its own, instead of once in every
+# unit that uses them (about a fifth of an unoptimised unit's time). orvantis_pch_code() makes
+# the owner's header so and compiles that object; orvantis_pch_code_link() links it into a target
+# that uses the header (a static library passes it on to what links the library). Call it after
+# target_precompile_headers() of the owner, in the owner's folder. The object's definitions are
+# all weak, so a program may receive it through several libraries.
+function(orvantis_pch_code owner)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  get_target_property(folder ${owner} BINARY_DIR)
+  set(pch_dir "${folder}/CMakeFiles/${owner}.dir")
+  set_source_files_properties("${pch_dir}/cmake_pch.hxx.cxx" TARGET_DIRECTORY ${owner}
+    PROPERTIES COMPILE_OPTIONS "-fpch-codegen")
+  # The object compiles with the options that shape code: the build type's, the folder's (the
+  # sanitizers) and position independence, as every unit that uses the header does.
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+  get_directory_property(folder_options DIRECTORY "${CMAKE_SOURCE_DIR}" COMPILE_OPTIONS)
+  list(FILTER folder_options EXCLUDE REGEX "^-W|pch-timestamp")
+  set(object "${folder}/${owner}_pch_code.o")
+  add_custom_command(OUTPUT "${object}"
+    COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${folder_options} -fPIC -c "${pch_dir}/cmake_pch.hxx.pch" -o "${object}"
+    DEPENDS "${pch_dir}/cmake_pch.hxx.pch"
+    COMMENT "Compiling the code of ${owner}'s precompiled header"
+    VERBATIM)
+  add_custom_target(${owner}_pch_code DEPENDS "${object}")
+  set_target_properties(${owner} PROPERTIES ORVANTIS_PCH_CODE "${object}")
+endfunction()
+function(orvantis_pch_code_link target owner)
+  get_target_property(object ${owner} ORVANTIS_PCH_CODE)
+  if(object)
+    target_link_libraries(${target} PUBLIC "${object}")
   endif()
 endfunction()
 
