@@ -70,17 +70,45 @@ QString supportLastToast()
 
 /** The page's state on the stand-in, signed in as the first demo user on their first shop. */
 struct SupportFixture : TestPageContext {
+    StandInBackend& backend;
     std::unique_ptr<SupportPageState> state = std::make_unique<SupportPageState>();
 
     SupportFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
+        , backend(backend)
     {
     }
     bool open()
     {
         QSignalSpy loaded(state.get(), &SupportPageState::loaded);
+        const SideLoads before = sideLoads();
         state->setContext(&context);
-        return loaded.wait(5000);
+        return loaded.wait(5000) && sideLoadsSent(before);
+    }
+    /** Reloads the list, as open() does. */
+    bool reload()
+    {
+        QSignalSpy loaded(state.get(), &SupportPageState::loaded);
+        const SideLoads before = sideLoads();
+        state->load();
+        return loaded.wait(5000) && sideLoadsSent(before);
+    }
+
+    // A loaded list goes on to ask for the ticket kinds and the desk's information. Waiting until
+    // the backend has both requests keeps them in the test that caused them: sent later, they
+    // would count in the next one.
+    using SideLoads = std::pair<qsizetype, qsizetype>;
+    SideLoads sideLoads() const { return { backend.requestsTo(u"GET"_s, kTypes).size(), backend.requestsTo(u"GET"_s, kInfo).size() }; }
+    bool sideLoadsSent(SideLoads before) const
+    {
+        if (state->loading() || state->hasError())
+            return true;
+        return QTest::qWaitFor(
+            [&] {
+                const SideLoads now = sideLoads();
+                return now.first > before.first && now.second > before.second;
+            },
+            5000);
     }
     QList<qint64> rowIds() const
     {
@@ -349,8 +377,7 @@ private Q_SLOTS:
         QCOMPARE(f.state->error(), error);
         QCOMPARE(f.state->resolvedCount(), 2);
         m_backend.clearFaults();
-        f.state->load();
-        QVERIFY(loaded.wait(5000));
+        QVERIFY(f.reload());
         QVERIFY(!f.state->hasError());
     }
 
