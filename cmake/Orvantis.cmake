@@ -317,7 +317,11 @@ function(orvantis_lean_automoc)
     get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
       get_target_property(automoc ${target} AUTOMOC)
-      if(automoc)
+      # Qt's helper libraries of a QML module (its resources, its compiled QML's loader, its
+      # plug-in's initialiser) hold no class for moc: no scan and no empty moc unit for them.
+      if(automoc AND target MATCHES "_(resources_[0-9]+|qmlcache|plugin_init)$")
+        set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+      elseif(automoc)
         set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE "${wrapper}")
       endif()
     endforeach()
