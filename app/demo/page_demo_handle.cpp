@@ -27,3 +27,5 @@ void PageDemoHandle::reregister()
 {
     m_registration.update(this, m_controller, ready());
 }
+
+#include "moc_page_demo_handle.cpp"

@@ -156,3 +156,5 @@ QVariantMap FilterDialogBodyState::result()
     ensureKeys();
     return ListFilters::toVariant(m_values);
 }
+
+#include "moc_filter_dialog_state.cpp"

@@ -181,3 +181,5 @@ QList<FilterTag> filterTags(const QList<FilterSection>& sections, const ListFilt
     }
     return tags;
 }
+
+#include "moc_list_filters.cpp"

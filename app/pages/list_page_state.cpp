@@ -483,3 +483,5 @@ void TaggedListPageState::preloadTags()
             self->rebuild();
     }(this, &repositories->tags);
 }
+
+#include "moc_list_page_state.cpp"

@@ -161,3 +161,5 @@ void TagsAwareState::ensureTagIds(const QList<qint64>& ids)
             m_repository->ensureMap(type, ids);
     });
 }
+
+#include "moc_tag_filter.cpp"

@@ -236,3 +236,5 @@ std::optional<ApiKeySecret> ApiKeyFormState::takeCreated()
     m_created.reset();
     return out;
 }
+
+#include "moc_api_key_form_state.cpp"

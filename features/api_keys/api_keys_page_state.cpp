@@ -546,3 +546,5 @@ void ApiKeysPageState::openDocumentation()
 {
     openUrl(QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + u"/docs/api"_s);
 }
+
+#include "moc_api_keys_page_state.cpp"

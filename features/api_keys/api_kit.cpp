@@ -84,3 +84,5 @@ QVariantMap ApiKit::methodColors(const QString& method, bool dark, const QColor&
     const QColor text = tone ? QColor(dark ? tone->darkText : tone->light) : muted;
     return { { u"text"_s, text }, { u"background"_s, background } };
 }
+
+#include "moc_api_kit.cpp"

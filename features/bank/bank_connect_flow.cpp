@@ -258,3 +258,5 @@ QCoro::Task<> BankConnectFlow::poll(QString token, quint64 attempt)
         setStatus(false, zvTr(u"Lien expiré, relancez la connexion."_s), kAmber);
     }
 }
+
+#include "moc_bank_connect_flow.cpp"

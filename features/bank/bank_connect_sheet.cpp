@@ -257,3 +257,5 @@ QCoro::Task<bool> showBankConnectSheet()
     const QVariant result = co_await showZvBottomSheet(options);
     co_return result.isValid() && !result.isNull() && result.toBool();
 }
+
+#include "moc_bank_connect_sheet.cpp"

@@ -333,3 +333,5 @@ QCoro::Task<> bankOpenDocument(PageContext* context, QObject* page, qint64 docum
             (void)ctx->report(std::current_exception(), zvTr(u"Impossible d'ouvrir la pièce."_s));
     }
 }
+
+#include "moc_bank_justify_modal.cpp"

@@ -377,3 +377,5 @@ QCoro::Task<> BankJustifyState::saveTask()
         fail(report(std::current_exception(), zvTr(u"L'enregistrement a échoué."_s), PageContext::Report::Quiet).value_or(QString()));
     }
 }
+
+#include "moc_bank_justify_state.cpp"

@@ -409,3 +409,5 @@ QCoro::Task<> BankLinkState::uploadPaths(QStringList paths)
             Q_EMIT self->closeRequested();
     });
 }
+
+#include "moc_bank_link_state.cpp"

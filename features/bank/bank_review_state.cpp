@@ -383,3 +383,5 @@ void BankReviewState::lineDone(qint64 lineId)
             Q_EMIT self->allLinked();
     });
 }
+
+#include "moc_bank_review_state.cpp"

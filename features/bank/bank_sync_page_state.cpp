@@ -782,3 +782,5 @@ QCoro::Task<bool> BankSyncPageState::quickJustifyTask(qint64 lineId, QString tex
         co_return false;
     }
 }
+
+#include "moc_bank_sync_page_state.cpp"

@@ -108,3 +108,5 @@ QVariantMap BankViews::badge(const QVariant& bgColor, const QVariant& logo, cons
         { u"radius"_s, size >= 28 ? 8 : 6 },
     };
 }
+
+#include "moc_bank_sync_widgets.cpp"

@@ -247,3 +247,5 @@ QCoro::Task<> BankTreasuryPageState::exportCsvTask()
             (void)report(std::current_exception(), zvTr(u"L'export a échoué."_s));
     }
 }
+
+#include "moc_bank_treasury_page_state.cpp"

@@ -652,3 +652,5 @@ QCoro::Task<> AgendaEventFormState::doSend()
     toast(zvTr(u"Invitation envoyée à {count} destinataire(s)"_s, { { u"count"_s, result.sent } }), ZvToasts::Success);
     Q_EMIT closeRequested(true);
 }
+
+#include "moc_agenda_event_form.cpp"

@@ -109,3 +109,5 @@ void AgendaStore::setEvents(QList<AgendaEvent> events)
     m_error = nullptr;
     notify();
 }
+
+#include "moc_agenda_store.cpp"

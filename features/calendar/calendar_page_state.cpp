@@ -197,3 +197,5 @@ bool CalendarDemoHandle::isCreateModalOpen() const
 {
     return m_pageState && m_pageState->demoFormOpen();
 }
+
+#include "moc_calendar_page_state.cpp"

@@ -412,3 +412,5 @@ QStringList CalendarTabState::weekdayNames(bool shortNames) const
 {
     return shortNames ? weekdaysShort(locale()) : weekdays(locale());
 }
+
+#include "moc_calendar_tab_state.cpp"

@@ -154,3 +154,5 @@ QString EventsListState::subtitle() const
         return zvTr(u"1 événement"_s);
     return zvTr(u"{listCount} événements"_s, { { u"listCount"_s, count } });
 }
+
+#include "moc_events_list_state.cpp"

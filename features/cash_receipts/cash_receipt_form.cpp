@@ -295,3 +295,5 @@ QCoro::Task<> showCashReceiptFormModal(PageContext* context, std::optional<qint6
     };
     (void)co_await showZvModal(options);
 }
+
+#include "moc_cash_receipt_form.cpp"

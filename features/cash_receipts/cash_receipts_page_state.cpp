@@ -358,3 +358,5 @@ QCoro::Task<> CashReceiptsPageState::exportTask()
     Q_EMIT changed();
     Q_EMIT exportFinished();
 }
+
+#include "moc_cash_receipts_page_state.cpp"

@@ -32,3 +32,5 @@ QVariantMap CashReceiptsUi::typeColours(const QString& key, bool dark)
     background.setAlphaF(0.2F);
     return { { u"background"_s, background }, { u"text"_s, QColor::fromRgb(tone.background) } };
 }
+
+#include "moc_cash_receipts_ui.cpp"

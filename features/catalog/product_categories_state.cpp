@@ -450,3 +450,5 @@ void CategoriesPageState::back()
 {
     go(u"/products"_s);
 }
+
+#include "moc_product_categories_state.cpp"

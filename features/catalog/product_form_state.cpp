@@ -490,3 +490,5 @@ QCoro::Task<> ProductFormPageState::saveTask()
     toast(creating ? zvTr(u"Produit créé avec succès."_s) : zvTr(u"Produit mis à jour."_s), ZvToasts::Success);
     go(u"/products"_s);
 }
+
+#include "moc_product_form_state.cpp"

@@ -617,3 +617,5 @@ QCoro::Task<> ProductsListPageState::downloadTemplateTask()
     // One row stands for the sample line (the first loaded one or none at all): the template is never refused as empty.
     co_await exportCsv([sample](const QList<int>&) { return sample; }, u"modele_produits.csv"_s, headers, QList<int> { 0 });
 }
+
+#include "moc_products_list_state.cpp"

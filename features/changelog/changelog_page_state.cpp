@@ -200,3 +200,5 @@ QCoro::Task<> ChangelogPageState::doLoad()
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }
+
+#include "moc_changelog_page_state.cpp"

@@ -274,3 +274,5 @@ QString CommunityEventCreateState::webNotice()
 {
     return zvTr(u"La création d'événements se fait sur {host}."_s, { { u"host"_s, QUrl(ShellLinks::webBaseUrl()).host() } });
 }
+
+#include "moc_community_events_pages.cpp"

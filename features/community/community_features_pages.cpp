@@ -399,3 +399,5 @@ QCoro::Task<> CommunityFeatureCreateState::doSubmit()
     if (request && request->id > 0)
         go(u"/community/features/"_s + QString::number(request->id));
 }
+
+#include "moc_community_features_pages.cpp"

@@ -400,3 +400,5 @@ QCoro::Task<> CommunityFeedPostState::doComment(QString text)
         load(true);
     Q_EMIT commentFinished(comment.has_value());
 }
+
+#include "moc_community_feed_pages.cpp"

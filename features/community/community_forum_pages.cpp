@@ -652,3 +652,5 @@ QCoro::Task<> CommunityTopicCreateState::doSubmit()
     if (topic && topic->id > 0)
         go(u"/community/forum/topic/"_s + QString::number(topic->id));
 }
+
+#include "moc_community_forum_pages.cpp"

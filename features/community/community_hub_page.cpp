@@ -233,3 +233,5 @@ QCoro::Task<> CommunityHubPageState::doJoin()
     if (member)
         load();
 }
+
+#include "moc_community_hub_page.cpp"

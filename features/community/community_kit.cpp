@@ -206,3 +206,5 @@ QCoro::Task<> CommunityLikeState::doToggle()
     }
     Q_EMIT changed();
 }
+
+#include "moc_community_kit.cpp"

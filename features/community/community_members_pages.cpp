@@ -487,3 +487,5 @@ QCoro::Task<> CommunityBadgeShowState::doLoad()
         failLoad(load, std::current_exception());
     }
 }
+
+#include "moc_community_members_pages.cpp"

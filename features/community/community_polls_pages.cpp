@@ -294,3 +294,5 @@ void CommunityPollCreateState::setOptionText(int index, const QString& text)
     if (index >= 0 && index < m_options.size())
         m_options[index] = text;
 }
+
+#include "moc_community_polls_pages.cpp"

@@ -669,3 +669,5 @@ QCoro::Task<CommunityStatus> CommunityMembership::load(bool refresh)
         std::rethrow_exception(flight->failure);
     co_return CommunityStatus(*flight->status);
 }
+
+#include "moc_community_shared.cpp"

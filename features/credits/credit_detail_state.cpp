@@ -260,3 +260,5 @@ QCoro::Task<bool> showCreditDetailModal(Credit credit)
     delete holder;
     co_return changed;
 }
+
+#include "moc_credit_detail_state.cpp"

@@ -53,3 +53,5 @@ QVariantMap CreditTypes::info(const QVariant& key)
         return creditTypeInfo(std::nullopt).toVariant();
     return creditTypeInfo(key.toString()).toVariant();
 }
+
+#include "moc_credit_types.cpp"

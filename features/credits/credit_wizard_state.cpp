@@ -196,3 +196,5 @@ QCoro::Task<std::optional<bool>> showCreditCreateModal(QString direction)
         co_return std::nullopt;
     co_return closed.toBool();
 }
+
+#include "moc_credit_wizard_state.cpp"

@@ -22,3 +22,5 @@ void CreditsDemoHandle::setDirection(const QString& direction)
     if (m_pageState)
         m_pageState->demoSetDirection(direction);
 }
+
+#include "moc_credits_demo_handle.cpp"

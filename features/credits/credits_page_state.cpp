@@ -265,3 +265,5 @@ QVariantMap CreditsPageState::nextDue(const QVariant& credit)
 {
     return nextDueOf(credit.value<Credit>(), QDateTime::currentDateTime());
 }
+
+#include "moc_credits_page_state.cpp"

@@ -417,3 +417,5 @@ void CustomerGroupFormState::reportFailure(const std::exception_ptr& failure, co
     if (!customerGroupsWarnUnavailable(failure, context()))
         report(failure, fallback);
 }
+
+#include "moc_customer_group_form_state.cpp"

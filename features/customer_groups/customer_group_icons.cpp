@@ -283,3 +283,5 @@ QVariantList CustomerGroupIcons::matching(const QString& query)
         out.append(QVariant::fromValue(entry));
     return out;
 }
+
+#include "moc_customer_group_icons.cpp"

@@ -174,3 +174,5 @@ QCoro::Task<std::optional<QString>> showCustomerGroupIconPicker(QString currentC
         co_return std::nullopt;
     co_return answer.toString();
 }
+
+#include "moc_customer_group_member_search.cpp"

@@ -190,3 +190,5 @@ QString CustomerGroupsUi::webPage()
 {
     return ShellLinks::webPageUrl(ShellLinks::webBaseUrl(), u"/customer-groups"_s).toString();
 }
+
+#include "moc_customer_groups_common.cpp"

@@ -208,3 +208,5 @@ QString CustomerGroupsPageState::editPath(const QString& token)
 {
     return u"/customer-groups/"_s + QString::fromUtf8(QUrl::toPercentEncoding(token)) + u"/edit"_s;
 }
+
+#include "moc_customer_groups_page_state.cpp"

@@ -178,3 +178,5 @@ void CustomerShowPageState::deletionEnded(bool deleted, bool unreachable)
         toast(connectionMessage(), ZvToasts::Error);
     Q_EMIT deleteFinished(deleted);
 }
+
+#include "moc_customer_show_state.cpp"

@@ -558,3 +558,5 @@ QCoro::Task<> CustomersListPageState::importTask()
 {
     return importParties(PartyKind::customer, rows(), {});
 }
+
+#include "moc_customers_list_state.cpp"

@@ -192,3 +192,5 @@ ChartSeries ChartSeries::build(const DashboardCharts& charts, const QString& gro
     }
     return series;
 }
+
+#include "moc_chart_series.cpp"

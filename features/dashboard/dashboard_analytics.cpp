@@ -258,3 +258,5 @@ QVariantList SalesAnalytics::categorySharesValue() const
 {
     return RecordLists::variants(categoryShares);
 }
+
+#include "moc_dashboard_analytics.cpp"

@@ -235,3 +235,5 @@ double DashboardBankFigures::purchasesHt() const
 {
     return m_controller && m_controller->summary() ? m_controller->summary()->stats.totalPurchasesHt : 0.0;
 }
+
+#include "moc_dashboard_card_bank.cpp"

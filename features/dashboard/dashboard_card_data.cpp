@@ -296,3 +296,5 @@ QStringList dashboardWeekdayLetters(const QString& language)
         letters.append(abbreviation.left(1));
     return letters;
 }
+
+#include "moc_dashboard_card_data.cpp"

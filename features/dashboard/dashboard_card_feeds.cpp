@@ -420,3 +420,5 @@ QCoro::Task<> DashboardCardFeeds::doDeleteEvent(qint64 id)
     if (self)
         Q_EMIT self->eventDeleted(id, ok);
 }
+
+#include "moc_dashboard_card_feeds.cpp"

@@ -278,3 +278,5 @@ void DashboardListFigures::openFile(PageContext& context, const QString& address
     if (dashboardIsWebFileUrl(address))
         context.openUrl(address.trimmed());
 }
+
+#include "moc_dashboard_card_lists.cpp"

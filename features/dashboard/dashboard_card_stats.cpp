@@ -293,3 +293,5 @@ void DashboardFigureText::openFile(PageContext* context, const QString& address)
     if (context)
         DashboardListFigures::openFile(*context, address);
 }
+
+#include "moc_dashboard_card_stats.cpp"

@@ -248,3 +248,5 @@ qreal DashboardCatalogQml::tileWidth(qreal gridWidth, int span, qreal gap)
 {
     return DashboardGridMath::tileWidth(gridWidth, span, gap);
 }
+
+#include "moc_dashboard_catalogue.cpp"

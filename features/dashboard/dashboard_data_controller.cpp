@@ -884,3 +884,5 @@ void DashboardController::clearCaches()
 {
     sharedCaches() = DashboardCaches {};
 }
+
+#include "moc_dashboard_data_controller.cpp"

@@ -203,3 +203,5 @@ void DashboardGridLayout::updatePolish()
     ++m_passes;
     Q_EMIT laidOut();
 }
+
+#include "moc_dashboard_grid_layout.cpp"

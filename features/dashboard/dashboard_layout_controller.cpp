@@ -657,3 +657,5 @@ QCoro::Task<bool> DashboardLayoutController::doConfirmReset()
         context()->toasts().show(zvTr(u"Disposition réinitialisée"_s), ZvToasts::Success, options);
     co_return true;
 }
+
+#include "moc_dashboard_layout_controller.cpp"

@@ -151,3 +151,5 @@ DashboardLayout DashboardLayout::normalize(const QJsonObject& map)
     layout.bankMode = bank.isString() ? DashboardModes::bankFromName(bank.toString()).value_or(DashboardBankMode::compact) : DashboardBankMode::compact;
     return layout;
 }
+
+#include "moc_dashboard_layout_model.cpp"

@@ -170,3 +170,5 @@ QList<DemoTour> areaTours_dashboard()
 {
     return DashboardTours::tours();
 }
+
+#include "moc_dashboard_tours.cpp"

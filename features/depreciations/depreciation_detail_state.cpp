@@ -198,3 +198,5 @@ QCoro::Task<bool> showDepreciationDetailModal(QString currency, Depreciation ass
     QVariant closed = co_await showZvModal(options);
     co_return closed.isValid() && !closed.isNull() && closed.toBool();
 }
+
+#include "moc_depreciation_detail_state.cpp"

@@ -186,3 +186,5 @@ QCoro::Task<std::optional<DepreciationSuggestion>> showDepreciationDetectModal(Q
         co_return closed.value<DepreciationSuggestion>();
     co_return std::nullopt;
 }
+
+#include "moc_depreciation_detect_state.cpp"

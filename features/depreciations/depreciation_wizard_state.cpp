@@ -480,3 +480,5 @@ QCoro::Task<std::optional<bool>> showDepreciationCreateModal(QString currency, Q
         co_return std::nullopt;
     co_return closed.toBool() ? std::optional<bool>(true) : std::nullopt;
 }
+
+#include "moc_depreciation_wizard_state.cpp"

@@ -327,3 +327,5 @@ QCoro::Task<> DepreciationsPageState::documentAction(qint64 documentId, bool dow
         co_await DocumentActions::preview(actions, &repos->client, *target);
     }
 }
+
+#include "moc_depreciations_page_state.cpp"

@@ -283,3 +283,5 @@ double DepKit::progressValue(double percent)
         return 0.0;
     return std::clamp(percent, 0.0, 100.0) / 100.0;
 }
+
+#include "moc_depreciations_shared.cpp"

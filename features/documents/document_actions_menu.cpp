@@ -395,3 +395,5 @@ bool DocumentActionsMenu::runPage(const QString& name, QObject* pageState)
     run(target.id, runEntry(entryInfo, target));
     return true;
 }
+
+#include "moc_document_actions_menu.cpp"

@@ -486,3 +486,5 @@ void DocumentCreditLinkState::unlink(qint64 otherId)
 {
     runTask(otherId, false);
 }
+
+#include "moc_document_actions_ops.cpp"

@@ -345,3 +345,5 @@ QString DocumentPayment::modalTitle(const QString& number, double remaining)
 {
     return number + QStringLiteral(" - ") + (remaining > 0.009 ? QStringLiteral("Ajouter un paiement") : QStringLiteral("Paiements"));
 }
+
+#include "moc_document_actions_payment.cpp"

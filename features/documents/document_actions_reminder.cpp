@@ -141,3 +141,5 @@ QVariantList DocumentReminderState::stats() const
         stat(zvTr(u"Rappels envoyés"_s), QString::number(data.reminderCount)),
     };
 }
+
+#include "moc_document_actions_reminder.cpp"

@@ -228,3 +228,5 @@ QCoro::Task<bool> sendPeppolNow(DocumentActionsContext context, DocumentActionTa
 }
 
 } // namespace DocumentActions
+
+#include "moc_document_actions_run.cpp"

@@ -105,3 +105,5 @@ std::optional<Decimal> DocumentFxData::toEuro(const Decimal& amount, const Decim
         return std::nullopt;
     return amount.divided(rate, 2);
 }
+
+#include "moc_document_currency.cpp"

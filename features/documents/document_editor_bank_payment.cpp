@@ -321,3 +321,5 @@ QCoro::Task<> DocumentBankPaymentState::doManual(QString typeSlug)
     if (self)
         setBusy(std::nullopt);
 }
+
+#include "moc_document_editor_bank_payment.cpp"

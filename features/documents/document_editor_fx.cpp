@@ -127,3 +127,5 @@ QCoro::Task<> DocumentFxCardState::doApply()
     m_busy = false;
     Q_EMIT changed();
 }
+
+#include "moc_document_editor_fx.cpp"

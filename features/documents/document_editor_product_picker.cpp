@@ -221,3 +221,5 @@ void ProductPickerState::submit()
     }
     activate(m_highlight);
 }
+
+#include "moc_document_editor_product_picker.cpp"

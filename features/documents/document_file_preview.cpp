@@ -137,3 +137,5 @@ void DocumentFilePreviewOpener::open(const QString& fileName, const QString& lin
 {
     showFilePreviewModal(fileName, link, mimeType);
 }
+
+#include "moc_document_file_preview.cpp"

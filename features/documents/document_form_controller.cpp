@@ -1402,3 +1402,5 @@ void DocumentFormController::dispose()
     m_autosave.stop();
     ++m_generation;
 }
+
+#include "moc_document_form_controller.cpp"

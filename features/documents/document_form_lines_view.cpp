@@ -121,3 +121,5 @@ QVariantList DocumentFormLinesViewQml::taxItems(const QVariantList& shopRates, d
 {
     return DocumentLinesModel::taxItems(shopRates, current);
 }
+
+#include "moc_document_form_lines_view.cpp"

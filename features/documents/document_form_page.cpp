@@ -352,3 +352,5 @@ QString DocumentFormPageState::lastFailureMessage() const
 {
     return m_controller ? m_controller->lastErrorMessage() : QString();
 }
+
+#include "moc_document_form_page.cpp"

@@ -538,3 +538,5 @@ QString LineDraft::marginHelp() const
     return zvTr(u"Marge {margin} ({marginPercent} %)"_s,
         { { u"margin"_s, DocumentsCommon::fmtMoney(margin().value_or(Decimal()).toDouble()) }, { u"marginPercent"_s, percent->toFieldText() } });
 }
+
+#include "moc_document_lines_draft.cpp"

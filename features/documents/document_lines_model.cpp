@@ -322,3 +322,5 @@ QVariantList DocumentLinesModel::taxItems(const QVariantList& shopRates, double 
         items.append(QVariantMap { { u"value"_s, rate.toDouble() }, { u"label"_s, rateLabel(rate) } });
     return items;
 }
+
+#include "moc_document_lines_model.cpp"

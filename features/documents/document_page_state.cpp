@@ -605,3 +605,5 @@ QVariantMap DocumentPageState::peppol() const
         return {};
     return DocumentRowView::peppolUi(DocumentSummary::fromJson(m_detail->raw), m_type.flow(), m_type.documentTypeId());
 }
+
+#include "moc_document_page_state.cpp"

@@ -421,3 +421,5 @@ void DocumentPartyCreateState::dispose()
     m_viesTimer.stop();
     ++m_viesGeneration;
 }
+
+#include "moc_document_party_create.cpp"

@@ -61,3 +61,5 @@ QCoro::Task<> DocumentPartyCreateLauncher::run(bool supplier)
         Q_EMIT partyAdded(option->id);
     }
 }
+
+#include "moc_document_party_create_modal.cpp"

@@ -85,3 +85,5 @@ QString PartyOption::searchText() const
 {
     return QStringList { label, vatNumber.value_or(QString()), email.value_or(QString()), city.value_or(QString()) }.join(u' ');
 }
+
+#include "moc_document_party_option.cpp"

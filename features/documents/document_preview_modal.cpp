@@ -261,3 +261,5 @@ void DocumentPreviewActions::review(qint64 documentId, const QString& typeSlug)
             Q_EMIT self->documentChanged(id);
     }(this, actionsContext(), documentId, DocumentTypeMeta::of(typeSlug));
 }
+
+#include "moc_document_preview_modal.cpp"

@@ -34,3 +34,5 @@ QCoro::Task<std::optional<bool>> showDocumentReviewDrawer(DocumentActionsContext
 }
 
 } // namespace DocumentActions
+
+#include "moc_document_review_drawer.cpp"

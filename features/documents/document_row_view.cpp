@@ -198,3 +198,5 @@ QString DocRows::amountNote(const QVariant& row, const QVariant& amountExclVat)
     }
     return DocumentRowView::amountNote(toSummary(row), amount);
 }
+
+#include "moc_document_row_view.cpp"

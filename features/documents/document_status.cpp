@@ -199,3 +199,5 @@ QVariant DocStatuses::hexColor(const QVariant& text)
     const std::optional<QColor> colour = DocumentStatus::hexColor(text.toString());
     return colour ? QVariant(*colour) : QVariant();
 }
+
+#include "moc_document_status.cpp"

@@ -129,3 +129,5 @@ Decimal DocumentSummaryFigures::remaining() const
     const Decimal left = totals.ttc - *paid;
     return left.isNegative() ? Decimal() : left;
 }
+
+#include "moc_document_totals.cpp"

@@ -49,3 +49,5 @@ QString inheritedHint(bool purchase)
 }
 
 }
+
+#include "moc_document_vat_regime.cpp"

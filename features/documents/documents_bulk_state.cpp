@@ -415,3 +415,5 @@ void DocumentsBulkState::exportByPeriodFrom(const QVariant& from, const QVariant
 {
     exportByPeriodFlow(periodDateOf(from), periodDateOf(to), accountEmail);
 }
+
+#include "moc_documents_bulk_state.cpp"

@@ -329,3 +329,5 @@ void DocumentsChipsState::applyFilters(const DocumentListFilters& result)
     m_page->setDatePreset(result.from || result.to ? u"custom"_s : u"all"_s);
     replaceFilters(result, false);
 }
+
+#include "moc_documents_chips_state.cpp"

@@ -228,3 +228,5 @@ int pagePadding(qreal windowWidth)
 }
 
 } // namespace DocumentsCommon
+
+#include "moc_documents_common.cpp"

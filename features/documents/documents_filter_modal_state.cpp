@@ -418,3 +418,5 @@ DocumentListFilters DocumentsFilterModalState::collect() const
     out.amountMax = m_amount.second < sliderMax() ? std::optional(m_amount.second) : std::nullopt;
     return out;
 }
+
+#include "moc_documents_filter_modal_state.cpp"

@@ -290,3 +290,5 @@ QVariantList DocumentListFilters::partyList() const
         out.append(QVariantMap { { u"id"_s, id }, { u"label"_s, partyLabel(id) } });
     return out;
 }
+
+#include "moc_documents_list_filters.cpp"

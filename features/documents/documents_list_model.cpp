@@ -107,3 +107,5 @@ void DocumentsListModel::markSelected(const QSet<qint64>& selected)
         Q_EMIT dataChanged(index(int(i)), index(int(i)), { SelectedRole });
     }
 }
+
+#include "moc_documents_list_model.cpp"

@@ -975,3 +975,5 @@ QCoro::Task<> DocumentsListPageState::loadAux()
         }
     }
 }
+
+#include "moc_documents_list_state.cpp"

@@ -69,3 +69,5 @@ const std::optional<OcrAssistantLauncher>& OcrAssistantLauncher::current()
 {
     return launcherSlot();
 }
+
+#include "moc_documents_tour_handles.cpp"

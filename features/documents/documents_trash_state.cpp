@@ -134,3 +134,5 @@ void DocumentsTrashState::selectAll(bool on)
     if (m_page && m_page->trash())
         m_page->selectPage(on);
 }
+
+#include "moc_documents_trash_state.cpp"

@@ -136,3 +136,5 @@ std::optional<DocumentTypeMeta> DocumentTypeMeta::bySlugOrId(std::optional<QStri
     const std::optional<DocumentRoute> route = documentRouteOf(slug, typeId);
     return route ? byId(route->typeId) : std::nullopt;
 }
+
+#include "moc_documents_type_meta.cpp"

@@ -473,3 +473,5 @@ void PdfPagesView::paint(QPainter* painter)
         }
     }
 }
+
+#include "moc_pdf_pages_view.cpp"

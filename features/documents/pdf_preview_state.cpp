@@ -184,3 +184,5 @@ QCoro::Task<QByteArray> DocumentReviewDrawerState::fetchSource()
         throw std::runtime_error("no source file");
     co_return co_await fetchPdfBytes(repositories()->client.network(), PdfPreview::absoluteFileUrl(*m_sourceUrl, repositories()->client.baseUrl()));
 }
+
+#include "moc_pdf_preview_state.cpp"

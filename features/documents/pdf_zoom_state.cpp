@@ -71,3 +71,5 @@ void PdfZoomState::restart()
     m_pageCount = 0;
     notifyListeners();
 }
+
+#include "moc_pdf_zoom_state.cpp"

@@ -184,3 +184,5 @@ QCoro::Task<std::optional<FixedChargeSuggestion>> showFixedChargeDetectModal()
         co_return closed.value<FixedChargeSuggestion>();
     co_return std::nullopt;
 }
+
+#include "moc_fixed_charge_detect_state.cpp"

@@ -391,3 +391,5 @@ QCoro::Task<std::optional<bool>> showFixedChargeFormModal(
         co_return std::nullopt;
     co_return closed.toBool() ? std::optional<bool>(true) : std::nullopt;
 }
+
+#include "moc_fixed_charge_form_state.cpp"

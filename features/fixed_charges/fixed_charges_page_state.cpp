@@ -373,3 +373,5 @@ QString FixedChargesPageState::cardLine(const QVariant& value)
         parts.append(zvTr(u"Jour {dayOfMonth}"_s, { { u"dayOfMonth"_s, *charge.dayOfMonth } }));
     return parts.join(u" · "_s);
 }
+
+#include "moc_fixed_charges_page_state.cpp"

@@ -220,3 +220,5 @@ int FcKit::boxRadius(double size)
 {
     return size >= 40 ? 12 : 8;
 }
+
+#include "moc_fixed_charges_shared.cpp"

@@ -260,3 +260,5 @@ QCoro::Task<> HrEidPairing::poll(quint64 run, QString code)
         m_status(zvTr(u"Aucune carte reçue. Réessayez avec l'intégration ID ouverte."_s), HrDetectKind::err);
     }
 }
+
+#include "moc_hr_eid_pairing.cpp"

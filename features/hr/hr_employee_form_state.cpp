@@ -769,3 +769,5 @@ QCoro::Task<bool> showHrEmployeeFormModal(bool belgium, std::optional<HrEmployee
     const QVariant result = co_await showZvModal(options);
     co_return result.toBool();
 }
+
+#include "moc_hr_employee_form_state.cpp"

@@ -297,3 +297,5 @@ QCoro::Task<> HrPageState::removeTask(qint64 employeeId)
     m_deleting.remove(employeeId);
     rebuildRows();
 }
+
+#include "moc_hr_page_state.cpp"

@@ -155,3 +155,5 @@ QCoro::Task<> openHrPayslip(HrEmployee employee, int month, int year)
     };
     (void)co_await showZvModal(options);
 }
+
+#include "moc_hr_payslip_state.cpp"

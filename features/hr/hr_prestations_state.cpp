@@ -359,3 +359,5 @@ QCoro::Task<> showHrPrestationsModal(HrEmployee employee)
     options.properties = { { u"employeeId"_s, employee.id } };
     (void)co_await showZvModal(options);
 }
+
+#include "moc_hr_prestations_state.cpp"

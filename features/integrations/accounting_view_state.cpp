@@ -514,3 +514,5 @@ void AccountingViewState::openHistory()
 {
     openUrl(integrationWebUrl(m_slug));
 }
+
+#include "moc_accounting_view_state.cpp"

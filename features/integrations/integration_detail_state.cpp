@@ -179,3 +179,5 @@ void IntegrationDetailState::webOnly(const QString& title, const QString& slug)
 {
     integrationsWebOnly(context(), title, slug.isEmpty() ? std::nullopt : std::optional<QString>(slug));
 }
+
+#include "moc_integration_detail_state.cpp"

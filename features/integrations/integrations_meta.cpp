@@ -240,3 +240,5 @@ QColor IntegrationsMeta::logoFill(const QString& slug, bool dark)
     fill.setAlphaF(0.16F);
     return fill;
 }
+
+#include "moc_integrations_meta.cpp"

@@ -293,3 +293,5 @@ void IntegrationsPageState::webOnly(const QString& title, const QString& slug)
 {
     integrationsWebOnly(context(), title, slug.isEmpty() ? std::nullopt : std::optional<QString>(slug));
 }
+
+#include "moc_integrations_page_state.cpp"

@@ -133,3 +133,5 @@ QCoro::Task<> InvoiceInboxState::doLoad()
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }
+
+#include "moc_invoice_inbox_state.cpp"

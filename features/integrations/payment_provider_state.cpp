@@ -271,3 +271,5 @@ void PaymentProviderState::webOnly(const QString& title)
 {
     integrationsWebOnly(context(), title, m_slug);
 }
+
+#include "moc_payment_provider_state.cpp"

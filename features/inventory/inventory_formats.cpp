@@ -193,3 +193,5 @@ QColor InvFormats::sign(const QVariant& value, bool dark, const QColor& muted)
         return muted;
     return InventoryFormats::signColor(value.toDouble(), dark, muted);
 }
+
+#include "moc_inventory_formats.cpp"

@@ -347,3 +347,5 @@ void InventoryPageState::openProduct(qint64 id)
 {
     go(u"/products/"_s + QString::number(id) + u"/edit"_s);
 }
+
+#include "moc_inventory_page_state.cpp"

@@ -208,3 +208,5 @@ QCoro::Task<> LegalAcceptanceSheetState::doLogout()
     if (self)
         Q_EMIT closeRequested();
 }
+
+#include "moc_legal_acceptance_sheet_state.cpp"

@@ -152,3 +152,5 @@ bool LegalArticle::isOpenableLink(const QString& href)
         return true;
     return url.isValid() && url.scheme().compare(u"mailto"_s, Qt::CaseInsensitive) == 0 && !url.path().trimmed().isEmpty();
 }
+
+#include "moc_legal_article.cpp"

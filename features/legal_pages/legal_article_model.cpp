@@ -141,3 +141,5 @@ std::optional<QString> LegalArticleModel::keyFor(const LegalHtmlNode* node) cons
         return std::nullopt;
     return it.value();
 }
+
+#include "moc_legal_article_model.cpp"

@@ -281,3 +281,5 @@ QHash<int, QByteArray> LegalHtmlBlockWindow::roleNames() const
 {
     return { { NodeRole, "blockNode" }, { TopRole, "blockTop" }, { IndexRole, "blockIndex" } };
 }
+
+#include "moc_legal_html_block_window.cpp"

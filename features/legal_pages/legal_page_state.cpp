@@ -321,3 +321,5 @@ void LegalPageState::contact()
 {
     go(u"/tickets"_s);
 }
+
+#include "moc_legal_page_state.cpp"

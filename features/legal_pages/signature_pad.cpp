@@ -184,3 +184,5 @@ void SignatureCanvas::followEnabled()
     if (!isEnabled())
         m_drawing = false;
 }
+
+#include "moc_signature_pad.cpp"

@@ -149,3 +149,5 @@ void MessengerMessagesModel::remove(qint64 id)
         return;
     }
 }
+
+#include "moc_messenger_messages_model.cpp"

@@ -308,3 +308,5 @@ QCoro::Task<> MessengerPageState::doOpenWith(MessengerContact contact)
     select(openedId);
     Q_EMIT openFinished(true);
 }
+
+#include "moc_messenger_page_state.cpp"

@@ -540,3 +540,5 @@ void MessengerThreadState::openAttachment(const QString& link) const
     if (address)
         openUrl(*address);
 }
+
+#include "moc_messenger_thread_state.cpp"

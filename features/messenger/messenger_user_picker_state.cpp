@@ -105,3 +105,5 @@ QVariant MessengerUserPickerState::personAt(int row) const
         return {};
     return QVariant::fromValue(people.at(row));
 }
+
+#include "moc_messenger_user_picker_state.cpp"

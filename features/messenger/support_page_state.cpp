@@ -527,3 +527,5 @@ QCoro::Task<std::optional<SupportTicket>> showNewTicketModal(PageContext* contex
         co_return std::nullopt;
     co_return result.value<SupportTicket>();
 }
+
+#include "moc_support_page_state.cpp"

@@ -345,3 +345,5 @@ QCoro::Task<> NotificationsPageState::doOpen(qint64 id)
     }
     Q_EMIT openFinished();
 }
+
+#include "moc_notifications_page_state.cpp"

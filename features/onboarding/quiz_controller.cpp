@@ -575,3 +575,5 @@ QCoro::Task<> QuizController::runSearch(QString query, quint64 generation)
     showFiduciaries();
     notify();
 }
+
+#include "moc_quiz_controller.cpp"

@@ -61,3 +61,5 @@ QVariantList QuizData::tagIdsValue() const
         ids.append(id);
     return ids;
 }
+
+#include "moc_quiz_data.cpp"

@@ -26,3 +26,5 @@ void Debouncer::cancel()
     m_timer.stop();
     m_action = nullptr;
 }
+
+#include "moc_quiz_debouncer.cpp"

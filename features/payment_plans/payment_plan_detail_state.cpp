@@ -110,3 +110,5 @@ QCoro::Task<bool> showPaymentPlanDetailModal(PaymentPlan plan)
     delete holder;
     co_return changed;
 }
+
+#include "moc_payment_plan_detail_state.cpp"

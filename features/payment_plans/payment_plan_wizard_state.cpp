@@ -217,3 +217,5 @@ QCoro::Task<std::optional<bool>> showPaymentPlanCreateModal()
         co_return std::nullopt;
     co_return closed.toBool();
 }
+
+#include "moc_payment_plan_wizard_state.cpp"

@@ -228,3 +228,5 @@ QVariantMap PaymentPlansPageState::nextDue(const QVariant& plan)
 {
     return nextDueOf(plan.value<PaymentPlan>(), QDateTime::currentDateTime());
 }
+
+#include "moc_payment_plans_page_state.cpp"

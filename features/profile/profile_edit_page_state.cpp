@@ -787,3 +787,5 @@ void ProfileEditPageState::openWebProfile()
 {
     openUrl(QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + u"/profile/edit?tab=security"_s);
 }
+
+#include "moc_profile_edit_page_state.cpp"

@@ -307,3 +307,5 @@ QCoro::Task<> PendingChallengesState::act(QString token, bool approve)
         load();
     Q_EMIT actionFinished(token);
 }
+
+#include "moc_profile_security_state.cpp"

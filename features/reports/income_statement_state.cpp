@@ -107,3 +107,5 @@ void IncomeStatementPageState::fecWebOnly() const
 {
     toast(u"FEC : "_s + ReportsShared::webOnly() + u'.', ZvToasts::Info);
 }
+
+#include "moc_income_statement_state.cpp"

@@ -31,3 +31,5 @@ QString ReportsKit::webHost()
     const QUrl url(QString::fromUtf8(ORVANTIS_WEB_BASE_URL));
     return url.host().isEmpty() ? QString::fromUtf8(ORVANTIS_WEB_BASE_URL) : url.host();
 }
+
+#include "moc_reports_kit.cpp"

@@ -497,3 +497,5 @@ QCoro::Task<> ReportsPageState::stockExportTask(QString kind, QString format)
     if (self)
         Q_EMIT self->exported();
 }
+
+#include "moc_reports_page_state.cpp"

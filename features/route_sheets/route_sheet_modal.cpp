@@ -339,3 +339,5 @@ QCoro::Task<std::optional<bool>> showRouteSheetModal(PageContext* context, Route
         co_return std::nullopt;
     co_return result.toBool();
 }
+
+#include "moc_route_sheet_modal.cpp"

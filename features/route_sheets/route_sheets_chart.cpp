@@ -369,3 +369,5 @@ void RouteChartItem::paint(QPainter* painter)
     for (int i = 0; i < n; ++i)
         painter->drawEllipse(points.at(i), i == m_highlighted ? 5 : 3.5, i == m_highlighted ? 5 : 3.5);
 }
+
+#include "moc_route_sheets_chart.cpp"

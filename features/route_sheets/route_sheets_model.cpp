@@ -706,3 +706,5 @@ QJsonObject VehicleDraft::toPayload(bool update) const
         body.insert(u"is_active"_s, isActive);
     return body;
 }
+
+#include "moc_route_sheets_model.cpp"

@@ -583,3 +583,5 @@ void RouteSheetsPageState::openDocument(qint64 id)
         }
     }
 }
+
+#include "moc_route_sheets_page_state.cpp"

@@ -317,3 +317,5 @@ QCoro::Task<std::optional<bool>> showVehicleModal(
         co_return std::nullopt;
     co_return result.toBool();
 }
+
+#include "moc_vehicle_modal.cpp"

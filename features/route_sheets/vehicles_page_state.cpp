@@ -289,3 +289,5 @@ QString VehiclesPageState::fuelColor(const QString& fuel)
         return u"#F97316"_s;
     return u"#6B7280"_s;
 }
+
+#include "moc_vehicles_page_state.cpp"

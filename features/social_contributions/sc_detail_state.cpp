@@ -614,3 +614,5 @@ QString ScDetailState::fileLine(const QVariant& value)
         parts.append(opsDateSlash(*file.createdAt));
     return parts.join(u" · "_s);
 }
+
+#include "moc_sc_detail_state.cpp"

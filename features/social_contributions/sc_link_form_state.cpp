@@ -241,3 +241,5 @@ QCoro::Task<> ScLinkFormState::sendTask(std::function<QCoro::Task<ApiAck>()> act
         Q_EMIT linkFailed();
     }
 }
+
+#include "moc_sc_link_form_state.cpp"

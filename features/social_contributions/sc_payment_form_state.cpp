@@ -183,3 +183,5 @@ QCoro::Task<> ScMarkPaidFormState::loadCards()
     if (g)
         Q_EMIT optionsLoaded();
 }
+
+#include "moc_sc_payment_form_state.cpp"

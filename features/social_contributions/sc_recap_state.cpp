@@ -97,3 +97,5 @@ QVariantList ScRecapState::lines() const
     }
     return out;
 }
+
+#include "moc_sc_recap_state.cpp"

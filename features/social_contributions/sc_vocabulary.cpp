@@ -348,3 +348,5 @@ QString ScVocab::webHost()
     const QUrl url(QString::fromUtf8(ORVANTIS_WEB_BASE_URL));
     return url.host().isEmpty() ? QString::fromUtf8(ORVANTIS_WEB_BASE_URL) : url.host();
 }
+
+#include "moc_sc_vocabulary.cpp"

@@ -507,3 +507,5 @@ QCoro::Task<> ScWizardState::loadCards()
     if (g)
         Q_EMIT referenceLoaded();
 }
+
+#include "moc_sc_wizard_state.cpp"

@@ -291,3 +291,5 @@ QCoro::Task<> SocialContributionsPageState::deleteTask(SocialContribution contri
         load(false);
     Q_EMIT deleteFinished(deleted);
 }
+
+#include "moc_social_contributions_page_state.cpp"

@@ -166,3 +166,5 @@ PartyFormState::SaveTexts SupplierFormPageState::saveTexts() const
         zvTr(u"Un fournisseur similaire existe déjà : confirmez avec « Créer quand même »."_s), zvTr(u"Fournisseur créé avec succès."_s),
         zvTr(u"Fournisseur mis à jour."_s) };
 }
+
+#include "moc_supplier_form_state.cpp"

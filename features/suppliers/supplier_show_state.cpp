@@ -133,3 +133,5 @@ void SupplierShowPageState::recordLoaded()
     if (m_supplier->defaultPurchaseCategoryId)
         lookUp(repositories()->products.purchaseCategoriesDropdown(), *m_supplier->defaultPurchaseCategoryId, &SupplierShowPageState::m_purchaseCategory);
 }
+
+#include "moc_supplier_show_state.cpp"

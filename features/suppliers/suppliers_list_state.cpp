@@ -244,3 +244,5 @@ void SuppliersListPageState::bulkDeleted(int deleted, int chosen)
 {
     toast(zvTr(u"{n} fournisseurs supprimés avec succès."_s, { { u"n"_s, deleted } }), deleted == chosen ? ZvToasts::Success : ZvToasts::Warning);
 }
+
+#include "moc_suppliers_list_state.cpp"

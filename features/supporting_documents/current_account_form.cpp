@@ -97,3 +97,5 @@ QCoro::Task<bool> showCurrentAccountModal(PageContext* context)
     const QVariant closed = co_await showZvModal(options);
     co_return closed.isValid() && closed.toBool();
 }
+
+#include "moc_current_account_form.cpp"

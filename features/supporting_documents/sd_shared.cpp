@@ -217,3 +217,5 @@ QVariantList SdKit::categoryOptions()
         out.append(QVariantMap { { u"value"_s, key }, { u"label"_s, label } });
     return out;
 }
+
+#include "moc_sd_shared.cpp"

@@ -446,3 +446,5 @@ void SupportingDocumentsPageState::openWeb() const
     if (const std::optional<QString> address = opsAbsUrl(u"/supporting-documents"_s))
         openUrl(*address);
 }
+
+#include "moc_supporting_documents_page_state.cpp"

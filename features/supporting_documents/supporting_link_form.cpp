@@ -201,3 +201,5 @@ QCoro::Task<bool> showSupportingLinkModal(PageContext* context, QList<CurrentAcc
     const QVariant closed = co_await showZvModal(options);
     co_return closed.isValid() && closed.toBool();
 }
+
+#include "moc_supporting_link_form.cpp"

@@ -341,3 +341,5 @@ QCoro::Task<bool> showSupportingUploadModal(PageContext* context, bool documents
     const QVariant closed = co_await showZvModal(options);
     co_return closed.isValid() && closed.toBool();
 }
+
+#include "moc_supporting_upload_form.cpp"

@@ -128,3 +128,5 @@ QCoro::Task<> EntityTagsCardState::save()
     else
         toast(zvTr(u"Impossible de mettre à jour les tags."_s), ZvToasts::Error);
 }
+
+#include "moc_entity_tags_card.cpp"

@@ -546,3 +546,5 @@ void GlobalSearchLauncher::open()
 {
     showGlobalSearch();
 }
+
+#include "moc_global_search.cpp"

@@ -110,3 +110,5 @@ QColor TagColors::withAlpha(const QColor& color, qreal alpha)
     c.setAlphaF(float(qBound(0.0, alpha, 1.0)));
     return c;
 }
+
+#include "moc_tag_colors.cpp"

@@ -308,3 +308,5 @@ QCoro::Task<> TagFormLauncher::run(std::optional<Tag> tag, std::optional<QString
     else
         Q_EMIT cancelled();
 }
+
+#include "moc_tag_form.cpp"

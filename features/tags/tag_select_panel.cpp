@@ -331,3 +331,5 @@ void TagSelectPanelState::clear()
     Q_EMIT changed();
     Q_EMIT cleared();
 }
+
+#include "moc_tag_select_panel.cpp"

@@ -140,3 +140,5 @@ void TagSelection::load(PageContext* context, const QString& type, qint64 id)
             Q_EMIT self->loadFinished();
     }(self, &context->repositories().tags, *kind, id);
 }
+
+#include "moc_tag_selection.cpp"

@@ -203,3 +203,5 @@ QCoro::Task<> TaggedItemsState::load()
     }
     showState();
 }
+
+#include "moc_tagged_items.cpp"

@@ -193,3 +193,5 @@ QCoro::Task<> IncomeDocsSectionState::process()
     Q_EMIT cardsChanged();
     Q_EMIT idle();
 }
+
+#include "moc_income_docs_section_state.cpp"

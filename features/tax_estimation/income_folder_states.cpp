@@ -488,3 +488,5 @@ QCoro::Task<bool> showIncomeCategoryModal(std::optional<IncomeCategory> folder)
         closed = closed.value<QJSValue>().toVariant();
     co_return closed.toBool();
 }
+
+#include "moc_income_folder_states.cpp"

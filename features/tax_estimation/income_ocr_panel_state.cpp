@@ -208,3 +208,5 @@ QCoro::Task<> IncomeOcrPanelState::addAllTask()
     toast(zvTr(u"{added} fiche(s) ajoutée(s)"_s, { { u"added"_s, added } }), ZvToasts::Success);
     Q_EMIT finished({ { u"mode"_s, u"all"_s } });
 }
+
+#include "moc_income_ocr_panel_state.cpp"

@@ -271,3 +271,5 @@ QCoro::Task<bool> showIncomeSlipModal(qint64 year, qint64 estimationId, bool ind
         closed = closed.value<QJSValue>().toVariant();
     co_return closed.toBool();
 }
+
+#include "moc_income_slip_form_state.cpp"

@@ -136,3 +136,5 @@ QCoro::Task<std::optional<TaxEstimation>> showTaxEstimationCreateModal()
         co_return std::nullopt;
     co_return closed.value<TaxEstimation>();
 }
+
+#include "moc_tax_create_wizard_state.cpp"

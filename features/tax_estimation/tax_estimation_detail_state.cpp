@@ -518,3 +518,5 @@ QCoro::Task<bool> showTaxEstimationDetailModal(TaxEstimation estimation)
     delete holder;
     co_return changed;
 }
+
+#include "moc_tax_estimation_detail_state.cpp"

@@ -341,3 +341,5 @@ QCoro::Task<bool> confirmDeleteTaxEstimation(QPointer<PageContext> context, TaxE
     context->toast(zvTr(u"Estimation fiscale supprimée."_s), ZvToasts::Success);
     co_return true;
 }
+
+#include "moc_tax_estimation_page_state.cpp"

@@ -388,3 +388,5 @@ QVariantList TaxKitQml::yearsOffered()
         out.append(y);
     return out;
 }
+
+#include "moc_tax_kit.cpp"

@@ -898,3 +898,5 @@ QString TransactionsListingPageState::docPath(qint64 documentId, bool purchase)
 {
     return (purchase ? u"/documents/purchases/"_s : u"/documents/invoices/"_s) + QString::number(documentId);
 }
+
+#include "moc_transactions_listing_state.cpp"

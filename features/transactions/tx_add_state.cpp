@@ -210,3 +210,5 @@ QCoro::Task<std::optional<bool>> showTransactionAddModal()
         co_return true;
     co_return std::nullopt;
 }
+
+#include "moc_tx_add_state.cpp"

@@ -195,3 +195,5 @@ QCoro::Task<std::optional<TxFilters>> showTxFiltersModal(TxFilters filters, QVar
     }
     co_return std::nullopt;
 }
+
+#include "moc_tx_filters_state.cpp"

@@ -590,3 +590,5 @@ void VatDeclarationShowState::openAddress(const QString& address) const
     if (!address.isEmpty())
         openUrl(address);
 }
+
+#include "moc_vat_declaration_show_state.cpp"

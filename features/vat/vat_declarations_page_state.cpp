@@ -247,3 +247,5 @@ void VatDeclarationsPageState::openIntervat() const
 {
     openUrl(Vat::intervatUrl());
 }
+
+#include "moc_vat_declarations_page_state.cpp"

@@ -290,3 +290,5 @@ QCoro::Task<bool> showVatPaymentModal(
     const QVariant closed = co_await showZvModal(options);
     co_return closed.isValid() && closed.toBool();
 }
+
+#include "moc_vat_payment_form.cpp"

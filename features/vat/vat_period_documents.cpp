@@ -233,3 +233,5 @@ Decimal VatPeriodDocuments::base(const QList<VatPeriodDocumentPtr>& documents)
     }
     return Decimal::fromScaled(cents, 2);
 }
+
+#include "moc_vat_period_documents.cpp"

@@ -295,3 +295,5 @@ QVariantMap VatKit::cardOf(const VatDeclaration& period, const QString& language
     card.insert(u"path"_s, vatShowPath(period));
     return card;
 }
+
+#include "moc_vat_shared.cpp"

@@ -127,3 +127,5 @@ QCoro::Task<> VatDeductionPageState::load()
     Q_EMIT changed();
     Q_EMIT loaded();
 }
+
+#include "moc_vat_deduction_page_state.cpp"

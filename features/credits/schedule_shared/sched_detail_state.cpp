@@ -140,3 +140,5 @@ QVariantMap SchedDetailState::installmentStatusTone(const QVariant& status)
     }
     return { { u"background"_s, QColor::fromRgba(bg) }, { u"text"_s, QColor::fromRgba(text) }, { u"accent"_s, QColor::fromRgba(accent) } };
 }
+
+#include "moc_sched_detail_state.cpp"

@@ -296,3 +296,5 @@ QString schedFieldAmount(double amount)
     const std::optional<Decimal> value = Decimal::fromDouble(amount);
     return (value ? value->toFixed(2) : u"0.00"_s).replace(QLatin1Char('.'), QLatin1Char(','));
 }
+
+#include "moc_sched_kit.cpp"

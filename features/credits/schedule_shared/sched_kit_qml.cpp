@@ -169,3 +169,5 @@ QString SchedKit::fieldAmount(double amount)
 {
     return schedFieldAmount(amount);
 }
+
+#include "moc_sched_kit_qml.cpp"

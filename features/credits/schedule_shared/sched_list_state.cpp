@@ -191,3 +191,5 @@ QString SchedListState::statusLabel(const QVariant& status)
         return u"-"_s;
     return schedLabelOf(kPlanStatusLabels(), status.toString());
 }
+
+#include "moc_sched_list_state.cpp"

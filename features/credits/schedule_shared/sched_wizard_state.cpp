@@ -160,3 +160,5 @@ QCoro::Task<> SchedWizardState::submitTask()
     toast(createdText(), ZvToasts::Success);
     Q_EMIT finished(true);
 }
+
+#include "moc_sched_wizard_state.cpp"

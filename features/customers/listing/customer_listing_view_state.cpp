@@ -426,3 +426,5 @@ void CustomerListingViewState::openDocument(const QString& url)
     if (context() && !url.isEmpty())
         context()->urlOpener().openExternal(QUrl(url));
 }
+
+#include "moc_customer_listing_view_state.cpp"

@@ -444,3 +444,5 @@ void PartyFormState::dispose()
     if (m_dup)
         m_dup->dispose();
 }
+
+#include "moc_party_form_state.cpp"

@@ -243,3 +243,5 @@ QCoro::Task<> PartyListPageState::importParties(PartyKind kind, QList<Customer> 
         co_return;
     co_await reloadTask();
 }
+
+#include "moc_party_list_state.cpp"

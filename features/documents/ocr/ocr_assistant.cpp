@@ -269,3 +269,5 @@ QCoro::Task<> OcrAssistantHost::run()
     Q_EMIT openChanged();
     Q_EMIT closed(answer.toInt());
 }
+
+#include "moc_ocr_assistant.cpp"

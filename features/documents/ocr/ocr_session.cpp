@@ -1192,3 +1192,5 @@ QVariantList OcrSession::purchaseCategoriesValue() const
         out.append(QVariant::fromValue(category));
     return out;
 }
+
+#include "moc_ocr_session.cpp"

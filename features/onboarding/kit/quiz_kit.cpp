@@ -198,3 +198,5 @@ void QuizScope::setController(QObject* controller)
     m_controller = controller;
     Q_EMIT controllerChanged();
 }
+
+#include "moc_quiz_kit.cpp"

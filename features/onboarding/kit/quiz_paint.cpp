@@ -122,3 +122,5 @@ void QuizGradientText::paintCached(QPainter& p, const QSizeF& size, qreal) const
     painter->setPen(QPen(QBrush(gradient), 1));
     painter->drawText(QRectF(0, 0, width, height), Qt::AlignCenter, m_text);
 }
+
+#include "moc_quiz_paint.cpp"

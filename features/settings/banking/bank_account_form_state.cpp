@@ -271,3 +271,5 @@ QCoro::Task<> BankAccountFormState::removeNow()
     toast(zvTr(u"Supprimé"_s), ZvToasts::Success);
     Q_EMIT done();
 }
+
+#include "moc_bank_account_form_state.cpp"

@@ -144,3 +144,5 @@ QCoro::Task<> BankCardFormState::saveNow()
     toast(zvTr(u"Carte enregistrée"_s), ZvToasts::Success);
     Q_EMIT done();
 }
+
+#include "moc_bank_card_form_state.cpp"

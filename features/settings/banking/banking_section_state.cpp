@@ -477,3 +477,5 @@ QCoro::Task<> BankingSectionState::deleteCardNow(qint64 id)
         co_return;
     co_await run(repos->settings.deleteBankCard(id), zvTr(u"Carte supprimée"_s));
 }
+
+#include "moc_banking_section_state.cpp"

@@ -333,3 +333,5 @@ void LegalTermsUploadState::clear()
     m_size = 0;
     Q_EMIT changed();
 }
+
+#include "moc_legal_terms_objects.cpp"

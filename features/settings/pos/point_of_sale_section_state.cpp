@@ -206,3 +206,5 @@ void PointOfSaleSectionState::openPos() const
 {
     openUrl(StoreSections::posAddress());
 }
+
+#include "moc_point_of_sale_section_state.cpp"

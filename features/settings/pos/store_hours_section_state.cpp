@@ -255,3 +255,5 @@ QVariantList StoreHoursSectionState::specialDays() const
     }
     return out;
 }
+
+#include "moc_store_hours_section_state.cpp"

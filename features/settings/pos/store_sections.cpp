@@ -128,3 +128,5 @@ bool StoreSections::notOffered(const std::exception_ptr& failure)
         return false;
     }
 }
+
+#include "moc_store_sections.cpp"

@@ -99,3 +99,5 @@ QVariantList WarehousesSectionState::rows() const
     }
     return out;
 }
+
+#include "moc_warehouses_section_state.cpp"

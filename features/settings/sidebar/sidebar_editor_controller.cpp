@@ -450,3 +450,5 @@ void SidebarEditorController::show(std::shared_ptr<const SidebarCustomization> p
     m_shown = preview;
     m_tree->setPreview(std::move(preview));
 }
+
+#include "moc_sidebar_editor_controller.cpp"

@@ -256,3 +256,5 @@ QStringList SidebarPickers::swatches()
     return { u"#6366f1"_s, u"#3b82f6"_s, u"#06b6d4"_s, u"#10b981"_s, u"#22c55e"_s, u"#84cc16"_s, u"#eab308"_s, u"#f97316"_s, u"#ef4444"_s, u"#ec4899"_s,
         u"#a855f7"_s, u"#8b5cf6"_s, u"#64748b"_s, u"#475569"_s, u"#1e293b"_s, u"#000000"_s };
 }
+
+#include "moc_sidebar_section_state.cpp"

@@ -449,3 +449,5 @@ void SignaturePreviewValues::update()
     m_values = SignatureSectionState::previewValues(m_config, m_assets);
     Q_EMIT changed();
 }
+
+#include "moc_signature_section_state.cpp"

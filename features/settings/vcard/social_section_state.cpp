@@ -183,3 +183,5 @@ QCoro::Task<> SocialSectionState::removeNow(qint64 id)
         co_return;
     co_await saveNow(id, zvTr(u"Erreur lors de la suppression du lien."_s), zvTr(u"Réseau social supprimé."_s), QString());
 }
+
+#include "moc_social_section_state.cpp"

@@ -355,3 +355,5 @@ void VCardRoundPhoto::paint(QPainter* painter)
     painter->setBrush(brush);
     painter->drawRoundedRect(box, std::min(m_radius, box.width() / 2), std::min(m_radius, box.height() / 2));
 }
+
+#include "moc_vcard_painters.cpp"

@@ -110,3 +110,5 @@ QVariantMap VCardRules::preview(const QVariantMap& settingsMap, const QVariantMa
         { u"socials"_s, socials },
     };
 }
+
+#include "moc_vcard_rules.cpp"

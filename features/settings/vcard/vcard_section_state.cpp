@@ -363,3 +363,5 @@ void VCardSectionState::copyUrl()
     m_copiedTimer->start();
     Q_EMIT changed();
 }
+
+#include "moc_vcard_section_state.cpp"

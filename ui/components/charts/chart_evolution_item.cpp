@@ -357,3 +357,5 @@ void ChartEvolutionItem::paint(QPainter* painter)
     }
     painter->restore();
 }
+
+#include "moc_chart_evolution_item.cpp"

@@ -347,3 +347,5 @@ void ChartDonutItem::paint(QPainter* painter)
         start += sweep;
     }
 }
+
+#include "moc_chart_turnover_item.cpp"

@@ -246,3 +246,5 @@ void ZvRowsModel::replace(QVariantList rows)
     if (count() != before)
         Q_EMIT countChanged();
 }
+
+#include "moc_zv_rows_model.cpp"

@@ -184,3 +184,5 @@ QString ZvGalleryState::moneyInt(double amount)
     const QString whole = grouped(QString::number(units < 0 ? -units : units));
     return (units < 0 ? u"-"_s : QString()) + whole + u" €"_s;
 }
+
+#include "moc_zv_gallery_state.cpp"

@@ -589,3 +589,5 @@ void ZvRichTextController::setColor(const QString& color)
     std::optional<QString> value = color.isEmpty() ? std::nullopt : std::optional<QString>(color.toLower());
     applyToSelection([&value](const ZvRunStyle& s) { return s.withColor(value); });
 }
+
+#include "moc_zv_rich_text_controller.cpp"

@@ -363,3 +363,5 @@ void ZvRichTextField::syncSelection()
     const int cursor = m_edit->property("cursorPosition").toInt();
     m_controller->setSelection(cursor == start ? end : start, cursor);
 }
+
+#include "moc_zv_rich_text_field.cpp"

@@ -9,3 +9,5 @@ QString twoLetters(const QString& name)
         return u"?"_s;
     return trimmed.left(2).toUpper();
 }
+
+#include "moc_party_cells.cpp"

@@ -662,3 +662,5 @@ QCoro::Task<std::optional<bool>> showPartyImportModal(PartyImportContext context
         co_return true;
     co_return std::nullopt;
 }
+
+#include "moc_party_import_body_state.cpp"

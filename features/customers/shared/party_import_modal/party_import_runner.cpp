@@ -50,3 +50,5 @@ void PartyImportRunner::open(const QString& kind)
                                        partyKind == PartyKind::supplier ? m_suppliers : QList<Supplier>());
     Q_EMIT currentChanged();
 }
+
+#include "moc_party_import_runner.cpp"

@@ -329,3 +329,5 @@ QCoro::Task<> PartyShowState::doDelete()
         deletionEnded(false, true);
     }
 }
+
+#include "moc_party_show_state.cpp"

@@ -199,3 +199,5 @@ void PartyShowViews::openWeb(PageContext* context, const QString& address)
     if (context)
         context->openUrl(address);
 }
+
+#include "moc_party_show_views.cpp"
