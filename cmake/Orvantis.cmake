@@ -112,9 +112,10 @@ endfunction()
 # bindings doubles what the QML costs to build, for no gain the tests or the run command see),
 # and units in batches (one parse of the shared headers per batch).
 #
-# A batch of sixteen: two batches of eight units that parse the same project headers cost about
-# 25 s of CPU, one batch of their sixteen about 17 s; a change to one file rebuilds sixteen.
-set(ORVANTIS_UNITY_BATCH 16)
+# A batch of thirty-two: two batches of eight units that parse the same project headers cost about
+# 25 s of CPU, one batch of their sixteen about 17 s; two batches of sixteen test files 26.2 and
+# 22.1 s, merged 20.1 and 18.3 s. A change to one file rebuilds thirty-two.
+set(ORVANTIS_UNITY_BATCH 32)
 function(orvantis_build_settings)
   set_target_properties(${ARGN} PROPERTIES
     QT_QMLCACHEGEN_ARGUMENTS --only-bytecode

@@ -375,3 +375,14 @@ QString apiDate(const QDate& date)
     appendTwoDigits(out, date.day());
     return out;
 }
+
+QVariant queryDate(const std::optional<QDateTime>& value)
+{
+    return value && value->isValid() ? QVariant(apiDate(*value)) : QVariant();
+}
+
+QVariant queryText(const std::optional<QString>& text)
+{
+    const QString trimmed = text.value_or(QString()).trimmed();
+    return trimmed.isEmpty() ? QVariant() : QVariant(trimmed);
+}

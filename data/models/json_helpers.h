@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <initializer_list>
 #include <optional>
@@ -86,3 +87,8 @@ template <class T, class Reader> QList<T> mapList(const QJsonValue& v, Reader re
 /** The calendar date as the backend takes it: "yyyy-MM-dd" with the year unpadded, no time-zone conversion. */
 [[nodiscard]] QString apiDate(const QDateTime& dateTime);
 [[nodiscard]] QString apiDate(const QDate& date);
+
+/** A query value: the instant's calendar date as the backend takes it, or none when it is absent or invalid. */
+[[nodiscard]] QVariant queryDate(const std::optional<QDateTime>& value);
+/** A query value: the text trimmed, or none when it is absent or trims to nothing. */
+[[nodiscard]] QVariant queryText(const std::optional<QString>& text);

@@ -4,15 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QVariant dateOrNull(const std::optional<QDateTime>& value)
-{
-    return value && value->isValid() ? QVariant(apiDate(*value)) : QVariant();
-}
-
-}
-
 DashboardRepository::DashboardRepository(ApiClient& client)
     : BaseRepository(client)
 {
@@ -23,10 +14,10 @@ ApiQuery DashboardRepository::summaryQuery(const std::optional<QDateTime>& start
     // The backend reads the range under either pair of names, so it goes out under both.
     return clean(ApiQuery {
         { u"period"_s, period },
-        { u"start_date"_s, dateOrNull(start) },
-        { u"end_date"_s, dateOrNull(end) },
-        { u"start"_s, dateOrNull(start) },
-        { u"end"_s, dateOrNull(end) },
+        { u"start_date"_s, queryDate(start) },
+        { u"end_date"_s, queryDate(end) },
+        { u"start"_s, queryDate(start) },
+        { u"end"_s, queryDate(end) },
     });
 }
 
@@ -40,10 +31,10 @@ QCoro::Task<DashboardSummary> DashboardRepository::summary(std::optional<QDateTi
 QCoro::Task<FinancialsReport> DashboardRepository::financials(std::optional<QDateTime> start, std::optional<QDateTime> end, std::optional<QString> groupBy)
 {
     const ApiQuery query = clean(ApiQuery {
-        { u"start_date"_s, dateOrNull(start) },
-        { u"end_date"_s, dateOrNull(end) },
-        { u"start"_s, dateOrNull(start) },
-        { u"end"_s, dateOrNull(end) },
+        { u"start_date"_s, queryDate(start) },
+        { u"end_date"_s, queryDate(end) },
+        { u"start"_s, queryDate(start) },
+        { u"end"_s, queryDate(end) },
         { u"group_by"_s, groupBy ? QVariant(*groupBy) : QVariant() },
     });
     const QJsonObject answer = co_await client().get(u"/dashboard/financials"_s, query);

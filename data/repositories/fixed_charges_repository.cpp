@@ -10,13 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/** The trimmed text, or null when it is absent or trims to nothing. */
-QVariant trimmedOrNull(const std::optional<QString>& text)
-{
-    const QString trimmed = text.value_or(QString()).trimmed();
-    return trimmed.isEmpty() ? QVariant() : QVariant(trimmed);
-}
-
 /** A 200 answer that says "success": false is a refusal, not data: it fails as one, with its message. */
 void fixedChargesRequireSuccess(const QJsonObject& answer)
 {
@@ -34,11 +27,11 @@ FixedChargesRepository::FixedChargesRepository(ApiClient& client)
 ApiQuery FixedChargesRepository::feedQuery(qint64 perPage, const QString& status, const FixedChargesFilter& filter)
 {
     return clean(ApiQuery {
-        { u"search"_s, trimmedOrNull(filter.search) },
-        { u"status"_s, trimmedOrNull(status) },
-        { u"category"_s, trimmedOrNull(filter.category) },
+        { u"search"_s, queryText(filter.search) },
+        { u"status"_s, queryText(status) },
+        { u"category"_s, queryText(filter.category) },
         { u"supplier_id"_s, filter.supplierId ? QVariant(*filter.supplierId) : QVariant() },
-        { u"frequency"_s, trimmedOrNull(filter.frequency) },
+        { u"frequency"_s, queryText(filter.frequency) },
         { u"sort"_s, filter.sort },
         { u"sortOrder"_s, filter.ascending ? u"asc"_s : u"desc"_s },
         { u"page"_s, filter.page },

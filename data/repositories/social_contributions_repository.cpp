@@ -20,12 +20,6 @@ void scRequireSuccess(const QJsonObject& answer)
         throw ApiException(200, answer.value("message"_L1).toString());
 }
 
-QVariant trimmedOrNull(const std::optional<QString>& text)
-{
-    const QString trimmed = text.value_or(QString()).trimmed();
-    return trimmed.isEmpty() ? QVariant() : QVariant(trimmed);
-}
-
 /** The query of the two link searches: "q" trimmed, none when that is empty. */
 std::optional<ApiQuery> searchQuery(const QString& text)
 {
@@ -50,9 +44,9 @@ SocialContributionsRepository::SocialContributionsRepository(ApiClient& client)
 ApiQuery SocialContributionsRepository::feedQuery(const SocialContributionsQuery& options)
 {
     return clean(ApiQuery {
-        { u"search"_s, trimmedOrNull(options.search) },
-        { u"status"_s, trimmedOrNull(options.status) },
-        { u"contribution_type"_s, trimmedOrNull(options.type) },
+        { u"search"_s, queryText(options.search) },
+        { u"status"_s, queryText(options.status) },
+        { u"contribution_type"_s, queryText(options.type) },
         { u"year"_s, options.year ? QVariant(*options.year) : QVariant() },
         { u"sort"_s, options.sort ? QVariant(*options.sort) : QVariant() },
         { u"sortOrder"_s, options.ascending ? u"asc"_s : u"desc"_s },

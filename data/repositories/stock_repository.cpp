@@ -6,26 +6,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/** The day as the backend takes it; an invalid date is left out rather than sent as an empty or "null" text. */
-QVariant dayOrNull(const QDateTime& date)
-{
-    return date.isValid() ? QVariant(apiDate(date)) : QVariant();
-}
-
-QVariant dayOrNull(const std::optional<QDateTime>& date)
-{
-    return date ? dayOrNull(*date) : QVariant();
-}
-
 QVariant idOrNull(const std::optional<qint64>& id)
 {
     return id ? QVariant::fromValue(*id) : QVariant();
-}
-
-QVariant trimmedOrNull(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? QVariant() : QVariant(trimmed);
 }
 
 }
@@ -38,11 +21,11 @@ StockRepository::StockRepository(ApiClient& client)
 ApiQuery StockRepository::overviewQuery(const OverviewOptions& options)
 {
     return clean(ApiQuery {
-        { u"search"_s, trimmedOrNull(options.search) },
+        { u"search"_s, queryText(options.search) },
         { u"category_id"_s, idOrNull(options.categoryId) },
         { u"stock_status"_s, options.stockStatus.isEmpty() ? QVariant() : QVariant(options.stockStatus) },
         { u"warehouse_id"_s, idOrNull(options.warehouseId) },
-        { u"date"_s, dayOrNull(options.date) },
+        { u"date"_s, queryDate(options.date) },
         { u"sort"_s, options.sort },
         { u"sortOrder"_s, options.ascending ? u"asc"_s : u"desc"_s },
         { u"page"_s, QVariant::fromValue(options.page) },
@@ -56,9 +39,9 @@ ApiQuery StockRepository::inventoryExportQuery(const InventoryExportOptions& opt
         { u"type"_s, u"inventory"_s },
         { u"format"_s, options.format },
         { u"warehouse_id"_s, idOrNull(options.warehouseId) },
-        { u"search"_s, trimmedOrNull(options.search) },
+        { u"search"_s, queryText(options.search) },
         { u"category_id"_s, idOrNull(options.categoryId) },
-        { u"date"_s, dayOrNull(options.date) },
+        { u"date"_s, queryDate(options.date) },
     });
 }
 
@@ -71,7 +54,7 @@ QCoro::Task<StockOverview> StockRepository::overview(OverviewOptions options)
 
 QCoro::Task<QList<StockSnapshotRow>> StockRepository::snapshot(QDateTime date)
 {
-    const ApiQuery query = clean(ApiQuery { { u"date"_s, dayOrNull(date) } });
+    const ApiQuery query = clean(ApiQuery { { u"date"_s, queryDate(date) } });
     const QJsonObject answer = co_await client().get(u"/stock/snapshot"_s, query);
     co_return readList<StockSnapshotRow>(answer, { u"rows"_s, u"data"_s }, &StockSnapshotRow::fromJson);
 }
@@ -79,8 +62,8 @@ QCoro::Task<QList<StockSnapshotRow>> StockRepository::snapshot(QDateTime date)
 QCoro::Task<QList<StockMovement>> StockRepository::movements(QDateTime from, QDateTime to, std::optional<qint64> productId, std::optional<QString> type)
 {
     const ApiQuery query = clean(ApiQuery {
-        { u"from"_s, dayOrNull(from) },
-        { u"to"_s, dayOrNull(to) },
+        { u"from"_s, queryDate(from) },
+        { u"to"_s, queryDate(to) },
         { u"product_id"_s, idOrNull(productId) },
         { u"type"_s, type ? QVariant(*type) : QVariant() },
     });
@@ -100,9 +83,9 @@ QCoro::Task<QByteArray> StockRepository::exportReport(std::optional<QString> typ
     const ApiQuery query = clean(ApiQuery {
         { u"type"_s, type ? QVariant(*type) : QVariant() },
         { u"format"_s, format ? QVariant(*format) : QVariant() },
-        { u"from"_s, dayOrNull(from) },
-        { u"to"_s, dayOrNull(to) },
-        { u"snapshot_date"_s, dayOrNull(snapshotDate) },
+        { u"from"_s, queryDate(from) },
+        { u"to"_s, queryDate(to) },
+        { u"snapshot_date"_s, queryDate(snapshotDate) },
     });
     co_return co_await client().getBytes(u"/stock/export"_s, query);
 }

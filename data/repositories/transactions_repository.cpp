@@ -6,11 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QVariant dateOrNull(const std::optional<QDateTime>& value)
-{
-    return value && value->isValid() ? QVariant(apiDate(*value)) : QVariant();
-}
-
 QJsonValue jsonDateOrNull(const std::optional<QDateTime>& value)
 {
     return value && value->isValid() ? QJsonValue(apiDate(*value)) : QJsonValue(QJsonValue::Null);
@@ -29,8 +24,8 @@ ApiQuery TransactionsRepository::listQuery(const ListOptions& options)
     ApiQuery query {
         { u"page"_s, orNull(options.page) },
         { u"per_page"_s, orNull(options.perPage) },
-        { u"from"_s, dateOrNull(options.from) },
-        { u"to"_s, dateOrNull(options.to) },
+        { u"from"_s, queryDate(options.from) },
+        { u"to"_s, queryDate(options.to) },
         { u"payment_type_id"_s, orNull(options.paymentTypeId) },
         // Only the empty text counts as "no search"; a text of spaces is the caller's to trim.
         { u"search"_s, options.search && !options.search->isEmpty() ? QVariant(*options.search) : QVariant() },

@@ -6,6 +6,7 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
+#include "features/settings/docset/settled_call.h"
 #include "features/settings/shop_settings_controller.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
@@ -23,23 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 namespace BankingSection {
-
-/** A read whose failure is kept rather than thrown, so that three reads can run together. */
-template <class T> struct Outcome {
-    std::optional<T> value;
-    std::exception_ptr failure;
-};
-
-template <class T> QCoro::Task<Outcome<T>> settle(QCoro::Task<T> task)
-{
-    Outcome<T> out;
-    try {
-        out.value = co_await std::move(task);
-    } catch (...) {
-        out.failure = std::current_exception();
-    }
-    co_return out;
-}
 
 QString textOr(const std::optional<QString>& text, const QString& fallback)
 {
@@ -251,9 +235,9 @@ QCoro::Task<> BankingSectionState::loadNow(bool silent)
     auto accounts = settle(repos->settings.bankAccounts());
     auto cards = settle(repos->settings.bankCards());
     auto status = settle(repos->bank.status());
-    const Outcome<QList<ShopBankAccount>> readAccounts = co_await std::move(accounts);
-    const Outcome<QList<ShopBankCard>> readCards = co_await std::move(cards);
-    const Outcome<BankSyncStatus> readStatus = co_await std::move(status);
+    const SettledCall<QList<ShopBankAccount>> readAccounts = co_await std::move(accounts);
+    const SettledCall<QList<ShopBankCard>> readCards = co_await std::move(cards);
+    const SettledCall<BankSyncStatus> readStatus = co_await std::move(status);
     if (!alive)
         co_return;
     if (readAccounts.failure) {

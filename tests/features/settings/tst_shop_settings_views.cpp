@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace shop_settings_views_cases {
 
-const QString kUpdate = u"/api/mobile/shop/update"_s;
+const QString kShopUpdate = u"/api/mobile/shop/update"_s;
 const QString kShellFeed = u"/api/mobile/notifications"_s;
 
 /** The settings page on a section, with the overlays hosted, as the application shows it. */
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(pill);
         QVERIFY(!pill->isVisible());
 
-        m_backend.setFault(u"POST"_s, kUpdate, Fault::delay(800));
+        m_backend.setFault(u"POST"_s, kShopUpdate, Fault::delay(800));
         m_backend.clearRequests();
         QVERIFY(typeInto(m_scene->window(), item(u"settingsTextField_name"_s), u" A"_s));
         QTRY_COMPARE_WITH_TIMEOUT(pillText(), u"Enregistrement…"_s, 5000);
@@ -142,14 +142,14 @@ private Q_SLOTS:
         QVERIFY(!findVisibleItem(pill, u"saveStatusSpinner"_s));
         QTRY_VERIFY(!m_backend.requestsTo(u"GET"_s, kShellFeed).isEmpty()); // the shell reads the shop anew
 
-        m_backend.setFault(u"POST"_s, kUpdate, Fault::raw(200, R"({"success":false,"message":"Refusé"})"));
+        m_backend.setFault(u"POST"_s, kShopUpdate, Fault::raw(200, R"({"success":false,"message":"Refusé"})"));
         QTest::keyClick(&m_scene->window(), 'B');
         QTRY_COMPARE_WITH_TIMEOUT(pillText(), u"Erreur d'enregistrement"_s, 5000);
 
         m_backend.clearFaults();
         QTest::keyClick(&m_scene->window(), 'C');
         QTRY_COMPARE_WITH_TIMEOUT(pillText(), u"Toutes les modifications enregistrées"_s, 5000);
-        m_backend.setFault(u"POST"_s, kUpdate, Fault::raw(500, R"({"message":"Panne"})"));
+        m_backend.setFault(u"POST"_s, kShopUpdate, Fault::raw(500, R"({"message":"Panne"})"));
         QTest::keyClick(&m_scene->window(), 'D');
         QTRY_COMPARE_WITH_TIMEOUT(pillText(), u"Erreur d'enregistrement"_s, 5000);
         QVERIFY(pill->isVisible());
@@ -313,16 +313,16 @@ private Q_SLOTS:
         QCOMPARE(dropFiles(m_scene->window(), windowPoint(target), urls), taken);
         if (!sentKey.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(lastToastMessage(), u"Image uploadée"_s, 5000);
-            const QList<RecordedRequest> posts = m_backend.requestsTo(u"POST"_s, kUpdate);
+            const QList<RecordedRequest> posts = m_backend.requestsTo(u"POST"_s, kShopUpdate);
             QCOMPARE(posts.size(), 1);
             QCOMPARE(posts.first().parts.first().name, sentKey);
             QCOMPARE(posts.first().parts.first().fileName, names.first());
             QVERIFY(findVisibleItem(item(tile), u"brandingRemove"_s));
         } else if (taken) {
             QTRY_COMPARE_WITH_TIMEOUT(lastToastMessage(), u"Fichier trop volumineux (max 2 MB)"_s, 5000);
-            QCOMPARE(m_backend.requestsTo(u"POST"_s, kUpdate).size(), 0);
+            QCOMPARE(m_backend.requestsTo(u"POST"_s, kShopUpdate).size(), 0);
         } else {
-            QCOMPARE(m_backend.requestsTo(u"POST"_s, kUpdate).size(), 0);
+            QCOMPARE(m_backend.requestsTo(u"POST"_s, kShopUpdate).size(), 0);
         }
     }
 

@@ -28,7 +28,7 @@ using namespace std::chrono_literals;
 namespace smtp_peppol_cases {
 
 /** An open dialog that chooses the file the test names (none: cancelled). */
-struct ChosenFile : OpenFileDialog {
+struct PickedFile : OpenFileDialog {
     QString path;
     QCoro::Task<QString> chooseOpenPath(QString, QStringList) override { co_return QString(path); }
 };
@@ -585,7 +585,7 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         setPeppol({ { u"identity"_s, QJsonValue() }, { u"pending_request"_s, QJsonValue() } });
         Fixture f(m_backend, prefsPath());
-        ChosenFile dialog;
+        PickedFile dialog;
         dialog.path = fileOf(u"extrait-%1.pdf"_s.arg(size), size);
         f.peppol.setDialog(&dialog);
         QVERIFY(f.load());

@@ -5,7 +5,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QColor at(QRgb rgb, qreal opacity)
+QColor faded(QRgb rgb, qreal opacity)
 {
     QColor c = QColor::fromRgba(rgb);
     c.setAlpha(qRound(opacity * 255));
@@ -82,8 +82,8 @@ private Q_SLOTS:
         QObject* border = box->property("border").value<QObject*>();
         QCOMPARE(box->property("radius").toReal(), 20.0);
         QCOMPARE(border->property("width").toReal(), 1.0);
-        const QColor bg = dark ? at(v.base, 0.12) : argb(v.lightBg);
-        const QColor edge = dark ? at(v.base, 0.3) : at(v.lightBorder, v.lightBorderOpacity);
+        const QColor bg = dark ? faded(v.base, 0.12) : argb(v.lightBg);
+        const QColor edge = dark ? faded(v.base, 0.3) : faded(v.lightBorder, v.lightBorderOpacity);
         QVERIFY2(same(colorOf(box), bg), qPrintable(colorOf(box).name(QColor::HexArgb)));
         QVERIFY2(same(colorOf(border), edge), qPrintable(colorOf(border).name(QColor::HexArgb)));
         QQuickItem* wide = m_ui->itemIn(u"b"_s, u"bannerWide"_s);
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QVERIFY(icon->property("circle").toBool());
         QCOMPARE(icon->width(), 36.0);
         QCOMPARE(icon->property("glyphSize").toReal(), 14.0);
-        QVERIFY(same(colorOf(icon, "backgroundColor"), dark ? at(v.base, 0.2) : argb(v.lightIconBg)));
+        QVERIFY(same(colorOf(icon, "backgroundColor"), dark ? faded(v.base, 0.2) : argb(v.lightIconBg)));
         QCOMPARE(colorOf(icon, "iconColor"), argb(dark ? v.darkIcon : v.lightIcon));
         // Insets 18 and 12.
         QCOMPARE(sceneRect(wide).left(), 18.0);
