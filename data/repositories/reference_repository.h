@@ -22,6 +22,7 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 
 /**
  * The reference lists that forms choose from, each fetched once and kept in a memo until
@@ -70,6 +71,9 @@ private:
 
     QHash<QString, std::any> m_memo;
     quint64 m_generation = 0; // advanced by clearCache(); a load from an older generation is not kept
+    // Expires with the repository: a load whose answer comes after it (the services closed while a
+    // list was on its way) answers its caller and keeps nothing.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 template <class T> QCoro::Task<QList<T>> ReferenceRepository::memo(QString key, std::function<QCoro::Task<QList<T>>()> loader)
@@ -79,7 +83,10 @@ template <class T> QCoro::Task<QList<T>> ReferenceRepository::memo(QString key, 
             co_return *kept;
     }
     const quint64 generation = m_generation;
+    const std::weak_ptr<const bool> alive = m_alive;
     QList<T> result = co_await loader();
+    if (alive.expired())
+        co_return result;
     // A load that began before the memo was cleared (a shop switch, a language change) answers
     // its caller but is not kept: it may belong to the previous shop or language.
     if (generation == m_generation)

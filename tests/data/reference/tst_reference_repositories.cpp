@@ -679,6 +679,17 @@ private Q_SLOTS:
         QVERIFY(reference.isMemoised(u"taxes"_s));
     }
 
+    /** A list on its way when its repository goes (the services closed) still answers its caller. */
+    void loadOutlivingItsRepositoryAnswers()
+    {
+        auto reference = std::make_unique<ReferenceRepository>(m_harness.client());
+        m_harness.backend().setFault(u"GET"_s, kApi + u"/taxes"_s, Fault { .delayMs = 200, .passThrough = true, .times = 1 });
+        auto load = reference->taxes();
+        QTRY_COMPARE(m_harness.countOf(u"GET"_s, u"/taxes"_s), 1);
+        reference.reset();
+        QCOMPARE(await(std::move(load)).size(), 4);
+    }
+
     void checkVat_data()
     {
         QTest::addColumn<QString>("number");
