@@ -92,11 +92,16 @@ private Q_SLOTS:
         f->controller.hide(u"unpaid"_s);
         QTest::qWait(200);
         f->controller.setBankMode(u"cards"_s);
+        QElapsedTimer sinceLast;
+        sinceLast.start();
         QVERIFY(f->controller.isDirty());
         QTest::qWait(450);
         QCOMPARE(f->saves.count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(f->saves.count(), 1, 2000);
-        QVERIFY(clock.elapsed() >= 400 + 600);
+        // Counted from the last change, not the first; the delay's timer is a coarse one, which
+        // may fire up to 5 % early.
+        QVERIFY2(sinceLast.elapsed() >= 600 * 95 / 100, qPrintable(QString::number(sinceLast.elapsed())));
+        QVERIFY(clock.elapsed() >= 400 + 600 * 95 / 100);
         QCOMPARE(f->controller.savedTick(), 1);
         QVERIFY(!f->controller.isDirty());
         QTest::qWait(700);

@@ -182,8 +182,9 @@ private Q_SLOTS:
         f.pairing->start();
         QTRY_VERIFY_WITH_TIMEOUT(!f.statuses.isEmpty(), 10000);
         QCOMPARE(f.lastStatus(), u"Ouvrez l'intégration ID et saisissez le code %1. En attente de la carte…"_s.arg(shown));
+        // The latest poll: one of the row before, cancelled while on its way, may still come in first.
         QTRY_VERIFY_WITH_TIMEOUT(!m_backend.requestsTo(u"GET"_s, kResultPath).isEmpty(), 10000);
-        QCOMPARE(m_backend.requestsTo(u"GET"_s, kResultPath).first().queryValue(u"code"), shown);
+        QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"GET"_s, kResultPath).last().queryValue(u"code"), shown, 10000);
         f.pairing->cancel();
     }
 
