@@ -10,6 +10,7 @@
 #include "core/app_session.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
+#include "test_motion.h"
 #include "test_services.h"
 
 #include <QQuickItem>
@@ -111,6 +112,8 @@ private:
     void startServicesChecked(const DemoTimings& timings)
     {
         DemoTargetRegistry::setPollInterval(std::chrono::milliseconds(10));
+        // A tour is about where its steps lead, not about how its panels move.
+        TestMotion::setSpeed(TestMotion::fast);
         QVERIFY(m_backend.start() > 0);
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(QStringLiteral("prefs.ini"))));
         m_services->start();

@@ -12,6 +12,7 @@
 #include "host/host_window.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_motion.h"
 #include "test_services.h"
 #include "ui/theme/zv_theme.h"
 
@@ -206,6 +207,7 @@ private:
 private Q_SLOTS:
     void init()
     {
+        TestMotion::setSpeed(TestMotion::fast);
         m_backend = std::make_unique<StandInBackend>();
         // Every case starts alike: the terms accepted (the sheet would cover the shell) and the process-wide gate
         // without the users it checked in an earlier case.
@@ -543,7 +545,9 @@ private Q_SLOTS:
         QTRY_COMPARE(listCount(), unread);
         QCOMPARE(visibleItem(root(), u"notificationsFilterUnreadBadge"_s)->property("count").toInt(), unread);
 
-        // Hovering an unread row shows its check button; the tap marks only that one read.
+        // Hovering an unread row shows its check button; the tap marks only that one read. The rows the filter took
+        // out are gone first (the top one could be one of them).
+        QTRY_COMPARE(visibleItems(root(), u"notificationRowHover"_s).size(), unread);
         QQuickItem* firstRow = nullptr;
         for (QQuickItem* row : visibleItems(root(), u"notificationRowHover"_s)) {
             if (!firstRow || row->mapToScene(QPointF()).y() < firstRow->mapToScene(QPointF()).y())

@@ -10,6 +10,7 @@
 #include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_motion.h"
 #include "test_page_context.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -119,6 +120,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        TestMotion::setSpeed(TestMotion::fast);
         QVERIFY(m_backend.start() > 0);
         m_lines = m_backend.data().value(u"bank_sync_transactions"_s);
         m_shops = m_backend.data().value(u"bank_sync_shops"_s);

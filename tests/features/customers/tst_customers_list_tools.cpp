@@ -10,6 +10,7 @@
 #include "signed_in_services.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_motion.h"
 #include "test_services.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_menu.h"
@@ -158,6 +159,7 @@ class TestCustomersListTools : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        TestMotion::setSpeed(TestMotion::fast);
         m_backend.data().addGeneratedCustomers(1);
         QVERIFY(m_backend.start() > 0);
         m_save.folder = m_dir.path();

@@ -7,6 +7,7 @@
 #include "features/customers/shared/party_io/party_io.h"
 #include "last_toast.h"
 #include "test_env.h"
+#include "test_motion.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -84,7 +85,11 @@ class TestPartyIo : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { ZvToasts::instance()->attachHost(&m_toastHost); }
+    void initTestCase()
+    {
+        TestMotion::setSpeed(TestMotion::fast);
+        ZvToasts::instance()->attachHost(&m_toastHost);
+    }
     void cleanupTestCase() { ZvToasts::instance()->detachHost(&m_toastHost); }
     void init() { m_toasts = ToastsSince(); }
     void cleanup() { await(ZvI18n::instance()->setLanguage(u"fr"_s)); }

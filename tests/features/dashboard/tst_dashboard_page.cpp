@@ -11,6 +11,7 @@
 #include "signed_in_services.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_motion.h"
 #include "test_services.h"
 
 #include <QQuickItem>
@@ -72,6 +73,7 @@ class TestDashboardPage : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        TestMotion::setSpeed(TestMotion::fast);
         QVERIFY(m_backend.start() > 0);
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
         QVERIFY(signInEverydayUser(*m_services));

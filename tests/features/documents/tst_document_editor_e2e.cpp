@@ -7,6 +7,7 @@
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_motion.h"
 #include "test_services.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -150,6 +151,7 @@ class TestDocumentEditorE2e : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        TestMotion::setSpeed(TestMotion::fast);
         QVERIFY(m_backend.start() > 0);
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken()));
         m_services->start();

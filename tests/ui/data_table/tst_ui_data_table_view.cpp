@@ -1,6 +1,7 @@
 #include "qml_scene.h"
 #include "table_scene.h"
 #include "test_env.h"
+#include "test_motion.h"
 #include "ui/components/buttons/zv_hover.h"
 #include "ui/components/data_table/zv_data_table_base.h"
 #include "ui/components/data_table/zv_sort.h"
@@ -157,6 +158,7 @@ private:
     ThemeSwitch m_theme;
 
 private Q_SLOTS:
+    void initTestCase() { TestMotion::setSpeed(TestMotion::fast); }
     void cleanup() { m_theme.set(false); }
 
     void headerAndRowsPerTheme_data()

@@ -1,0 +1,19 @@
+#pragma once
+
+/**
+ * How fast Qt Quick's animations run in a test. Qt Quick advances them, and the QML Timer, which
+ * runs on the same clock, by the time that passed times this speed. A test that is not about the
+ * course of an animation nor the length of a QML timer runs them faster, so that waiting for a
+ * panel's entrance or a page's reveal draws a few frames instead of a dozen; a test about one
+ * keeps the real speed (the default).
+ */
+namespace TestMotion {
+
+/** What the page and tour tests run at. */
+inline constexpr double fast = 4.0;
+
+/** Sets the speed of the calling thread's animations (1: real time). */
+void setSpeed(double speed);
+[[nodiscard]] double speed();
+
+} // namespace TestMotion
