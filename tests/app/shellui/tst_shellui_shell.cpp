@@ -545,17 +545,21 @@ private Q_SLOTS:
         QTRY_COMPARE(listCount(), unread);
         QCOMPARE(visibleItem(root(), u"notificationsFilterUnreadBadge"_s)->property("count").toInt(), unread);
 
-        // Hovering an unread row shows its check button; the tap marks only that one read. The rows the filter took
-        // out are gone first (the top one could be one of them).
-        QTRY_COMPARE(visibleItems(root(), u"notificationRowHover"_s).size(), unread);
-        QQuickItem* firstRow = nullptr;
-        for (QQuickItem* row : visibleItems(root(), u"notificationRowHover"_s)) {
-            if (!firstRow || row->mapToScene(QPointF()).y() < firstRow->mapToScene(QPointF()).y())
-                firstRow = row;
-        }
-        QVERIFY(firstRow);
-        QTest::mouseMove(&window(), centre(firstRow));
-        QTRY_VERIFY(firstRow->property("hovered").toBool());
+        // Hovering an unread row shows its check button; the tap marks only that one read. The row is the list's first,
+        // found anew at each try: a refresh of the feed may rebuild the rows meanwhile.
+        QQuickItem* list = visibleItem(root(), u"notificationsList"_s);
+        int nudge = 0;
+        const auto hoveredFirstRow = [&]() -> QQuickItem* {
+            QQuickItem* card = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, card), Q_ARG(int, 0));
+            QQuickItem* hover = card ? card->findChild<QQuickItem*>(u"notificationRowHover"_s) : nullptr;
+            if (!hover)
+                return nullptr;
+            if (!hover->property("hovered").toBool())
+                QTest::mouseMove(&window(), centre(hover) + QPoint(0, nudge++ % 2));
+            return hover->property("hovered").toBool() ? hover : nullptr;
+        };
+        QTRY_VERIFY(hoveredFirstRow());
         QQuickItem* check = nullptr;
         for (QQuickItem* button : visibleItems(root(), u"notificationMarkRead"_s)) {
             if (button->opacity() > 0)

@@ -336,7 +336,8 @@ private Q_SLOTS:
     {
         SignatureFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        Fault slow = Fault::delay(600);
+        // Slow enough that the edit's save is surely sent and seen while this one is out, on a loaded machine too.
+        Fault slow = Fault::delay(3000);
         slow.times = 1;
         m_backend.setFault(u"POST"_s, kSignaturePath, slow);
         f.sig->quick(u"template"_s, u"banner"_s);
@@ -345,7 +346,7 @@ private Q_SLOTS:
         f.sig->quick(u"template"_s, u"minimal"_s);
         QTRY_COMPARE(posts(), 2);
         QVERIFY(f.sig->saving());
-        QTRY_VERIFY(!f.sig->saving());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.sig->saving(), 10000);
         QCOMPARE(f.sig->templateKey(), u"minimal"_s);
         QVERIFY(!f.sig->dirty());
         QVERIFY(f.sig->html().contains(u"sig-minimal"_s));
