@@ -184,7 +184,17 @@ def main():
     server = start_x_server(env)
     try:
         if not (prefix / "system.reg").exists():
-            run([wine, "wineboot", "-i"], env, timeout=120)
+            # Wine's first start on a busy machine now and then fails to load its own kernel32.dll
+            # ("could not load kernel32.dll, status c0000135") and leaves a half-made prefix: that
+            # is wine's set-up, not the host under test, so a fresh prefix gets a second try.
+            try:
+                run([wine, "wineboot", "-i"], env, timeout=120)
+            except RuntimeError as failure:
+                print("wineboot failed once, trying a fresh prefix:\n%s" % failure)
+                subprocess.run([wineserver, "-k"], env=env, timeout=30)
+                subprocess.run([wineserver, "-w"], env=env, timeout=30)
+                shutil.rmtree(prefix, ignore_errors=True)
+                run([wine, "wineboot", "-i"], env, timeout=120)
             print("created the wine prefix in %.1f s" % (time.monotonic() - started))
         # Without a window manager on the X server, a managed window waits a second for each
         # unmapping; unmanaged windows need no window manager.
