@@ -10,6 +10,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 QmlScene::QmlScene(int width, int height)
@@ -155,6 +157,18 @@ bool tapItem(QQuickWindow& window, QQuickItem* item)
         return false;
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, windowPoint(item));
     return true;
+}
+
+bool itemAtRest(QQuickItem* item, QPointF& lastCentre)
+{
+    if (!item)
+        return false;
+    for (QQuickItem* p = item; p; p = p->parentItem()) {
+        if (p->opacity() < 1.0 || p->scale() != 1.0)
+            return false;
+    }
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    return std::exchange(lastCentre, centre) == centre;
 }
 
 bool typeInto(QQuickWindow& window, QQuickItem* field, const QString& text)

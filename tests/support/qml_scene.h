@@ -32,6 +32,11 @@ class QQuickWindow;
 [[nodiscard]] bool typeInto(QQuickWindow& window, QQuickItem* field, const QString& text);
 /** The text of a kit text field's visible editor, empty when it has none. */
 [[nodiscard]] QString fieldText(QQuickItem* field);
+/**
+ * The item is fully shown, unscaled and where it was at the last look (lastCentre, updated): an overlay's entrance has
+ * ended. Polled as QTRY_VERIFY(itemAtRest(item, centre)), so that a tap lands on it at rest.
+ */
+[[nodiscard]] bool itemAtRest(QQuickItem* item, QPointF& lastCentre);
 
 /** A QML scene in an offscreen window for component tests and screenshots: the engine sees the project's modules. */
 class QmlScene {

@@ -198,7 +198,10 @@ private Q_SLOTS:
         f.state.setDocType(0);
         f.state.setSearch(QString());
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kLinkOptionsPath).size(), 5);
-        QCOMPARE(m_backend.requestsTo(u"GET"_s, kLinkOptionsPath).last().rawQuery, u"tx=42"_s);
+        // Those two fetches run side by side and may reach the backend in either order: one of them asks for the lot.
+        const auto requests = m_backend.requestsTo(u"GET"_s, kLinkOptionsPath);
+        const QStringList lastTwo { requests.at(3).rawQuery, requests.at(4).rawQuery };
+        QVERIFY2(lastTwo.contains(u"tx=42"_s), qPrintable(lastTwo.join(u", "_s)));
     }
 
     void emptyAnswerShowsNoSection()

@@ -80,6 +80,9 @@ private Q_SLOTS:
         m_backend.clearRequests();
         (void)tapItem(scene.window(), save);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/documents"_s).size(), 0);
+        // The modal's entrance has ended (on a slow machine it may still be coming in).
+        QPointF backCentre(-1, -1);
+        QTRY_VERIFY_WITH_TIMEOUT(itemAtRest(findItem(form, u"cashReceiptFormBack"_s), backCentre), 10000);
         QVERIFY(tapItem(scene.window(), findItem(form, u"cashReceiptFormBack"_s)));
         QTRY_VERIFY_WITH_TIMEOUT(!findVisibleItem(content, u"cashReceiptForm"_s), 15000);
 
@@ -106,6 +109,9 @@ private Q_SLOTS:
         QQuickItem* form = findVisibleItem(content, u"cashReceiptForm"_s);
         QCOMPARE(findItem(form, u"cashReceiptFormSave"_s)->property("label").toString(), u"Créer le reçu"_s);
         QCOMPARE(findItem(form, u"cashReceiptFormIncluding"_s)->property("amount").toString(), opsMoney(0.0));
+        // The modal's entrance has ended (on a slow machine it may still be coming in).
+        QPointF backCentre(-1, -1);
+        QTRY_VERIFY_WITH_TIMEOUT(itemAtRest(findItem(form, u"cashReceiptFormBack"_s), backCentre), 10000);
         QVERIFY(tapItem(scene.window(), findItem(form, u"cashReceiptFormBack"_s)));
         QTRY_VERIFY_WITH_TIMEOUT(!findVisibleItem(content, u"cashReceiptForm"_s), 15000);
         QTRY_COMPARE(m_app.services->router().path(), u"/cash-receipts"_s);

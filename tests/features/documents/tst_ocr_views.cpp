@@ -53,19 +53,6 @@ void ocrType(QmlScene& s, QQuickItem* miniInput, const QString& text)
         QTest::keyClick(static_cast<QWindow*>(&s.window()), c.toLatin1());
 }
 
-/** The item is fully shown, unscaled and where it was at the last look: an overlay's entrance has ended. */
-bool ocrAtRest(QQuickItem* item, QPointF& lastCentre)
-{
-    if (!item)
-        return false;
-    for (QQuickItem* p = item; p; p = p->parentItem()) {
-        if (p->opacity() < 1.0 || p->scale() != 1.0)
-            return false;
-    }
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    return std::exchange(lastCentre, centre) == centre;
-}
-
 } // namespace OcrViewsTest
 
 /** The reading assistant's three steps on screen against the stand-in. */
@@ -294,7 +281,7 @@ private Q_SLOTS:
 
         // "Importer comme nouveau" closes the comparison and settles the duplicate.
         QPointF lastCentre(-1, -1);
-        QTRY_VERIFY(OcrViewsTest::ocrAtRest(item(*s, u"ocrCompareImport"_s), lastCentre));
+        QTRY_VERIFY(itemAtRest(item(*s, u"ocrCompareImport"_s), lastCentre));
         OcrViewsTest::ocrClick(*s, item(*s, u"ocrCompareImport"_s));
         QTRY_VERIFY(entry->duplicateDismissed());
         QTRY_VERIFY(!item(*s, u"ocrDuplicateWarning"_s));
