@@ -163,17 +163,7 @@ private Q_SLOTS:
         QTRY_VERIFY(visiblePromptItem(scene.root(), u"heroPrimary"_s));
         // The panel's entrance has ended: the button and everything around it fully shown, at rest where it stays.
         QPointF lastCentre(-1, -1);
-        QTRY_VERIFY([&] {
-            QQuickItem* primary = visiblePromptItem(scene.root(), u"heroPrimary"_s);
-            if (!primary)
-                return false;
-            for (QQuickItem* item = primary; item; item = item->parentItem()) {
-                if (item->opacity() < 1.0 || item->scale() != 1.0)
-                    return false;
-            }
-            const QPointF centre = primary->mapToScene(QPointF(primary->width() / 2, primary->height() / 2));
-            return std::exchange(lastCentre, centre) == centre;
-        }());
+        QTRY_VERIFY(itemAtRest(visiblePromptItem(scene.root(), u"heroPrimary"_s), lastCentre));
         if (button == u"barrier"_s)
             QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, QPoint(10, 890));
         else
