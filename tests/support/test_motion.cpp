@@ -9,10 +9,6 @@
 
 namespace TestMotion {
 
-namespace {
-thread_local double t_speed = 1.0;
-}
-
 void setSpeed(double speed)
 {
     Q_ASSERT(speed > 0);
@@ -20,12 +16,6 @@ void setSpeed(double speed)
     // The clock divides each tick's elapsed time by the factor.
     timer->setSlowModeEnabled(!qFuzzyCompare(speed, 1.0));
     timer->setSlowdownFactor(1.0 / speed);
-    t_speed = speed;
-}
-
-double speed()
-{
-    return t_speed;
 }
 
 } // namespace TestMotion

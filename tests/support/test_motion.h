@@ -14,6 +14,5 @@ inline constexpr double fast = 4.0;
 
 /** Sets the speed of the calling thread's animations (1: real time). */
 void setSpeed(double speed);
-[[nodiscard]] double speed();
 
 } // namespace TestMotion
