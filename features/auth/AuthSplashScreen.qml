@@ -37,16 +37,14 @@ Rectangle {
         }
     }
 
+    // The screen is made before it is placed in the window (the router's loader parents it after
+    // completion), so the window is followed as it comes: the decorations wait for its first frame.
     Connections {
         target: screen.Window.window
         enabled: !screen.decorated
         function onFrameSwapped() {
             screen.decorated = true;
         }
-    }
-    Component.onCompleted: {
-        if (!Window.window)
-            decorated = true;
     }
 
     color: "#FF12082A"

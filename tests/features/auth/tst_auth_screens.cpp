@@ -155,6 +155,26 @@ private Q_SLOTS:
         QVERIFY(object->metaObject()->indexOfSignal("action(QString,QVariant)") >= 0);
     }
 
+    // The host and the router make the splash before it is in the window: its rings, glows and shadows wait
+    // for the window's first frame, which shows the gradient and the logo alone.
+    void splashDecoratesAfterTheWindowsFirstFrame()
+    {
+        QmlScene s(800, 600);
+        QVERIFY(s.load("import QtQuick\nItem {}"));
+        QQmlComponent page(&s.engine(), AuthPages::splash().component);
+        std::unique_ptr<QObject> created(page.createWithInitialProperties(AuthPages::splash().properties));
+        auto* splash = qobject_cast<QQuickItem*>(created.get());
+        QVERIFY2(splash, qPrintable(page.errorString()));
+        QCOMPARE(splash->property("decorated").toBool(), false);
+        QVERIFY(!findScreenItem(splash, u"authSplashRingSolid"_s));
+
+        QSignalSpy frames(&s.window(), &QQuickWindow::frameSwapped);
+        splash->setParentItem(s.root());
+        QTRY_VERIFY(splash->property("decorated").toBool());
+        QVERIFY(!frames.isEmpty());
+        QTRY_VERIFY(findScreenItem(splash, u"authSplashRingSolid"_s));
+    }
+
     void typingAndEnterSignIn()
     {
         auto s = scene("AuthLoginScreen");
