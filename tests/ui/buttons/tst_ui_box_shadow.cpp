@@ -207,6 +207,45 @@ Rectangle {
         QVERIFY2(softDifference <= 8, qPrintable(QString::number(softDifference)));
     }
 
+    // A card's shadow is one small drawing whose straight middle is stretched: two cards of one look and different
+    // sizes share it, and each shows what the shadow drawn at its whole size shows.
+    void cardShadowsShareOneStretchedDrawing_data()
+    {
+        QTest::addColumn<qreal>("blur");
+        QTest::addColumn<qreal>("radius");
+        QTest::addColumn<qreal>("spread");
+        QTest::addColumn<qreal>("offsetY");
+        QTest::newRow("soft card") << 24.0 << 18.0 << 0.0 << 8.0;
+        QTest::newRow("tight, square corners") << 6.0 << 0.0 << 0.0 << 2.0;
+        QTest::newRow("spread, offset up") << 16.0 << 12.0 << 4.0 << -6.0;
+        QTest::newRow("no blur") << 0.0 << 10.0 << 0.0 << 0.0;
+    }
+    void cardShadowsShareOneStretchedDrawing()
+    {
+        QFETCH(qreal, blur);
+        QFETCH(qreal, radius);
+        QFETCH(qreal, spread);
+        QFETCH(qreal, offsetY);
+        QmlScene scene(900, 560);
+        const QByteArray shadow = QByteArray("color: '#5a0f172a'; blur: ") + QByteArray::number(blur) + "; radius: " + QByteArray::number(radius)
+            + "; spread: " + QByteArray::number(spread) + "; offsetY: " + QByteArray::number(offsetY);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nRectangle {\n    color: 'black'\n"
+                            "    ZvBoxShadow { objectName: 'wide'; x: 10; y: 10; width: 590; height: 260; "
+                     + shadow
+                     + " }\n"
+                       "    ZvBoxShadow { objectName: 'tall'; x: 620; y: 10; width: 260; height: 520; "
+                     + shadow + " }\n}\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        const QImage shot = scene.grab();
+        QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 1);
+        for (const char* name : { "wide", "tall" }) {
+            const auto* item = qobject_cast<ZvBoxShadow*>(scene.find(QString::fromLatin1(name)));
+            QVERIFY(item);
+            const int difference = boxShadowLargestDifference(grabbedPart(shot, item), paintedWhole(*item));
+            QVERIFY2(difference <= 2, qPrintable(u"%1: largest difference %2"_s.arg(QString::fromLatin1(name)).arg(difference)));
+        }
+    }
+
     void tilesAreKeptPerColour()
     {
         const QRectF shape(30, 30, 400, 160);

@@ -207,11 +207,12 @@ QSGNode* ZvCachedPaintItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     QQuickWindow* win = window();
     const QByteArray look = cacheKey();
     const qreal dpr = win ? win->effectiveDevicePixelRatio() : 1.0;
-    // What is drawn: one tile of a repeating look, or the whole item at its resolution.
+    // What is drawn: one tile of a repeating look, a look whose middle stretches, or the whole item at its resolution.
     const QSizeF tile = cachedTile();
     const bool tiled = !tile.isEmpty();
-    const qreal scale = tiled ? dpr : dpr * m_resolution;
-    const QSizeF drawn = tiled ? tile : size();
+    const std::optional<NinePatch> nine = tiled || !win ? std::nullopt : cachedNinePatch(dpr);
+    const qreal scale = tiled || nine ? dpr : dpr * m_resolution;
+    const QSizeF drawn = tiled ? tile : nine ? nine->tile : size();
     const QSize pixels(qCeil(drawn.width() * scale), qCeil(drawn.height() * scale));
     if (!win || look.isEmpty() || pixels.isEmpty() || width() <= 0 || height() <= 0) {
         delete old;
@@ -222,8 +223,10 @@ QSGNode* ZvCachedPaintItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     key += QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()) + '/' + QByteArray::number(scale);
     if (tiled)
         key += "/tile";
+    else if (nine)
+        key += "/nine";
 
-    const QSGTexture::Filtering filtering = m_resolution < 1 && !tiled ? QSGTexture::Linear : cachedFiltering();
+    const QSGTexture::Filtering filtering = m_resolution < 1 && !tiled && !nine ? QSGTexture::Linear : cachedFiltering();
     QList<ZvTilePlacement> placements;
     if (tiled) {
         // Whole tiles from the top left corner, the last column and row cut to the item.
@@ -232,6 +235,21 @@ QSGNode* ZvCachedPaintItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
             for (qreal x = 0; x < width(); x += tile.width()) {
                 const qreal w = std::min(tile.width(), width() - x);
                 placements.append({ QRectF(x, y, w, h), QRectF(0, 0, std::min(qreal(pixels.width()), w * dpr), std::min(qreal(pixels.height()), h * dpr)) });
+            }
+        }
+    } else if (nine) {
+        // The corners as drawn, the edges stretched along them and the middle both ways.
+        const QMarginsF& fixed = nine->fixed;
+        const qreal xs[] = { 0, fixed.left(), width() - fixed.right(), width() };
+        const qreal ys[] = { 0, fixed.top(), height() - fixed.bottom(), height() };
+        const qreal us[] = { 0, fixed.left() * dpr, pixels.width() - fixed.right() * dpr, qreal(pixels.width()) };
+        const qreal vs[] = { 0, fixed.top() * dpr, pixels.height() - fixed.bottom() * dpr, qreal(pixels.height()) };
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QRectF target(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1]));
+                const QRectF source(QPointF(us[column], vs[row]), QPointF(us[column + 1], vs[row + 1]));
+                if (target.width() > 0 && target.height() > 0 && source.width() > 0 && source.height() > 0)
+                    placements.append({ target, source });
             }
         }
     } else {
@@ -259,7 +277,7 @@ QSGNode* ZvCachedPaintItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
-            if (!tiled && m_resolution < 1)
+            if (!tiled && !nine && m_resolution < 1)
                 painter.scale(m_resolution, m_resolution); // one painter unit: one item unit
             paintCached(painter, QSizeF(pixels) / scale, scale);
         }

@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QMarginsF>
 #include <QQuickItem>
 #include <QSGTexture>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 class QPainter;
 
@@ -14,7 +17,9 @@ class QPainter;
  * a hundred images and their copies. Subclasses describe what they draw in cacheKey() (everything that
  * changes the pixels besides the size) and draw it in paintCached(); call update() when it changes.
  * A soft look without edges (a glow, a gradient filling a square box) can be drawn at a fraction of
- * the pixels and stretched (resolution); a look that repeats (cachedTile()) is drawn once and laid as tiles.
+ * the pixels and stretched (resolution); a look that repeats (cachedTile()) is drawn once and laid as tiles;
+ * a look whose middle does not change along it (a shadow, cachedNinePatch()) is drawn once at a small size
+ * and its middle stretched, so that every size shares it.
  */
 class ZvCachedPaintItem : public QQuickItem {
     Q_OBJECT
@@ -53,6 +58,20 @@ protected:
      * default): drawn at the item's size.
      */
     [[nodiscard]] virtual QSizeF cachedTile() const { return {}; }
+    /** A look drawn at `tile` (item units) whose edges, `fixed` wide, are shown as drawn and whose middle is stretched. */
+    struct NinePatch {
+        QSizeF tile;
+        QMarginsF fixed;
+    };
+    /**
+     * For a look that does not change along its middle row and column: what to draw at the item's size and this pixel
+     * ratio, or none (the default) to draw the whole item. The key then says nothing of the item's size.
+     */
+    [[nodiscard]] virtual std::optional<NinePatch> cachedNinePatch(qreal devicePixelRatio) const
+    {
+        Q_UNUSED(devicePixelRatio)
+        return std::nullopt;
+    }
     /** Appends a figure or a colour to a cache key. */
     static void addToKey(QByteArray& key, qreal value);
     static void addToKey(QByteArray& key, const QColor& color);

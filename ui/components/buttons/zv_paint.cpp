@@ -303,6 +303,25 @@ void ZvBoxShadow::paintCached(QPainter& painter, const QSizeF& size, qreal dpr) 
     ZvPaint::paintBoxShadow(painter, shape, m_radius + m_spread, m_color, m_blur, dpr);
 }
 
+std::optional<ZvCachedPaintItem::NinePatch> ZvBoxShadow::cachedNinePatch(qreal dpr) const
+{
+    if (dpr <= 0)
+        return std::nullopt;
+    // As paintBoxShadow() reaches: past a rounded corner and the blur's reach, the shadow no longer changes along an edge.
+    const qreal sigma = m_blur > 0 ? (m_blur * 0.57735 + 0.5) * dpr : 0;
+    const int reach = int(std::ceil(3 * sigma)) + 3;
+    const int k = int(std::ceil(std::max(0.0, m_radius + m_spread) * dpr)) + reach;
+    // The drawing's box: its two ends and one straight device pixel between them.
+    const qreal core = (2 * k + 1) / dpr;
+    const qreal away = extent() - m_spread;
+    const QMarginsF edges(away + m_offsetX, away + m_offsetY, away - m_offsetX, away - m_offsetY);
+    if (width() - edges.left() - edges.right() < core || height() - edges.top() - edges.bottom() < core)
+        return std::nullopt;
+    const qreal end = k / dpr;
+    return NinePatch { QSizeF(edges.left() + core + edges.right(), edges.top() + core + edges.bottom()),
+        QMarginsF(edges.left() + end, edges.top() + end, edges.right() + end, edges.bottom() + end) };
+}
+
 namespace {
 
 // The shape filled into an image of `size` device pixels at `shape` (device pixels), then blurred.

@@ -131,6 +131,8 @@ public:
     [[nodiscard]] qreal extent() const;
 
     void paintCached(QPainter& painter, const QSizeF& size, qreal devicePixelRatio) const override;
+    /** Every shadow of one look shares one small drawing: its straight middle is stretched to the box. */
+    [[nodiscard]] std::optional<NinePatch> cachedNinePatch(qreal devicePixelRatio) const override;
 
 protected:
     [[nodiscard]] QByteArray cacheKey() const override;
