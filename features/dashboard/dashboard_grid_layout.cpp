@@ -14,7 +14,7 @@ DashboardGridLayout::DashboardGridLayout(QQuickItem* parent)
     setFlag(ItemHasContents, false);
     m_noFrame.setSingleShot(true);
     m_noFrame.setInterval(kNoFrameMs);
-    connect(&m_noFrame, &QTimer::timeout, this, &DashboardGridLayout::frameSwapped);
+    connect(&m_noFrame, &QTimer::timeout, this, &DashboardGridLayout::stopWaiting);
 }
 
 void DashboardGridLayout::componentComplete()
@@ -22,10 +22,17 @@ void DashboardGridLayout::componentComplete()
     QQuickItem::componentComplete();
     // The first cards come right after the grid itself: the frame that shows it is not held up by them.
     m_waitingForFrame = true;
-    QMetaObject::invokeMethod(this, &DashboardGridLayout::frameSwapped, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &DashboardGridLayout::stopWaiting, Qt::QueuedConnection);
 }
 
 void DashboardGridLayout::frameSwapped()
+{
+    if (m_framesSwapped.loadAcquire() == m_framesAtWait)
+        return;
+    stopWaiting();
+}
+
+void DashboardGridLayout::stopWaiting()
 {
     if (!m_waitingForFrame)
         return;
@@ -39,6 +46,7 @@ void DashboardGridLayout::waitForFrame()
     if (m_waitingForFrame)
         return;
     m_waitingForFrame = true;
+    m_framesAtWait = m_framesSwapped.loadAcquire();
     m_noFrame.start();
     if (window())
         window()->update();
@@ -109,9 +117,13 @@ void DashboardGridLayout::itemChange(ItemChange change, const ItemChangeData& va
 {
     if (change == ItemSceneChange) {
         disconnect(m_frameConnection);
-        // Queued: the next cards are built after the frame is out, on this thread, whatever thread swapped it.
-        if (value.window)
+        disconnect(m_frameCountConnection);
+        // Counted where the frame is swapped; queued: the next cards are built after it is out, on this thread.
+        if (value.window) {
+            m_frameCountConnection = connect(
+                value.window, &QQuickWindow::frameSwapped, this, [this] { m_framesSwapped.fetchAndAddRelease(1); }, Qt::DirectConnection);
             m_frameConnection = connect(value.window, &QQuickWindow::frameSwapped, this, &DashboardGridLayout::frameSwapped, Qt::QueuedConnection);
+        }
     }
     if (change == ItemChildAddedChange && value.item) {
         watch(value.item);

@@ -3,6 +3,7 @@
 #include "dashboard_grid_math.h"
 #include "dashboard_layout_controller.h"
 
+#include <QAtomicInteger>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
@@ -67,7 +68,10 @@ protected:
 
 private Q_SLOTS:
     void schedulePolish() { polish(); }
+    /** Reached, queued, after each frame the window swaps: reveals when a frame came since the wait began. */
     void frameSwapped();
+    /** Ends the wait for a frame and reveals: the first cards, and a window that gives no frame in time. */
+    void stopWaiting();
 
 private:
     void watch(QQuickItem* child);
@@ -85,6 +89,11 @@ private:
     QHash<QString, DashboardGridPlace> m_places;
     QStringList m_revealedIds;
     bool m_waitingForFrame = false;
+    // Frames swapped, counted as they are (on whichever thread), and the count when the wait began: a queued
+    // notice of a frame swapped before the last cards were built does not end the wait for the next one.
+    QAtomicInteger<quint64> m_framesSwapped = 0;
+    quint64 m_framesAtWait = 0;
     QTimer m_noFrame;
     QMetaObject::Connection m_frameConnection;
+    QMetaObject::Connection m_frameCountConnection;
 };

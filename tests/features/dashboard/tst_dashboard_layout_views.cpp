@@ -1,4 +1,5 @@
 #include "core/platform/prefs.h"
+#include "features/dashboard/dashboard_grid_layout.h"
 #include "features/dashboard/dashboard_layout_controller.h"
 #include "qml_scene.h"
 #include "test_env.h"
@@ -169,6 +170,49 @@ private Q_SLOTS:
             QVERIFY2(cards.value(id), qPrintable(id));
             QCOMPARE(lv::cardOf(root, id), cards.value(id).data());
         }
+    }
+
+    // Cards are built between frames within a budget: with each card slower than the budget, every frame brings at
+    // most one more, the first ones included (a frame's late notice does not let a second card in before the next).
+    void slowCardsComeOneAFrame()
+    {
+        m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"p%1.ini"_s.arg(++m_files)));
+        m_controller = std::make_unique<DashboardLayoutController>(DashboardLayoutStore(m_prefs.get(), 1, 1));
+        m_controller->load();
+        const QByteArray slowCard = QByteArray("Rectangle { implicitHeight: 120; color: \"#E0E7FF\"\n"
+                                               "    Component.onCompleted: { const end = Date.now() + ")
+            + QByteArray::number(DashboardGridLayout::kFrameBudgetMs + 10) + "; while (Date.now() < end) {} } }";
+        m_scene = std::make_unique<QmlScene>(1240, 1600);
+        // As on the page: the grid is made, with its controller, while the window is already drawing frames.
+        m_scene->engine().rootContext()->setContextProperty(u"layoutController"_s, m_controller.get());
+        QVERIFY2(m_scene->load("import QtQuick\nimport Orvantis.Dashboard\nItem {\n    property bool open: false\n"
+                               "    Rectangle { width: 16; height: 16; RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: "
+                               "Animation.Infinite } }\n"
+                               "    Loader { active: open; width: 1240\n"
+                               "        sourceComponent: Component { DashboardGrid { controller: layoutController; cardFor: id => slow } } }\n"
+                               "    Component { id: slow; "
+                     + slowCard + " }\n}\n"),
+            qPrintable(m_scene->errors().join(u'\n')));
+        QList<qsizetype> builtAtFrames;
+        QPointer<DashboardGridLayout> layout;
+        connect(
+            &m_scene->window(), &QQuickWindow::frameSwapped, this,
+            [&] {
+                if (layout)
+                    builtAtFrames.append(layout->revealedIds().size());
+            },
+            Qt::DirectConnection);
+        QSignalSpy frames(&m_scene->window(), &QQuickWindow::frameSwapped);
+        QVERIFY(frames.wait());
+        m_scene->root()->setProperty("open", true);
+        layout = qobject_cast<DashboardGridLayout*>(findItem(m_scene->root(), u"dashboardGridLayout"_s));
+        QVERIFY(layout);
+        const qsizetype visible = m_controller->visibleIds().size();
+        QVERIFY(visible > 4);
+        QTRY_VERIFY_WITH_TIMEOUT(!builtAtFrames.isEmpty() && builtAtFrames.last() == visible, 30000);
+        for (qsizetype i = 1; i < builtAtFrames.size(); ++i)
+            QVERIFY2(builtAtFrames.at(i) - builtAtFrames.at(i - 1) <= 1,
+                qPrintable(u"frame %1: %2 cards, then %3"_s.arg(i).arg(builtAtFrames.at(i - 1)).arg(builtAtFrames.at(i))));
     }
 
     // The key-figure row is as tall as its tallest card, and follows it down again when it shrinks.
