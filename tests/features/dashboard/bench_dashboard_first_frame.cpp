@@ -11,6 +11,7 @@
 #include "test_services.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -31,6 +32,19 @@ const QByteArray kScene = "import QtQuick\nimport Orvantis.Dashboard\n"
                           "  Rectangle { width: 16; height: 16; color: 'gray'\n"
                           "    RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite } }\n"
                           "  Loader { anchors.fill: parent; active: signedIn; sourceComponent: Component { DashboardPage {} } } }";
+
+// The process's peak resident memory so far, in MB (the stand-in backend and the test runner included), or -1.
+qint64 peakResidentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+    }
+    return -1;
+}
 
 qint64 threadCpuMs()
 {
@@ -95,11 +109,13 @@ private Q_SLOTS:
     void dashboardAfterSignIn()
     {
         DashboardController::clearCaches();
-        QmlScene scene(1280, 900);
-        QVERIFY2(scene.load(bf::kScene), qPrintable(scene.errors().join(u'\n')));
+        // Declared before the scene: the render thread reports frames until the window is gone, so what it writes to
+        // outlives the window.
         QMutex lock;
         QList<qint64> swaps;
         QElapsedTimer clock;
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load(bf::kScene), qPrintable(scene.errors().join(u'\n')));
         connect(
             &scene.window(), &QQuickWindow::frameSwapped, this,
             [&] {
@@ -152,7 +168,7 @@ private Q_SLOTS:
         qInfo("round %d: dashboard drawn %lld ms after the sign-in answer (aim: under 1000 ms); longest gap between frames %lld ms (aim: 100 ms "
               "at most); %lld frames; GUI thread busy %lld ms",
             round, drawn, gap, qint64(frames.size()), cpu);
-        qInfo("  page created %lld ms, every tile with its card %lld ms", pageCreated, tilesReady);
+        qInfo("  page created %lld ms, every tile with its card %lld ms; peak memory of the process %lld MB", pageCreated, tilesReady, bf::peakResidentMb());
         QStringList at;
         for (qint64 frame : std::as_const(frames))
             at.append(QString::number(frame));

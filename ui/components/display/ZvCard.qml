@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Orvantis.Ui
 
 // The kit's panel: a body (the card's children, stretched to its inner width) inside the padding,
@@ -94,16 +93,16 @@ Item {
             onTapped: root.tap()
         }
 
-        Item {
+        // The content is clipped to the inner curve of the border where it reaches the corners.
+        ZvRoundedClip {
             id: contentArea
+            objectName: "cardContentArea"
             x: root.borderWidth
             y: root.borderWidth
             width: Math.max(0, box.width - 2 * root.borderWidth)
             height: column.height
-            layer.enabled: root.clips && GraphicsInfo.api !== GraphicsInfo.Software
-            layer.effect: OpacityMask {
-                maskSource: mask
-            }
+            clip: root.clips
+            radius: Math.max(0, root.radius - root.borderWidth)
 
             Column {
                 id: column
@@ -192,14 +191,6 @@ Item {
                     }
                 }
             }
-        }
-
-        Rectangle {
-            id: mask
-            visible: false
-            width: contentArea.width
-            height: contentArea.height
-            radius: Math.max(0, root.radius - root.borderWidth)
         }
     }
 

@@ -41,6 +41,7 @@ orvantis_module_files(ui components/display
     components/display/zv_badges.cpp components/display/zv_badges.h
     components/display/zv_banner_style.cpp components/display/zv_banner_style.h
     components/display/zv_flags.cpp components/display/zv_flags.h
+    components/display/zv_rounded_clip.cpp components/display/zv_rounded_clip.h
     components/display/zv_skeleton_fill.cpp components/display/zv_skeleton_fill.h
   ASSETS
     ${display_flags}
