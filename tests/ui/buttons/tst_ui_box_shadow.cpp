@@ -244,6 +244,13 @@ Rectangle {
             const int difference = boxShadowLargestDifference(grabbedPart(shot, item), paintedWhole(*item));
             QVERIFY2(difference <= 2, qPrintable(u"%1: largest difference %2"_s.arg(QString::fromLatin1(name)).arg(difference)));
         }
+
+        // Made too small to stretch, a shadow is drawn whole again, and shows all of it, not the piece it showed.
+        auto* tall = qobject_cast<ZvBoxShadow*>(scene.find(u"tall"_s));
+        tall->setSize(QSizeF(2 * tall->extent() + 8, 2 * tall->extent() + 8));
+        const QImage small = scene.grab();
+        const int difference = boxShadowLargestDifference(grabbedPart(small, tall), paintedWhole(*tall));
+        QVERIFY2(difference <= 2, qPrintable(u"small: largest difference %1"_s.arg(difference)));
     }
 
     void tilesAreKeptPerColour()

@@ -134,9 +134,11 @@ public:
                 image->setFiltering(m_filtering);
             if (image->rect() != placements.at(i).rect)
                 image->setRect(placements.at(i).rect);
-            // A null part: the whole texture, as the node shows it by default.
-            if (!placements.at(i).source.isNull() && image->sourceRect() != placements.at(i).source)
-                image->setSourceRect(placements.at(i).source);
+            // A null part: the whole texture (set again: the node may have shown a piece of another one).
+            const QRectF source
+                = placements.at(i).source.isNull() && m_texture ? QRectF(QPointF(0, 0), QSizeF(m_texture->textureSize())) : placements.at(i).source;
+            if (image->sourceRect() != source)
+                image->setSourceRect(source);
         }
     }
 
