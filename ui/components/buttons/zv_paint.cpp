@@ -11,6 +11,26 @@
 
 namespace {
 
+// A box shadow's Gaussian for a blur radius, in the radius' unit.
+qreal shadowSigma(qreal blurRadius)
+{
+    return blurRadius > 0 ? blurRadius * 0.57735 + 0.5 : 0;
+}
+
+// How far past the shape the three box passes carry colour, in device pixels (each pass reaches a little more than
+// sigma, in device pixels).
+int shadowReach(qreal sigma)
+{
+    return int(std::ceil(3 * sigma)) + 3;
+}
+
+// How far inside the shape, in device pixels, the shadow of a corner of radius r (device pixels) stops changing
+// along the edge: past it, a row or column of the shadow may be stretched.
+int shadowStraightFrom(qreal r, int reach)
+{
+    return int(std::ceil(r)) + reach;
+}
+
 QColor colorOf(const QVariant& value)
 {
     if (value.metaType() == QMetaType::fromType<QColor>())
@@ -278,7 +298,7 @@ void ZvBoxShadow::setRadius(qreal value)
 
 qreal ZvBoxShadow::extent() const
 {
-    const qreal sigma = m_blur > 0 ? m_blur * 0.57735 + 0.5 : 0;
+    const qreal sigma = shadowSigma(m_blur);
     return std::ceil(3 * sigma + std::max(std::abs(m_offsetX), std::abs(m_offsetY)) + std::max(0.0, m_spread));
 }
 
@@ -308,9 +328,7 @@ std::optional<ZvCachedPaintItem::NinePatch> ZvBoxShadow::cachedNinePatch(qreal d
     if (dpr <= 0)
         return std::nullopt;
     // As paintBoxShadow() reaches: past a rounded corner and the blur's reach, the shadow no longer changes along an edge.
-    const qreal sigma = m_blur > 0 ? (m_blur * 0.57735 + 0.5) * dpr : 0;
-    const int reach = int(std::ceil(3 * sigma)) + 3;
-    const int k = int(std::ceil(std::max(0.0, m_radius + m_spread) * dpr)) + reach;
+    const int k = shadowStraightFrom(std::max(0.0, m_radius + m_spread) * dpr, shadowReach(shadowSigma(m_blur) * dpr));
     // The drawing's box: its two ends and one straight device pixel between them.
     const qreal core = (2 * k + 1) / dpr;
     const qreal away = extent() - m_spread;
@@ -359,14 +377,11 @@ void ZvPaint::paintBoxShadow(QPainter& painter, const QRectF& shape, qreal radiu
 {
     if (!color.isValid() || color.alpha() == 0 || shape.isEmpty() || dpr <= 0)
         return;
-    const qreal sigma = blurRadius > 0 ? (blurRadius * 0.57735 + 0.5) * dpr : 0;
-    // How far past the shape the three box passes carry colour, in device pixels (each pass reaches
-    // a little more than sigma).
-    const int reach = int(std::ceil(3 * sigma)) + 3;
+    const qreal sigma = shadowSigma(blurRadius) * dpr;
+    const int reach = shadowReach(sigma);
     const qreal r = std::clamp(radius, 0.0, std::min(shape.width(), shape.height()) / 2) * dpr;
-    // Half the tile's shape: a rounded corner plus the blur's reach, so that the tile's middle row and
-    // column lie where the blurred shadow no longer changes along them.
-    const int k = int(std::ceil(r)) + reach;
+    // Half the tile's shape, so that the tile's middle row and column lie where the shadow no longer changes along them.
+    const int k = shadowStraightFrom(r, reach);
     const int corner = reach + k;
     const QRectF area = shape.adjusted(-reach / dpr, -reach / dpr, reach / dpr, reach / dpr);
 

@@ -48,7 +48,6 @@ QSGNode* ZvRoundedClip::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         clipNode->setRadius(wanted);
         clipNode->update();
     }
-    m_applied = clipNode ? clipNode->radius() : 0;
     return nullptr;
 }
 

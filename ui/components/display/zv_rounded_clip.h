@@ -19,9 +19,6 @@ public:
     [[nodiscard]] qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
 
-    /** The radius the clip of the item's children has, as the scene graph last took it (tests). */
-    [[nodiscard]] qreal appliedRadius() const { return m_applied; }
-
 Q_SIGNALS:
     void radiusChanged();
 
@@ -31,5 +28,4 @@ protected:
 
 private:
     qreal m_radius = 0;
-    qreal m_applied = 0;
 };
