@@ -172,7 +172,10 @@ public:
         {
             std::lock_guard lock(m_mutex);
             m_jobs.push_back(std::move(job));
-            if (m_idle == 0 && m_workers.size() < maxWorkers)
+            // A job is a connection: its request read, answered (after a fault's delay, seconds) and closed. A job
+            // queued behind another waits all that time, so every queued job needs an idle worker of its own. A
+            // worker woken for an earlier job counts as idle until it takes it: compare with every queued job.
+            if (m_jobs.size() > m_idle && m_workers.size() < maxWorkers)
                 m_workers.emplace_back([this] { work(); });
         }
         m_wake.notify_one();
