@@ -25,9 +25,9 @@ void DashboardGridLayout::componentComplete()
     QMetaObject::invokeMethod(this, &DashboardGridLayout::stopWaiting, Qt::QueuedConnection);
 }
 
-void DashboardGridLayout::frameSwapped()
+void DashboardGridLayout::frameSynced()
 {
-    if (m_framesSwapped.loadAcquire() == m_framesAtWait)
+    if (m_framesSynced.loadAcquire() == m_framesAtWait)
         return;
     stopWaiting();
 }
@@ -46,7 +46,7 @@ void DashboardGridLayout::waitForFrame()
     if (m_waitingForFrame)
         return;
     m_waitingForFrame = true;
-    m_framesAtWait = m_framesSwapped.loadAcquire();
+    m_framesAtWait = m_framesSynced.loadAcquire();
     m_noFrame.start();
     if (window())
         window()->update();
@@ -118,11 +118,12 @@ void DashboardGridLayout::itemChange(ItemChange change, const ItemChangeData& va
     if (change == ItemSceneChange) {
         disconnect(m_frameConnection);
         disconnect(m_frameCountConnection);
-        // Counted where the frame is swapped; queued: the next cards are built after it is out, on this thread.
+        // Counted where the scene graph takes the frame in; queued: the next cards are built on this thread once it
+        // is let go, while a threaded render loop draws the frame that shows the last ones.
         if (value.window) {
             m_frameCountConnection = connect(
-                value.window, &QQuickWindow::frameSwapped, this, [this] { m_framesSwapped.fetchAndAddRelease(1); }, Qt::DirectConnection);
-            m_frameConnection = connect(value.window, &QQuickWindow::frameSwapped, this, &DashboardGridLayout::frameSwapped, Qt::QueuedConnection);
+                value.window, &QQuickWindow::afterSynchronizing, this, [this] { m_framesSynced.fetchAndAddRelease(1); }, Qt::DirectConnection);
+            m_frameConnection = connect(value.window, &QQuickWindow::afterSynchronizing, this, &DashboardGridLayout::frameSynced, Qt::QueuedConnection);
         }
     }
     if (change == ItemChildAddedChange && value.item) {

@@ -19,8 +19,9 @@
  * when the controller, the width or a tile's height changed; the grid's implicit height is the laid-out height.
  *
  * The tiles' cards are built in their visible order a few at a time: `revealedIds` takes as many visible tiles as fit
- * in a short time budget, then waits for the next frame (or a short timer when no frame comes), so that frames keep
- * coming while a freshly opened dashboard builds. A tile in `revealedIds` may build its card, and stays there.
+ * in a short time budget, then waits until the scene graph has taken in the next frame (or a short timer when no frame
+ * comes), so that frames keep coming while a freshly opened dashboard builds; with a render thread, the next cards are
+ * built while that frame is drawn. A tile in `revealedIds` may build its card, and stays there.
  */
 class DashboardGridLayout : public QQuickItem {
     Q_OBJECT
@@ -46,7 +47,7 @@ public:
     [[nodiscard]] QStringList revealedIds() const { return m_revealedIds; }
 
     /** The time the cards may take to be built between two frames. */
-    static constexpr int kFrameBudgetMs = 30;
+    static constexpr int kFrameBudgetMs = 20;
     /** When no frame comes (a hidden window), the next cards are built after this. */
     static constexpr int kNoFrameMs = 50;
 
@@ -68,8 +69,8 @@ protected:
 
 private Q_SLOTS:
     void schedulePolish() { polish(); }
-    /** Reached, queued, after each frame the window swaps: reveals when a frame came since the wait began. */
-    void frameSwapped();
+    /** Reached, queued, after each frame the window takes in: reveals when one was taken since the wait began. */
+    void frameSynced();
     /** Ends the wait for a frame and reveals: the first cards, and a window that gives no frame in time. */
     void stopWaiting();
 
@@ -89,9 +90,9 @@ private:
     QHash<QString, DashboardGridPlace> m_places;
     QStringList m_revealedIds;
     bool m_waitingForFrame = false;
-    // Frames swapped, counted as they are (on whichever thread), and the count when the wait began: a queued
-    // notice of a frame swapped before the last cards were built does not end the wait for the next one.
-    QAtomicInteger<quint64> m_framesSwapped = 0;
+    // Frames taken in by the scene graph, counted as they are (on whichever thread), and the count when the wait
+    // began: a queued notice of a frame taken before the last cards were built does not end the wait for the next.
+    QAtomicInteger<quint64> m_framesSynced = 0;
     quint64 m_framesAtWait = 0;
     QTimer m_noFrame;
     QMetaObject::Connection m_frameConnection;

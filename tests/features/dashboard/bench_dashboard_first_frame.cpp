@@ -24,14 +24,18 @@ using namespace Qt::StringLiterals;
 
 namespace bench_dashboard_first_frame {
 
-// A window that draws continuously (a turning square) and creates the dashboard page when told, as the shell does
-// after the sign-in answer: every frame the GUI thread lets through is swapped, so the gaps show where it was busy.
-const QByteArray kScene = "import QtQuick\nimport Orvantis.Dashboard\n"
+// A window that draws continuously (a turning square) and shows the sign-in page, then puts the dashboard page in its
+// place when told, as the router does after the sign-in answer: every frame the GUI thread lets through is swapped, so
+// the gaps show where it was busy. The dashboard meets the window as the application leaves it: the sign-in page's
+// glyphs and shaders already made, and that page to take down.
+const QByteArray kScene = "import QtQuick\nimport Orvantis.Auth\nimport Orvantis.Dashboard\n"
                           "Item { width: 1280; height: 900\n"
                           "  property bool signedIn: false\n"
+                          "  Loader { anchors.fill: parent; sourceComponent: signedIn ? dashboard : signIn }\n"
+                          "  Component { id: signIn; AuthLoginScreen {} }\n"
+                          "  Component { id: dashboard; DashboardPage {} }\n"
                           "  Rectangle { width: 16; height: 16; color: 'gray'\n"
-                          "    RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite } }\n"
-                          "  Loader { anchors.fill: parent; active: signedIn; sourceComponent: Component { DashboardPage {} } } }";
+                          "    RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite } } }";
 
 // The process's peak resident memory so far, in MB (the stand-in backend and the test runner included), or -1.
 qint64 peakResidentMb()
@@ -125,8 +129,9 @@ private Q_SLOTS:
             },
             Qt::DirectConnection);
         {
-            QSignalSpy first(&scene.window(), &QQuickWindow::frameSwapped);
-            QVERIFY(first.wait(5000));
+            // The sign-in page drawn with its decorations, which come after its first frame.
+            QSignalSpy drawn(&scene.window(), &QQuickWindow::frameSwapped);
+            QTRY_VERIFY_WITH_TIMEOUT(drawn.count() >= 10, 10000);
         }
 
         const AuthResult answer = await(m_services->repositories().auth.loginWithCode(DemoData::userEmail(), DemoData::userPassword(), std::nullopt, false));
