@@ -5,13 +5,13 @@
 #include "data/repositories/repositories.h"
 #include "demo_data.h"
 #include "features/dashboard/dashboard_data_controller.h"
+#include "process_memory.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -40,14 +40,8 @@ const QByteArray kScene = "import QtQuick\nimport Orvantis.Auth\nimport Orvantis
 // The process's peak resident memory so far, in MB (the stand-in backend and the test runner included), or -1.
 qint64 peakResidentMb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
-    }
-    return -1;
+    const qint64 kb = processStatusKb("VmHWM:");
+    return kb < 0 ? -1 : kb / 1024;
 }
 
 qint64 threadCpuMs()

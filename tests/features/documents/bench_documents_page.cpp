@@ -5,13 +5,13 @@
 #include "app/app_services.h"
 #include "core/app_session.h"
 #include "features/documents/documents_list_state.h"
+#include "process_memory.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPropertyAnimation>
@@ -51,17 +51,11 @@ QJsonObject manyInvoices(int n)
         { u"pagination"_s, QJsonObject { { u"total"_s, n }, { u"limit"_s, 1000 }, { u"offset"_s, 0 }, { u"has_more"_s, false } } } };
 }
 
-/** A line of /proc/self/status in MB ("VmHWM", "VmRSS"). */
+/** A line of /proc/self/status in MB ("VmHWM:", "VmRSS:"), or -1. */
 double statusMb(const char* key)
 {
-    QFile file(u"/proc/self/status"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key) + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
+    const qint64 kb = processStatusKb(key);
+    return kb < 0 ? -1 : double(kb) / 1024.0;
 }
 
 double percentile(QList<double> values, double p)

@@ -1,12 +1,14 @@
 #include "features/documents/pdf_pages_view.h"
 #include "features/documents/pdf_zoom_state.h"
 #include "generated_pdf.h"
+#include "process_memory.h"
 #include "test_env.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHash>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -15,14 +17,7 @@ namespace {
 /** The process's resident memory in kB, from /proc (0 elsewhere). */
 qint64 residentKb()
 {
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
+    return std::max<qint64>(0, processStatusKb("VmRSS:"));
 }
 
 struct ScrollRun {
