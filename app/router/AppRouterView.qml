@@ -94,20 +94,46 @@ Item {
             loader.item.takeRoute(built.properties)
             return
         }
+        const freshShell = router.shellRoute && !shellLoader.item
         if (router.shellRoute)
             shellLoader.open();
         else
             shellLoader.close();
         loader.source = ""
         loader.comingSoon = component.length === 0
-        if (loader.comingSoon) {
-            loader.setSource(Qt.resolvedUrl("ComingSoonPage.qml"), {
-                                 "title": view.comingSoonTitle(),
-                                 "path": router.path,
-                                 "webAddress": router.webAddress
-                             })
-        } else {
-            loader.setSource(component, built.properties)
+        const source = loader.comingSoon ? Qt.resolvedUrl("ComingSoonPage.qml") : component
+        const properties = loader.comingSoon ? {
+                                                   "title": view.comingSoonTitle(),
+                                                   "path": router.path,
+                                                   "webAddress": router.webAddress
+                                               } : built.properties
+        // A shell that has just been built is drawn first, under its veil, and the page is built once the shell has
+        // shown its parts (partsShown): together they would hold up one long frame.
+        if (freshShell && shellLoader.item && !shellLoader.item.partsShown) {
+            pendingPage = { "source": source, "properties": properties }
+            return
+        }
+        pendingPage = null
+        loader.setSource(source, properties)
+    }
+
+    // The page waiting for the new shell's first frame.
+    property var pendingPage: null
+
+    function buildPendingPage() {
+        const pending = pendingPage
+        if (pending === null)
+            return
+        pendingPage = null
+        loader.setSource(pending.source, pending.properties)
+    }
+
+    Connections {
+        target: shellLoader.item
+        enabled: view.pendingPage !== null
+        function onPartsShownChanged() {
+            if (shellLoader.item.partsShown)
+                view.buildPendingPage()
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Orvantis.Ui
 import Orvantis.App
 
@@ -30,8 +31,28 @@ Rectangle {
     // Set once when the bank set-up prompt is scheduled; never cleared while this shell lives.
     property bool bankPromptScheduled: false
 
+    // The frames drawn since the shell was built, counted up to 2: the sidebar is built after the first, so that its
+    // first drawing and the shell's come in frames of their own, and the page (placed by the router view) after the
+    // second. A window that draws nothing (hidden, not yet exposed) counts on a timer instead.
+    property int framesShown: 0
+    readonly property bool partsShown: framesShown >= 2
+
     objectName: "appShell"
     color: ZvTheme.pageBg
+
+    Connections {
+        target: shell.Window.window
+        enabled: shell.framesShown < 2
+        function onFrameSwapped() {
+            shell.framesShown += 1;
+        }
+    }
+    Timer {
+        interval: 200
+        repeat: true
+        running: shell.framesShown < 2
+        onTriggered: shell.framesShown += 1
+    }
 
     function openDrawer() {
         ZvHover.releaseAll();
@@ -164,15 +185,23 @@ Rectangle {
         }
     }
 
-    AppSidebar {
+    // Built only on a tablet or desktop window: a phone has the drawer's sidebar instead.
+    Loader {
         id: sidebar
-        objectName: "shellSidebar"
-        visible: !shell.mobile
+
+        // Read by the sidebar through its holder: the sidebar's own "shell" is its controller.
+        readonly property string location: shell.location
+
+        active: !shell.mobile && shell.framesShown >= 1
         height: shell.height
-        width: visible ? implicitWidth : 0
-        location: shell.location
-        onShopMenuRequested: (anchor, collapsed, menuWidth) => menus.showShopMenu(anchor, collapsed, menuWidth)
-        onUserMenuRequested: (anchor, collapsed, menuWidth) => menus.showUserMenu(anchor, collapsed, menuWidth)
+        width: item ? item.implicitWidth : 0
+        sourceComponent: AppSidebar {
+            objectName: "shellSidebar"
+            height: sidebar.height
+            location: sidebar.location
+            onShopMenuRequested: (anchor, collapsed, menuWidth) => menus.showShopMenu(anchor, collapsed, menuWidth)
+            onUserMenuRequested: (anchor, collapsed, menuWidth) => menus.showUserMenu(anchor, collapsed, menuWidth)
+        }
     }
 
     Loader {

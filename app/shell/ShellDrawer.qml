@@ -60,15 +60,19 @@ Item {
             color: ZvTheme.pageBg
         }
 
-        AppSidebar {
-            objectName: "shellDrawerSidebar"
+        // Built only where the drawer serves (a phone-wide window): the desktop shows its own sidebar.
+        Loader {
             anchors.fill: parent
             anchors.margins: 12
-            inDrawer: true
-            location: drawer.location
-            onNavigated: drawer.open = false
-            onShopMenuRequested: (anchor, collapsed, menuWidth) => drawer.shopMenuRequested(anchor, collapsed, menuWidth)
-            onUserMenuRequested: (anchor, collapsed, menuWidth) => drawer.userMenuRequested(anchor, collapsed, menuWidth)
+            active: drawer.enabled
+            sourceComponent: AppSidebar {
+                objectName: "shellDrawerSidebar"
+                inDrawer: true
+                location: drawer.location
+                onNavigated: drawer.open = false
+                onShopMenuRequested: (anchor, collapsed, menuWidth) => drawer.shopMenuRequested(anchor, collapsed, menuWidth)
+                onUserMenuRequested: (anchor, collapsed, menuWidth) => drawer.userMenuRequested(anchor, collapsed, menuWidth)
+            }
         }
     }
 }

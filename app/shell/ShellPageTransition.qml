@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Orvantis.Ui
 import Orvantis.App
 
@@ -101,13 +100,8 @@ Item {
         Loader {
             anchors.fill: parent
             active: veil.visible && GraphicsInfo.api !== GraphicsInfo.Software
-            sourceComponent: GaussianBlur {
-                source: ShaderEffectSource {
-                    sourceItem: slot
-                    live: true
-                }
-                radius: 6
-                samples: 13
+            sourceComponent: ZvBackdropBlur {
+                sourceItem: slot
                 deviation: 3
             }
         }

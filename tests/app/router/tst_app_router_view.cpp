@@ -84,8 +84,9 @@ Item {
         scene.engine().rootContext()->setContextProperty(u"testRouter"_s, &router);
         QVERIFY2(scene.load("import QtQuick\nimport Orvantis.App\nAppRouterView { router: testRouter }"), qPrintable(scene.errors().join(u'\n')));
 
-        QPointer<QObject> page = inPage(scene, u"testPage"_s);
-        QVERIFY(page);
+        // A new shell is drawn before its page is built: the page comes a few frames later.
+        QPointer<QObject> page;
+        QTRY_VERIFY((page = inPage(scene, u"testPage"_s)));
         QCOMPARE(page->property("greeting").toString(), u"Bonjour"_s);
         QCOMPARE(scene.root()->property("comingSoon").toBool(), false);
 
@@ -157,7 +158,9 @@ Item {
         QVERIFY(inPage(scene, u"zvGallery"_s));
         router.go(u"/contracts"_s);
         QCOMPARE(surface->property("visible").toBool(), true);
-        QCOMPARE(inPage(scene, u"comingSoonState"_s)->property("title").toString(), u"/contracts"_s);
+        QObject* state = nullptr;
+        QTRY_VERIFY((state = inPage(scene, u"comingSoonState"_s)));
+        QCOMPARE(state->property("title").toString(), u"/contracts"_s);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
 };

@@ -24,16 +24,13 @@ using namespace Qt::StringLiterals;
 
 namespace bench_dashboard_first_frame {
 
-// A window that draws continuously (a turning square) and shows the sign-in page, then puts the dashboard page in its
-// place when told, as the router does after the sign-in answer: every frame the GUI thread lets through is swapped, so
-// the gaps show where it was busy. The dashboard meets the window as the application leaves it: the sign-in page's
-// glyphs and shaders already made, and that page to take down.
-const QByteArray kScene = "import QtQuick\nimport Orvantis.Auth\nimport Orvantis.Dashboard\n"
+// The whole application in a window that also draws continuously (a turning square): every frame the GUI thread lets
+// through is swapped, so the gaps show where it was busy. The sign-in answer meets the window as the application
+// leaves it: the sign-in page shown, its glyphs and shaders made; the router then takes it down and builds the shell
+// and the dashboard.
+const QByteArray kScene = "import QtQuick\nimport Orvantis.App\n"
                           "Item { width: 1280; height: 900\n"
-                          "  property bool signedIn: false\n"
-                          "  Loader { anchors.fill: parent; sourceComponent: signedIn ? dashboard : signIn }\n"
-                          "  Component { id: signIn; AuthLoginScreen {} }\n"
-                          "  Component { id: dashboard; DashboardPage {} }\n"
+                          "  OrvantisApp { anchors.fill: parent }\n"
                           "  Rectangle { width: 16; height: 16; color: 'gray'\n"
                           "    RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite } } }";
 
@@ -92,8 +89,12 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        // A usual sign-in: the terms accepted before, so no acceptance sheet covers the dashboard.
+        m_backend.data().acceptCurrentTerms();
         QVERIFY(m_backend.start() > 0);
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+        m_services->start();
+        QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
     }
     void cleanupTestCase() { m_services.reset(); }
 
@@ -106,6 +107,9 @@ private Q_SLOTS:
     }
     void dashboardAfterSignIn()
     {
+        // Each round signs in afresh, as after a sign-out.
+        if (m_services->session().state() == SessionState::signedIn)
+            await(m_services->session().expire());
         DashboardController::clearCaches();
         // Declared before the scene: the render thread reports frames until the window is gone, so what it writes to
         // outlives the window.
@@ -122,8 +126,9 @@ private Q_SLOTS:
                     swaps.append(clock.elapsed());
             },
             Qt::DirectConnection);
+        // Past the splash, the sign-in page drawn with its decorations, which come after its first frame.
+        QTRY_VERIFY_WITH_TIMEOUT(m_services->router().path() == u"/login"_s && findVisibleItem(scene.root(), u"authLoginForm"_s), 20000);
         {
-            // The sign-in page drawn with its decorations, which come after its first frame.
             QSignalSpy drawn(&scene.window(), &QQuickWindow::frameSwapped);
             QTRY_VERIFY_WITH_TIMEOUT(drawn.count() >= 10, 10000);
         }
@@ -133,8 +138,8 @@ private Q_SLOTS:
         const qint64 cpuStart = bf::threadCpuMs();
         clock.start();
         await(m_services->session().adoptToken(*answer.token, answer.user ? std::optional<QJsonObject>(answer.user->raw) : std::nullopt));
-        scene.root()->setProperty("signedIn", true);
-        const qint64 pageCreated = clock.elapsed();
+        // What the router builds at once: the shell, whose sidebar and page come in the frames after.
+        const qint64 shellBuilt = clock.elapsed();
 
         // Waited for as a condition, looked at between events so the figure carries no coarse polling step.
         QVERIFY(QTest::qWaitFor([&scene] { return bf::allTilesReady(scene.root()); }, 20000));
@@ -167,7 +172,7 @@ private Q_SLOTS:
         qInfo("round %d: dashboard drawn %lld ms after the sign-in answer (aim: under 1000 ms); longest gap between frames %lld ms (aim: 100 ms "
               "at most); %lld frames; GUI thread busy %lld ms",
             round, drawn, gap, qint64(frames.size()), cpu);
-        qInfo("  page created %lld ms, every tile with its card %lld ms; peak memory of the process %lld MB", pageCreated, tilesReady, bf::peakResidentMb());
+        qInfo("  shell built %lld ms, every tile with its card %lld ms; peak memory of the process %lld MB", shellBuilt, tilesReady, bf::peakResidentMb());
         QStringList at;
         for (qint64 frame : std::as_const(frames))
             at.append(QString::number(frame));

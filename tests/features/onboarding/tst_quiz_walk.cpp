@@ -398,7 +398,7 @@ private Q_SLOTS:
         QVERIFY(next());
 
         QVERIFY(submit());
-        QTRY_VERIFY(findItem(page(), u"dashboardPage"_s) || page()->objectName() == "dashboardPage"_L1);
+        QTRY_VERIFY(page() && (findItem(page(), u"dashboardPage"_s) || page()->objectName() == "dashboardPage"_L1));
         QCOMPARE(m_services->session().state(), SessionState::signedIn);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, QuizWalkTest::kShops).size(), 1);
         QVERIFY(shopExists(company));

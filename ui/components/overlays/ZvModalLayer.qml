@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Orvantis.Ui
 
 // One modal or confirmation on the overlay host: a backdrop over the whole window (black at 50 %
@@ -56,13 +55,8 @@ Item {
         anchors.fill: parent
         active: overlayLayer.canBlur
         opacity: overlayLayer.progress
-        sourceComponent: GaussianBlur {
-            source: ShaderEffectSource {
-                sourceItem: overlayLayer.blurSource
-                live: true
-            }
-            radius: 8
-            samples: 17
+        sourceComponent: ZvBackdropBlur {
+            sourceItem: overlayLayer.blurSource
             deviation: 4
         }
     }
