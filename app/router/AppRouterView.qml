@@ -94,7 +94,6 @@ Item {
             loader.item.takeRoute(built.properties)
             return
         }
-        const freshShell = router.shellRoute && !shellLoader.item
         if (router.shellRoute)
             shellLoader.open();
         else
@@ -109,7 +108,7 @@ Item {
                                                } : built.properties
         // A shell that has just been built is drawn first, under its veil, and the page is built once the shell has
         // shown its parts (partsShown): together they would hold up one long frame.
-        if (freshShell && shellLoader.item && !shellLoader.item.partsShown) {
+        if (router.shellRoute && shellLoader.item && !shellLoader.item.partsShown) {
             pendingPage = { "source": source, "properties": properties }
             return
         }
@@ -117,7 +116,7 @@ Item {
         loader.setSource(source, properties)
     }
 
-    // The page waiting for the new shell's first frame.
+    // The page waiting until a new shell has shown its parts.
     property var pendingPage: null
 
     function buildPendingPage() {
