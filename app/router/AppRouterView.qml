@@ -35,6 +35,8 @@ Item {
 
         readonly property url shellUrl: Qt.resolvedUrl("AppShell.qml")
 
+        asynchronous: true
+
         function open() {
             if (item || status === Loader.Loading)
                 return;
@@ -42,10 +44,13 @@ Item {
                           "router": view.router,
                           "location": view.router.location
                       });
-            if (item) {
-                item.router = Qt.binding(() => view.router);
-                item.location = Qt.binding(() => view.router.location);
-            }
+        }
+        onLoaded: {
+            item.router = Qt.binding(() => view.router);
+            item.location = Qt.binding(() => view.router.location);
+            // A shell built between frames may have shown its parts before it was handed over.
+            if (item.partsShown)
+                view.buildPendingPage();
         }
         function close() {
             source = "";
@@ -59,6 +64,7 @@ Item {
         anchors.fill: parent
 
         property bool comingSoon: false
+        onStatusChanged: if (status !== Loader.Loading) asynchronous = false
     }
 
     // A shop switch builds the current page afresh for the new shop.
@@ -108,7 +114,7 @@ Item {
                                                } : built.properties
         // A shell that has just been built is drawn first, under its veil, and the page is built once the shell has
         // shown its parts (partsShown): together they would hold up one long frame.
-        if (router.shellRoute && shellLoader.item && !shellLoader.item.partsShown) {
+        if (router.shellRoute && (!shellLoader.item || !shellLoader.item.partsShown)) {
             pendingPage = { "source": source, "properties": properties }
             return
         }
@@ -124,6 +130,7 @@ Item {
         if (pending === null)
             return
         pendingPage = null
+        loader.asynchronous = true
         loader.setSource(pending.source, pending.properties)
     }
 

@@ -31,11 +31,18 @@ Rectangle {
     // Set once when the bank set-up prompt is scheduled; never cleared while this shell lives.
     property bool bankPromptScheduled: false
 
-    // The frames drawn since the shell was built, counted up to 2: the sidebar is built after the first, so that its
-    // first drawing and the shell's come in frames of their own, and the page (placed by the router view) after the
-    // second. A window that draws nothing (hidden, not yet exposed) counts on a timer instead.
+    // The frames drawn since the shell was built, counted up to 2: the sidebar is built after the first, its rows over
+    // the next frames, so that its first drawing and the shell's come in frames of their own; the page (placed by the
+    // router view) comes once two frames are drawn and the sidebar's rows are there, and stays. A window that draws
+    // nothing (hidden, not yet exposed) counts on a timer instead.
     property int framesShown: 0
-    readonly property bool partsShown: framesShown >= 2
+    property bool partsShown: false
+
+    function checkPartsShown() {
+        if (!partsShown && framesShown >= 2 && (!sidebar.item || sidebar.item.rowsShown))
+            partsShown = true;
+    }
+    onFramesShownChanged: checkPartsShown()
 
     objectName: "appShell"
     color: ZvTheme.pageBg
@@ -194,9 +201,16 @@ Rectangle {
 
         active: !shell.mobile && shell.framesShown >= 1
         height: shell.height
+        Connections {
+            target: sidebar.item
+            function onRowsShownChanged() {
+                shell.checkPartsShown();
+            }
+        }
         width: item ? item.implicitWidth : 0
         sourceComponent: AppSidebar {
             objectName: "shellSidebar"
+            staged: true
             height: sidebar.height
             location: sidebar.location
             onShopMenuRequested: (anchor, collapsed, menuWidth) => menus.showShopMenu(anchor, collapsed, menuWidth)

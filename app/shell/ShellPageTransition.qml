@@ -99,7 +99,7 @@ Item {
 
         Loader {
             anchors.fill: parent
-            active: veil.visible && GraphicsInfo.api !== GraphicsInfo.Software
+            active: veil.visible && ZvRenderCaps.blurs(transition.Window.window)
             sourceComponent: ZvBackdropBlur {
                 sourceItem: slot
                 deviation: 3

@@ -30,6 +30,34 @@ Item {
     property point flyoutRowPos
     property real flyoutRowHeight: 0
     property bool built: false
+    // Staged, the rows are built a few at a time, one batch per frame, and the panel shows once all of them are there:
+    // the sidebar that comes with a new shell holds up no frame with the whole of it.
+    property bool staged: false
+    property int rowsReleased: staged ? 0 : navModel.count
+    readonly property bool rowsShown: rowsReleased >= navModel.count
+
+    // Builds rows until about 12 ms are spent, then waits for the next frame.
+    function releaseRows() {
+        const start = Date.now()
+        while (rowsReleased < navModel.count && Date.now() - start < 12)
+            rowsReleased += 1
+        if (rowsReleased >= navModel.count)
+            rowsReleased = 2147483647 // every row, however many come later
+    }
+    Connections {
+        target: root.Window.window
+        enabled: !root.rowsShown
+        function onFrameSwapped() {
+            root.releaseRows()
+        }
+    }
+    Timer {
+        // A window that draws nothing still gets its rows.
+        interval: 100
+        repeat: true
+        running: !root.rowsShown
+        onTriggered: root.releaseRows()
+    }
 
     implicitWidth: inDrawer ? 266 : 266 + (90 - 266) * progress
 
@@ -104,6 +132,7 @@ Item {
     Rectangle {
         id: panel
         objectName: "sidebarPanel"
+        visible: root.rowsShown
         anchors.fill: parent
         anchors.margins: root.inDrawer ? 0 : 8
         radius: root.inDrawer ? 24 : 22
@@ -141,10 +170,12 @@ Item {
                 Repeater {
                     model: navModel
                     Loader {
+                        required property int index
                         required property string kind
                         required property var node
                         required property var section
                         width: rows.width
+                        active: index < root.rowsReleased
                         sourceComponent: kind === "node" ? nodeRows : (kind === "divider" ? divider : sectionRows)
                         onLoaded: {
                             if (kind === "node")

@@ -228,8 +228,14 @@ class TestPageWidths : public QObject {
      */
     static bool settle(HostWindow& host)
     {
-        QObject* transition = host.root()->findChild<QObject*>(u"shellPageTransition"_s);
-        if (!transition)
+        // A shell just opened is built between frames, and its first page after it.
+        QObject* transition = nullptr;
+        const auto built = [&] {
+            transition = host.root()->findChild<QObject*>(u"shellPageTransition"_s);
+            const QObject* page = host.root()->findChild<QObject*>(u"routerPageLoader"_s);
+            return transition && page && page->property("item").value<QObject*>();
+        };
+        if (!QTest::qWaitFor(built, 5000))
             return false;
         if (!QTest::qWaitFor([&] { return !transition->property("waiting").toBool(); }, 5000))
             return false;

@@ -169,8 +169,14 @@ private:
             qWarning() << "start: path" << router().path() << "shell loaded" << shell().loaded() << "notifications" << shell().notifications()->hasPage();
             return false;
         }
-        // The page's entrance has run (the veil no longer takes the pointer).
-        const bool unveiled = QTest::qWaitFor([&] { return !visibleItem(root(), u"shellPageVeil"_s); }, 15000);
+        // The shell and its page are built (between frames) and the page's entrance has run (the veil no longer takes
+        // the pointer).
+        const bool unveiled = QTest::qWaitFor(
+            [&] {
+                const QObject* page = object(root(), u"routerPageLoader"_s);
+                return visibleItem(root(), u"appShell"_s) && page && page->property("item").value<QObject*>() && !visibleItem(root(), u"shellPageVeil"_s);
+            },
+            15000);
         if (!unveiled)
             qWarning() << "start: the page veil is still shown";
         return unveiled;

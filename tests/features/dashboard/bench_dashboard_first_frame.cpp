@@ -138,8 +138,8 @@ private Q_SLOTS:
         const qint64 cpuStart = bf::threadCpuMs();
         clock.start();
         await(m_services->session().adoptToken(*answer.token, answer.user ? std::optional<QJsonObject>(answer.user->raw) : std::nullopt));
-        // What the router builds at once: the shell, whose sidebar and page come in the frames after.
-        const qint64 shellBuilt = clock.elapsed();
+        // The session taken up; the router starts the shell, built between frames, then its sidebar and its page.
+        const qint64 taken = clock.elapsed();
 
         // Waited for as a condition, looked at between events so the figure carries no coarse polling step.
         QVERIFY(QTest::qWaitFor([&scene] { return bf::allTilesReady(scene.root()); }, 20000));
@@ -172,7 +172,7 @@ private Q_SLOTS:
         qInfo("round %d: dashboard drawn %lld ms after the sign-in answer (aim: under 1000 ms); longest gap between frames %lld ms (aim: 100 ms "
               "at most); %lld frames; GUI thread busy %lld ms",
             round, drawn, gap, qint64(frames.size()), cpu);
-        qInfo("  shell built %lld ms, every tile with its card %lld ms; peak memory of the process %lld MB", shellBuilt, tilesReady, bf::peakResidentMb());
+        qInfo("  session taken up %lld ms, every tile with its card %lld ms; peak memory of the process %lld MB", taken, tilesReady, bf::peakResidentMb());
         QStringList at;
         for (qint64 frame : std::as_const(frames))
             at.append(QString::number(frame));

@@ -2,6 +2,7 @@
 #include "test_env.h"
 #include "ui/components/buttons/zv_hover.h"
 #include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_render_caps.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/theme/zv_theme.h"
 
@@ -75,6 +76,27 @@ private:
 private Q_SLOTS:
     void init() { clearOverlays(); }
     void cleanup() { clearOverlays(); }
+
+    /** Backdrops are not blurred on a driver that rasterises on the processor, told by the name it reports. */
+    void processorRasterizers_data()
+    {
+        QTest::addColumn<QByteArray>("deviceName");
+        QTest::addColumn<bool>("processor");
+        QTest::newRow("Mesa llvmpipe") << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits) 4.5 (Core Profile) Mesa 22.3.6") << true;
+        QTest::newRow("Mesa softpipe") << QByteArray("softpipe 3.3 (Compatibility Profile) Mesa 22.3.6") << true;
+        QTest::newRow("SwiftShader") << QByteArray("Google SwiftShader") << true;
+        QTest::newRow("Windows basic renderer") << QByteArray("Microsoft Basic Render Driver") << true;
+        QTest::newRow("Intel") << QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2) 4.6 (Core Profile) Mesa 22.3.6") << false;
+        QTest::newRow("AMD") << QByteArray("AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)") << false;
+        QTest::newRow("virtual GPU") << QByteArray("virgl (Mesa Intel(R) UHD Graphics)") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void processorRasterizers()
+    {
+        QFETCH(QByteArray, deviceName);
+        QFETCH(bool, processor);
+        QCOMPARE(ZvRenderCaps::isProcessorRasterizer(deviceName), processor);
+    }
 
     void confirmationResolvesToTheAnswer_data()
     {

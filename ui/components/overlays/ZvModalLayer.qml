@@ -2,7 +2,7 @@ import QtQuick
 import Orvantis.Ui
 
 // One modal or confirmation on the overlay host: a backdrop over the whole window (black at 50 %
-// above a blur of the page when the renderer can blur) that absorbs the pointer, and the panel
+// above a blur of the page when the renderer blurs well enough, ZvRenderCaps) that absorbs the pointer, and the panel
 // centred above it. Both come in over 300 ms (fade, growth from 95 %, rise from 2 % of the
 // panel's height) and leave the same way once the request has ended.
 Item {
@@ -12,7 +12,7 @@ Item {
     property Item blurSource: null
     property real progress: 0
     readonly property bool confirmation: overlayRequest && overlayRequest.kind === ZvOverlayRequest.Confirm
-    readonly property bool canBlur: blurSource !== null && GraphicsInfo.api !== GraphicsInfo.Software
+    readonly property bool canBlur: blurSource !== null && ZvRenderCaps.blurs(Window.window)
 
     objectName: "modalLayer"
 
