@@ -35,6 +35,7 @@ Item {
 
         readonly property url shellUrl: Qt.resolvedUrl("AppShell.qml")
 
+        // Its QML is read and linked on the type loader's thread; the GUI thread only builds it.
         asynchronous: true
 
         function open() {
@@ -48,7 +49,7 @@ Item {
         onLoaded: {
             item.router = Qt.binding(() => view.router);
             item.location = Qt.binding(() => view.router.location);
-            // A shell built between frames may have shown its parts before it was handed over.
+            // A shell that showed its parts before it was handed over builds the waiting page now.
             if (item.partsShown)
                 view.buildPendingPage();
         }
@@ -130,6 +131,7 @@ Item {
         if (pending === null)
             return
         pendingPage = null
+        // Read and linked off the GUI thread as well, as the shell was; later pages load at once.
         loader.asynchronous = true
         loader.setSource(pending.source, pending.properties)
     }
