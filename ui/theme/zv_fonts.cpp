@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QResource>
 #include <QSet>
 
 Q_LOGGING_CATEGORY(lcFonts, "orvantis.fonts", QtWarningMsg)
@@ -36,7 +37,12 @@ template <typename Filter> void registerFiles(Filter wanted)
         if (registered.contains(name) || !wanted(name))
             continue;
         registered.insert(name);
-        if (QFontDatabase::addApplicationFont(file) < 0)
+        // An uncompressed resource is given as it lies in the mapped library: the database then keeps no copy.
+        const QResource resource(file);
+        const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+            ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())))
+            : QFontDatabase::addApplicationFont(file);
+        if (id < 0)
             qCWarning(lcFonts) << "cannot load font" << file;
     }
 }
