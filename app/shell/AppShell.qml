@@ -47,18 +47,9 @@ Rectangle {
     objectName: "appShell"
     color: ZvTheme.pageBg
 
-    Connections {
-        target: shell.Window.window
-        enabled: shell.framesShown < 2
-        function onFrameSwapped() {
-            shell.framesShown += 1;
-        }
-    }
-    Timer {
-        interval: 200
-        repeat: true
+    ZvFrameTicks {
         running: shell.framesShown < 2
-        onTriggered: shell.framesShown += 1
+        onTick: shell.framesShown += 1
     }
 
     function openDrawer() {

@@ -3,10 +3,10 @@ import Orvantis.Ui
 import Orvantis.App
 
 // Brings the page in after every change of its key: a veil (the page background at 75 % over a
-// blur of the page where the renderer affords one, ZvRenderCaps; with the dots loader) for at least 350 ms from the change, then the page
-// fades in and rises 6 over 220 ms while the veil fades out over the first 180 ms. The veil takes
-// the pointer only while waiting. A newer change restarts the count (the sequence number drops
-// the stale steps).
+// blur of the page where the renderer affords one, ZvRenderCaps; with the dots loader) for at
+// least 350 ms from the change, then the page fades in and rises 6 over 220 ms while the veil
+// fades out over the first 180 ms. The veil takes the pointer only while waiting. A newer change
+// restarts the count (the sequence number drops the stale steps).
 Item {
     id: transition
 

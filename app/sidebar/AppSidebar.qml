@@ -33,8 +33,9 @@ Item {
     // Staged, the rows are built a few at a time, one batch per frame, and the panel shows once all of them are there:
     // the sidebar that comes with a new shell holds up no frame with the whole of it.
     property bool staged: false
-    property int rowsReleased: staged ? 0 : navModel.count
-    readonly property bool rowsShown: rowsReleased >= navModel.count
+    property int rowsReleased: 0
+    // Every row is built, and any that come later are built at once.
+    property bool rowsShown: !staged
 
     // Builds rows until about 12 ms are spent, then waits for the next frame.
     function releaseRows() {
@@ -42,21 +43,12 @@ Item {
         while (rowsReleased < navModel.count && Date.now() - start < 12)
             rowsReleased += 1
         if (rowsReleased >= navModel.count)
-            rowsReleased = 2147483647 // every row, however many come later
+            rowsShown = true
     }
-    Connections {
-        target: root.Window.window
-        enabled: !root.rowsShown
-        function onFrameSwapped() {
-            root.releaseRows()
-        }
-    }
-    Timer {
-        // A window that draws nothing still gets its rows.
-        interval: 100
-        repeat: true
+    ZvFrameTicks {
         running: !root.rowsShown
-        onTriggered: root.releaseRows()
+        interval: 100
+        onTick: root.releaseRows()
     }
 
     implicitWidth: inDrawer ? 266 : 266 + (90 - 266) * progress
@@ -175,7 +167,7 @@ Item {
                         required property var node
                         required property var section
                         width: rows.width
-                        active: index < root.rowsReleased
+                        active: root.rowsShown || index < root.rowsReleased
                         sourceComponent: kind === "node" ? nodeRows : (kind === "divider" ? divider : sectionRows)
                         onLoaded: {
                             if (kind === "node")

@@ -31,6 +31,7 @@ orvantis_module_files(ui components/display
     components/display/ZvEmptyState.qml
     components/display/ZvFlag.qml
     components/display/ZvFloatingNotice.qml
+    components/display/ZvFrameTicks.qml
     components/display/ZvLabel.qml
     components/display/ZvLoadingState.qml
     components/display/ZvSkeleton.qml

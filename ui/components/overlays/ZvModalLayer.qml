@@ -2,9 +2,9 @@ import QtQuick
 import Orvantis.Ui
 
 // One modal or confirmation on the overlay host: a backdrop over the whole window (black at 50 %
-// above a blur of the page when the renderer blurs well enough, ZvRenderCaps) that absorbs the pointer, and the panel
-// centred above it. Both come in over 300 ms (fade, growth from 95 %, rise from 2 % of the
-// panel's height) and leave the same way once the request has ended.
+// above a blur of the page where the renderer affords one, ZvRenderCaps) that absorbs the
+// pointer, and the panel centred above it. Both come in over 300 ms (fade, growth from 95 %, rise
+// from 2 % of the panel's height) and leave the same way once the request has ended.
 Item {
     id: overlayLayer
 
