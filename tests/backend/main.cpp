@@ -1,5 +1,8 @@
 // The stand-in backend as a program of its own, with the demo data set, for the run command:
-//   orvantis_backend [--port N]
+//   orvantis_backend [--port N] [--demo-only] [--terms-accepted] [--no-reader]
+// --port 0 takes a free port (the first line printed names it); --demo-only leaves out the generated lists (the data
+// set the in-process stand-in of the tests starts with); --terms-accepted has the everyday user accept the current
+// terms, as someone who signed in before; --no-reader leaves the identity-card reader's port alone.
 // Serves on 127.0.0.1 (and the identity-card reader program's stand-in on port 8791) until SIGINT or SIGTERM and
 // logs one line per request (method, path, status) to stderr.
 
@@ -31,10 +34,27 @@ bool parsePort(const QString& text, quint16& port)
 {
     bool ok = false;
     const uint value = text.toUInt(&ok);
-    if (!ok || value == 0 || value > 65535)
+    if (!ok || value > 65535)
         return false;
     port = quint16(value);
     return true;
+}
+
+// The run command's data set: the demo data and the long generated lists beside it.
+void addGeneratedData(DemoData& data)
+{
+    data.addGeneratedDocuments();
+    data.addGeneratedBankLines();
+    data.addGeneratedCustomers(1);
+    data.addGeneratedCustomers(2);
+    addGeneratedRouteSheets(data);
+    addGeneratedFinancing(data);
+    addGeneratedCashReceipts(data);
+    addGeneratedCommunity(data);
+    addGeneratedSupportingDocuments(data);
+    addGeneratedTransactions(data);
+    addGeneratedSocialContributions(data);
+    addBankingSettingsDemo(data);
 }
 
 } // namespace
@@ -42,15 +62,26 @@ bool parsePort(const QString& text, quint16& port)
 int main(int argc, char* argv[])
 {
     quint16 port = kDefaultPort;
+    bool demoOnly = false;
+    bool termsAccepted = false;
+    bool reader = true;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
-        bool ok = false;
+        bool ok = true;
         if (argument == "--port"_L1 && i + 1 < argc)
             ok = parsePort(QString::fromLocal8Bit(argv[++i]), port);
         else if (argument.startsWith("--port="_L1))
             ok = parsePort(argument.mid(7), port);
+        else if (argument == "--demo-only"_L1)
+            demoOnly = true;
+        else if (argument == "--terms-accepted"_L1)
+            termsAccepted = true;
+        else if (argument == "--no-reader"_L1)
+            reader = false;
+        else
+            ok = false;
         if (!ok) {
-            std::fprintf(stderr, "usage: orvantis_backend [--port N]\n");
+            std::fprintf(stderr, "usage: orvantis_backend [--port N] [--demo-only] [--terms-accepted] [--no-reader]\n");
             return 2;
         }
     }
@@ -67,18 +98,10 @@ int main(int argc, char* argv[])
     QLoggingCategory::setFilterRules(u"orvantis.backend.info=true"_s);
 
     StandInBackend backend;
-    backend.data().addGeneratedDocuments();
-    backend.data().addGeneratedBankLines();
-    backend.data().addGeneratedCustomers(1);
-    backend.data().addGeneratedCustomers(2);
-    addGeneratedRouteSheets(backend.data());
-    addGeneratedFinancing(backend.data());
-    addGeneratedCashReceipts(backend.data());
-    addGeneratedCommunity(backend.data());
-    addGeneratedSupportingDocuments(backend.data());
-    addGeneratedTransactions(backend.data());
-    addGeneratedSocialContributions(backend.data());
-    addBankingSettingsDemo(backend.data());
+    if (termsAccepted)
+        backend.data().acceptCurrentTerms();
+    if (!demoOnly)
+        addGeneratedData(backend.data());
     if (backend.start(port) == 0) {
         std::fprintf(stderr, "orvantis_backend: cannot listen on 127.0.0.1:%u\n", unsigned(port));
         return 1;
@@ -86,7 +109,7 @@ int main(int argc, char* argv[])
     std::printf("stand-in backend on %s\n", qPrintable(backend.apiBaseUrl()));
     // The identity-card reader program on its usual port, with a demo card; a real one already there keeps it.
     StandInEidReader eidReader;
-    if (eidReader.start(8791) != 0)
+    if (reader && eidReader.start(8791) != 0)
         std::printf("stand-in identity-card reader on http://127.0.0.1:8791/eid\n");
     std::fflush(stdout);
 

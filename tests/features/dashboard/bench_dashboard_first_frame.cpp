@@ -7,12 +7,13 @@
 #include "features/dashboard/dashboard_data_controller.h"
 #include "process_memory.h"
 #include "qml_scene.h"
-#include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -34,7 +35,28 @@ const QByteArray kScene = "import QtQuick\nimport Orvantis.App\n"
                           "  Rectangle { width: 16; height: 16; color: 'gray'\n"
                           "    RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite } } }";
 
-// The process's peak resident memory so far, in MB (the stand-in backend and the test runner included), or -1.
+// The stand-in backend runs as a program of its own, so that this process's memory is the application's (and the test
+// runner's): its demo data, as the tests' stand-in starts with, the everyday user having accepted the terms before, so
+// that no acceptance sheet covers the dashboard. Gives the API base URL it serves, or an empty string.
+QString startBackend(QProcess& backend)
+{
+    backend.setProgram(QCoreApplication::applicationDirPath() + u"/../bin/orvantis_backend"_s);
+    backend.setArguments({ u"--port"_s, u"0"_s, u"--demo-only"_s, u"--terms-accepted"_s, u"--no-reader"_s });
+    backend.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    backend.start();
+    if (!backend.waitForStarted(10000))
+        return {};
+    // Its first line: "stand-in backend on <URL>".
+    const QByteArray prefix = "stand-in backend on ";
+    while (!backend.canReadLine()) {
+        if (!backend.waitForReadyRead(20000))
+            return {};
+    }
+    const QByteArray line = backend.readLine().trimmed();
+    return line.startsWith(prefix) ? QString::fromUtf8(line.mid(prefix.size())) : QString();
+}
+
+// The process's peak resident memory so far, in MB (the test runner included, the stand-in backend not), or -1.
 qint64 peakResidentMb()
 {
     const qint64 kb = processStatusKb("VmHWM:");
@@ -82,21 +104,25 @@ class BenchDashboardFirstFrame : public QObject {
     Q_OBJECT
 
 private:
-    StandInBackend m_backend;
+    QProcess m_backend;
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        // A usual sign-in: the terms accepted before, so no acceptance sheet covers the dashboard.
-        m_backend.data().acceptCurrentTerms();
-        QVERIFY(m_backend.start() > 0);
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+        const QString apiBaseUrl = bf::startBackend(m_backend);
+        QVERIFY2(!apiBaseUrl.isEmpty(), qPrintable(m_backend.program() + u": "_s + m_backend.errorString()));
+        m_services = std::make_unique<AppServices>(testServicesOptions(apiBaseUrl, m_dir.filePath(u"prefs.ini"_s)));
         m_services->start();
         QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
     }
-    void cleanupTestCase() { m_services.reset(); }
+    void cleanupTestCase()
+    {
+        m_services.reset();
+        m_backend.terminate();
+        m_backend.waitForFinished(10000);
+    }
 
     void dashboardAfterSignIn_data()
     {
@@ -168,11 +194,21 @@ private Q_SLOTS:
             gap = std::max(gap, at - previous);
             previous = at;
         }
+        const qint64 peakDrawn = bf::peakResidentMb();
+        // What the page holds once its counters, entrances and first renderings are over: the peak after another 60
+        // frames (a second at 60 frames a second), while the window keeps drawing.
+        const qsizetype settled = frames.size() + 60;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+            QMutexLocker locked(&lock);
+            return swaps.size() >= settled;
+        }()),
+            20000);
         QFETCH(int, round);
         qInfo("round %d: dashboard drawn %lld ms after the sign-in answer (aim: under 1000 ms); longest gap between frames %lld ms (aim: 100 ms "
               "at most); %lld frames; GUI thread busy %lld ms",
             round, drawn, gap, qint64(frames.size()), cpu);
-        qInfo("  session taken up %lld ms, every tile with its card %lld ms; peak memory of the process %lld MB", taken, tilesReady, bf::peakResidentMb());
+        qInfo("  session taken up %lld ms, every tile with its card %lld ms; peak memory of the process %lld MB when drawn, %lld MB 60 frames later", taken,
+            tilesReady, peakDrawn, bf::peakResidentMb());
         QStringList at;
         for (qint64 frame : std::as_const(frames))
             at.append(QString::number(frame));

@@ -2,6 +2,7 @@
 #include "test_env.h"
 #include "ui/components/auth/zv_auth_kit.h"
 #include "ui/components/auth/zv_auth_paint.h"
+#include "ui/components/buttons/zv_gradient_mesh.h"
 #include "ui/components/buttons/zv_paint.h"
 
 #include <QPainter>
@@ -14,6 +15,46 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A mesh drawn the way a graphics card draws it: each pixel whose centre a triangle covers takes the colours of the
+// triangle's corners, weighted by where the centre lies, over what is already there.
+void rasterize(QImage& image, const QList<ZvMeshVertex>& mesh, qreal dpr)
+{
+    QList<bool> covered(qsizetype(image.width()) * image.height(), false);
+    for (qsizetype i = 0; i + 2 < mesh.size(); i += 3) {
+        const ZvMeshVertex* v = &mesh.at(i);
+        const QPointF a = v[0].at * dpr, b = v[1].at * dpr, c = v[2].at * dpr;
+        const qreal area = (b.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (b.y() - a.y());
+        if (std::abs(area) < 1e-12)
+            continue;
+        const int left = std::max(0, int(std::floor(std::min({ a.x(), b.x(), c.x() }))));
+        const int right = std::min(image.width() - 1, int(std::ceil(std::max({ a.x(), b.x(), c.x() }))));
+        const int top = std::max(0, int(std::floor(std::min({ a.y(), b.y(), c.y() }))));
+        const int bottom = std::min(image.height() - 1, int(std::ceil(std::max({ a.y(), b.y(), c.y() }))));
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                // Pixel centres a hair off the half pixel, so that no centre lies on an edge shared by two triangles.
+                const QPointF p(x + 0.5 + 1e-5, y + 0.5 + 2e-5);
+                const qreal wa = ((b.x() - p.x()) * (c.y() - p.y()) - (c.x() - p.x()) * (b.y() - p.y())) / area;
+                const qreal wb = ((c.x() - p.x()) * (a.y() - p.y()) - (a.x() - p.x()) * (c.y() - p.y())) / area;
+                const qreal wc = 1 - wa - wb;
+                bool& done = covered[qsizetype(y) * image.width() + x];
+                if (wa < 0 || wb < 0 || wc < 0 || done)
+                    continue;
+                done = true;
+                const auto channel = [&](auto of) { return wa * of(v[0].color) + wb * of(v[1].color) + wc * of(v[2].color); };
+                const auto red = [](QRgb c) { return qRed(c); };
+                const auto green = [](QRgb c) { return qGreen(c); };
+                const auto blue = [](QRgb c) { return qBlue(c); };
+                const qreal alpha = channel([](QRgb c) { return qAlpha(c); });
+                const QRgb under = image.pixel(x, y);
+                const auto over = [&](qreal top, int below) { return std::clamp(int(std::lround(top + below * (1 - alpha / 255))), 0, 255); };
+                image.setPixel(x, y,
+                    qRgba(over(channel(red), qRed(under)), over(channel(green), qGreen(under)), over(channel(blue), qBlue(under)), over(alpha, qAlpha(under))));
+            }
+        }
+    }
+}
 
 // The shadow drawn the direct way: the whole shape filled into one image and blurred.
 QImage boxShadowReference(QSize size, const QRectF& shape, qreal radius, const QColor& color, qreal blurRadius, qreal dpr)
@@ -251,6 +292,107 @@ Rectangle {
         const QImage small = scene.grab();
         const int difference = boxShadowLargestDifference(grabbedPart(small, tall), paintedWhole(*tall));
         QVERIFY2(difference <= 2, qPrintable(u"small: largest difference %1"_s.arg(difference)));
+    }
+
+    // Where the window draws through the graphics interface, a gradient box is coloured triangles: drawn, they show
+    // what the box's painted texture shows, the same colours inside and the same coverage along the rounded edges.
+    void gradientBoxMeshShowsThePaintedLook_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("radius");
+        QTest::addColumn<QStringList>("colors");
+        QTest::addColumn<QVariantList>("stops");
+        QTest::addColumn<QPointF>("begin");
+        QTest::addColumn<QPointF>("end");
+        QTest::addColumn<qreal>("borderWidth");
+        QTest::addColumn<qreal>("dpr");
+        const QStringList two { u"#4f46e5"_s, u"#7c3aed"_s };
+        const QStringList three { u"#8b5cf6"_s, u"#9333ea"_s, u"#4338ca"_s };
+        QTest::newRow("left to right") << QSizeF(200, 60) << 12.0 << two << QVariantList() << QPointF(-1, 0) << QPointF(1, 0) << 0.0 << 1.0;
+        QTest::newRow("diagonal, three stops") << QSizeF(227, 250) << 20.0 << three << QVariantList() << QPointF(-1, -1) << QPointF(1, 1) << 0.0 << 1.0;
+        QTest::newRow("stops inside the box, a pill at 2x")
+            << QSizeF(95, 12) << 6.0 << two << QVariantList { 0.2, 0.7 } << QPointF(-1, 0) << QPointF(1, 0) << 0.0 << 2.0;
+        QTest::newRow("bottom to top, square corners") << QSizeF(100, 80) << 0.0 << three << QVariantList() << QPointF(0, 1) << QPointF(0, -1) << 0.0 << 1.0;
+        QTest::newRow("fractional size and radius at 1.5x")
+            << QSizeF(146.4, 90.7) << 13.3 << three << QVariantList() << QPointF(1, -1) << QPointF(-1, 1) << 0.0 << 1.5;
+        QTest::newRow("a border of 1") << QSizeF(178, 72) << 14.0 << two << QVariantList() << QPointF(-1, -1) << QPointF(1, 1) << 1.0 << 1.0;
+        QTest::newRow("a border of 2 at 2x") << QSizeF(120, 48) << 8.0 << three << QVariantList() << QPointF(-1, 0) << QPointF(1, 0) << 2.0 << 2.0;
+        QTest::newRow("a border wider than the radius") << QSizeF(80, 40) << 3.0 << two << QVariantList() << QPointF(-1, 0) << QPointF(1, 0) << 5.0 << 1.0;
+    }
+    void gradientBoxMeshShowsThePaintedLook()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, radius);
+        QFETCH(QStringList, colors);
+        QFETCH(QVariantList, stops);
+        QFETCH(QPointF, begin);
+        QFETCH(QPointF, end);
+        QFETCH(qreal, borderWidth);
+        QFETCH(qreal, dpr);
+        QVariantList colorList;
+        for (const QString& color : std::as_const(colors))
+            colorList.append(color);
+        const ZvGradient gradient = ZvGradients::linear(colorList, stops, begin, end);
+        const QColor borderColor(u"#99ffffff"_s);
+        ZvGradientBox box;
+        box.setGradient(gradient);
+        box.setRadius(radius);
+        box.setBorderWidth(borderWidth);
+        box.setBorderColor(borderColor);
+
+        const QSize pixels(qCeil(size.width() * dpr), qCeil(size.height() * dpr));
+        QImage painted(pixels, QImage::Format_ARGB32_Premultiplied);
+        painted.setDevicePixelRatio(dpr);
+        painted.fill(Qt::transparent);
+        {
+            QPainter p(&painted);
+            p.setRenderHint(QPainter::Antialiasing);
+            box.paintCached(p, size, dpr);
+        }
+        QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        const QRectF rect(QPointF(0, 0), size);
+        rasterize(drawn, ZvGradientMesh::fill(rect, radius, gradient, dpr), dpr);
+        rasterize(drawn, ZvGradientMesh::border(rect, radius, borderWidth, borderColor, dpr), dpr);
+
+        // Inside (a pixel whose neighbours are all opaque in the painting): the same colour within two levels, but for
+        // the pixels along a border's inner edge, which the two smooth each their own way. Along the outer edge: each
+        // pixel's coverage within a fifth, and the whole coverage within a thousandth.
+        int inside = 0;
+        int strays = 0;
+        int insideDifference = 0;
+        int edgeDifference = 0;
+        qint64 paintedCoverage = 0;
+        qint64 drawnCoverage = 0;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QRgb a = painted.pixel(x, y);
+                const QRgb b = drawn.pixel(x, y);
+                paintedCoverage += qAlpha(a);
+                drawnCoverage += qAlpha(b);
+                bool opaque = true;
+                for (int dy = -1; dy <= 1 && opaque; ++dy) {
+                    for (int dx = -1; dx <= 1 && opaque; ++dx) {
+                        const QPoint n(x + dx, y + dy);
+                        opaque = painted.rect().contains(n) && qAlpha(painted.pixel(n)) == 255;
+                    }
+                }
+                if (opaque) {
+                    ++inside;
+                    const int difference = std::max(
+                        { std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b)) });
+                    insideDifference = std::max(insideDifference, difference);
+                    strays += difference > 2 ? 1 : 0;
+                } else {
+                    edgeDifference = std::max(edgeDifference, std::abs(qAlpha(a) - qAlpha(b)));
+                }
+            }
+        }
+        const int innerEdge = borderWidth > 0 ? 2 * (pixels.width() + pixels.height()) : 0;
+        QVERIFY2(inside > pixels.width() * pixels.height() / 3, qPrintable(QString::number(inside)));
+        QVERIFY2(strays <= innerEdge && insideDifference <= 48, qPrintable(u"%1 pixels off, up to %2 levels"_s.arg(strays).arg(insideDifference)));
+        QVERIFY2(edgeDifference <= 48, qPrintable(QString::number(edgeDifference)));
+        QVERIFY2(std::abs(drawnCoverage - paintedCoverage) <= paintedCoverage / 1000, qPrintable(u"%1 against %2"_s.arg(drawnCoverage).arg(paintedCoverage)));
     }
 
     void tilesAreKeptPerColour()

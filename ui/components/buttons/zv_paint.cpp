@@ -1,10 +1,15 @@
 #include "zv_paint.h"
 
+#include "zv_gradient_mesh.h"
+
 #include <QCache>
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <QSGGeometryNode>
+#include <QSGRendererInterface>
+#include <QSGVertexColorMaterial>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +35,32 @@ int shadowStraightFrom(qreal r, int reach)
 {
     return int(std::ceil(r)) + reach;
 }
+
+// Coloured triangles, the geometry made anew from each mesh shown.
+class ZvMeshNode : public QSGGeometryNode {
+public:
+    ZvMeshNode()
+        : m_geometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0)
+    {
+        m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+        setGeometry(&m_geometry);
+        setMaterial(&m_material);
+    }
+    void show(const QList<ZvMeshVertex>& mesh)
+    {
+        m_geometry.allocate(int(mesh.size()));
+        QSGGeometry::ColoredPoint2D* vertices = m_geometry.vertexDataAsColoredPoint2D();
+        for (qsizetype i = 0; i < mesh.size(); ++i) {
+            const ZvMeshVertex& v = mesh.at(i);
+            vertices[i].set(float(v.at.x()), float(v.at.y()), uchar(qRed(v.color)), uchar(qGreen(v.color)), uchar(qBlue(v.color)), uchar(qAlpha(v.color)));
+        }
+        markDirty(QSGNode::DirtyGeometry);
+    }
+
+private:
+    QSGGeometry m_geometry;
+    QSGVertexColorMaterial m_material;
+};
 
 QColor colorOf(const QVariant& value)
 {
@@ -229,6 +260,32 @@ QByteArray ZvGradientBox::cacheKey() const
         addToKey(key, m_borderColor);
     }
     return key;
+}
+
+QSGNode* ZvGradientBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data)
+{
+    QQuickWindow* win = window();
+    const QSGRendererInterface* renderer = win ? win->rendererInterface() : nullptr;
+    if (!renderer || !QSGRendererInterface::isApiRhiBased(renderer->graphicsApi()))
+        return ZvCachedPaintItem::updatePaintNode(old, data);
+    const bool border = m_borderWidth > 0 && m_borderColor.isValid() && m_borderColor.alpha() > 0;
+    if ((!m_gradient.isValid() && !border) || width() <= 0 || height() <= 0) {
+        delete old;
+        return nullptr;
+    }
+    // The fill, then the border over it.
+    QSGNode* node = old;
+    if (!node) {
+        node = new QSGNode;
+        node->appendChildNode(new ZvMeshNode);
+        node->appendChildNode(new ZvMeshNode);
+    }
+    const QRectF box(0, 0, width(), height());
+    const qreal dpr = win->effectiveDevicePixelRatio();
+    static_cast<ZvMeshNode*>(node->firstChild())->show(ZvGradientMesh::fill(box, m_radius, m_gradient, dpr));
+    static_cast<ZvMeshNode*>(node->lastChild())
+        ->show(border ? ZvGradientMesh::border(box, m_radius, m_borderWidth, m_borderColor, dpr) : QList<ZvMeshVertex>());
+    return node;
 }
 
 void ZvGradientBox::paintCached(QPainter& p, const QSizeF& size, qreal) const

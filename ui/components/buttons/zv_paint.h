@@ -60,7 +60,11 @@ public:
     Q_INVOKABLE static QColor withOpacity(const QColor& color, qreal opacity);
 };
 
-/** A rounded box filled with a linear gradient (any direction), with an optional border; a shared texture on every renderer. */
+/**
+ * A rounded box filled with a linear gradient (any direction), with an optional border: coloured triangles of the
+ * scene graph where the window draws through the graphics interface (no texture, no image), and a texture shared by
+ * the boxes of one look and size on the software renderer, which draws no custom geometry.
+ */
 class ZvGradientBox : public ZvCachedPaintItem {
     Q_OBJECT
     QML_ELEMENT
@@ -85,6 +89,8 @@ public:
 
 protected:
     [[nodiscard]] QByteArray cacheKey() const override;
+    /** Coloured triangles where the window draws through the graphics interface; the shared texture in software. */
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 Q_SIGNALS:
     void changed();
