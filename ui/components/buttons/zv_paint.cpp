@@ -266,7 +266,9 @@ QSGNode* ZvGradientBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data)
 {
     QQuickWindow* win = window();
     const QSGRendererInterface* renderer = win ? win->rendererInterface() : nullptr;
-    if (!renderer || !QSGRendererInterface::isApiRhiBased(renderer->graphicsApi()))
+    // A soft box drawn at a fraction of its pixels (a window's backdrop) stays a small texture: drawn in the first
+    // frame, its triangles would make the renderer build one more shader there.
+    if (!renderer || !QSGRendererInterface::isApiRhiBased(renderer->graphicsApi()) || resolution() < 1)
         return ZvCachedPaintItem::updatePaintNode(old, data);
     const bool border = m_borderWidth > 0 && m_borderColor.isValid() && m_borderColor.alpha() > 0;
     if ((!m_gradient.isValid() && !border) || width() <= 0 || height() <= 0) {

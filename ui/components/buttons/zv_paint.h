@@ -63,7 +63,8 @@ public:
 /**
  * A rounded box filled with a linear gradient (any direction), with an optional border: coloured triangles of the
  * scene graph where the window draws through the graphics interface (no texture, no image), and a texture shared by
- * the boxes of one look and size on the software renderer, which draws no custom geometry.
+ * the boxes of one look and size on the software renderer, which draws no custom geometry, and for a box drawn at a
+ * fraction of its pixels (resolution below 1).
  */
 class ZvGradientBox : public ZvCachedPaintItem {
     Q_OBJECT
