@@ -128,11 +128,6 @@ void band(QList<ZvMeshVertex>& mesh, const QList<QPointF>& a, QRgb colorA, const
 
 using namespace zv_gradient_mesh;
 
-QRgb ZvGradientMesh::colorAt(const ZvGradient& gradient, const QRectF& box, QPointF at)
-{
-    return colorAlong(sortedStops(gradient), GradientLine(gradient, box)(at));
-}
-
 QList<ZvMeshVertex> ZvGradientMesh::fill(const QRectF& box, qreal radius, const ZvGradient& gradient, qreal devicePixelRatio)
 {
     QList<ZvMeshVertex> mesh;

@@ -20,8 +20,6 @@ struct ZvMeshVertex {
  */
 namespace ZvGradientMesh {
 
-/** The colour of the gradient at a point of the box (stops padded past both ends), premultiplied. */
-[[nodiscard]] QRgb colorAt(const ZvGradient& gradient, const QRectF& box, QPointF at);
 /** The box filled with the gradient. */
 [[nodiscard]] QList<ZvMeshVertex> fill(const QRectF& box, qreal radius, const ZvGradient& gradient, qreal devicePixelRatio);
 /** A border of one colour along the inside of the box, `width` wide. */

@@ -245,7 +245,7 @@ void ZvGradientBox::setBorderWidth(qreal width)
 
 QByteArray ZvGradientBox::cacheKey() const
 {
-    const bool border = m_borderWidth > 0 && m_borderColor.isValid() && m_borderColor.alpha() > 0;
+    const bool border = hasBorder();
     if (!m_gradient.isValid() && !border)
         return {};
     QByteArray key = "gradient-box:";
@@ -270,7 +270,7 @@ QSGNode* ZvGradientBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data)
     // frame, its triangles would make the renderer build one more shader there.
     if (!renderer || !QSGRendererInterface::isApiRhiBased(renderer->graphicsApi()) || resolution() < 1)
         return ZvCachedPaintItem::updatePaintNode(old, data);
-    const bool border = m_borderWidth > 0 && m_borderColor.isValid() && m_borderColor.alpha() > 0;
+    const bool border = hasBorder();
     if ((!m_gradient.isValid() && !border) || width() <= 0 || height() <= 0) {
         delete old;
         return nullptr;
@@ -304,7 +304,7 @@ void ZvGradientBox::paintCached(QPainter& p, const QSizeF& size, qreal) const
             fill.setColorAt(m_gradient.stopAt(i), m_gradient.colors.at(i));
         painter->fillPath(ZvPaint::roundedRect(box, m_radius), fill);
     }
-    if (m_borderWidth > 0 && m_borderColor.isValid() && m_borderColor.alpha() > 0) {
+    if (hasBorder()) {
         const qreal half = m_borderWidth / 2;
         painter->setPen(QPen(m_borderColor, m_borderWidth));
         painter->setBrush(Qt::NoBrush);

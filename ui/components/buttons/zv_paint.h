@@ -97,6 +97,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    [[nodiscard]] bool hasBorder() const { return m_borderWidth > 0 && m_borderColor.isValid() && m_borderColor.alpha() > 0; }
+
     ZvGradient m_gradient;
     QColor m_borderColor;
     qreal m_radius = 0;
