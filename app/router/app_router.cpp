@@ -23,16 +23,6 @@ bool isResetPath(QStringView path)
     return path.startsWith("/reset-password/"_L1);
 }
 
-// The demo account's own account pages: the prefix itself or anything below it.
-bool isBarredForDemo(QStringView path)
-{
-    for (const QLatin1StringView prefix : { "/settings"_L1, "/profile"_L1, "/api-keys"_L1 }) {
-        if (path == prefix || (path.startsWith(prefix) && path.mid(prefix.size()).startsWith(u'/')))
-            return true;
-    }
-    return false;
-}
-
 // Extra data as the router keeps it: a map, or nothing.
 QVariant extraMap(const QVariant& extra)
 {
@@ -148,6 +138,16 @@ void AppRouter::show(const QString& location, const QVariant& extra)
     ++m_pageKey;
     Q_EMIT locationChanged();
     notifyShell();
+}
+
+// The demo account's own account pages: the prefix itself or anything below it.
+bool AppRouter::isBarredForDemo(QStringView path)
+{
+    for (const QLatin1StringView prefix : { "/settings"_L1, "/profile"_L1, "/api-keys"_L1 }) {
+        if (path == prefix || (path.startsWith(prefix) && path.mid(prefix.size()).startsWith(u'/')))
+            return true;
+    }
+    return false;
 }
 
 bool AppRouter::isDemoUser(SessionState state, const QJsonObject& user, const QString& demoEmail)

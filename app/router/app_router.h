@@ -96,6 +96,8 @@ public:
 
     /** Whether the signed-in user is the demo account: the user record's "email", lower-cased, is the demo address. */
     [[nodiscard]] static bool isDemoUser(SessionState state, const QJsonObject& user, const QString& demoEmail);
+    /** The demo account's own account pages (settings, profile, API keys), which it is sent away from. */
+    [[nodiscard]] static bool isBarredForDemo(QStringView path);
     /** One run of the redirect for a location (path and query) given the remembered location. */
     [[nodiscard]] static RedirectStep redirect(const RedirectState& state, const QString& location, std::optional<QString> pending);
     /** The redirect applied until it lets the location through (at most maxRedirects times). */

@@ -166,6 +166,13 @@ void BackendRouter::add(const QString& method, const QString& pattern, Handler h
     m_routes.append(Route { method.toUpper(), std::move(expression), std::move(handler), access });
 }
 
+bool BackendRouter::serves(const RecordedRequest& request) const
+{
+    const QString method = request.method == "HEAD"_L1 ? u"GET"_s : request.method;
+    return std::any_of(
+        m_routes.cbegin(), m_routes.cend(), [&](const Route& route) { return route.method == method && route.pattern.match(request.path).hasMatch(); });
+}
+
 Reply BackendRouter::dispatch(const RecordedRequest& request, DemoData& data) const
 {
     const QString method = request.method == "HEAD"_L1 ? u"GET"_s : request.method;

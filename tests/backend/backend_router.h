@@ -102,6 +102,8 @@ public:
     // The answer of the first route whose method and pattern match; authenticated routes answer 401
     // without a valid "Authorization: Bearer <token>"; 405 when only the method differs, 404 when no pattern matches.
     [[nodiscard]] Reply dispatch(const RecordedRequest& request, DemoData& data) const;
+    // Whether a route takes the request's method and path (whatever it then answers).
+    [[nodiscard]] bool serves(const RecordedRequest& request) const;
 
 private:
     struct Route {

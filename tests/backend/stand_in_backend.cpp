@@ -482,6 +482,18 @@ void StandInBackend::wait(int ms) const
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(5ms, until - std::chrono::steady_clock::now()));
 }
 
+QList<RecordedRequest> StandInBackend::unservedRequests() const
+{
+    QMutexLocker lock(&m_mutex);
+    QList<RecordedRequest> unserved;
+    for (const RecordedRequest& request : m_requests) {
+        const bool file = m_files.contains(request.path) && (request.method == "GET"_L1 || request.method == "HEAD"_L1);
+        if (!file && !m_router->serves(request))
+            unserved.append(request);
+    }
+    return unserved;
+}
+
 void StandInBackend::handle(const httplib::Request& request, httplib::Response& response, QByteArray body)
 {
     const RecordedRequest record = recordOf(request, std::move(body));

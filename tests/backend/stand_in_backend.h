@@ -66,6 +66,8 @@ public:
     [[nodiscard]] QList<RecordedRequest> requests() const; // every request received, in order
     [[nodiscard]] QList<RecordedRequest> requestsTo(const QString& method, const QString& path) const; // method "*" for any
     void clearRequests();
+    // The requests no route or served file takes (answered 404 or 405 whatever their data), in order.
+    [[nodiscard]] QList<RecordedRequest> unservedRequests() const;
 
     QString issueToken(qint64 userId = 1); // a valid bearer token for a demo user (for tests that skip login)
     void revokeTokens(); // every issued token becomes invalid (→ 401)

@@ -1,6 +1,4 @@
 #include "app/app_services.h"
-#include "app/router/app_router.h"
-#include "app/router/app_routes.h"
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
 #include "host/host_window.h"
@@ -10,7 +8,6 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -58,40 +55,6 @@ private Q_SLOTS:
             QTRY_COMPARE(int(services->session().state()), state);
         }
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
-    }
-
-    /** Signed in, every path of the page table opens (a sample value in each parameter) without a QML warning. */
-    void everyPagePathOpens()
-    {
-        WarningCollector warnings;
-        auto services = makeServices(m_backend.issueToken());
-        services->start();
-        HostWindow host(qmlImportDir());
-        QVERIFY2(host.load(), qPrintable(host.errors().join(u'\n')));
-        host.showWhenDrawn();
-        AppRouter& router = services->router();
-        QTRY_COMPARE_WITH_TIMEOUT(router.path(), u"/dashboard"_s, 5000);
-        QStringList visited;
-        for (const AppPage& page : AppRoutes::pages()) {
-            QString path = page.path;
-            path.replace(QRegularExpression(u":[A-Za-z_]+"_s), u"1"_s);
-            router.go(path);
-            QCOMPARE(router.path(), path);
-            // Let the page build and its first loads answer.
-            QTest::qWait(30);
-            visited.append(path);
-        }
-        QVERIFY(visited.size() >= 90);
-        // Backend media (bank icons, payment-type pictures, vehicle brands, party logos, event covers, integration logos) live on the web front-end,
-        // which the stand-in does not serve: their images fail to connect and show their fallback (whether the
-        // failure is reported before the walk moves on depends on the machine). Any other warning is a fault.
-        QStringList faults = warnings.warnings();
-        faults.removeIf([](const QString& line) {
-            return line.contains(u"QML QQuickImage:"_s)
-                && (line.contains(u"ZvRemoteImage.qml"_s) || line.contains(u"CommunityCover.qml"_s) || line.contains(u"IntegrationLogo.qml"_s)
-                    || isRefusedConnectionWarning(line));
-        });
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };
 

@@ -1,0 +1,289 @@
+#include "app/app_services.h"
+#include "app/demo/demo_controller.h"
+#include "app/router/app_router.h"
+#include "app/router/app_routes.h"
+#include "await.h"
+#include "core/app_session.h"
+#include "generated_cash_receipts.h"
+#include "qml_scene.h"
+#include "signed_in_services.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_motion.h"
+#include "test_services.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/** A path of the page table with a parameter, and the path the walk opens for it: records of the stand-in's first shop. */
+const QHash<QString, QString>& samplePaths()
+{
+    static const QHash<QString, QString> samples {
+        { u"/documents/:type"_s, u"/documents/invoices"_s },
+        { u"/documents/:type/create"_s, u"/documents/invoices/create"_s },
+        { u"/documents/:type/:id"_s, u"/documents/invoices/1"_s },
+        { u"/documents/:type/:id/edit"_s, u"/documents/invoices/1/edit"_s },
+        { u"/customers/:id"_s, u"/customers/101"_s },
+        { u"/customers/:id/edit"_s, u"/customers/101/edit"_s },
+        { u"/suppliers/:id"_s, u"/suppliers/201"_s },
+        { u"/suppliers/:id/edit"_s, u"/suppliers/201/edit"_s },
+        { u"/products/:id/edit"_s, u"/products/501/edit"_s },
+        { u"/customer-groups/:token/edit"_s, u"/customer-groups/5c0e8b1f9a7d4c23/edit"_s },
+        { u"/cash-receipts/:id/edit"_s, u"/cash-receipts/40001/edit"_s },
+        { u"/route-sheets/:id/edit"_s, u"/route-sheets/1/edit"_s },
+        { u"/messenger/:id"_s, u"/messenger/1"_s },
+        { u"/integrations/:slug"_s, u"/integrations/peppol"_s },
+        { u"/community/profile/:id"_s, u"/community/profile/2"_s },
+        { u"/community/forum/category/:id"_s, u"/community/forum/category/5"_s },
+        { u"/community/forum/topic/create/:category"_s, u"/community/forum/topic/create/1"_s },
+        { u"/community/features/:id"_s, u"/community/features/1"_s },
+        { u"/community/directory/category/:slug"_s, u"/community/directory/category/services"_s },
+        { u"/community/directory/shop/:id"_s, u"/community/directory/shop/1"_s },
+        { u"/community/badges/:slug"_s, u"/community/badges/entraide"_s },
+        { u"/community/forum/topic/:id"_s, u"/community/forum/topic/1"_s },
+        { u"/community/feed/:id"_s, u"/community/feed/1"_s },
+        { u"/community/polls/:id"_s, u"/community/polls/1"_s },
+        { u"/community/events/:id"_s, u"/community/events/1"_s },
+        { u"/vat/:slug"_s, u"/vat/2026-t4"_s },
+        { u"/vat-declarations/:slug"_s, u"/vat-declarations/2026-t3"_s },
+    };
+    return samples;
+}
+
+/**
+ * The pages that rightly show an empty view (or, on another user's record, an error view) as the walk opens them, with
+ * why: the web front end alone has their data, or the stand-in holds none for that account.
+ */
+struct Allowed {
+    QString reason;
+    bool error = false; // an error view rather than an empty one
+};
+
+const QHash<QString, Allowed>& allowedEverywhere()
+{
+    static const QHash<QString, Allowed> allowed {
+        { u"/community/directory"_s, { u"the directory is on the web front end only"_s } },
+        { u"/community/directory/category/:slug"_s, { u"the directory is on the web front end only"_s } },
+        { u"/community/directory/shop/:id"_s, { u"the directory is on the web front end only"_s } },
+        { u"/reports/income-statement"_s, { u"the server computes the statement for the web front end only"_s } },
+    };
+    return allowed;
+}
+
+const QHash<QString, Allowed>& allowedOnDemo()
+{
+    static const QHash<QString, Allowed> allowed {
+        { u"/community/profile/edit"_s, { u"the demo account has not joined the community"_s } },
+        { u"/messenger"_s, { u"the demo account has no conversation"_s } },
+        { u"/messenger/:id"_s, { u"the sample conversation is the everyday user's"_s, true } },
+        { u"/support"_s, { u"the demo account has no ticket"_s } },
+        { u"/tickets"_s, { u"the demo account has no ticket"_s } },
+        { u"/notifications"_s, { u"the demo account has no notification"_s } },
+    };
+    return allowed;
+}
+
+/** The kit's state views by the name of their QML type. */
+bool isOfType(const QObject* object, QLatin1StringView type)
+{
+    const QString name = QString::fromLatin1(object->metaObject()->className());
+    return name == type || name.startsWith(type + "_QML"_L1);
+}
+
+/** Whether the item and each of its ancestors are visible and not faded out. */
+bool shown(const QQuickItem* item)
+{
+    for (const QQuickItem* at = item; at; at = at->parentItem()) {
+        if (!at->isVisible() || at->opacity() <= 0.0)
+            return false;
+    }
+    return true;
+}
+
+/** The visible items below root whose QML type is one of the types. */
+QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1StringView> types)
+{
+    QList<QQuickItem*> found;
+    QList<QQuickItem*> queue { root };
+    while (!queue.isEmpty()) {
+        QQuickItem* item = queue.takeFirst();
+        if (!item->isVisible() || item->opacity() <= 0.0)
+            continue;
+        for (QLatin1StringView type : types) {
+            if (isOfType(item, type) && shown(item)) {
+                found.append(item);
+                break;
+            }
+        }
+        queue.append(item->childItems());
+    }
+    return found;
+}
+
+/** The kit's views of work in progress: a page, list or card still waiting for its data. */
+const std::initializer_list<QLatin1StringView> kLoadingViews { "ZvLoadingState"_L1, "ZvPageLoader"_L1, "ZvDotsLoader"_L1, "DotsLoader"_L1, "ZvSpinner"_L1,
+    "ZvSkeleton"_L1, "ZvSkeletonLines"_L1, "ZvKpiSkeleton"_L1, "ZvListCardSkeleton"_L1, "ZvStatBlockSkeleton"_L1, "CommunityLoading"_L1 };
+
+QString describe(const QList<QQuickItem*>& items)
+{
+    QStringList names;
+    for (const QQuickItem* item : items) {
+        QString name = item->objectName();
+        for (const QQuickItem* at = item->parentItem(); name.isEmpty() && at; at = at->parentItem())
+            name = at->objectName();
+        names.append(QString::fromLatin1(item->metaObject()->className()).section(u'_', 0, 0) + u" in "_s + (name.isEmpty() ? u"?"_s : name));
+    }
+    return names.join(u", "_s);
+}
+
+} // namespace
+
+/**
+ * Every path of the page table, opened through the router in the whole application against the stand-in backend, as the
+ * everyday user and then on the demo account: each page is built (not the coming-soon page), settles (no answer
+ * awaited, no loading view), shows no error view and no empty view where the stand-in has data, asks the stand-in
+ * nothing it does not serve, and writes no QML warning.
+ */
+class TestPageWalk : public QObject {
+    Q_OBJECT
+
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<QmlScene> m_scene;
+    bool m_onDemo = false;
+
+    [[nodiscard]] QQuickItem* pageLoader() const { return findItem(m_scene->root(), u"routerPageLoader"_s); }
+
+    [[nodiscard]] int repliesInFlight() const
+    {
+        int count = 0;
+        for (const QNetworkReply* reply : m_services->network().findChildren<QNetworkReply*>())
+            count += reply->isFinished() ? 0 : 1;
+        return count;
+    }
+
+    /** The page the loader shows, once built, with its first answers in and no loading view left. */
+    [[nodiscard]] bool settled() const
+    {
+        QQuickItem* loader = pageLoader();
+        if (!loader || loader->property("status").toInt() != 1 || loader->property("item").value<QQuickItem*>() == nullptr)
+            return false;
+        return repliesInFlight() == 0 && shownOfTypes(m_scene->root(), kLoadingViews).isEmpty();
+    }
+
+    /** Every entry of the page table, with the path it is opened at; on the demo account, none of those it is kept off. */
+    static void rows(bool demo)
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("path");
+        for (const AppPage& page : AppRoutes::pages()) {
+            QString path = page.path.contains(u':') ? samplePaths().value(page.path) : page.path;
+            if (!demo || !AppRouter::isBarredForDemo(page.path))
+                QTest::newRow(qPrintable(page.path)) << page.path << path;
+        }
+    }
+
+    void walk(const QString& pattern, const QString& path)
+    {
+        QVERIFY2(!path.isEmpty(), qPrintable(u"no sample path for "_s + pattern + u": add one to samplePaths()"_s));
+        WarningCollector warnings;
+        m_backend.clearRequests();
+        m_services->router().go(path);
+        QTRY_COMPARE(m_services->router().path(), path);
+        QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(u"still loading: "_s + describe(shownOfTypes(m_scene->root(), kLoadingViews))
+                                                 + u", "_s + QString::number(repliesInFlight()) + u" answers awaited"_s),
+            20000);
+
+        QVERIFY2(!pageLoader()->property("comingSoon").toBool(), "the coming-soon page");
+        const std::optional<Allowed> allowed = allowedEverywhere().contains(pattern) ? std::optional(allowedEverywhere().value(pattern))
+            : m_onDemo && allowedOnDemo().contains(pattern)                         ? std::optional(allowedOnDemo().value(pattern))
+                                                                                     : std::nullopt;
+        const QList<QQuickItem*> errors = shownOfTypes(m_scene->root(), { "OpsErrorState"_L1, "ListErrorState"_L1 });
+        if (!allowed || !allowed->error)
+            QVERIFY2(errors.isEmpty(), qPrintable(u"an error view: "_s + describe(errors)));
+        const QList<QQuickItem*> empty = shownOfTypes(m_scene->root(), { "ZvEmptyState"_L1 });
+        if (!allowed)
+            QVERIFY2(empty.isEmpty(), qPrintable(u"an empty view: "_s + describe(empty)));
+
+        QStringList unserved;
+        for (const RecordedRequest& request : m_backend.unservedRequests())
+            unserved.append(request.method + u' ' + request.path);
+        QVERIFY2(unserved.isEmpty(), qPrintable(u"not served by the stand-in: "_s + unserved.join(u", "_s)));
+
+        // Backend media (bank icons, party logos, event covers, integration logos) live on the web front end, which
+        // the stand-in does not serve: their images fail and show their fallback. Any other warning is a fault.
+        QStringList faults = warnings.warnings();
+        faults.removeIf([](const QString& line) {
+            return line.contains(u"QML QQuickImage:"_s)
+                && (line.contains(u"ZvRemoteImage.qml"_s) || line.contains(u"CommunityCover.qml"_s) || line.contains(u"IntegrationLogo.qml"_s)
+                    || isRefusedConnectionWarning(line));
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestMotion::setSpeed(TestMotion::fast);
+        QVERIFY(m_backend.start() > 0);
+        m_backend.data().acceptCurrentTerms();
+        // A few receipts of the register (ids from 40001), beside the ledger's own cash movements.
+        addGeneratedCashReceipts(m_backend.data(), 20);
+        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+        m_services->start();
+        QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
+        m_scene = std::make_unique<QmlScene>(1280, 800);
+        QVERIFY2(m_scene->load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n"), qPrintable(m_scene->errors().join(u'\n')));
+        QVERIFY(signInEverydayUser(*m_services));
+        m_services->router().go(u"/dashboard"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"sidebar.dashboard"_s), 15000);
+    }
+    void cleanupTestCase()
+    {
+        m_scene.reset();
+        m_services.reset();
+    }
+
+    void everydayUser_data() { rows(false); }
+    void everydayUser()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, path);
+        walk(pattern, path);
+    }
+
+    void demoAccount_data() { rows(true); }
+    void demoAccount()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, path);
+        if (!m_onDemo) {
+            m_onDemo = true;
+            await(m_services->session().logout());
+            QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
+            QVERIFY(await(m_services->demo().enterDemoAsync()));
+            QVERIFY(m_services->demo().isDemoAccountSignedIn());
+            // The demo account opens on its own tour's first page; the walk is about the pages, not the tour.
+            if (m_services->demo().running())
+                m_services->demo().stopTour();
+        }
+        QVERIFY(m_services->demo().isDemoAccountSignedIn());
+        walk(pattern, path);
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestPageWalk)
+#include "tst_page_walk.moc"
