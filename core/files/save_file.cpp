@@ -29,3 +29,15 @@ QCoro::Task<QString> saveTextFileImpl(SaveFileDialog& dialog, QString text, QStr
 {
     co_return co_await saveBytesFileImpl(dialog, text.toUtf8(), std::move(suggestedName), std::move(mimeType));
 }
+
+QCoro::Task<bool> saveTextFile(SaveFileDialog& dialog, QString content, QString suggestedName)
+{
+    const QString path = co_await dialog.chooseSavePath(suggestedName, SaveFileFilter {});
+    if (path.isEmpty())
+        co_return false;
+    const QByteArray bytes = (QChar(0xFEFF) + content).toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(file.errorString().toStdString());
+    co_return true;
+}

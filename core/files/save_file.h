@@ -30,3 +30,9 @@ public:
 QCoro::Task<QString> saveBytesFileImpl(SaveFileDialog& dialog, QByteArray bytes, QString suggestedName, QString mimeType);
 /** saveBytesFileImpl of the text's UTF-8, nothing added (the writers put the byte-order mark in the text). */
 QCoro::Task<QString> saveTextFileImpl(SaveFileDialog& dialog, QString text, QString suggestedName, QString mimeType = QStringLiteral("text/csv"));
+/**
+ * Asks where to write a text export (a CSV file) (the suggested name, no file-type filter) and writes it there as UTF-8 after a
+ * byte-order mark, replacing any file: true once written, false when the dialog was cancelled. A write that fails
+ * throws std::runtime_error, and nothing of the old file is lost.
+ */
+QCoro::Task<bool> saveTextFile(SaveFileDialog& dialog, QString content, QString suggestedName);

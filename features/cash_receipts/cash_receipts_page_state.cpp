@@ -323,13 +323,9 @@ QCoro::Task<> CashReceiptsPageState::exportTask()
         const auto [rows, partial] = co_await service->all(m_start, m_end, m_search, m_paymentType);
         if (!g)
             co_return;
-        // The text of thousands of rows is built off the UI thread; the file begins with one byte-order mark.
+        // The text of thousands of rows is built off the UI thread; the save puts one byte-order mark before it.
         QList<CashReceiptRow> toWrite = rows;
-        const QString text = co_await QtConcurrent::run([toWrite]() -> QString {
-            QString out(QChar(0xFEFF));
-            out += cashReceiptsCsv(toWrite);
-            return out;
-        });
+        const QString text = co_await QtConcurrent::run([toWrite]() -> QString { return cashReceiptsCsv(toWrite); });
         if (!g)
             co_return;
         const QString name = u"recus-"_s + apiDate(QDate::currentDate()) + u".csv"_s;
@@ -339,10 +335,10 @@ QCoro::Task<> CashReceiptsPageState::exportTask()
             own = std::make_unique<ZvSaveDialog>();
             dialog = own.get();
         }
-        const QString path = co_await saveTextFileImpl(*dialog, text, name, u"text/csv"_s);
+        const bool written = co_await saveTextFile(*dialog, text, name);
         if (!g)
             co_return;
-        if (!path.isEmpty()) {
+        if (written) {
             if (partial)
                 toast(zvTr(u"Export CSV téléchargé (limité aux {rowsCount} premiers reçus)."_s, { { u"rowsCount"_s, rows.size() } }), ZvToasts::Warning);
             else

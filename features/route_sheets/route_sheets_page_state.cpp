@@ -551,10 +551,11 @@ QCoro::Task<> RouteSheetsPageState::exportTask(QString format)
                 own = std::make_unique<ZvSaveDialog>();
                 dialog = own.get();
             }
-            const QString path = co_await saveTextFileImpl(*dialog, QChar(0xFEFF) + text, stem + u".csv"_s, u"text/csv"_s);
+            // The save puts the one byte-order mark back.
+            const bool written = co_await saveTextFile(*dialog, text, stem + u".csv"_s);
             if (!self)
                 co_return;
-            if (!path.isEmpty()) {
+            if (written) {
                 if (format == "pdf"_L1)
                     toast(zvTr(u"L'API mobile ne fournit pas de PDF : l'export CSV a été téléchargé."_s), ZvToasts::Info);
                 else

@@ -57,18 +57,6 @@ QString txCsvFileName(const QDate& day)
     return u"transactions_"_s + opsApiDate(day) + u".csv"_s;
 }
 
-QCoro::Task<bool> saveTextFile(SaveFileDialog& dialog, QString content, QString suggestedName)
-{
-    const QString path = co_await dialog.chooseSavePath(suggestedName, SaveFileFilter {});
-    if (path.isEmpty())
-        co_return false;
-    const QByteArray bytes = (QChar(0xFEFF) + content).toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(file.errorString().toStdString());
-    co_return true;
-}
-
 QCoro::Task<std::optional<QString>> showExportEmailModal(std::optional<QString> email, QString webHost)
 {
     ZvModalOptions options;

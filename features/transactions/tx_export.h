@@ -9,7 +9,6 @@
 
 #include <optional>
 
-class SaveFileDialog;
 
 /**
  * The listing's CSV: a header line then one line per row, every cell quoted (inner quotes doubled), ";" between
@@ -18,13 +17,6 @@ class SaveFileDialog;
 [[nodiscard]] QString txCsv(const QList<Transaction>& rows);
 /** "transactions_" + the day as year-month-day + ".csv". */
 [[nodiscard]] QString txCsvFileName(const QDate& day);
-
-/**
- * Asks where to write a text export (the suggested name, no file-type filter) and writes it there as UTF-8 after a
- * byte-order mark, replacing any file: true once written, false when the dialog was cancelled. A write that fails
- * throws std::runtime_error, and nothing of the old file is lost.
- */
-QCoro::Task<bool> saveTextFile(SaveFileDialog& dialog, QString content, QString suggestedName);
 
 /**
  * "Relevé des transactions (PDF)": the signed-in user's address, shown and not editable, with a note naming the web

@@ -39,9 +39,11 @@ class CashPageSaveDialog final : public SaveFileDialog {
 public:
     QString answer;
     QString suggested;
-    QCoro::Task<QString> chooseSavePath(QString name, SaveFileFilter) override
+    SaveFileFilter filter { u"unset"_s, {}, {} };
+    QCoro::Task<QString> chooseSavePath(QString name, SaveFileFilter offered) override
     {
         suggested = name;
+        filter = offered;
         co_return QString(answer);
     }
 };
@@ -275,6 +277,7 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 1);
         QVERIFY(f.dialog.suggested.startsWith(u"recus-"_s));
         QVERIFY(f.dialog.suggested.endsWith(u".csv"_s));
+        QCOMPARE(f.dialog.filter, SaveFileFilter {}); // the native dialog with no file-type filter
         QFile file(f.dialog.answer);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
