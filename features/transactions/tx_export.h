@@ -9,7 +9,6 @@
 
 #include <optional>
 
-
 /**
  * The listing's CSV: a header line then one line per row, every cell quoted (inner quotes doubled), ";" between
  * cells, each line ended by "\n"; texts that come from outside are guarded against being run as formulas.

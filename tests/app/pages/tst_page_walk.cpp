@@ -203,13 +203,14 @@ class TestPageWalk : public QObject {
         m_backend.clearRequests();
         m_services->router().go(path);
         QTRY_COMPARE(m_services->router().path(), path);
-        QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(u"still loading: "_s + describe(shownOfTypes(m_scene->root(), kLoadingViews))
-                                                 + u", "_s + QString::number(repliesInFlight()) + u" answers awaited"_s),
+        QTRY_VERIFY2_WITH_TIMEOUT(settled(),
+            qPrintable(u"still loading: "_s + describe(shownOfTypes(m_scene->root(), kLoadingViews)) + u", "_s + QString::number(repliesInFlight())
+                + u" answers awaited"_s),
             20000);
 
         QVERIFY2(!pageLoader()->property("comingSoon").toBool(), "the coming-soon page");
         const std::optional<Allowed> allowed = allowedEverywhere().contains(pattern) ? std::optional(allowedEverywhere().value(pattern))
-            : m_onDemo && allowedOnDemo().contains(pattern)                         ? std::optional(allowedOnDemo().value(pattern))
+            : m_onDemo && allowedOnDemo().contains(pattern)                          ? std::optional(allowedOnDemo().value(pattern))
                                                                                      : std::nullopt;
         const QList<QQuickItem*> errors = shownOfTypes(m_scene->root(), { "OpsErrorState"_L1, "ListErrorState"_L1 });
         if (!allowed || !allowed->error)
