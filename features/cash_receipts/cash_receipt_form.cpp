@@ -276,7 +276,8 @@ QCoro::Task<> CashReceiptFormState::load()
     Q_EMIT loaded();
 }
 
-QCoro::Task<> showCashReceiptFormModal(PageContext* context, std::optional<qint64> documentId, QString number, QList<PaymentType> paymentTypes)
+QCoro::Task<> showCashReceiptFormModal(
+    PageContext* context, std::optional<qint64> documentId, QString number, QList<PaymentType> paymentTypes, QPointer<ZvOverlayRequest>* opened)
 {
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/CashReceipts/CashReceiptForm.qml"_s);
@@ -293,7 +294,10 @@ QCoro::Task<> showCashReceiptFormModal(PageContext* context, std::optional<qint6
         { u"documentId"_s, documentId.value_or(-1) },
         { u"paymentTypes"_s, types },
     };
-    (void)co_await showZvModal(options);
+    ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
+    if (opened)
+        *opened = request;
+    (void)co_await awaitZvOverlay(request);
 }
 
 #include "moc_cash_receipt_form.cpp"

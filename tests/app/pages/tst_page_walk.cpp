@@ -11,9 +11,12 @@
 #include "test_env.h"
 #include "test_motion.h"
 #include "test_services.h"
+#include "ui/theme/zv_theme_controller.h"
 
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -151,6 +154,57 @@ QString describe(const QList<QQuickItem*>& items)
 } // namespace
 
 /**
+ * For looking at every page: with ORVANTIS_WALK_SHOTS=<folder>, each page the walk settles on is written there as a PNG,
+ * and every eight of them as one contact sheet (sheet-<account>-<n>.png, each page at half size under its path), at
+ * the window width of ORVANTIS_WALK_WIDTH (1280 by default) in the theme of ORVANTIS_WALK_THEME (light or dark).
+ */
+class WalkShots {
+public:
+    WalkShots()
+        : m_folder(qEnvironmentVariable("ORVANTIS_WALK_SHOTS"))
+    {
+    }
+    [[nodiscard]] bool wanted() const { return !m_folder.isEmpty(); }
+    void add(const QString& account, const QString& path, const QImage& image)
+    {
+        if (!wanted())
+            return;
+        QString name = path;
+        name.replace(u'/', u'_');
+        image.save(m_folder + u'/' + account + name + u".png"_s);
+        m_sheet.append({ account + u' ' + path, image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) });
+        if (m_sheet.size() == 8)
+            flush(account);
+    }
+    void flush(const QString& account)
+    {
+        if (m_sheet.isEmpty())
+            return;
+        const QSize cell = m_sheet.first().second.size() + QSize(0, 24);
+        const int columns = cell.width() > 400 ? 2 : 4;
+        QImage sheet(cell.width() * columns, cell.height() * ((int(m_sheet.size()) + columns - 1) / columns), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        for (int i = 0; i < m_sheet.size(); ++i) {
+            const QPoint at((i % columns) * cell.width(), (i / columns) * cell.height());
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(at, QSize(cell.width(), 24)), Qt::AlignCenter, m_sheet.at(i).first);
+            painter.drawImage(at + QPoint(0, 24), m_sheet.at(i).second);
+            painter.setPen(Qt::red);
+            painter.drawRect(QRect(at + QPoint(0, 24), m_sheet.at(i).second.size()));
+        }
+        painter.end();
+        sheet.save(m_folder + u"/sheet-"_s + account + u'-' + QString::number(++m_sheets).rightJustified(2, u'0') + u".png"_s);
+        m_sheet.clear();
+    }
+
+private:
+    QString m_folder;
+    QList<std::pair<QString, QImage>> m_sheet;
+    int m_sheets = 0;
+};
+
+/**
  * Every path of the page table, opened through the router in the whole application against the stand-in backend, as the
  * everyday user and then on the demo account: each page is built (not the coming-soon page), settles (no answer
  * awaited, no loading view), shows no error view and no empty view where the stand-in has data, asks the stand-in
@@ -164,6 +218,7 @@ class TestPageWalk : public QObject {
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<QmlScene> m_scene;
     bool m_onDemo = false;
+    WalkShots m_shots;
 
     [[nodiscard]] QQuickItem* pageLoader() const { return findItem(m_scene->root(), u"routerPageLoader"_s); }
 
@@ -208,6 +263,7 @@ class TestPageWalk : public QObject {
                 + u" answers awaited"_s),
             20000);
 
+        m_shots.add(m_onDemo ? u"demo"_s : u"user"_s, path, m_scene->grab());
         QVERIFY2(!pageLoader()->property("comingSoon").toBool(), "the coming-soon page");
         const std::optional<Allowed> allowed = allowedEverywhere().contains(pattern) ? std::optional(allowedEverywhere().value(pattern))
             : m_onDemo && allowedOnDemo().contains(pattern)                          ? std::optional(allowedOnDemo().value(pattern))
@@ -246,14 +302,18 @@ private Q_SLOTS:
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
         m_services->start();
         QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
-        m_scene = std::make_unique<QmlScene>(1280, 800);
+        if (qEnvironmentVariable("ORVANTIS_WALK_THEME") == "dark"_L1)
+            m_services->themeController().setMode(ZvThemeController::Mode::dark);
+        const int width = qEnvironmentVariableIsSet("ORVANTIS_WALK_WIDTH") ? qEnvironmentVariableIntValue("ORVANTIS_WALK_WIDTH") : 1280;
+        m_scene = std::make_unique<QmlScene>(width, 800);
         QVERIFY2(m_scene->load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n"), qPrintable(m_scene->errors().join(u'\n')));
         QVERIFY(signInEverydayUser(*m_services));
         m_services->router().go(u"/dashboard"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"sidebar.dashboard"_s), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_services->router().path() == "/dashboard"_L1 && settled(), 15000);
     }
     void cleanupTestCase()
     {
+        m_shots.flush(m_onDemo ? u"demo"_s : u"user"_s);
         m_scene.reset();
         m_services.reset();
     }
@@ -272,6 +332,7 @@ private Q_SLOTS:
         QFETCH(QString, pattern);
         QFETCH(QString, path);
         if (!m_onDemo) {
+            m_shots.flush(u"user"_s);
             m_onDemo = true;
             await(m_services->session().logout());
             QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);

@@ -11,6 +11,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
+#include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QFile>
@@ -241,6 +242,17 @@ private Q_SLOTS:
         f.state->goToPage(2);
         QVERIFY(loaded.wait(10000));
         QCOMPARE(opened.size(), 1);
+    }
+
+    void leavingThePageClosesItsForm()
+    {
+        CashPageFixture f(backend(), prefsPath());
+        QVERIFY(f.start());
+        const int before = ZvOverlays::instance()->openCount();
+        f.state->showForm(-1, QString(), false);
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), before + 1);
+        f.state.reset(); // the route changed: the page goes
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), before);
     }
 
     void aRowWithoutDocumentCannotBeOpened()
