@@ -279,6 +279,8 @@ QCoro::Task<> CashReceiptFormState::load()
 QCoro::Task<> showCashReceiptFormModal(
     PageContext* context, std::optional<qint64> documentId, QString number, QList<PaymentType> paymentTypes, QPointer<ZvOverlayRequest>* opened)
 {
+    if (!context)
+        co_return;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/CashReceipts/CashReceiptForm.qml"_s);
     options.title = documentId ? zvTr(u"Modifier le reçu"_s) : zvTr(u"Créer un reçu"_s);
@@ -294,7 +296,7 @@ QCoro::Task<> showCashReceiptFormModal(
         { u"documentId"_s, documentId.value_or(-1) },
         { u"paymentTypes"_s, types },
     };
-    ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
+    ZvModalRequest* request = context->overlays().openModal(options);
     if (opened)
         *opened = request;
     (void)co_await awaitZvOverlay(request);
