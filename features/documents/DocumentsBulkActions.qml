@@ -4,7 +4,7 @@ import Orvantis.Documents
 
 // The bulk operations of the list page: the header's menu calls run(name, rows) and the trash
 // rows' menus runOn(name, rows); the operations clear the selection, refresh the list and hold
-// the page's busy overlay while they run.
+// the page's busy overlay while they run; the header's scan of a file too.
 Item {
     id: root
 
@@ -44,6 +44,8 @@ Item {
         case "forceDelete": bulk.forceDeleteRows(rows); break;
         }
     }
+    // The header's "Scanner": one file sent for reading, which makes a document from it.
+    function scan() { bulk.scanFile(); }
     // The header's export by period: the modal opens on the list's date filter.
     function open() {
         const f = root.pageState ? root.pageState.filters : null;

@@ -16,7 +16,8 @@ import Orvantis.Documents
 //   "documentsTrashSlot"       the body in the trash view (replaces the table and the cards)
 //   "documentsBulkActionsSlot" the bulk operations: the header's menu calls its item's
 //                              run(name, rows) with name one of "submit", "download", "zipXml",
-//                              "exportXls", "sendEmail", "delete", "restore", "forceDelete"
+//                              "exportXls", "sendEmail", "delete", "restore", "forceDelete";
+//                              the header's "Scanner" calls its item's scan()
 //   "documentsExportSlot"      the export by period: the header's button calls its item's open()
 //   "documentsFilterModalSlot" the filter modal (an overlay: its item may open itself on demand)
 Rectangle {
@@ -127,7 +128,7 @@ Rectangle {
                 pageState: listState
                 onBulkRequested: (name) => root.runBulk(name)
                 onDownloadRequested: root.runBulk("download")
-                onScanRequested: ShellUi.runShellAction("scanner")
+                onScanRequested: { if (bulkSlot.item && typeof bulkSlot.item.scan === "function") bulkSlot.item.scan(); }
                 onExportRequested: { if (exportSlot.item && typeof exportSlot.item.open === "function") exportSlot.item.open(); }
             }
             Item { width: 1; height: 24 }

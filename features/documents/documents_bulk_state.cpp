@@ -6,14 +6,19 @@
 
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "core/json_values.h"
 #include "core/platform/url_opener.h"
 #include "data/repositories/documents_repository.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QPointer>
 #include <QUrl>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -375,6 +380,66 @@ QCoro::Task<> DocumentsBulkState::exportByPeriodFlow(std::optional<QDate> filter
     const QVariantMap chosen = result.toMap();
     co_await exportByPeriod(
         periodDateOf(chosen.value(u"startDate"_s)), periodDateOf(chosen.value(u"endDate"_s)), chosen.value(u"delivery"_s).toString(), accountEmail);
+}
+
+bool DocumentsBulkState::scanSucceeded(const QJsonObject& raw)
+{
+    const QJsonValue error = raw.value(u"error"_s);
+    return raw.value(u"success"_s) != QJsonValue(false) && (error.isNull() || error.isUndefined());
+}
+
+QCoro::Task<> DocumentsBulkState::scan()
+{
+    QPointer<DocumentsBulkState> self(this);
+    OpenFileDialog* dialog = m_openDialog;
+    if (!dialog) {
+        if (!m_ownOpenDialog)
+            m_ownOpenDialog = std::make_unique<ZvOpenDialog>();
+        dialog = m_ownOpenDialog.get();
+    }
+    const QString path = co_await dialog->chooseOpenPath(zvTr(u"Documents"_s), { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s, u"xml"_s });
+    if (!self || path.isEmpty())
+        co_return;
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    const DocumentActionsContext ctx = actionsContext();
+    setBusy(true);
+    std::exception_ptr error;
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("the chosen file cannot be read");
+        const QByteArray bytes = file.readAll();
+        file.close();
+        const OcrFile answer = co_await repos->ocr.upload(bytes, QFileInfo(path).fileName());
+        if (!self)
+            co_return;
+        if (scanSucceeded(answer.raw)) {
+            toast(zvTr(u"Document analysé et créé depuis le fichier."_s), ZvToasts::Success);
+            Q_EMIT refreshRequested();
+        } else {
+            // The server's own words when it gave any; an empty text says nothing, so the next one is tried.
+            QString shown;
+            for (const QJsonValue& value : { answer.raw.value(u"error"_s), answer.raw.value(u"message"_s) }) {
+                shown = asText(value);
+                if (!shown.isEmpty())
+                    break;
+            }
+            toast(shown.isEmpty() ? zvTr(u"L'analyse du fichier a échoué."_s) : shown, ZvToasts::Error);
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error && self)
+        DocumentListActions::reportError(ctx, error);
+    if (self)
+        setBusy(false);
+}
+
+void DocumentsBulkState::scanFile()
+{
+    scan();
 }
 
 void DocumentsBulkState::deleteRows(const QVariantList& rows)

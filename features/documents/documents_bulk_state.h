@@ -3,6 +3,7 @@
 #include "app/pages/page_state.h"
 #include "core/files/save_file.h"
 #include "documents_bulk_actions.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -21,7 +22,7 @@
 /**
  * The documents list's operations on its selection, its export by period and its trash: bulk
  * deletion to the trash, e-mails, ZIP downloads, submission to the accountant, restoring and
- * permanent deletion. The page gives it the selected rows; it raises `selectionCleared` and
+ * permanent deletion, and the scan of one file into a document. The page gives it the selected rows; it raises `selectionCleared` and
  * `refreshRequested` for the list state to act on, and `busy` drives the page's blocking overlay.
  */
 class DocumentsBulkState : public PageState {
@@ -36,6 +37,8 @@ public:
 
     /** Where downloads are saved; the kit's save dialog by default (tests give their own). */
     void setSaveDialog(SaveFileDialog* saveDialog) { m_saveDialog = saveDialog; }
+    /** Where the scanned file is chosen; the kit's open dialog by default (tests give their own). */
+    void setOpenDialog(OpenFileDialog* openDialog) { m_openDialog = openDialog; }
 
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString typeSlug() const { return m_typeSlug; }
@@ -59,6 +62,11 @@ public:
     QCoro::Task<> exportByPeriod(std::optional<QDate> start, std::optional<QDate> end, QString delivery, QString email);
     /** The whole flow from the header button: the modal, then exportByPeriod. */
     QCoro::Task<> exportByPeriodFlow(std::optional<QDate> filterFrom, std::optional<QDate> filterTo, QString accountEmail);
+    /** The header's "Scanner": one chosen file goes to the backend's reading, which makes the document from it; busy meanwhile,
+     *  then one toast and, when it went through, a refresh. Nothing happens when no file is chosen. */
+    QCoro::Task<> scan();
+    /** Whether a scan answer went through: "success" is not false and there is no "error". */
+    [[nodiscard]] static bool scanSucceeded(const QJsonObject& raw);
 
     // QML's forms: rows are DocumentSummary / TrashedDocument gadgets.
     Q_INVOKABLE void deleteRows(const QVariantList& rows);
@@ -70,6 +78,7 @@ public:
     Q_INVOKABLE void restoreRows(const QVariantList& rows);
     Q_INVOKABLE void forceDeleteRows(const QVariantList& rows);
     Q_INVOKABLE void exportByPeriodFrom(const QVariant& from, const QVariant& to, const QString& accountEmail);
+    Q_INVOKABLE void scanFile();
 
 Q_SIGNALS:
     void busyChanged();
@@ -95,6 +104,8 @@ private:
 
     std::unique_ptr<SaveFileDialog> m_ownDialog;
     SaveFileDialog* m_saveDialog = nullptr;
+    std::unique_ptr<OpenFileDialog> m_ownOpenDialog; // made on the first scan
+    OpenFileDialog* m_openDialog = nullptr;
     bool m_busy = false;
     QString m_typeSlug = QStringLiteral("invoices");
     qint64 m_typeId = 2;

@@ -39,6 +39,23 @@ public:
     }
 };
 
+/** An open dialog that answers its path (empty: cancelled) and keeps what it was asked. */
+class FakeOpenDialog final : public OpenFileDialog {
+public:
+    QString answer;
+    int calls = 0;
+    QString askedLabel;
+    QStringList askedExtensions;
+    QCoro::Task<QString> chooseOpenPath(QString groupLabel, QStringList extensions) override
+    {
+        ++calls;
+        askedLabel = groupLabel;
+        askedExtensions = extensions;
+        QString chosen = answer;
+        co_return chosen;
+    }
+};
+
 DocumentSummary row(qint64 id, const QString& number, bool canDelete = true)
 {
     DocumentSummary summary;
@@ -68,6 +85,7 @@ private:
     std::unique_ptr<ApiClient> m_client;
     std::unique_ptr<DocumentsRepository> m_documents;
     FakeSaveDialog m_dialog;
+    FakeOpenDialog m_openDialog;
     std::unique_ptr<TestPageContext> m_page; // the actions' page context, signed in on the stand-in
     QTemporaryDir m_dir;
     AnsweredDialogs m_dialogs; // confirmations and modals close with true unless a test says otherwise
@@ -77,6 +95,7 @@ private:
         auto state = std::make_unique<DocumentsBulkState>();
         state->setContext(&m_page->context);
         state->setSaveDialog(&m_dialog);
+        state->setOpenDialog(&m_openDialog);
         return state;
     }
     DocumentActionsContext context(QObject* page) { return { m_documents.get(), &m_page->context, &m_dialog, QPointer<QObject>(page) }; }
@@ -108,6 +127,7 @@ private Q_SLOTS:
         m_dialogs.answer = true;
         m_dialog.answer.clear();
         m_dialog.calls = 0;
+        m_openDialog = FakeOpenDialog {};
         m_page->opener.opened.clear();
     }
 
@@ -460,6 +480,94 @@ private Q_SLOTS:
         fault(u"POST"_s, u"/documents/bulk-submit-preflight"_s, Fault::json(500, QJsonObject {}));
         await(state->bulkSubmit({ fresh }));
         QCOMPARE(lastToast().message, u"Erreur lors de l'envoi"_s);
+        QVERIFY(!state->busy());
+    }
+    /** The header's scan: what the upload answers decides the one toast and whether the list reloads. */
+    void scan_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // the chosen file's bytes
+        QTest::addColumn<Fault>("answer"); // a pass-through: the stand-in's own route
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("refreshed");
+        const QByteArray pdf("%PDF-1.4 facture fournisseur");
+        const QString done = u"Document analysé et créé depuis le fichier."_s;
+        const QString failed = u"L'analyse du fichier a échoué."_s;
+        QTest::newRow("accepted") << pdf << Fault::delay(0) << int(ZvToasts::Success) << done << true;
+        QTest::newRow("success true with an error") << pdf << Fault::json(200, QJsonObject { { u"success"_s, true }, { u"error"_s, u"Illisible"_s } })
+                                                    << int(ZvToasts::Error) << u"Illisible"_s << false;
+        QTest::newRow("success false with a message") << pdf << Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Quota atteint"_s } })
+                                                      << int(ZvToasts::Error) << u"Quota atteint"_s << false;
+        QTest::newRow("error before message") << pdf
+                                              << Fault::json(200,
+                                                     QJsonObject { { u"success"_s, false }, { u"error"_s, u"Format inconnu"_s }, { u"message"_s, u"Autre"_s } })
+                                              << int(ZvToasts::Error) << u"Format inconnu"_s << false;
+        QTest::newRow("success false alone") << pdf << Fault::json(200, QJsonObject { { u"success"_s, false } }) << int(ZvToasts::Error) << failed << false;
+        QTest::newRow("neither success nor error") << pdf << Fault::json(200, QJsonObject { { u"id"_s, 7 } }) << int(ZvToasts::Success) << done << true;
+        QTest::newRow("null error") << pdf << Fault::json(200, QJsonObject { { u"error"_s, QJsonValue() } }) << int(ZvToasts::Success) << done << true;
+        QTest::newRow("empty file refused by the server") << QByteArray() << Fault::delay(0) << int(ZvToasts::Error) << u"Le fichier est vide."_s << false;
+        QTest::newRow("server error 500") << pdf << Fault::json(500, QJsonObject { { u"message"_s, u"Service indisponible"_s } }) << int(ZvToasts::Error)
+                                          << u"Service indisponible"_s << false;
+    }
+    void scan()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(Fault, answer);
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        QFETCH(bool, refreshed);
+        const QString path = m_dir.filePath(u"achat fournisseur.pdf"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        m_openDialog.answer = path;
+        fault(u"POST"_s, u"/ocr/upload"_s, answer);
+        auto state = makeState();
+        QSignalSpy busy(state.get(), &DocumentsBulkState::busyChanged);
+        QSignalSpy refresh(state.get(), &DocumentsBulkState::refreshRequested);
+        const ToastsSince toasts;
+        await(state->scan());
+        QCOMPARE(m_openDialog.askedLabel, u"Documents"_s);
+        QCOMPARE(m_openDialog.askedExtensions, (QStringList { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s, u"xml"_s }));
+        // One multipart upload carrying the file alone, under "file" with its name.
+        const QList<RecordedRequest> uploads = m_backend.requestsTo(u"POST"_s, u"/api/mobile/ocr/upload"_s);
+        QCOMPARE(uploads.size(), 1);
+        QCOMPARE(uploads[0].parts.size(), 1);
+        QCOMPARE(uploads[0].parts[0].name, u"file"_s);
+        QCOMPARE(uploads[0].parts[0].fileName, u"achat fournisseur.pdf"_s);
+        QCOMPARE(uploads[0].parts[0].content, content);
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.last().type, type);
+        QCOMPARE(toasts.last().message, message);
+        QCOMPARE(refresh.size(), refreshed ? 1 : 0);
+        QCOMPARE(busy.size(), 2); // on for the upload, off whatever came of it
+        QVERIFY(!state->busy());
+    }
+
+    void scanCancelledChangesNothing()
+    {
+        auto state = makeState();
+        QSignalSpy busy(state.get(), &DocumentsBulkState::busyChanged);
+        QSignalSpy refresh(state.get(), &DocumentsBulkState::refreshRequested);
+        const ToastsSince toasts;
+        await(state->scan());
+        QCOMPARE(m_openDialog.calls, 1);
+        QCOMPARE(m_backend.requests().size(), 0);
+        QCOMPARE(busy.size(), 0);
+        QCOMPARE(refresh.size(), 0);
+        QCOMPARE(toasts.count(), 0);
+    }
+
+    void scanUnreadableFileIsReported()
+    {
+        m_openDialog.answer = m_dir.filePath(u"disparu.pdf"_s);
+        auto state = makeState();
+        const ToastsSince toasts;
+        await(state->scan());
+        QCOMPARE(m_backend.requests().size(), 0);
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.last().type, int(ZvToasts::Error));
         QVERIFY(!state->busy());
     }
 };

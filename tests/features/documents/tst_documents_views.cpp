@@ -1,16 +1,20 @@
 #include "app/app_services.h"
 #include "await.h"
 #include "core/app_session.h"
+#include "features/documents/documents_bulk_state.h"
 #include "features/documents/documents_list_state.h"
+#include "last_toast.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
 #include "ui/components/overlays/zv_menu.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +67,17 @@ void click(QmlScene& s, QQuickItem* item)
     QVERIFY(item);
     QTest::mouseClick(&s.window(), Qt::LeftButton, {}, windowPoint(item));
 }
+
+/** An open dialog that answers one path; empty: cancelled. */
+class OneFileDialog final : public OpenFileDialog {
+public:
+    QString answer;
+    QCoro::Task<QString> chooseOpenPath(QString, QStringList) override
+    {
+        QString chosen = answer;
+        co_return chosen;
+    }
+};
 
 } // namespace DocumentsViewsTest
 
@@ -292,6 +307,37 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(s->root(), u"documentsEmpty"_s));
         QCOMPARE(findVisibleItem(s->root(), u"documentsEmpty"_s)->property("message").toString(), u"Aucun document ne correspond à vos critères."_s);
         QVERIFY(!findItem(s->root(), u"documentsPaginationCard"_s)->isVisible());
+    }
+    /** "Scanner" sends the chosen file for reading under the page's busy overlay, then reloads the list. */
+    void scanButtonUploadsTheFile()
+    {
+        auto s = open("invoices");
+        waitLoaded(*s);
+        auto* bulk = qobject_cast<DocumentsBulkState*>(s->find(u"documentsBulkState"_s));
+        QVERIFY(bulk);
+        DocumentsViewsTest::OneFileDialog dialog;
+        dialog.answer = m_dir.filePath(u"ticket.png"_s);
+        QFile file(dialog.answer);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("PNG bytes");
+        file.close();
+        bulk->setOpenDialog(&dialog);
+        QQuickItem* overlay = findItem(s->root(), u"documentsBusy"_s);
+        QVERIFY(overlay && !overlay->isVisible());
+        QSignalSpy overlayShown(overlay, &QQuickItem::visibleChanged);
+        QObject toastHost; // the scene has no overlay host: toasts are kept for this test only
+        ZvToasts::instance()->attachHost(&toastHost);
+        m_backend.clearRequests();
+        const ToastsSince toasts;
+        DocumentsViewsTest::click(*s, findItem(s->root(), u"documentsScan"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(toasts.count(), 1, 10000);
+        QCOMPARE(toasts.last().message, u"Document analysé et créé depuis le fichier."_s);
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/ocr/upload"_s).size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_backend.requestsTo(u"GET"_s, DocumentsViewsTest::kList).isEmpty(), 10000);
+        QCOMPARE(overlayShown.size(), 2); // shown for the upload, then hidden
+        QVERIFY(!overlay->isVisible());
+        bulk->setOpenDialog(nullptr);
+        ZvToasts::instance()->detachHost(&toastHost);
     }
 };
 
