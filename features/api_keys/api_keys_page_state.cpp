@@ -238,7 +238,7 @@ QVariantList ApiKeysPageState::rows() const
             { u"recent"_s, key.lastUsedAt && usedRecently(*key.lastUsedAt, at) },
             { u"lastUsed"_s, key.lastUsedAt ? opsRelative(key.lastUsedAt->toLocalTime(), at.toLocalTime()) : QString() },
             { u"lastUsedExact"_s, key.lastUsedAt ? key.lastUsedAt->toLocalTime().toString(u"dd/MM/yyyy HH:mm"_s) : QString() },
-            { u"createdAt"_s, key.createdAt ? opsDateSlash(key.createdAt->toLocalTime()) : QString() },
+            { u"createdAt"_s, key.createdAt ? opsDateSlash(key.createdAt->toLocalTime()) + u' ' + opsTime(key.createdAt->toLocalTime()) : QString() },
             { u"fullAccess"_s, !lines.isEmpty() && key.grantCount(m_feed.resourceMethods) >= tableTotal }, { u"permissions"_s, lines } };
         out.append(row);
     }

@@ -39,6 +39,7 @@ class ApiKeysPageState : public PageState {
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(int total READ total NOTIFY changed)
     Q_PROPERTY(int activeCount READ activeCount NOTIFY changed)
+    Q_PROPERTY(int inactiveCount READ inactiveCount NOTIFY changed)
     Q_PROPERTY(int usedCount READ usedCount NOTIFY changed)
     Q_PROPERTY(int neverUsedCount READ neverUsedCount NOTIFY changed)
     /** "1 clé" or "{n} clés". */
@@ -70,6 +71,7 @@ public:
     [[nodiscard]] QVariantList rows() const;
     [[nodiscard]] int total() const { return int(m_feed.apiKeys.size()); }
     [[nodiscard]] int activeCount() const;
+    [[nodiscard]] int inactiveCount() const { return total() - activeCount(); }
     [[nodiscard]] int usedCount() const;
     [[nodiscard]] int neverUsedCount() const;
     [[nodiscard]] QString countBadge() const;

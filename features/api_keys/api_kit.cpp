@@ -4,6 +4,7 @@
 #include "core/i18n.h"
 
 #include <QColor>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +16,13 @@ ApiKit::ApiKit(QObject* parent)
 QString ApiKit::baseUrl()
 {
     return QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + u"/api/v1"_s;
+}
+
+QString ApiKit::webHost()
+{
+    const QString base = QString::fromUtf8(ORVANTIS_WEB_BASE_URL);
+    const QString host = QUrl(base).host();
+    return host.isEmpty() ? base : host;
 }
 
 QString ApiKit::shownKey(const QString& sample)

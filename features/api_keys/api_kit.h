@@ -17,6 +17,8 @@ class ApiKit : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString baseUrl READ baseUrl CONSTANT)
+    /** The web front end's host name (its base URL when that has none). */
+    Q_PROPERTY(QString webHost READ webHost CONSTANT)
     Q_PROPERTY(QString keyPrefix READ keyPrefix CONSTANT)
     Q_PROPERTY(QString placeholderKey READ placeholderKey CONSTANT)
     /** The header of every request, with the prefix and three dots. */
@@ -26,6 +28,7 @@ public:
     explicit ApiKit(QObject* parent = nullptr);
 
     [[nodiscard]] static QString baseUrl();
+    [[nodiscard]] static QString webHost();
     /** The fixed start of every key the backend issues. */
     [[nodiscard]] static QString keyPrefix() { return QStringLiteral("ovk_"); }
     [[nodiscard]] static QString placeholderKey() { return keyPrefix() + QStringLiteral("votre_cle_api"); }

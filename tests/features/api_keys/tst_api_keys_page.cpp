@@ -2,12 +2,14 @@
 // errors, 401), a shop switch that drops the secret and ignores the old shop's late answer, the counters on UTC
 // seconds, the switch as the backend answers it, regeneration and deletion with the secret panel, a creation that
 // survives its silent reload and the closing of its modal, and the secret kept out of every log line, file and copy
-// but the one "Copier" makes.
+// but the one "Copier" makes; and the page on screen, which blocks each mode shows at desktop and phone widths.
 
 #include "answered_dialogs.h"
 #include "core/app_session.h"
 #include "features/api_keys/api_key_form_state.h"
 #include "features/api_keys/api_keys_page_state.h"
+#include "qml_scene.h"
+#include "signed_in_stand_in.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -19,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,21 +127,43 @@ class TestApiKeysPage : public QObject {
     QTemporaryDir m_dir;
     int m_prefs = 0;
     AnsweredDialogs m_dialogs;
+    // The application signed in as the everyday user, for the page on screen (made by the first view test).
+    std::unique_ptr<SignedInStandIn> m_app;
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
     StandInBackend& backend() { return *m_backend; }
+    bool startApp()
+    {
+        if (!m_app) {
+            m_app = std::make_unique<SignedInStandIn>();
+            if (!m_app->start()) {
+                m_app.reset();
+                return false;
+            }
+        }
+        return true;
+    }
     void useShop(qint64 shopId) { backend().data().update(u"users"_s, 1, QJsonObject { { u"default_shop_id"_s, shopId } }); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_dialogs.attach()); }
-    void cleanupTestCase() { m_dialogs.detach(); }
+    void cleanupTestCase()
+    {
+        m_app.reset();
+        m_dialogs.detach();
+    }
     void init()
     {
         m_backend = std::make_unique<StandInBackend>();
         QVERIFY(m_backend->start() > 0);
         m_dialogs.reset();
     }
-    void cleanup() { m_backend.reset(); }
+    void cleanup()
+    {
+        m_backend.reset();
+        if (m_app)
+            m_app->backend.clearFaults();
+    }
 
     void loadsTheShopsKeys()
     {
@@ -149,6 +174,7 @@ private Q_SLOTS:
         QCOMPARE(rowNames(*f.state), QStringList({ u"Export comptable"_s, u"Site vitrine"_s }));
         QCOMPARE(f.state->countBadge(), u"2 clés"_s);
         QCOMPARE(f.state->activeCount(), 1);
+        QCOMPARE(f.state->inactiveCount(), 1);
         QCOMPARE(f.state->neverUsedCount(), 1);
         QVERIFY(f.state->canUpdate());
         QVERIFY(f.state->canRegenerate());
@@ -468,6 +494,114 @@ private Q_SLOTS:
                 QVERIFY2(!bytes.contains(secret.toUtf8()), qPrintable(file.fileName()));
         }
         clipboard->clear();
+    }
+
+    // The page over the signed-in application: the strip's count, the counters, the banner, the error card and the
+    // list (table from tablet width, cards below it) as each mode gives them.
+    void pageBlocksPerMode_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QString>("kpis");
+        QTest::addColumn<bool>("banner");
+        QTest::addColumn<bool>("errorCard");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<QString>("empty");
+        const Fault noKey = Fault::json(200, feedWith({}));
+        const Fault oneKey = Fault::json(200, feedWith({ keyJson(5, u"ERP"_s, QJsonValue::Null) }));
+        const Fault held = Fault::delay(3000);
+        const Fault missing = Fault::json(404, QJsonObject { { u"message"_s, u"Not Found"_s } });
+        const Fault failure = Fault::json(500, QJsonObject { { u"message"_s, u"Serveur en maintenance"_s } });
+        QTest::newRow("loading, table") << held << 1280 << u"loading"_s << QString() << u"skeleton"_s << false << false << u"table"_s << 0 << QString();
+        QTest::newRow("loading, cards") << held << 390 << u"loading"_s << QString() << u"skeleton"_s << false << false << u"cards"_s << 0 << QString();
+        QTest::newRow("no key") << noKey << 1280 << u"ready"_s << u"0 clés"_s << u"cards"_s << false << false << u"table"_s << 0 << u"generate"_s;
+        QTest::newRow("no key, phone") << noKey << 390 << u"ready"_s << u"0 clés"_s << u"cards"_s << false << false << u"cards"_s << 0 << u"generate"_s;
+        QTest::newRow("one key") << oneKey << 1280 << u"ready"_s << u"1 clé"_s << u"cards"_s << false << false << u"table"_s << 1 << QString();
+        QTest::newRow("two keys, tablet") << Fault::delay(0) << 800 << u"ready"_s << u"2 clés"_s << u"cards"_s << false << false << u"table"_s << 2
+                                          << QString();
+        QTest::newRow("two keys, phone") << Fault::delay(0) << 390 << u"ready"_s << u"2 clés"_s << u"cards"_s << false << false << u"cards"_s << 2 << QString();
+        QTest::newRow("not offered") << missing << 1280 << u"missing"_s << QString() << QString() << true << false << u"table"_s << 0 << u"openWeb"_s;
+        QTest::newRow("not offered, phone") << Fault::json(405, QJsonObject {}) << 390 << u"missing"_s << QString() << QString() << true << false << u"cards"_s
+                                            << 0 << u"openWeb"_s;
+        QTest::newRow("error") << failure << 1280 << u"error"_s << QString() << QString() << false << true << QString() << 0 << QString();
+        QTest::newRow("error, phone") << failure << 390 << u"error"_s << QString() << QString() << false << true << QString() << 0 << QString();
+    }
+    void pageBlocksPerMode()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(int, width);
+        QFETCH(QString, mode);
+        QFETCH(QString, badge);
+        QFETCH(QString, kpis);
+        QFETCH(bool, banner);
+        QFETCH(bool, errorCard);
+        QFETCH(QString, list);
+        QFETCH(int, keys);
+        QFETCH(QString, empty);
+        QVERIFY(startApp());
+        m_app->backend.setFault(u"GET"_s, kKeysPath, fault);
+        QmlScene scene(width, 1400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.ApiKeys\nApiKeysPage { anchors.fill: parent }"), qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+        auto* state = qobject_cast<ApiKeysPageState*>(root->property("pageState").value<QObject*>());
+        QVERIFY(state);
+        QTRY_COMPARE_WITH_TIMEOUT(state->mode(), mode, 10000);
+        const auto shown = [&](const QString& name) { return findVisibleItem(root, name) != nullptr; };
+        const auto shownCount = [&](const QString& name) { return int(findVisibleItems(root, name).size()); };
+
+        QTRY_VERIFY(shown(u"apiKeysShopStrip"_s));
+        QCOMPARE(shown(u"apiKeysCountBadge"_s), !badge.isEmpty());
+        if (!badge.isEmpty())
+            QCOMPARE(findVisibleItem(root, u"apiKeysCountBadge"_s)->property("text").toString(), badge);
+        QCOMPARE(shown(u"apiKeysKpis"_s), !kpis.isEmpty());
+        QCOMPARE(shownCount(u"apiKeysKpiSkeleton"_s), kpis == u"skeleton"_s ? 4 : 0);
+        QCOMPARE(shownCount(u"apiKeysKpiCard"_s), kpis == u"cards"_s ? 4 : 0);
+        QCOMPARE(shown(u"apiKeysMissingBanner"_s), banner);
+        QCOMPARE(shown(u"apiKeysBannerOpenWeb"_s), banner);
+        QCOMPARE(shown(u"apiKeysError"_s), errorCard);
+        QVERIFY(shown(u"apiInfoCard"_s));
+        QCOMPARE(shown(u"apiKeysTable"_s), list == u"table"_s);
+        QCOMPARE(shown(u"apiKeysCards"_s), list == u"cards"_s);
+        if (list == u"table"_s) {
+            QTRY_COMPARE(findVisibleItems(root, u"apiKeyNameCell"_s).size(), keys);
+            QCOMPARE(shown(u"placeholderRows"_s), mode == u"loading"_s);
+        } else if (list == u"cards"_s) {
+            QTRY_COMPARE(shownCount(u"apiKeyCard"_s), keys);
+            QCOMPARE(shown(u"apiKeysCardsSkeleton"_s), mode == u"loading"_s);
+        } else {
+            QCOMPARE(shownCount(u"apiKeyNameCell"_s), 0);
+        }
+        QTRY_COMPARE(shown(u"apiKeysEmptyGenerate"_s), empty == u"generate"_s);
+        QCOMPARE(shown(u"apiKeysEmptyOpenWeb"_s), empty == u"openWeb"_s);
+
+        // "Générer une clé": off while loading, dimmed where the keys are managed on the web only.
+        QQuickItem* generate = findVisibleItem(root, u"apiKeysCreate"_s);
+        QVERIFY(generate);
+        QCOMPARE(generate->isEnabled(), mode != u"loading"_s);
+        QCOMPARE(generate->opacity(), mode == u"missing"_s || mode == u"error"_s ? 0.55 : 1.0);
+        QCOMPARE(generate->property("tooltip").toString().isEmpty(), mode == u"ready"_s);
+    }
+
+    // The error card's "Réessayer" loads again from the start: the list replaces the card once the keys come.
+    void theErrorCardRetries()
+    {
+        QVERIFY(startApp());
+        m_app->backend.setFault(u"GET"_s, kKeysPath, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
+        QmlScene scene(1280, 1400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.ApiKeys\nApiKeysPage { anchors.fill: parent }"), qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+        auto* state = qobject_cast<ApiKeysPageState*>(root->property("pageState").value<QObject*>());
+        QVERIFY(state);
+        QTRY_COMPARE_WITH_TIMEOUT(state->mode(), u"error"_s, 10000);
+        m_app->backend.clearFaults();
+        QTRY_VERIFY(findVisibleItem(root, u"opsErrorRetry"_s));
+        QVERIFY(tapItem(scene.window(), findVisibleItem(root, u"opsErrorRetry"_s)));
+        QTRY_COMPARE_WITH_TIMEOUT(state->mode(), u"ready"_s, 10000);
+        QTRY_COMPARE(findVisibleItems(root, u"apiKeyNameCell"_s).size(), 2);
+        QVERIFY(!findVisibleItem(root, u"apiKeysError"_s));
     }
 };
 
