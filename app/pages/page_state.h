@@ -9,11 +9,13 @@
 #include <qcorotask.h>
 
 #include <exception>
+#include <list>
 #include <optional>
 
 class AppSession;
 class Prefs;
 class Repositories;
+class ZvOverlayRequest;
 struct ZvConfirmOptions;
 
 /**
@@ -29,6 +31,8 @@ class PageState : public QObject {
 
 public:
     explicit PageState(QObject* parent = nullptr);
+    /** Dismisses the overlays the page holds that are still open: a page's modal does not outlive the page. */
+    ~PageState() override;
 
     [[nodiscard]] PageContext* context() const { return m_context; }
     void setContext(PageContext* context);
@@ -86,7 +90,14 @@ protected:
     /** The context arrived or changed (never called for a null one): a state may start its first load here. */
     virtual void contextReady() { }
 
+    /**
+     * A place for the request of a modal or sheet the page opens (handed to the function that opens it): when the page
+     * goes (its route changed) while the overlay is still open, the overlay is dismissed.
+     */
+    [[nodiscard]] QPointer<ZvOverlayRequest>* holdOverlay();
+
 private:
     QPointer<PageContext> m_context;
     quint64 m_generation = 0;
+    std::list<QPointer<ZvOverlayRequest>> m_heldOverlays; // a list: the places handed out stay where they are
 };

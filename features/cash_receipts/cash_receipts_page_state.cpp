@@ -6,7 +6,6 @@
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
-#include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QTimer>
@@ -27,12 +26,7 @@ CashReceiptsPageState::CashReceiptsPageState(QObject* parent)
 {
 }
 
-CashReceiptsPageState::~CashReceiptsPageState()
-{
-    // The form belongs to the page: leaving the page (its route changed) closes it.
-    if (m_form && !m_form->isDone())
-        m_form->dismiss();
-}
+CashReceiptsPageState::~CashReceiptsPageState() = default;
 
 void CashReceiptsPageState::setCreate(bool create)
 {
@@ -304,7 +298,7 @@ void CashReceiptsPageState::showForm(qint64 documentId, const QString& number, b
 QCoro::Task<> CashReceiptsPageState::formTask(std::optional<qint64> documentId, QString number, bool backToList)
 {
     const Guard g = guard();
-    co_await showCashReceiptFormModal(context(), documentId, number, m_paymentTypes, &m_form);
+    co_await showCashReceiptFormModal(context(), documentId, number, m_paymentTypes, holdOverlay());
     if (g && backToList)
         go(u"/cash-receipts"_s);
 }

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -17,7 +16,6 @@
 #include <optional>
 
 class SaveFileDialog;
-class ZvOverlayRequest;
 
 /**
  * The cash receipts register ("/cash-receipts"): one page of receipts at a time under the applied filters, the period's
@@ -142,7 +140,6 @@ private:
     int m_page = 1;
     std::optional<CashReceiptTotals> m_totals;
     QList<PaymentType> m_paymentTypes;
-    QPointer<ZvOverlayRequest> m_form; // the receipt form while it is open
     bool m_loading = true;
     bool m_totalsLoading = true;
     bool m_exporting = false;

@@ -460,8 +460,11 @@ QCoro::Task<> DepreciationWizardState::saveTask()
     Q_EMIT finished(true);
 }
 
-QCoro::Task<std::optional<bool>> showDepreciationCreateModal(QString currency, QSet<qint64> excludedDocIds, std::optional<DepreciationPrefill> prefill)
+QCoro::Task<std::optional<bool>> showDepreciationCreateModal(
+    PageContext* context, QString currency, QSet<qint64> excludedDocIds, std::optional<DepreciationPrefill> prefill, QPointer<ZvOverlayRequest>* opened)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Depreciations/DepreciationWizard.qml"_s);
     options.title = zvTr(u"Créer un amortissement"_s);
@@ -473,7 +476,10 @@ QCoro::Task<std::optional<bool>> showDepreciationCreateModal(QString currency, Q
     options.properties = { { u"currency"_s, currency }, { u"excludedDocIds"_s, excluded } };
     if (prefill)
         options.properties.insert(u"prefill"_s, QVariant::fromValue(*prefill));
-    QVariant closed = co_await showZvModal(options);
+    ZvModalRequest* request = context->overlays().openModal(options);
+    if (opened)
+        *opened = request;
+    QVariant closed = co_await awaitZvOverlay(request);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     if (!closed.isValid() || closed.isNull())

@@ -262,7 +262,7 @@ QCoro::Task<> DepreciationsPageState::createTask(std::optional<DepreciationPrefi
     for (qint64 id : excluded)
         ids.append(id);
     Q_EMIT wizardRequested(ids, prefill.has_value());
-    const std::optional<bool> created = co_await showDepreciationCreateModal(currency(), excluded, prefill);
+    const std::optional<bool> created = co_await showDepreciationCreateModal(context(), currency(), excluded, prefill, holdOverlay());
     if (g && created == true)
         load(false);
 }

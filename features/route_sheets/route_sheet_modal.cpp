@@ -321,8 +321,11 @@ QCoro::Task<> RouteSheetFormState::saveTask()
     }
 }
 
-QCoro::Task<std::optional<bool>> showRouteSheetModal(PageContext* context, RouteSheetsService service, RouteSheetFormInput input)
+QCoro::Task<std::optional<bool>> showRouteSheetModal(
+    PageContext* context, RouteSheetsService service, RouteSheetFormInput input, QPointer<ZvOverlayRequest>* opened)
 {
+    if (!context)
+        co_return std::nullopt;
     auto* form = new RouteSheetFormState(context, service, std::move(input));
     QPointer<RouteSheetFormState> guard(form);
     ZvModalOptions options;
@@ -332,7 +335,10 @@ QCoro::Task<std::optional<bool>> showRouteSheetModal(PageContext* context, Route
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, form->editing() ? 0xF304 : 0xF4D7));
     options.size = ZvModalSize::Lg;
     options.properties = { { u"form"_s, QVariant::fromValue(form) } };
-    const QVariant result = co_await showZvModal(options);
+    ZvModalRequest* request = context->overlays().openModal(options);
+    if (opened)
+        *opened = request;
+    const QVariant result = co_await awaitZvOverlay(request);
     if (guard)
         guard->deleteLater();
     if (!result.isValid() || result.isNull())

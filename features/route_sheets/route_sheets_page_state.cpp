@@ -464,7 +464,7 @@ QCoro::Task<> RouteSheetsPageState::openForm(std::optional<RouteSheetEntry> entr
         input.rate = m_rate;
         input.entry = entry;
         input.duplicate = duplicate;
-        result = co_await showRouteSheetModal(context(), service(), input);
+        result = co_await showRouteSheetModal(context(), service(), input, holdOverlay());
     }
     if (!self)
         co_return;
