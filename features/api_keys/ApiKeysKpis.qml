@@ -3,14 +3,16 @@ import Orvantis.Ui
 import Orvantis.ApiKeys
 
 // The four counters of the keys (total, active, used in the last 30 days, never used), each on its own gradient and
-// counting up; the kit's placeholder cards while the keys load. Four a row, two at mobile width.
+// counting up; the kit's placeholder cards while the keys load. Four a row, two at mobile width and wherever four would
+// be too narrow for their labels (a tablet beside the sidebar).
 Item {
     id: root
 
     property ApiKeysPageState pageState
     property bool mobile: false
     readonly property bool loading: pageState !== null && pageState.mode === "loading"
-    readonly property int columns: mobile ? 2 : 4
+    readonly property int columns: mobile || width < 4 * minCardWidth + 3 * gap ? 2 : 4
+    readonly property real minCardWidth: 200
     readonly property real gap: 12
     readonly property real cardWidth: Math.max(0, (width - gap * (columns - 1)) / columns)
     // The tallest card of the four: the cards of a row share it.

@@ -17,6 +17,26 @@ ZvGradientCard {
     property var alertIcon: null
     property Component footer: null
 
+    // The pixel size at which the widest word of a text fits a width: the type shrinks with the room, the letter
+    // spacing (constant pixels between the letters) does not; never below 9 nor above the style's size.
+    component WordFit: FontMetrics {
+        property string text
+        property real size
+        readonly property var longest: {
+            let widest = { "glyphs": 1, "spacing": 0 };
+            for (const word of text.split(/\s+/)) {
+                const spacing = font.letterSpacing * word.length;
+                const advance = advanceWidth(word);
+                if (advance > widest.glyphs + widest.spacing)
+                    widest = { "glyphs": Math.max(1, advance - spacing), "spacing": spacing };
+            }
+            return widest;
+        }
+        function fittingSize(room) {
+            return Math.max(9, Math.min(size, Math.floor(size * (room - longest.spacing) / longest.glyphs)));
+        }
+    }
+
     leftPadding: 22
     rightPadding: 22
     topPadding: 20
@@ -58,17 +78,12 @@ ZvGradientCard {
                     // Never cut: a long label wraps between words, and the type shrinks until its longest word fits.
                     wrapMode: Text.WordWrap
                     maximumLineCount: 3
-                    font.pixelSize: Math.max(9, Math.min(textStyle.size, Math.floor(textStyle.size * (width - 1) / Math.max(1, labelWord.longest))))
+                    font.pixelSize: labelWord.fittingSize(width - 1)
                     elide: Text.ElideRight
-                    FontMetrics {
+                    WordFit {
                         id: labelWord
-                        // The widest word of the label at the style's size.
-                        readonly property real longest: {
-                            let widest = 0;
-                            for (const word of kpiLabelText.text.split(/\s+/))
-                                widest = Math.max(widest, advanceWidth(word));
-                            return widest;
-                        }
+                        text: kpiLabelText.text
+                        size: kpiLabelText.textStyle.size
                         font.family: kpiLabelText.textStyle.family
                         font.pixelSize: kpiLabelText.textStyle.size
                         font.weight: kpiLabelText.textStyle.weight
@@ -84,16 +99,12 @@ ZvGradientCard {
                     textStyle: ZvText.s13("#CCFFFFFF")
                     wrapMode: Text.WordWrap
                     maximumLineCount: 3
-                    font.pixelSize: Math.max(9, Math.min(textStyle.size, Math.floor(textStyle.size * (width - 1) / Math.max(1, subtitleWord.longest))))
+                    font.pixelSize: subtitleWord.fittingSize(width - 1)
                     elide: Text.ElideRight
-                    FontMetrics {
+                    WordFit {
                         id: subtitleWord
-                        readonly property real longest: {
-                            let widest = 0;
-                            for (const word of kpiSubtitleText.text.split(/\s+/))
-                                widest = Math.max(widest, advanceWidth(word));
-                            return widest;
-                        }
+                        text: kpiSubtitleText.text
+                        size: kpiSubtitleText.textStyle.size
                         font.family: kpiSubtitleText.textStyle.family
                         font.pixelSize: kpiSubtitleText.textStyle.size
                         font.weight: kpiSubtitleText.textStyle.weight
