@@ -25,7 +25,7 @@ Rectangle {
         contentHeight: column.implicitHeight + root.inset * 2 + 72
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: ZvScrollBar { }
 
         Column {
             id: column

@@ -177,7 +177,7 @@ Item {
             clip: true
             contentHeight: list.implicitHeight + 20
             boundsBehavior: Flickable.StopAtBounds
-            Basic.ScrollBar.vertical: Basic.ScrollBar {}
+            Basic.ScrollBar.vertical: ZvScrollBar {}
             Column {
                 id: list
                 x: 20

@@ -75,7 +75,7 @@ Item {
         interactive: !root.narrow
         contentHeight: list.implicitHeight + 40
         boundsBehavior: Flickable.StopAtBounds
-        Basic.ScrollBar.vertical: Basic.ScrollBar {}
+        Basic.ScrollBar.vertical: ZvScrollBar {}
         NumberAnimation { id: scroll; target: flick; property: "contentY"; duration: 150; easing.type: Easing.OutCubic }
 
         Column {

@@ -51,7 +51,7 @@ Column {
             cellWidth: Math.floor(width / root.columns)
             cellHeight: cellWidth
             boundsBehavior: Flickable.StopAtBounds
-            Controls.ScrollBar.vertical: Controls.ScrollBar { }
+            Controls.ScrollBar.vertical: ZvScrollBar { }
             delegate: Item {
                 id: cell
                 required property var modelData

@@ -57,7 +57,7 @@ Column {
             clip: true
             model: root.search ? root.search.results : []
             boundsBehavior: Flickable.StopAtBounds
-            Controls.ScrollBar.vertical: Controls.ScrollBar { }
+            Controls.ScrollBar.vertical: ZvScrollBar { }
             delegate: Rectangle {
                 id: resultRow
                 required property var modelData

@@ -65,7 +65,7 @@ ZvCard {
             clip: true
             model: root.formState.members
             boundsBehavior: Flickable.StopAtBounds
-            Controls.ScrollBar.vertical: Controls.ScrollBar { }
+            Controls.ScrollBar.vertical: ZvScrollBar { }
             delegate: Rectangle {
                 id: memberRow
                 required property var modelData

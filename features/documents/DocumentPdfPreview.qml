@@ -56,7 +56,7 @@ Rectangle {
         contentHeight: sheetCard.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: ZvScrollBar { }
 
         Rectangle {
             id: sheetCard

@@ -183,7 +183,7 @@ Item {
                 contentHeight: fallbackCard.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { }
+                ScrollBar.vertical: ZvScrollBar { }
                 Rectangle {
                     id: fallbackCard
                     width: Math.min(640, fallbackScroll.width)

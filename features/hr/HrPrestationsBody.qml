@@ -84,7 +84,7 @@ Column {
             clip: true
             model: sheet.rows
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.vertical: ZvScrollBar { }
             delegate: HrPrestationLine {
                 width: ListView.view.width
                 sheet: root.sheetState

@@ -25,7 +25,7 @@ Rectangle {
         clip: true
         model: root.rows
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: ZvScrollBar { }
         delegate: Rectangle {
             id: row
             required property var modelData

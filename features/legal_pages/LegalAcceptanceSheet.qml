@@ -50,7 +50,7 @@ Item {
         contentHeight: texts.height + 48
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+        ScrollBar.vertical: ZvScrollBar { policy: ScrollBar.AlwaysOn }
 
         onContentYChanged: sheetState.onScroll(contentY, Math.max(0, contentHeight - height))
         onHeightChanged: sheetState.onScroll(contentY, Math.max(0, contentHeight - height))

@@ -191,7 +191,7 @@ Rectangle {
                 interactive: page.wide
                 clip: page.wide
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { visible: page.wide }
+                ScrollBar.vertical: ZvScrollBar { visible: page.wide }
                 readonly property real progress: contentHeight > height ? Math.max(0, Math.min(1, contentY / (contentHeight - height))) : 0
 
                 Column {

@@ -138,7 +138,7 @@ Rectangle {
             spacing: 4
             model: root.pageState ? root.pageState.rows : null
             boundsBehavior: Flickable.StopAtBounds
-            Controls.ScrollBar.vertical: Controls.ScrollBar { }
+            Controls.ScrollBar.vertical: ZvScrollBar { }
             delegate: MessengerConversationRow {
                 required property var modelData
                 width: ListView.view.width

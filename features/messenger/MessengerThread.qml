@@ -169,7 +169,7 @@ Rectangle {
             clip: true
             model: thread.messages
             boundsBehavior: Flickable.StopAtBounds
-            Controls.ScrollBar.vertical: Controls.ScrollBar { }
+            Controls.ScrollBar.vertical: ZvScrollBar { }
             delegate: MessengerBubble {
                 width: ListView.view.width
                 body: model.body

@@ -59,7 +59,7 @@ Column {
             clip: true
             model: picker.people
             boundsBehavior: Flickable.StopAtBounds
-            Controls.ScrollBar.vertical: Controls.ScrollBar { }
+            Controls.ScrollBar.vertical: ZvScrollBar { }
             delegate: Rectangle {
                 id: person
                 required property var modelData

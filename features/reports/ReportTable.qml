@@ -45,7 +45,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentWidth > width
         clip: contentWidth > width
-        Basic.ScrollBar.horizontal: Basic.ScrollBar { policy: sideways.contentWidth > sideways.width ? Basic.ScrollBar.AlwaysOn : Basic.ScrollBar.AlwaysOff }
+        Basic.ScrollBar.horizontal: ZvScrollBar { policy: sideways.contentWidth > sideways.width ? Basic.ScrollBar.AlwaysOn : Basic.ScrollBar.AlwaysOff }
 
         Column {
             id: table

@@ -39,7 +39,7 @@ Rectangle {
         contentHeight: body.implicitHeight + 2 * root.inset + 48
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        Controls.ScrollBar.vertical: Controls.ScrollBar { }
+        Controls.ScrollBar.vertical: ZvScrollBar { }
 
         Column {
             id: body

@@ -37,7 +37,7 @@ Rectangle {
         contentHeight: body.implicitHeight + root.inset + root.inset + 72
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        Controls.ScrollBar.vertical: Controls.ScrollBar { }
+        Controls.ScrollBar.vertical: ZvScrollBar { }
 
         Column {
             id: body

@@ -180,6 +180,36 @@ private Q_SLOTS:
         QCOMPARE(ZvMedia::resolve(u"a.png"_s), u"a.png"_s);
     }
 
+    // The older glass look's tokens follow the theme's dark flag: white or ink, see-through.
+    void glassTokens_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QByteArray>("token");
+        QTest::addColumn<QRgb>("expected");
+        QTest::newRow("dark secondary text") << Mode::dark << QByteArray("glassTextSecondary") << QRgb(0xB8FFFFFF);
+        QTest::newRow("dark border") << Mode::dark << QByteArray("glassBorder") << QRgb(0x24FFFFFF);
+        QTest::newRow("light secondary text") << Mode::light << QByteArray("glassTextSecondary") << QRgb(0xA8171C2E);
+        QTest::newRow("light border") << Mode::light << QByteArray("glassBorder") << QRgb(0x14171C2E);
+    }
+    void glassTokens()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(QByteArray, token);
+        QFETCH(QRgb, expected);
+        Prefs prefs(freshPrefsFile());
+        ZvThemeController controller(&prefs);
+        // Set the other way first: the token must change with the flag, not keep its first value.
+        controller.setMode(mode == Mode::dark ? Mode::light : Mode::dark);
+        ZvTheme::instance()->attach(&controller);
+        const auto detach = qScopeGuard([] { ZvTheme::instance()->attach(nullptr); });
+        QmlScene scene(100, 100);
+        QVERIFY2(
+            scene.load("import QtQuick\nimport Orvantis.Ui\nItem { property color token: ZvTheme." + token + " }"), qPrintable(scene.errors().join(u'\n')));
+        controller.setMode(mode);
+        QCOMPARE(ZvTheme::instance()->property(token.constData()).value<QColor>().rgba(), expected);
+        QCOMPARE(scene.root()->property("token").value<QColor>().rgba(), expected);
+    }
+
     void qmlSeesTheSharedTheme()
     {
         Prefs prefs(freshPrefsFile());

@@ -47,6 +47,9 @@ const ZvPalette& ZvPalette::light()
         .skeletonHighlight = 0xFFF3F4F6,
         .inverseSurface = 0xFF1E293B,
         .backdrop = 0x80000000,
+        // 0xFF171C2E at 66 % and at 8 %.
+        .glassTextSecondary = 0xA8171C2E,
+        .glassBorder = 0x14171C2E,
     };
     return set;
 }
@@ -91,6 +94,9 @@ const ZvPalette& ZvPalette::dark()
         .skeletonHighlight = 0x1AFFFFFF,
         .inverseSurface = 0xFF1E293B,
         .backdrop = 0x99000000,
+        // White at 72 % and at 14 %.
+        .glassTextSecondary = 0xB8FFFFFF,
+        .glassBorder = 0x24FFFFFF,
     };
     return set;
 }

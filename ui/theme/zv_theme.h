@@ -49,6 +49,8 @@ struct ZvPalette {
     QRgb skeletonHighlight = 0;
     QRgb inverseSurface = 0;
     QRgb backdrop = 0;
+    QRgb glassTextSecondary = 0;
+    QRgb glassBorder = 0;
 
     [[nodiscard]] static const ZvPalette& light();
     [[nodiscard]] static const ZvPalette& dark();
@@ -104,6 +106,10 @@ class ZvTheme : public QObject {
     Q_PROPERTY(QColor skeletonHighlight READ skeletonHighlight NOTIFY changed)
     Q_PROPERTY(QColor inverseSurface READ inverseSurface NOTIFY changed)
     Q_PROPERTY(QColor backdrop READ backdrop NOTIFY changed)
+    /** The older glass look's secondary text (the bank connection sheet): white or ink, see-through. */
+    Q_PROPERTY(QColor glassTextSecondary READ glassTextSecondary NOTIFY changed)
+    /** The older glass look's border of glass surfaces. */
+    Q_PROPERTY(QColor glassBorder READ glassBorder NOTIFY changed)
 
 public:
     // Not default-constructible: Qt 6.4 builds a QML singleton with its default constructor
@@ -161,6 +167,8 @@ public:
     [[nodiscard]] QColor skeletonHighlight() const { return QColor::fromRgba(palette().skeletonHighlight); }
     [[nodiscard]] QColor inverseSurface() const { return QColor::fromRgba(palette().inverseSurface); }
     [[nodiscard]] QColor backdrop() const { return QColor::fromRgba(palette().backdrop); }
+    [[nodiscard]] QColor glassTextSecondary() const { return QColor::fromRgba(palette().glassTextSecondary); }
+    [[nodiscard]] QColor glassBorder() const { return QColor::fromRgba(palette().glassBorder); }
 
 Q_SIGNALS:
     void changed();

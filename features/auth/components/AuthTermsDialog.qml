@@ -172,7 +172,7 @@ Popup {
                 contentHeight: textView.implicitHeight
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ZvScrollBar {}
 
                 ZvLabel {
                     id: textView

@@ -860,6 +860,74 @@ private Q_SLOTS:
         // Nothing was widened past what the table has: it still fits its width.
         QVERIFY(!table->property("scrolls").toBool());
     }
+    // A feature page and the wide table on it show the kit's scroll bar: a 6 px thumb in the theme's colour, the page's
+    // while it scrolls (a wheel over the table moves the page), the table's always while its columns overflow.
+    void pageAndTableShareTheKitScrollBar_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QRgb>("thumb");
+        QTest::newRow("light") << false << QRgb(0xFFD0D7DE);
+        QTest::newRow("dark") << true << QRgb(0x26FFFFFF);
+    }
+    void pageAndTableShareTheKitScrollBar()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QRgb, thumb);
+        m_theme.set(dark);
+        QmlScene scene(700, 600);
+        QVERIFY2(scene.load(R"qml(
+import QtQuick
+import Orvantis.Ui
+OpsPage {
+    objectName: "page"
+    Rectangle { width: parent.width; height: 200; color: "#DDDDDD" }
+    ZvDataTable {
+        objectName: "table"
+        width: parent.width
+        minTableWidth: 1400
+        rows: Array.from({ length: 30 }, (_, i) => ({ number: "F2026-" + (i + 1) }))
+        columns: [ ZvColumn { label: "N°"; cell: Component { ZvCellText { text: row.number } } } ]
+    }
+    Rectangle { width: parent.width; height: 400; color: "#EEEEEE" }
+}
+)qml"),
+            qPrintable(scene.errors().join(u'\n')));
+        scene.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
+        QQuickItem* pageScroller = findItem(scene.root(), u"opsPageScroller"_s);
+        QQuickItem* table = findItem(scene.root(), u"table"_s);
+        const auto barOf = [](QQuickItem* view) -> QQuickItem* {
+            for (QQuickItem* thumb : findItems(view, u"zvScrollBarThumb"_s))
+                if (thumb->parentItem() && thumb->parentItem()->parentItem() == view)
+                    return thumb->parentItem();
+            return nullptr;
+        };
+        QQuickItem* pageBar = barOf(pageScroller);
+        QQuickItem* tableBar = barOf(findItem(table, u"horizontalScroll"_s));
+        QVERIFY(pageBar);
+        QVERIFY(tableBar);
+        QCOMPARE(pageBar->property("orientation").toInt(), int(Qt::Vertical));
+        QCOMPARE(tableBar->property("orientation").toInt(), int(Qt::Horizontal));
+
+        for (QQuickItem* bar : { pageBar, tableBar }) {
+            auto* thumbItem = bar->property("contentItem").value<QQuickItem*>();
+            QCOMPARE(thumbItem->property("color").value<QColor>().rgba(), thumb);
+            QCOMPARE(thumbItem->property("radius").toReal(), 8.0);
+            QCOMPARE(bar->property("orientation").toInt() == Qt::Vertical ? thumbItem->width() : thumbItem->height(), 6.0);
+        }
+        // The table's bar stays shown; the page's shows once the page moves, here under a wheel over the table's rows.
+        QVERIFY(windowPoint(table, 0, 0).y() < 400);
+        QCOMPARE(tableBar->property("contentItem").value<QQuickItem*>()->opacity(), 1.0);
+        QCOMPARE(pageBar->property("contentItem").value<QQuickItem*>()->opacity(), 0.0);
+        wheel(scene.window(), QPoint(200, 400), -120);
+        QTRY_VERIFY(pageScroller->property("contentY").toReal() > 0);
+        QTRY_COMPARE(pageBar->property("contentItem").value<QQuickItem*>()->opacity(), 1.0);
+        // What is drawn: the light thumb is opaque, so the pixel at its middle is its colour.
+        if (!dark) {
+            auto* pageThumb = pageBar->property("contentItem").value<QQuickItem*>();
+            QCOMPARE(scene.grab().pixelColor(windowPoint(pageThumb, 0.5, 0.5)).rgba(), thumb);
+        }
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestUiDataTableView)

@@ -72,17 +72,10 @@ Rectangle {
             // A card taller than the window says so: a bar at the right edge, for the wheel, a drag
             // or the pointer.
             readonly property bool scrolls: contentHeight > height + 0.5
-            Controls.ScrollBar.vertical: Controls.ScrollBar {
+            Controls.ScrollBar.vertical: ZvScrollBar {
                 objectName: "authScaffoldScrollBar"
                 policy: flick.scrolls ? Controls.ScrollBar.AlwaysOn : Controls.ScrollBar.AlwaysOff
                 visible: flick.scrolls
-                padding: 2
-                contentItem: Rectangle {
-                    implicitWidth: 6
-                    radius: 3
-                    color: "#66FFFFFF"
-                }
-                background: Item {}
             }
 
             Column {

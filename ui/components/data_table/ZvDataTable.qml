@@ -147,17 +147,10 @@ ZvDataTableBase {
             interactive: root.scrolls
             clip: true
 
-            Controls.ScrollBar.horizontal: Controls.ScrollBar {
+            Controls.ScrollBar.horizontal: ZvScrollBar {
                 objectName: "horizontalScrollBar"
                 policy: root.scrolls ? Controls.ScrollBar.AlwaysOn : Controls.ScrollBar.AlwaysOff
                 visible: root.scrolls
-                padding: 2
-                contentItem: Rectangle {
-                    implicitHeight: 6
-                    radius: 3
-                    color: ZvTheme.borderStrong
-                }
-                background: Item {}
             }
 
             Item {

@@ -46,7 +46,7 @@ Rectangle {
         contentWidth: width
         contentHeight: root.scrollable ? box.height : height
         boundsBehavior: Flickable.StopAtBounds
-        Basic.ScrollBar.vertical: Basic.ScrollBar {
+        Basic.ScrollBar.vertical: ZvScrollBar {
             policy: root.scrollable && scroller.contentHeight > scroller.height ? Basic.ScrollBar.AsNeeded : Basic.ScrollBar.AlwaysOff
         }
 

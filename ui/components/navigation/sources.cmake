@@ -1,4 +1,4 @@
-# Tab bars, the search bar and chip group, the pagination bar and the toolbar, the page loader, the page header, the feature pages' frame, the text link and the key cap.
+# Tab bars, the search bar and chip group, the pagination bar and the toolbar, the page loader, the page header, the feature pages' frame, the text link, the key cap and the scroll bar of every scrolling view.
 orvantis_module_files(ui components/navigation
   QML
     components/navigation/OpsPage.qml
@@ -9,6 +9,7 @@ orvantis_module_files(ui components/navigation
     components/navigation/ZvPageHeader.qml
     components/navigation/ZvPageLoader.qml
     components/navigation/ZvPagination.qml
+    components/navigation/ZvScrollBar.qml
     components/navigation/ZvSearchBar.qml
     components/navigation/ZvTabs.qml
     components/navigation/ZvToolbar.qml
