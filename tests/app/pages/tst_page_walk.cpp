@@ -263,7 +263,11 @@ class TestPageWalk : public QObject {
                 + u" answers awaited"_s),
             20000);
 
-        m_shots.add(m_onDemo ? u"demo"_s : u"user"_s, path, m_scene->grab());
+        if (m_shots.wanted()) {
+            // For the pictures only, not for the verdict: the page's entrance animations run to their end first.
+            QTest::qWait(1500);
+            m_shots.add(m_onDemo ? u"demo"_s : u"user"_s, path, m_scene->grab());
+        }
         QVERIFY2(!pageLoader()->property("comingSoon").toBool(), "the coming-soon page");
         const std::optional<Allowed> allowed = allowedEverywhere().contains(pattern) ? std::optional(allowedEverywhere().value(pattern))
             : m_onDemo && allowedOnDemo().contains(pattern)                          ? std::optional(allowedOnDemo().value(pattern))
