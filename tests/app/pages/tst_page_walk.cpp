@@ -11,6 +11,7 @@
 #include "test_env.h"
 #include "test_motion.h"
 #include "test_services.h"
+#include "ui/components/overlays/zv_overlays.h"
 #include "ui/theme/zv_theme_controller.h"
 
 #include <QImage>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -256,6 +258,11 @@ class TestPageWalk : public QObject {
         QVERIFY2(!path.isEmpty(), qPrintable(u"no sample path for "_s + pattern + u": add one to samplePaths()"_s));
         WarningCollector warnings;
         m_backend.clearRequests();
+        // What the page before left open: a page's modal goes with its page.
+        QList<QPointer<ZvOverlayRequest>> before;
+        for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
+            before.append(request);
+        const bool samePage = m_services->router().page().value(u"component"_s).toUrl() == AppRoutes::resolve(path).page.component;
         m_services->router().go(path);
         QTRY_COMPARE(m_services->router().path(), path);
         QTRY_VERIFY2_WITH_TIMEOUT(settled(),
@@ -269,6 +276,10 @@ class TestPageWalk : public QObject {
             m_shots.add(m_onDemo ? u"demo"_s : u"user"_s, path, m_scene->grab());
         }
         QVERIFY2(!pageLoader()->property("comingSoon").toBool(), "the coming-soon page");
+        if (!samePage) {
+            const qsizetype stayed = std::count_if(before.cbegin(), before.cend(), [](const QPointer<ZvOverlayRequest>& r) { return r && !r->isDone(); });
+            QVERIFY2(stayed == 0, qPrintable(QString::number(stayed) + u" overlay(s) of the page before still open"_s));
+        }
         const std::optional<Allowed> allowed = allowedEverywhere().contains(pattern) ? std::optional(allowedEverywhere().value(pattern))
             : m_onDemo && allowedOnDemo().contains(pattern)                          ? std::optional(allowedOnDemo().value(pattern))
                                                                                      : std::nullopt;
