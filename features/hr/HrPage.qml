@@ -110,7 +110,7 @@ OpsPage {
 
     ZvCard {
         objectName: "hrAccessCard"
-        visible: !hrState.loading && hrState.access !== HrPageState.Granted
+        visible: !(hrState.loading && !hrState.hasData) && hrState.access !== HrPageState.Granted
         width: root.available
         Loader {
             width: parent.width

@@ -156,6 +156,8 @@ ListPageScaffold {
                     label: qsTr("Total kilomètres")
                     subtitle: sheetsState.distanceSubtitle
                     valueText: sheetsState.wholeText(sheetsState.totalDistance)
+                    numericValue: sheetsState.totalDistance
+                    formatter: (v) => sheetsState.wholeText(v)
                 }
             }
         }
@@ -176,6 +178,8 @@ ListPageScaffold {
                     label: qsTr("Trajets ce mois")
                     subtitle: sheetsState.tripsSubtitle
                     valueText: Ops.integer(sheetsState.tripsThisMonth)
+                    numericValue: sheetsState.tripsThisMonth
+                    formatter: (v) => Ops.integer(v)
                 }
             }
         }
@@ -196,6 +200,8 @@ ListPageScaffold {
                     label: qsTr("Coût estimé")
                     subtitle: sheetsState.rateLabel
                     valueText: sheetsState.wholeText(sheetsState.totalAllowance) + " " + sheetsState.symbol
+                    numericValue: sheetsState.totalAllowance
+                    formatter: (v) => sheetsState.wholeText(v) + " " + sheetsState.symbol
                 }
             }
         }
@@ -216,6 +222,8 @@ ListPageScaffold {
                     label: qsTr("Documents liés")
                     subtitle: sheetsState.documentsSubtitle
                     valueText: sheetsState.fmtKmText(sheetsState.documentsDistance)
+                    numericValue: sheetsState.documentsDistance
+                    formatter: (v) => sheetsState.fmtKmText(v)
                 }
             }
         }
@@ -234,15 +242,24 @@ ListPageScaffold {
         title: qsTr("Liste des déplacements")
         icon: ZvIcons.solid(0xF1B9)
         padding: 0
+        trailing: Component {
+            Item {
+                implicitWidth: sheetsState.loading ? 70 : tripsCount.implicitWidth
+                implicitHeight: Math.max(12, tripsCount.implicitHeight)
+                ZvSkeleton { visible: sheetsState.loading; width: 70; height: 12; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    id: tripsCount
+                    objectName: "routeSheetsTripsCount"
+                    visible: !sheetsState.loading
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: sheetsState.tripsCountText
+                    color: ZvTheme.textMuted
+                    font.pixelSize: 12
+                }
+            }
+        }
         Column {
             width: parent.width
-            Text {
-                objectName: "routeSheetsTripsCount"
-                x: parent.width - width - 16
-                text: sheetsState.loading ? "" : sheetsState.tripsCountText
-                color: ZvTheme.textMuted
-                font.pixelSize: 12
-            }
             ZvDataTable {
                 id: tripsTable
                 objectName: "routeSheetsTripsTable"
@@ -264,6 +281,15 @@ ListPageScaffold {
                         icon: ZvIcons.solid(0xF4D7)
                         title: qsTr("Aucun trajet enregistré")
                         message: sheetsState.emptyMessage
+                        action: Component {
+                            ZvButton {
+                                objectName: "routeSheetsEmptyAdd"
+                                label: qsTr("Ajouter")
+                                variant: ZvButtonVariant.Gradient
+                                icon: ZvIcons.solid(0x2B)
+                                onClicked: sheetsState.add()
+                            }
+                        }
                     }
                 }
                 footer: sheetsState.tripsTotal >= 1 ? tripsPagination : null
@@ -403,15 +429,26 @@ ListPageScaffold {
         width: parent ? parent.width : 0
         title: qsTr("Documents liés")
         subtitle: qsTr("Documents dont le déplacement est comptabilisé dans le cahier de route")
-        icon: ZvIcons.solid(0xF15B)
         padding: 0
-        Column {
-            width: parent.width
+        leading: Component {
+            ZvIconBox {
+                icon: ZvIcons.solid(0xF15B)
+                size: 32
+                iconSize: 14
+                radius: 10
+                backgroundColor: ZvTheme.isDark ? "#33F59E0B" : "#FFFEF3C7"
+                iconColor: ZvTheme.isDark ? "#FFFBBF24" : "#FFD97706"
+            }
+        }
+        trailing: Component {
             ZvBadge {
-                x: parent.width - width - 16
+                objectName: "routeSheetsDocumentsDistance"
                 text: sheetsState.fmtKmText(sheetsState.documentsDistance)
                 variant: ZvBadgeVariant.Warning
             }
+        }
+        Column {
+            width: parent.width
             ZvDataTable {
                 id: documentsTable
                 objectName: "routeSheetsDocumentsTable"

@@ -78,6 +78,8 @@ ListPageScaffold {
                     label: qsTr("Véhicules")
                     subtitle: vehiclesState.activeSubtitle
                     valueText: Ops.integer(vehiclesState.vehicleCount)
+                    numericValue: vehiclesState.vehicleCount
+                    formatter: (v) => Ops.integer(v)
                 }
             }
         }
@@ -118,6 +120,8 @@ ListPageScaffold {
                     label: qsTr("Électriques / hybrides")
                     subtitle: qsTr("Déductibilité fiscale avantageuse")
                     valueText: Ops.integer(vehiclesState.electrifiedCount)
+                    numericValue: vehiclesState.electrifiedCount
+                    formatter: (v) => Ops.integer(v)
                 }
             }
         }
@@ -130,15 +134,24 @@ ListPageScaffold {
         title: qsTr("Parc automobile")
         icon: ZvIcons.solid(0xF5E4)
         padding: 0
+        trailing: Component {
+            Item {
+                implicitWidth: vehiclesState.loading ? 60 : vehiclesCount.implicitWidth
+                implicitHeight: Math.max(12, vehiclesCount.implicitHeight)
+                ZvSkeleton { visible: vehiclesState.loading; width: 60; height: 12; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    id: vehiclesCount
+                    objectName: "vehiclesCount"
+                    visible: !vehiclesState.loading
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: vehiclesState.countText
+                    color: ZvTheme.textMuted
+                    font.pixelSize: 12
+                }
+            }
+        }
         Column {
             width: parent.width
-            Text {
-                objectName: "vehiclesCount"
-                x: parent.width - width - 16
-                text: vehiclesState.loading ? "" : vehiclesState.countText
-                color: ZvTheme.textMuted
-                font.pixelSize: 12
-            }
             ZvDataTable {
                 objectName: "vehiclesTable"
                 width: parent.width
@@ -211,14 +224,15 @@ ListPageScaffold {
                                         width: 36
                                         height: 36
                                         radius: 8
-                                        gradient: Gradient {
-                                            orientation: Gradient.Horizontal
-                                            GradientStop { position: 0; color: "#6366F1" }
-                                            GradientStop { position: 1; color: "#8B5CF6" }
-                                        }
-                                        border.color: brandImage.status === Image.Ready ? ZvTheme.border : "transparent"
+                                        color: "transparent"
                                         anchors.verticalCenter: parent.verticalCenter
-                                        Rectangle { anchors.fill: parent; radius: 8; color: "white"; visible: brandImage.status === Image.Ready }
+                                        ZvGradientBox {
+                                            anchors.fill: parent
+                                            visible: brandImage.status !== Image.Ready
+                                            radius: 8
+                                            gradient: ZvGradients.linear(["#FF6366F1", "#FF8B5CF6"], [], Qt.point(-1, -1), Qt.point(1, 1))
+                                        }
+                                        Rectangle { anchors.fill: parent; radius: 8; color: "white"; border.color: ZvTheme.border; visible: brandImage.status === Image.Ready }
                                         Text {
                                             anchors.centerIn: parent
                                             visible: brandImage.status !== Image.Ready
@@ -231,7 +245,7 @@ ListPageScaffold {
                                             id: brandImage
                                             anchors.fill: parent
                                             anchors.margins: 4
-                                            source: parent.logo
+                                            source: parent.logo.length > 0 ? ZvMedia.resolve(parent.logo) : ""
                                             fillMode: Image.PreserveAspectFit
                                             sourceSize.width: 64
                                             sourceSize.height: 64

@@ -4,7 +4,8 @@ import Orvantis.Credits
 import Orvantis.SocialContributions
 
 // The contributions on tablet and desktop: counter, reference, year, type, total, paid, remaining, progress and
-// status; a tap opens the detail; contributions with overdue instalments on a red tint; at least 1100 wide.
+// status; a tap opens the detail; contributions with overdue instalments on a red tint; at least 1100 wide. The fixed
+// columns and the actions leave the counter column its 150 at that width.
 ZvDataTable {
     id: table
 
@@ -96,7 +97,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn referenceColumn: ZvColumn {
-        label: qsTr("Référence"); width: 130; sortable: true; sortKey: "reference"
+        label: qsTr("Référence"); width: 120; sortable: true; sortKey: "reference"
         cell: Component {
             ZvCellText {
                 objectName: "scRowReference"
@@ -107,7 +108,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn yearColumn: ZvColumn {
-        label: qsTr("Année"); width: 90; sortable: true; sortKey: "year"
+        label: qsTr("Année"); width: 80; sortable: true; sortKey: "year"
         cell: Component {
             Row {
                 spacing: 2
@@ -121,7 +122,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn typeColumn: ZvColumn {
-        label: qsTr("Type"); width: 170
+        label: qsTr("Type"); width: 140
         cell: Component {
             Item {
                 readonly property var info: ScVocab.typeInfo(row.contributionType)
@@ -130,7 +131,7 @@ ZvDataTable {
                 SchedPill {
                     id: pill
                     objectName: "scRowType"
-                    width: Math.min(implicitWidth, 160)
+                    width: Math.min(implicitWidth, 132)
                     label: ScVocab.typeLabelOf(row)
                     tone: parent.info.tone
                     icon: parent.info.icon
@@ -139,11 +140,11 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn totalColumn: ZvColumn {
-        label: qsTr("Total"); width: 120; sortable: true; sortKey: "total_amount"
+        label: qsTr("Total"); width: 110; sortable: true; sortKey: "total_amount"
         cell: Component { ScTwoLines { first: Ops.money(row.totalAmount); second: ScVocab.frequencyLabelOf(row) } }
     }
     readonly property ZvColumn paidColumn: ZvColumn {
-        label: qsTr("Payé"); width: 110
+        label: qsTr("Payé"); width: 100
         cell: Component {
             ScTwoLines {
                 first: Ops.money(row.totalPaid)
@@ -153,19 +154,19 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn remainingColumn: ZvColumn {
-        label: qsTr("Restant"); width: 110
+        label: qsTr("Restant"); width: 100
         cell: Component {
             ZvCellText { text: Ops.money(row.remaining); color: row.remaining > 0 ? "#D97706" : "#059669"; font.weight: Font.DemiBold }
         }
     }
     readonly property ZvColumn progressColumn: ZvColumn {
-        label: qsTr("Progression"); width: 130
+        label: qsTr("Progression"); width: 100
         cell: Component {
-            SchedProgress { width: 110; percent: row.progressPercent; alert: row.overdueCount > 0; color: "#14B8A6"; barHeight: 8 }
+            SchedProgress { width: 90; percent: row.progressPercent; alert: row.overdueCount > 0; color: "#14B8A6"; barHeight: 8 }
         }
     }
     readonly property ZvColumn statusColumn: ZvColumn {
-        label: qsTr("Statut"); width: 110; sortable: true; sortKey: "status"
+        label: qsTr("Statut"); width: 100; sortable: true; sortKey: "status"
         cell: Component {
             Column {
                 spacing: 3

@@ -1,6 +1,7 @@
 // The social contribution screens on screen against the stand-in: an open instalment's actions in their order at the
-// column's right end with the linked document's chip kept to 120 px, and the link forms' tabs (the create tab keeping
-// what was typed, the search field built anew, the document form with no tabs).
+// column's right end with the linked document's chip kept to 120 px, the counter column's width in a scrolled table,
+// and the link forms' tabs (the create tab keeping what was typed, the search field built anew, the document form
+// with no tabs).
 
 #include "qml_scene.h"
 #include "signed_in_stand_in.h"
@@ -69,6 +70,18 @@ private Q_SLOTS:
         QCOMPARE(sceneX(chip, chip->width()), sceneX(column, column->width()));
         QCOMPARE(chip->width(), 120.0);
         QVERIFY(chip->property("label").toString().endsWith(u"123456789"_s));
+    }
+
+    void theCounterColumnKeepsItsWidthWhenTheTableScrolls()
+    {
+        // Narrower than the table's 1100: the fixed columns still leave the counter its 150.
+        QmlScene scene(900, 900);
+        const QByteArray qml = "import QtQuick\nimport Orvantis.SocialContributions\nItem {\n  width: 900; height: 900\n"
+                               "  SocialContributionsPage { anchors.fill: parent }\n}";
+        QVERIFY2(scene.load(qml), qPrintable(scene.errors().join(u'\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(scene.root(), u"scRowCounter"_s), 15000);
+        QQuickItem* cell = findVisibleItem(scene.root(), u"scRowCounter"_s)->parentItem();
+        QVERIFY2(cell->width() >= 150, qPrintable(QString::number(cell->width())));
     }
 
     void linkFormTabs()
