@@ -25,20 +25,29 @@ Rectangle {
     Column {
         id: column
         width: parent.width
+        topPadding: 1
 
-        Rectangle {
-            width: parent.width
-            height: header.implicitHeight + 28
-            radius: 16
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: ZvTheme.isDark ? Qt.rgba(0.39, 0.4, 0.95, 0.16) : "#EEF2FF" }
-                GradientStop { position: 1; color: ZvTheme.isDark ? Qt.rgba(0.55, 0.36, 0.96, 0.16) : "#F5F3FF" }
+        // The band sits inside the card's border, rounded at the top only: its rounded tint runs one radius
+        // past the band's foot and is cut there.
+        Item {
+            x: 1
+            width: parent.width - 2
+            height: header.implicitHeight + 27
+            clip: true
+            Rectangle {
+                width: parent.width
+                height: parent.height + radius
+                radius: 15
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: ZvTheme.isDark ? Qt.rgba(0.39, 0.4, 0.95, 0.16) : "#EEF2FF" }
+                    GradientStop { position: 1; color: ZvTheme.isDark ? Qt.rgba(0.55, 0.36, 0.96, 0.16) : "#F5F3FF" }
+                }
             }
             Item {
                 id: header
-                x: 16
-                y: 14
+                x: 15
+                y: 13
                 width: parent.width - 32
                 implicitHeight: Math.max(40, texts.implicitHeight, controls.implicitHeight)
                 ZvIconBox {
