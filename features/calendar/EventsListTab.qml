@@ -163,9 +163,10 @@ AgendaCard {
                     required property var modelData
                     width: parent.width
                     spacing: 8
-                    Row {
+                    // The day's line keeps 4 more below it, so that the rows start 12 under it and stay 8 apart.
+                    Item {
                         width: parent.width
-                        spacing: 10
+                        height: dayLabel.height + 4
                         ZvLabel {
                             id: dayLabel
                             objectName: "eventsListDay"
@@ -173,13 +174,13 @@ AgendaCard {
                             textStyle: ZvText.sans(ZvTheme.textPrimary, 14, Font.DemiBold)
                         }
                         Rectangle {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - dayLabel.width - 10
+                            x: dayLabel.width + 10
+                            y: Math.round(dayLabel.height / 2)
+                            width: parent.width - x
                             height: 1
                             color: ZvTheme.border
                         }
                     }
-                    Item { width: 1; height: 4 }
                     Repeater {
                         model: group.modelData.events
                         delegate: EventsListRow {
@@ -189,7 +190,7 @@ AgendaCard {
                             onMenu: (anchor) => contextMenu.show(anchor, item)
                         }
                     }
-                    Item { width: 1; height: 16 }
+                    Item { width: 1; height: 8 }
                 }
             }
         }

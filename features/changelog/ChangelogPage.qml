@@ -179,10 +179,13 @@ OpsPage {
                         width: card.wide ? Math.min(implicitWidth, parent.width / 2) : parent.width
                         spacing: 12
                         layoutDirection: card.wide ? Qt.RightToLeft : Qt.LeftToRight
+                        // Right to left, the flow puts its first item at the right: reversed, they still read features, improvements, fixes.
                         Repeater {
-                            model: root.current ? root.current.stats : []
+                            model: root.current ? (card.wide ? root.current.stats.slice().reverse() : root.current.stats) : []
                             Row {
                                 required property var modelData
+                                readonly property string kind: modelData.kind
+                                objectName: "changelogStat"
                                 spacing: 8
                                 Rectangle {
                                     width: 28
@@ -205,7 +208,7 @@ OpsPage {
         }
     }
 
-    Item { visible: root.current !== null; width: 1; height: 24 }
+    Item { visible: root.current !== null; width: 1; height: 32 }
 
     // The timeline.
     Item {
@@ -239,7 +242,20 @@ OpsPage {
                         x: entry.parent.parent.lineX - width / 2 + 0.5
                         y: 6
                         color: entry.latest ? (ZvTheme.isDark ? Qt.rgba(0.486, 0.227, 0.929, 0.35) : "#EDE9FE") : ZvTheme.pageBg
-                        Rectangle { anchors.centerIn: parent; width: parent.inner; height: width; radius: width / 2; color: entry.modelData.light }
+                        Rectangle {
+                            objectName: entry.latest ? "changelogLatestDot" : ""
+                            anchors.centerIn: parent
+                            width: parent.inner
+                            height: width
+                            radius: width / 2
+                            color: entry.modelData.light
+                            SequentialAnimation on opacity {
+                                running: entry.latest && entry.visible
+                                loops: Animation.Infinite
+                                NumberAnimation { to: 0.5; duration: 1000; easing.type: Easing.InOutQuad }
+                                NumberAnimation { to: 1; duration: 1000; easing.type: Easing.InOutQuad }
+                            }
+                        }
                     }
 
                     Column {
@@ -252,11 +268,32 @@ OpsPage {
                             width: parent.width
                             spacing: 12
                             Rectangle {
-                                width: versionPill.implicitWidth + 20
+                                width: pillRow.implicitWidth + 20
                                 height: 26
                                 radius: 13
                                 color: entry.modelData.strong
-                                ZvLabel { id: versionPill; anchors.centerIn: parent; text: entry.modelData.label; textStyle: ZvText.sans("white", 13, 600) }
+                                Row {
+                                    id: pillRow
+                                    anchors.centerIn: parent
+                                    spacing: 6
+                                    ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: entry.modelData.label; textStyle: ZvText.sans("white", 13, 600) }
+                                    // The latest version's pill ends with a pulsing dot.
+                                    Rectangle {
+                                        objectName: "changelogLatestPillDot"
+                                        visible: entry.latest
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 6
+                                        height: 6
+                                        radius: 3
+                                        color: "white"
+                                        SequentialAnimation on opacity {
+                                            running: entry.latest && entry.visible
+                                            loops: Animation.Infinite
+                                            NumberAnimation { to: 0.5; duration: 1000; easing.type: Easing.InOutQuad }
+                                            NumberAnimation { to: 1; duration: 1000; easing.type: Easing.InOutQuad }
+                                        }
+                                    }
+                                }
                             }
                             ZvLabel {
                                 visible: entry.modelData.releaseType.length > 0

@@ -69,12 +69,12 @@ OpsPage {
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     ZvLabel { objectName: "notificationsTotal"; text: notifications.total; textStyle: ZvText.xl("white", 700) }
-                    ZvLabel { text: qsTr("au total"); textStyle: ZvText.upper(Qt.rgba(1, 1, 1, 0.8), 10) }
+                    ZvLabel { text: qsTr("au total").toUpperCase(); textStyle: ZvText.upper(Qt.rgba(1, 1, 1, 0.8), 10) }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     ZvLabel { objectName: "notificationsUnread"; text: notifications.unread; textStyle: ZvText.xl("white", 700) }
-                    ZvLabel { text: qsTr("non lues"); textStyle: ZvText.upper(Qt.rgba(1, 1, 1, 0.8), 10) }
+                    ZvLabel { text: qsTr("non lues").toUpperCase(); textStyle: ZvText.upper(Qt.rgba(1, 1, 1, 0.8), 10) }
                 }
                 Rectangle { width: 1; height: 36; color: Qt.rgba(1, 1, 1, 0.3); anchors.verticalCenter: parent.verticalCenter }
                 Rectangle {
