@@ -27,13 +27,15 @@ AgendaCard {
         width: parent.width
         height: block.implicitHeight + 2 * pad
         radius: 12
-        border.width: 1
-        border.color: ZvTheme.border
         readonly property real pad: root.mobile ? 16 : 24
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: ZvTheme.isDark ? "#1A3B82F6" : "#FFEFF6FF" }
-            GradientStop { position: 1; color: "transparent" }
+        color: "transparent"
+        // Pale blue at the top left fading out towards the bottom right, under the thin border.
+        ZvGradientBox {
+            anchors.fill: parent
+            radius: parent.radius
+            gradient: ZvGradients.linear([ZvTheme.isDark ? "#1A3B82F6" : "#FFEFF6FF", "#003B82F6"], [], Qt.point(-1, -1), Qt.point(1, 1))
+            borderWidth: 1
+            borderColor: ZvTheme.border
         }
 
         Column {

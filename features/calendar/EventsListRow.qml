@@ -39,9 +39,10 @@ Rectangle {
             text: root.item.title || ""
             textStyle: ZvText.sm(ZvTheme.textPrimary, Font.DemiBold)
         }
+        // 12 px between items (4 of spacing and 8 of each item's own), 4 px between lines.
         Flow {
             width: parent.width
-            spacing: 12
+            spacing: 4
             Repeater {
                 model: [
                     { "icon": ZvIcons.regular(0xF017), "text": root.item.time },
@@ -53,10 +54,11 @@ Rectangle {
                     required property var modelData
                     visible: !!modelData.text
                     spacing: 4
+                    rightPadding: 8
                     ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: modelData.icon; size: 11; color: ZvTheme.textMuted }
                     ZvLabel {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, content.width - 20)
+                        width: Math.min(implicitWidth, content.width - 28)
                         elide: Text.ElideRight
                         text: modelData.text || ""
                         textStyle: ZvText.xs(ZvTheme.textMuted)

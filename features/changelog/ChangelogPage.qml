@@ -107,11 +107,12 @@ OpsPage {
         clip: true
         readonly property real inset: root.mobile ? 16 : 24
         readonly property bool wide: panel.width - 40 >= 700 && root.current !== null && root.current.stats.length > 0
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#7C3AED" }
-            GradientStop { position: 0.5; color: "#4F46E5" }
-            GradientStop { position: 1; color: "#2563EB" }
+        color: "transparent"
+        // The header's violet-indigo-blue, from the top left to the bottom right.
+        ZvGradientBox {
+            anchors.fill: parent
+            radius: card.radius
+            gradient: ZvGradients.linear(["#FF7C3AED", "#FF4F46E5", "#FF2563EB"], [], Qt.point(-1, -1), Qt.point(1, 1))
         }
 
         Rectangle { width: 220; height: 220; radius: 110; color: Qt.rgba(1, 1, 1, 0.08); x: parent.width - 150; y: -80 }

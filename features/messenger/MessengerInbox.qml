@@ -44,8 +44,19 @@ Rectangle {
                 GradientStop { position: 0; color: "#6366F1" }
                 GradientStop { position: 1; color: "#8B5CF6" }
             }
-            border.width: newHover.hovered ? 1 : 0
-            border.color: "#A5B4FC"
+            // The pointer over the button lifts it on an indigo shadow.
+            ZvBoxShadow {
+                z: -1
+                anchors.fill: parent
+                anchors.margins: -extent
+                radius: newButton.radius
+                blur: 14
+                offsetY: 4
+                color: Qt.rgba(0.388, 0.4, 0.945, 0.35)
+                opacity: newHover.hovered ? 1 : 0
+                visible: opacity > 0
+                Behavior on opacity { NumberAnimation { duration: 150 } }
+            }
 
             HoverHandler { id: newHover; cursorShape: Qt.PointingHandCursor }
             TapHandler { onTapped: root.pageState.newConversation() }
