@@ -11,6 +11,8 @@ Item {
     property bool mobile: false
 
     readonly property real unit: (width - 132) / 12
+    // Width of a cell spanning the given columns of the twelve-column grid, the gaps between them included.
+    function span(columns) { return unit * columns + 12 * (columns - 1) }
 
     objectName: "bankSyncFilters"
     implicitHeight: mobile ? mobileColumn.implicitHeight : desktopColumn.implicitHeight
@@ -57,7 +59,7 @@ Item {
         visible: root.mobile
         width: root.width
         spacing: 10
-        Loader { width: parent.width; sourceComponent: root.mobile ? searchField : null }
+        Loader { id: mobileSearch; width: parent.width; sourceComponent: root.mobile ? searchField : null }
         Row {
             spacing: 10
             OpsDateField { width: (mobileColumn.width - 10) / 2; label: qsTr("Du"); value: root.pageState && root.pageState.from.getTime() ? root.pageState.from : null; onChanged: (day) => root.pageState.from = day }
@@ -65,8 +67,8 @@ Item {
         }
         Row {
             spacing: 10
-            SquareButton { width: (mobileColumn.width - 10) / 2; icon: ZvIcons.solid(0xF0B0); tooltip: qsTr("Filtrer"); onClicked: root.pageState.submitSearch(root.pageState.query) }
-            SquareButton { width: (mobileColumn.width - 10) / 2; icon: ZvIcons.solid(0xF00D); iconColor: ZvTheme.textMuted; tooltip: qsTr("Réinitialiser"); onClicked: root.pageState.resetFilters() }
+            SquareButton { objectName: "bankSyncFilter"; width: (mobileColumn.width - 10) / 2; icon: ZvIcons.solid(0xF0B0); tooltip: qsTr("Filtrer"); onClicked: root.pageState.submitSearch(mobileSearch.item ? mobileSearch.item.text : root.pageState.query) }
+            SquareButton { objectName: "bankSyncReset"; width: (mobileColumn.width - 10) / 2; icon: ZvIcons.solid(0xF00D); iconColor: ZvTheme.textMuted; tooltip: qsTr("Réinitialiser"); onClicked: { if (mobileSearch.item) mobileSearch.item.text = ""; root.pageState.resetFilters() } }
         }
         ToggleButton { width: parent.width }
     }
@@ -78,10 +80,10 @@ Item {
         spacing: 12
         Row {
             spacing: 12
-            Loader { id: desktopSearch; width: root.unit * 6; sourceComponent: root.mobile ? null : searchField; anchors.bottom: parent.bottom }
+            Loader { id: desktopSearch; width: root.span(6); sourceComponent: root.mobile ? null : searchField; anchors.bottom: parent.bottom }
             OpsDateField {
                 objectName: "bankSyncFrom"
-                width: root.unit * 2
+                width: root.span(2)
                 anchors.bottom: parent.bottom
                 label: qsTr("Du")
                 value: root.pageState && !isNaN(root.pageState.from.getTime()) ? root.pageState.from : null
@@ -89,7 +91,7 @@ Item {
             }
             OpsDateField {
                 objectName: "bankSyncTo"
-                width: root.unit * 2
+                width: root.span(2)
                 anchors.bottom: parent.bottom
                 label: qsTr("Au")
                 value: root.pageState && !isNaN(root.pageState.to.getTime()) ? root.pageState.to : null
@@ -113,6 +115,6 @@ Item {
                 onClicked: { if (desktopSearch.item) desktopSearch.item.text = ""; root.pageState.resetFilters() }
             }
         }
-        ToggleButton { width: Math.max(root.unit * 3, 190) }
+        ToggleButton { width: Math.max(root.span(3), 190) }
     }
 }

@@ -8,6 +8,7 @@
 #include "core/files/save_file.h"
 #include "features/bank/bank_sync_page_state.h"
 #include "last_toast.h"
+#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_motion.h"
@@ -18,6 +19,7 @@
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QJsonArray>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -331,6 +333,45 @@ private Q_SLOTS:
         m_backend.clearRequests();
         f.state->selectAccount(token);
         QCOMPARE(count(u"GET"_s, kBankPageLines), 0);
+    }
+
+    // The filter bar: on a wide window its row fills the twelve-column grid up to the right edge; on a phone "Filtrer"
+    // searches for the text in the field at once and "Réinitialiser" empties the field.
+    void filterBar_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1000;
+        QTest::newRow("phone") << 360;
+    }
+    void filterBar()
+    {
+        QFETCH(int, width);
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        QmlScene scene(width, 400);
+        QVERIFY2(scene.load(u"import QtQuick\nimport Orvantis.Bank\nBankSyncFilters { width: %1; mobile: %2 }"_s.arg(width)
+                                .arg(width < 768 ? u"true"_s : u"false"_s)
+                                .toUtf8()),
+            qPrintable(scene.errors().join(u'\n')));
+        scene.root()->setProperty("pageState", QVariant::fromValue(f.state.get()));
+        QQuickItem* search = findVisibleItem(scene.root(), u"bankSyncSearch"_s);
+        QQuickItem* filter = findVisibleItem(scene.root(), u"bankSyncFilter"_s);
+        QQuickItem* reset = findVisibleItem(scene.root(), u"bankSyncReset"_s);
+        QVERIFY(search && filter && reset);
+        if (width >= 768) {
+            const qreal unit = (width - 132) / 12.0;
+            QCOMPARE(search->width(), unit * 6 + 60);
+            QCOMPARE(reset->mapToItem(scene.root(), QPointF(reset->width(), 0)).x(), qreal(width));
+        }
+        search->setProperty("text", u"Lemaire"_s);
+        m_backend.clearRequests();
+        QVERIFY(f.settleLines([&] { QVERIFY(tapItem(scene.window(), filter)); }));
+        QCOMPARE(f.state->query(), u"Lemaire"_s);
+        QCOMPARE(f.state->visibleCount(), 1);
+        QVERIFY(f.settleLines([&] { QVERIFY(tapItem(scene.window(), reset)); }));
+        QCOMPARE(search->property("text").toString(), QString());
+        QCOMPARE(f.state->query(), QString());
+        QCOMPARE(f.state->visibleCount(), 13);
     }
 
     void withoutAttachmentAndPaging()
