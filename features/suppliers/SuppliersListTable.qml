@@ -58,8 +58,7 @@ ZvDataTable {
 
     rowActions: Component {
         PartyRowActions {
-            showsView: true
-            onViewRequested: table.pageState.open(row.id)
+            dangerTrash: true
             onEditRequested: table.pageState.edit(row.id)
             onDeleteRequested: table.pageState.remove(row.id)
             entries: [
