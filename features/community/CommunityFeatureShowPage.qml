@@ -48,6 +48,8 @@ OpsPage {
                     icon: ZvIcons.solid(0xF077)
                     tooltip: qsTr("Voter pour")
                     enabled: !featureState.voting
+                    // The plain look draws its background only under the pointer: the active vote is filled.
+                    filled: featureState.myVote === 1
                     iconColor: featureState.myVote === 1 ? "#FF4F46E5" : ZvTheme.textMuted
                     backgroundColor: featureState.myVote === 1 ? Qt.rgba(0.31, 0.27, 0.9, 0.12) : "transparent"
                     onClicked: featureState.vote(1)
@@ -60,6 +62,8 @@ OpsPage {
                     icon: ZvIcons.solid(0xF078)
                     tooltip: qsTr("Voter contre")
                     enabled: !featureState.voting
+                    // The plain look draws its background only under the pointer: the active vote is filled.
+                    filled: featureState.myVote === -1
                     iconColor: featureState.myVote === -1 ? "#FFEF4444" : ZvTheme.textMuted
                     backgroundColor: featureState.myVote === -1 ? Qt.rgba(0.94, 0.27, 0.27, 0.12) : "transparent"
                     onClicked: featureState.vote(-1)

@@ -386,16 +386,8 @@ OpsPage {
                                         width: parent.width
                                         spacing: 3
                                         ZvLabel { width: parent.width; elide: Text.ElideRight; text: modelData.title; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Medium) }
-                                        Row {
-                                            spacing: 6
-                                            ZvIcon { icon: ZvIcons.regular(0xF017); size: 10; color: ZvTheme.textFaint; anchors.verticalCenter: parent.verticalCenter }
-                                            ZvLabel { text: modelData.start; textStyle: ZvText.xs(ZvTheme.textFaint) }
-                                        }
-                                        Row {
-                                            spacing: 6
-                                            ZvIcon { icon: ZvIcons.solid(0xF3C5); size: 10; color: ZvTheme.textFaint; anchors.verticalCenter: parent.verticalCenter }
-                                            ZvLabel { text: modelData.place; textStyle: ZvText.xs(ZvTheme.textFaint) }
-                                        }
+                                        CommunityMeta { metaIcon: ZvIcons.regular(0xF017); text: modelData.start; maximumWidth: parent.width }
+                                        CommunityMeta { objectName: "communityHubEventPlace"; metaIcon: ZvIcons.solid(0xF3C5); text: modelData.place; maximumWidth: parent.width }
                                     }
                                 }
                             }

@@ -1,0 +1,84 @@
+// Community pages in QML against the stand-in: the look of what the page states alone do not show.
+
+#include "app/app_services.h"
+#include "qml_scene.h"
+#include "signed_in_services.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_services.h"
+#include "ui/components/overlays/zv_overlays.h"
+
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace community_views {
+
+QByteArray pageScene(const QByteArray& page, const QByteArray& properties, int width)
+{
+    return "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Community\nItem {\n    width: " + QByteArray::number(width) + "; height: 1000\n    " + page
+        + " { anchors.fill: parent; " + properties + " }\n    ZvOverlayHost { anchors.fill: parent }\n}\n";
+}
+
+} // namespace community_views
+
+class TestCommunityViews : public QObject {
+    Q_OBJECT
+
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<QmlScene> m_scene;
+
+    void open(const QByteArray& page, const QByteArray& properties, int width)
+    {
+        m_scene = std::make_unique<QmlScene>(width, 1000);
+        QVERIFY2(m_scene->load(community_views::pageScene(page, properties, width)), qPrintable(m_scene->errors().join(u'\n')));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+        QVERIFY(signInEverydayUser(*m_services));
+    }
+    void cleanup() { m_scene.reset(); }
+    void cleanupTestCase() { m_services.reset(); }
+
+    // The kit's plain icon button draws its background only under the pointer: the user's own vote must stand out at rest.
+    void ownVoteIsFilled_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1280;
+        QTest::newRow("phone") << 390;
+    }
+    void ownVoteIsFilled()
+    {
+        QFETCH(int, width);
+        open("CommunityFeatureShowPage", R"(routeId: "1")", width);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"communityVoteFor"_s), 10000);
+        QVERIFY(findVisibleItem(m_scene->root(), u"communityVoteFor"_s)->property("filled").toBool());
+        QVERIFY(!findVisibleItem(m_scene->root(), u"communityVoteAgainst"_s)->property("filled").toBool());
+    }
+
+    // A long event place is cut inside the hub's narrow side column instead of running past the card.
+    void hubEventPlaceStaysInItsRow()
+    {
+        open("CommunityHubPage", "", 1040);
+        QTRY_VERIFY_WITH_TIMEOUT(!findItems(m_scene->root(), u"communityHubEventPlace"_s).isEmpty(), 10000);
+        bool cut = false;
+        for (QQuickItem* place : findItems(m_scene->root(), u"communityHubEventPlace"_s)) {
+            QQuickItem* column = place->parentItem();
+            QVERIFY(column);
+            QVERIFY2(place->width() <= column->width() + 0.5, qPrintable(u"%1 > %2"_s.arg(place->width()).arg(column->width())));
+            cut = cut || place->width() >= column->width() - 0.5;
+        }
+        QVERIFY2(cut, "the stand-in's long place should reach the column's width");
+    }
+};
+
+ORVANTIS_TEST_MAIN(TestCommunityViews)
+#include "tst_community_views.moc"
