@@ -22,6 +22,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -271,9 +272,19 @@ class TestPageWalk : public QObject {
             20000);
 
         if (m_shots.wanted()) {
-            // For the pictures only, not for the verdict: the page's entrance animations run to their end first.
-            QTest::qWait(1500);
-            m_shots.add(m_onDemo ? u"demo"_s : u"user"_s, path, m_scene->grab());
+            // For the pictures only, not for the verdict: the page is taken once its entrance animations have ended,
+            // when three frames in a row draw the same picture (a page that pulses for ever is taken after 200 frames).
+            QImage picture = m_scene->grab();
+            QSignalSpy frames(&m_scene->window(), &QQuickWindow::frameSwapped);
+            for (int alike = 0, frame = 0; alike < 3 && frame < 200; ++frame) {
+                m_scene->window().requestUpdate();
+                if (!frames.wait(1000))
+                    break;
+                QImage next = m_scene->grab();
+                alike = next == picture ? alike + 1 : 0;
+                picture = std::move(next);
+            }
+            m_shots.add(m_onDemo ? u"demo"_s : u"user"_s, path, picture);
         }
         QVERIFY2(!pageLoader()->property("comingSoon").toBool(), "the coming-soon page");
         if (!samePage) {
