@@ -6,14 +6,7 @@
 // Serves on 127.0.0.1 (and the identity-card reader program's stand-in on port 8791) until SIGINT or SIGTERM and
 // logs one line per request (method, path, status) to stderr.
 
-#include "generated_banking.h"
-#include "generated_cash_receipts.h"
-#include "generated_community.h"
-#include "generated_financing.h"
-#include "generated_route_sheets.h"
-#include "generated_social_contributions.h"
-#include "generated_supporting_documents.h"
-#include "generated_transactions.h"
+#include "generated_data.h"
 #include "stand_in_backend.h"
 #include "stand_in_eid_reader.h"
 
@@ -38,23 +31,6 @@ bool parsePort(const QString& text, quint16& port)
         return false;
     port = quint16(value);
     return true;
-}
-
-// The run command's data set: the demo data and the long generated lists beside it.
-void addGeneratedData(DemoData& data)
-{
-    data.addGeneratedDocuments();
-    data.addGeneratedBankLines();
-    data.addGeneratedCustomers(1);
-    data.addGeneratedCustomers(2);
-    addGeneratedRouteSheets(data);
-    addGeneratedFinancing(data);
-    addGeneratedCashReceipts(data);
-    addGeneratedCommunity(data);
-    addGeneratedSupportingDocuments(data);
-    addGeneratedTransactions(data);
-    addGeneratedSocialContributions(data);
-    addBankingSettingsDemo(data);
 }
 
 } // namespace
@@ -101,7 +77,7 @@ int main(int argc, char* argv[])
     if (termsAccepted)
         backend.data().acceptCurrentTerms();
     if (!demoOnly)
-        addGeneratedData(backend.data());
+        addRunCommandData(backend.data());
     if (backend.start(port) == 0) {
         std::fprintf(stderr, "orvantis_backend: cannot listen on 127.0.0.1:%u\n", unsigned(port));
         return 1;

@@ -3,6 +3,7 @@
 #include "app/router/app_routes.h"
 #include "await.h"
 #include "host/host_window.h"
+#include "shell_pages.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
@@ -23,13 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/** The QML type of an item without the engine's suffix ("ZvStatValue" for "ZvStatValue_QMLTYPE_12"). */
-QString typeOf(const QObject* object)
-{
-    QString name = QString::fromLatin1(object->metaObject()->className());
-    const qsizetype cut = name.indexOf("_QML"_L1);
-    return cut > 0 ? name.left(cut) : name;
-}
+using ShellPages::typeOf;
 
 /** The kit's cards that show a figure: none of their texts may be cut. */
 bool isFigureCard(const QString& type)
@@ -200,72 +195,9 @@ class TestPageWidths : public QObject {
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
 
-    static QStringList paths()
-    {
-        QStringList out;
-        for (const AppPage& page : AppRoutes::pages()) {
-            QString path = page.path;
-            path.replace(QRegularExpression(u":[A-Za-z_]+"_s), u"1"_s);
-            out.append(path);
-        }
-        return out;
-    }
-
     static void setTheme(ZvThemeController& controller, bool dark)
     {
         await(controller.setMode(dark ? ZvThemeController::Mode::dark : ZvThemeController::Mode::light));
-    }
-
-    /** The veil's wait after a change of page is for people: here the entrance starts with the next frame. */
-    static void skipWait(HostWindow& host)
-    {
-        if (QObject* transition = host.root()->findChild<QObject*>(u"shellPageTransition"_s))
-            transition->setProperty("shownAt", 0);
-    }
-    /**
-     * Waits for the page to come in: its entrance has run and no loading placeholder is left in it, or two seconds have
-     * passed with one (a page that keeps loading is looked at as it is).
-     */
-    static bool settle(HostWindow& host)
-    {
-        // A shell just opened is built between frames, and its first page after it.
-        QObject* transition = nullptr;
-        const auto built = [&] {
-            transition = host.root()->findChild<QObject*>(u"shellPageTransition"_s);
-            const QObject* page = host.root()->findChild<QObject*>(u"routerPageLoader"_s);
-            return transition && page && page->property("item").value<QObject*>();
-        };
-        if (!QTest::qWaitFor(built, 5000))
-            return false;
-        if (!QTest::qWaitFor([&] { return !transition->property("waiting").toBool(); }, 5000))
-            return false;
-        // And the entrance itself: the page as it stands once it has come in.
-        for (QObject* animation : transition->findChildren<QObject*>()) {
-            if (animation->inherits("QQuickAbstractAnimation") && animation->property("running").toBool())
-                QMetaObject::invokeMethod(animation, "complete");
-        }
-        if (!QTest::qWaitFor([&] { return transition->property("completed").toBool(); }, 5000))
-            return false;
-        auto* slot = host.root()->findChild<QQuickItem*>(u"shellPageSlot"_s);
-        // A page that keeps loading past the wait is looked at as it is.
-        [[maybe_unused]] const bool loaded = QTest::qWaitFor([&] { return !loading(slot); }, 2000);
-        return true;
-    }
-    static bool loading(QQuickItem* item)
-    {
-        if (!item)
-            return false;
-        // The dashboard builds its cards a few a frame, its tiles hidden until placed: a shown tile whose card is not
-        // built yet is still coming.
-        if (typeOf(item) == "DashboardTile"_L1)
-            return item->property("shown").toBool() && !item->property("revealed").toBool();
-        if (!item->isVisible())
-            return false;
-        static const QRegularExpression placeholder(u"Skeleton|Spinner|DotsLoader|Shimmer"_s);
-        if (placeholder.match(typeOf(item)).hasMatch())
-            return true;
-        const auto children = item->childItems();
-        return std::any_of(children.begin(), children.end(), [](QQuickItem* child) { return loading(child); });
     }
 
 private Q_SLOTS:
@@ -310,7 +242,7 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(router.path(), u"/dashboard"_s, 10000);
             qint64 settling = 0;
             qint64 looking = 0;
-            for (const QString& path : paths()) {
+            for (const QString& path : ShellPages::paths()) {
                 // What a page left open (a modal it opened by itself) goes with it.
                 for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
                     request->dismiss();
@@ -320,8 +252,8 @@ private Q_SLOTS:
                 step.start();
                 router.go(path);
                 QCOMPARE(router.path(), path);
-                skipWait(host);
-                if (!settle(host)) {
+                ShellPages::skipWait(host.root());
+                if (!ShellPages::settle(host.root())) {
                     failures.append(path + u": the page did not come in at "_s + QString::number(width));
                     continue;
                 }

@@ -6,6 +6,7 @@
 #include "core/app_session.h"
 #include "generated_cash_receipts.h"
 #include "qml_scene.h"
+#include "shell_pages.h"
 #include "signed_in_services.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -32,41 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/** A path of the page table with a parameter, and the path the walk opens for it: records of the stand-in's first shop. */
-const QHash<QString, QString>& samplePaths()
-{
-    static const QHash<QString, QString> samples {
-        { u"/documents/:type"_s, u"/documents/invoices"_s },
-        { u"/documents/:type/create"_s, u"/documents/invoices/create"_s },
-        { u"/documents/:type/:id"_s, u"/documents/invoices/1"_s },
-        { u"/documents/:type/:id/edit"_s, u"/documents/invoices/1/edit"_s },
-        { u"/customers/:id"_s, u"/customers/101"_s },
-        { u"/customers/:id/edit"_s, u"/customers/101/edit"_s },
-        { u"/suppliers/:id"_s, u"/suppliers/201"_s },
-        { u"/suppliers/:id/edit"_s, u"/suppliers/201/edit"_s },
-        { u"/products/:id/edit"_s, u"/products/501/edit"_s },
-        { u"/customer-groups/:token/edit"_s, u"/customer-groups/5c0e8b1f9a7d4c23/edit"_s },
-        { u"/cash-receipts/:id/edit"_s, u"/cash-receipts/40001/edit"_s },
-        { u"/route-sheets/:id/edit"_s, u"/route-sheets/1/edit"_s },
-        { u"/messenger/:id"_s, u"/messenger/1"_s },
-        { u"/integrations/:slug"_s, u"/integrations/peppol"_s },
-        { u"/community/profile/:id"_s, u"/community/profile/2"_s },
-        { u"/community/forum/category/:id"_s, u"/community/forum/category/5"_s },
-        { u"/community/forum/topic/create/:category"_s, u"/community/forum/topic/create/1"_s },
-        { u"/community/features/:id"_s, u"/community/features/1"_s },
-        { u"/community/directory/category/:slug"_s, u"/community/directory/category/services"_s },
-        { u"/community/directory/shop/:id"_s, u"/community/directory/shop/1"_s },
-        { u"/community/badges/:slug"_s, u"/community/badges/entraide"_s },
-        { u"/community/forum/topic/:id"_s, u"/community/forum/topic/1"_s },
-        { u"/community/feed/:id"_s, u"/community/feed/1"_s },
-        { u"/community/polls/:id"_s, u"/community/polls/1"_s },
-        { u"/community/events/:id"_s, u"/community/events/1"_s },
-        { u"/vat/:slug"_s, u"/vat/2026-t4"_s },
-        { u"/vat-declarations/:slug"_s, u"/vat-declarations/2026-t3"_s },
-    };
-    return samples;
-}
 
 /**
  * The pages that rightly show an empty view (or, on another user's record, an error view) as the walk opens them, with
@@ -248,7 +214,7 @@ class TestPageWalk : public QObject {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("path");
         for (const AppPage& page : AppRoutes::pages()) {
-            QString path = page.path.contains(u':') ? samplePaths().value(page.path) : page.path;
+            QString path = ShellPages::samplePath(page.path);
             if (!demo || !AppRouter::isBarredForDemo(page.path))
                 QTest::newRow(qPrintable(page.path)) << page.path << path;
         }
@@ -256,7 +222,7 @@ class TestPageWalk : public QObject {
 
     void walk(const QString& pattern, const QString& path)
     {
-        QVERIFY2(!path.isEmpty(), qPrintable(u"no sample path for "_s + pattern + u": add one to samplePaths()"_s));
+        QVERIFY2(!path.isEmpty(), qPrintable(u"no sample path for "_s + pattern + u": add one to ShellPages::samplePath()"_s));
         WarningCollector warnings;
         m_backend.clearRequests();
         // What the page before left open: a page's modal goes with its page.

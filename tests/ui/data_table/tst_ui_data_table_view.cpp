@@ -1,3 +1,4 @@
+#include "frame_watch.h"
 #include "qml_scene.h"
 #include "table_scene.h"
 #include "test_env.h"
@@ -803,6 +804,121 @@ private Q_SLOTS:
             QVERIFY(status && status->isVisible());
             QVERIFY(status->mapToScene(QPointF(status->width(), 0)).x() <= width);
         }
+    }
+
+    // Cells whose content follows the width of its box (a logo beside a name as wide as the cell) are built when a
+    // column comes back in a widened window: their layout settles, without a pass that feeds the box's width back into
+    // itself (the window froze there for good).
+    void cellsFollowingTheirBoxSettleWhenAColumnReturns()
+    {
+        QmlScene scene(800, 0);
+        QVERIFY2(scene.load(page(R"qml(
+            rows: page.invoices(8)
+            selectable: true
+            rowActions: Component { Item { implicitWidth: 10; implicitHeight: 10 } }
+            actionsWidth: 212
+            columns: [
+                ZvColumn { label: "N°"; width: 150; cell: Component { ZvCellText { text: row.number } } },
+                ZvColumn { label: "Client"; flex: 3; minWidth: 170
+                           cell: Component { Row {
+                               objectName: "partyCell"
+                               spacing: 12
+                               Rectangle { width: 32; height: 32 }
+                               ZvCellText { width: Math.max(0, (parent.parent ? parent.parent.width : 200) - 44); text: row.name; elide: Text.ElideRight }
+                           } } },
+                ZvColumn { label: "Émission"; width: 116; priority: 1; cell: Component { ZvCellText { text: "01-03-2026" } } },
+                ZvColumn { label: "Échéance"; width: 116; priority: 2; cell: Component { ZvCellText { text: "01-04-2026" } } },
+                ZvColumn { label: "Montant"; width: 134; numeric: true; cell: Component { ZvCellText { text: row.amount } } }
+            ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        auto* table = qobject_cast<ZvDataTableBase*>(findItem(scene.root(), u"table"_s));
+        QVERIFY(table);
+        QTRY_VERIFY(rowItem(scene.root(), 7));
+        FrameWatch watch(scene.window());
+        QHash<int, qsizetype> shown;
+        for (int width : { 1280, 1920, 800, 1280 }) {
+            watch.setStep(u"the table at %1 px"_s.arg(width));
+            scene.window().resize(width, scene.window().height());
+            scene.root()->setWidth(width);
+            QString why;
+            QVERIFY2(watch.settle(100, &why), qPrintable(u"at %1 px: %2"_s.arg(width).arg(why)));
+            shown.insert(width, table->shownColumns().size());
+            for (QQuickItem* cell : findVisibleItems(table, u"partyCell"_s)) {
+                QQuickItem* box = cell->parentItem();
+                QCOMPARE(box->width(), table->columnWidths().at(1));
+                QVERIFY2(cell->width() <= box->width(), qPrintable(u"%1 in %2"_s.arg(cell->width()).arg(box->width())));
+            }
+        }
+        // The dates left and came back.
+        QCOMPARE(shown.value(800), 3);
+        QCOMPARE(shown.value(1280), 5);
+    }
+
+    // Rows whose content differs in height (one in three needs two lines), at full height in a scrolling page with
+    // something below the table: scrolling from the first row to the page's end, every step settles, all rows take the
+    // tallest height seen, and the rows' extent is their count times it, whichever rows are built (the list's own
+    // estimate moved with the rows it built, and the placement chased it for good).
+    void rowsOfMixedHeightsScrollAndSettle_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("50") << 50;
+        QTest::newRow("500") << 500;
+    }
+    void rowsOfMixedHeightsScrollAndSettle()
+    {
+        QFETCH(int, rows);
+        QmlScene scene(1000, 700);
+        QVERIFY2(scene.load(R"qml(
+import QtQuick
+import Orvantis.Ui
+Flickable {
+    id: page
+    contentWidth: width
+    contentHeight: column.height
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    property int rows: 0
+    Column {
+        id: column
+        width: page.width
+        Rectangle { width: parent.width; height: 120; color: "#DDDDDD" }
+        ZvDataTable {
+            objectName: "table"
+            width: parent.width
+            rows: Array.from({ length: page.rows }, (_, i) => ({ number: "L" + i, lines: i % 3 === 0 ? 2 : 1 }))
+            rowKey: (row) => row.number
+            columns: [
+                ZvColumn { label: "N°"; width: 130; cell: Component { ZvCellText { text: row.number } } },
+                ZvColumn { label: "Libellé"; cell: Component { Item { implicitWidth: 100; implicitHeight: 22 * row.lines } } }
+            ]
+        }
+        Rectangle { width: parent.width; height: 300; color: "#EEEEEE" }
+    }
+}
+)qml"),
+            qPrintable(scene.errors().join(u'\n')));
+        scene.root()->setProperty("rows", rows);
+        auto* table = qobject_cast<ZvDataTableBase*>(findItem(scene.root(), u"table"_s));
+        QVERIFY(table);
+        QTRY_VERIFY(rowItem(scene.root(), 0));
+        FrameWatch watch(scene.window());
+        QVERIFY(watch.settle(100));
+        for (int step = 0; step < 2000; ++step) {
+            watch.setStep(u"scroll step %1"_s.arg(step));
+            const bool moved = table->scrollRows(450);
+            QString why;
+            QVERIFY2(watch.settle(100, &why), qPrintable(u"step %1: %2"_s.arg(step).arg(why)));
+            QCOMPARE(table->rowsExtent(), rows * table->uniformRowHeight());
+            QCOMPARE(table->height(), table->headerHeight() + table->rowsExtent());
+            for (QQuickItem* row : findVisibleItems(findItem(scene.root(), u"rows"_s), u"row"_s + QString::number(step % rows)))
+                QCOMPARE(row->height(), table->uniformRowHeight());
+            if (!moved)
+                break;
+        }
+        // Two lines and the paddings: 44 + 13.
+        QCOMPARE(table->uniformRowHeight(), 57.0);
+        QTRY_VERIFY(rowItem(scene.root(), rows - 1));
     }
 
     // A title wider than its column wraps between words and takes a smaller type; a word too long for the column even

@@ -20,7 +20,8 @@ import Orvantis.Ui
 //       onSortRequested: (sort) => state.sortBy(sort)
 //   }
 //
-// Rows are laid out by a recycling list view. The table grows to all its rows unless it is given a
+// Rows are laid out by a recycling list view, all as tall as the tallest content seen since the rows
+// or the column widths last changed (so the rows' extent follows from their count). The table grows to all its rows unless it is given a
 // smaller height, in which case the rows scroll inside it; at full height in a scrolling page, the
 // list spans only the part of the rows the page shows, so that only the rows in view are built (and
 // a wheel over the table scrolls the page). Arrows, page keys, Home and End scroll the rows once
@@ -46,7 +47,7 @@ ZvDataTableBase {
             return headerHeight + skeletonRows * rowHeight
         if (rowCount === 0)
             return headerHeight + emptyBox.implicitHeight
-        return headerHeight + list.contentHeight
+        return headerHeight + rowsExtent
     }
     // The horizontal scroll offset of header and rows (0 when the content fits).
     readonly property real scrollX: hscroll.contentX
@@ -406,8 +407,14 @@ ZvDataTableBase {
         readonly property var customColor: typeof root.rowColor === "function" ? root.rowColor(row, index) : undefined
         readonly property color background: selected ? ZvTheme.accentSoft : hovered ? ZvTheme.hover : (customColor ? customColor : "transparent")
 
+        // What its content needs; every row takes the table's one row height, the tallest of these.
+        readonly property real naturalHeight: Math.max(root.rowHeight, cells.implicitHeight + 13)
+        onNaturalHeightChanged: root.measureRow(naturalHeight)
+        Component.onCompleted: root.measureRow(naturalHeight)
+        ListView.onReused: root.measureRow(naturalHeight)
+
         width: root.contentWidth
-        height: Math.max(root.rowHeight, cells.implicitHeight + 13)
+        height: root.uniformRowHeight
         active: root.rowsTappable
         // The table takes the keys (arrows, page keys, Home and End scroll its rows) from a tapped row.
         onTapped: {
@@ -465,6 +472,9 @@ ZvDataTableBase {
                     required property var modelData
                     required property int index
                     objectName: "cell" + index
+                    // Born at its column's width, which the row's layout keeps: a cell never takes its implicit
+                    // width, which content as wide as its box (a name that follows the cell) would make grow for good.
+                    width: root.columnWidths[index] ?? 0
                     Layout.preferredWidth: root.columnWidths[index] ?? 0
                     Layout.fillHeight: true
                     component: modelData.cell

@@ -17,6 +17,8 @@ ZvDataTableBase::ZvDataTableBase(QQuickItem* parent)
     connect(m_rowModel, &ZvDataTableRows::countChanged, this, &ZvDataTableBase::rowCountChanged);
     connect(m_rowModel, &ZvDataTableRows::selectionStateChanged, this, &ZvDataTableBase::updateHeaderCheck);
     connect(m_rowModel, &QAbstractItemModel::modelReset, this, [this] { setRowHovered(m_hoveredRow, false); });
+    connect(m_rowModel, &QAbstractItemModel::modelReset, this, &ZvDataTableBase::remeasureRows);
+    connect(m_rowModel, &ZvDataTableRows::countChanged, this, &ZvDataTableBase::rowsExtentChanged);
     relayout();
 }
 
@@ -230,8 +232,45 @@ void ZvDataTableBase::setRowHeight(qreal height)
 {
     if (!qIsFinite(height) || qFuzzyCompare(m_rowHeight, height))
         return;
+    const qreal uniform = uniformRowHeight();
     m_rowHeight = std::max<qreal>(0, height);
     Q_EMIT rowHeightChanged();
+    if (uniformRowHeight() != uniform) {
+        Q_EMIT uniformRowHeightChanged();
+        Q_EMIT rowsExtentChanged();
+    }
+}
+
+void ZvDataTableBase::measureRow(qreal height)
+{
+    if (qIsFinite(height) && height > m_measuredRowHeight + 0.5)
+        setMeasuredRowHeight(height);
+}
+
+void ZvDataTableBase::setMeasuredRowHeight(qreal height)
+{
+    const qreal uniform = uniformRowHeight();
+    m_measuredRowHeight = height;
+    if (uniformRowHeight() == uniform)
+        return;
+    Q_EMIT uniformRowHeightChanged();
+    Q_EMIT rowsExtentChanged();
+    placeRowsLater();
+}
+
+void ZvDataTableBase::remeasureRows()
+{
+    // The live rows say what they need now; the others report theirs when they are built.
+    qreal tallest = 0;
+    if (m_rowsView) {
+        if (const QQuickItem* content = m_rowsView->property("contentItem").value<QQuickItem*>()) {
+            for (const QQuickItem* row : content->childItems()) {
+                if (row->isVisible())
+                    tallest = std::max(tallest, row->property("naturalHeight").toReal());
+            }
+        }
+    }
+    setMeasuredRowHeight(tallest);
 }
 
 void ZvDataTableBase::setHeaderHeight(qreal height)
@@ -322,6 +361,7 @@ void ZvDataTableBase::relayout()
     m_scrolls = scrolls;
     m_columnWidths = widths;
     Q_EMIT columnLayoutChanged();
+    remeasureRows();
     if (shownChanged)
         Q_EMIT shownColumnsChanged();
 }

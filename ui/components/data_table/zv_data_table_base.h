@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <algorithm>
+
 /**
  * The logic under ZvDataTable: its parameters, the width arithmetic of its columns, the header's
  * select-all box, the sorts and selections it reports, and the hovered row. The table never
@@ -82,6 +84,15 @@ class ZvDataTableBase : public QQuickItem {
     /** The part of the rows the list spans, in the rows' coordinates (0 is the first row's top). */
     Q_PROPERTY(qreal viewTop READ viewTop NOTIFY viewportChanged)
     Q_PROPERTY(qreal viewBottom READ viewBottom NOTIFY viewportChanged)
+    /**
+     * The height of every row: the row height, or the tallest content a row has shown since the rows or the column widths
+     * last changed (rows report theirs through measureRow). One height for all, so that where a row lies and how tall the
+     * rows are follow from their count alone, never from which rows are built: a placement that builds other rows cannot
+     * move the rows it placed.
+     */
+    Q_PROPERTY(qreal uniformRowHeight READ uniformRowHeight NOTIFY uniformRowHeightChanged)
+    /** The height of all the rows: their count times the uniform row height. */
+    Q_PROPERTY(qreal rowsExtent READ rowsExtent NOTIFY rowsExtentChanged)
 
 public:
     explicit ZvDataTableBase(QQuickItem* parent = nullptr);
@@ -147,6 +158,11 @@ public:
     [[nodiscard]] bool rowsScrollInside() const { return m_rowsScrollInside; }
     [[nodiscard]] qreal viewTop() const { return m_viewTop; }
     [[nodiscard]] qreal viewBottom() const { return m_viewBottom; }
+    [[nodiscard]] qreal uniformRowHeight() const { return std::max(m_rowHeight, m_measuredRowHeight); }
+    [[nodiscard]] qreal rowsExtent() const { return rowCount() * uniformRowHeight(); }
+
+    /** A row reports the height its content needs (its cells and paddings); the rows grow to the tallest. */
+    Q_INVOKABLE void measureRow(qreal height);
 
     /**
      * Scrolls the rows by dy: the list when they scroll inside the table, and past its ends (or when the table is as tall
@@ -204,6 +220,8 @@ Q_SIGNALS:
     void viewportChanged();
     /** Its own signal: every row binds to it, and the viewport changes on every frame of a scroll. */
     void rowsScrollInsideChanged();
+    void uniformRowHeightChanged();
+    void rowsExtentChanged();
 
     /** To the page: a row was tapped. */
     void rowTapped(const QVariant& row, int index);
@@ -239,6 +257,9 @@ private:
     void updateKeyFunction();
     void updateHandlers();
     void updateHeaderCheck();
+    // The rows' measured height starts again from the live rows (new rows, other widths).
+    void remeasureRows();
+    void setMeasuredRowHeight(qreal height);
 
     QList<ZvColumn*> m_columns;
     QVariant m_rows;
@@ -279,4 +300,5 @@ private:
     bool m_rowsScrollInside = false;
     qreal m_viewTop = 0;
     qreal m_viewBottom = 0;
+    qreal m_measuredRowHeight = 0;
 };

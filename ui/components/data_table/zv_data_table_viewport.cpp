@@ -47,8 +47,7 @@ void ZvDataTableBase::setRowsView(QQuickItem* view)
     m_viewConnections.clear();
     m_rowsView = view;
     if (view) {
-        // The list's content height follows the rows it has built (an estimate for the others); its content position is
-        // reset by the list itself when its model changes: either way, place it again.
+        // The list's content position is reset by the list itself when its model changes: place it again.
         for (const char* signal : { SIGNAL(contentHeightChanged()), SIGNAL(originYChanged()), SIGNAL(contentYChanged()) })
             m_viewConnections.append(connect(view, signal, this, SLOT(placeRowsLater())));
     }
@@ -114,7 +113,9 @@ void ZvDataTableBase::placeRows()
     QQuickItem* view = m_rowsView;
     if (!view)
         return;
-    const qreal contentHeight = realProperty(view, "contentHeight");
+    // The rows' own extent, not the list's: the list estimates the rows it has not built from those it has, so its
+    // content height would move with every placement.
+    const qreal contentHeight = rowsExtent();
     const bool inside = contentHeight > m_rowsBoxHeight + 0.5;
     qreal top = 0;
     qreal bottom = 0;

@@ -1,0 +1,124 @@
+#include "shell_pages.h"
+
+#include "app/router/app_routes.h"
+
+#include <QHash>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The paths with a parameter, filled with records of the stand-in's first shop.
+const QHash<QString, QString>& samplePaths()
+{
+    static const QHash<QString, QString> samples {
+        { u"/documents/:type"_s, u"/documents/invoices"_s },
+        { u"/documents/:type/create"_s, u"/documents/invoices/create"_s },
+        { u"/documents/:type/:id"_s, u"/documents/invoices/1"_s },
+        { u"/documents/:type/:id/edit"_s, u"/documents/invoices/1/edit"_s },
+        { u"/customers/:id"_s, u"/customers/101"_s },
+        { u"/customers/:id/edit"_s, u"/customers/101/edit"_s },
+        { u"/suppliers/:id"_s, u"/suppliers/201"_s },
+        { u"/suppliers/:id/edit"_s, u"/suppliers/201/edit"_s },
+        { u"/products/:id/edit"_s, u"/products/501/edit"_s },
+        { u"/customer-groups/:token/edit"_s, u"/customer-groups/5c0e8b1f9a7d4c23/edit"_s },
+        { u"/cash-receipts/:id/edit"_s, u"/cash-receipts/40001/edit"_s },
+        { u"/route-sheets/:id/edit"_s, u"/route-sheets/1/edit"_s },
+        { u"/messenger/:id"_s, u"/messenger/1"_s },
+        { u"/integrations/:slug"_s, u"/integrations/peppol"_s },
+        { u"/community/profile/:id"_s, u"/community/profile/2"_s },
+        { u"/community/forum/category/:id"_s, u"/community/forum/category/5"_s },
+        { u"/community/forum/topic/create/:category"_s, u"/community/forum/topic/create/1"_s },
+        { u"/community/features/:id"_s, u"/community/features/1"_s },
+        { u"/community/directory/category/:slug"_s, u"/community/directory/category/services"_s },
+        { u"/community/directory/shop/:id"_s, u"/community/directory/shop/1"_s },
+        { u"/community/badges/:slug"_s, u"/community/badges/entraide"_s },
+        { u"/community/forum/topic/:id"_s, u"/community/forum/topic/1"_s },
+        { u"/community/feed/:id"_s, u"/community/feed/1"_s },
+        { u"/community/polls/:id"_s, u"/community/polls/1"_s },
+        { u"/community/events/:id"_s, u"/community/events/1"_s },
+        { u"/vat/:slug"_s, u"/vat/2026-t4"_s },
+        { u"/vat-declarations/:slug"_s, u"/vat-declarations/2026-t3"_s },
+    };
+    return samples;
+}
+
+} // namespace
+
+namespace ShellPages {
+
+QString samplePath(const QString& pattern)
+{
+    return pattern.contains(u':') ? samplePaths().value(pattern) : pattern;
+}
+
+QString typeOf(const QObject* object)
+{
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    const qsizetype cut = name.indexOf("_QML"_L1);
+    return cut > 0 ? name.left(cut) : name;
+}
+
+QStringList paths()
+{
+    QStringList out;
+    for (const AppPage& page : AppRoutes::pages())
+        out.append(samplePath(page.path));
+    return out;
+}
+
+void skipWait(QQuickItem* root)
+{
+    if (QObject* transition = root->findChild<QObject*>(u"shellPageTransition"_s))
+        transition->setProperty("shownAt", 0);
+}
+
+bool loading(QQuickItem* item)
+{
+    if (!item)
+        return false;
+    // The dashboard builds its cards a few a frame, its tiles hidden until placed: a shown tile whose card is not
+    // built yet is still coming.
+    if (typeOf(item) == "DashboardTile"_L1)
+        return item->property("shown").toBool() && !item->property("revealed").toBool();
+    if (!item->isVisible())
+        return false;
+    static const QRegularExpression placeholder(u"Skeleton|Spinner|DotsLoader|Shimmer"_s);
+    if (placeholder.match(typeOf(item)).hasMatch())
+        return true;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](QQuickItem* child) { return loading(child); });
+}
+
+bool settle(QQuickItem* root, int loadingMs)
+{
+    // A shell just opened is built between frames, and its first page after it.
+    QObject* transition = nullptr;
+    const auto built = [&] {
+        transition = root->findChild<QObject*>(u"shellPageTransition"_s);
+        const QObject* page = root->findChild<QObject*>(u"routerPageLoader"_s);
+        return transition && page && page->property("item").value<QObject*>();
+    };
+    if (!QTest::qWaitFor(built, 5000))
+        return false;
+    if (!QTest::qWaitFor([&] { return !transition->property("waiting").toBool(); }, 5000))
+        return false;
+    // And the entrance itself: the page as it stands once it has come in.
+    for (QObject* animation : transition->findChildren<QObject*>()) {
+        if (animation->inherits("QQuickAbstractAnimation") && animation->property("running").toBool())
+            QMetaObject::invokeMethod(animation, "complete");
+    }
+    if (!QTest::qWaitFor([&] { return transition->property("completed").toBool(); }, 5000))
+        return false;
+    auto* slot = root->findChild<QQuickItem*>(u"shellPageSlot"_s);
+    // A page that keeps loading past the wait is looked at as it is.
+    [[maybe_unused]] const bool loaded = QTest::qWaitFor([&] { return !loading(slot); }, loadingMs);
+    return true;
+}
+
+} // namespace ShellPages

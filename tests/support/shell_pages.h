@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QQuickItem;
+
+/** Walking the signed-in shell's pages in a whole application window (the host's root item). */
+namespace ShellPages {
+
+/**
+ * The path a walk opens for a pattern of the page table: the pattern itself without a parameter, else a path to a
+ * record of the stand-in's first shop (empty when none is known).
+ */
+[[nodiscard]] QString samplePath(const QString& pattern);
+/** Every path of the page table as samplePath() opens it. */
+[[nodiscard]] QStringList paths();
+/** The veil's wait after a change of page is for people: the entrance starts with the next frame. */
+void skipWait(QQuickItem* root);
+/**
+ * Waits for the page to come in: its entrance has run and no loading placeholder is left in it, or loadingMs have
+ * passed with one (a page that keeps loading is looked at as it is). False when the page never came in.
+ */
+[[nodiscard]] bool settle(QQuickItem* root, int loadingMs = 2000);
+/** Whether a loading placeholder (skeleton, spinner, dots) shows in the item or below it. */
+[[nodiscard]] bool loading(QQuickItem* item);
+/** The QML type of an object without the engine's suffix ("ZvStatValue" for "ZvStatValue_QMLTYPE_12"). */
+[[nodiscard]] QString typeOf(const QObject* object);
+
+} // namespace ShellPages
