@@ -5,6 +5,8 @@ Three rules over features/:
 - uses: no global of the composition root or the kit (AppServices::instance(), ZvToasts::instance(),
   ZvOverlays::instance(), ZvI18n::instance()), no repositories holder, no session setter, and none of the
   ops helpers that navigate, open addresses or report failures: a page reaches them through its context;
+  a view binds the global context to its state (`context: AppServices.pageContext`) and uses none of its
+  members itself (`AppServices.pageContext.go(...)`): it goes through its state or the context the state holds;
 - states: a QML-visible class named ...State or ...Controller derives from PageState (through any number of
   bases, templates included);
 - includes: an area includes another area's headers only where they are the shared pieces named below, and the
@@ -36,6 +38,11 @@ FORBIDDEN = [
     (re.compile(r"\bops(Go|OpenUrl|ReportError)\("), "an ops helper that navigates, opens or reports"),
 ]
 
+# In a view the global context is only bound, never used: a member after it is a use.
+FORBIDDEN_QML = [
+    (re.compile(r"\bAppServices\.pageContext\.\w"), "a member of AppServices.pageContext"),
+]
+
 # The pieces one area offers the others, by area: path prefixes under features/<area>/.
 SHARED = {
     "auth": ["auth_strings.h", "auth_phone.h"],  # the sign-in screens' texts and phone field, reused by onboarding
@@ -65,6 +72,12 @@ def sources(folder: pathlib.Path):
             yield path
 
 
+def views(folder: pathlib.Path):
+    for path in sorted(folder.rglob("*.qml")):
+        if path.is_file():
+            yield path
+
+
 def strip_comments(text: str) -> str:
     text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
     return re.sub(r"//[^\n]*", "", text)
@@ -77,6 +90,12 @@ def check_uses(faults):
             for pattern, what in FORBIDDEN:
                 if pattern.search(line):
                     faults.append(f"{path.relative_to(ROOT)}:{number}: uses {what}; a page reaches it through its context")
+    for path in views(FEATURES):
+        text = strip_comments(path.read_text(encoding="utf-8"))
+        for number, line in enumerate(text.splitlines(), 1):
+            for pattern, what in FORBIDDEN_QML:
+                if pattern.search(line):
+                    faults.append(f"{path.relative_to(ROOT)}:{number}: uses {what}; a view goes through its page state or the context it binds")
 
 
 def class_table():

@@ -8,6 +8,7 @@ Item {
 
     property string label
     property string path
+    property PageContext context: null
     readonly property color shownColor: area.containsMouse ? "#FF6366F1" : ZvTheme.textMuted
 
     objectName: "communityBackLink"
@@ -25,6 +26,6 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: AppServices.pageContext.go(root.path)
+        onClicked: root.context.go(root.path)
     }
 }

@@ -9,11 +9,12 @@ ZvCard {
     id: root
 
     property var badge: ({})
+    property PageContext context: null
 
     objectName: "communityBadgeCard"
     opacity: root.badge.earned ? 1 : 0.75
     tappable: true
-    onTap: AppServices.pageContext.go(root.badge.path)
+    onTap: root.context.go(root.badge.path)
 
     Item {
         width: parent.width

@@ -21,7 +21,7 @@ OpsPage {
         dark: ZvTheme.isDark
     }
 
-    CommunityBackLink { label: qsTr("Badges & Niveaux"); path: "/community/badges" }
+    CommunityBackLink { context: badgeState.context; label: qsTr("Badges & Niveaux"); path: "/community/badges" }
     Item { width: 1; height: 16 }
 
     CommunityLoading { visible: badgeState.loading; width: parent.width; lines: 6 }
@@ -29,7 +29,7 @@ OpsPage {
         active: !badgeState.loading && badgeState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: badgeState.errorKind; message: badgeState.errorMessage; retry: () => badgeState.load() }
+        sourceComponent: CommunityErrorView { context: badgeState.context; kind: badgeState.errorKind; message: badgeState.errorMessage; retry: () => badgeState.load() }
     }
     Column {
         visible: !badgeState.loading && badgeState.errorKind.length === 0
@@ -69,6 +69,7 @@ OpsPage {
             }
         }
         CommunitySection {
+            context: badgeState.context
             width: parent.width
             sectionTitle: qsTr("Membres")
             sectionIcon: ZvIcons.solid(0xF0C0)
@@ -79,9 +80,10 @@ OpsPage {
                     ZvLabel { text: qsTr("Disponible uniquement sur la version web"); textStyle: ZvText.sm(ZvTheme.textMuted) }
                     CommunityLink {
                         objectName: "communityBadgeWeb"
+                        context: badgeState.context
                         label: qsTr("Ouvrir sur le web")
                         linkIcon: ZvIcons.solid(0xF08E)
-                        tapAction: () => AppServices.pageContext.openUrl(CommunityKit.webUrl(badgeState.webPath))
+                        tapAction: () => badgeState.context.openUrl(CommunityKit.webUrl(badgeState.webPath))
                     }
                 }
             }

@@ -13,6 +13,7 @@ OpsPage {
     objectName: "communityDirectoryPage"
 
     CommunityHeader {
+        context: AppServices.pageContext
         width: parent.width
         title: qsTr("Annuaire")
         subtitle: qsTr("Parcourir par catégories")
@@ -22,6 +23,7 @@ OpsPage {
     }
     Item { width: 1; height: 16 }
     CommunityWebOnlyCard {
+        context: AppServices.pageContext
         width: parent.width
         cardIcon: ZvIcons.solid(0xF54E)
         title: qsTr("Annuaire des shops")

@@ -9,6 +9,7 @@ ZvCard {
     property string kind: "retry"
     property string message
     property var retry: null
+    property PageContext context: null
 
     objectName: "communityErrorView"
 
@@ -26,7 +27,7 @@ ZvCard {
                     objectName: "communityErrorJoin"
                     label: qsTr("Rejoindre la communauté")
                     icon: ZvIcons.solid(0xF135)
-                    onClicked: AppServices.pageContext.go("/community")
+                    onClicked: root.context.go("/community")
                 }
             }
         }
@@ -41,7 +42,7 @@ ZvCard {
                     label: qsTr("Communauté")
                     icon: ZvIcons.solid(0xF060)
                     variant: ZvButtonVariant.Secondary
-                    onClicked: AppServices.pageContext.go("/community")
+                    onClicked: root.context.go("/community")
                 }
             }
         }

@@ -20,6 +20,7 @@ OpsPage {
     }
 
     CommunityHeader {
+        context: formState.context
         width: parent.width
         title: qsTr("Créer un événement")
         backPath: "/community/events"
@@ -94,7 +95,7 @@ OpsPage {
                         label: qsTr("Annuler")
                         variant: ZvButtonVariant.Secondary
                         size: ZvButtonSize.Sm
-                        onClicked: AppServices.pageContext.go("/community/events")
+                        onClicked: formState.go("/community/events")
                     }
                     CommunityWebOnlyButton { objectName: "communityEventSubmit"; label: qsTr("Soumettre"); icon: ZvIcons.regular(0xF1D8) }
                 }

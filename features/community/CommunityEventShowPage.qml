@@ -23,7 +23,7 @@ OpsPage {
         dark: ZvTheme.isDark
     }
 
-    CommunityBackLink { label: qsTr("Événements"); path: "/community/events" }
+    CommunityBackLink { context: eventState.context; label: qsTr("Événements"); path: "/community/events" }
     Item { width: 1; height: 16 }
 
     CommunityLoading { visible: eventState.view === "loading"; width: parent.width; lines: 8 }
@@ -31,7 +31,7 @@ OpsPage {
         active: eventState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: eventState.errorKind; message: eventState.errorMessage; retry: () => eventState.load() }
+        sourceComponent: CommunityErrorView { context: eventState.context; kind: eventState.errorKind; message: eventState.errorMessage; retry: () => eventState.load() }
     }
     Column {
         visible: eventState.view === "event"
@@ -77,13 +77,15 @@ OpsPage {
                         }
                         CommunityLink {
                             objectName: "communityEventOnlineLink"
+                            context: eventState.context
                             visible: eventState.event.placeLink === true
                             width: parent.itemWidth
                             label: qsTr("En ligne")
                             linkIcon: ZvIcons.solid(0xF03D)
-                            tapAction: () => AppServices.pageContext.openUrl(eventState.event.onlineUrl)
+                            tapAction: () => eventState.context.openUrl(eventState.event.onlineUrl)
                         }
                         CommunityLink {
+                            context: eventState.context
                             visible: eventState.event.hasOrganizer === true
                             width: parent.itemWidth
                             maximumWidth: parent.itemWidth
@@ -147,6 +149,7 @@ OpsPage {
         }
 
         CommunitySection {
+            context: eventState.context
             visible: eventState.attendees.length > 0
             width: parent.width
             sectionTitle: eventState.event.attendeesTitle || ""

@@ -20,6 +20,7 @@ OpsPage {
     }
 
     CommunityHeader {
+        context: eventsState.context
         width: parent.width
         title: qsTr("Événements")
         iconGlyph: ZvIcons.regular(0xF133)
@@ -47,7 +48,7 @@ OpsPage {
             label: qsTr("Créer un événement")
             icon: ZvIcons.solid(0x2B)
             size: ZvButtonSize.Sm
-            onClicked: AppServices.pageContext.go("/community/events/create")
+            onClicked: eventsState.go("/community/events/create")
         }
     }
     Item { width: 1; height: 16 }
@@ -57,7 +58,7 @@ OpsPage {
         active: !eventsState.loading && eventsState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: eventsState.errorKind; message: eventsState.errorMessage; retry: () => eventsState.load() }
+        sourceComponent: CommunityErrorView { context: eventsState.context; kind: eventsState.errorKind; message: eventsState.errorMessage; retry: () => eventsState.load() }
     }
     Column {
         visible: !eventsState.loading && eventsState.errorKind.length === 0
@@ -110,7 +111,7 @@ OpsPage {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: AppServices.pageContext.go(featured.modelData.path)
+                        onClicked: eventsState.go(featured.modelData.path)
                     }
                 }
             }
@@ -145,7 +146,7 @@ OpsPage {
                     padding: 0
                     clipContent: true
                     tappable: true
-                    onTap: AppServices.pageContext.go(card.modelData.path)
+                    onTap: eventsState.go(card.modelData.path)
                     Column {
                         width: parent.width
                         CommunityCover { width: parent.width; height: 128; iconSize: 28; path: card.modelData.cover }

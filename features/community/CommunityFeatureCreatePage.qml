@@ -19,6 +19,7 @@ OpsPage {
     }
 
     CommunityHeader {
+        context: formState.context
         width: parent.width
         title: qsTr("Proposer une fonctionnalité")
         backPath: "/community/features"
@@ -78,7 +79,7 @@ OpsPage {
                         label: qsTr("Annuler")
                         variant: ZvButtonVariant.Secondary
                         size: ZvButtonSize.Sm
-                        onClicked: AppServices.pageContext.go("/community/features")
+                        onClicked: formState.go("/community/features")
                     }
                     CommunityCta {
                         objectName: "communityFeatureSubmit"

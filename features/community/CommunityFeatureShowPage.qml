@@ -24,7 +24,7 @@ OpsPage {
         onCommentFinished: (posted) => { if (composerLoader.item) composerLoader.item.finish(posted) }
     }
 
-    CommunityBackLink { label: qsTr("Demandes de fonctionnalités"); path: "/community/features" }
+    CommunityBackLink { context: featureState.context; label: qsTr("Demandes de fonctionnalités"); path: "/community/features" }
     Item { width: 1; height: 16 }
 
     CommunityLoading { visible: featureState.view === "loading"; width: parent.width; lines: 8 }
@@ -32,7 +32,7 @@ OpsPage {
         active: featureState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: featureState.errorKind; message: featureState.errorMessage; retry: () => featureState.load() }
+        sourceComponent: CommunityErrorView { context: featureState.context; kind: featureState.errorKind; message: featureState.errorMessage; retry: () => featureState.load() }
     }
 
     Component {
@@ -138,7 +138,7 @@ OpsPage {
                         Flow {
                             width: parent.width
                             spacing: 6
-                            CommunityLink { visible: featureState.feature.hasAuthor === true; label: featureState.feature.authorName || ""; path: featureState.feature.authorPath || ""; textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium) }
+                            CommunityLink { context: featureState.context; visible: featureState.feature.hasAuthor === true; label: featureState.feature.authorName || ""; path: featureState.feature.authorPath || ""; textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium) }
                             ZvLabel { text: "·"; textStyle: ZvText.xs(ZvTheme.textFaint) }
                             ZvLabel { text: featureState.feature.age || ""; textStyle: ZvText.xs(ZvTheme.textMuted) }
                             ZvLabel { text: "·"; textStyle: ZvText.xs(ZvTheme.textFaint) }
@@ -173,6 +173,7 @@ OpsPage {
 
             CommunitySection {
                 objectName: "communityFeatureComments"
+                context: featureState.context
                 width: parent.width
                 sectionTitle: featureState.commentsTitle
                 rows: featureState.comments

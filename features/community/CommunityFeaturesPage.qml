@@ -23,6 +23,7 @@ OpsPage {
     }
 
     CommunityHeader {
+        context: featuresState.context
         width: parent.width
         title: qsTr("Demandes de fonctionnalités")
         subtitle: qsTr("Proposer une fonctionnalité")
@@ -38,7 +39,7 @@ OpsPage {
             label: qsTr("Proposer une fonctionnalité")
             icon: ZvIcons.solid(0x2B)
             size: ZvButtonSize.Sm
-            onClicked: AppServices.pageContext.go("/community/features/create")
+            onClicked: featuresState.go("/community/features/create")
         }
     }
     Item { width: 1; height: 16 }
@@ -104,7 +105,7 @@ OpsPage {
         active: featuresState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: featuresState.errorKind; message: featuresState.errorMessage; retry: () => featuresState.load() }
+        sourceComponent: CommunityErrorView { context: featuresState.context; kind: featuresState.errorKind; message: featuresState.errorMessage; retry: () => featuresState.load() }
     }
     ZvCard {
         visible: featuresState.view === "empty"
@@ -131,7 +132,7 @@ OpsPage {
                 objectName: "communityFeatureCard"
                 width: parent ? parent.width : 0
                 tappable: true
-                onTap: AppServices.pageContext.go(card.modelData.path)
+                onTap: featuresState.go(card.modelData.path)
                 Item {
                     width: parent.width
                     height: Math.max(voteBox.height, cardColumn.height)

@@ -20,6 +20,7 @@ OpsPage {
     }
 
     CommunityHeader {
+        context: feedState.context
         width: parent.width
         title: qsTr("Feed Social")
         subtitle: qsTr("Dernières publications")
@@ -70,7 +71,7 @@ OpsPage {
             active: feedState.view === "error"
             visible: active
             width: parent.width
-            sourceComponent: CommunityErrorView { kind: feedState.errorKind; message: feedState.errorMessage; retry: () => feedState.load() }
+            sourceComponent: CommunityErrorView { context: feedState.context; kind: feedState.errorKind; message: feedState.errorMessage; retry: () => feedState.load() }
         }
         Repeater {
             model: feedState.view === "feed" ? feedState.pinned : []

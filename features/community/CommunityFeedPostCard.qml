@@ -47,7 +47,7 @@ Item {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: AppServices.pageContext.go(root.post.authorPath)
+                            onClicked: preview.go(root.post.authorPath)
                         }
                     }
                     ZvLabel { text: "· " + (root.post.age || ""); textStyle: ZvText.sm(ZvTheme.textMuted) }
@@ -88,7 +88,7 @@ Item {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: root.full ? Qt.ArrowCursor : Qt.PointingHandCursor
-                            onClicked: AppServices.pageContext.go(root.post.path)
+                            onClicked: preview.go(root.post.path)
                         }
                     }
                 }
@@ -120,6 +120,7 @@ Item {
                             visible: preview.moreText.length > 0
                             label: preview.moreText
                             path: root.post.path || ""
+                            context: preview.context
                             textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium)
                         }
                     }

@@ -22,7 +22,7 @@ OpsPage {
         onCommentFinished: (posted) => { if (composerLoader.item) composerLoader.item.finish(posted) }
     }
 
-    CommunityBackLink { label: qsTr("Feed Social"); path: "/community/feed" }
+    CommunityBackLink { context: postState.context; label: qsTr("Feed Social"); path: "/community/feed" }
     Item { width: 1; height: 16 }
 
     CommunityLoading { visible: postState.view === "loading"; width: parent.width; lines: 6 }
@@ -30,7 +30,7 @@ OpsPage {
         active: postState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: postState.errorKind; message: postState.errorMessage; retry: () => postState.load() }
+        sourceComponent: CommunityErrorView { context: postState.context; kind: postState.errorKind; message: postState.errorMessage; retry: () => postState.load() }
     }
     Column {
         visible: postState.view === "post"

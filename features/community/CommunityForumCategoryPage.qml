@@ -32,7 +32,7 @@ OpsPage {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: ZvIcons.solid(0xF060)
                     tooltip: qsTr("Forum")
-                    onClicked: AppServices.pageContext.go("/community/forum")
+                    onClicked: categoryState.go("/community/forum")
                 }
                 ZvIconBox {
                     anchors.verticalCenter: parent.verticalCenter
@@ -54,7 +54,7 @@ OpsPage {
             label: qsTr("Nouveau sujet")
             icon: ZvIcons.solid(0x2B)
             size: ZvButtonSize.Sm
-            onClicked: AppServices.pageContext.go(categoryState.createPath)
+            onClicked: categoryState.go(categoryState.createPath)
         }
     }
     Item { width: 1; height: 16 }
@@ -81,7 +81,7 @@ OpsPage {
                     required property var modelData
                     width: parent.itemWidth
                     tappable: true
-                    onTap: AppServices.pageContext.go(modelData.path)
+                    onTap: categoryState.go(modelData.path)
                     Item {
                         width: parent.width
                         height: 32
@@ -113,7 +113,7 @@ OpsPage {
 
     Component {
         id: errorCard
-        CommunityErrorView { kind: categoryState.errorKind; message: categoryState.errorMessage; retry: () => categoryState.load() }
+        CommunityErrorView { context: categoryState.context; kind: categoryState.errorKind; message: categoryState.errorMessage; retry: () => categoryState.load() }
     }
     Component {
         id: loadingCard
@@ -133,7 +133,7 @@ OpsPage {
     }
     Component {
         id: emptyLink
-        CommunityLink { label: qsTr("Nouveau sujet"); linkIcon: ZvIcons.solid(0x2B); path: categoryState.createPath }
+        CommunityLink { context: categoryState.context; label: qsTr("Nouveau sujet"); linkIcon: ZvIcons.solid(0x2B); path: categoryState.createPath }
     }
     Component {
         id: topicsCard
@@ -146,6 +146,7 @@ OpsPage {
                     delegate: CommunityTopicRow {
                         required property var modelData
                         required property int index
+                        context: categoryState.context
                         width: parent ? parent.width : 0
                         divided: index > 0
                         topic: modelData

@@ -19,6 +19,7 @@ OpsPage {
     }
 
     CommunityHeader {
+        context: forumState.context
         width: parent.width
         title: qsTr("Forum")
         subtitle: qsTr("Catégories")
@@ -33,7 +34,7 @@ OpsPage {
             label: qsTr("Nouveau sujet")
             icon: ZvIcons.solid(0x2B)
             size: ZvButtonSize.Sm
-            onClicked: AppServices.pageContext.go("/community/forum/topic/create")
+            onClicked: forumState.go("/community/forum/topic/create")
         }
     }
     Item { width: 1; height: 16 }
@@ -57,6 +58,7 @@ OpsPage {
                 spacing: 24
                 CommunitySection {
                     objectName: "communityForumRecent"
+                    context: forumState.context
                     width: parent.width
                     sectionTitle: qsTr("Sujets récents")
                     sectionIcon: ZvIcons.solid(0xF1DA)
@@ -67,7 +69,7 @@ OpsPage {
                         CommunityRow {
                             width: parent ? parent.width : 0
                             divided: index > 0
-                            onTapped: AppServices.pageContext.go(modelData.path)
+                            onTapped: forumState.go(modelData.path)
                             Column {
                                 width: parent.width
                                 spacing: 3
@@ -86,6 +88,7 @@ OpsPage {
                 }
                 CommunitySection {
                     objectName: "communityForumStats"
+                    context: forumState.context
                     width: parent.width
                     sectionTitle: qsTr("Statistiques")
                     sectionIcon: ZvIcons.solid(0xE473)
@@ -130,7 +133,7 @@ OpsPage {
     }
     Component {
         id: errorCard
-        CommunityErrorView { kind: forumState.errorKind; message: forumState.errorMessage; retry: () => forumState.load() }
+        CommunityErrorView { context: forumState.context; kind: forumState.errorKind; message: forumState.errorMessage; retry: () => forumState.load() }
     }
     Component {
         id: emptyCard
@@ -153,7 +156,7 @@ OpsPage {
                         CommunityRow {
                             width: parent.width
                             padding: 16
-                            onTapped: AppServices.pageContext.go(card.modelData.path)
+                            onTapped: forumState.go(card.modelData.path)
                             Item {
                                 width: parent.width
                                 height: 40
@@ -209,7 +212,7 @@ OpsPage {
                                         x: 48
                                         width: childColumn.width - 48
                                         divided: index > 0
-                                        onTapped: AppServices.pageContext.go(modelData.path)
+                                        onTapped: forumState.go(modelData.path)
                                         Item {
                                             width: parent.width
                                             height: 28

@@ -32,7 +32,7 @@ OpsPage {
         active: topicState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: topicState.errorKind; message: topicState.errorMessage; retry: () => topicState.load() }
+        sourceComponent: CommunityErrorView { context: topicState.context; kind: topicState.errorKind; message: topicState.errorMessage; retry: () => topicState.load() }
     }
 
     Column {
@@ -44,9 +44,10 @@ OpsPage {
             objectName: "communityBreadcrumb"
             width: parent.width
             spacing: 8
-            CommunityLink { label: qsTr("Forum"); linkIcon: ZvIcons.regular(0xF086); path: "/community/forum" }
+            CommunityLink { context: topicState.context; label: qsTr("Forum"); linkIcon: ZvIcons.regular(0xF086); path: "/community/forum" }
             ZvIcon { icon: ZvIcons.solid(0xF054); size: 9; color: ZvTheme.textFaint; y: 4 }
             CommunityLink {
+                context: topicState.context
                 visible: topicState.topic.hasCategory === true
                 label: topicState.topic.categoryName || ""
                 path: topicState.topic.categoryPath || ""
@@ -82,7 +83,7 @@ OpsPage {
                         Flow {
                             width: parent.width
                             spacing: 0
-                            CommunityLink { visible: topicState.topic.hasAuthor === true; label: topicState.topic.authorName || ""; linkIcon: ZvIcons.regular(0xF007); path: topicState.topic.authorPath || ""; textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium) }
+                            CommunityLink { context: topicState.context; visible: topicState.topic.hasAuthor === true; label: topicState.topic.authorName || ""; linkIcon: ZvIcons.regular(0xF007); path: topicState.topic.authorPath || ""; textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium) }
                             ZvLabel { visible: topicState.topic.hasAuthor === true; text: "  ·  "; textStyle: ZvText.xs(ZvTheme.textFaint) }
                             CommunityMeta { metaIcon: ZvIcons.regular(0xF017); text: topicState.topic.age || ""; size: 12 }
                             ZvLabel { text: "  ·  "; textStyle: ZvText.xs(ZvTheme.textFaint) }
@@ -122,6 +123,7 @@ OpsPage {
             model: topicState.posts
             delegate: CommunityPostCard {
                 required property var modelData
+                context: topicState.context
                 width: parent ? parent.width : 0
                 post: modelData
                 replyShown: topicState.replyAllowed

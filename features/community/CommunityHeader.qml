@@ -8,6 +8,7 @@ ZvPageHeader {
     id: root
 
     property string backPath
+    property PageContext context: null
     property var iconGlyph: null
     property var iconGradient: ZvGradients.linear(["#FF6366F1", "#FF8B5CF6"], [], Qt.point(-1, -1), Qt.point(1, 1))
 
@@ -24,7 +25,7 @@ ZvPageHeader {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: ZvIcons.solid(0xF060)
                 tooltip: qsTr("Retour")
-                onClicked: AppServices.pageContext.go(root.backPath)
+                onClicked: root.context.go(root.backPath)
             }
             ZvIconBox {
                 visible: ZvIcons.glyphOf(root.iconGlyph).valid

@@ -36,6 +36,7 @@ OpsPage {
     Component {
         id: errorView
         CommunityErrorView {
+            context: hubState.context
             kind: hubState.errorKind
             message: hubState.errorMessage
             retry: () => hubState.load()
@@ -45,6 +46,7 @@ OpsPage {
     Component {
         id: disabledView
         CommunityWebOnlyCard {
+            context: hubState.context
             cardIcon: ZvIcons.solid(0xF0C0)
             title: qsTr("Communauté")
             message: qsTr("Désactivé")
@@ -74,12 +76,12 @@ OpsPage {
                 main: Component {
                     Column {
                         spacing: 24
-                        CommunitySection { width: parent.width; sectionTitle: qsTr("Derniers sujets du forum"); sectionIcon: ZvIcons.regular(0xF086); loading: true }
-                        CommunitySection { width: parent.width; sectionTitle: qsTr("Dernières publications"); sectionIcon: ZvIcons.regular(0xF1EA); iconColor: "#FF8B5CF6"; loading: true }
+                        CommunitySection { context: hubState.context; width: parent.width; sectionTitle: qsTr("Derniers sujets du forum"); sectionIcon: ZvIcons.regular(0xF086); loading: true }
+                        CommunitySection { context: hubState.context; width: parent.width; sectionTitle: qsTr("Dernières publications"); sectionIcon: ZvIcons.regular(0xF1EA); iconColor: "#FF8B5CF6"; loading: true }
                     }
                 }
                 side: Component {
-                    CommunitySection { sectionTitle: qsTr("Événements à venir"); sectionIcon: ZvIcons.regular(0xF133); iconColor: "#FF10B981"; loading: true }
+                    CommunitySection { context: hubState.context; sectionTitle: qsTr("Événements à venir"); sectionIcon: ZvIcons.regular(0xF133); iconColor: "#FF10B981"; loading: true }
                 }
             }
         }
@@ -194,6 +196,7 @@ OpsPage {
             objectName: "communityHubView"
             spacing: 16
             CommunityHeader {
+                context: hubState.context
                 width: parent.width
                 title: hubState.welcomeTitle
                 subtitle: hubState.levelLine
@@ -207,7 +210,7 @@ OpsPage {
                             icon: ZvIcons.regular(0xF007)
                             variant: ZvButtonVariant.Secondary
                             size: ZvButtonSize.Sm
-                            onClicked: AppServices.pageContext.go("/community/profile/" + hubState.memberId)
+                            onClicked: hubState.go("/community/profile/" + hubState.memberId)
                         }
                     },
                     Component {
@@ -215,7 +218,7 @@ OpsPage {
                             objectName: "communityEditProfile"
                             icon: ZvIcons.solid(0xF013)
                             tooltip: qsTr("Modifier le profil")
-                            onClicked: AppServices.pageContext.go("/community/profile/edit")
+                            onClicked: hubState.go("/community/profile/edit")
                         }
                     }
                 ]
@@ -228,7 +231,7 @@ OpsPage {
                             rightText: hubState.xpRight
                             fraction: hubState.xpFraction
                         }
-                        CommunityNavBar { width: parent.width }
+                        CommunityNavBar { context: hubState.context; width: parent.width }
                     }
                 }
             }
@@ -264,6 +267,7 @@ OpsPage {
                         spacing: 24
                         CommunitySection {
                             objectName: "communityHubTopics"
+                            context: hubState.context
                             width: parent.width
                             sectionTitle: qsTr("Derniers sujets du forum")
                             sectionIcon: ZvIcons.regular(0xF086)
@@ -273,7 +277,7 @@ OpsPage {
                                 CommunityRow {
                                     width: parent ? parent.width : 0
                                     divided: index > 0
-                                    onTapped: AppServices.pageContext.go(modelData.path)
+                                    onTapped: hubState.go(modelData.path)
                                     Item {
                                         width: parent.width
                                         height: Math.max(topicTexts.height, 20)
@@ -300,6 +304,7 @@ OpsPage {
                         }
                         CommunitySection {
                             objectName: "communityHubPosts"
+                            context: hubState.context
                             width: parent.width
                             sectionTitle: qsTr("Dernières publications")
                             sectionIcon: ZvIcons.regular(0xF1EA)
@@ -311,7 +316,7 @@ OpsPage {
                                 CommunityRow {
                                     width: parent ? parent.width : 0
                                     divided: index > 0
-                                    onTapped: AppServices.pageContext.go(modelData.path)
+                                    onTapped: hubState.go(modelData.path)
                                     Row {
                                         width: parent.width
                                         spacing: 10
@@ -328,6 +333,7 @@ OpsPage {
                         }
                         CommunitySection {
                             objectName: "communityHubFeatures"
+                            context: hubState.context
                             width: parent.width
                             sectionTitle: qsTr("Top fonctionnalités demandées")
                             sectionIcon: ZvIcons.regular(0xF0EB)
@@ -339,7 +345,7 @@ OpsPage {
                                 CommunityRow {
                                     width: parent ? parent.width : 0
                                     divided: index > 0
-                                    onTapped: AppServices.pageContext.go(modelData.path)
+                                    onTapped: hubState.go(modelData.path)
                                     Item {
                                         width: parent.width
                                         height: featureTexts.height
@@ -370,6 +376,7 @@ OpsPage {
                         spacing: 24
                         CommunitySection {
                             objectName: "communityHubEvents"
+                            context: hubState.context
                             width: parent.width
                             sectionTitle: qsTr("Événements à venir")
                             sectionIcon: ZvIcons.regular(0xF133)
@@ -381,7 +388,7 @@ OpsPage {
                                 CommunityRow {
                                     width: parent ? parent.width : 0
                                     divided: index > 0
-                                    onTapped: AppServices.pageContext.go(modelData.path)
+                                    onTapped: hubState.go(modelData.path)
                                     Column {
                                         width: parent.width
                                         spacing: 3
@@ -394,6 +401,7 @@ OpsPage {
                         }
                         CommunitySection {
                             objectName: "communityHubContributors"
+                            context: hubState.context
                             width: parent.width
                             sectionTitle: qsTr("Top contributeurs")
                             sectionIcon: ZvIcons.solid(0xF091)
@@ -404,7 +412,7 @@ OpsPage {
                                 CommunityRow {
                                     width: parent ? parent.width : 0
                                     divided: index > 0
-                                    onTapped: AppServices.pageContext.go(modelData.path)
+                                    onTapped: hubState.go(modelData.path)
                                     Row {
                                         width: parent.width
                                         spacing: 10
@@ -424,6 +432,7 @@ OpsPage {
                         }
                         CommunitySection {
                             objectName: "communityHubBadges"
+                            context: hubState.context
                             width: parent.width
                             sectionTitle: qsTr("Badges")
                             sectionIcon: ZvIcons.solid(0xF559)

@@ -19,6 +19,7 @@ OpsPage {
     }
 
     CommunityHeader {
+        context: boardState.context
         width: parent.width
         title: qsTr("Classement")
         subtitle: qsTr("Top contributeurs")
@@ -37,6 +38,7 @@ OpsPage {
         side: Component {
             CommunitySection {
                 objectName: "communityLevels"
+                context: boardState.context
                 sectionTitle: qsTr("Niveaux")
                 sectionIcon: ZvIcons.solid(0xF559)
                 loading: boardState.levels.length === 0 && boardState.loading
@@ -50,7 +52,7 @@ OpsPage {
 
     Component {
         id: errorCard
-        CommunityErrorView { kind: boardState.errorKind; message: boardState.errorMessage; retry: () => boardState.load() }
+        CommunityErrorView { context: boardState.context; kind: boardState.errorKind; message: boardState.errorMessage; retry: () => boardState.load() }
     }
 
     Component {
@@ -94,7 +96,7 @@ OpsPage {
                         padding: 0
                         divided: index > 0
                         color: modelData.own ? ZvGradients.withOpacity("#FF6366F1", ZvTheme.isDark ? 0.12 : 0.05) : "transparent"
-                        onTapped: AppServices.pageContext.go(modelData.path)
+                        onTapped: boardState.go(modelData.path)
                         CommunityLeaderboardCells {
                             width: parent.width
                             height: 52

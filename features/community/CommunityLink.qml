@@ -9,6 +9,7 @@ Item {
 
     property string label
     property string path
+    property PageContext context: null
     property var tapAction: null
     property var linkIcon: null
     property zvTextStyle textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Medium)
@@ -49,7 +50,7 @@ Item {
             if (root.tapAction)
                 root.tapAction();
             else
-                AppServices.pageContext.go(root.path);
+                root.context.go(root.path);
         }
     }
 }

@@ -6,6 +6,7 @@ import Orvantis.Ui
 Flickable {
     id: root
 
+    property PageContext context: null
     readonly property var entries: [
         { label: qsTr("Forum"), icon: ZvIcons.regular(0xF086), path: "/community/forum" },
         { label: qsTr("Feed Social"), icon: ZvIcons.regular(0xF1EA), path: "/community/feed" },
@@ -36,7 +37,7 @@ Flickable {
                 icon: modelData.icon
                 variant: ZvButtonVariant.Ghost
                 size: ZvButtonSize.Sm
-                onClicked: AppServices.pageContext.go(modelData.path)
+                onClicked: root.context.go(modelData.path)
             }
         }
     }

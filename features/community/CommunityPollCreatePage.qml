@@ -20,6 +20,7 @@ OpsPage {
     }
 
     CommunityHeader {
+        context: formState.context
         width: parent.width
         title: qsTr("Créer un sondage")
         backPath: "/community/polls"
@@ -85,6 +86,7 @@ OpsPage {
                 }
                 CommunityLink {
                     objectName: "communityPollAddOption"
+                    context: formState.context
                     label: qsTr("Ajouter une option")
                     linkIcon: ZvIcons.solid(0x2B)
                     tapAction: () => formState.addOption()
@@ -114,7 +116,7 @@ OpsPage {
                         label: qsTr("Annuler")
                         variant: ZvButtonVariant.Secondary
                         size: ZvButtonSize.Sm
-                        onClicked: AppServices.pageContext.go("/community/polls")
+                        onClicked: formState.go("/community/polls")
                     }
                     CommunityWebOnlyButton { objectName: "communityPollSubmit"; label: qsTr("Soumettre"); icon: ZvIcons.regular(0xF1D8) }
                 }

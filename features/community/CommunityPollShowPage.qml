@@ -21,7 +21,7 @@ OpsPage {
         context: AppServices.pageContext
     }
 
-    CommunityBackLink { label: qsTr("Sondages"); path: "/community/polls" }
+    CommunityBackLink { context: pollState.context; label: qsTr("Sondages"); path: "/community/polls" }
     Item { width: 1; height: 16 }
 
     CommunityLoading { visible: pollState.view === "loading"; width: parent.width; lines: 6 }
@@ -29,7 +29,7 @@ OpsPage {
         active: pollState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: pollState.errorKind; message: pollState.errorMessage; retry: () => pollState.load() }
+        sourceComponent: CommunityErrorView { context: pollState.context; kind: pollState.errorKind; message: pollState.errorMessage; retry: () => pollState.load() }
     }
     ZvCard {
         objectName: "communityPollCard"

@@ -18,6 +18,7 @@ OpsPage {
     }
 
     CommunityHeader {
+        context: pollsState.context
         width: parent.width
         title: qsTr("Sondages")
         iconGlyph: ZvIcons.solid(0xF681)
@@ -32,7 +33,7 @@ OpsPage {
             label: qsTr("Créer un sondage")
             icon: ZvIcons.solid(0x2B)
             size: ZvButtonSize.Sm
-            onClicked: AppServices.pageContext.go("/community/polls/create")
+            onClicked: pollsState.go("/community/polls/create")
         }
     }
     Item { width: 1; height: 16 }
@@ -42,7 +43,7 @@ OpsPage {
         active: !pollsState.loading && pollsState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: pollsState.errorKind; message: pollsState.errorMessage; retry: () => pollsState.load() }
+        sourceComponent: CommunityErrorView { context: pollsState.context; kind: pollsState.errorKind; message: pollsState.errorMessage; retry: () => pollsState.load() }
     }
     Column {
         visible: !pollsState.loading && pollsState.errorKind.length === 0
@@ -92,7 +93,7 @@ OpsPage {
                             objectName: "communityPollCard"
                             width: parent.itemWidth
                             tappable: true
-                            onTap: AppServices.pageContext.go(card.modelData.path)
+                            onTap: pollsState.go(card.modelData.path)
                             Column {
                                 width: parent.width
                                 spacing: 8

@@ -12,6 +12,7 @@ Item {
     property bool replyShown: false
     property bool solutionShown: false
     property bool marking: false
+    property PageContext context: null
 
     signal replyTapped()
     signal markTapped(int postId)
@@ -45,6 +46,7 @@ Item {
                         visible: root.post.hasAuthor === true
                         label: root.post.authorName || ""
                         path: root.post.authorPath || ""
+                        context: root.context
                         textStyle: ZvText.sm(ZvTheme.textPrimary, Font.DemiBold)
                     }
                     CommunityPill {

@@ -19,6 +19,7 @@ OpsPage {
     }
 
     CommunityHeader {
+        context: editState.context
         width: parent.width
         title: qsTr("Modifier le profil")
         backPath: editState.cancelPath
@@ -30,7 +31,7 @@ OpsPage {
         active: !editState.loading && editState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: editState.errorKind; message: editState.errorMessage; retry: () => editState.load() }
+        sourceComponent: CommunityErrorView { context: editState.context; kind: editState.errorKind; message: editState.errorMessage; retry: () => editState.load() }
     }
     ZvCard {
         objectName: "communityProfileForm"
@@ -82,7 +83,7 @@ OpsPage {
                     label: qsTr("Annuler")
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Sm
-                    onClicked: AppServices.pageContext.go(editState.cancelPath)
+                    onClicked: editState.go(editState.cancelPath)
                 }
                 CommunityCta {
                     objectName: "communityProfileSave"

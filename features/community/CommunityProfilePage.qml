@@ -26,7 +26,7 @@ OpsPage {
         active: profileState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: profileState.errorKind; message: profileState.errorMessage; retry: () => profileState.load() }
+        sourceComponent: CommunityErrorView { context: profileState.context; kind: profileState.errorKind; message: profileState.errorMessage; retry: () => profileState.load() }
     }
 
     Column {
@@ -34,7 +34,7 @@ OpsPage {
         width: parent.width
         spacing: 16
 
-        CommunityBackLink { label: qsTr("Communauté"); path: "/community" }
+        CommunityBackLink { context: profileState.context; label: qsTr("Communauté"); path: "/community" }
 
         ZvCard {
             objectName: "communityProfileCard"
@@ -103,7 +103,7 @@ OpsPage {
                             icon: ZvIcons.solid(0xF303)
                             variant: ZvButtonVariant.Secondary
                             size: ZvButtonSize.Sm
-                            onClicked: AppServices.pageContext.go("/community/profile/edit")
+                            onClicked: profileState.go("/community/profile/edit")
                         }
                     }
                 }
@@ -136,6 +136,7 @@ OpsPage {
                     spacing: 16
                     CommunitySection {
                         objectName: "communityProfileTopics"
+                        context: profileState.context
                         width: parent.width
                         sectionTitle: qsTr("Derniers sujets du forum")
                         sectionIcon: ZvIcons.regular(0xF086)
@@ -144,7 +145,7 @@ OpsPage {
                             CommunityRow {
                                 width: parent ? parent.width : 0
                                 divided: index > 0
-                                onTapped: AppServices.pageContext.go(modelData.path)
+                                onTapped: profileState.go(modelData.path)
                                 Column {
                                     width: parent.width
                                     spacing: 3
@@ -156,6 +157,7 @@ OpsPage {
                     }
                     CommunitySection {
                         objectName: "communityProfilePosts"
+                        context: profileState.context
                         width: parent.width
                         sectionTitle: qsTr("Dernières publications")
                         sectionIcon: ZvIcons.regular(0xF1EA)
@@ -166,7 +168,7 @@ OpsPage {
                             CommunityRow {
                                 width: parent ? parent.width : 0
                                 divided: index > 0
-                                onTapped: AppServices.pageContext.go(modelData.path)
+                                onTapped: profileState.go(modelData.path)
                                 Column {
                                     width: parent.width
                                     spacing: 3
@@ -181,6 +183,7 @@ OpsPage {
             side: Component {
                 CommunitySection {
                     objectName: "communityProfileBadges"
+                    context: profileState.context
                     sectionTitle: profileState.identity.badgesTitle || ""
                     sectionIcon: ZvIcons.solid(0xF559)
                     iconColor: "#FFEC4899"

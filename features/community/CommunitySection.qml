@@ -11,6 +11,7 @@ ZvCard {
     property var sectionIcon: null
     property color iconColor: "#FF6366F1"
     property string viewAllPath
+    property PageContext context: null
     property var rows: []
     property string emptyText: qsTr("Aucun résultat trouvé.")
     property bool loading: false
@@ -56,7 +57,7 @@ ZvCard {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: AppServices.pageContext.go(root.viewAllPath)
+                    onClicked: root.context.go(root.viewAllPath)
                 }
             }
         }

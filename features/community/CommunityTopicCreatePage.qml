@@ -21,6 +21,7 @@ OpsPage {
     }
 
     CommunityHeader {
+        context: createState.context
         width: parent.width
         title: qsTr("Créer un sujet")
         iconGlyph: ZvIcons.regular(0xF044)
@@ -33,7 +34,7 @@ OpsPage {
         active: !createState.loading && createState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: createState.errorKind; message: createState.errorMessage; retry: () => createState.load() }
+        sourceComponent: CommunityErrorView { context: createState.context; kind: createState.errorKind; message: createState.errorMessage; retry: () => createState.load() }
     }
     ZvCard {
         objectName: "communityTopicForm"
@@ -82,7 +83,7 @@ OpsPage {
                     label: qsTr("Annuler")
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Sm
-                    onClicked: AppServices.pageContext.go("/community/forum")
+                    onClicked: createState.go("/community/forum")
                 }
                 CommunityCta {
                     objectName: "communityTopicSubmit"

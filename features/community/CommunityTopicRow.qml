@@ -9,10 +9,11 @@ CommunityRow {
     id: root
 
     property var topic: ({})
+    property PageContext context: null
     readonly property bool wide: !ZvBreakpoint.isMobile(Window.width > 0 ? Window.width : width)
 
     objectName: "communityTopicRow"
-    onTapped: AppServices.pageContext.go(root.topic.path)
+    onTapped: root.context.go(root.topic.path)
 
     Item {
         width: parent.width

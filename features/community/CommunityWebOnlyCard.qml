@@ -11,6 +11,7 @@ ZvCard {
     property string title
     property string message: qsTr("Disponible uniquement sur la version web")
     property string webPath
+    property PageContext context: null
 
     objectName: "communityWebOnlyCard"
 
@@ -28,7 +29,7 @@ ZvCard {
                 icon: ZvIcons.solid(0xF08E)
                 variant: ZvButtonVariant.Secondary
                 size: ZvButtonSize.Md
-                onClicked: AppServices.pageContext.openUrl(CommunityKit.webUrl(root.webPath))
+                onClicked: root.context.openUrl(CommunityKit.webUrl(root.webPath))
             }
         }
     }

@@ -56,6 +56,29 @@ class CheckPagesTest(unittest.TestCase):
         code, out = run({**BASE, "features/customers/customers_list_state.cpp": "// opsGo(u\"/x\"_s) in a comment is no use\n"})
         self.assertEqual(code, 0, out)
 
+    def test_a_view_binds_the_global_context_and_uses_none_of_it(self):
+        page = "features/customers/CustomersListPage.qml"
+        cases = {
+            "navigation": "Item {\n    ZvButton { onClicked: AppServices.pageContext.go(\"/customers/new\") }\n}\n",
+            "toast": "Item {\n    function done() { AppServices.pageContext.toast(qsTr(\"Fait\"), ZvToasts.Success); }\n}\n",
+            "address": "Item {\n    TapHandler { onTapped: AppServices.pageContext.openUrl(\"https://x\") }\n}\n",
+        }
+        for what, text in cases.items():
+            with self.subTest(what):
+                code, out = run({**BASE, page: text})
+                self.assertEqual(code, 1, out)
+                self.assertIn("CustomersListPage.qml:2: uses a member of AppServices.pageContext", out)
+        bound = (
+            "Item {\n"
+            "    CustomersListPageState { id: listState; context: AppServices.pageContext }\n"
+            "    CommunityLink { context: AppServices.pageContext; path: \"/x\" }\n"
+            "    ZvButton { onClicked: listState.go(\"/customers/new\") }\n"
+            "    // AppServices.pageContext.go(\"/x\") in a comment is no use\n"
+            "}\n"
+        )
+        code, out = run({**BASE, page: bound})
+        self.assertEqual(code, 0, out)
+
     def test_a_state_off_the_page_state_is_refused(self):
         code, out = run({**BASE, "features/tags/tags_page_state.h": "class TagsPageState : public QObject {\n    Q_OBJECT\n    QML_ELEMENT\n};\n"})
         self.assertEqual(code, 1, out)

@@ -37,7 +37,7 @@ Item {
         target: root.session
         function onFilesRejected(messages) {
             for (let i = 0; i < messages.length; ++i)
-                AppServices.pageContext.toast(messages[i], ZvToasts.Error);
+                root.session.context.toast(messages[i], ZvToasts.Error);
         }
     }
 
@@ -115,7 +115,7 @@ Item {
             windowWidth: root.width
             onBack: root.session.goTo(2)
             onImported: { if (root.session.fileCount === 0) closeTimer.start(); }
-            onOpenExisting: (path) => { root.close(0); AppServices.pageContext.go(path); }
+            onOpenExisting: (path) => { root.close(0); root.session.go(path); }
         }
     }
     Timer { id: closeTimer; interval: 1200; onTriggered: root.close() }

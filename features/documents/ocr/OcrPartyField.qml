@@ -72,15 +72,15 @@ Item {
             root.creating = false;
             if (error.length > 0 || option.id === undefined) {
                 if (error.length > 0)
-                    AppServices.pageContext.toast(error, ZvToasts.Error);
+                    root.session.context.toast(error, ZvToasts.Error);
                 return;
             }
             const who = root.kind === "supplier" ? qsTr("Fournisseur") : qsTr("Client");
             const existed = root.options.some(o => o.id === option.id);
             if (existed)
-                AppServices.pageContext.toast(qsTr("{who} existant sélectionné : {label}").replace("{who}", who).replace("{label}", option.label), ZvToasts.Info);
+                root.session.context.toast(qsTr("{who} existant sélectionné : {label}").replace("{who}", who).replace("{label}", option.label), ZvToasts.Info);
             else
-                AppServices.pageContext.toast(qsTr("{who} « {label} » créé").replace("{who}", who).replace("{label}", option.label), ZvToasts.Success);
+                root.session.context.toast(qsTr("{who} « {label} » créé").replace("{who}", who).replace("{label}", option.label), ZvToasts.Success);
             root.choose(option);
         }
     }

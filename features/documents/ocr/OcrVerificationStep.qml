@@ -23,12 +23,12 @@ Item {
         target: root.session
         function onFinalized(errors, count) {
             if (count > 0) {
-                AppServices.pageContext.toast(root.session.demoMode ? qsTr("Import simulé en démo")
+                root.session.context.toast(root.session.demoMode ? qsTr("Import simulé en démo")
                     : qsTr("{n} document(s) importé(s)").replace("{n}", count), ZvToasts.Success);
                 root.imported();
             }
             for (let i = 0; i < errors.length; ++i)
-                AppServices.pageContext.toast(errors[i], ZvToasts.Error);
+                root.session.context.toast(errors[i], ZvToasts.Error);
         }
     }
 

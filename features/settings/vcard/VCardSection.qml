@@ -74,7 +74,7 @@ SettingsSectionShell {
                     textStyle: ZvText.xs(ZvTheme.accentText, 500)
                     font.underline: urlHover.hovered
                     HoverHandler { id: urlHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: AppServices.pageContext.openUrl(card.cardUrl) }
+                    TapHandler { onTapped: card.context.openUrl(card.cardUrl) }
                 }
                 ZvButton {
                     id: copyButton

@@ -1,6 +1,7 @@
 // Community pages in QML against the stand-in: the look of what the page states alone do not show.
 
 #include "app/app_services.h"
+#include "app/pages/page_context.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"
 #include "stand_in_backend.h"
@@ -9,6 +10,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +64,42 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"communityVoteFor"_s), 10000);
         QVERIFY(findVisibleItem(m_scene->root(), u"communityVoteFor"_s)->property("filled").toBool());
         QVERIFY(!findVisibleItem(m_scene->root(), u"communityVoteAgainst"_s)->property("filled").toBool());
+    }
+
+    // The shared components have no state of their own: each goes through the context its page hands it.
+    void componentsGoThroughTheirPagesContext_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("header back, page without a state")
+            << QByteArray("CommunityDirectoryPage") << QByteArray() << u"communityBack"_s << u"/community"_s << true;
+        QTest::newRow("header back") << QByteArray("CommunityFeaturesPage") << QByteArray() << u"communityBack"_s << u"/community"_s << true;
+        QTest::newRow("back link") << QByteArray("CommunityFeatureShowPage") << QByteArray(R"(routeId: "1")") << u"communityBackLink"_s
+                                   << u"/community/features"_s << true;
+        QTest::newRow("error view") << QByteArray("CommunityFeatureShowPage") << QByteArray(R"(routeId: "99")") << u"communityErrorBack"_s << u"/community"_s
+                                    << true;
+        QTest::newRow("section's view all") << QByteArray("CommunityHubPage") << QByteArray() << u"communityViewAll"_s << u"/community/forum"_s << true;
+        QTest::newRow("topic row") << QByteArray("CommunityForumCategoryPage") << QByteArray(R"(routeId: "2")") << u"communityTopicRow"_s
+                                   << u"/community/forum/topic/"_s << false;
+        QTest::newRow("badge card") << QByteArray("CommunityBadgesPage") << QByteArray() << u"communityBadgeCard"_s << u"/community/badges/"_s << false;
+    }
+    void componentsGoThroughTheirPagesContext()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, properties);
+        QFETCH(QString, component);
+        QFETCH(QString, location);
+        QFETCH(bool, exact);
+        open(page, properties, 1280);
+        QSignalSpy navigated(&m_services->pageContext(), &PageContext::navigated);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), component), 10000);
+        QVERIFY(tapItem(m_scene->window(), findVisibleItem(m_scene->root(), component)));
+        QTRY_COMPARE(navigated.size(), 1);
+        const QString went = navigated.first().first().toString();
+        QVERIFY2(exact ? went == location : went.startsWith(location) && went.size() > location.size(), qPrintable(went));
     }
 
     // A long event place is cut inside the hub's narrow side column instead of running past the card.

@@ -103,7 +103,7 @@ Item {
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF08E)
-                    onClicked: AppServices.pageContext.go(root.primary.path)
+                    onClicked: root.controller.go(root.primary.path)
                 }
                 ZvButton {
                     objectName: "duplicateNoticeUse"
