@@ -69,8 +69,7 @@ class TestPageResize : public QObject {
     }
 
     /** Opens each page of the part in a window of its own, and runs the step on it; the findings, one a line. */
-    template<typename Step>
-    QStringList walk(int part, Step step)
+    template <typename Step> QStringList walk(int part, Step step)
     {
         QStringList failures;
         HostWindow host(qmlImportDir());

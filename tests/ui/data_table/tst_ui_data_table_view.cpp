@@ -848,6 +848,8 @@ private Q_SLOTS:
                 QQuickItem* box = cell->parentItem();
                 QCOMPARE(box->width(), table->columnWidths().at(1));
                 QVERIFY2(cell->width() <= box->width(), qPrintable(u"%1 in %2"_s.arg(cell->width()).arg(box->width())));
+                // Centred in the box as it is laid out, not as it was before its row gave it a height.
+                QCOMPARE(cell->y(), (box->height() - cell->height()) / 2);
             }
         }
         // The dates left and came back.

@@ -163,9 +163,26 @@ void ZvTableCell::rebuild()
 
 void ZvTableCell::place()
 {
-    if (!m_content || m_placing)
+    if (!m_content)
         return;
+    // What placing changes (the content's width, the box's implicit size) can change the box in turn (its row lays it
+    // out again): a request made meanwhile places once more with the box as it then is, a bounded number of times.
+    if (m_placing) {
+        m_placeAgain = true;
+        return;
+    }
     m_placing = true;
+    for (int pass = 0; pass < 3; ++pass) {
+        m_placeAgain = false;
+        placeOnce();
+        if (!m_placeAgain)
+            break;
+    }
+    m_placing = false;
+}
+
+void ZvTableCell::placeOnce()
+{
     // Content with a natural width gets at most the box; content without one keeps its own.
     const qreal available = std::max<qreal>(0, width() - 2 * m_padding);
     const qreal natural = m_content->implicitWidth();
@@ -173,6 +190,7 @@ void ZvTableCell::place()
         m_content->setWidth(std::min(natural, available));
     const qreal w = m_content->width();
     const qreal h = m_content->height();
+    setImplicitSize((natural > 0 ? natural : w) + 2 * m_padding, h);
 
     qreal x = m_padding;
     if (m_alignment & Qt::AlignRight)
@@ -185,8 +203,6 @@ void ZvTableCell::place()
     else if (!(m_alignment & Qt::AlignTop))
         y = (height() - h) / 2;
     m_content->setPosition({ x, y });
-    setImplicitSize((natural > 0 ? natural : w) + 2 * m_padding, h);
-    m_placing = false;
 }
 
 #include "moc_zv_table_cell.cpp"

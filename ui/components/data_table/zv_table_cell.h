@@ -57,6 +57,7 @@ private:
     void rebuild();
     void destroyContent();
     void place();
+    void placeOnce();
 
     QPointer<QQmlComponent> m_component;
     QVariant m_row;
@@ -67,4 +68,5 @@ private:
     QPointer<QObject> m_object;
     QPointer<QQuickItem> m_content;
     bool m_placing = false;
+    bool m_placeAgain = false;
 };
