@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a feature area's code goes around the page foundation or reaches into another area.
+"""Fails when a feature area's code goes around the page foundation or reaches into another area, or a QML file
+takes a Qt class's name.
 
 Three rules over features/:
 - uses: no global of the composition root or the kit (AppServices::instance(), ZvToasts::instance(),
@@ -12,6 +13,9 @@ Three rules over features/:
 - includes: an area includes another area's headers only where they are the shared pieces named below, and the
   graph of areas that include one another has no cycle.
 
+And one over features/, ui/ and app/:
+- QML names: no QML file is named like a Qt class ("Q" and a capital, QLabel.qml), which reads as Qt's own type.
+
 `--graph` prints the include graph of the areas instead; `--root DIR` checks another tree.
 """
 import pathlib
@@ -21,12 +25,13 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FEATURES = ROOT / "features"
 APP = ROOT / "app"
+UI = ROOT / "ui"
 
 
 def use_root(root: pathlib.Path):
     """Checks another tree (the checker's own test)."""
-    global ROOT, FEATURES, APP
-    ROOT, FEATURES, APP = root, root / "features", root / "app"
+    global ROOT, FEATURES, APP, UI
+    ROOT, FEATURES, APP, UI = root, root / "features", root / "app", root / "ui"
 
 FORBIDDEN = [
     (re.compile(r"\bAppServices::instance\(\)"), "AppServices::instance()"),
@@ -64,6 +69,7 @@ SHARED = {
 INCLUDE = re.compile(r'^\s*#\s*include\s+"features/([a-z_]+)/([^"]+)"')
 CLASS = re.compile(r"^\s*(?:template\s*<([^>]*)>\s*)?(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{]+)\{", re.M | re.S)
 QML_ELEMENT = re.compile(r"\bQML_(?:NAMED_)?ELEMENT\b")
+QT_CLASS_NAME = re.compile(r"^Q[A-Z]")
 
 
 def sources(folder: pathlib.Path):
@@ -178,6 +184,13 @@ def check_cycles(graph, faults):
             visit(area)
 
 
+def check_qml_names(faults):
+    for folder in (FEATURES, UI, APP):
+        for path in sorted(folder.rglob("*.qml")):
+            if QT_CLASS_NAME.match(path.name):
+                faults.append(f"{path.relative_to(ROOT)}: a QML file named like a Qt class (Q and a capital); give it its area's prefix instead")
+
+
 def main() -> int:
     args = sys.argv[1:]
     if "--root" in args:
@@ -191,6 +204,7 @@ def main() -> int:
     check_states(faults)
     graph = include_graph(faults)
     check_cycles(graph, faults)
+    check_qml_names(faults)
     for fault in faults:
         print(fault)
     if faults:

@@ -92,6 +92,15 @@ class CheckPagesTest(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn("areas include one another: customers -> suppliers -> customers", out)
 
+    def test_a_qml_file_named_like_a_qt_class_is_refused(self):
+        for folder in ("features/onboarding/kit", "ui/components", "app"):
+            with self.subTest(folder):
+                code, out = run({**BASE, f"{folder}/QLabel.qml": "Item {}\n"})
+                self.assertEqual(code, 1, out)
+                self.assertIn(f"{folder}/QLabel.qml: a QML file named like a Qt class", out)
+        code, out = run({**BASE, "features/onboarding/kit/QuizLabel.qml": "Item {}\n"})
+        self.assertEqual(code, 0, out)
+
 
 if __name__ == "__main__":
     unittest.main()

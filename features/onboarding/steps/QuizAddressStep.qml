@@ -34,11 +34,11 @@ Column {
     spacing: 14
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         width: parent.width
         text: QuizStrings.addressBubble
     }
-    QInput {
+    QuizInput {
         objectName: "quizStreet"
         width: parent.width
         label: QuizStrings.labelAddress
@@ -53,7 +53,7 @@ Column {
     Item {
         width: parent.width
         height: Math.max(postal.implicitHeight, city.implicitHeight)
-        QInput {
+        QuizInput {
             id: postal
             objectName: "quizPostal"
             width: (parent.width - 8) / 3
@@ -63,7 +63,7 @@ Column {
             locked: step.lookup && step.answers.companyPostalCode.length > 0
             onChanged: (text) => step.controller.update({ companyPostalCode: text })
         }
-        QInput {
+        QuizInput {
             id: city
             objectName: "quizCity"
             anchors.right: parent.right
@@ -80,7 +80,7 @@ Column {
     }
     Column {
         width: parent.width
-        QLabel {
+        QuizLabel {
             width: parent.width
             text: QuizStrings.labelCountry
         }
@@ -133,14 +133,14 @@ Column {
             }
         }
     }
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         spaceAbove: 4
         label: QuizStrings.btnContinue
         onClicked: step.next()
     }
-    QBackButton {
+    QuizBackButton {
         width: parent.width
         onClicked: step.controller.goBack()
     }

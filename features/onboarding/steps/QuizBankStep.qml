@@ -17,7 +17,7 @@ Column {
     spacing: 0
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         objectName: "quizBubble"
         width: parent.width
         text: qsTr("Ajoutons votre **compte bancaire**.")
@@ -27,7 +27,7 @@ Column {
         height: 16
     }
 
-    QInfoBox {
+    QuizInfoBox {
         width: parent.width
         tint: "#60A5FA"
         Text {
@@ -46,7 +46,7 @@ Column {
         height: 14
     }
 
-    QInput {
+    QuizInput {
         objectName: "bankIban"
         width: parent.width
         label: qsTr("IBAN")
@@ -144,20 +144,20 @@ Column {
         height: 12
     }
 
-    QHint {
+    QuizHint {
         width: parent.width
         icon: ZvIcons.solid(0xF04E)
         text: qsTr("Vous pouvez ajouter l'IBAN plus tard.")
     }
 
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         label: QuizStrings.btnContinue
         enabled: !!step.controller
         onClicked: step.controller.goNext()
     }
-    QBackButton {
+    QuizBackButton {
         objectName: "quizBack"
         width: parent.width
         enabled: !!step.controller

@@ -36,11 +36,11 @@ Column {
     spacing: 14
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         width: parent.width
         text: QuizStrings.companyBubble
     }
-    QInput {
+    QuizInput {
         objectName: "quizCompanyName"
         width: parent.width
         label: QuizStrings.labelCompany
@@ -55,7 +55,7 @@ Column {
     Column {
         width: parent.width
         spacing: 0
-        QLabel {
+        QuizLabel {
             width: parent.width
             text: QuizStrings.labelLegal
         }
@@ -100,7 +100,7 @@ Column {
     Item {
         width: parent.width
         height: Math.max(email.implicitHeight, phone.implicitHeight)
-        QInput {
+        QuizInput {
             id: email
             objectName: "quizCompanyEmail"
             width: (parent.width - 12) / 2
@@ -112,7 +112,7 @@ Column {
             error: step.attempted && step.answers.companyEmail.indexOf("@") < 0 ? QuizStrings.errEmail : ""
             onChanged: (text) => step.controller.update({ companyEmail: text })
         }
-        QInput {
+        QuizInput {
             id: phone
             objectName: "quizCompanyPhone"
             anchors.right: parent.right
@@ -134,14 +134,14 @@ Column {
             onSubmitted: step.next()
         }
     }
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         spaceAbove: 4
         label: QuizStrings.btnContinue
         onClicked: step.next()
     }
-    QBackButton {
+    QuizBackButton {
         width: parent.width
         onClicked: step.controller.goBack()
     }

@@ -21,11 +21,11 @@ Column {
     spacing: 14
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         width: parent.width
         text: QuizStrings.contactBubble
     }
-    QInput {
+    QuizInput {
         objectName: "quizEmail"
         width: parent.width
         label: QuizStrings.waitlistEmail
@@ -38,7 +38,7 @@ Column {
         focus: true
         onChanged: (text) => step.controller.update({ contactEmail: text })
     }
-    QInput {
+    QuizInput {
         objectName: "quizPhone"
         width: parent.width
         label: QuizStrings.labelPhone
@@ -58,7 +58,7 @@ Column {
     Item {
         width: parent.width
         height: Math.max(password.implicitHeight, confirmation.implicitHeight)
-        QInput {
+        QuizInput {
             id: password
             objectName: "quizPassword"
             width: (parent.width - 12) / 2
@@ -69,7 +69,7 @@ Column {
             error: step.attempted && step.answers.password.length < 8 ? QuizStrings.errPassword : ""
             onChanged: (text) => step.controller.update({ password: text })
         }
-        QInput {
+        QuizInput {
             id: confirmation
             objectName: "quizConfirm"
             anchors.right: parent.right
@@ -84,14 +84,14 @@ Column {
             onSubmitted: step.next()
         }
     }
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         spaceAbove: 4
         label: QuizStrings.btnContinue
         onClicked: step.next()
     }
-    QBackButton {
+    QuizBackButton {
         width: parent.width
         onClicked: step.controller.goBack()
     }

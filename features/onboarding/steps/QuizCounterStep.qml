@@ -21,7 +21,7 @@ Column {
     spacing: 0
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         objectName: "quizBubble"
         width: parent.width
         text: qsTr("Quel est votre **guichet d'entreprise** ?")
@@ -30,7 +30,7 @@ Column {
         width: 1
         height: 10
     }
-    QHint {
+    QuizHint {
         width: parent.width
         icon: "fa-solid fa-circle-info"
         text: qsTr("Le guichet gère votre inscription à la BCE.")
@@ -58,7 +58,7 @@ Column {
 
             Repeater {
                 model: step.controller ? step.controller.enterpriseCounters : []
-                delegate: QOptCard {
+                delegate: QuizOptCard {
                     id: counterCard
                     required property var modelData
                     readonly property string logo: modelData.logoUrl ? modelData.logoUrl.toString() : ""
@@ -102,7 +102,7 @@ Column {
                     }
                 }
             }
-            QOptCard {
+            QuizOptCard {
                 id: otherCard
                 objectName: "counterCard_other"
                 width: cards.width
@@ -143,7 +143,7 @@ Column {
         }
     }
 
-    QInput {
+    QuizInput {
         objectName: "counterOther"
         visible: step.choice === "other"
         width: parent.width
@@ -159,14 +159,14 @@ Column {
         }
     }
 
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         label: QuizStrings.btnContinue
         enabled: step.valid
         onClicked: step.controller.goNext()
     }
-    QBackButton {
+    QuizBackButton {
         objectName: "quizBack"
         width: parent.width
         enabled: !!step.controller

@@ -31,7 +31,7 @@ Column {
     spacing: 0
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         objectName: "quizBubble"
         width: parent.width
         text: qsTr("Dans quel **pays** se situe votre entreprise ?")
@@ -41,7 +41,7 @@ Column {
         height: 16
     }
 
-    QInfoBox {
+    QuizInfoBox {
         objectName: "countryBelgiumOnly"
         visible: step.onlyBelgium
         width: parent.width
@@ -74,14 +74,14 @@ Column {
         width: parent.width
         spacing: 10
 
-        QOptsGrid {
+        QuizOptsGrid {
             objectName: "countryCards"
             width: parent.width
             columns: 2
 
             Repeater {
                 model: step.controller ? step.controller.appCountries : []
-                delegate: QOptCard {
+                delegate: QuizOptCard {
                     required property var modelData
                     objectName: "countryCard_" + modelData.code
                     title: modelData.name
@@ -96,7 +96,7 @@ Column {
                 }
             }
         }
-        QHint {
+        QuizHint {
             width: parent.width
             icon: "fa-solid fa-location-dot"
             text: qsTr("Pays détecté automatiquement, modifiez-le si besoin.")
@@ -107,7 +107,7 @@ Column {
         height: 12
     }
 
-    QToggleRow {
+    QuizToggleRow {
         objectName: "countryWaitlistToggle"
         width: parent.width
         value: step.waitlist
@@ -116,7 +116,7 @@ Column {
         onToggled: (value) => step.controller.update({ waitlistMode: value })
     }
 
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         visible: !step.waitlist
         width: parent.width
@@ -186,7 +186,7 @@ Column {
                 }
             }
         }
-        QInput {
+        QuizInput {
             objectName: "waitlistEmail"
             width: parent.width
             label: QuizStrings.waitlistEmail
@@ -196,7 +196,7 @@ Column {
             value: step.answers ? (step.answers.waitlistContactEmail.length > 0 ? step.answers.waitlistContactEmail : step.answers.contactEmail) : ""
             onChanged: (text) => step.controller.update({ waitlistContactEmail: text })
         }
-        QInput {
+        QuizInput {
             objectName: "waitlistCompany"
             width: parent.width
             label: QuizStrings.waitlistCompany
@@ -205,7 +205,7 @@ Column {
             value: step.answers ? step.answers.waitlistCompanyName : ""
             onChanged: (text) => step.controller.update({ waitlistCompanyName: text })
         }
-        QNextButton {
+        QuizNextButton {
             objectName: "waitlistJoin"
             width: parent.width
             spaceAbove: 4
@@ -218,7 +218,7 @@ Column {
         }
     }
 
-    QBackButton {
+    QuizBackButton {
         objectName: "quizBack"
         width: parent.width
         enabled: !!step.controller

@@ -16,7 +16,7 @@ Column {
     spacing: 0
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         objectName: "quizBubble"
         width: parent.width
         text: qsTr("Avez-vous un **lieu d'exploitation** différent de votre siège social ?")
@@ -25,7 +25,7 @@ Column {
         width: 1
         height: 10
     }
-    QHint {
+    QuizHint {
         width: parent.width
         icon: "fa-solid fa-circle-info"
         text: qsTr("Un magasin, un cabinet, un atelier... Si c'est la même adresse, passez cette étape.")
@@ -35,7 +35,7 @@ Column {
         height: 14
     }
 
-    QToggleRow {
+    QuizToggleRow {
         objectName: "establishmentToggle"
         width: parent.width
         value: step.hasEstablishment
@@ -51,7 +51,7 @@ Column {
         topPadding: 14
         spacing: 12
 
-        QInput {
+        QuizInput {
             objectName: "establishmentName"
             width: parent.width
             label: qsTr("Nom de l'établissement")
@@ -60,7 +60,7 @@ Column {
             value: step.answers ? step.answers.establishmentTitle : ""
             onChanged: (text) => step.controller.update({ establishmentTitle: text })
         }
-        QToggleRow {
+        QuizToggleRow {
             objectName: "establishmentSameAddress"
             width: parent.width
             value: step.sameAddress
@@ -72,7 +72,7 @@ Column {
             width: parent.width
             spacing: 12
 
-            QInput {
+            QuizInput {
                 objectName: "establishmentStreet"
                 width: parent.width
                 label: QuizStrings.labelEstAddress
@@ -84,7 +84,7 @@ Column {
                 width: parent.width
                 height: Math.max(postalField.implicitHeight, cityField.implicitHeight)
 
-                QInput {
+                QuizInput {
                     id: postalField
                     objectName: "establishmentPostalCode"
                     width: (parent.width - 10) / 3
@@ -93,7 +93,7 @@ Column {
                     value: step.answers ? step.answers.establishmentPostalCode : ""
                     onChanged: (text) => step.controller.update({ establishmentPostalCode: text })
                 }
-                QInput {
+                QuizInput {
                     id: cityField
                     objectName: "establishmentCity"
                     x: postalField.width + 10
@@ -108,14 +108,14 @@ Column {
         }
     }
 
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         label: QuizStrings.btnContinue
         enabled: !!step.controller
         onClicked: step.controller.goNext()
     }
-    QBackButton {
+    QuizBackButton {
         objectName: "quizBack"
         width: parent.width
         enabled: !!step.controller

@@ -19,14 +19,14 @@ Column {
     spacing: 14
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         width: parent.width
         text: QuizStrings.fiduciaryBubble
     }
-    QOptsGrid {
+    QuizOptsGrid {
         width: parent.width
         columns: 1
-        QOptCard {
+        QuizOptCard {
             objectName: "fiduciaryExisting"
             title: QuizStrings.fiduciaryModeExisting
             icon: "fa-solid fa-magnifying-glass"
@@ -35,7 +35,7 @@ Column {
             selected: step.mode === FiduciaryMode.Existing
             onTapped: step.setMode(FiduciaryMode.Existing)
         }
-        QOptCard {
+        QuizOptCard {
             objectName: "fiduciaryNone"
             title: QuizStrings.fiduciaryModeNone
             icon: "block"
@@ -44,7 +44,7 @@ Column {
             selected: step.mode === FiduciaryMode.None
             onTapped: step.setMode(FiduciaryMode.None)
         }
-        QOptCard {
+        QuizOptCard {
             objectName: "fiduciaryNew"
             title: QuizStrings.fiduciaryModeNew
             icon: "add"
@@ -58,7 +58,7 @@ Column {
         visible: step.mode === FiduciaryMode.Existing
         width: parent.width
         spacing: 6
-        QInput {
+        QuizInput {
             id: search
             objectName: "fiduciarySearch"
             width: parent.width
@@ -142,7 +142,7 @@ Column {
         visible: step.mode === FiduciaryMode.NewOne
         width: parent.width
         spacing: 6
-        QInput {
+        QuizInput {
             objectName: "fiduciaryNewName"
             width: parent.width
             hint: QuizStrings.fiduciaryNewName
@@ -150,7 +150,7 @@ Column {
             autofocus: true
             onChanged: (text) => step.controller.update({ newFiduciaryName: text })
         }
-        QInput {
+        QuizInput {
             objectName: "fiduciaryNewEmail"
             width: parent.width
             hint: QuizStrings.fiduciaryNewEmail
@@ -159,7 +159,7 @@ Column {
             lowerCase: true
             onChanged: (text) => step.controller.update({ newFiduciaryEmail: text })
         }
-        QInput {
+        QuizInput {
             objectName: "fiduciaryNewVat"
             width: parent.width
             hint: QuizStrings.fiduciaryNewVat
@@ -168,7 +168,7 @@ Column {
             onChanged: (text) => step.controller.update({ newFiduciaryVat: text })
         }
     }
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         spaceAbove: 4
@@ -176,7 +176,7 @@ Column {
         enabled: step.controller.fiduciaryValid
         onClicked: step.controller.goNext()
     }
-    QBackButton {
+    QuizBackButton {
         width: parent.width
         onClicked: step.controller.goBack()
     }

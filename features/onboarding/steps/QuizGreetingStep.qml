@@ -95,7 +95,7 @@ Column {
         }
     }
 
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         spaceAbove: 24
@@ -103,7 +103,7 @@ Column {
         enabled: !!step.controller
         onClicked: step.controller.goNext()
     }
-    QBackButton {
+    QuizBackButton {
         objectName: "quizBack"
         width: parent.width
         enabled: !!step.controller

@@ -13,7 +13,7 @@ Column {
     spacing: 0
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         objectName: "quizBubble"
         width: parent.width
         text: qsTr("Souhaitez-vous activer la **facturation électronique Peppol** ?")
@@ -22,7 +22,7 @@ Column {
         width: 1
         height: 10
     }
-    QHint {
+    QuizHint {
         width: parent.width
         icon: "fa-solid fa-circle-info"
         text: qsTr("Peppol permet d'envoyer et recevoir des factures électroniques conformes aux normes européennes.")
@@ -31,7 +31,7 @@ Column {
         width: 1
         height: 14
     }
-    QToggleRow {
+    QuizToggleRow {
         objectName: "peppolToggle"
         width: parent.width
         value: step.answers ? step.answers.peppolWanted : false
@@ -43,20 +43,20 @@ Column {
         width: 1
         height: 12
     }
-    QHint {
+    QuizHint {
         width: parent.width
         icon: "fa-regular fa-clock"
         text: qsTr("Vous pourrez l'activer plus tard dans les paramètres.")
     }
 
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         label: QuizStrings.btnContinue
         enabled: !!step.controller
         onClicked: step.controller.goNext()
     }
-    QBackButton {
+    QuizBackButton {
         objectName: "quizBack"
         width: parent.width
         enabled: !!step.controller

@@ -23,14 +23,14 @@ Column {
     spacing: 14
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         width: parent.width
         text: QuizStrings.personalBubble
     }
     Item {
         width: parent.width
         height: Math.max(firstName.implicitHeight, lastName.implicitHeight)
-        QInput {
+        QuizInput {
             id: firstName
             objectName: "quizFirstName"
             width: (parent.width - 12) / 2
@@ -43,7 +43,7 @@ Column {
             inputAction: "next"
             onChanged: (text) => step.controller.update({ firstName: text })
         }
-        QInput {
+        QuizInput {
             id: lastName
             objectName: "quizLastName"
             anchors.right: parent.right
@@ -57,14 +57,14 @@ Column {
             onSubmitted: step.next()
         }
     }
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         spaceAbove: 4
         label: QuizStrings.btnContinue
         onClicked: step.next()
     }
-    QBackButton {
+    QuizBackButton {
         width: parent.width
         onClicked: step.controller.goBack()
     }

@@ -143,21 +143,21 @@ Column {
             id: sections
             width: summary.width
             spacing: 10
-            QRecapSection {
+            QuizRecapSection {
                 objectName: "recapCompany"
                 width: parent.width
                 icon: "fa-regular fa-building"
                 title: QuizStrings.waitlistCompany
                 entries: step.companyRows()
             }
-            QRecapSection {
+            QuizRecapSection {
                 objectName: "recapAddress"
                 width: parent.width
                 icon: "fa-solid fa-location-dot"
                 title: QuizStrings.labelEstAddress
                 entries: step.addressRows()
             }
-            QRecapSection {
+            QuizRecapSection {
                 objectName: "recapActivity"
                 width: parent.width
                 icon: "fa-solid fa-briefcase"
@@ -175,7 +175,7 @@ Column {
                         spacing: 4
                         Repeater {
                             model: step.answers.tagNames
-                            delegate: QChip {
+                            delegate: QuizChip {
                                 required property string modelData
                                 text: modelData
                             }
@@ -202,7 +202,7 @@ Column {
                     }
                 }
             }
-            QRecapSection {
+            QuizRecapSection {
                 objectName: "recapFinancial"
                 visible: step.financialRows().length > 0
                 width: parent.width
@@ -234,7 +234,7 @@ Column {
         }
         onToggled: (value) => step.controller.update({ termsAccepted: value })
     }
-    QNextButton {
+    QuizNextButton {
         objectName: "recapSubmit"
         width: parent.width
         spaceAbove: 4
@@ -257,7 +257,7 @@ Column {
             text: step.controller.errorMessage
             textStyle: QuizKit.qText(13, { color: "#F87171" })
         }
-        QNextButton {
+        QuizNextButton {
             objectName: "recapFinishOnWeb"
             visible: step.controller.userRegistered || !AppServices.session
             anchors.horizontalCenter: parent.horizontalCenter
@@ -269,7 +269,7 @@ Column {
             onClicked: AuthWeb.openWebPath(AppServices.pageContext, "/registration/quiz")
         }
     }
-    QBackButton {
+    QuizBackButton {
         width: parent.width
         label: QuizStrings.btnModify
         onClicked: step.controller.goBack()

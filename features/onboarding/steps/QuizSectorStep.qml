@@ -59,7 +59,7 @@ Column {
             id: conversation
             width: chatArea.width
             spacing: 8
-            QBubble {
+            QuizBubble {
                 width: parent.width
                 text: QuizStrings.sectorBubble
             }
@@ -146,14 +146,14 @@ Column {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
-        QOptsGrid {
+        QuizOptsGrid {
             id: grid
             visible: step.categories.length > 0
             width: listArea.width
             columns: 2
             Repeater {
                 model: step.categories
-                delegate: QOptCard {
+                delegate: QuizOptCard {
                     required property var modelData
                     objectName: "sector-" + modelData.id
                     title: modelData.name
@@ -174,7 +174,7 @@ Column {
     Item {
         width: parent.width
         height: chat.implicitHeight
-        QInput {
+        QuizInput {
             id: chat
             objectName: "sectorInput"
             width: parent.width - sendButton.width - 8
@@ -182,7 +182,7 @@ Column {
             inputAction: "send"
             onSubmitted: step.send()
         }
-        QNextButton {
+        QuizNextButton {
             id: sendButton
             objectName: "sectorSend"
             anchors.right: parent.right
@@ -194,7 +194,7 @@ Column {
             onClicked: step.send()
         }
     }
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         spaceAbove: 4
@@ -202,7 +202,7 @@ Column {
         enabled: step.hasSector
         onClicked: step.controller.goNext()
     }
-    QBackButton {
+    QuizBackButton {
         width: parent.width
         onClicked: step.controller.goBack()
     }

@@ -16,7 +16,7 @@ Column {
     spacing: 0
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         objectName: "quizBubble"
         width: parent.width
         text: qsTr("Combien de personnes dans votre **équipe** ?")
@@ -26,14 +26,14 @@ Column {
         height: 16
     }
 
-    QOptsGrid {
+    QuizOptsGrid {
         objectName: "sizeCards"
         width: parent.width
         columns: 2
 
         Repeater {
             model: step.controller ? step.controller.teamSizes : []
-            delegate: QOptCard {
+            delegate: QuizOptCard {
                 required property var modelData
                 required property int index
                 objectName: "sizeCard_" + modelData.value
@@ -46,14 +46,14 @@ Column {
         }
     }
 
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         label: QuizStrings.btnContinue
         enabled: !!(step.answers && step.answers.teamSizeId)
         onClicked: step.controller.goNext()
     }
-    QBackButton {
+    QuizBackButton {
         objectName: "quizBack"
         width: parent.width
         enabled: !!step.controller

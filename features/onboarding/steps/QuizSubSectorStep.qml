@@ -16,7 +16,7 @@ Column {
     spacing: 0
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         objectName: "quizBubble"
         width: parent.width
         text: qsTr("Et plus précisément, quelle **spécialité** ?")
@@ -44,7 +44,7 @@ Column {
 
             Repeater {
                 model: step.categories
-                delegate: QOptCard {
+                delegate: QuizOptCard {
                     required property var modelData
                     objectName: "subSectorCard_" + modelData.id
                     width: cards.width
@@ -66,14 +66,14 @@ Column {
         }
     }
 
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         label: QuizStrings.btnContinue
         enabled: !!(step.answers && step.answers.subSectorId !== null && step.answers.subSectorId !== undefined)
         onClicked: step.controller.goNext()
     }
-    QBackButton {
+    QuizBackButton {
         objectName: "quizBack"
         width: parent.width
         enabled: !!step.controller

@@ -13,24 +13,24 @@ Column {
     spacing: 0
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         objectName: "quizBubble"
         width: parent.width
         text: qsTr("Comment travaillez-vous ?")
         secondLine: qsTr("Sélectionnez ce qui vous correspond")
     }
-    QOptsGrid {
+    QuizOptsGrid {
         width: parent.width
         columns: 1
     }
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         label: QuizStrings.btnContinue
         enabled: !!step.controller
         onClicked: step.controller.goNext()
     }
-    QBackButton {
+    QuizBackButton {
         objectName: "quizBack"
         width: parent.width
         enabled: !!step.controller

@@ -26,7 +26,7 @@ Column {
     spacing: 0
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         objectName: "quizBubble"
         width: parent.width
         text: qsTr("Quel est votre **chiffre d'affaires annuel** estimé ?")
@@ -35,7 +35,7 @@ Column {
         width: 1
         height: 10
     }
-    QHint {
+    QuizHint {
         width: parent.width
         icon: "fa-solid fa-circle-info"
         text: qsTr("Cela détermine votre régime de TVA.")
@@ -45,14 +45,14 @@ Column {
         height: 14
     }
 
-    QOptsGrid {
+    QuizOptsGrid {
         objectName: "regimeCards"
         width: parent.width
         columns: 2
 
         Repeater {
             model: step.regimes
-            delegate: QOptCard {
+            delegate: QuizOptCard {
                 required property var modelData
                 required property int index
                 readonly property color accent: step.accentOf(index)
@@ -68,14 +68,14 @@ Column {
         }
     }
 
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         label: QuizStrings.btnContinue
         enabled: !!(step.answers && step.answers.regimeSlug)
         onClicked: step.controller.goNext()
     }
-    QBackButton {
+    QuizBackButton {
         objectName: "quizBack"
         width: parent.width
         enabled: !!step.controller

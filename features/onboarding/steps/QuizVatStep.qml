@@ -23,7 +23,7 @@ Column {
     spacing: 0
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         objectName: "quizBubble"
         width: parent.width
         text: qsTr("Avez-vous un **numéro de TVA** ?")
@@ -34,7 +34,7 @@ Column {
         height: 16
     }
 
-    QToggleRow {
+    QuizToggleRow {
         objectName: "vatToggle"
         width: parent.width
         value: step.hasVat
@@ -91,7 +91,7 @@ Column {
                     }
                 }
             }
-            QInput {
+            QuizInput {
                 id: numberField
                 objectName: "vatNumber"
                 x: countryField.width + 8
@@ -119,13 +119,13 @@ Column {
         }
 
         // Where the lookup stands; nothing while idle.
-        QStatusPill {
+        QuizStatusPill {
             objectName: "vatChecking"
             visible: step.status === VatStatus.Checking
             kind: "loading"
             text: QuizStrings.vatChecking
         }
-        QVatCard {
+        QuizVatCard {
             objectName: "vatDuplicateCard"
             visible: step.status === VatStatus.Duplicate
             width: parent.width
@@ -134,7 +134,7 @@ Column {
             name: qsTr("Ce numéro de TVA est déjà enregistré")
             address: qsTr("Entreprise : ") + (step.answers && step.answers.duplicateCompanyName ? step.answers.duplicateCompanyName : "")
         }
-        QVatCard {
+        QuizVatCard {
             objectName: "vatCompanyCard"
             visible: step.status === VatStatus.Valid
             width: parent.width
@@ -145,7 +145,7 @@ Column {
                 return legal.length > 0 ? [legal, qsTr("✓ VIES")] : [qsTr("✓ VIES")];
             }
         }
-        QStatusPill {
+        QuizStatusPill {
             objectName: "vatError"
             visible: step.status === VatStatus.Invalid || step.status === VatStatus.Error || step.status === VatStatus.BadFormat
             kind: "error"
@@ -168,20 +168,20 @@ Column {
         height: 12
     }
 
-    QHint {
+    QuizHint {
         width: parent.width
         icon: ZvIcons.solid(0xF0EB)
         text: qsTr("Pas de souci si vous n'avez pas encore de numéro !")
     }
 
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         label: QuizStrings.btnContinue
         enabled: !!(step.answers && !step.answers.vatDuplicate)
         onClicked: step.controller.goNext()
     }
-    QBackButton {
+    QuizBackButton {
         objectName: "quizBack"
         width: parent.width
         enabled: !!step.controller

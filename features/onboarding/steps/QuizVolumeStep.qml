@@ -22,7 +22,7 @@ Column {
     spacing: 0
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         objectName: "quizBubble"
         width: parent.width
         text: qsTr("Combien de **factures** traitez-vous chaque mois ?")
@@ -32,7 +32,7 @@ Column {
         height: 16
     }
 
-    QInput {
+    QuizInput {
         id: salesField
         objectName: "volumeSales"
         width: parent.width
@@ -53,7 +53,7 @@ Column {
         width: 1
         height: 12
     }
-    QInput {
+    QuizInput {
         id: purchasesField
         objectName: "volumePurchases"
         width: parent.width
@@ -73,20 +73,20 @@ Column {
         width: 1
         height: 12
     }
-    QHint {
+    QuizHint {
         width: parent.width
         icon: "fa-solid fa-circle-info"
         text: qsTr("Une estimation suffit : nous préparons votre espace en conséquence.")
     }
 
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         label: QuizStrings.btnContinue
         enabled: !!step.controller
         onClicked: step.controller.goNext()
     }
-    QBackButton {
+    QuizBackButton {
         objectName: "quizBack"
         width: parent.width
         enabled: !!step.controller

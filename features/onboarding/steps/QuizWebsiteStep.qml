@@ -17,7 +17,7 @@ Column {
     spacing: 0
 
     KeloHead {}
-    QBubble {
+    QuizBubble {
         objectName: "quizBubble"
         width: parent.width
         text: qsTr("Avez-vous un **site web** pour votre activité ?")
@@ -27,18 +27,18 @@ Column {
         height: 16
     }
 
-    QOptsGrid {
+    QuizOptsGrid {
         width: parent.width
         columns: 2
 
-        QOptCard {
+        QuizOptCard {
             objectName: "websiteYes"
             title: qsTr("Oui, j'ai un site web")
             icon: "fa-solid fa-globe"
             selected: step.hasWebsite === true
             onTapped: step.controller.update({ hasWebsite: true })
         }
-        QOptCard {
+        QuizOptCard {
             objectName: "websiteNo"
             title: qsTr("Non, pas encore")
             icon: "fa-regular fa-face-meh"
@@ -56,12 +56,12 @@ Column {
         topPadding: 14
         spacing: 8
 
-        QHint {
+        QuizHint {
             width: parent.width
             icon: "fa-solid fa-link"
             text: qsTr("Entrez l'adresse de votre site")
         }
-        QInput {
+        QuizInput {
             objectName: "websiteUrl"
             width: parent.width
             hint: qsTr("www.mon-entreprise.be")
@@ -74,14 +74,14 @@ Column {
         }
     }
 
-    QNextButton {
+    QuizNextButton {
         objectName: "quizContinue"
         width: parent.width
         label: QuizStrings.btnContinue
         enabled: step.answered
         onClicked: step.controller.goNext()
     }
-    QBackButton {
+    QuizBackButton {
         objectName: "quizBack"
         width: parent.width
         enabled: !!step.controller

@@ -75,12 +75,12 @@ Column {
         textStyle: QuizKit.qText(13, { color: QuizKit.white(0.5) })
     }
     Item { width: 1; height: 12 }
-    QOptsGrid {
+    QuizOptsGrid {
         width: parent.width
         columns: 2
         Repeater {
             model: step.languages
-            delegate: QLangCard {
+            delegate: QuizLangCard {
                 required property var modelData
                 objectName: "lang-" + modelData.code
                 code: modelData.code
@@ -100,7 +100,7 @@ Column {
         ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: "fa-solid fa-shield-halved"; size: 12; color: QuizKit.white(0.4) }
         ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: QuizStrings.secure; textStyle: QuizKit.qText(12, { color: QuizKit.white(0.4) }) }
     }
-    QNextButton {
+    QuizNextButton {
         objectName: "quizStart"
         width: parent.width
         label: QuizStrings.start

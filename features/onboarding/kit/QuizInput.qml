@@ -55,7 +55,7 @@ Column {
     }
     spacing: 0
 
-    QLabel {
+    QuizLabel {
         objectName: "quizInputLabel"
         visible: root.label.length > 0
         width: parent.width

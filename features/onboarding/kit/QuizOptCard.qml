@@ -99,7 +99,7 @@ FocusScope {
                     wrapMode: Text.Wrap
                 }
             }
-            QCheck {
+            QuizCheck {
                 anchors.verticalCenter: parent.verticalCenter
                 ticked: root.selected
             }
