@@ -19,6 +19,7 @@
 #include "data/models/product.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/theme/zv_theme.h"
@@ -58,6 +59,8 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
           },
           this))
     , m_router(new AppRouter(*m_session, *m_splashGate, this))
+    , m_saveDialog(options.saveDialog ? std::move(options.saveDialog) : std::make_unique<ZvSaveDialog>())
+    , m_openDialog(options.openDialog ? std::move(options.openDialog) : std::make_unique<ZvOpenDialog>())
     , m_pageContext(new PageContext({ .session = *m_session,
                                         .repositories = *m_repositories,
                                         .prefs = *m_prefs,
@@ -69,7 +72,9 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
                                             [router = QPointer<AppRouter>(m_router)](const QString& location) {
                                                 if (router)
                                                     router->go(location);
-                                            } },
+                                            },
+                                        .saveDialog = m_saveDialog.get(),
+                                        .openDialog = m_openDialog.get() },
           this))
 {
     m_router->setShellHooks(PageRegistry::application().shellHooksFor(*m_pageContext, m_demo));

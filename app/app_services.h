@@ -4,6 +4,7 @@
 #include "core/platform/desktop_notifier.h"
 #include "core/platform/prefs.h"
 #include "core/platform/url_opener.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 
 #include <QObject>
 #include <QString>
@@ -32,6 +33,8 @@ struct AppServicesOptions {
     std::unique_ptr<UrlOpener> urlOpener; // null: the desktop opener
     std::unique_ptr<Prefs> prefs; // null: the user's preference store
     std::unique_ptr<DesktopNotifier> notifier; // null: the desktop's notification service
+    std::unique_ptr<SaveFileDialog> saveDialog; // null: the desktop's save dialog
+    std::unique_ptr<OpenFileDialog> openDialog; // null: the desktop's open dialog
 };
 
 /**
@@ -86,5 +89,7 @@ private:
     DemoController* m_demo;
     PeppolDemoData* m_peppolDemoData;
     AppRouter* m_router;
+    std::unique_ptr<SaveFileDialog> m_saveDialog;
+    std::unique_ptr<OpenFileDialog> m_openDialog;
     PageContext* m_pageContext;
 };

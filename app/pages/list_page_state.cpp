@@ -8,7 +8,6 @@
 #include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/buttons/zv_glyph.h"
-#include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -361,15 +360,9 @@ QCoro::Task<> ListPageState::exportCsv(
         toast(zvTr(u"Aucune ligne à exporter."_s), ZvToasts::Warning);
         co_return;
     }
-    std::unique_ptr<SaveFileDialog> own;
-    SaveFileDialog* dialog = m_saveDialog;
-    if (!dialog) {
-        own = std::make_unique<ZvSaveDialog>();
-        dialog = own.get();
-    }
     try {
         const QString text = buildCsv(headers, mapper(rows));
-        const QString path = co_await saveTextFileImpl(*dialog, text, fileName);
+        const QString path = co_await saveTextFileImpl(saveFileDialog(), text, fileName);
         if (!self || self->m_leaving)
             co_return;
         if (!path.isEmpty())

@@ -28,8 +28,6 @@
 #include <optional>
 #include <vector>
 
-class SaveFileDialog;
-
 /**
  * The shared state of the paged list pages of parties and products: loads the rows of the search text through its
  * kind, then filters, sorts, pages and selects them in memory. The selection is a set of row ids that outlives paging,
@@ -79,11 +77,6 @@ public:
     void componentComplete() override;
     /** Filters from the defaults, then the first load (not awaited). Once. */
     Q_INVOKABLE void start();
-
-    /** Where exports are saved (tests give a fake; without one a Qt file dialog). */
-    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
-    /** The save dialog a test gave; none: the desktop's. */
-    [[nodiscard]] SaveFileDialog* saveDialog() const { return m_saveDialog; }
 
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] const std::optional<QString>& error() const { return m_error; }
@@ -149,7 +142,7 @@ public:
     static void requireSuccess(const ApiAck& ack);
     /** Deletes the rows one at a time; a failure is reported and the next row follows. The number deleted. */
     QCoro::Task<int> deleteSequentially(QList<int> indices, std::function<QCoro::Task<>(int index)> remove);
-    /** CSV of the given rows (the filtered ones when none), saved through the dialog; toasts the outcome. */
+    /** CSV of the given rows (the filtered ones when none), saved through the context's save dialog; toasts the outcome. */
     QCoro::Task<> exportCsv(
         std::function<QList<QStringList>(const QList<int>&)> mapper, QString fileName, QStringList headers, std::optional<QList<int>> indices = std::nullopt);
 
@@ -197,7 +190,6 @@ private:
     /** The page's rows and the loading flag into the model (nothing before the kind gave it). */
     void refreshPageRows();
 
-    SaveFileDialog* m_saveDialog = nullptr;
     ZvRowsModel* m_pageRows = nullptr;
     bool m_started = false;
     bool m_leaving = false;

@@ -4,6 +4,7 @@
 #include "core/app_session.h"
 #include "core/zv_i18n.h"
 #include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -23,8 +24,14 @@ PageContext::PageContext(Services services, QObject* parent)
     , m_toasts(services.toasts)
     , m_i18n(services.i18n)
     , m_navigate(std::move(services.navigate))
+    , m_ownSaveDialog(services.saveDialog ? nullptr : std::make_unique<ZvSaveDialog>())
+    , m_ownOpenDialog(services.openDialog ? nullptr : std::make_unique<ZvOpenDialog>())
+    , m_saveDialog(services.saveDialog ? services.saveDialog : m_ownSaveDialog.get())
+    , m_openDialog(services.openDialog ? services.openDialog : m_ownOpenDialog.get())
 {
 }
+
+PageContext::~PageContext() = default;
 
 void PageContext::go(const QString& location)
 {

@@ -7,11 +7,14 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AppSession;
+class OpenFileDialog;
 class Prefs;
 class Repositories;
+class SaveFileDialog;
 class UrlOpener;
 class ZvI18n;
 class ZvOverlays;
@@ -20,7 +23,7 @@ struct ZvConfirmOptions;
 
 /**
  * What every page reaches of the application: the session, the repositories, the preferences, the URL opener,
- * navigation, and the overlay and toast faces. The composition root builds one and publishes it to QML
+ * navigation, the overlay and toast faces, and the save and open file dialogs. The composition root builds one and publishes it to QML
  * (`AppServices.pageContext`); a test builds one over the stand-in. `report` is the one place where a 401 ends
  * the session and any other failure becomes the page's translated message.
  */
@@ -44,12 +47,16 @@ public:
         ZvToasts& toasts;
         ZvI18n& i18n;
         Navigator navigate;
+        /** Where a page saves a file and which files it opens; null: the desktop's dialogs. */
+        SaveFileDialog* saveDialog = nullptr;
+        OpenFileDialog* openDialog = nullptr;
     };
 
     /** How `report` shows a failure: as an error toast, or only through the message it returns. */
     enum class Report { Toast, Quiet };
 
     explicit PageContext(Services services, QObject* parent = nullptr);
+    ~PageContext() override;
 
     [[nodiscard]] AppSession& session() const { return m_session; }
     [[nodiscard]] Repositories& repositories() const { return m_repositories; }
@@ -58,6 +65,10 @@ public:
     [[nodiscard]] ZvOverlays& overlays() const { return m_overlays; }
     [[nodiscard]] ZvToasts& toasts() const { return m_toasts; }
     [[nodiscard]] ZvI18n& i18n() const { return m_i18n; }
+    /** The dialog that asks where a page saves a file. */
+    [[nodiscard]] SaveFileDialog& saveDialog() const { return *m_saveDialog; }
+    /** The dialog that asks which files a page opens. */
+    [[nodiscard]] OpenFileDialog& openDialog() const { return *m_openDialog; }
 
     /** Goes to an application location; a failing navigator changes nothing. */
     Q_INVOKABLE void go(const QString& location);
@@ -96,4 +107,8 @@ private:
     ZvToasts& m_toasts;
     ZvI18n& m_i18n;
     Navigator m_navigate;
+    std::unique_ptr<SaveFileDialog> m_ownSaveDialog; // the desktop's, when the services gave none
+    std::unique_ptr<OpenFileDialog> m_ownOpenDialog;
+    SaveFileDialog* m_saveDialog;
+    OpenFileDialog* m_openDialog;
 };

@@ -2,6 +2,7 @@
 
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 
 PageState::PageState(QObject* parent)
@@ -59,6 +60,18 @@ Repositories* PageState::repositories() const
 Prefs* PageState::prefs() const
 {
     return m_context ? &m_context->prefs() : nullptr;
+}
+
+SaveFileDialog& PageState::saveFileDialog() const
+{
+    static ZvSaveDialog desktop;
+    return m_context ? m_context->saveDialog() : desktop;
+}
+
+OpenFileDialog& PageState::openFileDialog() const
+{
+    static ZvOpenDialog desktop;
+    return m_context ? m_context->openDialog() : desktop;
 }
 
 std::optional<QString> PageState::report(std::exception_ptr failure, const QString& fallback, PageContext::Report how) const

@@ -13,8 +13,10 @@
 #include <optional>
 
 class AppSession;
+class OpenFileDialog;
 class Prefs;
 class Repositories;
+class SaveFileDialog;
 class ZvOverlayRequest;
 struct ZvConfirmOptions;
 
@@ -77,6 +79,10 @@ protected:
     [[nodiscard]] AppSession* session() const;
     [[nodiscard]] Repositories* repositories() const;
     [[nodiscard]] Prefs* prefs() const;
+    /** The context's save dialog; without a context, the desktop's. */
+    [[nodiscard]] SaveFileDialog& saveFileDialog() const;
+    /** The context's open dialog; without a context, the desktop's. */
+    [[nodiscard]] OpenFileDialog& openFileDialog() const;
 
     /** The context's report (a 401 ends the session and gives no message); without a context, the fallback. */
     std::optional<QString> report(std::exception_ptr failure, const QString& fallback = QString(), PageContext::Report how = PageContext::Report::Toast) const;

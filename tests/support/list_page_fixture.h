@@ -21,24 +21,19 @@
 #include <memory>
 #include <type_traits>
 
-/** No save dialog: a list fixture's state keeps the desktop's. */
-struct NoSaveDialog { };
-
 /**
  * A list page's state (State: a ListPageState kind) on the page context of a signed-in stand-in session (`context`,
- * with its recorded `locations`), with the save dialog of the test (Dialog, a SaveFileDialog) when one is given.
- * `settle` runs an action and waits for the load it starts.
+ * with its recorded `locations`); `dialog` is the context's save dialog. `settle` runs an action and waits for the load
+ * it starts.
  */
-template <class State, class Dialog = NoSaveDialog> struct ListPageFixture : TestPageContext {
-    Dialog dialog;
+template <class State> struct ListPageFixture : TestPageContext {
+    AnsweredSaveDialog& dialog = saveDialog;
     std::unique_ptr<State> state = std::make_unique<State>();
 
     ListPageFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
         state->setContext(&context);
-        if constexpr (std::is_base_of_v<SaveFileDialog, Dialog>)
-            state->setSaveDialog(&dialog);
     }
     bool settle(const std::function<void()>& action)
     {

@@ -5,7 +5,6 @@
 #include "core/platform/url_opener.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"
-#include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QDate>
@@ -341,15 +340,6 @@ QCoro::Task<ListingIssuer> CustomerListingViewState::issuer()
     co_return issuerFrom(*m_shop, m_countries);
 }
 
-SaveFileDialog& CustomerListingViewState::saveDialog()
-{
-    if (m_saveDialog)
-        return *m_saveDialog;
-    if (!m_ownDialog)
-        m_ownDialog = std::make_unique<ZvSaveDialog>();
-    return *m_ownDialog;
-}
-
 void CustomerListingViewState::exportListing(const QString& format)
 {
     exportTask(format);
@@ -367,7 +357,7 @@ QCoro::Task<> CustomerListingViewState::exportTask(QString format)
         if (!self)
             co_return;
         const QList<CustomerListingRow> all = section().items;
-        const QString path = co_await saveListing(saveDialog(), format, m_intracom, from, all, m_year);
+        const QString path = co_await saveListing(saveFileDialog(), format, m_intracom, from, all, m_year);
         if (!self)
             co_return;
         if (!path.isEmpty())

@@ -22,7 +22,6 @@
 class CustomersRepository;
 class ReferenceRepository;
 class SettingsRepository;
-class SaveFileDialog;
 class UrlOpener;
 
 /**
@@ -57,9 +56,6 @@ class CustomerListingViewState : public PageState {
 public:
     explicit CustomerListingViewState(QObject* parent = nullptr);
     ~CustomerListingViewState() override;
-
-    /** Where the exports are saved (tests give a fake); none: the desktop's save dialog. */
-    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
 
     [[nodiscard]] bool intracom() const { return m_intracom; }
     void setIntracom(bool intracom);
@@ -132,13 +128,10 @@ private:
     void contextReady() override;
     /** A 401 ends the session through the context's report; the page shows its own message for any failure. */
     void expireOn401(const std::exception_ptr& failure);
-    SaveFileDialog& saveDialog();
 
     CustomersRepository* m_customers = nullptr;
     SettingsRepository* m_settings = nullptr;
     ReferenceRepository* m_reference = nullptr;
-    SaveFileDialog* m_saveDialog = nullptr;
-    std::unique_ptr<SaveFileDialog> m_ownDialog;
 
     bool m_intracom = false;
     int m_year = 0;

@@ -6,7 +6,6 @@
 #include "core/i18n.h"
 #include "core/off_thread.h"
 #include "features/customers/shared/party_io/party_io.h"
-#include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <qcorofuture.h>
@@ -40,12 +39,9 @@ QByteArray csvBytes(const QStringList& headings, const QList<QVariantList>& rows
 
 QCoro::Task<> save(PartyIoContext context, std::function<QCoro::Task<QString>(SaveFileDialog&)> action, QString successMessage)
 {
-    std::unique_ptr<SaveFileDialog> own;
     SaveFileDialog* dialog = context.saveDialog;
-    if (!dialog) {
-        own = std::make_unique<ZvSaveDialog>();
-        dialog = own.get();
-    }
+    if (!dialog)
+        co_return;
     bool failed = false;
     QString path;
     try {

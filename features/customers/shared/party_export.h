@@ -19,7 +19,7 @@ class SaveFileDialog;
 class ZvToasts;
 
 struct PartyIoContext {
-    SaveFileDialog* saveDialog = nullptr; // null: the desktop's save dialog
+    SaveFileDialog* saveDialog = nullptr; // the page's save dialog (its context's); null: nothing is saved
     QPointer<QObject> page; // null once the page has left the screen
     ZvToasts* toasts = nullptr; // the page's toasts; none: nothing is said
 

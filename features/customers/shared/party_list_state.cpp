@@ -227,7 +227,7 @@ QCoro::Task<> PartyListPageState::deleteSelectedTask()
 
 PartyIoContext PartyListPageState::ioContext()
 {
-    return PartyIoContext { saveDialog(), this, context() ? &context()->toasts() : nullptr };
+    return PartyIoContext { &saveFileDialog(), this, context() ? &context()->toasts() : nullptr };
 }
 
 // ---- import ----
@@ -237,8 +237,7 @@ QCoro::Task<> PartyListPageState::importParties(PartyKind kind, QList<Customer> 
     QPointer<PartyListPageState> self(this);
     if (!repos())
         co_return;
-    const std::optional<bool> wrote
-        = co_await showPartyImportModal(PartyImportContext { context(), saveDialog(), m_openDialog, this }, kind, std::move(customers), std::move(suppliers));
+    const std::optional<bool> wrote = co_await showPartyImportModal(PartyImportContext { context(), this }, kind, std::move(customers), std::move(suppliers));
     if (!self || !alive() || wrote != true)
         co_return;
     co_await reloadTask();

@@ -22,7 +22,6 @@
 #include <memory>
 #include <optional>
 
-class OpenFileDialog;
 class Repositories;
 
 /**
@@ -45,8 +44,6 @@ class PartyListPageState : public TaggedListPageState {
 public:
     /** `route` is the list's path ("/customers"); a row opens at "<route>/<id>". */
     PartyListPageState(TaggableType taggable, QString route, QObject* parent = nullptr);
-    /** The import's file picker (tests give a fake; without one the desktop's). */
-    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
 
     /** The kind's constant sections with the countries of the loaded rows, then the tag section with the rows' tag counts. */
     [[nodiscard]] QList<FilterSection> sectionsWithCountries() const;
@@ -114,7 +111,6 @@ protected:
 private:
     [[nodiscard]] QVariantList filterTagList() const;
 
-    OpenFileDialog* m_openDialog = nullptr;
     QString m_route;
 };
 

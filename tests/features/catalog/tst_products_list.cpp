@@ -24,22 +24,8 @@ public:
     void putRows(QList<Product> rows) { setRows(std::move(rows)); }
 };
 
-/** Where the exports are "saved": a path chosen by the test, or a cancel. */
-class ProductsListSaveDialog final : public SaveFileDialog {
-public:
-    QString answer;
-    int opened = 0;
-    QString suggested;
-    QCoro::Task<QString> chooseSavePath(QString name, SaveFileFilter) override
-    {
-        ++opened;
-        suggested = name;
-        co_return QString(answer);
-    }
-};
-
 /** The products list's state on the stand-in, signed in as the everyday user on their first shop. */
-struct ProductsListFixture : ListPageFixture<ProductsListProbe, ProductsListSaveDialog> {
+struct ProductsListFixture : ListPageFixture<ProductsListProbe> {
     using ListPageFixture::ListPageFixture;
     [[nodiscard]] static QList<qint64> ids(const QList<Product>& rows)
     {

@@ -1,3 +1,4 @@
+#include "answered_file_dialogs.h"
 #include "app/app_services.h"
 #include "core/files/save_file.h"
 #include "data/repositories/repositories.h"
@@ -23,18 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class ListingViewDialog final : public SaveFileDialog {
-public:
-    QString answer;
-    int calls = 0;
-    QCoro::Task<QString> chooseSavePath(QString, SaveFileFilter) override
-    {
-        ++calls;
-        QString chosen = answer;
-        co_return chosen;
-    }
-};
 
 QJsonObject listingViewRow(qint64 id, const QString& name, const QString& country, const QString& countryName, const QJsonValue& peppol = QJsonValue())
 {
@@ -84,14 +73,13 @@ private:
     StandInBackend m_backend;
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
-    ListingViewDialog m_dialog;
+    AnsweredSaveDialog* m_dialog = nullptr; // the services' save dialog
     QObject m_toastHost;
 
     std::unique_ptr<CustomerListingViewState> makeState(bool intracom = false)
     {
         auto state = std::make_unique<CustomerListingViewState>();
         state->setContext(&m_services->pageContext());
-        state->setSaveDialog(&m_dialog);
         state->setIntracom(intracom);
         return state;
     }
@@ -108,7 +96,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_backend.start() > 0);
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken()));
+        AppServicesOptions options = testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken());
+        auto dialog = std::make_unique<AnsweredSaveDialog>();
+        m_dialog = dialog.get();
+        options.saveDialog = std::move(dialog);
+        m_services = std::make_unique<AppServices>(std::move(options));
         m_services->start();
         QTRY_COMPARE_WITH_TIMEOUT(m_services->session().state(), SessionState::signedIn, 10000);
         ZvToasts::instance()->attachHost(&m_toastHost);
@@ -122,8 +114,8 @@ private Q_SLOTS:
     {
         m_backend.clearFaults();
         m_backend.clearRequests();
-        m_dialog.answer.clear();
-        m_dialog.calls = 0;
+        m_dialog->answer.clear();
+        m_dialog->opened = 0;
     }
 
     void standInListingLoads()
@@ -300,26 +292,26 @@ private Q_SLOTS:
         auto state = makeState();
         loaded(*state);
         state->setSearch(u"deux"_s); // the export covers the whole section
-        m_dialog.answer = m_dir.filePath(u"listing.xml"_s);
+        m_dialog->answer = m_dir.filePath(u"listing.xml"_s);
         m_backend.setFault(u"GET"_s, u"/api/mobile/shop/show"_s, Fault::delay(300));
         state->exportListing(u"xml"_s);
         QVERIFY(state->busy());
         state->exportListing(u"xlsx"_s); // ignored while busy
         state->sendByEmail(); // ignored while busy
         QTRY_VERIFY_WITH_TIMEOUT(!state->busy(), 5000);
-        QCOMPARE(m_dialog.calls, 1);
+        QCOMPARE(m_dialog->opened, 1);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/customers/listing/export-email"_s).size(), 0);
         QCOMPARE(lastToast(), u"Listing exporté (2 clients)."_s);
-        QFile file(m_dialog.answer);
+        QFile file(m_dialog->answer);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString xml = QString::fromUtf8(file.readAll());
         QVERIFY(xml.contains(u"<Name>Un</Name>"_s) && xml.contains(u"<Name>Deux</Name>"_s));
 
         // The shop is read once; a cancelled dialog says nothing.
         const ToastsSince toasts;
-        m_dialog.answer.clear();
+        m_dialog->answer.clear();
         state->exportListing(u"xlsx"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog.calls == 2 && !state->busy(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->opened == 2 && !state->busy(), 5000);
         QCOMPARE(toasts.count(), 0);
         QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/shop/show"_s).size(), 1);
     }
@@ -334,13 +326,13 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!state->busy(), 5000);
         QCOMPARE(lastToast(), u"Export impossible."_s);
         QCOMPARE(lastToastType(), int(ZvToasts::Error));
-        QCOMPARE(m_dialog.calls, 0);
+        QCOMPARE(m_dialog->opened, 0);
         // An unwritable path fails the save the same way.
         m_backend.clearFaults();
         serve(listingViewAnswer({ listingViewRow(1, u"Un"_s, u"BE"_s, u"Belgique"_s) }, {}));
-        m_dialog.answer = m_dir.filePath(u"missing/folder/listing.xlsx"_s);
+        m_dialog->answer = m_dir.filePath(u"missing/folder/listing.xlsx"_s);
         state->exportListing(u"xlsx"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog.calls == 1 && !state->busy(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->opened == 1 && !state->busy(), 5000);
         QCOMPARE(lastToast(), u"Export impossible."_s);
     }
 

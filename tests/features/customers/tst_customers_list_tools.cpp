@@ -73,8 +73,8 @@ class TestCustomersListTools : public QObject {
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<QmlScene> m_scene;
-    tclt::SaveIntoFolder m_save;
-    tclt::OpenFromList m_open;
+    tclt::SaveIntoFolder* m_save = nullptr; // the services' dialogs
+    tclt::OpenFromList* m_open = nullptr;
 
     [[nodiscard]] CustomersListPageState* pageState() const
     {
@@ -88,8 +88,6 @@ class TestCustomersListTools : public QObject {
         QVERIFY2(m_scene->load(tclt::scene(width)), qPrintable(m_scene->errors().join(u'\n')));
         QTRY_VERIFY_WITH_TIMEOUT(pageState() && !pageState()->loading(), 10000);
         ZvToasts::instance()->attachHost(m_scene->root());
-        pageState()->setSaveDialog(&m_save);
-        pageState()->setOpenDialog(&m_open);
         settle();
     }
     /** Waits until the page has not changed for a moment (the tags arrive after the rows and redraw the table). */
@@ -162,16 +160,23 @@ private Q_SLOTS:
         TestMotion::setSpeed(TestMotion::fast);
         m_backend.data().addGeneratedCustomers(1);
         QVERIFY(m_backend.start() > 0);
-        m_save.folder = m_dir.path();
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+        AppServicesOptions options = testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s));
+        auto save = std::make_unique<tclt::SaveIntoFolder>();
+        auto open = std::make_unique<tclt::OpenFromList>();
+        m_save = save.get();
+        m_open = open.get();
+        options.saveDialog = std::move(save);
+        options.openDialog = std::move(open);
+        m_save->folder = m_dir.path();
+        m_services = std::make_unique<AppServices>(std::move(options));
         QVERIFY(signInEverydayUser(*m_services));
     }
     void init()
     {
         m_backend.clearFaults();
         m_backend.clearRequests();
-        m_save.suggested.clear();
-        m_save.cancel = false;
+        m_save->suggested.clear();
+        m_save->cancel = false;
     }
     void cleanup()
     {
@@ -259,11 +264,11 @@ private Q_SLOTS:
         m_backend.data().setValue(u"parties_max_per_page"_s, QJsonValue());
         QVERIFY(m_backend.requestsTo(u"GET"_s, kCustomersPath()).size() > 2);
         chooseFromMenu(u"customersExportMenu"_s, entry);
-        QTRY_COMPARE(m_save.suggested.size(), 1);
-        QVERIFY(m_save.suggested.constFirst().startsWith(u"clients_"_s));
-        QVERIFY(m_save.suggested.constFirst().endsWith(extension));
+        QTRY_COMPARE(m_save->suggested.size(), 1);
+        QVERIFY(m_save->suggested.constFirst().startsWith(u"clients_"_s));
+        QVERIFY(m_save->suggested.constFirst().endsWith(extension));
         QTRY_COMPARE(lastToast(), u"%1 ligne(s) exportée(s)."_s.arg(shopCustomers()));
-        const SheetTable table = m_save.lastTable();
+        const SheetTable table = m_save->lastTable();
         QCOMPARE(table.size(), shopCustomers() + 1);
         QCOMPARE(table.constFirst().size(), 17);
         QCOMPARE(table.constFirst().constFirst(), u"ID"_s);
@@ -275,8 +280,8 @@ private Q_SLOTS:
         const int archived = state->total();
         QVERIFY(archived > 0 && archived < shopCustomers());
         state->exportAs(extension.mid(1));
-        QTRY_COMPARE(m_save.suggested.size(), 2);
-        QTRY_COMPARE(m_save.lastTable().size(), archived + 1);
+        QTRY_COMPARE(m_save->suggested.size(), 2);
+        QTRY_COMPARE(m_save->lastTable().size(), archived + 1);
     }
 
     /** The selection entry: disabled without a selection, the count of selected ids, an Excel file of the selected rows. */
@@ -290,7 +295,7 @@ private Q_SLOTS:
         QVERIFY(!entry->enabled());
         state->exportSelection();
         QTest::qWait(50);
-        QVERIFY(m_save.suggested.isEmpty());
+        QVERIFY(m_save->suggested.isEmpty());
 
         // Two loaded rows and an id that no loaded row has: three ids, two rows.
         const QList<Customer> last = state->filtered().mid(state->total() - 2);
@@ -298,9 +303,9 @@ private Q_SLOTS:
         QCOMPARE(entry->label(), u"Exporter la sélection (3)"_s);
         QVERIFY(entry->enabled());
         chooseFromMenu(u"customersExportMenu"_s, u"Exporter la sélection (3)"_s);
-        QTRY_COMPARE(m_save.suggested.size(), 1);
-        QVERIFY(m_save.suggested.constFirst().endsWith(u".xlsx"_s));
-        const SheetTable table = m_save.lastTable();
+        QTRY_COMPARE(m_save->suggested.size(), 1);
+        QVERIFY(m_save->suggested.constFirst().endsWith(u".xlsx"_s));
+        const SheetTable table = m_save->lastTable();
         QCOMPARE(table.size(), 3);
         QVERIFY(table.at(1).constFirst() != table.at(2).constFirst());
         for (int row = 1; row <= 2; ++row)
@@ -321,16 +326,16 @@ private Q_SLOTS:
         QTRY_VERIFY(!findItems(m_scene->root(), u"rowMenu"_s).isEmpty());
         QCOMPARE(state->pageRows().constFirst().id, withCode);
         chooseFromMenu(u"rowMenu"_s, u"Exporter (CSV)"_s);
-        QTRY_COMPARE(m_save.suggested, QStringList { u"client_CL_.._007.csv"_s });
-        const SheetTable table = m_save.lastTable();
+        QTRY_COMPARE(m_save->suggested, QStringList { u"client_CL_.._007.csv"_s });
+        const SheetTable table = m_save->lastTable();
         QCOMPARE(table.size(), 2);
         QCOMPARE(table.at(1).constFirst(), QString::number(withCode));
         QCOMPARE(table.at(1).at(1), u"CL/../007"_s);
 
         state->exportCustomer(withoutCode);
-        QTRY_COMPARE(m_save.suggested.size(), 2);
-        QCOMPARE(m_save.suggested.constLast(), u"client_%1.csv"_s.arg(withoutCode));
-        QCOMPARE(m_save.lastTable().size(), 2);
+        QTRY_COMPARE(m_save->suggested.size(), 2);
+        QCOMPARE(m_save->suggested.constLast(), u"client_%1.csv"_s.arg(withoutCode));
+        QCOMPARE(m_save->lastTable().size(), 2);
         m_backend.data().remove(u"customers"_s, withCode);
         m_backend.data().remove(u"customers"_s, withoutCode);
     }
@@ -375,8 +380,8 @@ private Q_SLOTS:
         CustomersListPageState* state = pageState();
         QVERIFY(state->vatReasonLabels().isEmpty());
         state->exportCustomer(id);
-        QTRY_COMPARE(m_save.suggested.size(), 1);
-        const SheetTable table = m_save.lastTable();
+        QTRY_COMPARE(m_save->suggested.size(), 1);
+        const SheetTable table = m_save->lastTable();
         QCOMPARE(table.size(), 2);
         QCOMPARE(table.at(1).at(15), fails ? QString() : u"Autoliquidation par le cocontractant"_s);
         QCOMPARE(state->vatReasonLabels().isEmpty(), fails);
@@ -385,7 +390,7 @@ private Q_SLOTS:
             // Kept: a second export asks nothing more.
             m_services->repositories().clearCaches();
             state->exportCustomer(id);
-            QTRY_COMPARE(m_save.suggested.size(), 2);
+            QTRY_COMPARE(m_save->suggested.size(), 2);
             QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/vat-reasons"_s).size(), 1);
         }
         m_backend.data().remove(u"customers"_s, id);
@@ -404,9 +409,9 @@ private Q_SLOTS:
         QFETCH(QString, name);
         open();
         chooseFromMenu(u"customersImportMenu"_s, entry);
-        QTRY_COMPARE(m_save.suggested, QStringList { name });
+        QTRY_COMPARE(m_save->suggested, QStringList { name });
         QTRY_COMPARE(lastToast(), u"Modèle téléchargé."_s);
-        QCOMPARE(m_save.lastTable().size(), 2);
+        QCOMPARE(m_save->lastTable().size(), 2);
     }
 
     /** "Importer un fichier" opens the assistant over the loaded customers; closing it after a write reloads the list, otherwise not. */
@@ -438,7 +443,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("company\nOutils Importés SA\n");
         file.close();
-        m_open.answers = { file.fileName() };
+        m_open->answers = { file.fileName() };
         state->importCustomers();
         QTRY_VERIFY(assistant());
         PartyImportBodyState* body = assistant();

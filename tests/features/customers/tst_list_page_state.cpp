@@ -112,17 +112,6 @@ bool listProbeLoad(ListProbeState& state, const std::function<void()>& action)
     return loaded.count() > 0 || loaded.wait(3000);
 }
 
-class ListProbeDialog final : public SaveFileDialog {
-public:
-    QString answer;
-    int opened = 0;
-    QCoro::Task<QString> chooseSavePath(QString, SaveFileFilter) override
-    {
-        ++opened;
-        co_return QString(answer); // a copy: the coroutine's return would move from the member
-    }
-};
-
 } // namespace
 
 /** The shared list state: sort from the filters, paging, selection across pages and loads, deletions, exports, stale loads. */
@@ -360,8 +349,9 @@ private Q_SLOTS:
     void exportsTheFilteredRowsAsCsv()
     {
         ListProbeState state(&m_page->context);
-        ListProbeDialog dialog;
-        state.setSaveDialog(&dialog);
+        AnsweredSaveDialog& dialog = m_page->saveDialog;
+        dialog.opened = 0;
+        dialog.answer.clear();
         state.next = {};
         QVERIFY(listProbeLoad(state, [&] { state.start(); }));
         const auto mapper = [&state](const QList<int>& indices) {

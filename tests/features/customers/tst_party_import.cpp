@@ -24,34 +24,9 @@ namespace tst_party_import {
 
 const QString kCustomers = u"/api/mobile/customers"_s;
 
-/** An open dialog that answers the next path of its list (empty: cancelled). */
-struct ScriptedOpenDialog final : OpenFileDialog {
-    QStringList answers;
-    QString askedLabel;
-    QStringList askedExtensions;
-    QCoro::Task<QString> chooseOpenPath(QString groupLabel, QStringList extensions) override
-    {
-        askedLabel = groupLabel;
-        askedExtensions = extensions;
-        co_return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
-};
-
-struct ReportSaveDialog final : SaveFileDialog {
-    QString answer;
-    QString askedName;
-    QCoro::Task<QString> chooseSavePath(QString suggestedName, SaveFileFilter) override
-    {
-        askedName = suggestedName;
-        co_return QString(answer);
-    }
-};
-
 /** The import assistant's state on the stand-in, signed in as the first demo user, matched against the shop's customers. */
 struct Fixture : TestPageContext {
     QList<Customer> customers;
-    ScriptedOpenDialog openDialog;
-    ReportSaveDialog saveDialog;
     std::unique_ptr<PartyImportBodyState> state;
 
     Fixture(StandInBackend& backend, const QString& prefsPath, PartyKind kind = PartyKind::customer)
@@ -60,14 +35,12 @@ struct Fixture : TestPageContext {
         customers = await(repositories.customers.list()).items;
         state = std::make_unique<PartyImportBodyState>(kind, customers, QList<Supplier>());
         state->setContext(&context);
-        state->setOpenDialog(&openDialog);
-        state->setSaveDialog(&saveDialog);
     }
 
     /** Picks the file and analyses it; true once the analysis has ended. */
     bool analyse(const QString& path)
     {
-        openDialog.answers = { path };
+        openDialog.answer = { path };
         state->pick();
         if (!QTest::qWaitFor([this] { return state->hasFile() || !state->errorText().isEmpty(); }, 3000))
             return false;
@@ -122,10 +95,10 @@ private Q_SLOTS:
     {
         tpi::Fixture f(m_backend, m_dir.filePath(u"choose.ini"_s));
         const QString first = tpi::writeFile(m_dir, u"clients.csv"_s, "company\nAcme\n");
-        f.openDialog.answers = { first };
+        f.openDialog.answer = { first };
         f.state->pick();
         QTRY_VERIFY(f.state->hasFile());
-        QCOMPARE(f.openDialog.askedExtensions, (QStringList { u"csv"_s, u"xlsx"_s, u"xls"_s, u"txt"_s }));
+        QCOMPARE(f.openDialog.extensions, (QStringList { u"csv"_s, u"xlsx"_s, u"xls"_s, u"txt"_s }));
         QCOMPARE(f.state->fileName(), u"clients.csv"_s);
         QCOMPARE(f.state->sizeText(), u"13 o"_s);
 
@@ -139,7 +112,7 @@ private Q_SLOTS:
         const QStringList messages { u"Formats acceptés : .xlsx, .csv"_s, u"Fichier trop volumineux (10 Mo maximum)."_s,
             u"Fichier trop volumineux (10 Mo maximum)."_s };
         for (int i = 0; i < answers.size(); ++i) {
-            f.openDialog.answers = { answers.at(i) };
+            f.openDialog.answer = { answers.at(i) };
             f.state->pick();
             QTRY_COMPARE(f.state->errorText(), messages.at(i));
             QCOMPARE(f.state->fileName(), u"clients.csv"_s);
@@ -263,7 +236,7 @@ private Q_SLOTS:
         f.saveDialog.answer = m_dir.filePath(u"rapport.csv"_s);
         f.state->downloadReport();
         QTRY_VERIFY(QFile::exists(f.saveDialog.answer));
-        QVERIFY(f.saveDialog.askedName.startsWith(u"rapport_import_clients_"_s));
+        QVERIFY(f.saveDialog.suggested.startsWith(u"rapport_import_clients_"_s));
         QFile report(f.saveDialog.answer);
         QVERIFY(report.open(QIODevice::ReadOnly));
         const QByteArray bytes = report.readAll();
@@ -311,7 +284,7 @@ private Q_SLOTS:
             qPrintable(scene.errors().join(u'\n')));
         tpi::Fixture f(m_backend, m_dir.filePath(u"dialog.ini"_s));
         const auto open = [&f]() {
-            PartyImportContext context { &f.context, &f.saveDialog, &f.openDialog, {} };
+            PartyImportContext context { &f.context, {} };
             return showPartyImportModal(context, PartyKind::customer, f.customers);
         };
         const auto current = []() -> std::pair<ZvOverlayRequest*, PartyImportBodyState*> {
@@ -340,7 +313,7 @@ private Q_SLOTS:
         auto task = open();
         QTRY_VERIFY(current().second);
         auto [request, state] = current();
-        f.openDialog.answers = { tpi::writeFile(m_dir, u"dialog.csv"_s, "company\nDialogue SA\n") };
+        f.openDialog.answer = { tpi::writeFile(m_dir, u"dialog.csv"_s, "company\nDialogue SA\n") };
         state->pick();
         QTRY_VERIFY(state->hasFile());
         state->analyze();

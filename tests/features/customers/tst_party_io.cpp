@@ -316,7 +316,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"clients."_s + format);
         QObject page;
-        PartyIoContext context { nullptr, &page, ZvToasts::instance() };
+        ZvSaveDialog desktop;
+        PartyIoContext context { &desktop, &page, ZvToasts::instance() };
         const QList<QVariantList> rows { PartyIo::customerExportRow(pio::customer(1, u"A"_s), {}), PartyIo::customerExportRow(pio::customer(2, u"B"_s), {}) };
         bool done = false;
         auto run = [](PartyIoContext c, QString f, QList<QVariantList> r, bool* finished) -> QCoro::Task<> {

@@ -14,20 +14,8 @@ namespace {
 
 const QString kSuppliersListPath = u"/api/mobile/suppliers"_s;
 
-/** A save dialog that answers a fixed path and remembers the name it was offered. */
-class SuppliersListSaveDialog final : public SaveFileDialog {
-public:
-    QString answer;
-    QString offered;
-    QCoro::Task<QString> chooseSavePath(QString suggestedName, SaveFileFilter) override
-    {
-        offered = suggestedName;
-        co_return QString(answer);
-    }
-};
-
 /** The suppliers list's state on the stand-in, signed in as the everyday user on their first shop. */
-using SuppliersListFixture = ListPageFixture<SuppliersListPageState, SuppliersListSaveDialog>;
+using SuppliersListFixture = ListPageFixture<SuppliersListPageState>;
 
 } // namespace
 
@@ -216,11 +204,11 @@ private Q_SLOTS:
         QVERIFY(lines.at(1).startsWith(u"201;"_s) || lines.at(2).startsWith(u"201;"_s));
         QVERIFY(csv.fileName().endsWith(u".csv"_s));
         QCOMPARE(lastToast().message, u"2 ligne(s) exportée(s)."_s);
-        QVERIFY(QRegularExpression(u"^fournisseurs_\\d{4}-\\d{2}-\\d{2}_\\d{6}\\.csv$"_s).match(f.dialog.offered).hasMatch());
+        QVERIFY(QRegularExpression(u"^fournisseurs_\\d{4}-\\d{2}-\\d{2}_\\d{6}\\.csv$"_s).match(f.dialog.suggested).hasMatch());
         // The Excel selection export offers an .xlsx name.
         f.dialog.answer = m_dir.filePath(u"out.xlsx"_s);
         await(f.state->exportTask(u"xlsx"_s, f.state->selectedIndices()));
-        QVERIFY(f.dialog.offered.endsWith(u".xlsx"_s));
+        QVERIFY(f.dialog.suggested.endsWith(u".xlsx"_s));
         QFile xlsx(f.dialog.answer);
         QVERIFY(xlsx.open(QIODevice::ReadOnly));
         QVERIFY(xlsx.read(2) == "PK");
@@ -232,10 +220,10 @@ private Q_SLOTS:
         coded.supplierCode.reset();
         QCOMPARE(SuppliersListPageState::rowExportName(coded), u"fournisseur_7.csv"_s);
         // Nothing to export: a warning, no dialog.
-        f.dialog.offered.clear();
+        f.dialog.suggested.clear();
         await(f.state->exportTask(u"csv"_s, QList<int> {}));
         QCOMPARE(lastToast().message, u"Aucune ligne à exporter."_s);
-        QVERIFY(f.dialog.offered.isEmpty());
+        QVERIFY(f.dialog.suggested.isEmpty());
     }
 
     void templatesAndImport()
@@ -245,7 +233,7 @@ private Q_SLOTS:
         f.dialog.answer = m_dir.filePath(u"modele.csv"_s);
         f.state->downloadTemplate(u"csv"_s);
         QTRY_COMPARE(lastToast().message, u"Modèle téléchargé."_s);
-        QCOMPARE(f.dialog.offered, u"fournisseurs_template.csv"_s);
+        QCOMPARE(f.dialog.suggested, u"fournisseurs_template.csv"_s);
         QFile csv(f.dialog.answer);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QVERIFY(csv.readAll().contains("company"));

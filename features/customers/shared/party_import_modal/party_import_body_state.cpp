@@ -270,12 +270,7 @@ void PartyImportBodyState::pick()
 QCoro::Task<> PartyImportBodyState::doPick()
 {
     QPointer<PartyImportBodyState> self(this);
-    OpenFileDialog* dialog = m_openDialog;
-    if (!dialog) {
-        if (!m_ownOpenDialog)
-            m_ownOpenDialog = std::make_unique<ZvOpenDialog>();
-        dialog = m_ownOpenDialog.get();
-    }
+    OpenFileDialog* dialog = &openFileDialog();
     QString path;
     try {
         path = co_await dialog->chooseOpenPath(zvTr(u"Excel / CSV"_s), { u"csv"_s, u"xlsx"_s, u"xls"_s, u"txt"_s });
@@ -600,13 +595,8 @@ void PartyImportBodyState::downloadReport()
     const QString text = encodeCsv(table);
     const QString name = u"rapport_import_"_s + (supplier() ? u"fournisseurs"_s : u"clients"_s) + u'_' + PartyIo::exportStamp() + u".csv"_s;
     QPointer<PartyImportBodyState> self(this);
-    SaveFileDialog* dialog = m_saveDialog;
+    SaveFileDialog* dialog = &saveFileDialog();
     [](QPointer<PartyImportBodyState> self, SaveFileDialog* dialog, QString text, QString name) -> QCoro::Task<> {
-        std::unique_ptr<SaveFileDialog> own;
-        if (!dialog) {
-            own = std::make_unique<ZvSaveDialog>();
-            dialog = own.get();
-        }
         try {
             (void)co_await saveTextFileImpl(*dialog, text, name);
         } catch (...) {
@@ -619,7 +609,7 @@ void PartyImportBodyState::downloadReport()
 void PartyImportBodyState::downloadTemplate(const QString& format)
 {
     PartyIoContext io;
-    io.saveDialog = m_saveDialog;
+    io.saveDialog = &saveFileDialog();
     io.page = this;
     io.toasts = context() ? &context()->toasts() : nullptr;
     PartyExport::downloadPartyTemplate(io, m_kind, format);
@@ -639,8 +629,6 @@ QCoro::Task<std::optional<bool>> showPartyImportModal(PartyImportContext context
         co_return std::nullopt;
     auto* state = new PartyImportBodyState(kind, std::move(customers), std::move(suppliers));
     state->setContext(context.pageContext);
-    state->setSaveDialog(context.saveDialog);
-    state->setOpenDialog(context.openDialog);
     ZvModalOptions modal;
     modal.content = QUrl(u"qrc:/Orvantis/Customers/PartyImportBody.qml"_s);
     modal.properties = { { u"importState"_s, QVariant::fromValue(static_cast<QObject*>(state)) } };

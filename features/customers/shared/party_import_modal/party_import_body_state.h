@@ -92,8 +92,6 @@ public:
     PartyImportBodyState(PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers, QObject* parent = nullptr);
     ~PartyImportBodyState() override;
 
-    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
-    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
     /** The dialog that shows this state: closed by `close`, kept open while the import runs. */
     void setRequest(ZvOverlayRequest* request);
 
@@ -178,9 +176,6 @@ private:
     PartyKind m_kind;
     QList<Customer> m_customers;
     QList<Supplier> m_suppliers;
-    SaveFileDialog* m_saveDialog = nullptr;
-    OpenFileDialog* m_openDialog = nullptr;
-    std::unique_ptr<OpenFileDialog> m_ownOpenDialog;
     QPointer<ZvOverlayRequest> m_request;
     bool m_hadRequest = false;
 
@@ -207,10 +202,8 @@ private:
 
 /** What the import assistant needs of the page that opens it. */
 struct PartyImportContext {
-    /** The opening page's context, handed to the assistant's state. */
+    /** The opening page's context, handed to the assistant's state (its file dialogs are the context's). */
     PageContext* pageContext = nullptr;
-    SaveFileDialog* saveDialog = nullptr; // null: the desktop's dialogs
-    OpenFileDialog* openDialog = nullptr;
     QPointer<QObject> page;
 };
 
