@@ -323,8 +323,7 @@ void BankLinkState::pickFiles()
 QCoro::Task<> BankLinkState::pickTask()
 {
     const Guard guard = this->guard();
-    ZvOpenDialog desktop;
-    OpenFileDialog* dialog = m_openDialog ? m_openDialog : &desktop;
+    OpenFileDialog* dialog = &openFileDialog();
     const QStringList paths = co_await dialog->chooseOpenPaths(zvTr(u"Pièces"_s), { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s });
     if (!guard || paths.isEmpty())
         co_return;

@@ -98,8 +98,6 @@ public:
     [[nodiscard]] bool changedFlag() const { return m_flag && m_flag->value; }
     [[nodiscard]] bool isLinking(const QString& key) const { return m_linking.contains(key); }
 
-    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
-
     /** Once the inputs are set: the first fetch, on the initial group. */
     Q_INVOKABLE void open();
     /** "Lier" on a candidate of a group. */
@@ -138,5 +136,4 @@ private:
     bool m_loading = true;
     QSet<QString> m_linking;
     QList<Upload> m_uploads;
-    OpenFileDialog* m_openDialog = nullptr;
 };

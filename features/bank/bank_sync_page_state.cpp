@@ -713,12 +713,7 @@ QCoro::Task<> BankSyncPageState::exportCsvTask()
     QPointer<BankSyncPageState> self(this);
     const BankCsvFile file = buildBankCsv(m_visible, *m_status, m_status->account(m_account), QDate::currentDate());
     try {
-        std::unique_ptr<SaveFileDialog> own;
-        SaveFileDialog* dialog = m_saveDialog;
-        if (!dialog) {
-            own = std::make_unique<ZvSaveDialog>();
-            dialog = own.get();
-        }
+        SaveFileDialog* dialog = &saveFileDialog();
         const QString path = co_await saveTextFileImpl(*dialog, file.text, file.fileName, u"text/csv"_s);
         if (self && !path.isEmpty())
             toast(zvTr(u"Export CSV enregistré"_s), ZvToasts::Success);

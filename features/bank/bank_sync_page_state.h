@@ -196,8 +196,6 @@ public:
     QCoro::Task<> loadReview();
     QCoro::Task<> unlinkTask(qint64 lineId);
     QCoro::Task<> exportCsvTask();
-    /** The save dialog of the CSV export (tests); the kit's own otherwise. */
-    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
     /** The web front end's base address (a build setting; tests may change it). */
     void setWebBaseUrl(QString base) { m_webBaseUrl = std::move(base); }
 
@@ -248,5 +246,4 @@ private:
     ZvRowsModel* m_rows;
     std::unique_ptr<OpsDebouncer> m_debouncer;
     QString m_webBaseUrl;
-    SaveFileDialog* m_saveDialog = nullptr;
 };

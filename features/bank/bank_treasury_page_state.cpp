@@ -233,12 +233,7 @@ QCoro::Task<> BankTreasuryPageState::exportCsvTask()
     QPointer<BankTreasuryPageState> self(this);
     const BankCsvFile file = buildTreasuryCsv(moves(), QDate::currentDate());
     try {
-        std::unique_ptr<SaveFileDialog> own;
-        SaveFileDialog* dialog = m_saveDialog;
-        if (!dialog) {
-            own = std::make_unique<ZvSaveDialog>();
-            dialog = own.get();
-        }
+        SaveFileDialog* dialog = &saveFileDialog();
         const QString path = co_await saveTextFileImpl(*dialog, file.text, file.fileName, u"text/csv"_s);
         if (self && !path.isEmpty())
             toast(zvTr(u"Export CSV enregistré"_s), ZvToasts::Success);

@@ -78,7 +78,6 @@ public:
 
     QCoro::Task<> load();
     QCoro::Task<> exportCsvTask();
-    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
     void setWebBaseUrl(QString base) { m_webBaseUrl = std::move(base); }
     /** The path the address is written under ("/integrations/bank-sync/treasury" unless the route said otherwise). */
     void setPath(QString path) { m_path = std::move(path); }
@@ -104,5 +103,4 @@ private:
     quint64 m_generation = 0;
     QString m_path = QStringLiteral("/integrations/bank-sync/treasury");
     QString m_webBaseUrl;
-    SaveFileDialog* m_saveDialog = nullptr;
 };

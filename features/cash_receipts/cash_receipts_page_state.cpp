@@ -329,12 +329,7 @@ QCoro::Task<> CashReceiptsPageState::exportTask()
         if (!g)
             co_return;
         const QString name = u"recus-"_s + apiDate(QDate::currentDate()) + u".csv"_s;
-        std::unique_ptr<SaveFileDialog> own;
-        SaveFileDialog* dialog = m_saveDialog;
-        if (!dialog) {
-            own = std::make_unique<ZvSaveDialog>();
-            dialog = own.get();
-        }
+        SaveFileDialog* dialog = &saveFileDialog();
         const bool written = co_await saveTextFile(*dialog, text, name);
         if (!g)
             co_return;

@@ -89,9 +89,6 @@ public:
     [[nodiscard]] QVariant pendingEndValue() const { return m_pendingEnd ? QVariant(*m_pendingEnd) : QVariant::fromValue(nullptr); }
     [[nodiscard]] qint64 pendingPaymentTypeValue() const { return m_pendingPaymentType.value_or(0); }
 
-    /** For tests: the dialog the export asks for a location (the kit's own without one). */
-    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
-
     Q_INVOKABLE void reload(bool initial = true, bool withTotals = true);
     Q_INVOKABLE void setPendingStart(const QDate& date);
     Q_INVOKABLE void setPendingEnd(const QDate& date);
@@ -154,5 +151,4 @@ private:
     std::optional<QDate> m_start;
     std::optional<QDate> m_end;
     std::optional<qint64> m_paymentType;
-    SaveFileDialog* m_saveDialog = nullptr;
 };

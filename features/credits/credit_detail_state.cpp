@@ -145,8 +145,7 @@ void CreditDetailState::upload()
 QCoro::Task<> CreditDetailState::uploadTask()
 {
     const Guard g = guard();
-    ZvOpenDialog desktop;
-    OpenFileDialog* dialog = m_openDialog ? m_openDialog : &desktop;
+    OpenFileDialog* dialog = &openFileDialog();
     const QString path = co_await dialog->chooseOpenPath(zvTr(u"Documents"_s), { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s });
     if (!g || path.isEmpty())
         co_return;

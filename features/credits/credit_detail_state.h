@@ -39,9 +39,6 @@ public:
     /** The most bytes a document may hold (50 MiB; exactly that is accepted). */
     static constexpr qint64 kMaxUploadBytes = 52428800;
 
-    /** Where documents are chosen (tests give a fake; without one the desktop's dialog). */
-    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
-
     [[nodiscard]] const Credit& credit() const { return m_credit; }
     [[nodiscard]] QVariant creditValue() const { return QVariant::fromValue(m_credit); }
     void setCreditValue(const QVariant& value);
@@ -76,7 +73,6 @@ private:
     QCoro::Task<> markPaidTask(qint64 installmentId);
     QCoro::Task<> uploadTask();
 
-    OpenFileDialog* m_openDialog = nullptr;
     Credit m_credit;
     QList<AttachedFile> m_files;
     bool m_uploading = false;

@@ -219,8 +219,7 @@ QCoro::Task<> HrIdCardSectionState::uploadTask(HrCardSide which)
     const QString fallback = zvTr(u"Envoi impossible."_s);
     std::exception_ptr failure;
     try {
-        ZvOpenDialog desktop;
-        OpenFileDialog* dialog = m_openDialog ? m_openDialog : &desktop;
+        OpenFileDialog* dialog = &openFileDialog();
         const QString path = co_await dialog->chooseOpenPath(zvTr(u"Carte d'identité"_s), kHrCardExtensions);
         if (!current || path.isEmpty())
             co_return;

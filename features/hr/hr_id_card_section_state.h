@@ -69,8 +69,6 @@ public:
     [[nodiscard]] bool logsFailed() const { return m_logsFailed; }
     [[nodiscard]] bool eidRunning() const { return m_eid != nullptr; }
 
-    /** What the section's tests put in place of the desktop: the open dialog, the local reader, the poll interval. */
-    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
     void setLocalReader(HrEidLocalReader* reader) { m_reader = reader; }
     void setPollInterval(std::chrono::milliseconds interval) { m_pollInterval = interval; }
 
@@ -136,7 +134,6 @@ private:
     std::unique_ptr<HrEidPairing> m_eid;
     std::unique_ptr<HrEidLoopbackReader> m_ownReader;
     HrEidLocalReader* m_reader = nullptr;
-    OpenFileDialog* m_openDialog = nullptr;
     std::chrono::milliseconds m_pollInterval { 2000 };
     bool m_unlocking = false;
     QString m_unlockError;

@@ -312,12 +312,7 @@ QCoro::Task<> InventoryPageState::exportTask(QString format)
     const bool pdf = format == "pdf"_L1;
     const QString fileName = exportFileName(format);
 
-    std::unique_ptr<SaveFileDialog> own;
-    SaveFileDialog* dialog = m_saveDialog;
-    if (!dialog) {
-        own = std::make_unique<ZvSaveDialog>();
-        dialog = own.get();
-    }
+    SaveFileDialog* dialog = &saveFileDialog();
     std::exception_ptr failure;
     QString path;
     try {

@@ -76,9 +76,6 @@ public:
     void classBegin() override { }
     void componentComplete() override;
 
-    /** Where exports are saved (tests give a fake; without one the desktop's save dialog). */
-    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
-
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool apiMissing() const { return m_apiMissing; }
     [[nodiscard]] const std::optional<QString>& error() const { return m_error; }
@@ -154,8 +151,6 @@ Q_SIGNALS:
     void loaded();
 
 private:
-    SaveFileDialog* m_saveDialog = nullptr;
-
     std::optional<StockOverview> m_overview;
     ZvRowsModel* m_products = ZvRowsModel::forGadget<StockProduct>("id", this);
     bool m_loading = true;

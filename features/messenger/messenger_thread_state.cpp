@@ -411,12 +411,7 @@ void MessengerThreadState::attach()
 QCoro::Task<> MessengerThreadState::doAttach()
 {
     const Guard guard = this->guard();
-    OpenFileDialog* dialog = m_openDialog;
-    if (!dialog) {
-        if (!m_ownOpenDialog)
-            m_ownOpenDialog = std::make_unique<ZvOpenDialog>();
-        dialog = m_ownOpenDialog.get();
-    }
+    OpenFileDialog* dialog = &openFileDialog();
     const QString path = co_await dialog->chooseOpenPath(zvTr(u"Tous les fichiers"_s), {});
     if (!guard)
         co_return;

@@ -76,9 +76,6 @@ public:
     [[nodiscard]] const std::optional<SupportTicket>& ticket() const { return m_ticket; }
     [[nodiscard]] bool polling() const { return m_timer.isActive(); }
 
-    /** The dialog the paperclip opens (tests give a fake); the desktop's own otherwise. */
-    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
-
     /** The first load and the poll timer (once, with a context; the view calls it once its inputs are set). */
     Q_INVOKABLE void start();
     Q_INVOKABLE void load();
@@ -135,6 +132,4 @@ private:
     std::optional<qint64> m_keptEcho;
     MessengerMessagesModel* m_messages;
     QTimer m_timer;
-    OpenFileDialog* m_openDialog = nullptr;
-    std::unique_ptr<OpenFileDialog> m_ownOpenDialog;
 };

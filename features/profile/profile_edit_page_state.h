@@ -176,8 +176,6 @@ public:
     /** The keys that differ from the loaded values, in key order, with the working values as held. */
     [[nodiscard]] QJsonObject changedPayload() const;
 
-    /** Tests answer the file dialog; the desktop's otherwise. */
-    void setOpenDialog(OpenFileDialog* dialog) { m_dialog = dialog; }
     [[nodiscard]] ProfileDemoHandle* demoHandle() const { return m_demoHandle; }
 
     Q_INVOKABLE void set(const QString& key, const QVariant& value);
@@ -284,6 +282,4 @@ private:
     QPointer<DemoController> m_demo;
     ProfileDemoHandle* m_demoHandle = nullptr;
     DemoHandleRegistration m_registration { QLatin1StringView("profile.page") };
-    OpenFileDialog* m_dialog = nullptr;
-    std::unique_ptr<OpenFileDialog> m_ownDialog;
 };

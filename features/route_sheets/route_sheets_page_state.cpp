@@ -545,12 +545,7 @@ QCoro::Task<> RouteSheetsPageState::exportTask(QString format)
             QString text = QStringDecoder(QStringDecoder::Utf8).decode(bytes);
             while (text.startsWith(QChar(0xFEFF)))
                 text.remove(0, 1);
-            std::unique_ptr<SaveFileDialog> own;
-            SaveFileDialog* dialog = m_saveDialog;
-            if (!dialog) {
-                own = std::make_unique<ZvSaveDialog>();
-                dialog = own.get();
-            }
+            SaveFileDialog* dialog = &saveFileDialog();
             // The save puts the one byte-order mark back.
             const bool written = co_await saveTextFile(*dialog, text, stem + u".csv"_s);
             if (!self)

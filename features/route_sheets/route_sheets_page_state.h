@@ -129,8 +129,6 @@ public:
     /** "cahier_route_yyyyMMdd_HHmmss". */
     [[nodiscard]] static QString exportStem(const QDateTime& now);
 
-    /** The save dialog of the CSV export (tests); the kit's own otherwise. */
-    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
     /** The form opener (tests): given the trip and the duplicate flag, the form's result. */
     using FormOpener = std::function<QCoro::Task<std::optional<bool>>(std::optional<RouteSheetEntry>, bool)>;
     void setFormOpener(FormOpener opener) { m_formOpener = std::move(opener); }
@@ -190,7 +188,6 @@ private:
     std::unique_ptr<RouteSheetsService> m_service;
     ZvRowsModel* m_trips;
     ZvRowsModel* m_documents;
-    SaveFileDialog* m_saveDialog = nullptr;
     FormOpener m_formOpener;
     std::optional<RouteSheetsIndex> m_index;
     KmRateInfo m_rate;

@@ -128,12 +128,7 @@ QCoro::Task<> BrandingSectionState::uploadNow(QString key)
     if (tile(key).uploading || !m_controller)
         co_return;
     Guard alive = guard();
-    OpenFileDialog* dialog = m_dialog;
-    if (!dialog) {
-        if (!m_ownDialog)
-            m_ownDialog = std::make_unique<ZvOpenDialog>();
-        dialog = m_ownDialog.get();
-    }
+    OpenFileDialog* dialog = &openFileDialog();
     const QString path = co_await dialog->chooseOpenPath(zvTr(u"Images"_s), { u"png"_s, u"jpg"_s, u"jpeg"_s, u"svg"_s, u"webp"_s });
     if (!alive || path.isEmpty())
         co_return;

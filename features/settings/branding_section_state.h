@@ -47,8 +47,6 @@ public:
 
     [[nodiscard]] ShopSettingsController* controller() const { return m_controller; }
     void setController(ShopSettingsController* controller);
-    /** The dialog that chooses the files; the kit's own when none is given (tests give theirs). */
-    void setOpenDialog(OpenFileDialog* dialog) { m_dialog = dialog; }
 
     [[nodiscard]] bool uploadingLogo() const { return m_logo.uploading; }
     [[nodiscard]] bool uploadingIcon() const { return m_icon.uploading; }
@@ -90,8 +88,6 @@ private:
 
     ShopSettingsController* m_controller = nullptr;
     QMetaObject::Connection m_follow;
-    OpenFileDialog* m_dialog = nullptr;
-    std::unique_ptr<OpenFileDialog> m_ownDialog;
     Tile m_logo;
     Tile m_icon;
 };

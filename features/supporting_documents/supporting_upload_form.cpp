@@ -176,8 +176,7 @@ void SupportingUploadFormState::pick()
 QCoro::Task<> SupportingUploadFormState::pickTask()
 {
     const Guard g = guard();
-    ZvOpenDialog desktop;
-    OpenFileDialog* dialog = m_openDialog ? m_openDialog : &desktop;
+    OpenFileDialog* dialog = &openFileDialog();
     const QString path = co_await dialog->chooseOpenPath(zvTr(u"Pièces"_s), { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s });
     if (!g || path.isEmpty())
         co_return;

@@ -105,9 +105,6 @@ public:
     };
     [[nodiscard]] static AmountRead readAmount(const QString& text);
 
-    /** The dialog `pick` opens (tests give a fake); the desktop's when none. */
-    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
-
     /** Loads the purchase categories; the link option starts as web-only mode. */
     Q_INVOKABLE void start();
     Q_INVOKABLE void pick();
@@ -156,7 +153,6 @@ private:
     QString m_amountError;
     std::optional<qint64> m_storedId;
     QString m_storedMessage;
-    OpenFileDialog* m_openDialog = nullptr;
 };
 
 /** Opens the upload form in a modal: true only when the document was saved. */

@@ -402,12 +402,7 @@ QCoro::Task<> TransactionsListingPageState::exportCsvTask()
     }
     const QString name = txCsvFileName(QDate::currentDate());
     try {
-        std::unique_ptr<SaveFileDialog> own;
-        SaveFileDialog* dialog = m_saveDialog;
-        if (!dialog) {
-            own = std::make_unique<ZvSaveDialog>();
-            dialog = own.get();
-        }
+        SaveFileDialog* dialog = &saveFileDialog();
         const bool written = co_await saveTextFile(*dialog, txCsv(rows), name);
         if (!alive)
             co_return;

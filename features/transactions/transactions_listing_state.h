@@ -129,8 +129,6 @@ public:
     Q_INVOKABLE void sortBy(const QString& key, bool ascending);
 
     [[nodiscard]] bool exporting() const { return m_exporting; }
-    /** The save dialog of the CSV export (a test's fake); the kit's native one when none. */
-    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
     /**
      * "CSV (.csv)": every row of the current criteria, read page after page from the backend (not only the page in
      * view), filtered and ordered as the table shows them, saved through saveTextFile.
@@ -228,5 +226,4 @@ private:
     int m_bankCount = 0;
     bool m_started = false;
     bool m_exporting = false;
-    SaveFileDialog* m_saveDialog = nullptr;
 };

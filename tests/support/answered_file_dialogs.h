@@ -28,12 +28,14 @@ public:
 };
 
 /**
- * An open dialog that chooses `answer` at once (the first path for one file; none: cancelled) and keeps what it was
- * asked: how many times (`opened`), the group label and the extensions of the last time.
+ * An open dialog that chooses `answer` at once for one file (the empty text: cancelled), and `answers` for several
+ * (none given: the one `answer`, if any); it keeps what it was asked: how many times (`opened`), the group label and
+ * the extensions of the last time.
  */
 class AnsweredOpenDialog final : public OpenFileDialog {
 public:
-    QStringList answer;
+    QString answer;
+    QStringList answers;
     int opened = 0;
     QString label;
     QStringList extensions;
@@ -41,12 +43,14 @@ public:
     QCoro::Task<QString> chooseOpenPath(QString groupLabel, QStringList offered) override
     {
         ask(groupLabel, offered);
-        co_return answer.value(0);
+        co_return QString(answer);
     }
     QCoro::Task<QStringList> chooseOpenPaths(QString groupLabel, QStringList offered) override
     {
         ask(groupLabel, offered);
-        co_return QStringList(answer);
+        if (!answers.isEmpty())
+            co_return QStringList(answers);
+        co_return answer.isEmpty() ? QStringList() : QStringList { answer };
     }
 
 private:

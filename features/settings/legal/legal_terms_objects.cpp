@@ -302,12 +302,7 @@ void LegalTermsUploadState::pick()
 QCoro::Task<> LegalTermsUploadState::pickNow()
 {
     QPointer<LegalTermsUploadState> self(this);
-    OpenFileDialog* dialog = m_dialog;
-    if (!dialog) {
-        if (!m_ownDialog)
-            m_ownDialog = std::make_unique<ZvOpenDialog>();
-        dialog = m_ownDialog.get();
-    }
+    OpenFileDialog* dialog = &openFileDialog();
     QString path;
     try {
         path = co_await dialog->chooseOpenPath(u"PDF"_s, { u"pdf"_s });

@@ -196,9 +196,6 @@ public:
     explicit LegalTermsUploadState(QObject* parent = nullptr);
     ~LegalTermsUploadState() override;
 
-    /** The dialog that chooses the file; the kit's own when none is given (tests give theirs). */
-    void setOpenDialog(OpenFileDialog* dialog) { m_dialog = dialog; }
-
     [[nodiscard]] bool hasFile() const { return !m_path.isEmpty(); }
     [[nodiscard]] QString fileName() const;
     [[nodiscard]] qint64 fileSize() const { return m_size; }
@@ -212,8 +209,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    OpenFileDialog* m_dialog = nullptr;
-    std::unique_ptr<OpenFileDialog> m_ownDialog;
     QString m_path;
     qint64 m_size = 0;
 };

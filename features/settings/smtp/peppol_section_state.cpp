@@ -400,12 +400,7 @@ QCoro::Task<> PeppolSectionState::pickFileNow()
     if (m_picking)
         co_return;
     Guard alive = guard();
-    OpenFileDialog* dialog = m_dialog;
-    if (!dialog) {
-        if (!m_ownDialog)
-            m_ownDialog = std::make_unique<ZvOpenDialog>();
-        dialog = m_ownDialog.get();
-    }
+    OpenFileDialog* dialog = &openFileDialog();
     m_picking = true;
     Q_EMIT formChanged();
     const QString path = co_await dialog->chooseOpenPath(zvTr(u"PDF"_s), { u"pdf"_s });

@@ -105,9 +105,6 @@ public:
     [[nodiscard]] QString formFileSize() const { return m_formFile ? sizeText(m_formFile->size()) : QString(); }
     [[nodiscard]] bool picking() const { return m_picking; }
 
-    /** The file dialog of the PDF; without one, the desktop's. */
-    void setDialog(OpenFileDialog* dialog) { m_dialog = dialog; }
-
     Q_INVOKABLE void load();
     QCoro::Task<> loadNow();
     Q_INVOKABLE void saveAutoImport();
@@ -151,6 +148,4 @@ private:
     bool m_picking = false;
     std::optional<QByteArray> m_formFile;
     QString m_formFileName;
-    OpenFileDialog* m_dialog = nullptr;
-    std::unique_ptr<OpenFileDialog> m_ownDialog;
 };

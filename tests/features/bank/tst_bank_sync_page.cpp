@@ -33,18 +33,6 @@ const QString kBankPageReview = u"/api/mobile/bank-sync/review"_s;
 const QString kBankPageMarkRead = u"/api/mobile/bank-sync/mark-read"_s;
 const QString kBankPageUnlink = u"/api/mobile/bank-sync/unlink-tx"_s;
 
-/** A save dialog that answers a fixed path and records what it was asked. */
-class BankPageSaveDialog final : public SaveFileDialog {
-public:
-    QString path;
-    QString suggested;
-    QCoro::Task<QString> chooseSavePath(QString name, SaveFileFilter) override
-    {
-        suggested = name;
-        co_return QString(path); // a copy: co_return would move the member out
-    }
-};
-
 struct BankPageFixture : TestPageContext {
     std::unique_ptr<BankSyncPageState> state = std::make_unique<BankSyncPageState>();
 
@@ -606,12 +594,11 @@ private Q_SLOTS:
     {
         BankPageFixture f(m_backend, prefsPath());
         QVERIFY(f.settle([&] { f.state->start(); }));
-        BankPageSaveDialog dialog;
-        dialog.path = m_dir.filePath(u"lines.csv"_s);
-        f.state->setSaveDialog(&dialog);
+        AnsweredSaveDialog& dialog = f.saveDialog;
+        dialog.answer = m_dir.filePath(u"lines.csv"_s);
         await(f.state->exportCsvTask());
         QVERIFY(dialog.suggested.startsWith(u"transactions-bancaires-"_s));
-        QFile file(dialog.path);
+        QFile file(dialog.answer);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
@@ -620,7 +607,7 @@ private Q_SLOTS:
         QCOMPARE(lastToast(), u"Export CSV enregistré"_s);
         // A cancelled dialog shows nothing more.
         const ToastsSince toasts;
-        dialog.path.clear();
+        dialog.answer.clear();
         await(f.state->exportCsvTask());
         QCOMPARE(toasts.count(), 0);
     }

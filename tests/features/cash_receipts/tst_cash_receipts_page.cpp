@@ -36,27 +36,14 @@ QString cashPageLastToast()
     return entries.isEmpty() ? QString() : entries.last().message;
 }
 
-class CashPageSaveDialog final : public SaveFileDialog {
-public:
-    QString answer;
-    QString suggested;
-    SaveFileFilter filter { u"unset"_s, {}, {} };
-    QCoro::Task<QString> chooseSavePath(QString name, SaveFileFilter offered) override
-    {
-        suggested = name;
-        filter = offered;
-        co_return QString(answer);
-    }
-};
-
 struct CashPageFixture : TestPageContext {
     std::unique_ptr<CashReceiptsPageState> state = std::make_unique<CashReceiptsPageState>();
-    CashPageSaveDialog dialog;
+    AnsweredSaveDialog& dialog = saveDialog;
 
     CashPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
-        state->setSaveDialog(&dialog);
+        dialog.filter = SaveFileFilter { u"unset"_s, {}, {} };
     }
     bool start()
     {

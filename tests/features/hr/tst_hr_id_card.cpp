@@ -33,12 +33,6 @@ QString cardPath(qint64 id, const QString& rest = QString())
     return kApi + u"/hr/employees/%1/"_s.arg(id) + (rest.isEmpty() ? u"id-card"_s : rest);
 }
 
-/** An open dialog that chooses the file the test names (empty: cancelled). */
-struct ChosenCardFile : OpenFileDialog {
-    QString path;
-    QCoro::Task<QString> chooseOpenPath(QString, QStringList) override { co_return QString(path); }
-};
-
 HrEmployee cardEmployee(qint64 id, bool front, bool back, bool locked)
 {
     HrEmployee e;
@@ -52,7 +46,7 @@ HrEmployee cardEmployee(qint64 id, bool front, bool back, bool locked)
 
 /** The employee form and its card section, as the form's view joins them. */
 struct CardFixture : TestPageContext {
-    ChosenCardFile dialog;
+    AnsweredOpenDialog& dialog = openDialog;
     std::unique_ptr<HrEidLoopbackReader> reader;
     std::unique_ptr<HrEmployeeFormState> form = std::make_unique<HrEmployeeFormState>();
     std::unique_ptr<HrIdCardSectionState> section = std::make_unique<HrIdCardSectionState>();
@@ -66,7 +60,6 @@ struct CardFixture : TestPageContext {
         form->setBelgium(true);
         form->setEmployee(employee);
         form->setLocked(employee && employee->cardLocked);
-        section->setOpenDialog(&dialog);
         section->setLocalReader(reader.get());
         section->setPollInterval(30ms);
         section->setContext(&context);
@@ -182,8 +175,8 @@ private Q_SLOTS:
         QVERIFY(f.settled());
         const bool lockedBefore = f.form->locked();
         m_backend.clearRequests();
-        f.dialog.path = writeFile(name, size);
-        QVERIFY(!f.dialog.path.isEmpty());
+        f.dialog.answer = writeFile(name, size);
+        QVERIFY(!f.dialog.answer.isEmpty());
         f.section->pickAndUpload(u"front"_s);
         if (!error.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(f.sideError(), error, 10000);
@@ -230,7 +223,7 @@ private Q_SLOTS:
         CardFixture f(m_backend, prefsPath(), cardEmployee(2, false, false, false));
         QVERIFY(f.settled());
         m_backend.setFault(u"POST"_s, cardPath(2), Fault::raw(status, body));
-        f.dialog.path = writeFile(u"refus.png"_s, 64);
+        f.dialog.answer = writeFile(u"refus.png"_s, 64);
         f.section->pickAndUpload(u"front"_s);
         QTRY_COMPARE_WITH_TIMEOUT(f.sideError(), error, 10000);
         QVERIFY(!f.uploading());

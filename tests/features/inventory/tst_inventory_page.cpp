@@ -32,32 +32,15 @@ namespace {
 const QString kInventoryOverviewPath = u"/api/mobile/stock/overview"_s;
 const QString kInventoryExportPath = u"/api/mobile/stock/export"_s;
 
-/** A save dialog that answers with a path in the test's folder (empty: cancelled) and remembers what it was offered. */
-class InventoryProbeDialog final : public SaveFileDialog {
-public:
-    QString answer;
-    QString offered;
-    SaveFileFilter filter;
-    int opened = 0;
-    QCoro::Task<QString> chooseSavePath(QString suggestedName, SaveFileFilter chosen) override
-    {
-        ++opened;
-        offered = suggestedName;
-        filter = chosen;
-        co_return QString(answer);
-    }
-};
-
 /** The inventory state on the stand-in, signed in as the everyday user on their first shop. */
 struct InventoryPageFixture : TestPageContext {
-    InventoryProbeDialog dialog;
+    AnsweredSaveDialog& dialog = saveDialog;
     std::unique_ptr<InventoryPageState> state = std::make_unique<InventoryPageState>();
 
     InventoryPageFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
         state->setContext(&context);
-        state->setSaveDialog(&dialog);
     }
     bool settle(const std::function<void()>& action)
     {
@@ -358,7 +341,7 @@ private Q_SLOTS:
         f.state->exportAs(format);
         QCOMPARE(f.state->exporting(), format);
         QTRY_VERIFY(f.state->exporting().isEmpty());
-        QCOMPARE(f.dialog.offered, name);
+        QCOMPARE(f.dialog.suggested, name);
         QCOMPARE(f.dialog.filter.mimeType, mime);
         QCOMPARE(toasts.count(), 1);
         QCOMPARE(lastToast().type, int(ZvToasts::Success));

@@ -35,29 +35,17 @@ QString ticketPath(qint64 id, const QString& tail = {})
     return kApi + u"/messenger/tickets/"_s + QString::number(id) + (tail.isEmpty() ? QString() : u"/"_s + tail);
 }
 
-/** The open dialog of a test: the path it is given, or a cancel. */
-class MessengerFakeOpenDialog final : public OpenFileDialog {
-public:
-    QString path;
-    QCoro::Task<QString> chooseOpenPath(QString, QStringList extensions) override
-    {
-        lastExtensions = extensions;
-        co_return path;
-    }
-    QStringList lastExtensions { u"unset"_s };
-};
-
 /** A thread state on the stand-in, signed in as the first demo user on their first shop. */
 struct ThreadFixture : TestPageContext {
     std::unique_ptr<MessengerThreadState> state = std::make_unique<MessengerThreadState>();
-    MessengerFakeOpenDialog dialog;
+    AnsweredOpenDialog& dialog = openDialog;
 
     ThreadFixture(StandInBackend& backend, const QString& prefsPath, qint64 id, bool ticket = false, std::chrono::milliseconds timeLimit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, timeLimit)
     {
         state->setConversationId(id);
         state->setTicketFlag(ticket);
-        state->setOpenDialog(&dialog);
+        dialog.extensions = { u"unset"_s };
     }
     bool open()
     {
@@ -423,13 +411,13 @@ private Q_SLOTS:
         // The answer carries a message the thread already holds: it is not added twice.
         m_backend.setFault(
             u"POST"_s, conversationPath(1, u"files"_s), Fault::json(200, QJsonObject { { u"message"_s, messengerMessageJson(held, u""_s, true) } }));
-        f.dialog.path = fileOfSize(u"releve-2026.pdf"_s, size);
-        QVERIFY(!f.dialog.path.isEmpty());
+        f.dialog.answer = fileOfSize(u"releve-2026.pdf"_s, size);
+        QVERIFY(!f.dialog.answer.isEmpty());
         QSignalSpy finished(f.state.get(), &MessengerThreadState::sendFinished);
         QSignalSpy progress(f.state.get(), &MessengerThreadState::uploadProgressChanged);
         f.state->attach();
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 90000);
-        QCOMPARE(f.dialog.lastExtensions, QStringList());
+        QCOMPARE(f.dialog.extensions, QStringList());
         const QList<RecordedRequest> uploads = m_backend.requestsTo(u"POST"_s, conversationPath(1, u"files"_s));
         QCOMPARE(uploads.size(), sent ? 1 : 0);
         QCOMPARE(finished.first().first().toBool(), sent);
@@ -444,7 +432,7 @@ private Q_SLOTS:
         }
         QCOMPARE(f.ids().last(), held);
         QCOMPARE(f.ids().count(held), 1);
-        QFile::remove(f.dialog.path);
+        QFile::remove(f.dialog.answer);
     }
 
     void closing_data()

@@ -40,25 +40,13 @@ Fault delayedOnce(int ms)
     return fault;
 }
 
-/** An open dialog that chooses the file the test names (none: cancelled). */
-struct ChosenFile : OpenFileDialog {
-    QString path;
-    int asked = 0;
-    QCoro::Task<QString> chooseOpenPath(QString, QStringList) override
-    {
-        ++asked;
-        co_return QString(path);
-    }
-};
-
 struct ProfileFixture : TestPageContext {
     std::unique_ptr<ProfileEditPageState> state = std::make_unique<ProfileEditPageState>();
-    ChosenFile dialog;
+    AnsweredOpenDialog& dialog = openDialog;
 
     ProfileFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
         : TestPageContext(backend, prefsPath, TestLimits::generous, userId)
     {
-        state->setOpenDialog(&dialog);
     }
     bool start()
     {
@@ -343,7 +331,7 @@ private Q_SLOTS:
         ProfileFixture f(backend(), prefsPath());
         QVERIFY(f.start());
         QVERIFY(f.waitFor(SIGNAL(uploadFinished()), [&] { f.state->uploadAvatar(); }));
-        QCOMPARE(f.dialog.asked, 1);
+        QCOMPARE(f.dialog.opened, 1);
         QVERIFY(sent(u"POST"_s, u"/user/profile/update"_s).isEmpty());
         QCOMPARE(lastToast(), QString());
         QVERIFY(!f.state->uploading());
@@ -353,8 +341,8 @@ private Q_SLOTS:
     {
         ProfileFixture f(backend(), prefsPath());
         QVERIFY(f.start());
-        f.dialog.path = sparseFile(u"huge.png"_s, ProfileEditPageState::kAvatarLimit + 1);
-        QVERIFY(!f.dialog.path.isEmpty());
+        f.dialog.answer = sparseFile(u"huge.png"_s, ProfileEditPageState::kAvatarLimit + 1);
+        QVERIFY(!f.dialog.answer.isEmpty());
         QVERIFY(f.waitFor(SIGNAL(uploadFinished()), [&] { f.state->uploadAvatar(); }));
         QCOMPARE(lastToast(), u"Fichier trop volumineux (max 5 MB)"_s);
         QVERIFY(sent(u"POST"_s, u"/user/profile/update"_s).isEmpty());
@@ -365,7 +353,7 @@ private Q_SLOTS:
         ProfileFixture f(backend(), prefsPath());
         QVERIFY(f.start());
         QDir(m_dir.path()).mkpath(u"photos/2026"_s);
-        f.dialog.path = sparseFile(u"photos/2026/moi.png"_s, 4096);
+        f.dialog.answer = sparseFile(u"photos/2026/moi.png"_s, 4096);
         QSignalSpy progress(f.state.get(), &ProfileEditPageState::changed);
         QVERIFY(f.waitFor(SIGNAL(uploadFinished()), [&] { f.state->uploadAvatar(); }));
         const QList<RecordedRequest> posts = sent(u"POST"_s, u"/user/profile/update"_s);
@@ -385,7 +373,7 @@ private Q_SLOTS:
         ProfileFixture f(backend(), prefsPath());
         QVERIFY(f.start());
         backend().setFault(u"POST"_s, kApi + u"/user/profile/update"_s, Fault::raw(200, R"({"success":false,"message":"Image refusée"})"));
-        f.dialog.path = sparseFile(u"moi.jpg"_s, 100);
+        f.dialog.answer = sparseFile(u"moi.jpg"_s, 100);
         QVERIFY(f.waitFor(SIGNAL(uploadFinished()), [&] { f.state->uploadAvatar(); }));
         QCOMPARE(lastToast(), u"Image refusée"_s);
         QVERIFY(!toastsContain(u"Photo mise à jour"_s));

@@ -35,18 +35,6 @@ const QString kRouteSheetsPath = u"/api/mobile/route-sheets"_s;
 const QString kDistancePath = u"/api/mobile/route-sheets/distance"_s;
 const QString kExportPath = u"/api/mobile/route-sheets/export"_s;
 
-/** Where the export is "saved": a path chosen by the test, or a cancel. */
-class RouteSheetsSaveDialog final : public SaveFileDialog {
-public:
-    QString answer;
-    QString suggested;
-    QCoro::Task<QString> chooseSavePath(QString name, SaveFileFilter) override
-    {
-        suggested = name;
-        co_return QString(answer);
-    }
-};
-
 /** The page state on the stand-in, signed in as the everyday user on their first shop; counts the finished replies. */
 struct RouteSheetsFixture : TestPageContext {
     std::unique_ptr<RouteSheetsPageState> state = std::make_unique<RouteSheetsPageState>();
@@ -363,10 +351,9 @@ private Q_SLOTS:
             m_backend.setFault(u"GET"_s, kExportPath, Fault::raw(200, answer, "text/plain"));
         RouteSheetsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        RouteSheetsSaveDialog dialog;
+        AnsweredSaveDialog& dialog = f.saveDialog;
         QTemporaryDir out;
         dialog.answer = saveTo.isEmpty() ? QString() : out.filePath(saveTo);
-        f.state->setSaveDialog(&dialog);
         const QString toastBefore = routeSheetsLastToast();
         QSignalSpy exported(f.state.get(), &RouteSheetsPageState::exported);
         f.state->exportAs(format);

@@ -20,17 +20,6 @@ using namespace std::chrono_literals;
 
 namespace legal_terms_cases {
 
-/** An open dialog that chooses the file the test names (none: cancelled), counting its openings. */
-struct LegalChosenFile : OpenFileDialog {
-    QString path;
-    QStringList extensions;
-    QCoro::Task<QString> chooseOpenPath(QString, QStringList exts) override
-    {
-        extensions = exts;
-        co_return QString(path);
-    }
-};
-
 struct LegalFixture : TestPageContext {
     ShopSettingsController controller;
     LegalDocumentsSectionState legal;
@@ -293,15 +282,16 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.resize(qint64(25) * 1048576));
         }
-        LegalChosenFile dialog;
+        TestPageContext page(m_backend, prefsPath());
+        AnsweredOpenDialog& dialog = page.openDialog;
         LegalTermsUploadState upload;
-        upload.setOpenDialog(&dialog);
+        upload.setContext(&page.context);
 
-        dialog.path.clear();
+        dialog.answer.clear();
         upload.pick();
         QVERIFY(!upload.hasFile());
 
-        dialog.path = path;
+        dialog.answer = path;
         QSignalSpy changed(&upload, &LegalTermsUploadState::changed);
         upload.pick();
         QTRY_VERIFY(upload.hasFile());
@@ -314,7 +304,7 @@ private Q_SLOTS:
         QCOMPARE(upload.fileSize(), 0);
 
         // A path that is gone by the time its size is read leaves the form as it was.
-        dialog.path = m_dir.filePath(u"missing.pdf"_s);
+        dialog.answer = m_dir.filePath(u"missing.pdf"_s);
         upload.pick();
         QVERIFY(!upload.hasFile());
     }

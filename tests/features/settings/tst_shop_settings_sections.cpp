@@ -41,12 +41,6 @@ struct FakePeppolLookup : PeppolNetworkLookup {
     }
 };
 
-/** An open dialog that chooses the file the test names (none: cancelled). */
-struct ChosenFile : OpenFileDialog {
-    QString path;
-    QCoro::Task<QString> chooseOpenPath(QString, QStringList) override { co_return QString(path); }
-};
-
 struct SectionFixture : TestPageContext {
     ShopSettingsController controller;
     EnterpriseSectionState enterprise;
@@ -456,13 +450,12 @@ private Q_SLOTS:
         QFETCH(bool, sent);
         SectionFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        ChosenFile dialog;
-        dialog.path = sparseFile(u"%1-%2.png"_s.arg(key).arg(size), size);
-        QVERIFY(!dialog.path.isEmpty());
+        AnsweredOpenDialog& dialog = f.openDialog;
+        dialog.answer = sparseFile(u"%1-%2.png"_s.arg(key).arg(size), size);
+        QVERIFY(!dialog.answer.isEmpty());
         BrandingSectionState branding;
         branding.setContext(&f.context);
         branding.setController(&f.controller);
-        branding.setOpenDialog(&dialog);
         QSignalSpy saved(&f.controller, &ShopSettingsController::saved);
         m_backend.clearRequests();
         await(branding.uploadNow(key));
@@ -471,7 +464,7 @@ private Q_SLOTS:
         if (sent) {
             QCOMPARE(lastToastMessage(), u"Image uploadée"_s);
             QCOMPARE(posts.first().parts.first().name, key);
-            QCOMPARE(posts.first().parts.first().fileName, QFileInfo(dialog.path).fileName()); // the base name only
+            QCOMPARE(posts.first().parts.first().fileName, QFileInfo(dialog.answer).fileName()); // the base name only
             QVERIFY(!f.controller.values().contains(key + u"_url"_s));
             QCOMPARE(saved.count(), 1);
             QVERIFY(!(key == u"logo" ? branding.logoPreview() : branding.iconPreview()).isEmpty());
@@ -499,12 +492,11 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         SectionFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        ChosenFile dialog;
-        dialog.path = sparseFile(u"logo.png"_s, 2048);
+        AnsweredOpenDialog& dialog = f.openDialog;
+        dialog.answer = sparseFile(u"logo.png"_s, 2048);
         BrandingSectionState branding;
         branding.setContext(&f.context);
         branding.setController(&f.controller);
-        branding.setOpenDialog(&dialog);
         m_backend.setFault(u"POST"_s, u"/api/mobile/shop/update"_s, Fault::raw(status, body));
         await(branding.uploadNow(u"logo"_s));
         QVERIFY(branding.logoPreview().isEmpty());

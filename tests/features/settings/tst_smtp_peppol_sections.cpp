@@ -27,12 +27,6 @@ using namespace std::chrono_literals;
 
 namespace smtp_peppol_cases {
 
-/** An open dialog that chooses the file the test names (none: cancelled). */
-struct PickedFile : OpenFileDialog {
-    QString path;
-    QCoro::Task<QString> chooseOpenPath(QString, QStringList) override { co_return QString(path); }
-};
-
 struct Fixture : TestPageContext {
     ShopSettingsController controller;
     SmtpSectionState smtp;
@@ -585,9 +579,7 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         setPeppol({ { u"identity"_s, QJsonValue() }, { u"pending_request"_s, QJsonValue() } });
         Fixture f(m_backend, prefsPath());
-        PickedFile dialog;
-        dialog.path = fileOf(u"extrait-%1.pdf"_s.arg(size), size);
-        f.peppol.setDialog(&dialog);
+        f.openDialog.answer = fileOf(u"extrait-%1.pdf"_s.arg(size), size);
         QVERIFY(f.load());
         await(f.peppol.loadNow());
         f.peppol.generate();

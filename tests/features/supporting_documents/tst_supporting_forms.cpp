@@ -55,12 +55,6 @@ QVariantMap candidate(qint64 id)
     return { { u"id"_s, id }, { u"amountText"_s, u"-10,00 €"_s } };
 }
 
-class FakeOpenDialog final : public OpenFileDialog {
-public:
-    QString answer;
-    QCoro::Task<QString> chooseOpenPath(QString, QStringList) override { co_return answer; }
-};
-
 Fault bankLines(const QJsonArray& rows)
 {
     return Fault::json(200, QJsonObject { { u"data"_s, rows }, { u"total"_s, rows.size() }, { u"current_page"_s, 1 }, { u"last_page"_s, 1 } });
@@ -154,8 +148,7 @@ private Q_SLOTS:
     void pickingGoesThroughTheDialog()
     {
         Upload u(backend(), prefsPath(), true);
-        FakeOpenDialog dialog;
-        u.form->setOpenDialog(&dialog);
+        AnsweredOpenDialog& dialog = u.openDialog;
         u.form->pick(); // cancelled
         QVERIFY(!u.form->hasFile());
         dialog.answer = file(u"scan.final.PNG"_s);

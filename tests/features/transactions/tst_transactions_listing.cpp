@@ -362,9 +362,9 @@ private Q_SLOTS:
         second.queryKey = u"page"_s;
         second.queryValue = u"2"_s;
         m_backend.setFault(u"GET"_s, kTxList, second);
-        TxSaveDialog dialog;
-        dialog.path = m_dir.filePath(u"export.csv"_s);
-        f.state.setSaveDialog(&dialog);
+        AnsweredSaveDialog& dialog = f.saveDialog;
+        dialog.filter = SaveFileFilter { u"x"_s, u"x"_s, u"x"_s };
+        dialog.answer = m_dir.filePath(u"export.csv"_s);
         QSignalSpy exported(&f.state, &TransactionsListingPageState::exported);
         f.state.exportCsv();
         QVERIFY(f.state.exporting());
@@ -375,7 +375,7 @@ private Q_SLOTS:
         QCOMPARE(sent.last().queryValue(u"page"), u"2"_s);
         QCOMPARE(dialog.suggested, txCsvFileName(QDate::currentDate()));
         QCOMPARE(dialog.filter, SaveFileFilter {});
-        QFile written(dialog.path);
+        QFile written(dialog.answer);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QFile golden(testDataDir() + u"/transactions/listing.expected.csv"_s);
         QVERIFY(golden.open(QIODevice::ReadOnly));
@@ -395,16 +395,15 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kTxList,
             Fault { .status = 200, .body = QJsonDocument(first).toJson(QJsonDocument::Compact), .queryKey = u"per_page"_s, .queryValue = u"500"_s });
         m_backend.clearRequests();
-        TxSaveDialog dialog;
-        dialog.path = m_dir.filePath(u"failed.csv"_s);
-        f.state.setSaveDialog(&dialog);
+        AnsweredSaveDialog& dialog = f.saveDialog;
+        dialog.answer = m_dir.filePath(u"failed.csv"_s);
         QSignalSpy exported(&f.state, &TransactionsListingPageState::exported);
         f.state.exportCsv();
         QVERIFY(exported.wait(20000));
         QVERIFY(!f.state.exporting());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kTxList).size(), 3); // the first page, then the two others side by side
         QVERIFY(dialog.suggested.isEmpty());
-        QVERIFY(!QFile::exists(dialog.path));
+        QVERIFY(!QFile::exists(dialog.answer));
         QCOMPARE(txLastToast(), u"Page indisponible."_s);
     }
 
@@ -413,8 +412,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kTxList, Fault::json(200, txListingAnswer({})));
         TxListingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        TxSaveDialog dialog;
-        f.state.setSaveDialog(&dialog);
+        const AnsweredSaveDialog& dialog = f.saveDialog;
         QSignalSpy exported(&f.state, &TransactionsListingPageState::exported);
         f.state.exportCsv();
         QVERIFY(exported.wait(20000));
