@@ -382,8 +382,7 @@ void ProductFormPageState::pickImage()
 QCoro::Task<> ProductFormPageState::pickImageTask()
 {
     QPointer<ProductFormPageState> self(this);
-    ZvOpenDialog dialog;
-    const QString path = co_await dialog.chooseOpenPath(zvTr(u"Images"_s), { u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s });
+    const QString path = co_await openFileDialog().chooseOpenPath(zvTr(u"Images"_s), { u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s });
     if (!self || path.isEmpty())
         co_return;
     chooseImage(QUrl::fromLocalFile(path));

@@ -316,9 +316,7 @@ QCoro::Task<> DepreciationsPageState::documentAction(qint64 documentId, bool dow
             (void)report(std::current_exception(), zvTr(u"Document introuvable"_s));
         co_return;
     }
-    if (!m_saveDialog)
-        m_saveDialog = std::make_unique<ZvSaveDialog>();
-    const DocumentActionsContext actions { &repos->documents, context(), m_saveDialog.get(), QPointer<QObject>(this) };
+    const DocumentActionsContext actions { &repos->documents, context(), &saveFileDialog(), QPointer<QObject>(this) };
     if (download) {
         if (!m_network)
             m_network = new QNetworkAccessManager(this);

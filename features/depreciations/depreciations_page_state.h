@@ -17,7 +17,6 @@
 #include <optional>
 
 class QNetworkAccessManager;
-class ZvSaveDialog;
 
 /**
  * The depreciations page ("/depreciations", "/depreciations/create"): one list of the shop's assets with its
@@ -138,5 +137,4 @@ private:
     int m_page = 1;
     int m_perPage = 25;
     QNetworkAccessManager* m_network = nullptr;
-    std::unique_ptr<ZvSaveDialog> m_saveDialog;
 };

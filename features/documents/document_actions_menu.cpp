@@ -72,9 +72,8 @@ void DocumentActionsMenu::setTypeSlug(const QString& slug)
     Q_EMIT typeSlugChanged();
 }
 
-void DocumentActionsMenu::setDownloads(SaveFileDialog* saveDialog, QNetworkAccessManager* network)
+void DocumentActionsMenu::setNetwork(QNetworkAccessManager* network)
 {
-    m_saveDialog = saveDialog;
     m_network = network;
 }
 
@@ -87,11 +86,7 @@ QNetworkAccessManager* DocumentActionsMenu::network()
 
 DocumentActionsContext DocumentActionsMenu::actionsContext()
 {
-    if (!m_saveDialog) {
-        m_ownDialog = std::make_unique<ZvSaveDialog>();
-        m_saveDialog = m_ownDialog.get();
-    }
-    return { repositories() ? &repositories()->documents : nullptr, context(), m_saveDialog, QPointer<QObject>(this) };
+    return { repositories() ? &repositories()->documents : nullptr, context(), &saveFileDialog(), QPointer<QObject>(this) };
 }
 
 QList<DocumentMenuEntryInfo> DocumentActionsMenu::specs(const DocumentActionTarget& target, bool includeView)

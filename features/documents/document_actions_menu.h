@@ -16,7 +16,6 @@
 #include <memory>
 
 class QNetworkAccessManager;
-class SaveFileDialog;
 
 /** One entry of a document's actions menu as the menu is decided, before it is drawn. */
 struct DocumentMenuEntryInfo {
@@ -53,8 +52,8 @@ public:
 
     [[nodiscard]] QString typeSlug() const { return m_typeSlug; }
     void setTypeSlug(const QString& slug);
-    /** For tests: the save dialog and the network of the downloads (the kit's dialog and an own network otherwise). */
-    void setDownloads(SaveFileDialog* saveDialog, QNetworkAccessManager* network);
+    /** For tests: the network of the downloads (an own network otherwise). */
+    void setNetwork(QNetworkAccessManager* network);
 
     /** The entries of a document's menu, in order, each only when its condition holds. */
     [[nodiscard]] static QList<DocumentMenuEntryInfo> specs(const DocumentActionTarget& target, bool includeView = true);
@@ -85,8 +84,6 @@ private:
     void run(qint64 id, QCoro::Task<bool> action);
     [[nodiscard]] QNetworkAccessManager* network();
 
-    SaveFileDialog* m_saveDialog = nullptr;
-    std::unique_ptr<SaveFileDialog> m_ownDialog;
     QNetworkAccessManager* m_network = nullptr;
     QString m_typeSlug = QStringLiteral("invoices");
     QQmlComponent* m_peppolLeading = nullptr;

@@ -57,8 +57,6 @@ std::optional<QDate> periodDateOf(const QVariant& value)
 
 DocumentsBulkState::DocumentsBulkState(QObject* parent)
     : PageState(parent)
-    , m_ownDialog(std::make_unique<ZvSaveDialog>())
-    , m_saveDialog(m_ownDialog.get())
 {
 }
 
@@ -80,7 +78,7 @@ void DocumentsBulkState::setTypeId(qint64 id)
 
 DocumentActionsContext DocumentsBulkState::actionsContext()
 {
-    return { documents(), context(), m_saveDialog, QPointer<QObject>(this) };
+    return { documents(), context(), &saveFileDialog(), QPointer<QObject>(this) };
 }
 
 DocumentsRepository* DocumentsBulkState::documents() const
@@ -391,12 +389,7 @@ bool DocumentsBulkState::scanSucceeded(const QJsonObject& raw)
 QCoro::Task<> DocumentsBulkState::scan()
 {
     QPointer<DocumentsBulkState> self(this);
-    OpenFileDialog* dialog = m_openDialog;
-    if (!dialog) {
-        if (!m_ownOpenDialog)
-            m_ownOpenDialog = std::make_unique<ZvOpenDialog>();
-        dialog = m_ownOpenDialog.get();
-    }
+    OpenFileDialog* dialog = &openFileDialog();
     const QString path = co_await dialog->chooseOpenPath(zvTr(u"Documents"_s), { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s, u"xml"_s });
     if (!self || path.isEmpty())
         co_return;

@@ -35,11 +35,6 @@ class DocumentsBulkState : public PageState {
 public:
     explicit DocumentsBulkState(QObject* parent = nullptr);
 
-    /** Where downloads are saved; the kit's save dialog by default (tests give their own). */
-    void setSaveDialog(SaveFileDialog* saveDialog) { m_saveDialog = saveDialog; }
-    /** Where the scanned file is chosen; the kit's open dialog by default (tests give their own). */
-    void setOpenDialog(OpenFileDialog* openDialog) { m_openDialog = openDialog; }
-
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString typeSlug() const { return m_typeSlug; }
     void setTypeSlug(const QString& slug);
@@ -102,10 +97,6 @@ private:
     /** The submission modal: "all", the cut-off end date, or nothing when cancelled. */
     QCoro::Task<std::optional<QString>> showBulkSubmitModal(QJsonObject preflight);
 
-    std::unique_ptr<SaveFileDialog> m_ownDialog;
-    SaveFileDialog* m_saveDialog = nullptr;
-    std::unique_ptr<OpenFileDialog> m_ownOpenDialog; // made on the first scan
-    OpenFileDialog* m_openDialog = nullptr;
     bool m_busy = false;
     QString m_typeSlug = QStringLiteral("invoices");
     qint64 m_typeId = 2;

@@ -420,15 +420,6 @@ QVariantList ReportsPageState::snapshotRowsValue() const
     return out;
 }
 
-SaveFileDialog& ReportsPageState::dialog()
-{
-    if (m_saveDialog)
-        return *m_saveDialog;
-    if (!m_ownDialog)
-        m_ownDialog = std::make_unique<ZvSaveDialog>();
-    return *m_ownDialog;
-}
-
 void ReportsPageState::exportCsv(const QString& kind)
 {
     if (!m_snapshot)
@@ -447,7 +438,7 @@ void ReportsPageState::exportCsv(const QString& kind)
 QCoro::Task<> ReportsPageState::saveCsv(ReportCsv csv)
 {
     QPointer<ReportsPageState> self(this);
-    co_await ReportsShared::saveCsv(context(), dialog(), std::move(csv), [self]() { return bool(self); });
+    co_await ReportsShared::saveCsv(context(), saveFileDialog(), std::move(csv), [self]() { return bool(self); });
     if (self)
         Q_EMIT self->exported();
 }
@@ -480,7 +471,7 @@ QCoro::Task<> ReportsPageState::stockExportTask(QString kind, QString format)
         const QByteArray bytes = co_await repos->stock.exportReport(kind, format, m_from.startOfDay(), m_to.startOfDay(), m_appliedSnapshot);
         if (!self)
             co_return;
-        const QString path = co_await saveBytesFileImpl(dialog(), bytes, name, format == u"pdf"_s ? u"application/pdf"_s : u"text/csv"_s);
+        const QString path = co_await saveBytesFileImpl(saveFileDialog(), bytes, name, format == u"pdf"_s ? u"application/pdf"_s : u"text/csv"_s);
         if (!self)
             co_return;
         if (!path.isEmpty())

@@ -114,8 +114,6 @@ public:
     /** The franchise progress in whole per cent, 0..100 (0 without a threshold). */
     [[nodiscard]] static int franchisePercent(double threshold, double turnover);
 
-    void setSaveDialog(SaveFileDialog* dialog) { m_saveDialog = dialog; }
-
 Q_SIGNALS:
     void changed();
     /** A report load ended (applied, failed or dropped). */
@@ -137,7 +135,6 @@ private:
     QCoro::Task<> saveCsv(ReportCsv csv);
     QCoro::Task<> stockExportTask(QString kind, QString format);
     [[nodiscard]] QVariantList docsValue(const QList<ReportDocPtr>& docs) const;
-    [[nodiscard]] SaveFileDialog& dialog();
 
     bool m_started = false;
     QDate m_from;
@@ -159,6 +156,4 @@ private:
     bool m_stockApiMissing = false;
     quint64 m_movesGeneration = 0;
     quint64 m_snapshotGeneration = 0;
-    SaveFileDialog* m_saveDialog = nullptr;
-    std::unique_ptr<SaveFileDialog> m_ownDialog;
 };

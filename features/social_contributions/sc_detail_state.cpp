@@ -117,15 +117,6 @@ void ScDetailState::markChanged()
     Q_EMIT changedState();
 }
 
-OpenFileDialog* ScDetailState::openDialog()
-{
-    if (!m_openDialog) {
-        m_ownDialog = std::make_unique<ZvOpenDialog>();
-        m_openDialog = m_ownDialog.get();
-    }
-    return m_openDialog;
-}
-
 std::optional<SocialInstallment> ScDetailState::installment(qint64 id) const
 {
     for (const SocialInstallment& installment : m_contribution.installments) {
@@ -326,7 +317,7 @@ void ScDetailState::upload()
 QCoro::Task<> ScDetailState::chooseAndUpload()
 {
     const Guard g = guard();
-    const QStringList paths = co_await openDialog()->chooseOpenPaths(zvTr(u"Documents"_s), kUploadExtensions);
+    const QStringList paths = co_await openFileDialog().chooseOpenPaths(zvTr(u"Documents"_s), kUploadExtensions);
     if (!g || paths.isEmpty())
         co_return;
     co_await uploadPaths(paths);
@@ -460,7 +451,7 @@ void ScDetailState::uploadInstallmentFile(qint64 installmentId)
 QCoro::Task<> ScDetailState::chooseAndUploadInstallment(qint64 installmentId)
 {
     const Guard g = guard();
-    const QString path = co_await openDialog()->chooseOpenPath(zvTr(u"Documents"_s), kUploadExtensions);
+    const QString path = co_await openFileDialog().chooseOpenPath(zvTr(u"Documents"_s), kUploadExtensions);
     if (!g || path.isEmpty())
         co_return;
     co_await uploadInstallmentPath(installmentId, path);

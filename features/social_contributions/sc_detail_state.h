@@ -18,8 +18,6 @@
 #include <memory>
 #include <optional>
 
-class OpenFileDialog;
-
 /** The largest file the contribution and instalment uploads send (50 MiB; exactly that size is accepted). */
 inline constexpr qint64 kScMaxUploadBytes = 52428800;
 
@@ -70,9 +68,6 @@ public:
     void setTab(int tab);
     [[nodiscard]] bool changed() const { return m_changed; }
     [[nodiscard]] QVariantList statusItems() const;
-
-    /** Where files are chosen (tests give a fake; without one the desktop's dialog). */
-    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
 
     Q_INVOKABLE void load();
     QCoro::Task<> loadTask();
@@ -132,7 +127,6 @@ private:
     QCoro::Task<> deleteInstallmentFileTask(qint64 installmentId, AttachedFile file);
     [[nodiscard]] std::optional<SocialInstallment> installment(qint64 id) const;
     void markChanged();
-    OpenFileDialog* openDialog();
 
     SocialContribution m_contribution;
     QList<AttachedFile> m_files;
@@ -145,6 +139,4 @@ private:
     bool m_webOnly = false;
     int m_tab = 0;
     bool m_changed = false;
-    OpenFileDialog* m_openDialog = nullptr;
-    std::unique_ptr<OpenFileDialog> m_ownDialog;
 };

@@ -46,15 +46,6 @@ void ScWizardState::contextReady()
     loadCards();
 }
 
-OpenFileDialog* ScWizardState::openDialog()
-{
-    if (!m_openDialog) {
-        m_ownDialog = std::make_unique<ZvOpenDialog>();
-        m_openDialog = m_ownDialog.get();
-    }
-    return m_openDialog;
-}
-
 void ScWizardState::setNotes(const QString& notes)
 {
     if (notes == m_notes)
@@ -273,7 +264,7 @@ void ScWizardState::pickFiles()
 QCoro::Task<> ScWizardState::pickTask()
 {
     const Guard g = guard();
-    const QStringList paths = co_await openDialog()->chooseOpenPaths(zvTr(u"Documents"_s), { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s });
+    const QStringList paths = co_await openFileDialog().chooseOpenPaths(zvTr(u"Documents"_s), { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s });
     if (!g || paths.isEmpty())
         co_return;
     addPaths(paths);

@@ -18,8 +18,6 @@
 #include <memory>
 #include <optional>
 
-class OpenFileDialog;
-
 /** A file chosen in the wizard's last step: its path and size; its bytes are read when it is sent. */
 struct ScPendingFile {
     QString path;
@@ -98,9 +96,6 @@ public:
     [[nodiscard]] QString installmentText() const;
     [[nodiscard]] QString totalValueText() const;
 
-    /** Where files are chosen (tests give a fake; without one the desktop's dialog). */
-    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
-
     /** 0 clears it. */
     Q_INVOKABLE void chooseCounter(qint64 id);
     /** 0 keeps the year. */
@@ -143,7 +138,6 @@ protected:
 
 private:
     QCoro::Task<> pickTask();
-    OpenFileDialog* openDialog();
 
     int m_step = 1;
     std::optional<qint64> m_counterId;
@@ -167,6 +161,4 @@ private:
     QList<ShopBankCard> m_cards;
     QList<ScPendingFile> m_pending;
     bool m_started = false;
-    OpenFileDialog* m_openDialog = nullptr;
-    std::unique_ptr<OpenFileDialog> m_ownDialog;
 };

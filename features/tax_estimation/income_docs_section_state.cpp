@@ -97,7 +97,7 @@ void IncomeDocsSectionState::pick()
 QCoro::Task<> IncomeDocsSectionState::pickTask()
 {
     const Guard g = guard();
-    const QList<TaxKit::PickedFile> files = co_await TaxKit::pickFiles(m_openDialog, true);
+    const QList<TaxKit::PickedFile> files = co_await TaxKit::pickFiles(&openFileDialog(), true);
     if (!g)
         co_return;
     for (const TaxKit::PickedFile& file : files) {

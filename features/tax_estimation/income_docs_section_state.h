@@ -13,8 +13,6 @@
 
 #include <optional>
 
-class OpenFileDialog;
-
 /**
  * The income documents section: picked PDF, JPG and PNG files become cards, newest first, and are sent to the
  * backend's reader one at a time, oldest first, across picks; each card ends read, not recognised or failed, and
@@ -44,7 +42,6 @@ public:
     [[nodiscard]] QVariantList cards() const;
     [[nodiscard]] const QList<Card>& cardList() const { return m_cards; }
     [[nodiscard]] bool processing() const { return m_processing; }
-    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
 
     [[nodiscard]] static QString stateKey(CardState state);
     /** The done card's pill: "Fiche de paie" or "Relevé d'indemnités" with the type's label. */
@@ -69,5 +66,4 @@ private:
     QList<Card> m_cards;
     int m_lastId = 0;
     bool m_processing = false;
-    OpenFileDialog* m_openDialog = nullptr;
 };

@@ -163,7 +163,7 @@ void IncomeFolderContentState::upload()
 QCoro::Task<> IncomeFolderContentState::uploadTask()
 {
     const Guard g = guard();
-    const QList<TaxKit::PickedFile> files = co_await TaxKit::pickFiles(m_openDialog, true);
+    const QList<TaxKit::PickedFile> files = co_await TaxKit::pickFiles(&openFileDialog(), true);
     Repositories* repos = repositories();
     if (!g || files.isEmpty() || !repos) {
         Q_EMIT actionFinished();

@@ -15,8 +15,6 @@
 
 #include <optional>
 
-class OpenFileDialog;
-
 /**
  * What one income folder holds, in its modal: the income recorded from it by year and month, its files (upload,
  * open, download, delete) and the deletion of the folder itself. Ends with `closeWith` and an action map
@@ -64,7 +62,6 @@ public:
     [[nodiscard]] bool indemnityKind() const { return m_content && m_content->kind.value_or(QString()) == QLatin1StringView("indemnity"); }
     [[nodiscard]] QVariantList years() const;
     [[nodiscard]] QVariantList files() const;
-    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
 
     Q_INVOKABLE void load();
     QCoro::Task<> loadTask();
@@ -97,7 +94,6 @@ private:
     bool m_uploading = false;
     bool m_started = false;
     double m_progress = 0;
-    OpenFileDialog* m_openDialog = nullptr;
 };
 
 /** The form of an income folder, new or existing: the name, one of twelve colours and one of the folder icons. */

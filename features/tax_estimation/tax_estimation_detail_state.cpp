@@ -462,7 +462,7 @@ QCoro::Task<QVariant> showOcrPanel(QByteArray bytes, QString name, TaxEstimation
 QCoro::Task<bool> TaxEstimationDetailState::runIncomeOcr(bool indemnity)
 {
     const Guard g = guard();
-    const QList<TaxKit::PickedFile> picked = co_await TaxKit::pickFiles(m_openDialog, false);
+    const QList<TaxKit::PickedFile> picked = co_await TaxKit::pickFiles(&openFileDialog(), false);
     if (!g || picked.isEmpty())
         co_return false;
     const TaxKit::PickedFile file = picked.first();

@@ -15,8 +15,6 @@
 
 #include <optional>
 
-class OpenFileDialog;
-
 /**
  * One tax estimation in its detail modal: the full record fetched by id, its tabs, the bracket breakdown, the
  * summary's totals, the advance payments, the two slip lists with their actions, and the reading of a payslip by
@@ -94,8 +92,6 @@ public:
     /** { gross, net, withholding } of a list of slips, summed in cents. */
     Q_INVOKABLE static QVariantMap slipTotals(const QVariantList& slips);
 
-    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
-
     Q_INVOKABLE void load();
     QCoro::Task<> loadTask();
     Q_INVOKABLE void sync();
@@ -139,5 +135,4 @@ private:
     bool m_changed = false;
     bool m_started = false;
     int m_tab = 0;
-    OpenFileDialog* m_openDialog = nullptr;
 };

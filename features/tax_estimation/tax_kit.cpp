@@ -217,8 +217,9 @@ void requireSuccess(const ApiAck& ack)
 
 QCoro::Task<QList<PickedFile>> pickFiles(OpenFileDialog* dialog, bool many)
 {
-    ZvOpenDialog desktop;
-    OpenFileDialog* chooser = dialog ? dialog : &desktop;
+    if (!dialog)
+        co_return {};
+    OpenFileDialog* chooser = dialog;
     const QString group = zvTr(u"Documents"_s);
     const QStringList extensions { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s };
     QStringList paths;

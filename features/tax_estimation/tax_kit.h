@@ -89,7 +89,7 @@ struct PickedFile {
     QString name;
     qint64 size = 0;
 };
-/** The income documents' open dialog (PDF, JPG, PNG); several files when `many`, in the order chosen. */
+/** Asks the page's open dialog for income documents (PDF, JPG, PNG); several files when `many`, in the order chosen. */
 QCoro::Task<QList<PickedFile>> pickFiles(OpenFileDialog* dialog, bool many);
 /** Reads a file off the UI thread; nothing when it cannot be read or holds more than `limit` bytes. */
 QCoro::Task<std::optional<QByteArray>> readFile(QString path, qint64 limit);

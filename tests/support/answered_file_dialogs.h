@@ -28,9 +28,9 @@ public:
 };
 
 /**
- * An open dialog that chooses `answer` at once for one file (the empty text: cancelled), and `answers` for several
- * (none given: the one `answer`, if any); it keeps what it was asked: how many times (`opened`), the group label and
- * the extensions of the last time.
+ * An open dialog that chooses at once: `answer` for one file, or the first of `answers` when `answer` is empty; for
+ * several, `answers`, or the one `answer` when `answers` is empty (nothing given: cancelled). It keeps what it was
+ * asked: how many times (`opened`), the group label and the extensions of the last time.
  */
 class AnsweredOpenDialog final : public OpenFileDialog {
 public:
@@ -43,7 +43,7 @@ public:
     QCoro::Task<QString> chooseOpenPath(QString groupLabel, QStringList offered) override
     {
         ask(groupLabel, offered);
-        co_return QString(answer);
+        co_return answer.isEmpty() ? answers.value(0) : QString(answer);
     }
     QCoro::Task<QStringList> chooseOpenPaths(QString groupLabel, QStringList offered) override
     {

@@ -697,10 +697,6 @@ void OcrSession::addLocalFiles(const QList<QUrl>& urls)
 
 void OcrSession::browse()
 {
-    if (!m_openDialog) {
-        m_ownOpenDialog = std::make_unique<ZvOpenDialog>();
-        m_openDialog = m_ownOpenDialog.get();
-    }
     [](QPointer<OcrSession> self, OpenFileDialog* dialog) -> QCoro::Task<> {
         const QStringList paths
             = co_await dialog->chooseOpenPaths(zvTr(u"Documents"_s), { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s, u"xml"_s, u"xls"_s, u"xlsx"_s });
@@ -710,7 +706,7 @@ void OcrSession::browse()
         for (const QString& path : paths)
             urls.append(QUrl::fromLocalFile(path));
         self->addLocalFiles(urls);
-    }(this, m_openDialog);
+    }(this, &openFileDialog());
 }
 
 QCoro::Task<QList<std::pair<QString, QByteArray>>> OcrSession::readLocalFiles(QList<QUrl> urls, QStringList* rejected)

@@ -26,7 +26,6 @@
 
 class DuplicatePartyGuard;
 class PdfBytesLoader;
-class OpenFileDialog;
 struct DuplicateMatch;
 
 /** Where one picked file stands in the reading assistant's queue. */
@@ -224,8 +223,6 @@ public:
     Q_INVOKABLE void addLocalFiles(const QList<QUrl>& urls);
     /** The multi-file open dialog with the accepted kinds; the chosen files are added as by addLocalFiles. */
     Q_INVOKABLE void browse();
-    /** The open dialog browse uses (the desktop's unless a test gives another; not owned). */
-    void setOpenDialog(OpenFileDialog* dialog) { m_openDialog = dialog; }
     Q_INVOKABLE void removeFile(OcrFileEntry* entry);
     Q_INVOKABLE void dispose();
 
@@ -320,6 +317,4 @@ private:
     qint64 m_entryCounter = 0;
     QSet<qint64> m_claimedDocumentIds;
     std::unique_ptr<DuplicatePartyGuard> m_guard;
-    OpenFileDialog* m_openDialog = nullptr;
-    std::unique_ptr<OpenFileDialog> m_ownOpenDialog;
 };

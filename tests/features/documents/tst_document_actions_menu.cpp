@@ -255,7 +255,7 @@ private Q_SLOTS:
     {
         DocumentActionsMenu menu;
         menu.setContext(&m_page->context);
-        menu.setDownloads(nullptr, &m_network);
+        menu.setNetwork(&m_network);
         m_dialogs.answer = true;
         DocumentActionTarget quote = target(u"quotes"_s);
         quote.id = 13;

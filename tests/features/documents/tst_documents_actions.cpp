@@ -27,35 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class FakeSaveDialog final : public SaveFileDialog {
-public:
-    QString answer;
-    int calls = 0;
-    QCoro::Task<QString> chooseSavePath(QString, SaveFileFilter) override
-    {
-        ++calls;
-        QString chosen = answer;
-        co_return chosen;
-    }
-};
-
-/** An open dialog that answers its path (empty: cancelled) and keeps what it was asked. */
-class FakeOpenDialog final : public OpenFileDialog {
-public:
-    QString answer;
-    int calls = 0;
-    QString askedLabel;
-    QStringList askedExtensions;
-    QCoro::Task<QString> chooseOpenPath(QString groupLabel, QStringList extensions) override
-    {
-        ++calls;
-        askedLabel = groupLabel;
-        askedExtensions = extensions;
-        QString chosen = answer;
-        co_return chosen;
-    }
-};
-
 DocumentSummary row(qint64 id, const QString& number, bool canDelete = true)
 {
     DocumentSummary summary;
@@ -84,8 +55,8 @@ private:
     QNetworkAccessManager m_network;
     std::unique_ptr<ApiClient> m_client;
     std::unique_ptr<DocumentsRepository> m_documents;
-    FakeSaveDialog m_dialog;
-    FakeOpenDialog m_openDialog;
+    AnsweredSaveDialog* m_dialog = nullptr; // the page context's dialogs
+    AnsweredOpenDialog* m_openDialog = nullptr;
     std::unique_ptr<TestPageContext> m_page; // the actions' page context, signed in on the stand-in
     QTemporaryDir m_dir;
     AnsweredDialogs m_dialogs; // confirmations and modals close with true unless a test says otherwise
@@ -94,11 +65,9 @@ private:
     {
         auto state = std::make_unique<DocumentsBulkState>();
         state->setContext(&m_page->context);
-        state->setSaveDialog(&m_dialog);
-        state->setOpenDialog(&m_openDialog);
         return state;
     }
-    DocumentActionsContext context(QObject* page) { return { m_documents.get(), &m_page->context, &m_dialog, QPointer<QObject>(page) }; }
+    DocumentActionsContext context(QObject* page) { return { m_documents.get(), &m_page->context, m_dialog, QPointer<QObject>(page) }; }
     [[nodiscard]] ZvToastModel::Entry lastToast() const { return lastToastEntry(); }
     void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }
     qsizetype sent(const QString& method, const QString& path) const { return m_backend.requestsTo(method, u"/api/mobile"_s + path).size(); }
@@ -112,6 +81,8 @@ private Q_SLOTS:
         m_client->setToken(m_backend.issueToken());
         m_documents = std::make_unique<DocumentsRepository>(*m_client);
         m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"page.ini"_s));
+        m_dialog = &m_page->saveDialog;
+        m_openDialog = &m_page->openDialog;
         QVERIFY(m_dialogs.attach());
     }
     void cleanupTestCase()
@@ -125,9 +96,9 @@ private Q_SLOTS:
         m_backend.clearRequests();
         m_dialogs.reset();
         m_dialogs.answer = true;
-        m_dialog.answer.clear();
-        m_dialog.calls = 0;
-        m_openDialog = FakeOpenDialog {};
+        m_dialog->answer.clear();
+        m_dialog->opened = 0;
+        *m_openDialog = AnsweredOpenDialog {};
         m_page->opener.opened.clear();
     }
 
@@ -255,12 +226,12 @@ private Q_SLOTS:
         second.company = u"Garage Delvaux"_s;
         second.status = u"Payée"_s;
         second.total = 242.25;
-        m_dialog.answer = m_dir.filePath(u"factures.xlsx"_s);
+        m_dialog->answer = m_dir.filePath(u"factures.xlsx"_s);
         await(state->bulkExportXls({ first, second }, u"Factures de vente et notes de crédit"_s));
-        QCOMPARE(m_dialog.calls, 1);
+        QCOMPARE(m_dialog->opened, 1);
         QCOMPARE(lastToast().type, int(ZvToasts::Success));
         QVERIFY(!state->busy());
-        QFile file(m_dialog.answer);
+        QFile file(m_dialog->answer);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QCOMPARE(parseSpreadsheet(file.fileName(), bytes),
@@ -275,7 +246,7 @@ private Q_SLOTS:
         }
 
         await(state->bulkExportXls({}, u"Factures"_s)); // no rows: nothing asked, nothing written
-        QCOMPARE(m_dialog.calls, 1);
+        QCOMPARE(m_dialog->opened, 1);
     }
 
     void namesOfAConfirmation()
@@ -336,14 +307,14 @@ private Q_SLOTS:
         QFETCH(int, type);
         QFETCH(QString, message);
         const QString path = m_dir.filePath(u"out-%1.zip"_s.arg(QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-')));
-        m_dialog.answer = choose ? path : QString();
+        m_dialog->answer = choose ? path : QString();
         fault(u"GET"_s, u"/document-actions/zip"_s, Fault::raw(200, body, "application/zip"));
         auto state = makeState();
         await(state->bulkZip({ 1, 2 }, u"pdf"_s));
         QCOMPARE(lastToast().type, type);
         QCOMPARE(lastToast().message, message.contains(u"%1"_s) ? message.arg(path) : message);
         QCOMPARE(QFile::exists(path), choose && !body.isEmpty());
-        QCOMPARE(m_dialog.calls, body.isEmpty() ? 0 : 1);
+        QCOMPARE(m_dialog->opened, body.isEmpty() ? 0 : 1);
         QVERIFY(!state->busy());
     }
 
@@ -521,15 +492,15 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
         file.close();
-        m_openDialog.answer = path;
+        m_openDialog->answer = path;
         fault(u"POST"_s, u"/ocr/upload"_s, answer);
         auto state = makeState();
         QSignalSpy busy(state.get(), &DocumentsBulkState::busyChanged);
         QSignalSpy refresh(state.get(), &DocumentsBulkState::refreshRequested);
         const ToastsSince toasts;
         await(state->scan());
-        QCOMPARE(m_openDialog.askedLabel, u"Documents"_s);
-        QCOMPARE(m_openDialog.askedExtensions, (QStringList { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s, u"xml"_s }));
+        QCOMPARE(m_openDialog->label, u"Documents"_s);
+        QCOMPARE(m_openDialog->extensions, (QStringList { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s, u"xml"_s }));
         // One multipart upload carrying the file alone, under "file" with its name.
         const QList<RecordedRequest> uploads = m_backend.requestsTo(u"POST"_s, u"/api/mobile/ocr/upload"_s);
         QCOMPARE(uploads.size(), 1);
@@ -552,7 +523,7 @@ private Q_SLOTS:
         QSignalSpy refresh(state.get(), &DocumentsBulkState::refreshRequested);
         const ToastsSince toasts;
         await(state->scan());
-        QCOMPARE(m_openDialog.calls, 1);
+        QCOMPARE(m_openDialog->opened, 1);
         QCOMPARE(m_backend.requests().size(), 0);
         QCOMPARE(busy.size(), 0);
         QCOMPARE(refresh.size(), 0);
@@ -561,7 +532,7 @@ private Q_SLOTS:
 
     void scanUnreadableFileIsReported()
     {
-        m_openDialog.answer = m_dir.filePath(u"disparu.pdf"_s);
+        m_openDialog->answer = m_dir.filePath(u"disparu.pdf"_s);
         auto state = makeState();
         const ToastsSince toasts;
         await(state->scan());

@@ -1,3 +1,4 @@
+#include "answered_file_dialogs.h"
 #include "app/app_services.h"
 #include "await.h"
 #include "core/app_session.h"
@@ -68,17 +69,6 @@ void click(QmlScene& s, QQuickItem* item)
     QTest::mouseClick(&s.window(), Qt::LeftButton, {}, windowPoint(item));
 }
 
-/** An open dialog that answers one path; empty: cancelled. */
-class OneFileDialog final : public OpenFileDialog {
-public:
-    QString answer;
-    QCoro::Task<QString> chooseOpenPath(QString, QStringList) override
-    {
-        QString chosen = answer;
-        co_return chosen;
-    }
-};
-
 } // namespace DocumentsViewsTest
 
 /** The documents list page against the stand-in: table, phone cards, header, selection and the load states. */
@@ -89,6 +79,7 @@ private:
     StandInBackend m_backend;
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
+    AnsweredOpenDialog* m_openDialog = nullptr; // the services' open dialog
 
     std::unique_ptr<QmlScene> open(const QByteArray& type, int width = 1280)
     {
@@ -108,7 +99,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_backend.start() > 0);
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken()));
+        AppServicesOptions options = testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken());
+        auto openDialog = std::make_unique<AnsweredOpenDialog>();
+        m_openDialog = openDialog.get();
+        options.openDialog = std::move(openDialog);
+        m_services = std::make_unique<AppServices>(std::move(options));
         m_services->start();
         QTRY_COMPARE_WITH_TIMEOUT(m_services->session().state(), SessionState::signedIn, 10000);
     }
@@ -315,13 +310,12 @@ private Q_SLOTS:
         waitLoaded(*s);
         auto* bulk = qobject_cast<DocumentsBulkState*>(s->find(u"documentsBulkState"_s));
         QVERIFY(bulk);
-        DocumentsViewsTest::OneFileDialog dialog;
+        AnsweredOpenDialog& dialog = *m_openDialog;
         dialog.answer = m_dir.filePath(u"ticket.png"_s);
         QFile file(dialog.answer);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("PNG bytes");
         file.close();
-        bulk->setOpenDialog(&dialog);
         QQuickItem* overlay = findItem(s->root(), u"documentsBusy"_s);
         QVERIFY(overlay && !overlay->isVisible());
         QSignalSpy overlayShown(overlay, &QQuickItem::visibleChanged);
@@ -336,7 +330,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!m_backend.requestsTo(u"GET"_s, DocumentsViewsTest::kList).isEmpty(), 10000);
         QCOMPARE(overlayShown.size(), 2); // shown for the upload, then hidden
         QVERIFY(!overlay->isVisible());
-        bulk->setOpenDialog(nullptr);
+        dialog.answer.clear();
         ZvToasts::instance()->detachHost(&toastHost);
     }
 };

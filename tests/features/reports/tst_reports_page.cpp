@@ -27,18 +27,6 @@ const QString kMovements = u"/api/mobile/stock/movements"_s;
 const QString kSnapshot = u"/api/mobile/stock/snapshot"_s;
 const QString kExport = u"/api/mobile/stock/export"_s;
 
-/** A save dialog that answers a fixed path (empty: cancelled) and records the name it was offered. */
-class ReportsSaveDialog final : public SaveFileDialog {
-public:
-    QString path;
-    QString suggested;
-    QCoro::Task<QString> chooseSavePath(QString name, SaveFileFilter) override
-    {
-        suggested = name;
-        co_return QString(path); // a copy: co_return would move the member out
-    }
-};
-
 QString lastToast()
 {
     const auto entries = ZvToasts::instance()->toasts()->entries();
@@ -47,11 +35,10 @@ QString lastToast()
 
 struct ReportsFixture : TestPageContext {
     ReportsPageState state;
-    ReportsSaveDialog dialog;
+    AnsweredSaveDialog& dialog = saveDialog;
     ReportsFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
-        state.setSaveDialog(&dialog);
     }
     bool start()
     {
@@ -251,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QVERIFY(details.count() > 0 || details.wait(30000));
         const QString path = m_dir.filePath(u"ca.csv"_s);
-        f.dialog.path = path;
+        f.dialog.answer = path;
         QSignalSpy exported(&f.state, &ReportsPageState::exported);
         f.state.exportCsv(u"turnover"_s);
         QTRY_COMPARE_WITH_TIMEOUT(exported.count(), 1, 10000);
@@ -263,7 +250,7 @@ private Q_SLOTS:
         QVERIFY(file.readAll().startsWith("\xEF\xBB\xBF"));
 
         // A cancelled dialog says nothing.
-        f.dialog.path.clear();
+        f.dialog.answer.clear();
         const qsizetype toasts = ZvToasts::instance()->toasts()->entries().size();
         f.state.exportCsv(u"sales"_s);
         QTRY_COMPARE_WITH_TIMEOUT(exported.count(), 2, 10000);
@@ -274,7 +261,7 @@ private Q_SLOTS:
     {
         ReportsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        f.dialog.path = m_dir.filePath(u"moves.csv"_s);
+        f.dialog.answer = m_dir.filePath(u"moves.csv"_s);
         QSignalSpy exported(&f.state, &ReportsPageState::exported);
         f.state.exportStock(u"stock_moves"_s, u"csv"_s);
         QTRY_COMPARE_WITH_TIMEOUT(exported.count(), 1, 10000);
@@ -287,11 +274,11 @@ private Q_SLOTS:
         QCOMPARE(sent.queryValue(u"format"), u"csv"_s);
         QCOMPARE(sent.queryValue(u"snapshot_date"), f.state.appliedSnapshotDate().toString(Qt::ISODate));
 
-        f.dialog.path = m_dir.filePath(u"etat.pdf"_s);
+        f.dialog.answer = m_dir.filePath(u"etat.pdf"_s);
         f.state.exportStock(u"stock_snapshot"_s, u"pdf"_s);
         QTRY_COMPARE_WITH_TIMEOUT(exported.count(), 2, 10000);
         QVERIFY(f.dialog.suggested.startsWith(u"etat_stock_"_s) && f.dialog.suggested.endsWith(u".pdf"_s));
-        QFile pdf(f.dialog.path);
+        QFile pdf(f.dialog.answer);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.readAll().startsWith("%PDF"));
 

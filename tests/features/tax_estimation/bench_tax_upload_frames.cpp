@@ -22,13 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-class BenchOpenDialog final : public OpenFileDialog {
-public:
-    QStringList paths;
-    QCoro::Task<QString> chooseOpenPath(QString, QStringList) override { co_return paths.value(0); }
-    QCoro::Task<QStringList> chooseOpenPaths(QString, QStringList) override { co_return paths; }
-};
-
 /** The largest interval between the calls of tick(), from the first one on. */
 struct Gaps {
     QElapsedTimer clock;
@@ -78,9 +71,7 @@ private Q_SLOTS:
         }
         TestPageContext page(m_backend, m_dir.filePath(u"prefs.ini"_s), std::chrono::milliseconds(120000));
         IncomeFolderContentState state;
-        BenchOpenDialog dialog;
-        dialog.paths = { path };
-        state.setOpenDialog(&dialog);
+        page.openDialog.answers = { path };
         IncomeCategory folder;
         folder.id = 3;
         folder.name = u"Avertissements"_s;

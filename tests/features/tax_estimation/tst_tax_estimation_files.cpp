@@ -27,23 +27,6 @@ namespace tst_tax_estimation_files {
 
 const QString kApi = u"/api/mobile"_s;
 
-/** The open dialog of a test: the paths it is given (empty: a cancel). */
-class TaxFakeOpenDialog final : public OpenFileDialog {
-public:
-    QStringList paths;
-    int opened = 0;
-    QCoro::Task<QString> chooseOpenPath(QString, QStringList) override
-    {
-        ++opened;
-        co_return paths.value(0);
-    }
-    QCoro::Task<QStringList> chooseOpenPaths(QString, QStringList) override
-    {
-        ++opened;
-        co_return paths;
-    }
-};
-
 /** Every toast shown since the last reset, in order, even those already gone. */
 struct ToastLog {
     QStringList messages;
@@ -78,11 +61,10 @@ public:
 
 template <class S> struct FilesFixture : TestPageContext {
     S state;
-    TaxFakeOpenDialog dialog;
+    AnsweredOpenDialog& dialog = openDialog;
     FilesFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath, std::chrono::milliseconds(60000))
     {
-        state.setOpenDialog(&dialog);
     }
 };
 
@@ -128,7 +110,7 @@ private Q_SLOTS:
     {
         FilesFixture<IncomeDocsSectionState> f(m_backend, prefsPath());
         f.state.setContext(&f.context);
-        f.dialog.paths = { file(u"a.pdf"_s), file(u"b.txt"_s), file(u"c.PNG"_s), file(u"scan"_s) };
+        f.dialog.answers = { file(u"a.pdf"_s), file(u"b.txt"_s), file(u"c.PNG"_s), file(u"scan"_s) };
         QSignalSpy picked(&f.state, &IncomeDocsSectionState::picked);
         QSignalSpy idle(&f.state, &IncomeDocsSectionState::idle);
         f.state.pick();
@@ -163,7 +145,7 @@ private Q_SLOTS:
         QFETCH(bool, queued);
         FilesFixture<IncomeDocsSectionState> f(m_backend, prefsPath());
         f.state.setContext(&f.context);
-        f.dialog.paths = { file(u"big.pdf"_s, size) };
+        f.dialog.answers = { file(u"big.pdf"_s, size) };
         QSignalSpy picked(&f.state, &IncomeDocsSectionState::picked);
         f.state.pick();
         QTRY_VERIFY_WITH_TIMEOUT(!picked.isEmpty(), 10000);
@@ -182,11 +164,11 @@ private Q_SLOTS:
         // Slow enough that the first is still being analysed when the test looks, however loaded the machine.
         Fault slow = Fault::delay(TestLimits::beyond());
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/income-documents"_s, slow);
-        f.dialog.paths = { file(u"premier.pdf"_s) };
+        f.dialog.answers = { file(u"premier.pdf"_s) };
         QSignalSpy idle(&f.state, &IncomeDocsSectionState::idle);
         f.state.pick();
         QTRY_VERIFY_WITH_TIMEOUT(!f.state.cardList().isEmpty() && f.state.cardList().first().state == IncomeDocsSectionState::CardState::Analyzing, 10000);
-        f.dialog.paths = { file(u"second-inconnu.pdf"_s) };
+        f.dialog.answers = { file(u"second-inconnu.pdf"_s) };
         QSignalSpy picked(&f.state, &IncomeDocsSectionState::picked);
         f.state.pick();
         QTRY_VERIFY_WITH_TIMEOUT(!picked.isEmpty(), 10000);
@@ -209,7 +191,7 @@ private Q_SLOTS:
         FilesFixture<IncomeDocsSectionState> f(m_backend, prefsPath());
         f.state.setContext(&f.context);
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/income-documents"_s, Fault::json(500, QJsonObject {}));
-        f.dialog.paths = { file(u"a.pdf"_s) };
+        f.dialog.answers = { file(u"a.pdf"_s) };
         QSignalSpy idle(&f.state, &IncomeDocsSectionState::idle);
         f.state.pick();
         QTRY_VERIFY_WITH_TIMEOUT(!idle.isEmpty(), 10000);
@@ -224,7 +206,7 @@ private Q_SLOTS:
         FilesFixture<IncomeDocsSectionState> f(m_backend, prefsPath());
         f.state.setContext(&f.context);
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/income-documents"_s, Fault::unauthorized());
-        f.dialog.paths = { file(u"a.pdf"_s) };
+        f.dialog.answers = { file(u"a.pdf"_s) };
         f.state.pick();
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
     }
@@ -248,7 +230,7 @@ private Q_SLOTS:
     void readingRefusesATooLargeFileUnread()
     {
         FilesFixture<TaxEstimationDetailState> f(m_backend, prefsPath());
-        f.dialog.paths = { file(u"fiche.pdf"_s, TaxKit::kMaxReadBytes + 1) };
+        f.dialog.answers = { file(u"fiche.pdf"_s, TaxKit::kMaxReadBytes + 1) };
         f.state.setEstimation(TaxEstimation::withId(1));
         QSignalSpy loaded(&f.state, &TaxEstimationDetailState::loaded);
         f.state.setContext(&f.context);
@@ -277,7 +259,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
         QVERIFY(!f.state.isSystem());
         QCOMPARE(f.state.files().size(), 1);
-        f.dialog.paths = { file(u"un.pdf"_s), file(u"deux.pdf"_s, TaxKit::kMaxFolderBytes + 1), file(u"trois.png"_s, TaxKit::kMaxFolderBytes) };
+        f.dialog.answers = { file(u"un.pdf"_s), file(u"deux.pdf"_s, TaxKit::kMaxFolderBytes + 1), file(u"trois.png"_s, TaxKit::kMaxFolderBytes) };
         QSignalSpy done(&f.state, &IncomeFolderContentState::actionFinished);
         f.state.upload();
         QVERIFY(f.state.uploading());
@@ -301,7 +283,7 @@ private Q_SLOTS:
         QSignalSpy loaded(&f.state, &IncomeFolderContentState::loaded);
         f.state.setContext(&f.context);
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
-        f.dialog.paths = { file(u"gros.pdf"_s, TaxKit::kMaxFolderBytes + 1) };
+        f.dialog.answers = { file(u"gros.pdf"_s, TaxKit::kMaxFolderBytes + 1) };
         QSignalSpy done(&f.state, &IncomeFolderContentState::actionFinished);
         f.state.upload();
         QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 10000);
