@@ -4,8 +4,9 @@ takes a Qt class's name.
 
 Three rules over features/:
 - uses: no global of the composition root or the kit (AppServices::instance(), ZvToasts::instance(),
-  ZvOverlays::instance(), ZvI18n::instance()), no repositories holder, no session setter, and none of the
-  ops helpers that navigate, open addresses or report failures: a page reaches them through its context;
+  ZvOverlays::instance(), ZvI18n::instance()), no repositories holder, no session setter, none of the
+  ops helpers that navigate, open addresses or report failures, and no desktop file dialog of its own
+  (ZvSaveDialog, ZvOpenDialog): a page reaches them through its context;
   a view binds the global context to its state (`context: AppServices.pageContext`) and uses none of its
   members itself (`AppServices.pageContext.go(...)`): it goes through its state or the context the state holds;
 - states: a QML-visible class named ...State or ...Controller derives from PageState (through any number of
@@ -41,6 +42,7 @@ FORBIDDEN = [
     (re.compile(r"\bRepositoriesHolder\b"), "a repositories holder"),
     (re.compile(r"\bsetSession\("), "a session setter"),
     (re.compile(r"\bops(Go|OpenUrl|ReportError)\("), "an ops helper that navigates, opens or reports"),
+    (re.compile(r"\bZv(Save|Open)Dialog\b"), "a desktop file dialog of its own"),
 ]
 
 # In a view the global context is only bound, never used: a member after it is a use.

@@ -47,6 +47,8 @@ class CheckPagesTest(unittest.TestCase):
             "ops navigation": "void f() { opsGo(u\"/x\"_s); }\n",
             "ops address": "void f() { opsOpenUrl(u\"https://x\"_s); }\n",
             "ops report": "void f() { opsReportError(e); }\n",
+            "save dialog": "auto dialog = std::make_unique<ZvSaveDialog>();\n",
+            "open dialog": "void f() { ZvOpenDialog desktop; }\n",
         }
         for what, text in cases.items():
             with self.subTest(what):
