@@ -81,6 +81,68 @@ std::optional<QString> PageState::report(std::exception_ptr failure, const QStri
     return fallback;
 }
 
+void PageState::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+}
+
+void PageState::setError(std::optional<QString> error)
+{
+    if (m_error == error)
+        return;
+    m_error = std::move(error);
+    Q_EMIT errorChanged();
+}
+
+void PageState::beginLoad(bool silent)
+{
+    if (silent)
+        return;
+    setError(std::nullopt);
+    setLoading(true);
+}
+
+void PageState::endLoad()
+{
+    setError(std::nullopt);
+    setLoading(false);
+}
+
+void PageState::failLoad(const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, PageContext::Report how)
+{
+    // A page that has gone, or whose load a newer one replaced, shows nothing; a 401 still ends the session.
+    const PageContext::Report shown = alive ? how : PageContext::Report::Quiet;
+    const std::optional<QString> message = context ? context->report(std::move(failure), fallback, shown) : std::optional<QString>(fallback);
+    if (!alive)
+        return;
+    PageState* state = alive.m_state;
+    if (message)
+        state->setError(message);
+    state->setLoading(false);
+}
+
+QCoro::Task<bool> PageState::load(QCoro::Task<> call, QString fallback, LoadOptions options)
+{
+    const Guard alive = newGeneration();
+    const QPointer<PageContext> context = m_context;
+    beginLoad(options.silent);
+    std::exception_ptr failure;
+    try {
+        co_await std::move(call);
+        if (!alive)
+            co_return false;
+        endLoad();
+        co_return true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    failLoad(alive, context, failure, fallback, options.how);
+    co_return false;
+}
+
 void PageState::toast(const QString& message, int type) const
 {
     if (m_context)

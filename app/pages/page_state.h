@@ -20,16 +20,27 @@ class SaveFileDialog;
 class ZvOverlayRequest;
 struct ZvConfirmOptions;
 
+/** How a page's load shows: `silent` keeps the page as it is meanwhile (a refresh over loaded data); `how` is the report's. */
+struct PageLoadOptions {
+    bool silent = false;
+    PageContext::Report how = PageContext::Report::Quiet;
+};
+
 /**
  * The base of every page's state and controller: one input, the `context` the page binds
  * (`context: AppServices.pageContext`), and what every page does with it: the guard that late answers check,
- * `confirm`, `go` and `report`.
+ * `confirm`, `go` and `report`; and the load shape pages share: `loading`, `error` and `hasError`, set by `load`.
  */
 class PageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A page's state is one of its kinds.")
     Q_PROPERTY(PageContext* context READ context WRITE setContext NOTIFY contextChanged)
+    /** A load started by `load` is awaited (a silent one does not count). */
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    /** The message of the last failed load; empty when none (cleared when a load starts or succeeds). */
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
 
 public:
     explicit PageState(QObject* parent = nullptr);
@@ -41,6 +52,10 @@ public:
 
     /** Goes to an application location through the context; nothing without one. */
     Q_INVOKABLE void go(const QString& location) const;
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
 
     /**
      * What an answer checks before it touches the state: whether the state is still there and, for a guard of a
@@ -65,6 +80,8 @@ public:
 
 Q_SIGNALS:
     void contextChanged();
+    void loadingChanged();
+    void errorChanged();
 
 protected:
     /** A guard alive while the state is there, whatever loads start after. */
@@ -96,6 +113,21 @@ protected:
     /** The context arrived or changed (never called for a null one): a state may start its first load here. */
     virtual void contextReady() { }
 
+    using LoadOptions = PageLoadOptions;
+    /**
+     * One load of the page: starts a new generation (older loads' answers are dropped), shows loading and no error
+     * (unless silent), awaits the call, and gives its value while this load is still the current one; on a failure,
+     * reports it (a 401 ends the session, also once the page has gone) and keeps its message, the backend's or the
+     * fallback, as the error. Nothing (nullopt) for a failure or a late answer. Each step notifies once.
+     */
+    template <typename T> QCoro::Task<std::optional<T>> load(QCoro::Task<T> call, QString fallback, LoadOptions options = {});
+    /** The same for a call without a value: true when it succeeded and is still the current load. */
+    QCoro::Task<bool> load(QCoro::Task<> call, QString fallback, LoadOptions options = {});
+    /** Sets the loading flag (a state whose load is not one call). */
+    void setLoading(bool loading);
+    /** Sets or clears the error (nullopt: none). */
+    void setError(std::optional<QString> error);
+
     /**
      * A place for the request of a modal or sheet the page opens (handed to the function that opens it): when the page
      * goes (its route changed) while the overlay is still open, the overlay is dismissed.
@@ -103,7 +135,34 @@ protected:
     [[nodiscard]] QPointer<ZvOverlayRequest>* holdOverlay();
 
 private:
+    // The load's steps: its start, its answer, its failure (reported through the context even when the page is gone).
+    void beginLoad(bool silent);
+    void endLoad();
+    static void failLoad(
+        const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, PageContext::Report how);
+
     QPointer<PageContext> m_context;
     quint64 m_generation = 0;
     std::list<QPointer<ZvOverlayRequest>> m_heldOverlays; // a list: the places handed out stay where they are
+    bool m_loading = false;
+    std::optional<QString> m_error;
 };
+
+template <typename T> QCoro::Task<std::optional<T>> PageState::load(QCoro::Task<T> call, QString fallback, LoadOptions options)
+{
+    const Guard alive = newGeneration();
+    const QPointer<PageContext> context = m_context;
+    beginLoad(options.silent);
+    std::exception_ptr failure;
+    try {
+        T value = co_await std::move(call);
+        if (!alive)
+            co_return std::nullopt;
+        endLoad();
+        co_return std::optional<T>(std::move(value));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    failLoad(alive, context, failure, fallback, options.how);
+    co_return std::nullopt;
+}

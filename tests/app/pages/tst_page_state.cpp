@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <qcorosignal.h>
 
 #include <memory>
 #include <stdexcept>
@@ -25,6 +26,7 @@ public:
     using PageState::confirm;
     using PageState::currentGeneration;
     using PageState::guard;
+    using PageState::load;
     using PageState::newGeneration;
     using PageState::report;
     using PageState::repositories;
@@ -54,6 +56,20 @@ std::exception_ptr pageFailureOf(PageFailureKind kind)
         return std::make_exception_ptr(std::runtime_error("broken answer"));
     }
     return nullptr;
+}
+
+/** A call that answers when the gate opens (its object name is set): the value, or the failure. */
+QCoro::Task<int> gatedCall(std::shared_ptr<QObject> gate, int value, std::exception_ptr failure)
+{
+    co_await qCoro(gate.get(), &QObject::objectNameChanged);
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return value;
+}
+
+void openGate(const std::shared_ptr<QObject>& gate)
+{
+    gate->setObjectName(u"open"_s);
 }
 
 QStringList pageToastMessages()
@@ -234,6 +250,88 @@ private Q_SLOTS:
         QVERIFY(!second.alive());
         QVERIFY(!whole.alive());
         QVERIFY(!PageState::Guard().alive());
+    }
+
+    // One load of a page: loading while the call is awaited, then its value, or the failure's message as the error (the
+    // backend's, else the fallback), or for a 401 the end of the session and no message.
+    void loadShowsItsCourse_data()
+    {
+        QTest::addColumn<PageFailureKind>("failure");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("expires");
+        QTest::newRow("answer") << PageFailureKind::none << QString() << false;
+        QTest::newRow("backend message") << PageFailureKind::apiWithMessage << u"Le code est déjà utilisé."_s << false;
+        QTest::newRow("backend without message") << PageFailureKind::apiWithoutMessage << u"Impossible de charger."_s << false;
+        QTest::newRow("unreadable answer") << PageFailureKind::other << u"Impossible de charger."_s << false;
+        QTest::newRow("401") << PageFailureKind::unauthorized << QString() << true;
+    }
+    void loadShowsItsCourse()
+    {
+        QFETCH(PageFailureKind, failure);
+        QFETCH(QString, error);
+        QFETCH(bool, expires);
+        auto page = fixture();
+        PageProbeState state;
+        state.setContext(&page->context);
+        QSignalSpy loading(&state, &PageState::loadingChanged);
+        auto gate = std::make_shared<QObject>();
+        std::optional<std::optional<int>> result;
+        auto run = [&]() -> QCoro::Task<> { result = co_await state.load(gatedCall(gate, 7, pageFailureOf(failure)), u"Impossible de charger."_s); };
+        run();
+        QVERIFY(state.loading());
+        QVERIFY(!state.hasError());
+        openGate(gate);
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(!state.loading());
+        QCOMPARE(loading.count(), 2);
+        QCOMPARE(*result, failure == PageFailureKind::none ? std::optional<int>(7) : std::nullopt);
+        QCOMPARE(state.error(), error);
+        QCOMPARE(state.hasError(), !error.isEmpty());
+        // The page shows its error itself: no toast.
+        QVERIFY(pageToastMessages().isEmpty());
+        if (expires)
+            QTRY_COMPARE(page->session.state(), SessionState::signedOut);
+        else
+            QVERIFY((page->session.state() == SessionState::signedIn));
+    }
+
+    // A newer load drops the older one's answer, even a failure; a silent load keeps the page as it is until it answers;
+    // a page gone before its answer is left alone, but a 401 still ends the session.
+    void loadDropsWhatCameTooLate()
+    {
+        auto page = fixture();
+        auto state = std::make_unique<PageProbeState>();
+        state->setContext(&page->context);
+        auto first = std::make_shared<QObject>();
+        auto second = std::make_shared<QObject>();
+        std::optional<std::optional<int>> older;
+        std::optional<std::optional<int>> newer;
+        auto runFirst = [&]() -> QCoro::Task<> { older = co_await state->load(gatedCall(first, 1, pageFailureOf(PageFailureKind::apiWithMessage)), u"x"_s); };
+        auto runSecond = [&]() -> QCoro::Task<> { newer = co_await state->load(gatedCall(second, 2, nullptr), u"x"_s, { .silent = true }); };
+        runFirst();
+        runSecond();
+        QVERIFY(state->loading()); // the silent load left the first one's loading as it was
+        openGate(first);
+        QTRY_VERIFY(older.has_value());
+        QCOMPARE(*older, std::nullopt);
+        QVERIFY(!state->hasError());
+        openGate(second);
+        QTRY_VERIFY(newer.has_value());
+        QCOMPARE(*newer, std::optional<int>(2));
+        QVERIFY(!state->loading());
+
+        auto gone = std::make_shared<QObject>();
+        bool ended = false;
+        auto runGone = [&](PageProbeState* target) -> QCoro::Task<> {
+            co_await target->load(gatedCall(gone, 3, pageFailureOf(PageFailureKind::unauthorized)), u"x"_s);
+            ended = true;
+        };
+        runGone(state.get());
+        state.reset();
+        openGate(gone);
+        QTRY_VERIFY(ended);
+        QTRY_COMPARE(page->session.state(), SessionState::signedOut);
+        QVERIFY(pageToastMessages().isEmpty());
     }
 
     void confirm_data()
