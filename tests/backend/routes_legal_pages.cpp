@@ -102,7 +102,7 @@ Reply status(RouteContext& context)
 } // namespace LegalRoutes
 } // namespace
 
-void registerRoutes_legal(BackendRouter& router)
+void registerRoutes_legal_pages(BackendRouter& router)
 {
     using namespace LegalRoutes;
     using Access = BackendRouter::Access;

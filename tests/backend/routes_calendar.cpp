@@ -288,7 +288,7 @@ Reply searchContacts(RouteContext& context)
 } // namespace AgendaRoutes
 } // namespace
 
-void registerRoutes_agenda(BackendRouter& router)
+void registerRoutes_calendar(BackendRouter& router)
 {
     using namespace AgendaRoutes;
     router.get(u"/agenda/events"_s, listEvents);

@@ -646,7 +646,7 @@ Reply deleteFolderFile(RouteContext& context)
 } // namespace TaxRoutes
 } // namespace
 
-void registerRoutes_tax(BackendRouter& router)
+void registerRoutes_tax_estimation(BackendRouter& router)
 {
     using namespace TaxRoutes;
     router.get(u"/tax-estimations"_s, listEstimations);

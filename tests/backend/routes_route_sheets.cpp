@@ -469,7 +469,7 @@ Reply exportSheets(RouteContext& context)
 } // namespace VehiclesRoutes
 } // namespace
 
-void registerRoutes_vehicles(BackendRouter& router)
+void registerRoutes_route_sheets(BackendRouter& router)
 {
     using namespace VehiclesRoutes;
     router.get(u"/vehicles"_s, listVehicles);

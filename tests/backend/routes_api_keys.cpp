@@ -211,7 +211,7 @@ Reply removeKey(RouteContext& context)
 } // namespace ApikeysRoutes
 } // namespace
 
-void registerRoutes_apikeys(BackendRouter& router)
+void registerRoutes_api_keys(BackendRouter& router)
 {
     using namespace ApikeysRoutes;
     router.get(u"/api-keys"_s, offered<feed>);
