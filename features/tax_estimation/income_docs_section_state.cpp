@@ -154,17 +154,16 @@ QCoro::Task<> IncomeDocsSectionState::process()
         QByteArray bytes = std::exchange(m_cards[at].bytes, QByteArray());
         const QString name = m_cards.at(at).name;
         Q_EMIT cardsChanged();
-        QPointer<IncomeDocsSectionState> self(this);
         std::exception_ptr failure;
         IncomeDocIngestResult result;
         try {
-            result = co_await repos->taxEstimations.ingestIncomeDocument(std::move(bytes), name, [self, id](qint64 sent, qint64 total) {
-                if (!self || total <= 0)
+            result = co_await repos->taxEstimations.ingestIncomeDocument(std::move(bytes), name, [this, alive = guard(), id](qint64 sent, qint64 total) {
+                if (!alive || total <= 0)
                     return;
-                const qsizetype i = self->indexOf(id);
+                const qsizetype i = indexOf(id);
                 if (i >= 0) {
-                    self->m_cards[i].progress = double(sent) / double(total);
-                    Q_EMIT self->cardsChanged();
+                    m_cards[i].progress = double(sent) / double(total);
+                    Q_EMIT cardsChanged();
                 }
             });
         } catch (...) {

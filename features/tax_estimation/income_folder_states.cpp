@@ -19,12 +19,20 @@ using namespace Qt::StringLiterals;
 IncomeFolderContentState::IncomeFolderContentState(QObject* parent)
     : PageState(parent)
 {
-    connect(this, &PageState::contextChanged, this, [this] {
-        if (!m_started && context() && m_given.id != 0) {
-            m_started = true;
-            load();
-        }
-    });
+    setLoading(true); // the modal opens on its placeholders
+}
+
+void IncomeFolderContentState::contextReady()
+{
+    startOnce();
+}
+
+void IncomeFolderContentState::startOnce()
+{
+    if (!m_started && context() && m_given.id != 0) {
+        m_started = true;
+        load();
+    }
 }
 
 void IncomeFolderContentState::setFolderValue(const QVariant& value)
@@ -46,10 +54,7 @@ void IncomeFolderContentState::setFolder(const IncomeCategory& folder)
 {
     m_given = folder;
     Q_EMIT stateChanged();
-    if (!m_started && context() && m_given.id != 0) {
-        m_started = true;
-        load();
-    }
+    startOnce();
 }
 
 void IncomeFolderContentState::setHook(QObject* hook)
@@ -123,32 +128,20 @@ void IncomeFolderContentState::load()
 
 QCoro::Task<> IncomeFolderContentState::loadTask()
 {
-    const Guard g = guard();
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    std::exception_ptr failure;
-    std::optional<IncomeFolderContent> content;
-    try {
-        content = co_await repos->taxEstimations.incomeCategoryFiles(m_given.id);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // Silent: the placeholders show only until the first answer; a reload after a change keeps the content shown.
+    QCoro::Task<std::optional<IncomeFolderContent>> loading
+        = PageState::load(repos->taxEstimations.incomeCategoryFiles(m_given.id), zvTr(u"Erreur"_s), { .silent = true });
+    const Guard g = currentGeneration();
+    const std::optional<IncomeFolderContent> content = co_await std::move(loading);
     if (!g)
         co_return;
-    if (failure) {
-        const ApiFailure read = readApiFailure(failure);
-        if (read.unauthorized()) {
-            (void)report(failure);
-            co_return;
-        }
-        m_loading = false;
-        m_error = read.status && !read.message.isEmpty() ? read.message : zvTr(u"Erreur"_s);
-    } else {
+    if (content)
         m_content = content;
-        m_loading = false;
-        m_error.reset();
-    }
+    else if (!hasError())
+        co_return; // a 401 ended the session
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }
@@ -189,13 +182,13 @@ QCoro::Task<> IncomeFolderContentState::uploadTask()
             }
             m_progress = 0;
             Q_EMIT stateChanged();
-            QPointer<IncomeFolderContentState> self(this);
-            TaxKit::requireSuccess(co_await repos->taxEstimations.uploadIncomeFile(folderId, std::move(*bytes), file.name, [self](qint64 done, qint64 total) {
-                if (self && total > 0) {
-                    self->m_progress = double(done) / double(total);
-                    Q_EMIT self->stateChanged();
-                }
-            }));
+            TaxKit::requireSuccess(
+                co_await repos->taxEstimations.uploadIncomeFile(folderId, std::move(*bytes), file.name, [this, alive = guard()](qint64 done, qint64 total) {
+                    if (alive && total > 0) {
+                        m_progress = double(done) / double(total);
+                        Q_EMIT stateChanged();
+                    }
+                }));
             if (!g)
                 co_return;
             ++sent;

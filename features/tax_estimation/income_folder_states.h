@@ -26,10 +26,7 @@ class IncomeFolderContentState : public PageState {
     Q_PROPERTY(QVariant folder READ folderValue WRITE setFolderValue NOTIFY stateChanged)
     /** Told after each upload and deletion. */
     Q_PROPERTY(QObject* hook READ hook WRITE setHook NOTIFY stateChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool hasContent READ hasContent NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
     Q_PROPERTY(bool uploading READ uploading NOTIFY stateChanged)
     /** The upload's progress of the file being sent, 0 to 1. */
     Q_PROPERTY(double uploadProgress READ uploadProgress NOTIFY stateChanged)
@@ -49,10 +46,7 @@ public:
     void setFolder(const IncomeCategory& folder);
     [[nodiscard]] QObject* hook() const { return m_hook; }
     void setHook(QObject* hook);
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool hasContent() const { return m_content.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] bool uploading() const { return m_uploading; }
     [[nodiscard]] double uploadProgress() const { return m_progress; }
     /** The folder of the loaded content, else the one given. */
@@ -82,15 +76,18 @@ Q_SIGNALS:
     void closeWith(const QVariantMap& action);
     void actionFinished();
 
+protected:
+    void contextReady() override;
+
 private:
     void notifyChanged();
+    /** The first load, once both the context and the folder are there (a view gives them in any order). */
+    void startOnce();
     [[nodiscard]] std::optional<IncomeFolderFile> findFile(qint64 id) const;
 
     IncomeCategory m_given;
     QPointer<QObject> m_hook;
     std::optional<IncomeFolderContent> m_content;
-    std::optional<QString> m_error;
-    bool m_loading = true;
     bool m_uploading = false;
     bool m_started = false;
     double m_progress = 0;

@@ -43,12 +43,20 @@ int clampShare(double ratio)
 TaxEstimationDetailState::TaxEstimationDetailState(QObject* parent)
     : PageState(parent)
 {
-    connect(this, &PageState::contextChanged, this, [this] {
-        if (!m_started && context() && m_given.id != 0) {
-            m_started = true;
-            load();
-        }
-    });
+    setLoading(true); // the modal opens on its placeholders
+}
+
+void TaxEstimationDetailState::contextReady()
+{
+    startOnce();
+}
+
+void TaxEstimationDetailState::startOnce()
+{
+    if (!m_started && context() && m_given.id != 0) {
+        m_started = true;
+        load();
+    }
 }
 
 void TaxEstimationDetailState::setEstimationValue(const QVariant& value)
@@ -68,10 +76,7 @@ void TaxEstimationDetailState::setEstimation(const TaxEstimation& estimation)
 {
     m_given = estimation;
     Q_EMIT stateChanged();
-    if (!m_started && context() && m_given.id != 0) {
-        m_started = true;
-        load();
-    }
+    startOnce();
 }
 
 void TaxEstimationDetailState::setOutcome(QObject* outcome)
@@ -241,39 +246,27 @@ void TaxEstimationDetailState::load()
 
 QCoro::Task<> TaxEstimationDetailState::loadTask()
 {
-    const Guard g = guard();
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    std::exception_ptr failure;
-    std::optional<TaxEstimationDetail> fetched;
-    try {
-        fetched = co_await repos->taxEstimations.show(m_given.id);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // Silent: the placeholders show only until the first answer; a sync keeps the detail shown.
+    QCoro::Task<std::optional<TaxEstimationDetail>> loading
+        = PageState::load(repos->taxEstimations.show(m_given.id), zvTr(u"Estimation introuvable"_s), { .silent = true });
+    const Guard g = currentGeneration();
+    const std::optional<TaxEstimationDetail> fetched = co_await std::move(loading);
     if (!g)
         co_return;
-    if (failure) {
-        const ApiFailure read = readApiFailure(failure);
-        if (read.unauthorized()) {
-            (void)report(failure);
-            co_return;
-        }
-        m_loading = false;
-        m_error = read.status && !read.message.isEmpty() ? read.message : zvTr(u"Estimation introuvable"_s);
-    } else {
+    if (fetched)
         m_detail = fetched;
-        m_loading = false;
-        m_error.reset();
-    }
+    else if (!hasError())
+        co_return; // a 401 ended the session
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }
 
 void TaxEstimationDetailState::sync()
 {
-    if (m_syncing || m_loading)
+    if (m_syncing || loading())
         return;
     syncTask();
 }
@@ -288,7 +281,7 @@ QCoro::Task<> TaxEstimationDetailState::syncTask()
         co_return;
     m_syncing = false;
     markChanged();
-    if (!m_error)
+    if (!hasError())
         toast(zvTr(u"Données synchronisées et impôt recalculé."_s), ZvToasts::Success);
     Q_EMIT stateChanged();
     Q_EMIT actionFinished();
@@ -296,7 +289,7 @@ QCoro::Task<> TaxEstimationDetailState::syncTask()
 
 void TaxEstimationDetailState::recompute()
 {
-    if (m_recomputing || m_loading)
+    if (m_recomputing || loading())
         return;
     recomputeTask();
 }

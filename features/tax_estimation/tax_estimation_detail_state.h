@@ -26,10 +26,7 @@ class TaxEstimationDetailState : public PageState {
     Q_PROPERTY(QVariant estimation READ estimationValue WRITE setEstimationValue NOTIFY stateChanged)
     /** The object the opener reads "changed" from when the modal ends. */
     Q_PROPERTY(QObject* outcome READ outcome WRITE setOutcome NOTIFY stateChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool hasDetail READ hasDetail NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
     Q_PROPERTY(bool syncing READ syncing NOTIFY stateChanged)
     Q_PROPERTY(bool recomputing READ recomputing NOTIFY stateChanged)
     Q_PROPERTY(bool changed READ changed NOTIFY stateChanged)
@@ -57,11 +54,8 @@ public:
     void setEstimation(const TaxEstimation& estimation);
     [[nodiscard]] QObject* outcome() const { return m_outcome; }
     void setOutcome(QObject* outcome);
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool hasDetail() const { return m_detail.has_value(); }
     [[nodiscard]] const std::optional<TaxEstimationDetail>& detail() const { return m_detail; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] bool syncing() const { return m_syncing; }
     [[nodiscard]] bool recomputing() const { return m_recomputing; }
     [[nodiscard]] bool changed() const { return m_changed; }
@@ -120,7 +114,12 @@ Q_SIGNALS:
     /** An action ended (sync, recompute, delete, a slip's change, a reading). */
     void actionFinished();
 
+protected:
+    void contextReady() override;
+
 private:
+    /** The first load, once both the context and the estimation are there (a view gives them in any order). */
+    void startOnce();
     QCoro::Task<> afterSlipChange(bool changed);
     void markChanged();
     [[nodiscard]] std::optional<IncomeSlip> findSlip(qint64 id, bool indemnity) const;
@@ -128,8 +127,6 @@ private:
     TaxEstimation m_given;
     QPointer<QObject> m_outcome;
     std::optional<TaxEstimationDetail> m_detail;
-    std::optional<QString> m_error;
-    bool m_loading = true;
     bool m_syncing = false;
     bool m_recomputing = false;
     bool m_changed = false;

@@ -23,9 +23,9 @@ TaxEstimationPageState::TaxEstimationPageState(QObject* parent)
 
 TaxEstimationPageState::~TaxEstimationPageState() = default;
 
-void TaxEstimationPageState::componentComplete()
+void TaxEstimationPageState::contextReady()
 {
-    SchedListState::componentComplete();
+    SchedListState::contextReady();
     if (m_foldersStarted)
         return;
     m_foldersStarted = true;
@@ -271,10 +271,9 @@ void TaxEstimationPageState::openFolder(qint64 folderId)
 QCoro::Task<> TaxEstimationPageState::openFolderTask(IncomeCategory folder)
 {
     const Guard g = guard();
-    QPointer<TaxEstimationPageState> self(this);
-    const std::optional<IncomeFolderAction> action = co_await showIncomeFolderModal(folder, [self] {
-        if (self)
-            self->loadFolders();
+    const std::optional<IncomeFolderAction> action = co_await showIncomeFolderModal(folder, [this, alive = g] {
+        if (alive)
+            loadFolders();
     });
     if (!g || !action)
         co_return;

@@ -44,7 +44,6 @@ public:
 
     [[nodiscard]] const QString& statusFilter() const { return m_status; }
     [[nodiscard]] int yearFilter() const { return m_year.value_or(0); }
-    void componentComplete() override;
     [[nodiscard]] QString emptyMessage() const override;
     [[nodiscard]] QVariantMap kpis() const { return kpisOn(QDate::currentDate()); }
     [[nodiscard]] QVariantMap kpisOn(const QDate& today) const;
@@ -91,6 +90,7 @@ Q_SIGNALS:
     void openRequested(qint64 id);
 
 protected:
+    void contextReady() override;
     QCoro::Task<Apply> readList() override;
     QCoro::Task<Apply> readDetail(qint64 id) override;
     [[nodiscard]] QList<qint64> detailIds() const override { return m_records.firstIds(kTaxDetailFetches); }

@@ -25,6 +25,7 @@ VatDeclarationShowState::VatDeclarationShowState(QObject* parent)
     m_salesRows->setLoading(true);
     m_purchaseRows->setLoading(true);
     rebuildRows();
+    setLoading(true); // the page opens on its loading state
 }
 
 // Once the state is gone its guards are no longer alive: every load still on its way drops its answer, and the totals
@@ -44,7 +45,7 @@ void VatDeclarationShowState::contextReady()
     if (m_started)
         return;
     m_started = true;
-    load(true, true);
+    loadPeriod(true, true);
 }
 
 QString VatDeclarationShowState::notFoundMessage() const
@@ -55,10 +56,10 @@ QString VatDeclarationShowState::notFoundMessage() const
 
 void VatDeclarationShowState::reload(bool initial, bool withDocs)
 {
-    load(initial, withDocs);
+    loadPeriod(initial, withDocs);
 }
 
-QCoro::Task<bool> VatDeclarationShowState::load(bool initial, bool withDocs)
+QCoro::Task<bool> VatDeclarationShowState::loadPeriod(bool initial, bool withDocs)
 {
     Repositories* repositories = this->repositories();
     if (!repositories)
@@ -69,9 +70,9 @@ QCoro::Task<bool> VatDeclarationShowState::load(bool initial, bool withDocs)
             && (VatPeriodDocuments::sums(m_documents->sales, m_documents->sales).complete == false
                 || VatPeriodDocuments::sums(m_documents->purchases, m_documents->purchases).complete == false));
     const Guard g = newGeneration();
-    m_error.reset();
+    setError(std::nullopt);
     if (initial)
-        m_loading = true;
+        setLoading(true);
     Q_EMIT changed();
     std::exception_ptr failure;
     try {
@@ -86,7 +87,7 @@ QCoro::Task<bool> VatDeclarationShowState::load(bool initial, bool withDocs)
         }
         m_feed = feed;
         if (!found) {
-            m_loading = false;
+            setLoading(false);
             endDocsLoading();
             m_notFound = true;
             m_declaration.reset();
@@ -109,7 +110,7 @@ QCoro::Task<bool> VatDeclarationShowState::load(bool initial, bool withDocs)
                 co_return false;
         }
         m_declaration = period;
-        m_loading = false;
+        setLoading(false);
         m_notFound = false;
         Q_EMIT changed();
         Q_EMIT loaded();
@@ -123,9 +124,9 @@ QCoro::Task<bool> VatDeclarationShowState::load(bool initial, bool withDocs)
         co_return false;
     const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger la déclaration TVA."_s), PageContext::Report::Quiet);
     if (message) {
-        m_loading = false;
+        setLoading(false);
         endDocsLoading();
-        m_error = message;
+        setError(message);
         Q_EMIT changed();
     }
     Q_EMIT loaded();
@@ -431,7 +432,7 @@ QCoro::Task<> VatDeclarationShowState::run(Write write, qint64 advanceId, QStrin
     m_busy = false;
     Q_EMIT changed();
     if (ok)
-        load(false, false);
+        loadPeriod(false, false);
     Q_EMIT actionFinished();
 }
 
@@ -489,7 +490,7 @@ QCoro::Task<> VatDeclarationShowState::unsubmitTask()
         Q_EMIT actionFinished();
         co_return;
     }
-    const bool reloaded = co_await load(false, false);
+    const bool reloaded = co_await loadPeriod(false, false);
     if (!g)
         co_return;
     m_busy = false;
@@ -524,7 +525,7 @@ QCoro::Task<> VatDeclarationShowState::paymentTask(int mode)
     if (!g)
         co_return;
     if (saved)
-        load(false, false);
+        loadPeriod(false, false);
     Q_EMIT actionFinished();
 }
 
@@ -567,7 +568,7 @@ void VatDeclarationShowState::recalculate()
 QCoro::Task<> VatDeclarationShowState::recalculateTask()
 {
     const Guard g = guard();
-    const bool reloaded = co_await load(false, true);
+    const bool reloaded = co_await loadPeriod(false, true);
     if (!g)
         co_return;
     if (reloaded)

@@ -23,12 +23,9 @@ class VatDeclarationShowState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString slug READ slug WRITE setSlug NOTIFY slugChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool docsLoading READ docsLoading NOTIFY changed)
     Q_PROPERTY(bool notFound READ notFound NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(bool hasDocsError READ hasDocsError NOTIFY changed)
     Q_PROPERTY(QString docsError READ docsError NOTIFY changed)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
@@ -54,15 +51,12 @@ public:
 
     [[nodiscard]] const QString& slug() const { return m_slug; }
     void setSlug(const QString& slug);
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool docsLoading() const { return m_docsLoading; }
     [[nodiscard]] bool notFound() const { return m_notFound; }
     [[nodiscard]] bool busy() const { return m_busy; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool hasDocsError() const { return m_docsError.has_value(); }
     [[nodiscard]] QString docsError() const { return m_docsError.value_or(QString()); }
-    [[nodiscard]] bool shown() const { return !m_loading && !m_error && !m_notFound && m_declaration.has_value(); }
+    [[nodiscard]] bool shown() const { return !loading() && !hasError() && !m_notFound && m_declaration.has_value(); }
     [[nodiscard]] QString notFoundMessage() const;
     [[nodiscard]] const std::optional<VatDeclaration>& declaration() const { return m_declaration; }
     [[nodiscard]] const std::optional<VatPeriodDocuments>& documents() const { return m_documents; }
@@ -119,7 +113,7 @@ private:
     enum class Write { Submit, UnmarkPaid, DeleteAdvance };
 
     /** True when the period was read and shown (or found missing); false on a failure or a dropped answer. */
-    QCoro::Task<bool> load(bool initial, bool withDocs);
+    QCoro::Task<bool> loadPeriod(bool initial, bool withDocs);
     QCoro::Task<> loadDocs(VatDeclaration period, Guard generation);
     QCoro::Task<> run(Write write, qint64 advanceId, QString successText);
     QCoro::Task<> submitTask();
@@ -136,11 +130,9 @@ private:
     std::optional<VatDeclarationsFeed> m_feed;
     std::optional<VatDeclaration> m_declaration;
     std::optional<VatPeriodDocuments> m_documents;
-    bool m_loading = true;
     bool m_docsLoading = true;
     bool m_notFound = false;
     bool m_busy = false;
-    std::optional<QString> m_error;
     std::optional<QString> m_docsError;
     QString m_salesSearch;
     QString m_purchasesSearch;

@@ -13,6 +13,7 @@ using namespace Qt::StringLiterals;
 VatDeclarationsPageState::VatDeclarationsPageState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true); // the page opens on its placeholders
 }
 
 void VatDeclarationsPageState::contextReady()
@@ -20,7 +21,7 @@ void VatDeclarationsPageState::contextReady()
     if (m_started)
         return;
     m_started = true;
-    load(true);
+    loadFeed(true);
 }
 
 int VatDeclarationsPageState::notSubmittedCount() const
@@ -102,38 +103,24 @@ QString VatDeclarationsPageState::emptyKind() const
 
 void VatDeclarationsPageState::reload(bool initial)
 {
-    load(initial);
+    loadFeed(initial);
 }
 
-QCoro::Task<> VatDeclarationsPageState::load(bool initial)
+QCoro::Task<> VatDeclarationsPageState::loadFeed(bool initial)
 {
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard g = newGeneration();
-    m_error.reset();
-    if (initial)
-        m_loading = true;
-    Q_EMIT changed();
-    std::exception_ptr failure;
-    try {
-        const VatDeclarationsFeed feed = co_await repositories->vatDeclarations.list();
-        if (!g)
-            co_return;
-        m_feed = feed;
-        m_loading = false;
-        Q_EMIT changed();
-        Q_EMIT loaded();
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    if (!initial)
+        setError(std::nullopt); // a silent load keeps the cards but not an old error
+    QCoro::Task<std::optional<VatDeclarationsFeed>> loading
+        = load(repositories->vatDeclarations.list(), zvTr(u"Impossible de charger les déclarations TVA."_s), { .silent = !initial });
+    const Guard g = currentGeneration();
+    const std::optional<VatDeclarationsFeed> feed = co_await std::move(loading);
     if (!g)
         co_return;
-    const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les déclarations TVA."_s), PageContext::Report::Quiet);
-    if (message) {
-        m_loading = false;
-        m_error = message;
+    if (feed) {
+        m_feed = feed;
         Q_EMIT changed();
     }
     Q_EMIT loaded();
@@ -215,7 +202,7 @@ QCoro::Task<> VatDeclarationsPageState::guarded(QString token, Action action)
     const QString success = action == Action::Submit ? zvTr(u"Déclaration soumise avec succès."_s) : zvTr(u"Paiement annulé."_s);
     const bool ok = co_await Vat::vatRun(context(), g, std::move(call), success);
     if (ok && g)
-        co_await load(false);
+        co_await loadFeed(false);
     if (!g)
         co_return;
     m_busy.remove(token);
@@ -238,7 +225,7 @@ QCoro::Task<> VatDeclarationsPageState::markPaidTask(VatDeclaration period)
     const QList<PaymentType> types = m_feed ? m_feed->paymentTypes : QList<PaymentType>();
     const bool saved = co_await showVatPaymentModal(context(), period, accountName, bic, iban, VatPaymentMode::MarkPaid, types);
     if (saved && g)
-        load(false);
+        loadFeed(false);
     if (g)
         Q_EMIT actionFinished(period.token);
 }

@@ -21,9 +21,6 @@
 class VatDeclarationsPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(bool hasFeed READ hasFeed NOTIFY changed)
     Q_PROPERTY(bool franchise READ franchise NOTIFY changed)
     Q_PROPERTY(QString franchiseMention READ franchiseMention NOTIFY changed)
@@ -44,9 +41,6 @@ class VatDeclarationsPageState : public PageState {
 public:
     explicit VatDeclarationsPageState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool hasFeed() const { return m_feed.has_value(); }
     [[nodiscard]] bool franchise() const { return m_feed && m_feed->franchise; }
     [[nodiscard]] QString franchiseMention() const { return m_feed ? m_feed->franchiseMention.value_or(QString()) : QString(); }
@@ -88,15 +82,13 @@ protected:
 private:
     enum class Action { Submit, UnmarkPaid };
 
-    QCoro::Task<> load(bool initial);
+    QCoro::Task<> loadFeed(bool initial);
     QCoro::Task<> submitTask(VatDeclaration period);
     QCoro::Task<> markPaidTask(VatDeclaration period);
     QCoro::Task<> guarded(QString token, Action action);
     [[nodiscard]] std::optional<VatDeclaration> find(const QString& token) const;
 
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     std::optional<VatDeclarationsFeed> m_feed;
     QSet<QString> m_busy;
     QString m_status = QStringLiteral("all");

@@ -18,6 +18,7 @@ QString vatDeductionWebOnly()
 VatDeductionPageState::VatDeductionPageState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true); // the page opens on its skeletons
 }
 
 QString VatDeductionPageState::webHost()
@@ -62,12 +63,12 @@ void VatDeductionPageState::contextReady()
     if (m_started)
         return;
     m_started = true;
-    load();
+    loadRates();
 }
 
 void VatDeductionPageState::reload()
 {
-    load();
+    loadRates();
 }
 
 void VatDeductionPageState::webOnly(const QString& label) const
@@ -81,50 +82,38 @@ void VatDeductionPageState::openWeb() const
     openUrl(ShellLinks::webBaseUrl() + u"/settings/vat-deduction"_s);
 }
 
-QCoro::Task<> VatDeductionPageState::load()
+QCoro::Task<VatDeductionPageState::Rates> VatDeductionPageState::fetchRates(Repositories* repositories)
+{
+    Rates rates;
+    // The VAT feed says whether the shop is under the franchise; any failure but a 401 counts as "no" (a 401 fails
+    // the load, which ends the session).
+    try {
+        rates.franchise = (co_await repositories->vatDeclarations.list()).franchise;
+    } catch (const ApiException& e) {
+        if (e.statusCode() == 401)
+            throw;
+    } catch (...) {
+    }
+    if (!rates.franchise)
+        rates.rows = buildVatDeductionTree(co_await repositories->products.purchaseCategories());
+    co_return rates;
+}
+
+QCoro::Task<> VatDeductionPageState::loadRates()
 {
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard g = newGeneration();
-    m_loading = true;
-    m_error.reset();
-    Q_EMIT changed();
-    std::exception_ptr failure;
-    bool franchise = false;
-    QList<VatDeductionRow> rows;
-    try {
-        // The VAT feed says whether the shop is under the franchise; any failure but a 401 counts as "no".
-        try {
-            franchise = (co_await repositories->vatDeclarations.list()).franchise;
-        } catch (const ApiException& e) {
-            if (e.statusCode() == 401)
-                throw;
-        } catch (...) {
-        }
-        if (!g)
-            co_return;
-        if (!franchise)
-            rows = buildVatDeductionTree(co_await repositories->products.purchaseCategories());
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    QCoro::Task<std::optional<Rates>> loading = load(fetchRates(repositories), zvTr(u"Impossible de charger les catégories d'achat."_s));
+    const Guard g = currentGeneration();
+    const std::optional<Rates> rates = co_await std::move(loading);
     if (!g)
         co_return;
-    if (failure) {
-        // A 401 ends the session and changes nothing else.
-        if (const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les catégories d'achat."_s), PageContext::Report::Quiet)) {
-            m_loading = false;
-            m_error = message;
-            Q_EMIT changed();
-        }
-        Q_EMIT loaded();
-        co_return;
+    if (rates) {
+        m_rows = rates->rows;
+        m_franchise = rates->franchise;
+        Q_EMIT changed();
     }
-    m_rows = rows;
-    m_franchise = franchise;
-    m_loading = false;
-    Q_EMIT changed();
     Q_EMIT loaded();
 }
 

@@ -10,6 +10,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
+class Repositories;
+
 /** The text every attempted change of a deduction rate ends with: the change is made on the web. */
 [[nodiscard]] QString vatDeductionWebOnly();
 
@@ -21,10 +23,7 @@
 class VatDeductionPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool franchise READ franchise NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     /** The top rows for the view: {name, line, icon, rateText, custom, locked, children: [...]}. */
     Q_PROPERTY(QVariantList rows READ rowsValue NOTIFY changed)
     Q_PROPERTY(QString webHost READ webHost CONSTANT)
@@ -33,10 +32,7 @@ class VatDeductionPageState : public PageState {
 public:
     explicit VatDeductionPageState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool franchise() const { return m_franchise; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] const QList<VatDeductionRow>& rows() const { return m_rows; }
     [[nodiscard]] QVariantList rowsValue() const;
     [[nodiscard]] static QString webHost();
@@ -60,11 +56,15 @@ protected:
     void contextReady() override;
 
 private:
-    QCoro::Task<> load();
+    /** What one load reads: the franchise flag and, without the franchise, the categories' tree. */
+    struct Rates {
+        bool franchise = false;
+        QList<VatDeductionRow> rows;
+    };
+    static QCoro::Task<Rates> fetchRates(Repositories* repositories);
+    QCoro::Task<> loadRates();
 
     bool m_started = false;
-    bool m_loading = true;
     bool m_franchise = false;
-    std::optional<QString> m_error;
     QList<VatDeductionRow> m_rows;
 };
