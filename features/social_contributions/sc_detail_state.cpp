@@ -17,7 +17,6 @@
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <qcorofuture.h>
 
 #include <stdexcept>
@@ -27,17 +26,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList kUploadExtensions { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s };
-
-bool isUnauthorized(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& e) {
-        return e.statusCode() == 401;
-    } catch (...) {
-    }
-    return false;
-}
 
 /** The bytes of a local file, read off the UI thread; the size was checked before. */
 QCoro::Task<QByteArray> readFileBytes(QString path)
@@ -55,13 +43,14 @@ QCoro::Task<QByteArray> readFileBytes(QString path)
 ScDetailState::ScDetailState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true); // the modal opens on its placeholders
 }
 
 ScDetailState::~ScDetailState() = default;
 
 void ScDetailState::setContribution(const SocialContribution& contribution)
 {
-    if (contribution.id == m_contribution.id && !m_loading)
+    if (contribution.id == m_contribution.id && !loading())
         return;
     m_contribution = contribution;
     Q_EMIT changedState();
@@ -147,10 +136,10 @@ QCoro::Task<> ScDetailState::loadTask()
     }
     if (!g)
         co_return;
-    m_loading = false;
     if (failure) {
-        if (isUnauthorized(failure)) {
-            (void)report(failure, QString(), PageContext::Report::Quiet);
+        // A 401 ends the session (no message): the modal only leaves its placeholders.
+        if (!report(failure, zvTr(u"Erreur"_s), PageContext::Report::Quiet)) {
+            setLoading(false);
             Q_EMIT changedState();
             co_return;
         }
@@ -159,18 +148,20 @@ QCoro::Task<> ScDetailState::loadTask()
             std::rethrow_exception(failure);
         } catch (const ApiException& e) {
             m_webOnly = e.statusCode() == 404;
-            m_error = m_webOnly ? scWebOnly() : e.message();
+            setError(m_webOnly ? scWebOnly() : e.message());
         } catch (...) {
-            m_error = zvTr(u"Erreur"_s);
+            setError(zvTr(u"Erreur"_s));
         }
+        setLoading(false);
         Q_EMIT changedState();
         Q_EMIT loaded();
         co_return;
     }
     m_contribution = record;
     m_files = record.files;
-    m_error.reset();
+    setError(std::nullopt);
     m_webOnly = false;
+    setLoading(false);
     Q_EMIT changedState();
     Q_EMIT loaded();
     loadFilesTask();
@@ -189,8 +180,8 @@ QCoro::Task<> ScDetailState::loadFilesTask()
         m_files = files;
         Q_EMIT changedState();
     } catch (...) {
-        // The list stays as it was; only a 401 says something (it ends the session).
-        if (g && isUnauthorized(std::current_exception()))
+        // The list stays as it was; only a 401 says something (the report ends the session).
+        if (g)
             (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);
     }
 }
@@ -337,7 +328,6 @@ QCoro::Task<> ScDetailState::uploadPaths(QStringList paths)
     int tooLarge = 0;
     std::exception_ptr failure;
     QString refusal;
-    QPointer<ScDetailState> self(this);
     // One file after the other; the size is checked before reading, the reading runs off the UI thread.
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const QString& path = paths.at(i);
@@ -355,13 +345,13 @@ QCoro::Task<> ScDetailState::uploadPaths(QStringList paths)
             }
             const double base = double(i) / double(paths.size());
             const double share = 1.0 / double(paths.size());
-            const ApiAck ack
-                = co_await repos->socialContributions.uploadFile(m_contribution.id, bytes, scBaseName(path), [self, base, share](qint64 done, qint64 total) {
-                      if (self && total > 0) {
-                          self->m_uploadProgress = base + share * double(done) / double(total);
-                          Q_EMIT self->changedState();
-                      }
-                  });
+            const ApiAck ack = co_await repos->socialContributions.uploadFile(
+                m_contribution.id, bytes, scBaseName(path), [this, alive = guard(), base, share](qint64 done, qint64 total) {
+                    if (alive && total > 0) {
+                        m_uploadProgress = base + share * double(done) / double(total);
+                        Q_EMIT changedState();
+                    }
+                });
             if (!g)
                 co_return;
             if (ack.success) {

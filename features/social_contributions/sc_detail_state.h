@@ -34,12 +34,9 @@ class ScDetailState : public PageState {
     Q_PROPERTY(qint64 contributionId READ contributionId WRITE setContributionId NOTIFY changedState)
     Q_PROPERTY(QVariantList files READ filesValue NOTIFY changedState)
     Q_PROPERTY(int fileCount READ fileCount NOTIFY changedState)
-    Q_PROPERTY(bool loading READ loading NOTIFY changedState)
     Q_PROPERTY(bool uploading READ uploading NOTIFY changedState)
     Q_PROPERTY(double uploadProgress READ uploadProgress NOTIFY changedState)
     Q_PROPERTY(qint64 uploadingInstallment READ uploadingInstallment NOTIFY changedState)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changedState)
-    Q_PROPERTY(QString error READ errorText NOTIFY changedState)
     Q_PROPERTY(bool webOnly READ webOnly NOTIFY changedState)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changedState)
     Q_PROPERTY(bool changed READ changed NOTIFY changedState)
@@ -57,12 +54,9 @@ public:
     [[nodiscard]] const QList<AttachedFile>& files() const { return m_files; }
     [[nodiscard]] QVariantList filesValue() const;
     [[nodiscard]] int fileCount() const { return int(m_files.size()); }
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool uploading() const { return m_uploading; }
     [[nodiscard]] double uploadProgress() const { return m_uploadProgress; }
     [[nodiscard]] qint64 uploadingInstallment() const { return m_uploadingInstallment.value_or(0); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool webOnly() const { return m_webOnly; }
     [[nodiscard]] int tab() const { return m_tab; }
     void setTab(int tab);
@@ -131,11 +125,9 @@ private:
     SocialContribution m_contribution;
     QList<AttachedFile> m_files;
     bool m_started = false;
-    bool m_loading = true;
     bool m_uploading = false;
     double m_uploadProgress = 0.0;
     std::optional<qint64> m_uploadingInstallment;
-    std::optional<QString> m_error;
     bool m_webOnly = false;
     int m_tab = 0;
     bool m_changed = false;

@@ -10,7 +10,6 @@
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QPointer>
 #include <QVariantMap>
 
 #include <chrono>
@@ -79,24 +78,22 @@ void ScLinkFormState::contextReady()
 
 void ScLinkFormState::searchTyped(const QString& text)
 {
-    QPointer<ScLinkFormState> self(this);
-    [](QPointer<ScLinkFormState> self, OpsDebouncer* debouncer, QString text) -> QCoro::Task<> {
-        co_await debouncer->run(u"q"_s, [self, text]() -> QCoro::Task<> {
-            if (self)
+    [](Guard alive, ScLinkFormState* self, OpsDebouncer* debouncer, QString text) -> QCoro::Task<> {
+        co_await debouncer->run(u"q"_s, [alive, self, text]() -> QCoro::Task<> {
+            if (alive)
                 co_await self->searchTask(text);
         });
-    }(self, m_debouncer.get(), text);
+    }(guard(), this, m_debouncer.get(), text);
 }
 
 QCoro::Task<> ScLinkFormState::searchTask(QString text)
 {
-    const Guard g = guard();
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    const quint64 generation = ++m_searchGeneration;
+    const Guard g = newGeneration();
     m_searching = true;
-    m_error.reset();
+    setError(std::nullopt);
     Q_EMIT changedState();
     QVariantList results;
     std::exception_ptr failure;
@@ -125,18 +122,18 @@ QCoro::Task<> ScLinkFormState::searchTask(QString text)
         failure = std::current_exception();
     }
     // A newer search started meanwhile: this answer is stale.
-    if (!g || generation != m_searchGeneration)
+    if (!g)
         co_return;
     m_searching = false;
     if (failure) {
+        // A 401 ends the session; the form shows the message meanwhile.
+        (void)report(failure, QString(), PageContext::Report::Quiet);
         try {
             std::rethrow_exception(failure);
         } catch (const ApiException& e) {
-            if (e.statusCode() == 401)
-                (void)report(failure, QString(), PageContext::Report::Quiet);
-            m_error = e.statusCode() == 404 ? scWebOnly() : e.message();
+            setError(e.statusCode() == 404 ? scWebOnly() : e.message());
         } catch (...) {
-            m_error = zvTr(u"Erreur"_s);
+            setError(zvTr(u"Erreur"_s));
         }
     } else {
         m_results = results;

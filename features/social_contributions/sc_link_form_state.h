@@ -33,7 +33,6 @@ class ScLinkFormState : public PageState {
     /** [{ id, title, subtitle }] */
     Q_PROPERTY(QVariantList results READ results NOTIFY changedState)
     Q_PROPERTY(bool searching READ searching NOTIFY changedState)
-    Q_PROPERTY(QString error READ errorText NOTIFY changedState)
     Q_PROPERTY(qint64 chosenId READ chosenIdValue NOTIFY changedState)
     Q_PROPERTY(bool saving READ saving NOTIFY changedState)
     /** 0: search an existing transaction; 1: create the payment (transaction form only). */
@@ -52,7 +51,6 @@ public:
     void setInstallmentId(qint64 id);
     [[nodiscard]] const QVariantList& results() const { return m_results; }
     [[nodiscard]] bool searching() const { return m_searching; }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] qint64 chosenIdValue() const { return m_chosenId.value_or(0); }
     [[nodiscard]] bool saving() const { return m_saving; }
     [[nodiscard]] int mode() const { return m_mode; }
@@ -93,11 +91,9 @@ private:
     qint64 m_installmentId = 0;
     QVariantList m_results;
     bool m_searching = false;
-    std::optional<QString> m_error;
     std::optional<qint64> m_chosenId;
     bool m_saving = false;
     bool m_started = false;
-    quint64 m_searchGeneration = 0;
     std::unique_ptr<OpsDebouncer> m_debouncer;
     std::unique_ptr<ScMarkPaidFormState> m_payment;
     int m_mode = 0;

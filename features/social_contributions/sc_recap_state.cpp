@@ -15,6 +15,7 @@ ScRecapState::ScRecapState(QObject* parent)
     : PageState(parent)
     , m_year(QDate::currentDate().year())
 {
+    setLoading(true); // the recap opens on its placeholders
 }
 
 QVariantList ScRecapState::years() const
@@ -41,8 +42,8 @@ void ScRecapState::chooseYear(int year)
 QCoro::Task<> ScRecapState::loadTask()
 {
     const Guard g = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     m_recap.reset();
     Q_EMIT changed();
     Repositories* repos = repositories();
@@ -57,24 +58,20 @@ QCoro::Task<> ScRecapState::loadTask()
     }
     if (!g)
         co_return;
-    m_loading = false;
     if (failure) {
+        // A 401 ends the session; the recap shows the message meanwhile.
+        (void)report(failure, QString(), PageContext::Report::Quiet);
         try {
             std::rethrow_exception(failure);
         } catch (const ApiException& e) {
-            if (e.statusCode() == 401) {
-                // The session ends; the recap shows the message meanwhile.
-                (void)report(failure, QString(), PageContext::Report::Quiet);
-                m_error = e.message();
-            } else {
-                m_error = e.statusCode() == 404 ? scWebOnly() : e.message();
-            }
+            setError(e.statusCode() == 404 ? scWebOnly() : e.message());
         } catch (...) {
-            m_error = zvTr(u"Erreur"_s);
+            setError(zvTr(u"Erreur"_s));
         }
     } else {
         m_recap = recap;
     }
+    setLoading(false);
     Q_EMIT changed();
     Q_EMIT loaded();
 }

@@ -20,9 +20,6 @@ class ScRecapState : public PageState {
     QML_ELEMENT
     Q_PROPERTY(int year READ year NOTIFY changed)
     Q_PROPERTY(QVariantList years READ years CONSTANT)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(bool hasRecap READ hasRecap NOTIFY changed)
     Q_PROPERTY(SocialContributionRecap recap READ recapValue NOTIFY changed)
     /** Per contribution: { name, reference, progress, paidLine, typeLabel }. */
@@ -33,9 +30,6 @@ public:
 
     [[nodiscard]] int year() const { return m_year; }
     [[nodiscard]] QVariantList years() const;
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] bool hasRecap() const { return m_recap && !m_recap->contributions.isEmpty(); }
     [[nodiscard]] const std::optional<SocialContributionRecap>& recap() const { return m_recap; }
     [[nodiscard]] SocialContributionRecap recapValue() const { return m_recap.value_or(SocialContributionRecap {}); }
@@ -56,7 +50,5 @@ protected:
 private:
     int m_year;
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     std::optional<SocialContributionRecap> m_recap;
 };

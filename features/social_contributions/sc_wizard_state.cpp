@@ -15,7 +15,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QVariantMap>
 #include <qcorofuture.h>
 
@@ -347,7 +346,6 @@ QCoro::Task<> ScWizardState::submitTask()
     // The documents follow the creation, one after the other; the bytes are read off the UI thread.
     int failed = 0;
     if (const std::optional<qint64> id = ack.id()) {
-        QPointer<ScWizardState> self(this);
         const QList<ScPendingFile> files = m_pending;
         for (qsizetype i = 0; i < files.size(); ++i) {
             const ScPendingFile file = files.at(i);
@@ -367,22 +365,22 @@ QCoro::Task<> ScWizardState::submitTask()
                 }
                 const double base = double(i) / double(files.size());
                 const double share = 1.0 / double(files.size());
-                const ApiAck sent = co_await repos->socialContributions.uploadFile(*id, bytes, file.name, [self, base, share](qint64 done, qint64 total) {
-                    if (self && total > 0) {
-                        self->m_uploadProgress = base + share * double(done) / double(total);
-                        Q_EMIT self->changedState();
-                    }
-                });
+                const ApiAck sent
+                    = co_await repos->socialContributions.uploadFile(*id, bytes, file.name, [this, alive = guard(), base, share](qint64 done, qint64 total) {
+                          if (alive && total > 0) {
+                              m_uploadProgress = base + share * double(done) / double(total);
+                              Q_EMIT changedState();
+                          }
+                      });
                 if (!g)
                     co_return;
                 if (!sent.success)
                     ++failed;
-            } catch (const ApiException& e) {
+            } catch (const ApiException&) {
                 if (!g)
                     co_return;
-                if (e.statusCode() == 401) {
-                    // The session ends: no more uploads.
-                    (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);
+                // A 401 ends the session (the report gives no message): no more uploads.
+                if (!report(std::current_exception(), QString(), PageContext::Report::Quiet)) {
                     Q_EMIT created();
                     co_return;
                 }

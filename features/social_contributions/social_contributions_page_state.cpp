@@ -18,11 +18,12 @@ SocialContributionsPageState::SocialContributionsPageState(QObject* parent)
     : PageState(parent)
     , m_rows(ZvRowsModel::forGadget<SocialContribution>("id", this))
 {
+    setLoading(true); // the page opens on its skeletons
 }
 
 SocialContributionsPageState::~SocialContributionsPageState() = default;
 
-void SocialContributionsPageState::componentComplete()
+void SocialContributionsPageState::contextReady()
 {
     start();
 }
@@ -33,9 +34,11 @@ void SocialContributionsPageState::start()
         return;
     m_started = true;
     load(true);
-    // The wizard of "?create=1" opens once, after the first frame.
-    if (m_openCreate)
-        QTimer::singleShot(0, this, [this] { requestCreate(); });
+    // The wizard of "?create=1" opens once, after the first frame (the view's inputs are all given by then).
+    QTimer::singleShot(0, this, [this] {
+        if (m_openCreate)
+            requestCreate();
+    });
 }
 
 void SocialContributionsPageState::setOpenCreate(bool open)
@@ -81,9 +84,9 @@ void SocialContributionsPageState::load(bool initial)
 QCoro::Task<> SocialContributionsPageState::loadTask(bool initial)
 {
     const Guard g = newGeneration();
-    m_error.reset();
+    setError(std::nullopt);
     if (initial)
-        m_loading = true;
+        setLoading(true);
     Q_EMIT changed();
     Repositories* repos = repositories();
     if (!repos)
@@ -109,20 +112,14 @@ QCoro::Task<> SocialContributionsPageState::loadTask(bool initial)
         co_return;
     if (failure) {
         bool notFound = false;
-        bool expired = false;
         try {
             std::rethrow_exception(failure);
         } catch (const ApiException& e) {
             notFound = e.statusCode() == 404;
-            expired = e.statusCode() == 401;
         } catch (...) {
         }
-        if (expired) {
-            (void)report(failure, QString(), PageContext::Report::Quiet);
-            co_return;
-        }
-        m_loading = false;
         if (notFound) {
+            setLoading(false);
             m_webOnly = true;
             m_contributions.clear();
             m_stats = {};
@@ -130,8 +127,12 @@ QCoro::Task<> SocialContributionsPageState::loadTask(bool initial)
             m_lastPage = 1;
             m_rows->replaceWith(m_contributions);
         } else {
-            m_error = report(failure, zvTr(u"Impossible de charger les cotisations sociales."_s), PageContext::Report::Quiet)
-                          .value_or(zvTr(u"Impossible de charger les cotisations sociales."_s));
+            // A 401 ends the session and gives no message: the page stays as it is.
+            const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les cotisations sociales."_s), PageContext::Report::Quiet);
+            if (!message)
+                co_return;
+            setLoading(false);
+            setError(message);
         }
         Q_EMIT changed();
         Q_EMIT loaded();
@@ -147,7 +148,7 @@ QCoro::Task<> SocialContributionsPageState::loadTask(bool initial)
     m_stats = feed.stats;
     m_total = feed.total;
     m_lastPage = std::max<qint64>(1, feed.lastPage);
-    m_loading = false;
+    setLoading(false);
     m_webOnly = false;
     ++m_revision;
     m_rows->replaceWith(m_contributions);

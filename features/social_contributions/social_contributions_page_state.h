@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -22,15 +21,11 @@ class ZvRowsModel;
  * filtered, sorted and paged it, with its counters. Every load carries a generation; a 404 turns the page
  * web-only until the next answer; a reload past the last page asks for the last page.
  */
-class SocialContributionsPageState : public PageState, public QQmlParserStatus {
+class SocialContributionsPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool openCreate READ openCreate WRITE setOpenCreate NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool webOnly READ webOnly NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(QString typeFilter READ typeFilter NOTIFY changed)
     Q_PROPERTY(int typeTab READ typeTab NOTIFY changed)
     Q_PROPERTY(QString statusFilter READ statusFilter NOTIFY changed)
@@ -54,17 +49,12 @@ public:
     explicit SocialContributionsPageState(QObject* parent = nullptr);
     ~SocialContributionsPageState() override;
 
-    void classBegin() override { }
-    void componentComplete() override;
     /** The first load (and the wizard once, for "?create=1"); once. */
     void start();
 
     [[nodiscard]] bool openCreate() const { return m_openCreate; }
     void setOpenCreate(bool open);
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool webOnly() const { return m_webOnly; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] const QString& typeFilter() const { return m_type; }
     [[nodiscard]] int typeTab() const;
     [[nodiscard]] const QString& statusFilter() const { return m_status; }
@@ -118,6 +108,9 @@ Q_SIGNALS:
     /** A deletion ended (confirmed or not). */
     void deleteFinished(bool deleted);
 
+protected:
+    void contextReady() override;
+
 private:
     QCoro::Task<> createTask();
     QCoro::Task<> recapTask();
@@ -132,9 +125,7 @@ private:
     qint64 m_lastPage = 1;
     bool m_openCreate = false;
     bool m_started = false;
-    bool m_loading = true;
     bool m_webOnly = false;
-    std::optional<QString> m_error;
     int m_revision = 0;
     QString m_type;
     QString m_status;

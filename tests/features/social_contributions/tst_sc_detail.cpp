@@ -210,7 +210,7 @@ private Q_SLOTS:
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->loading());
         QCOMPARE(f.state->webOnly(), webOnly);
-        QCOMPARE(f.state->errorText(), message);
+        QCOMPARE(f.state->error(), message);
         backend().clearFaults();
         f.client.setTimeLimits(TestLimits::all(TestLimits::generous));
         QSignalSpy loaded(f.state.get(), &ScDetailState::loaded);

@@ -174,7 +174,7 @@ private Q_SLOTS:
         RecapFixture f(backend(), prefsPath(), fault.delayMs > 0 ? TestLimits::brief : TestLimits::generous);
         QVERIFY(f.start());
         QVERIFY(f.state->hasError());
-        QCOMPARE(f.state->errorText(), message);
+        QCOMPARE(f.state->error(), message);
         QVERIFY(!f.state->hasRecap());
         // Another year loads again.
         backend().clearFaults();

@@ -292,7 +292,7 @@ private Q_SLOTS:
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->loading());
         QVERIFY(!f.state->webOnly());
-        QCOMPARE(f.state->errorText(), message);
+        QCOMPARE(f.state->error(), message);
         QVERIFY(f.session.state() == SessionState::signedIn);
         backend().clearFaults();
         f.client.setTimeLimits(TestLimits::all(TestLimits::generous));
@@ -423,8 +423,8 @@ private Q_SLOTS:
         QSignalSpy created(f.state.get(), &SocialContributionsPageState::createRequested);
         QVERIFY(f.start());
         QTRY_COMPARE_WITH_TIMEOUT(created.size(), 1, 10000);
-        // A second completion starts nothing again.
-        f.state->componentComplete();
+        // A second start starts nothing again.
+        f.state->start();
         QSignalSpy loaded(f.state.get(), &SocialContributionsPageState::loaded);
         QVERIFY(!loaded.wait(300));
         QCOMPARE(created.size(), 1);
