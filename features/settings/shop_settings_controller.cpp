@@ -47,6 +47,7 @@ ShopSettingsController::ShopSettingsController(QObject* parent)
     , m_debouncer(new OpsDebouncer(std::chrono::milliseconds(kSaveDelayMs), this))
     , m_lanes(std::make_shared<ShopSaveLanes>())
 {
+    setLoading(true);
 }
 
 ShopSettingsController::~ShopSettingsController()
@@ -94,12 +95,12 @@ QCoro::Task<> ShopSettingsController::runLoad()
 {
     Guard alive = newGeneration();
     Repositories* repos = repositories();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     notify();
     if (!repos) {
-        m_loading = false;
-        m_error = zvTr(u"Impossible de charger les paramètres."_s);
+        setLoading(false);
+        setError(zvTr(u"Impossible de charger les paramètres."_s));
         notify();
         Q_EMIT loaded();
         co_return;
@@ -114,17 +115,17 @@ QCoro::Task<> ShopSettingsController::runLoad()
     if (!alive)
         co_return;
     if (failure) {
-        m_loading = false;
+        setLoading(false);
         // A 401 ends the session; any other failure is kept for the error state.
-        m_error = report(failure, zvTr(u"Impossible de charger les paramètres."_s), PageContext::Report::Quiet)
-                      .value_or(zvTr(u"Impossible de charger les paramètres."_s));
+        setError(report(failure, zvTr(u"Impossible de charger les paramètres."_s), PageContext::Report::Quiet)
+                     .value_or(zvTr(u"Impossible de charger les paramètres."_s)));
         notify();
         Q_EMIT loaded();
         co_return;
     }
     m_shop = shop;
     m_values = shop->raw;
-    m_loading = false;
+    setLoading(false);
     notify();
 
     // The reference loads run together; each failure leaves its list as it was.

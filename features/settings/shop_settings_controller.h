@@ -27,9 +27,6 @@ class ShopSaveLanes;
 class ShopSettingsController : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(int saveState READ saveState NOTIFY changed)
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(bool hasShop READ hasShop NOTIFY changed)
@@ -49,9 +46,6 @@ public:
     explicit ShopSettingsController(QObject* parent = nullptr);
     ~ShopSettingsController() override;
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] int saveState() const { return m_saveState; }
     [[nodiscard]] int saveCounter() const { return static_cast<int>(m_saveSeq); }
     [[nodiscard]] int revision() const { return m_revision; }
@@ -129,8 +123,6 @@ private:
     void sendPending(const QString& key);
     void setSaveState(ShopSaveState state);
 
-    bool m_loading = true;
-    std::optional<QString> m_error;
     ShopSaveState m_saveState = Idle;
     quint64 m_saveSeq = 0;
     int m_revision = 0;

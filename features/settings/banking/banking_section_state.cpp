@@ -44,6 +44,7 @@ using namespace BankingSection;
 BankingSectionState::BankingSectionState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true);
 }
 
 void BankingSectionState::setController(ShopSettingsController* controller)
@@ -228,8 +229,8 @@ QCoro::Task<> BankingSectionState::loadNow(bool silent)
         co_return;
     const Guard alive = newGeneration();
     if (!silent) {
-        m_loading = true;
-        m_error.reset();
+        setLoading(true);
+        setError(std::nullopt);
         Q_EMIT changed();
     }
     auto accounts = settle(repos->settings.bankAccounts());
@@ -241,11 +242,11 @@ QCoro::Task<> BankingSectionState::loadNow(bool silent)
     if (!alive)
         co_return;
     if (readAccounts.failure) {
-        m_loading = false;
+        setLoading(false);
         // A 401 ends the session; any other failure gives the error state its message.
         const std::optional<QString> message
             = report(readAccounts.failure, zvTr(u"Impossible de charger les comptes bancaires."_s), PageContext::Report::Quiet);
-        m_error = message.value_or(zvTr(u"Impossible de charger les comptes bancaires."_s));
+        setError(message.value_or(zvTr(u"Impossible de charger les comptes bancaires."_s)));
         Q_EMIT changed();
         co_return;
     }
@@ -255,8 +256,8 @@ QCoro::Task<> BankingSectionState::loadNow(bool silent)
         m_status = *readStatus.value;
     else
         m_status.reset();
-    m_loading = false;
-    m_error.reset();
+    setLoading(false);
+    setError(std::nullopt);
     Q_EMIT changed();
 }
 

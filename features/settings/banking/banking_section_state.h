@@ -24,9 +24,6 @@ class BankingSectionState : public PageState {
     QML_ELEMENT
     Q_PROPERTY(ShopSettingsController* controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(bool autoStart READ autoStart WRITE setAutoStart NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(bool hasStatus READ hasStatus NOTIFY changed)
     Q_PROPERTY(QVariantList accounts READ accountRows NOTIFY changed)
     Q_PROPERTY(QVariantList cards READ cardRows NOTIFY changed)
@@ -43,9 +40,6 @@ public:
     [[nodiscard]] bool autoStart() const { return m_autoStart; }
     void setAutoStart(bool autoStart);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] bool hasStatus() const { return m_status.has_value(); }
     [[nodiscard]] const QList<ShopBankAccount>& accountList() const { return m_accounts; }
     [[nodiscard]] const QList<ShopBankCard>& cardList() const { return m_cards; }
@@ -112,6 +106,4 @@ private:
     QList<ShopBankAccount> m_accounts;
     QList<ShopBankCard> m_cards;
     std::optional<BankSyncStatus> m_status;
-    bool m_loading = true;
-    std::optional<QString> m_error;
 };

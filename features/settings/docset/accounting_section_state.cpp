@@ -40,6 +40,7 @@ QString joined(std::initializer_list<std::optional<QString>> parts)
 AccountingSectionState::AccountingSectionState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true);
 }
 
 QJsonObject AccountingSectionState::fullAccess()
@@ -128,8 +129,8 @@ void AccountingSectionState::load()
 QCoro::Task<> AccountingSectionState::loadNow()
 {
     Guard alive = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
     Repositories* repos = repositories();
     try {
@@ -154,15 +155,15 @@ QCoro::Task<> AccountingSectionState::loadNow()
         m_integrations = integrations.value.value_or(QList<AccountingIntegration>());
         m_links = links.value;
         m_contacts = contacts.value.value_or(QList<AccountantContact>());
-        m_loading = false;
+        setLoading(false);
         Q_EMIT changed();
         co_return;
     } catch (...) {
     }
     if (!alive)
         co_return;
-    m_loading = false;
-    m_error = zvTr(u"Impossible de charger la comptabilité."_s);
+    setLoading(false);
+    setError(zvTr(u"Impossible de charger la comptabilité."_s));
     Q_EMIT changed();
 }
 

@@ -24,9 +24,6 @@ class AccountingSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ShopSettingsController* controller READ controller WRITE setController NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QVariantList offices READ officeList NOTIFY changed)
     Q_PROPERTY(QVariantList integrations READ integrationList NOTIFY changed)
     Q_PROPERTY(QVariantList contacts READ contactList NOTIFY changed)
@@ -41,9 +38,6 @@ public:
 
     [[nodiscard]] ShopSettingsController* controller() const { return m_controller; }
     void setController(ShopSettingsController* controller);
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] qint64 shopId() const;
     [[nodiscard]] const QList<AccountingIntegration>& integrations() const { return m_integrations; }
     [[nodiscard]] const std::optional<ShopAccountingLinks>& links() const { return m_links; }
@@ -80,8 +74,6 @@ protected:
 private:
     ShopSettingsController* m_controller = nullptr;
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     QList<AccountingIntegration> m_integrations;
     std::optional<ShopAccountingLinks> m_links;
     QList<AccountantContact> m_contacts;

@@ -49,6 +49,7 @@ DocumentsSectionState::DocumentsSectionState(QObject* parent)
     : PageState(parent)
     , m_debouncer(new OpsDebouncer(std::chrono::milliseconds(kSaveDelayMs), this))
 {
+    setLoading(true);
 }
 
 DocumentsSectionState::~DocumentsSectionState()
@@ -241,8 +242,8 @@ QCoro::Task<> DocumentsSectionState::loadNow()
     if (m_left)
         co_return;
     Guard alive = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
     Repositories* repos = repositories();
     std::exception_ptr failure;
@@ -300,7 +301,7 @@ QCoro::Task<> DocumentsSectionState::loadNow()
         const bool keep = m_currentId && entryOf(*m_currentId);
         if (!keep)
             m_currentId = m_entries.isEmpty() ? std::nullopt : std::optional<qint64>(m_entries.first().id);
-        m_loading = false;
+        setLoading(false);
         Q_EMIT changed();
         co_return;
     } catch (...) {
@@ -308,9 +309,9 @@ QCoro::Task<> DocumentsSectionState::loadNow()
     }
     if (!alive || m_left)
         co_return;
-    m_loading = false;
+    setLoading(false);
     const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les paramètres de documents."_s), PageContext::Report::Quiet);
-    m_error = message.value_or(zvTr(u"Impossible de charger les paramètres de documents."_s));
+    setError(message.value_or(zvTr(u"Impossible de charger les paramètres de documents."_s)));
     Q_EMIT changed();
 }
 

@@ -24,9 +24,6 @@ class OpsDebouncer;
 class DocumentsSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QVariantList entries READ entryList NOTIFY changed)
     Q_PROPERTY(QVariantMap current READ currentEntry NOTIFY changed)
     Q_PROPERTY(QVariantList templates READ templateList NOTIFY changed)
@@ -69,9 +66,6 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString cutFooter(const QString& text);
 
     // ---- state ----
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] const QList<Entry>& entries() const { return m_entries; }
     [[nodiscard]] const QList<DocumentTemplate>& templates() const { return m_templates; }
     [[nodiscard]] std::optional<qint64> selectedTemplate() const { return m_selectedTemplate; }
@@ -121,10 +115,8 @@ private:
     void sendPending(const QString& pendingKey);
     [[nodiscard]] Entry* entryOf(qint64 typeId);
 
-    bool m_loading = true;
     bool m_left = false;
     bool m_started = false;
-    std::optional<QString> m_error;
     QList<Entry> m_entries;
     QList<DocumentTemplate> m_templates;
     std::optional<qint64> m_selectedTemplate;

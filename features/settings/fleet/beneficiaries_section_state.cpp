@@ -110,6 +110,7 @@ BeneficiariesSectionState::BeneficiariesSectionState(QObject* parent)
     , m_debouncer(new OpsDebouncer(std::chrono::milliseconds(kSyncDelayMs), this))
     , m_lane(std::make_shared<BeneficiariesSyncLane>())
 {
+    setLoading(true);
 }
 
 BeneficiariesSectionState::~BeneficiariesSectionState()
@@ -237,8 +238,8 @@ void BeneficiariesSectionState::load()
 QCoro::Task<> BeneficiariesSectionState::loadTask()
 {
     const Guard current = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
     Repositories* repos = repositories();
     try {
@@ -250,15 +251,15 @@ QCoro::Task<> BeneficiariesSectionState::loadTask()
         m_rows.clear();
         for (const Beneficiary& record : records)
             m_rows.append(BeneficiaryRow::fromRecord(record));
-        m_loading = false;
+        setLoading(false);
     } catch (...) {
         if (!current)
             co_return;
         const auto message = report(std::current_exception(), zvTr(u"Impossible de charger les bénéficiaires."_s), PageContext::Report::Quiet);
         if (!message)
             co_return; // the session ended
-        m_loading = false;
-        m_error = *message;
+        setLoading(false);
+        setError(*message);
     }
     Q_EMIT changed();
     Q_EMIT loaded();

@@ -43,10 +43,7 @@ class BeneficiariesSectionState : public PageState {
     QML_ELEMENT
     Q_PROPERTY(QVariantList rows READ rowList NOTIFY changed)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool syncing READ syncing NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(double total READ total NOTIFY changed)
     Q_PROPERTY(bool complete READ complete NOTIFY changed)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
@@ -78,10 +75,7 @@ public:
     [[nodiscard]] const QList<BeneficiaryRow>& rowsData() const { return m_rows; }
     [[nodiscard]] QVariantList rowList() const;
     [[nodiscard]] int rowCount() const { return int(m_rows.size()); }
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool syncing() const { return m_inFlight; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] double total() const { return totalOf(m_rows); }
     [[nodiscard]] bool complete() const { return isComplete(total()); }
     [[nodiscard]] QString statusText() const;
@@ -119,8 +113,6 @@ private:
 
     QList<BeneficiaryRow> m_rows;
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     bool m_inFlight = false;
     OpsDebouncer* m_debouncer;
     std::shared_ptr<BeneficiariesSyncLane> m_lane;

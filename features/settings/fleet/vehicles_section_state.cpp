@@ -13,6 +13,7 @@ using namespace Qt::StringLiterals;
 VehiclesSectionState::VehiclesSectionState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true);
 }
 
 VehiclesSectionState::~VehiclesSectionState() = default;
@@ -129,8 +130,8 @@ QCoro::Task<> VehiclesSectionState::loadTask()
 {
     const Guard current = newGeneration();
     const Guard alive = guard();
-    m_loading = m_vehicles.isEmpty();
-    m_error.reset();
+    setLoading(m_vehicles.isEmpty());
+    setError(std::nullopt);
     Q_EMIT changed();
     try {
         QList<VehicleView> answer = co_await service().vehicles();
@@ -139,7 +140,7 @@ QCoro::Task<> VehiclesSectionState::loadTask()
         if (!current)
             co_return;
         m_vehicles = std::move(answer);
-        m_loading = false;
+        setLoading(false);
     } catch (...) {
         if (alive)
             Q_EMIT answered();
@@ -148,8 +149,8 @@ QCoro::Task<> VehiclesSectionState::loadTask()
         const auto message = report(std::current_exception(), zvTr(u"Impossible de charger les véhicules."_s), PageContext::Report::Quiet);
         if (!message)
             co_return; // the session ended
-        m_loading = false;
-        m_error = *message;
+        setLoading(false);
+        setError(*message);
     }
     Q_EMIT changed();
     Q_EMIT loaded();

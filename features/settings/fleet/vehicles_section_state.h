@@ -23,9 +23,6 @@
 class VehiclesSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(int vehicleCount READ vehicleCount NOTIFY changed)
     Q_PROPERTY(int activeCount READ activeCount NOTIFY changed)
     Q_PROPERTY(bool hasDefault READ hasDefault NOTIFY changed)
@@ -46,9 +43,6 @@ public:
     Q_INVOKABLE [[nodiscard]] static int cardsPerRow(qreal width) { return width >= 640 ? 2 : 1; }
     Q_INVOKABLE [[nodiscard]] static qreal itemWidth(qreal width, int perRow, qreal gap) { return (width - gap * (perRow - 1)) / perRow; }
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] int vehicleCount() const { return int(m_vehicles.size()); }
     [[nodiscard]] int activeCount() const;
     /** The last vehicle of the list flagged default. */
@@ -97,7 +91,5 @@ private:
     QList<VehicleView> m_vehicles;
     std::optional<QList<VehicleBrand>> m_brands;
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     std::optional<qint64> m_busy;
 };

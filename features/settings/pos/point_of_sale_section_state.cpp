@@ -11,6 +11,7 @@ PointOfSaleSectionState::PointOfSaleSectionState(QObject* parent)
     : PageState(parent)
     , m_selection(new StoreHoursSelection(this))
 {
+    setLoading(true);
 }
 
 void PointOfSaleSectionState::setAutoStart(bool autoStart)
@@ -40,8 +41,8 @@ QCoro::Task<> PointOfSaleSectionState::loadNow()
     if (!repositories())
         co_return;
     const Guard alive = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
 
     // The three reads go one after the other, the list first.
@@ -54,7 +55,7 @@ QCoro::Task<> PointOfSaleSectionState::loadNow()
     }
     if (!alive)
         co_return;
-    m_loading = false;
+    setLoading(false);
     if (!failure) {
         m_list = list;
         m_soon = false;
@@ -66,7 +67,7 @@ QCoro::Task<> PointOfSaleSectionState::loadNow()
         m_soon = true;
     } else {
         const QString fallback = zvTr(u"Impossible de charger les points de vente."_s);
-        m_error = report(failure, fallback, PageContext::Report::Quiet).value_or(fallback);
+        setError(report(failure, fallback, PageContext::Report::Quiet).value_or(fallback));
     }
     Q_EMIT changed();
 

@@ -20,9 +20,6 @@ class PointOfSaleSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool autoStart READ autoStart WRITE setAutoStart NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(bool soon READ soon NOTIFY changed)
     Q_PROPERTY(int activeCount READ activeCount NOTIFY changed)
     Q_PROPERTY(bool multi READ multi NOTIFY changed)
@@ -41,9 +38,6 @@ public:
     [[nodiscard]] bool autoStart() const { return m_autoStart; }
     void setAutoStart(bool autoStart);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool soon() const { return m_soon; }
     [[nodiscard]] const StoreLocationList& list() const { return m_list; }
     [[nodiscard]] const QList<ShopBankAccount>& bankAccounts() const { return m_bankAccounts; }
@@ -82,8 +76,6 @@ private:
 
     bool m_autoStart = false;
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     bool m_soon = false;
     StoreLocationList m_list;
     QList<ShopBankAccount> m_bankAccounts;

@@ -11,6 +11,7 @@ using namespace Qt::StringLiterals;
 StoreHoursSectionState::StoreHoursSectionState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true);
 }
 
 void StoreHoursSectionState::setAutoStart(bool autoStart)
@@ -70,8 +71,8 @@ QCoro::Task<> StoreHoursSectionState::loadNow()
     if (!repositories())
         co_return;
     const Guard alive = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
 
     std::exception_ptr failure;
@@ -84,13 +85,13 @@ QCoro::Task<> StoreHoursSectionState::loadNow()
     if (!alive)
         co_return;
     if (failure) {
-        m_loading = false;
+        setLoading(false);
         if (StoreSections::notOffered(failure)) {
             m_soon = true;
             m_hours = LocationHours();
         } else {
             const QString fallback = zvTr(u"Impossible de charger les horaires."_s);
-            m_error = report(failure, fallback, PageContext::Report::Quiet).value_or(fallback);
+            setError(report(failure, fallback, PageContext::Report::Quiet).value_or(fallback));
         }
         Q_EMIT changed();
         co_return;
@@ -105,7 +106,7 @@ QCoro::Task<> StoreHoursSectionState::loadNow()
     }
     m_locations = offered;
     m_soon = false;
-    m_loading = false;
+    setLoading(false);
     Q_EMIT changed();
     if (m_selectedId)
         co_await loadHours();
@@ -145,7 +146,7 @@ QCoro::Task<> StoreHoursSectionState::loadHours()
             m_soon = true;
         } else {
             const QString fallback = zvTr(u"Impossible de charger les horaires."_s);
-            m_error = report(failure, fallback, PageContext::Report::Quiet).value_or(fallback);
+            setError(report(failure, fallback, PageContext::Report::Quiet).value_or(fallback));
         }
     }
     Q_EMIT changed();
@@ -170,7 +171,7 @@ void StoreHoursSectionState::onExternalSelection()
     if (!id || id == m_selectedId)
         return;
     // While the points of sale are still being read, the choice waits for them: the load keeps it when it names one.
-    if (m_loading) {
+    if (loading()) {
         m_selectedId = id;
         return;
     }

@@ -22,10 +22,7 @@ class StoreHoursSectionState : public PageState {
     Q_PROPERTY(bool autoStart READ autoStart WRITE setAutoStart NOTIFY changed)
     Q_PROPERTY(bool embedded READ embedded WRITE setEmbedded NOTIFY changed)
     Q_PROPERTY(StoreHoursSelection* selection READ selection WRITE setSelection NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool hoursLoading READ hoursLoading NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(bool soon READ soon NOTIFY changed)
     Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY changed)
     Q_PROPERTY(QVariant selectedId READ selectedIdValue NOTIFY changed)
@@ -46,12 +43,9 @@ public:
     [[nodiscard]] StoreHoursSelection* selection() const { return m_selection; }
     void setSelection(StoreHoursSelection* selection);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool hoursLoading() const { return m_hoursLoading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool soon() const { return m_soon; }
-    [[nodiscard]] bool showEmpty() const { return !m_soon && !m_error && m_locations.isEmpty(); }
+    [[nodiscard]] bool showEmpty() const { return !m_soon && !hasError() && m_locations.isEmpty(); }
     [[nodiscard]] const QList<StoreLocation>& locations() const { return m_locations; }
     [[nodiscard]] std::optional<qint64> selectedId() const { return m_selectedId; }
     [[nodiscard]] QVariant selectedIdValue() const { return m_selectedId ? QVariant(*m_selectedId) : QVariant(); }
@@ -94,9 +88,7 @@ private:
     bool m_embedded = false;
     QPointer<StoreHoursSelection> m_selection;
     QMetaObject::Connection m_follow;
-    bool m_loading = true;
     bool m_hoursLoading = false;
-    std::optional<QString> m_error;
     bool m_soon = false;
     QList<StoreLocation> m_locations;
     std::optional<qint64> m_selectedId;

@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 WarehousesSectionState::WarehousesSectionState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true);
 }
 
 void WarehousesSectionState::setAutoStart(bool autoStart)
@@ -38,8 +39,8 @@ QCoro::Task<> WarehousesSectionState::loadNow()
     if (!repositories())
         co_return;
     const Guard alive = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
 
     bool soon = false;
@@ -78,8 +79,8 @@ QCoro::Task<> WarehousesSectionState::loadNow()
     m_warehouses = warehouses;
     m_locations = locations;
     m_soon = soon;
-    m_error = error;
-    m_loading = false;
+    setError(error);
+    setLoading(false);
     Q_EMIT changed();
 }
 

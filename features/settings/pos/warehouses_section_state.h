@@ -13,9 +13,6 @@ class WarehousesSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool autoStart READ autoStart WRITE setAutoStart NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(bool soon READ soon NOTIFY changed)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
 
@@ -25,9 +22,6 @@ public:
     [[nodiscard]] bool autoStart() const { return m_autoStart; }
     void setAutoStart(bool autoStart);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool soon() const { return m_soon; }
     [[nodiscard]] const QList<Warehouse>& warehouses() const { return m_warehouses; }
     [[nodiscard]] const QList<StoreLocation>& locations() const { return m_locations; }
@@ -48,8 +42,6 @@ private:
 
     bool m_autoStart = false;
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     bool m_soon = false;
     QList<Warehouse> m_warehouses;
     QList<StoreLocation> m_locations;

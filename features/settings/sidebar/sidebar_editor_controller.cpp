@@ -26,6 +26,7 @@ SidebarEditorController::SidebarEditorController(SidebarTreeController* tree, QO
     : PageState(parent)
     , m_tree(tree)
 {
+    setLoading(true);
 }
 
 SidebarEditorController::~SidebarEditorController()
@@ -85,8 +86,8 @@ QCoro::Task<> SidebarEditorController::load()
 {
     const quint64 run = ++m_loadRun;
     QPointer<SidebarEditorController> self(this);
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     notify();
     std::optional<QString> failure;
     try {
@@ -107,8 +108,8 @@ QCoro::Task<> SidebarEditorController::load()
     }
     if (!self || run != m_loadRun)
         co_return;
-    m_error = failure;
-    m_loading = false;
+    setError(failure);
+    setLoading(false);
     notify();
 }
 

@@ -28,9 +28,6 @@ class SidebarEditorController : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("built by the sidebar section's state")
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(int pendingChanges READ pendingChanges NOTIFY changed)
     Q_PROPERTY(QVariantList sections READ sectionList NOTIFY changed)
     Q_PROPERTY(bool detached READ detached NOTIFY changed)
@@ -42,9 +39,6 @@ public:
     [[nodiscard]] SidebarTreeController* tree() const { return m_tree; }
     [[nodiscard]] const SidebarCustomization& saved() const { return m_saved; }
     [[nodiscard]] const SidebarCustomization& working() const { return m_working; }
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] int pendingChanges() const { return m_pending; }
     [[nodiscard]] int nextSectionId() const { return m_nextSectionId; }
     [[nodiscard]] bool detached() const { return m_detached; }
@@ -113,8 +107,6 @@ private:
     QPointer<SidebarTreeController> m_tree;
     SidebarCustomization m_saved;
     SidebarCustomization m_working;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     int m_pending = 0;
     int m_nextSectionId = -1;
     bool m_detached = false;

@@ -45,6 +45,7 @@ QString fallback()
 SignatureSectionState::SignatureSectionState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true);
     m_quick.setSingleShot(true);
     m_quick.setInterval(kQuickDelayMs);
     connect(&m_quick, &QTimer::timeout, this, &SignatureSectionState::sendQuick);
@@ -117,8 +118,8 @@ QCoro::Task<> SignatureSectionState::loadNow()
     if (!repos)
         co_return;
     const Guard alive = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
     try {
         const SignatureSettings settings = co_await repos->settings.signature();
@@ -135,14 +136,14 @@ QCoro::Task<> SignatureSectionState::loadNow()
         m_assets = asMap(answer.value(u"assets"_s));
         m_catalog = signatureObjectItems(answer.value(u"socials"_s));
         m_dirty = false;
-        m_loading = false;
+        setLoading(false);
         Q_EMIT changed();
     } catch (...) {
         if (!alive)
             co_return;
         // A 401 ends the session here and gives no message; the section still leaves its loading view.
-        m_error = report(std::current_exception(), SignatureSection::fallback(), PageContext::Report::Quiet).value_or(SignatureSection::fallback());
-        m_loading = false;
+        setError(report(std::current_exception(), SignatureSection::fallback(), PageContext::Report::Quiet).value_or(SignatureSection::fallback()));
+        setLoading(false);
         Q_EMIT changed();
     }
 }

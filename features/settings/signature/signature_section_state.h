@@ -21,9 +21,6 @@ class SignatureSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ShopSettingsController* controller READ controller WRITE setController NOTIFY controllerChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QString templateKey READ templateKey NOTIFY changed)
     Q_PROPERTY(QVariantMap config READ configMap NOTIFY changed)
     Q_PROPERTY(QVariantMap assets READ assetsMap NOTIFY changed)
@@ -45,9 +42,6 @@ public:
     [[nodiscard]] ShopSettingsController* controller() const { return m_controller; }
     void setController(ShopSettingsController* controller);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] QString templateKey() const { return m_template; }
     [[nodiscard]] const QJsonObject& config() const { return m_config; }
     [[nodiscard]] QVariantMap configMap() const { return m_config.toVariantMap(); }
@@ -94,9 +88,7 @@ private:
     void sendQuick();
 
     ShopSettingsController* m_controller = nullptr;
-    bool m_loading = true;
     bool m_started = false;
-    std::optional<QString> m_error;
     QJsonObject m_answer;
     QString m_template = QStringLiteral("modern");
     QJsonObject m_config;

@@ -247,7 +247,7 @@ private Q_SLOTS:
         QSignalSpy loaded(f.state.get(), &BeneficiariesSectionState::loaded);
         QVERIFY(loaded.wait(10000));
         QVERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorText(), message);
+        QCOMPARE(f.state->error(), message);
         // The retry reads again.
         m_backend.clearFaults();
         f.state->load();

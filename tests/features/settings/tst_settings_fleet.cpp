@@ -242,7 +242,7 @@ private Q_SLOTS:
         // A reload while vehicles are shown is silent.
         QVERIFY(!f.state->loading());
         QVERIFY(loaded.wait(10000));
-        QCOMPARE(f.state->errorText(), u"Panne"_s);
+        QCOMPARE(f.state->error(), u"Panne"_s);
         QCOMPARE(f.state->vehicleCount(), 2);
         QCOMPARE(f.state->activeCount(), 2);
         // An answer that cannot be read is an error, never an empty fleet.

@@ -211,7 +211,7 @@ private Q_SLOTS:
         await(f.state.loadNow());
         QCOMPARE(f.state.soon(), soon);
         QCOMPARE(f.state.hasError(), !error.isEmpty());
-        QCOMPARE(f.state.errorText(), error);
+        QCOMPARE(f.state.error(), error);
         QCOMPARE(f.state.showHours(), soon);
         QCOMPARE(backend().requestsTo(u"GET"_s, kBankAccounts).size(), 1);
         QCOMPARE(backend().requestsTo(u"GET"_s, kWarehouses).size(), 1);
@@ -514,7 +514,7 @@ private Q_SLOTS:
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
         await(f.state.loadNow());
         QCOMPARE(f.state.soon(), soon);
-        QCOMPARE(f.state.errorText(), error);
+        QCOMPARE(f.state.error(), error);
         QVERIFY(!f.state.showEmpty());
         QCOMPARE(f.state.hours().openDays(), 0);
         QVERIFY(f.state.hours().specialDays.isEmpty());
@@ -594,7 +594,7 @@ private Q_SLOTS:
         await(f.state.loadNow());
         QTEST(f.state.soon(), "soon");
         QCOMPARE(f.state.hasError(), !error.isEmpty());
-        QCOMPARE(f.state.errorText(), error);
+        QCOMPARE(f.state.error(), error);
         QTEST(namesOf(f.state.rows(), u"locationName"_s), "locationNames");
         QCOMPARE(backend().requestsTo(u"GET"_s, kLocations).size(), 1);
         if (warehousesFault == "401"_L1)
