@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 SocialSectionState::SocialSectionState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true);
 }
 
 qint64 SocialSectionState::networkId(const QJsonObject& entry)
@@ -94,8 +95,8 @@ QCoro::Task<> SocialSectionState::loadNow()
         co_return;
     m_started = true;
     Guard alive = guard();
-    m_loading = true;
-    m_error.clear();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
     const quint64 seenBefore = m_started_saves;
     try {
@@ -109,9 +110,9 @@ QCoro::Task<> SocialSectionState::loadNow()
         if (!alive)
             co_return;
         const QString fallback = zvTr(u"Erreur lors du chargement des réseaux sociaux."_s);
-        m_error = report(std::current_exception(), fallback, PageContext::Report::Quiet).value_or(fallback);
+        setError(report(std::current_exception(), fallback, PageContext::Report::Quiet).value_or(fallback));
     }
-    m_loading = false;
+    setLoading(false);
     Q_EMIT changed();
 }
 

@@ -18,8 +18,6 @@
 class SocialSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(bool hasCard READ hasCard NOTIFY changed)
     Q_PROPERTY(QVariantList links READ links NOTIFY changed)
 
@@ -29,8 +27,6 @@ public:
     /** The network id of a link or an offered network: a number, a text in integer syntax, else 0. */
     [[nodiscard]] static qint64 networkId(const QJsonObject& entry);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error; }
     [[nodiscard]] bool hasCard() const { return m_card.has_value(); }
     /** The rows: "id", "name", "url", "enabled", "icon" and "color" as the backend gives them, "busy". */
     [[nodiscard]] QVariantList links() const;
@@ -58,9 +54,7 @@ private:
     [[nodiscard]] QJsonObject link(qint64 id) const;
 
     std::optional<VCardSettings> m_card;
-    bool m_loading = true;
     bool m_started = false;
-    QString m_error;
     QSet<qint64> m_busy;
     quint64 m_started_saves = 0;
     quint64 m_applied = 0;

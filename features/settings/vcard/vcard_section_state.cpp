@@ -29,6 +29,7 @@ VCardSectionState::VCardSectionState(QObject* parent)
     : PageState(parent)
     , m_copiedTimer(new QTimer(this))
 {
+    setLoading(true);
     m_copiedTimer->setSingleShot(true);
     m_copiedTimer->setInterval(1600);
     connect(m_copiedTimer, &QTimer::timeout, this, [this] {
@@ -222,8 +223,8 @@ QCoro::Task<> VCardSectionState::loadNow()
         co_return;
     m_started = true;
     Guard alive = guard();
-    m_loading = true;
-    m_error.clear();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
     // Both reads run at once; the profile is only a source of the preview's contact.
     QCoro::Task<VCardSettings> card = repos->settings.vcardSettings();
@@ -242,11 +243,11 @@ QCoro::Task<> VCardSectionState::loadNow()
     }
     if (!alive)
         co_return;
-    m_loading = false;
+    setLoading(false);
     if (failure) {
         // A 401 ends the session; the message of the backend otherwise.
-        m_error = report(failure, zvTr(u"Impossible de charger la Kelo VCard."_s), PageContext::Report::Quiet)
-                      .value_or(zvTr(u"Impossible de charger la Kelo VCard."_s));
+        setError(report(failure, zvTr(u"Impossible de charger la Kelo VCard."_s), PageContext::Report::Quiet)
+                     .value_or(zvTr(u"Impossible de charger la Kelo VCard."_s)));
         Q_EMIT changed();
         co_return;
     }
@@ -284,12 +285,12 @@ QCoro::Task<> VCardSectionState::saveNow()
     if (failure) {
         const QString fixed = zvTr(u"Enregistrement impossible. Réessayez."_s);
         QString message = fixed;
+        // A 401 ends the session; the status line keeps the fixed text meanwhile.
+        (void)report(failure, fixed, PageContext::Report::Quiet);
         try {
             std::rethrow_exception(failure);
         } catch (const ApiException& e) {
-            if (e.statusCode() == 401)
-                report(failure, fixed, PageContext::Report::Quiet);
-            else if (e.statusCode() == 200 && !e.message().isEmpty())
+            if (e.statusCode() == 200 && !e.message().isEmpty())
                 message = e.message(); // the backend's refusal says why
         } catch (...) {
         }

@@ -25,8 +25,6 @@ class VCardSectionState : public PageState {
     QML_ELEMENT
     Q_PROPERTY(ShopSettingsController* controller READ controller WRITE setController NOTIFY changed)
     Q_PROPERTY(QString avatarUrl READ avatarUrl WRITE setAvatarUrl NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(bool hasCard READ hasCard NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
@@ -55,8 +53,6 @@ public:
     [[nodiscard]] QString avatarUrl() const { return m_avatarUrl; }
     void setAvatarUrl(const QString& url);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error; }
     [[nodiscard]] bool hasCard() const { return m_card.has_value(); }
     [[nodiscard]] bool saving() const { return m_saving; }
     [[nodiscard]] QString status() const { return m_status; }
@@ -108,11 +104,9 @@ private:
     std::optional<UserProfile> m_profile;
     QJsonObject m_stored;
     QJsonObject m_current;
-    bool m_loading = true;
     bool m_started = false;
     bool m_saving = false;
     bool m_copied = false;
-    QString m_error;
     QString m_status;
     QTimer* m_copiedTimer = nullptr;
 };
