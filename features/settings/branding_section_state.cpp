@@ -196,16 +196,15 @@ QCoro::Task<> BrandingSectionState::uploadPath(QString key, QString path)
         t.uploading = true;
         t.progress = 0;
         Q_EMIT changed();
-        QPointer<BrandingSectionState> self(this);
         try {
             if (!repos)
                 throw std::runtime_error("no repositories");
             const QJsonObject answer
-                = co_await repos->client.postFile(u"/shop/update"_s, bytes, key, fileName, std::nullopt, [self, key](qint64 sent, qint64 total) {
-                      if (!self || total <= 0)
+                = co_await repos->client.postFile(u"/shop/update"_s, bytes, key, fileName, std::nullopt, [this, alive, key](qint64 sent, qint64 total) {
+                      if (!alive || total <= 0)
                           return;
-                      self->tile(key).progress = qreal(sent) / qreal(total);
-                      Q_EMIT self->changed();
+                      tile(key).progress = qreal(sent) / qreal(total);
+                      Q_EMIT changed();
                   });
             if (!asBool(answer.value(u"success"_s), true))
                 throw BrandingUpload::Refused(asTextOrNull(answer.value(u"message"_s)).value_or(QString()));

@@ -298,10 +298,9 @@ void ShopSettingsController::setFieldJson(const QString& key, const QJsonValue& 
         return;
     }
     m_pending.insert(key, m_values.value(key));
-    QPointer<ShopSettingsController> self(this);
-    m_debouncer->run(key, [self, key]() -> QCoro::Task<> {
-        if (self)
-            self->sendPending(key);
+    m_debouncer->run(key, [this, alive = guard(), key]() -> QCoro::Task<> {
+        if (alive)
+            sendPending(key);
         co_return;
     });
 }

@@ -87,10 +87,9 @@ void BankAccountFormState::setIban(const QString& iban)
     else
         m_ibanError = invalid();
     if (clean.size() >= 8) {
-        const QPointer<BankAccountFormState> self(this);
-        m_debouncer->run(u"iban"_s, [self, clean]() -> QCoro::Task<> {
-            if (self)
-                co_await self->lookUp(clean);
+        m_debouncer->run(u"iban"_s, [this, alive = guard(), clean]() -> QCoro::Task<> {
+            if (alive)
+                co_await lookUp(clean);
         });
     } else {
         m_detected.reset();

@@ -342,10 +342,9 @@ void DocumentsSectionState::saveSetting(const QString& key, const QVariant& valu
         return;
     }
     m_pending.insert(pendingKey, PendingWrite { *recordId, key, json });
-    QPointer<DocumentsSectionState> self(this);
-    m_debouncer->run(pendingKey, [self, pendingKey]() -> QCoro::Task<> {
-        if (self)
-            self->sendPending(pendingKey);
+    m_debouncer->run(pendingKey, [this, alive = guard(), pendingKey]() -> QCoro::Task<> {
+        if (alive)
+            sendPending(pendingKey);
         co_return;
     });
 }

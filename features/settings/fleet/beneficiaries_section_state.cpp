@@ -276,10 +276,9 @@ void BeneficiariesSectionState::sync(bool immediate)
 
 QCoro::Task<> BeneficiariesSectionState::debounced()
 {
-    QPointer<BeneficiariesSectionState> self(this);
-    co_await m_debouncer->run(u"sync"_s, [self]() -> QCoro::Task<> {
-        if (self)
-            co_await self->runSync();
+    co_await m_debouncer->run(u"sync"_s, [this, alive = guard()]() -> QCoro::Task<> {
+        if (alive)
+            co_await runSync();
     });
 }
 
@@ -293,18 +292,17 @@ QCoro::Task<> BeneficiariesSectionState::runSync()
     }
     if (m_lane->inFlight)
         co_return; // the send under way takes these rows once its answer is in
-    QPointer<BeneficiariesSectionState> self(this);
-    co_await drain(m_lane, [self](std::exception_ptr failure, bool last) {
-        if (!self)
+    co_await drain(m_lane, [this, alive = guard()](std::exception_ptr failure, bool last) {
+        if (!alive)
             return;
         if (failure)
-            (void)self->report(failure, zvTr(u"Enregistrement impossible."_s));
+            (void)report(failure, zvTr(u"Enregistrement impossible."_s));
         else
-            self->toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
+            toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
         if (last) {
-            self->m_inFlight = false;
-            Q_EMIT self->changed();
-            Q_EMIT self->syncIdle();
+            m_inFlight = false;
+            Q_EMIT changed();
+            Q_EMIT syncIdle();
         }
     });
 }

@@ -174,15 +174,15 @@ QCoro::Task<QList<VehicleBrand>> VehiclesSectionState::ensureBrands()
 {
     if (m_brands)
         co_return QList<VehicleBrand>(*m_brands);
-    QPointer<VehiclesSectionState> self(this);
+    const Guard alive = guard();
     QList<VehicleBrand> answer;
     try {
         answer = co_await service().brands();
     } catch (...) {
         answer.clear(); // from now on the forms of this visit offer no brands
     }
-    if (self && !self->m_brands)
-        self->m_brands = answer;
+    if (alive && !m_brands)
+        m_brands = answer;
     co_return answer;
 }
 
@@ -201,9 +201,9 @@ QCoro::Task<> VehiclesSectionState::openForm(std::optional<VehicleView> vehicle)
 {
     if (!context())
         co_return;
-    QPointer<VehiclesSectionState> self(this);
+    const Guard alive = guard();
     const QList<VehicleBrand> brands = co_await ensureBrands();
-    if (!self)
+    if (!alive)
         co_return;
     const bool hasVehicles = vehicle.has_value() || !m_vehicles.isEmpty();
     std::optional<bool> saved;
@@ -211,7 +211,7 @@ QCoro::Task<> VehiclesSectionState::openForm(std::optional<VehicleView> vehicle)
         saved = co_await m_formOpener(brands, hasVehicles, vehicle);
     else
         saved = co_await showVehicleModal(context(), brands, hasVehicles, service(), vehicle);
-    if (!self)
+    if (!alive)
         co_return;
     Q_EMIT formClosed();
     if (saved.value_or(false))
@@ -228,7 +228,7 @@ QCoro::Task<> VehiclesSectionState::removeTask(qint64 id)
     const auto view = byId(id);
     if (!view)
         co_return;
-    QPointer<VehiclesSectionState> self(this);
+    const Guard alive = guard();
     ZvConfirmOptions options;
     options.title = zvTr(u"Supprimer ce véhicule ?"_s);
     options.message = zvTr(u"{title} · {registrationPlate}\nLes déplacements déjà enregistrés sont conservés."_s,
@@ -236,17 +236,17 @@ QCoro::Task<> VehiclesSectionState::removeTask(qint64 id)
     options.confirmLabel = zvTr(u"Supprimer"_s);
     options.danger = true;
     const bool yes = co_await confirm(options);
-    if (!self)
+    if (!alive)
         co_return;
     if (yes) {
         try {
             (void)co_await service().deleteVehicle(id);
-            if (!self)
+            if (!alive)
                 co_return;
             toast(zvTr(u"Véhicule supprimé"_s), ZvToasts::Success);
             load();
         } catch (...) {
-            if (!self)
+            if (!alive)
                 co_return;
             (void)report(std::current_exception(), zvTr(u"Erreur lors de la suppression"_s));
         }
@@ -264,20 +264,20 @@ QCoro::Task<> VehiclesSectionState::setDefaultTask(qint64 id)
 {
     if (m_busy || !byId(id))
         co_return;
-    QPointer<VehiclesSectionState> self(this);
+    const Guard alive = guard();
     m_busy = id;
     Q_EMIT changed();
     try {
         (void)co_await service().setDefaultVehicle(id);
-        if (!self)
+        if (!alive)
             co_return;
         toast(zvTr(u"Véhicule par défaut mis à jour"_s), ZvToasts::Success);
         co_await loadTask();
     } catch (...) {
-        if (self)
+        if (alive)
             (void)report(std::current_exception());
     }
-    if (!self)
+    if (!alive)
         co_return;
     m_busy.reset();
     Q_EMIT changed();

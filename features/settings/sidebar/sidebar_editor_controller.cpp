@@ -84,8 +84,7 @@ std::optional<SidebarEditorItem> SidebarEditorController::itemOf(const QString& 
 
 QCoro::Task<> SidebarEditorController::load()
 {
-    const quint64 run = ++m_loadRun;
-    QPointer<SidebarEditorController> self(this);
+    const Guard current = newGeneration();
     setLoading(true);
     setError(std::nullopt);
     notify();
@@ -94,7 +93,7 @@ QCoro::Task<> SidebarEditorController::load()
         if (!m_tree)
             throw std::runtime_error("no sidebar tree");
         co_await m_tree->load();
-        if (!self || run != m_loadRun)
+        if (!current)
             co_return;
         if (!m_tree || !m_tree->loaded())
             throw std::runtime_error("sidebar definition not read");
@@ -106,7 +105,7 @@ QCoro::Task<> SidebarEditorController::load()
     } catch (...) {
         failure = zvTr(u"Erreur de chargement."_s);
     }
-    if (!self || run != m_loadRun)
+    if (!current)
         co_return;
     setError(failure);
     setLoading(false);

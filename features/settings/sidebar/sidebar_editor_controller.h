@@ -110,7 +110,6 @@ private:
     int m_pending = 0;
     int m_nextSectionId = -1;
     bool m_detached = false;
-    quint64 m_loadRun = 0;
     // The last preview this editor gave the tree; the detach clears only that one.
     std::shared_ptr<const SidebarCustomization> m_shown;
 };

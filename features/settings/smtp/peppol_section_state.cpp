@@ -357,17 +357,16 @@ QCoro::Task<> PeppolSectionState::generateNow()
     Q_EMIT changed();
     std::exception_ptr failure;
     ApiAck ack;
-    QPointer<PeppolSectionState> self(this);
     try {
         Repositories* repos = repositories();
         if (!repos)
             throw std::runtime_error("no repositories");
         if (bytes) {
-            ack = co_await repos->peppol.requestRegistrationWithFile(*bytes, fileName, [self](qint64 sent, qint64 total) {
-                if (!self || total <= 0)
+            ack = co_await repos->peppol.requestRegistrationWithFile(*bytes, fileName, [this, alive](qint64 sent, qint64 total) {
+                if (!alive || total <= 0)
                     return;
-                self->m_sendProgress = qreal(sent) / qreal(total);
-                Q_EMIT self->changed();
+                m_sendProgress = qreal(sent) / qreal(total);
+                Q_EMIT changed();
             });
         } else {
             ack = co_await repos->peppol.requestRegistration();
