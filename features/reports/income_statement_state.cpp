@@ -7,7 +7,6 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonObject>
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +16,7 @@ IncomeStatementPageState::IncomeStatementPageState(QObject* parent)
     const int year = QDate::currentDate().year();
     m_from = QDate(year, 1, 1);
     m_to = QDate(year, 12, 31);
+    setLoading(true); // until the shop's country is known
 }
 
 void IncomeStatementPageState::contextReady()
@@ -40,7 +40,7 @@ QCoro::Task<> IncomeStatementPageState::loadGates()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    QPointer<IncomeStatementPageState> self(this);
+    const Guard self = guard();
     std::optional<QString> country;
     try {
         const Shop shop = co_await repos->settings.shop();
@@ -51,7 +51,7 @@ QCoro::Task<> IncomeStatementPageState::loadGates()
     if (!self)
         co_return;
     m_country = country;
-    m_loading = false;
+    setLoading(false);
     Q_EMIT changed();
     Q_EMIT gatesLoaded();
 }

@@ -19,7 +19,6 @@ class IncomeStatementPageState : public PageState {
     QML_ELEMENT
     Q_PROPERTY(QDate rangeStart READ rangeStart NOTIFY changed)
     Q_PROPERTY(QDate rangeEnd READ rangeEnd NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString countryCode READ countryCode NOTIFY changed)
     Q_PROPERTY(bool showsFec READ showsFec NOTIFY changed)
     Q_PROPERTY(int months READ months NOTIFY changed)
@@ -32,7 +31,6 @@ public:
 
     [[nodiscard]] QDate rangeStart() const { return m_from; }
     [[nodiscard]] QDate rangeEnd() const { return m_to; }
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] QString countryCode() const { return m_country.value_or(QString()); }
     [[nodiscard]] bool showsFec() const { return m_country == QStringLiteral("FR"); }
     [[nodiscard]] int months() const { return monthCount(m_from, m_to); }
@@ -67,6 +65,5 @@ private:
     bool m_started = false;
     QDate m_from;
     QDate m_to;
-    bool m_loading = true;
     std::optional<QString> m_country;
 };

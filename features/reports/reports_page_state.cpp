@@ -9,8 +9,6 @@
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QPointer>
-
 #include <algorithm>
 #include <cmath>
 
@@ -40,18 +38,6 @@ int statusOf(const std::exception_ptr& failure)
     }
 }
 
-std::optional<QString> messageOf(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& error) {
-        if (!error.message().isEmpty())
-            return error.message();
-    } catch (...) {
-    }
-    return std::nullopt;
-}
-
 QString stockNotice()
 {
     return zvTr(u"Les données de stock ne sont pas encore exposées par l'API de l'application. Elles restent consultables sur la version web."_s);
@@ -67,6 +53,7 @@ ReportsPageState::ReportsPageState(QObject* parent)
     const auto [from, to] = defaultRange(QDate::currentDate());
     m_from = from;
     m_to = to;
+    setLoading(true); // the skeletons show until the first snapshot
 }
 
 std::pair<QDate, QDate> ReportsPageState::defaultRange(const QDate& today)
@@ -126,11 +113,10 @@ QCoro::Task<> ReportsPageState::load()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    const quint64 generation = ++m_loadGeneration;
-    QPointer<ReportsPageState> self(this);
-    const auto current = [self, generation]() { return self && self->m_loadGeneration == generation; };
-    m_loading = true;
-    m_error.reset();
+    const Guard generation = newGeneration();
+    const auto current = [generation]() { return generation.alive(); };
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
     ReportsSnapshotPtr snapshot;
     std::exception_ptr failure;
@@ -143,18 +129,17 @@ QCoro::Task<> ReportsPageState::load()
     if (!current())
         co_return;
     if (failure) {
-        if (statusOf(failure) == 401) {
-            report(failure, QString(), PageContext::Report::Quiet); // ends the session
-        } else {
-            m_loading = false;
-            m_error = messageOf(failure).value_or(zvTr(u"Impossible de charger les rapports."_s));
+        // A 401 ends the session and gives no message: the page stays as it is.
+        if (const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les rapports."_s), PageContext::Report::Quiet)) {
+            setLoading(false);
+            setError(message);
             Q_EMIT changed();
         }
         Q_EMIT loaded();
         co_return;
     }
     m_snapshot = snapshot;
-    m_loading = false;
+    setLoading(false);
     m_detailsLoading = !snapshot->franchise;
     Q_EMIT changed();
     Q_EMIT loaded();
@@ -164,9 +149,9 @@ QCoro::Task<> ReportsPageState::load()
         loadSnapshot();
 
     if (!snapshot->franchise) {
-        co_await ReportsLoader::loadDetails(repos->documents, snapshot, current, [self, current]() {
+        co_await ReportsLoader::loadDetails(repos->documents, snapshot, current, [this, current]() {
             if (current())
-                Q_EMIT self->changed();
+                Q_EMIT changed();
         });
         if (!current())
             co_return;
@@ -182,7 +167,7 @@ QCoro::Task<> ReportsPageState::loadMoves()
     if (!repos)
         co_return;
     const quint64 generation = ++m_movesGeneration;
-    QPointer<ReportsPageState> self(this);
+    const Guard self = guard();
     m_movementsLoading = true;
     m_movementsError.reset();
     Q_EMIT changed();
@@ -199,13 +184,11 @@ QCoro::Task<> ReportsPageState::loadMoves()
             co_return;
         m_movements.reset();
         m_movementsLoading = false;
-        const int status = statusOf(failure);
-        if (status == 401) {
-            report(failure, QString(), PageContext::Report::Quiet); // a refused session ends here too
-        } else if (status == 404) {
+        if (statusOf(failure) == 404) {
             m_stockApiMissing = true;
-        } else {
-            m_movementsError = messageOf(failure).value_or(zvTr(u"Impossible de charger les mouvements de stock."_s));
+        } else if (const std::optional<QString> message
+            = report(failure, zvTr(u"Impossible de charger les mouvements de stock."_s), PageContext::Report::Quiet)) {
+            m_movementsError = message; // a 401 ends the session and gives none
         }
     }
     Q_EMIT changed();
@@ -218,7 +201,7 @@ QCoro::Task<> ReportsPageState::loadSnapshot()
     if (!repos)
         co_return;
     const quint64 generation = ++m_snapshotGeneration;
-    QPointer<ReportsPageState> self(this);
+    const Guard self = guard();
     const QDateTime date = m_chosenSnapshot;
     m_snapshotLoading = true;
     m_snapshotError.reset();
@@ -237,13 +220,10 @@ QCoro::Task<> ReportsPageState::loadSnapshot()
             co_return;
         m_snapshotRows.reset();
         m_snapshotLoading = false;
-        const int status = statusOf(failure);
-        if (status == 401) {
-            report(failure, QString(), PageContext::Report::Quiet);
-        } else if (status == 404) {
+        if (statusOf(failure) == 404) {
             m_stockApiMissing = true;
-        } else {
-            m_snapshotError = messageOf(failure).value_or(zvTr(u"Impossible de charger l'état du stock."_s));
+        } else if (const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger l'état du stock."_s), PageContext::Report::Quiet)) {
+            m_snapshotError = message; // a 401 ends the session and gives none
         }
     }
     Q_EMIT changed();
@@ -437,10 +417,10 @@ void ReportsPageState::exportCsv(const QString& kind)
 
 QCoro::Task<> ReportsPageState::saveCsv(ReportCsv csv)
 {
-    QPointer<ReportsPageState> self(this);
-    co_await ReportsShared::saveCsv(context(), saveFileDialog(), std::move(csv), [self]() { return bool(self); });
+    const Guard self = guard();
+    co_await ReportsShared::saveCsv(context(), saveFileDialog(), std::move(csv), [self]() { return self.alive(); });
     if (self)
-        Q_EMIT self->exported();
+        Q_EMIT exported();
 }
 
 QString ReportsPageState::stockFileName(const QString& kind, const QString& format, const QDateTime& now, QDate from, QDate to, QDate applied)
@@ -465,7 +445,7 @@ QCoro::Task<> ReportsPageState::stockExportTask(QString kind, QString format)
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    QPointer<ReportsPageState> self(this);
+    const Guard self = guard();
     const QString name = stockFileName(kind, format, QDateTime::currentDateTime(), m_from, m_to, m_appliedSnapshot.date());
     try {
         const QByteArray bytes = co_await repos->stock.exportReport(kind, format, m_from.startOfDay(), m_to.startOfDay(), m_appliedSnapshot);
@@ -486,7 +466,7 @@ QCoro::Task<> ReportsPageState::stockExportTask(QString kind, QString format)
             report(failure, zvTr(u"Impossible d'enregistrer le fichier."_s));
     }
     if (self)
-        Q_EMIT self->exported();
+        Q_EMIT exported();
 }
 
 #include "moc_reports_page_state.cpp"

@@ -27,10 +27,7 @@
 class ReportsPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool detailsLoading READ detailsLoading NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(bool hasSnapshot READ hasSnapshot NOTIFY changed)
     Q_PROPERTY(bool franchise READ franchise NOTIFY changed)
     Q_PROPERTY(bool partial READ partial NOTIFY changed)
@@ -58,10 +55,7 @@ class ReportsPageState : public PageState {
 public:
     explicit ReportsPageState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool detailsLoading() const { return m_detailsLoading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool hasSnapshot() const { return bool(m_snapshot); }
     [[nodiscard]] bool franchise() const { return m_snapshot && m_snapshot->franchise; }
     [[nodiscard]] bool partial() const { return m_snapshot && m_snapshot->partial; }
@@ -140,10 +134,7 @@ private:
     QDate m_from;
     QDate m_to;
     ReportsSnapshotPtr m_snapshot;
-    bool m_loading = true;
     bool m_detailsLoading = false;
-    std::optional<QString> m_error;
-    quint64 m_loadGeneration = 0;
     QString m_turnoverMode = QStringLiteral("month");
     QDateTime m_chosenSnapshot;
     QDateTime m_appliedSnapshot;

@@ -18,6 +18,7 @@ using namespace Qt::StringLiterals;
 SupportingDocumentsPageState::SupportingDocumentsPageState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true); // the skeletons show until the first answer
 }
 
 void SupportingDocumentsPageState::setUploadOnStart(bool on)
@@ -139,9 +140,9 @@ QCoro::Task<> SupportingDocumentsPageState::load(bool initial)
         co_return;
     const Guard g = newGeneration();
     const Guard alive = guard();
-    m_error.reset();
+    setError(std::nullopt);
     if (initial)
-        m_loading = true;
+        setLoading(true);
     Q_EMIT changed();
     std::exception_ptr failure;
     try {
@@ -160,7 +161,7 @@ QCoro::Task<> SupportingDocumentsPageState::load(bool initial)
         }
         m_feed = feed;
         m_availability = Availability::Available;
-        m_loading = false;
+        setLoading(false);
         ++m_reveal;
         Q_EMIT changed();
         Q_EMIT loaded();
@@ -187,8 +188,8 @@ QCoro::Task<> SupportingDocumentsPageState::load(bool initial)
     }
     const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les pièces justificatives."_s), PageContext::Report::Quiet);
     if (message) {
-        m_loading = false;
-        m_error = message;
+        setLoading(false);
+        setError(message);
         Q_EMIT changed();
     }
     Q_EMIT loaded();
@@ -209,7 +210,7 @@ QCoro::Task<> SupportingDocumentsPageState::loadFallback(Guard generation)
     m_availability = Availability::Unavailable;
     m_feed = SupportingFeed();
     m_fallbackLines = lines;
-    m_loading = false;
+    setLoading(false);
     ++m_reveal;
     Q_EMIT changed();
     Q_EMIT loaded();

@@ -23,9 +23,6 @@ class SupportingDocumentsPageState : public PageState {
     QML_ELEMENT
     /** Open the upload form once the first load has ended. */
     Q_PROPERTY(bool uploadOnStart READ uploadOnStart WRITE setUploadOnStart NOTIFY inputsChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     /** 0 undecided, 1 the list answered, 2 web-only mode. */
     Q_PROPERTY(int availability READ availabilityValue NOTIFY changed)
     Q_PROPERTY(bool webOnly READ webOnly NOTIFY changed)
@@ -54,9 +51,6 @@ public:
 
     [[nodiscard]] bool uploadOnStart() const { return m_uploadOnStart; }
     void setUploadOnStart(bool on);
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] Availability availability() const { return m_availability; }
     [[nodiscard]] int availabilityValue() const { return int(m_availability); }
     [[nodiscard]] bool webOnly() const { return m_availability == Availability::Unavailable; }
@@ -126,8 +120,6 @@ private:
     SupportingFeed m_feed;
     Availability m_availability = Availability::Undecided;
     QList<PendingAssignment> m_fallbackLines;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     int m_reveal = 0;
     QString m_search;
     QString m_category;

@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 SupportingTxPickerState::SupportingTxPickerState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true); // the skeletons show until the first search answers
 }
 
 void SupportingTxPickerState::setAmountValue(const QVariant& amount)
@@ -47,8 +48,8 @@ QCoro::Task<> SupportingTxPickerState::searchTask(QString query)
     if (!repositories)
         co_return;
     const Guard g = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
     const std::optional<double> amount = m_amount;
     try {
@@ -56,17 +57,17 @@ QCoro::Task<> SupportingTxPickerState::searchTask(QString query)
         if (!g)
             co_return;
         m_results = results;
-        m_loading = false;
+        setLoading(false);
     } catch (const ApiException& e) {
         if (!g)
             co_return;
-        m_loading = false;
-        m_error = e.message().isEmpty() ? zvTr(u"Recherche impossible."_s) : e.message();
+        setLoading(false);
+        setError(e.message().isEmpty() ? zvTr(u"Recherche impossible."_s) : e.message());
     } catch (...) {
         if (!g)
             co_return;
-        m_loading = false;
-        m_error = zvTr(u"Recherche impossible."_s);
+        setLoading(false);
+        setError(zvTr(u"Recherche impossible."_s));
     }
     Q_EMIT changed();
     Q_EMIT searched();

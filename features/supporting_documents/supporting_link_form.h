@@ -23,8 +23,6 @@ class SupportingTxPickerState : public PageState {
     QML_ELEMENT
     /** The amount to match: a number, or nothing to keep the backend's order. */
     Q_PROPERTY(QVariant amount READ amountValue WRITE setAmountValue NOTIFY inputsChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     /** The candidates as rows (sdCandidateRow). */
     Q_PROPERTY(QVariantList results READ resultRows NOTIFY changed)
 
@@ -34,8 +32,6 @@ public:
     [[nodiscard]] QVariant amountValue() const { return m_amount ? QVariant(*m_amount) : QVariant(); }
     void setAmountValue(const QVariant& amount);
     [[nodiscard]] std::optional<double> amount() const { return m_amount; }
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] const QList<SupportingTxCandidate>& results() const { return m_results; }
     [[nodiscard]] QVariantList resultRows() const;
 
@@ -51,8 +47,6 @@ private:
     QCoro::Task<> searchTask(QString query);
 
     std::optional<double> m_amount;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     QList<SupportingTxCandidate> m_results;
 };
 
