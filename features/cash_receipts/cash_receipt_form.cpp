@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 CashReceiptFormState::CashReceiptFormState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true); // until the receipt and the customers have answered
 }
 
 CashReceiptFormState::~CashReceiptFormState() = default;
@@ -255,7 +256,7 @@ QCoro::Task<> CashReceiptFormState::load()
     if (!g)
         co_return;
     m_customers = customers;
-    m_loading = false;
+    setLoading(false);
     if (detail) {
         m_date = detail->date.value_or(m_date);
         m_operationType = detail->operationType;
@@ -270,7 +271,7 @@ QCoro::Task<> CashReceiptFormState::load()
     if (failure) {
         // A 401 ends the session; any other failure stands above the empty fields.
         if (const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger le reçu."_s), PageContext::Report::Quiet))
-            m_error = message;
+            setError(message);
     }
     Q_EMIT changed();
     Q_EMIT loaded();

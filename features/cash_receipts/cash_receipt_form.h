@@ -29,10 +29,7 @@ class CashReceiptFormState : public PageState {
     Q_PROPERTY(qint64 documentId READ documentIdValue WRITE setDocumentId NOTIFY inputsChanged)
     /** {value, label} of the register's payment types. */
     Q_PROPERTY(QVariantList paymentTypes READ paymentTypesValue WRITE setPaymentTypesValue NOTIFY inputsChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool invoiced READ invoiced NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY changed)
     /** The operation type's key, or null. */
     Q_PROPERTY(QVariant operationType READ operationTypeValue WRITE setOperationTypeValue NOTIFY changed)
@@ -65,10 +62,7 @@ public:
     void setPaymentTypesValue(const QVariantList& types);
     void setPaymentTypes(const QList<PaymentType>& types);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool invoiced() const { return m_invoiced; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] QDateTime date() const { return m_date; }
     void setDate(const QDateTime& date);
     [[nodiscard]] const std::optional<QString>& operationType() const { return m_operationType; }
@@ -124,9 +118,7 @@ private:
     bool m_started = false;
     std::optional<qint64> m_documentId;
     QList<PaymentType> m_paymentTypes;
-    bool m_loading = true;
     bool m_invoiced = false;
-    std::optional<QString> m_error;
     QDateTime m_date = QDateTime::currentDateTime();
     std::optional<QString> m_operationType;
     std::optional<qint64> m_paymentTypeId;

@@ -24,6 +24,7 @@ QString cashReceiptsWriteNotice()
 CashReceiptsPageState::CashReceiptsPageState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true); // the skeletons show until the first answer
 }
 
 CashReceiptsPageState::~CashReceiptsPageState() = default;
@@ -132,8 +133,8 @@ QCoro::Task<> CashReceiptsPageState::load(bool initial, bool withTotals)
     if (!service)
         co_return;
     const Guard g = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
     if (initial)
         loadPaymentTypes();
@@ -148,7 +149,7 @@ QCoro::Task<> CashReceiptsPageState::load(bool initial, bool withTotals)
         for (const Transaction& transaction : page.items)
             m_rows.append(CashReceiptRow { transaction });
         m_totalCount = page.total;
-        m_loading = false;
+        setLoading(false);
         ++m_rowsVersion;
         Q_EMIT changed();
         Q_EMIT loaded();
@@ -161,8 +162,8 @@ QCoro::Task<> CashReceiptsPageState::load(bool initial, bool withTotals)
         co_return;
     // A 401 ends the session and leaves the page as it is.
     if (const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les reçus."_s), PageContext::Report::Quiet)) {
-        m_loading = false;
-        m_error = message;
+        setLoading(false);
+        setError(message);
         Q_EMIT changed();
     }
     Q_EMIT loaded();
@@ -174,7 +175,7 @@ QCoro::Task<> CashReceiptsPageState::loadTotals()
     const std::shared_ptr<CashReceiptsService> service = sharedService();
     if (!service)
         co_return;
-    QPointer<CashReceiptsPageState> self(this);
+    const Guard self = guard();
     const quint64 generation = ++m_totalsGeneration;
     m_totalsLoading = true;
     Q_EMIT changed();
@@ -219,11 +220,7 @@ void CashReceiptsPageState::handleDeepLink()
     if (!m_create && !m_documentId)
         return;
     const qint64 id = m_create ? -1 : *m_documentId;
-    QPointer<CashReceiptsPageState> self(this);
-    QTimer::singleShot(0, this, [self, id] {
-        if (self)
-            Q_EMIT self->openForm(id, QString(), true);
-    });
+    QTimer::singleShot(0, this, [this, id] { Q_EMIT openForm(id, QString(), true); });
 }
 
 void CashReceiptsPageState::setPendingStart(const QDate& date)

@@ -27,11 +27,8 @@ class CashReceiptsPageState : public PageState {
     QML_ELEMENT
     Q_PROPERTY(bool create READ create WRITE setCreate NOTIFY changed)
     Q_PROPERTY(qint64 documentId READ documentIdValue WRITE setDocumentId NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool totalsLoading READ totalsLoading NOTIFY changed)
     Q_PROPERTY(bool exporting READ exporting NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(QVariantList rows READ rowsValue NOTIFY changed)
     Q_PROPERTY(int rowsVersion READ rowsVersion NOTIFY changed)
     Q_PROPERTY(qint64 totalCount READ totalCount NOTIFY changed)
@@ -63,11 +60,8 @@ public:
     [[nodiscard]] qint64 documentIdValue() const { return m_documentId.value_or(-1); }
     /** A negative id is none. */
     void setDocumentId(qint64 id);
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool totalsLoading() const { return m_totalsLoading; }
     [[nodiscard]] bool exporting() const { return m_exporting; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] const QList<CashReceiptRow>& rows() const { return m_rows; }
     [[nodiscard]] QVariantList rowsValue() const;
     [[nodiscard]] int rowsVersion() const { return m_rowsVersion; }
@@ -137,10 +131,8 @@ private:
     int m_page = 1;
     std::optional<CashReceiptTotals> m_totals;
     QList<PaymentType> m_paymentTypes;
-    bool m_loading = true;
     bool m_totalsLoading = true;
     bool m_exporting = false;
-    std::optional<QString> m_error;
     int m_rowsVersion = 0;
     quint64 m_totalsGeneration = 0;
     bool m_deepLinkHandled = false;

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QJSValue>
 #include <QJsonObject>
-#include <QPointer>
 #include <qcorofuture.h>
 
 #include <algorithm>
@@ -103,9 +102,8 @@ QCoro::Task<> CreditDetailState::loadFilesTask()
     if (!g || mine != m_filesGeneration)
         co_return;
     if (failure) {
-        // The documents of the last detail stay; a refused session still ends the sign-in.
-        if (readApiFailure(failure).unauthorized())
-            (void)report(failure);
+        // The documents of the last detail stay, with nothing said; a refused session still ends the sign-in.
+        (void)report(failure, QString(), PageContext::Report::Quiet);
         co_return;
     }
     m_files = files;
@@ -183,11 +181,10 @@ QCoro::Task<> CreditDetailState::uploadPath(QString path)
         if (bytes.size() > kMaxUploadBytes) {
             toast(tooLarge, ZvToasts::Error);
         } else {
-            QPointer<CreditDetailState> self(this);
-            ack = co_await repos->credits.uploadFile(m_credit.id, bytes, QFileInfo(path).fileName(), [self](qint64 done, qint64 total) {
-                if (self && total > 0) {
-                    self->m_uploadProgress = double(done) / double(total);
-                    Q_EMIT self->changedState();
+            ack = co_await repos->credits.uploadFile(m_credit.id, bytes, QFileInfo(path).fileName(), [this, g](qint64 done, qint64 total) {
+                if (g && total > 0) {
+                    m_uploadProgress = double(done) / double(total);
+                    Q_EMIT changedState();
                 }
             });
             sent = true;

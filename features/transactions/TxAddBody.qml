@@ -17,7 +17,6 @@ Item {
         objectName: "txAddState"
         context: AppServices.pageContext
         onSaved: root.ZvOverlay.close(true)
-        Component.onCompleted: load()
     }
 
     component DirectionCard: Rectangle {

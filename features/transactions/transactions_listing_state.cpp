@@ -27,7 +27,6 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
@@ -98,6 +97,7 @@ QStringList txSourceTabKeys()
 TransactionsListingPageState::TransactionsListingPageState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true); // the skeletons show until the first answer
 }
 
 void TransactionsListingPageState::contextReady()
@@ -167,8 +167,8 @@ QCoro::Task<> TransactionsListingPageState::loadTask()
     if (!repos)
         co_return;
     const Guard guard = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT loadStateChanged();
 
     const TransactionListOptions options = listOptions();
@@ -178,7 +178,7 @@ QCoro::Task<> TransactionsListingPageState::loadTask()
             co_return;
         m_result = answer;
         m_meta = TransactionsMeta::fromJson(answer.raw.value(u"meta"_s).toObject());
-        m_loading = false;
+        setLoading(false);
         ++m_dataVersion;
         rebuildRows();
         Q_EMIT loadStateChanged();
@@ -189,9 +189,9 @@ QCoro::Task<> TransactionsListingPageState::loadTask()
         if (!guard)
             co_return;
         const std::optional<QString> message = report(std::current_exception(), zvTr(u"Impossible de charger les transactions."_s), PageContext::Report::Quiet);
-        m_loading = false;
+        setLoading(false);
         if (message)
-            m_error = *message;
+            setError(message);
         Q_EMIT loadStateChanged();
         Q_EMIT loaded();
     }
@@ -695,13 +695,13 @@ bool TransactionsListingPageState::accept(const ApiAck& ack, const QString& succ
 
 void TransactionsListingPageState::add()
 {
-    (void)[](QPointer<TransactionsListingPageState> self)->QCoro::Task<>
+    (void)[](TransactionsListingPageState * self, Guard alive)->QCoro::Task<>
     {
         const std::optional<bool> saved = co_await showTransactionAddModal();
-        if (saved.value_or(false) && self)
+        if (saved.value_or(false) && alive)
             self->load();
     }
-    (QPointer<TransactionsListingPageState>(this));
+    (this, guard());
 }
 
 void TransactionsListingPageState::deleteRow(qint64 id)
@@ -821,13 +821,13 @@ void TransactionsListingPageState::linkPiece(qint64 id)
     const std::optional<Transaction> row = rowById(id);
     if (!row || !row->bankTransactionId)
         return;
-    (void)[](QPointer<TransactionsListingPageState> self, qint64 lineId)->QCoro::Task<>
+    (void)[](TransactionsListingPageState * self, Guard alive, qint64 lineId)->QCoro::Task<>
     {
         const bool linked = co_await showBankLinkModal(lineId);
-        if (linked && self)
+        if (linked && alive)
             self->load();
     }
-    (QPointer<TransactionsListingPageState>(this), *row->bankTransactionId);
+    (this, guard(), *row->bankTransactionId);
 }
 
 void TransactionsListingPageState::justifyMenu(QObject* anchor, qint64 id)
@@ -836,13 +836,13 @@ void TransactionsListingPageState::justifyMenu(QObject* anchor, qint64 id)
     if (!row || !row->bankTransactionId)
         return;
     const TxListingFields fields = TxListingFields::of(*row);
-    QPointer<TransactionsListingPageState> self(this);
+    const Guard alive = guard();
     showQuickJustifyMenu(
         context(), qobject_cast<QQuickItem*>(anchor), fields.absAmount, opsTxSigned(*row) >= 0, fields.justification,
         txCut(row->reason.value_or(QString()), 60),
-        [self]() {
-            if (self)
-                self->load();
+        [this, alive]() {
+            if (alive)
+                load();
         },
         *row->bankTransactionId);
 }

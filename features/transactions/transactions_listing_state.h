@@ -47,10 +47,7 @@ class TransactionsListingPageState : public PageState {
     Q_PROPERTY(QString sortKey READ sortKey NOTIFY criteriaChanged)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY criteriaChanged)
     Q_PROPERTY(ZvSort sort READ sort NOTIFY criteriaChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY loadStateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY loadStateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY loadStateChanged)
     Q_PROPERTY(int dataVersion READ dataVersion NOTIFY loadStateChanged)
     Q_PROPERTY(qint64 total READ total NOTIFY loadStateChanged)
     /** The visible rows as the table shows them (see rowValues). */
@@ -81,10 +78,7 @@ public:
     [[nodiscard]] const QString& sortKey() const { return m_sortKey; }
     [[nodiscard]] bool sortAscending() const { return m_sortAscending; }
     [[nodiscard]] ZvSort sort() const { return ZvSort { m_sortKey, m_sortAscending }; }
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool hasResult() const { return m_result.has_value(); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] int dataVersion() const { return m_dataVersion; }
     [[nodiscard]] qint64 total() const { return m_result ? m_result->total : 0; }
     [[nodiscard]] const std::optional<TransactionsMeta>& meta() const { return m_meta; }
@@ -216,8 +210,6 @@ private:
     std::optional<TransactionsMeta> m_meta;
     std::optional<BankSyncStatus> m_bankStatus;
     QList<PaymentType> m_paymentTypes;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     int m_dataVersion = 0;
     QHash<qint64, QJsonObject> m_bankLines;
     QVariantList m_rows;

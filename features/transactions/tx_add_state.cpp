@@ -31,6 +31,12 @@ std::optional<qint64> txAddId(const QVariant& id)
 TxAddBodyState::TxAddBodyState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true); // until the choices have answered
+}
+
+void TxAddBodyState::contextReady()
+{
+    load();
 }
 
 void TxAddBodyState::setDirection(const QString& direction)
@@ -139,12 +145,12 @@ QCoro::Task<> TxAddBodyState::loadTask()
                 cash = type.id;
         }
         m_paymentTypeId = cash ? cash : (m_paymentTypes.isEmpty() ? std::nullopt : txAddId(m_paymentTypes.first().toMap().value(u"value"_s)));
-        m_loading = false;
+        setLoading(false);
         Q_EMIT changed();
     } catch (...) {
         if (!alive)
             co_return;
-        m_loading = false;
+        setLoading(false);
         Q_EMIT changed();
         (void)report(std::current_exception());
     }

@@ -29,7 +29,6 @@ class TxAddBodyState : public PageState {
     Q_PROPERTY(QVariantList paymentTypeItems READ paymentTypeItems NOTIFY changed)
     Q_PROPERTY(QVariantList bankAccountItems READ bankAccountItems NOTIFY changed)
     Q_PROPERTY(QVariantList bankCardItems READ bankCardItems NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString amountError READ amountError NOTIFY changed)
     Q_PROPERTY(QString descriptionError READ descriptionError NOTIFY changed)
@@ -55,7 +54,6 @@ public:
     [[nodiscard]] QVariantList paymentTypeItems() const { return m_paymentTypes; }
     [[nodiscard]] QVariantList bankAccountItems() const { return m_accounts; }
     [[nodiscard]] QVariantList bankCardItems() const { return m_cards; }
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool saving() const { return m_saving; }
     [[nodiscard]] QString amountError() const { return m_amountError; }
     [[nodiscard]] QString descriptionError() const { return m_descriptionError; }
@@ -74,6 +72,9 @@ Q_SIGNALS:
     void changed();
     void saved();
 
+protected:
+    void contextReady() override;
+
 private:
     QString m_direction = QStringLiteral("in");
     QString m_amount;
@@ -85,7 +86,6 @@ private:
     QVariantList m_paymentTypes;
     QVariantList m_accounts;
     QVariantList m_cards;
-    bool m_loading = true;
     bool m_loadStarted = false;
     bool m_saving = false;
     QString m_amountError;

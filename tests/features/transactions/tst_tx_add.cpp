@@ -25,8 +25,8 @@ struct TxAddFixture : TestPageContext {
     TxAddFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
-        state.setContext(&context);
-        await(state.loadTask());
+        state.setContext(&context); // the choices load
+        (void)QTest::qWaitFor([this] { return !state.loading(); }, 10000);
     }
 };
 
