@@ -37,6 +37,7 @@ std::optional<qint64> depDetailPercent(double part, double base)
 DepreciationDetailState::DepreciationDetailState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true);
 }
 
 void DepreciationDetailState::componentComplete()
@@ -111,8 +112,8 @@ QCoro::Task<> DepreciationDetailState::loadTask()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
     const Guard g = guard();
     std::exception_ptr failure;
@@ -124,10 +125,10 @@ QCoro::Task<> DepreciationDetailState::loadTask()
     }
     if (!g)
         co_return;
-    m_loading = false;
+    setLoading(false);
     if (failure) {
         const ApiFailure read = readApiFailure(failure, zvTr(u"Impossible de charger l'amortissement."_s));
-        m_error = read.message.isEmpty() ? zvTr(u"Impossible de charger l'amortissement."_s) : read.message;
+        setError(read.message.isEmpty() ? zvTr(u"Impossible de charger l'amortissement."_s) : read.message);
         // A 401 ends the session: the sign-in page follows.
         if (read.unauthorized())
             (void)report(failure);

@@ -23,9 +23,6 @@ class DepreciationDetailState : public PageState, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant depreciation READ rowValue WRITE setRowValue NOTIFY changed)
     Q_PROPERTY(QString pageCurrency READ pageCurrency WRITE setPageCurrency NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     /** The fresh record once loaded, else the row. */
     Q_PROPERTY(Depreciation shown READ shown NOTIFY changed)
     Q_PROPERTY(QString currency READ currency NOTIFY changed)
@@ -47,9 +44,6 @@ public:
     void setRow(Depreciation row) { m_row = std::move(row); }
     [[nodiscard]] const QString& pageCurrency() const { return m_pageCurrency; }
     void setPageCurrency(const QString& currency);
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] Depreciation shown() const { return m_detail ? m_detail->depreciation : m_row; }
     [[nodiscard]] QString currency() const { return m_detail ? m_detail->currency : m_pageCurrency; }
     [[nodiscard]] int progressPercent() const { return progressOf(shown()); }
@@ -85,8 +79,6 @@ private:
     QString m_pageCurrency = QStringLiteral("€");
     std::optional<DepreciationDetail> m_detail;
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     bool m_deleted = false;
 };
 

@@ -17,9 +17,10 @@ using namespace Qt::StringLiterals;
 DepreciationDetectState::DepreciationDetectState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true); // one load per opening, from the start
 }
 
-void DepreciationDetectState::componentComplete()
+void DepreciationDetectState::contextReady()
 {
     if (m_started)
         return;
@@ -62,7 +63,7 @@ QCoro::Task<> DepreciationDetectState::loadTask()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    m_loading = true;
+    setLoading(true);
     m_failed = false;
     Q_EMIT changed();
     const Guard g = guard();
@@ -75,7 +76,7 @@ QCoro::Task<> DepreciationDetectState::loadTask()
     }
     if (!g)
         co_return;
-    m_loading = false;
+    setLoading(false);
     if (failure) {
         m_failed = true;
         if (readApiFailure(failure).unauthorized())

@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -17,11 +16,9 @@
  * counts and totals the kept ones exactly, and says which was picked. Any failure reads "Erreur réseau, réessayez."
  * with a retry; a 401 also ends the session.
  */
-class DepreciationDetectState : public PageState, public QQmlParserStatus {
+class DepreciationDetectState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
     Q_PROPERTY(QString currency READ currency WRITE setCurrency NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
@@ -37,10 +34,6 @@ class DepreciationDetectState : public PageState, public QQmlParserStatus {
 public:
     explicit DepreciationDetectState(QObject* parent = nullptr);
 
-    void classBegin() override { }
-    void componentComplete() override;
-
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool failed() const { return m_failed; }
     [[nodiscard]] const QString& currency() const { return m_currency; }
     void setCurrency(const QString& currency);
@@ -71,9 +64,11 @@ Q_SIGNALS:
     void changed();
     void loaded();
 
+protected:
+    void contextReady() override;
+
 private:
     bool m_started = false;
-    bool m_loading = true;
     bool m_failed = false;
     QString m_currency = QStringLiteral("€");
     std::optional<QString> m_sector;

@@ -27,13 +27,14 @@ DepreciationsPageState::DepreciationsPageState(QObject* parent)
     , m_model(ZvRowsModel::forGadget<Depreciation>("id", this))
 {
     m_model->setLoading(true);
+    setLoading(true); // the skeletons show until the first answer
 }
 
 DepreciationsPageState::~DepreciationsPageState() = default;
 
-void DepreciationsPageState::componentComplete()
+void DepreciationsPageState::contextReady()
 {
-    if (m_started || !context())
+    if (m_started)
         return;
     m_started = true;
     load(true);
@@ -105,7 +106,7 @@ QSet<qint64> DepreciationsPageState::depreciatedDocIds() const
 void DepreciationsPageState::refreshRows()
 {
     m_rows = rowsOfYear(m_feed ? m_feed->depreciations : QList<Depreciation>(), m_year);
-    m_model->setLoading(m_loading);
+    m_model->setLoading(loading());
     m_model->replaceWith(pageRows());
     Q_EMIT changed();
 }
@@ -132,9 +133,9 @@ QCoro::Task<> DepreciationsPageState::loadTask(bool initial)
 {
     const Guard g = newGeneration();
     if (initial)
-        m_loading = true;
-    m_error.reset();
-    m_model->setLoading(m_loading);
+        setLoading(true);
+    setError(std::nullopt);
+    m_model->setLoading(loading());
     Q_EMIT changed();
     Repositories* repos = repositories();
     if (!repos)
@@ -154,15 +155,15 @@ QCoro::Task<> DepreciationsPageState::loadTask(bool initial)
             (void)report(failure);
             co_return;
         }
-        m_loading = false;
-        m_error = read.status && !read.message.isEmpty() ? read.message : zvTr(u"Impossible de charger les amortissements."_s);
+        setLoading(false);
+        setError(read.status && !read.message.isEmpty() ? read.message : zvTr(u"Impossible de charger les amortissements."_s));
         m_model->setLoading(false);
         Q_EMIT changed();
         Q_EMIT loaded();
         co_return;
     }
     m_feed = feed;
-    m_loading = false;
+    setLoading(false);
     ++m_revealGeneration;
     refreshRows();
     Q_EMIT loaded();

@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -23,14 +22,10 @@ class QNetworkAccessManager;
  * counters, filtered by status, category and search at the backend and by acquisition year and paged here; the
  * wizard (also from a detected purchase), the detail and the source document's preview, PDF and page.
  */
-class DepreciationsPageState : public PageState, public QQmlParserStatus {
+class DepreciationsPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool openCreate READ openCreate WRITE setOpenCreate NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(int revealGeneration READ revealGeneration NOTIFY changed)
     Q_PROPERTY(QString currency READ currency NOTIFY changed)
     Q_PROPERTY(DepreciationStats stats READ stats NOTIFY changed)
@@ -50,14 +45,8 @@ public:
     explicit DepreciationsPageState(QObject* parent = nullptr);
     ~DepreciationsPageState() override;
 
-    void classBegin() override { }
-    void componentComplete() override;
-
     [[nodiscard]] bool openCreate() const { return m_openCreate; }
     void setOpenCreate(bool open);
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] int revealGeneration() const { return m_revealGeneration; }
     [[nodiscard]] QString currency() const { return m_feed ? m_feed->currency : QStringLiteral("€"); }
     [[nodiscard]] DepreciationStats stats() const { return m_feed ? m_feed->stats : DepreciationStats {}; }
@@ -117,6 +106,9 @@ Q_SIGNALS:
     void wizardRequested(const QVariantList& excluded, bool prefilled);
     void detailRequested(qint64 id);
 
+protected:
+    void contextReady() override;
+
 private:
     void refreshRows();
     QCoro::Task<> documentAction(qint64 documentId, bool download);
@@ -126,9 +118,7 @@ private:
     QList<Depreciation> m_rows;
     bool m_openCreate = false;
     bool m_started = false;
-    bool m_loading = true;
     bool m_createHandled = false;
-    std::optional<QString> m_error;
     int m_revealGeneration = 0;
     QString m_search;
     std::optional<QString> m_status;

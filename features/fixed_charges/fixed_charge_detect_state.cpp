@@ -18,9 +18,10 @@ using namespace Qt::StringLiterals;
 FixedChargeDetectState::FixedChargeDetectState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true); // one load per opening, from the start
 }
 
-void FixedChargeDetectState::componentComplete()
+void FixedChargeDetectState::contextReady()
 {
     if (m_started)
         return;
@@ -43,15 +44,15 @@ QCoro::Task<> FixedChargeDetectState::loadTask()
     }
     if (!g)
         co_return;
-    m_loading = false;
+    setLoading(false);
     if (failure) {
         const ApiFailure read = readApiFailure(failure);
         if (read.unauthorized()) {
             (void)report(failure);
         } else if (read.status == 404) {
-            m_error = zvTr(u"{kFcWebOnly} (route absente de l'API mobile)."_s, { { u"kFcWebOnly"_s, kFcWebOnly() } });
+            setError(zvTr(u"{kFcWebOnly} (route absente de l'API mobile)."_s, { { u"kFcWebOnly"_s, kFcWebOnly() } }));
         } else {
-            m_error = zvTr(u"Erreur réseau, réessayez."_s);
+            setError(zvTr(u"Erreur réseau, réessayez."_s));
         }
     } else {
         m_suggestions = rows;

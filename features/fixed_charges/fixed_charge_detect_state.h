@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -20,13 +19,9 @@
  * and says which suggestion was picked. A 404 says the route is web-only; a 401 ends the session; anything else
  * reads "Erreur réseau, réessayez.".
  */
-class FixedChargeDetectState : public PageState, public QQmlParserStatus {
+class FixedChargeDetectState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY changed)
     Q_PROPERTY(int suggestionCount READ suggestionCount NOTIFY changed)
     /** The suggestions the search keeps, as FixedChargeSuggestion values. */
@@ -37,12 +32,6 @@ class FixedChargeDetectState : public PageState, public QQmlParserStatus {
 public:
     explicit FixedChargeDetectState(QObject* parent = nullptr);
 
-    void classBegin() override { }
-    void componentComplete() override;
-
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] const QString& search() const { return m_search; }
     void setSearch(const QString& text);
     [[nodiscard]] int suggestionCount() const { return int(m_suggestions.size()); }
@@ -75,10 +64,11 @@ Q_SIGNALS:
     void changed();
     void loaded();
 
+protected:
+    void contextReady() override;
+
 private:
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     QString m_search;
     QList<FixedChargeSuggestion> m_suggestions;
 };

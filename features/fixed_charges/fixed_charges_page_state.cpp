@@ -35,19 +35,23 @@ FixedChargesPageState::FixedChargesPageState(QObject* parent)
     m_sort.key = u"created_at"_s;
     m_sort.ascending = false;
     m_rows->setLoading(true);
+    setLoading(true); // the skeletons show until the first answer
 }
 
 FixedChargesPageState::~FixedChargesPageState() = default;
 
-void FixedChargesPageState::componentComplete()
+void FixedChargesPageState::contextReady()
 {
-    if (m_started || !context())
+    if (m_started)
         return;
     m_started = true;
     load(true);
     loadSuppliers();
-    if (m_openCreate)
-        QTimer::singleShot(0, this, [this] { requestCreate(); });
+    // Read once the page's bindings are all set: the context may come before `openCreate`.
+    QTimer::singleShot(0, this, [this] {
+        if (m_openCreate)
+            requestCreate();
+    });
 }
 
 void FixedChargesPageState::setOpenCreate(bool open)
@@ -111,9 +115,9 @@ QCoro::Task<> FixedChargesPageState::loadTask(bool initial)
 {
     const Guard g = newGeneration();
     if (initial)
-        m_loading = true;
-    m_error.reset();
-    m_rows->setLoading(m_loading);
+        setLoading(true);
+    setError(std::nullopt);
+    m_rows->setLoading(loading());
     Q_EMIT changed();
     Repositories* repos = repositories();
     if (!repos)
@@ -142,13 +146,13 @@ QCoro::Task<> FixedChargesPageState::loadTask(bool initial)
             (void)report(failure);
             co_return;
         }
-        m_loading = false;
+        setLoading(false);
         if (read.status == 404) {
             m_unavailable = true;
             m_feed = fcEmptyFeed();
             m_rows->replaceWith(m_feed.charges);
         } else {
-            m_error = SchedLoadError::messageOr(failure, zvTr(u"Impossible de charger les charges fixes."_s));
+            setError(SchedLoadError::messageOr(failure, zvTr(u"Impossible de charger les charges fixes."_s)));
         }
         m_rows->setLoading(false);
         Q_EMIT changed();
@@ -163,7 +167,7 @@ QCoro::Task<> FixedChargesPageState::loadTask(bool initial)
         co_return;
     }
     m_feed = feed;
-    m_loading = false;
+    setLoading(false);
     m_unavailable = false;
     ++m_loadCount;
     m_rows->setLoading(false);

@@ -9,7 +9,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -23,16 +22,12 @@
  * search, status, frequency and supplier filters and the sort, all sent to the backend; creation, edition (also
  * from the detection) and deletion. A 404 of the list turns the page web-only. Every load carries a generation.
  */
-class FixedChargesPageState : public PageState, public QQmlParserStatus {
+class FixedChargesPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool openCreate READ openCreate WRITE setOpenCreate NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool unavailable READ unavailable NOTIFY changed)
     Q_PROPERTY(bool writeDisabled READ writeDisabled NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(int loadCount READ loadCount NOTIFY changed)
     Q_PROPERTY(QString category READ category NOTIFY changed)
     Q_PROPERTY(int categoryTab READ categoryTab NOTIFY changed)
@@ -56,17 +51,11 @@ public:
     explicit FixedChargesPageState(QObject* parent = nullptr);
     ~FixedChargesPageState() override;
 
-    void classBegin() override { }
-    void componentComplete() override;
-
     [[nodiscard]] bool openCreate() const { return m_openCreate; }
     void setOpenCreate(bool open);
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool unavailable() const { return m_unavailable; }
     /** The writes show the web-only toast instead of acting. */
     [[nodiscard]] bool writeDisabled() const { return m_unavailable; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] int loadCount() const { return m_loadCount; }
     [[nodiscard]] const QString& category() const { return m_category; }
     [[nodiscard]] int categoryTab() const;
@@ -132,6 +121,9 @@ Q_SIGNALS:
     void formRequested(const QVariant& charge, const QVariant& suggestion);
     void detectRequested();
 
+protected:
+    void contextReady() override;
+
 private:
     [[nodiscard]] std::optional<FixedCharge> find(qint64 id) const;
     /** `label` : the web-only text, as an info toast. */
@@ -144,9 +136,7 @@ private:
     QList<Supplier> m_suppliers;
     bool m_openCreate = false;
     bool m_started = false;
-    bool m_loading = true;
     bool m_unavailable = false;
-    std::optional<QString> m_error;
     int m_loadCount = 0;
     QString m_category;
     QString m_status;

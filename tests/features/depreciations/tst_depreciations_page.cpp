@@ -33,12 +33,12 @@ struct AssetsPageFixture : TestPageContext {
     AssetsPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
-        state->setContext(&context);
+        state->setContext(&context); // the first load starts
     }
+    /** Waits for the first load. */
     bool start()
     {
         QSignalSpy loaded(state.get(), &DepreciationsPageState::loaded);
-        state->componentComplete();
         return loaded.wait(10000);
     }
     bool reloaded(const std::function<void()>& change)
@@ -205,7 +205,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kAssetsPath, Fault::raw(status, body));
         QVERIFY(f.reloaded([&] { f.state->setStatusFilter(u"active"_s); }));
         QVERIFY(f.state->hasError());
-        QCOMPARE(f.state->errorText(), message);
+        QCOMPARE(f.state->error(), message);
         QCOMPARE(f.state->stats().totalAssets, 337761.5); // the previous counters stay
         m_backend.clearFaults();
         QSignalSpy loaded(f.state.get(), &DepreciationsPageState::loaded);
@@ -220,14 +220,13 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kAssetsPath, Fault::delay(TestLimits::beyond(300ms)));
         AssetsPageFixture f(m_backend, prefsPath(), 300ms);
         QVERIFY(f.start());
-        QCOMPARE(f.state->errorText(), u"Impossible de charger les amortissements."_s);
+        QCOMPARE(f.state->error(), u"Impossible de charger les amortissements."_s);
     }
 
     void unauthorizedExpiresTheSession()
     {
         m_backend.setFault(u"GET"_s, kAssetsPath, Fault::unauthorized());
         AssetsPageFixture f(m_backend, prefsPath());
-        f.state->componentComplete();
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
         QVERIFY(!f.state->hasError());
     }

@@ -29,12 +29,12 @@ struct DetectFixture : TestPageContext {
     DetectFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
-        state->setContext(&context);
+        state->setContext(&context); // the first load starts
     }
+    /** Waits for the first load. */
     bool start()
     {
         QSignalSpy loaded(state.get(), &FixedChargeDetectState::loaded);
-        state->componentComplete();
         return loaded.wait(10000);
     }
     [[nodiscard]] QStringList names() const

@@ -35,12 +35,12 @@ struct ChargesPageFixture : TestPageContext {
     ChargesPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
-        state->setContext(&context);
+        state->setContext(&context); // the first load starts
     }
+    /** Waits for the first load. */
     bool start()
     {
         QSignalSpy loaded(state.get(), &FixedChargesPageState::loaded);
-        state->componentComplete();
         return loaded.wait(10000);
     }
     bool reloaded(const std::function<void()>& change)
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->unavailable());
-        QCOMPARE(f.state->errorText(), message);
+        QCOMPARE(f.state->error(), message);
         QVERIFY(f.session.state() == SessionState::signedIn);
         m_backend.clearFaults();
         QSignalSpy loaded(f.state.get(), &FixedChargesPageState::loaded);
@@ -246,14 +246,13 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kChargesPath, Fault::delay(TestLimits::beyond(300ms)));
         ChargesPageFixture f(m_backend, prefsPath(), 300ms);
         QVERIFY(f.start());
-        QCOMPARE(f.state->errorText(), u"Impossible de charger les charges fixes."_s);
+        QCOMPARE(f.state->error(), u"Impossible de charger les charges fixes."_s);
     }
 
     void unauthorizedExpiresTheSession()
     {
         m_backend.setFault(u"GET"_s, kChargesPath, Fault::unauthorized());
         ChargesPageFixture f(m_backend, prefsPath());
-        f.state->componentComplete();
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
         QVERIFY(!f.state->hasError());
         QVERIFY(f.state->loading());
