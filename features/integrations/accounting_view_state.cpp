@@ -386,8 +386,7 @@ QCoro::Task<> AccountingViewState::doPreview(QString period, QStringList types)
     if (!repositories)
         co_return;
     // Previews overlap on quick changes: only the latest request's answer writes the line.
-    const quint64 generation = ++m_previewGeneration;
-    const Guard guard = this->guard();
+    const Guard guard = newGeneration();
     std::exception_ptr failure;
     QJsonObject answer;
     try {
@@ -395,18 +394,12 @@ QCoro::Task<> AccountingViewState::doPreview(QString period, QStringList types)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!guard || generation != m_previewGeneration)
+    if (!guard)
         co_return;
     std::optional<QString> line;
     if (failure) {
         // Quiet, but a refused sign-in still ends the session.
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& error) {
-            if (error.statusCode() == 401)
-                report(failure, QString(), PageContext::Report::Quiet);
-        } catch (...) {
-        }
+        (void)report(failure, QString(), PageContext::Report::Quiet);
     } else {
         line = previewLine(answer);
     }

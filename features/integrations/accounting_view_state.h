@@ -165,6 +165,5 @@ private:
     QString m_preview;
     bool m_periodSending = false;
     bool m_periodsShown = false;
-    quint64 m_previewGeneration = 0;
     QDate m_today;
 };

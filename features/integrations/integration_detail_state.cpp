@@ -13,6 +13,7 @@ using namespace Qt::StringLiterals;
 IntegrationDetailState::IntegrationDetailState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true); // until the integration is known
 }
 
 void IntegrationDetailState::setSlug(const QString& slug)
@@ -135,8 +136,8 @@ QCoro::Task<> IntegrationDetailState::doLoad()
         co_return;
     // Each load is a generation: only the latest one writes, so an older answer cannot replace a newer reload.
     const Guard guard = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     m_notFound = false;
     Q_EMIT stateChanged();
     const QString code = context()->i18n().code();
@@ -156,8 +157,8 @@ QCoro::Task<> IntegrationDetailState::doLoad()
         const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger l'intégration."_s), PageContext::Report::Quiet);
         if (!message)
             co_return;
-        m_loading = false;
-        m_error = message;
+        setLoading(false);
+        setError(message);
         Q_EMIT stateChanged();
         Q_EMIT loaded();
         co_return;
@@ -170,7 +171,7 @@ QCoro::Task<> IntegrationDetailState::doLoad()
     m_entry = std::move(found);
     m_notFound = !m_entry.has_value();
     m_states = std::move(loadedStates);
-    m_loading = false;
+    setLoading(false);
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }

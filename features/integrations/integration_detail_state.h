@@ -31,9 +31,6 @@ class IntegrationDetailState : public PageState {
     QML_ELEMENT
 
     Q_PROPERTY(QString slug READ slug WRITE setSlug NOTIFY slugChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(bool notFound READ notFound NOTIFY stateChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY stateChanged)
     /** An IntegrationBody value. */
@@ -56,11 +53,8 @@ public:
 
     [[nodiscard]] QString slug() const { return m_slug; }
     void setSlug(const QString& slug);
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool notFound() const { return m_notFound; }
-    [[nodiscard]] bool shown() const { return !m_loading && !m_error && m_entry.has_value(); }
+    [[nodiscard]] bool shown() const { return !loading() && !hasError() && m_entry.has_value(); }
     [[nodiscard]] int body() const;
     [[nodiscard]] QString name() const { return m_entry ? m_entry->name : QString(); }
     [[nodiscard]] QString description() const { return m_entry ? m_entry->description.value_or(QString()) : QString(); }
@@ -98,8 +92,6 @@ private:
 
     QString m_slug;
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     bool m_notFound = false;
     std::optional<CatalogIntegration> m_entry;
     IntegrationStates m_states;

@@ -39,6 +39,7 @@ IntegrationsPageState::IntegrationsPageState(QObject* parent)
     , m_registration(IntegrationsDemoHandle::handleId)
 {
     m_demoHandle->selectSlot = [this](const QString& slug) { setCategory(slug); };
+    setLoading(true); // the skeletons show until the first answer
 }
 
 IntegrationsPageState::~IntegrationsPageState()
@@ -183,7 +184,7 @@ QVariantMap IntegrationsPageState::cardOf(const CatalogIntegration& entry) const
 QVariantList IntegrationsPageState::section(bool internal) const
 {
     QVariantList out;
-    if (m_loading || m_error)
+    if (loading() || hasError())
         return out;
     for (const CatalogIntegration& entry : m_entries) {
         if ((entry.type.value_or(QString()) == "internal"_L1) == internal && matches(entry, m_category, m_search))
@@ -213,8 +214,8 @@ QCoro::Task<> IntegrationsPageState::doLoad()
     if (!repositories)
         co_return;
     const Guard guard = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT stateChanged();
     Q_EMIT rowsChanged();
     const QString code = context()->i18n().code();
@@ -235,8 +236,8 @@ QCoro::Task<> IntegrationsPageState::doLoad()
         const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les intégrations."_s), PageContext::Report::Quiet);
         if (!message)
             co_return; // the session ended: the page stays as it is while the router leaves
-        m_loading = false;
-        m_error = message;
+        setLoading(false);
+        setError(message);
         Q_EMIT stateChanged();
         Q_EMIT rowsChanged();
         Q_EMIT loaded();
@@ -244,7 +245,7 @@ QCoro::Task<> IntegrationsPageState::doLoad()
     }
     m_entries = ordered(answer.integrations);
     m_states = std::move(loadedStates);
-    m_loading = false;
+    setLoading(false);
     Q_EMIT stateChanged();
     Q_EMIT rowsChanged();
     Q_EMIT loaded();

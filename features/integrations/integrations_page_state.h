@@ -52,9 +52,6 @@ class IntegrationsPageState : public PageState {
 
     Q_PROPERTY(QString initialCategory READ initialCategory WRITE setInitialCategory NOTIFY inputsChanged)
     Q_PROPERTY(QObject* demoController READ demoController WRITE setDemoController NOTIFY inputsChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY filtersChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY filtersChanged)
     /** The chips: "Toutes les catégories" then the category chips; maps of slug, label, icon, selected. */
@@ -74,9 +71,6 @@ public:
     [[nodiscard]] QObject* demoController() const;
     void setDemoController(QObject* controller);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] QString category() const { return m_category; }
     void setCategory(const QString& category);
     [[nodiscard]] QString search() const { return m_search; }
@@ -125,8 +119,6 @@ private:
 
     QString m_initialCategory;
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     QString m_category;
     QString m_search;
     QList<CatalogIntegration> m_entries;

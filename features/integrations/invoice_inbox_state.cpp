@@ -32,6 +32,7 @@ QString storeHost(const char* site)
 InvoiceInboxState::InvoiceInboxState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true); // until the shop's token is known
 }
 
 void InvoiceInboxState::setSlug(const QString& slug)
@@ -120,16 +121,10 @@ QCoro::Task<> InvoiceInboxState::doLoad()
         co_return;
     if (failure) {
         // Quiet: the view then shows a shop without token; a refused sign-in still ends the session.
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& error) {
-            if (error.statusCode() == 401)
-                report(failure, QString(), PageContext::Report::Quiet);
-        } catch (...) {
-        }
+        (void)report(failure, QString(), PageContext::Report::Quiet);
     }
     m_token = token;
-    m_loading = false;
+    setLoading(false);
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }

@@ -15,7 +15,6 @@ class InvoiceInboxState : public PageState {
 
     Q_PROPERTY(QString slug READ slug WRITE setSlug NOTIFY slugChanged)
     Q_PROPERTY(bool amazon READ isAmazon NOTIFY slugChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool hasToken READ hasToken NOTIFY stateChanged)
     Q_PROPERTY(QString address READ address NOTIFY stateChanged)
     Q_PROPERTY(QStringList steps READ steps NOTIFY slugChanged)
@@ -28,7 +27,6 @@ public:
     [[nodiscard]] QString slug() const { return m_slug; }
     void setSlug(const QString& slug);
     [[nodiscard]] bool isAmazon() const { return m_slug == QLatin1StringView("amazon-business"); }
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool hasToken() const { return !m_token.trimmed().isEmpty(); }
     /** The trimmed token, "-invoices@" and the reception domain; empty without token. */
     [[nodiscard]] QString address() const;
@@ -52,6 +50,5 @@ private:
 
     QString m_slug;
     QString m_token;
-    bool m_loading = true;
     bool m_started = false;
 };

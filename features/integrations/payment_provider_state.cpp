@@ -223,8 +223,8 @@ QCoro::Task<> PaymentProviderState::doLoad()
         co_return;
     // Dates picked or a refresh while a load runs: only the latest load's answer stays.
     const Guard guard = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT stateChanged();
     const QDate from = m_from;
     const QDate to = m_to;
@@ -253,8 +253,8 @@ QCoro::Task<> PaymentProviderState::doLoad()
         const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les transactions."_s), PageContext::Report::Quiet);
         if (!message)
             co_return;
-        m_loading = false;
-        m_error = message;
+        setLoading(false);
+        setError(message);
         Q_EMIT stateChanged();
         Q_EMIT loaded();
         co_return;
@@ -262,7 +262,7 @@ QCoro::Task<> PaymentProviderState::doLoad()
     const QJsonValue inner = summaryAnswer.value("summary"_L1);
     m_summary = inner.isObject() ? inner.toObject() : summaryAnswer;
     m_transactions = std::move(rows);
-    m_loading = false;
+    setLoading(false);
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }

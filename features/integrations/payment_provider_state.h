@@ -33,9 +33,6 @@ class PaymentProviderState : public PageState {
     Q_PROPERTY(QString keyHint READ keyHint NOTIFY inputsChanged)
     /** Maps of name, isDefault. */
     Q_PROPERTY(QVariantList accounts READ accounts NOTIFY inputsChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(QDate from READ from WRITE setFrom NOTIFY periodChanged)
     Q_PROPERTY(QDate to READ to WRITE setTo NOTIFY periodChanged)
     /** Maps of label, value, icon, color. */
@@ -57,9 +54,6 @@ public:
     [[nodiscard]] bool sandbox() const { return m_status && m_status->sandbox; }
     [[nodiscard]] QString keyHint() const { return m_status ? m_status->keyHint.value_or(QString()) : QString(); }
     [[nodiscard]] QVariantList accounts() const;
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] QDate from() const { return m_from; }
     void setFrom(const QDate& date);
     [[nodiscard]] QDate to() const { return m_to; }
@@ -98,8 +92,6 @@ private:
     std::optional<PaymentProviderStatus> m_status;
     QJsonObject m_summary;
     QList<ProviderTransaction> m_transactions;
-    bool m_loading = false;
-    std::optional<QString> m_error;
     QDate m_from;
     QDate m_to;
     bool m_started = false;
