@@ -18,7 +18,6 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QPointer>
 #include <QUrl>
 
 #include <algorithm>
@@ -61,6 +60,7 @@ BankSyncPageState::BankSyncPageState(QObject* parent)
     , m_debouncer(std::make_unique<OpsDebouncer>(std::chrono::milliseconds(searchDelayMs)))
     , m_webBaseUrl(BankRepository::defaultWebBaseUrl())
 {
+    setLoading(true); // the skeleton shows until the first answer
 }
 
 BankSyncPageState::~BankSyncPageState() = default;
@@ -242,18 +242,17 @@ void BankSyncPageState::setPerPage(int perPage)
 
 void BankSyncPageState::searchChanged(const QString& text)
 {
-    QPointer<BankSyncPageState> self(this);
     const QString typed = text;
-    [](QPointer<BankSyncPageState> self, OpsDebouncer* debouncer, QString typed) -> QCoro::Task<> {
-        co_await debouncer->run(u"q"_s, [self, typed]() -> QCoro::Task<> {
-            if (self) {
+    [](BankSyncPageState* self, Guard alive, OpsDebouncer* debouncer, QString typed) -> QCoro::Task<> {
+        co_await debouncer->run(u"q"_s, [self, alive, typed]() -> QCoro::Task<> {
+            if (alive) {
                 self->m_query = typed.trimmed();
                 Q_EMIT self->filtersChanged();
                 self->refilter();
             }
             co_return;
         });
-    }(self, m_debouncer.get(), typed);
+    }(this, guard(), m_debouncer.get(), typed);
 }
 
 void BankSyncPageState::submitSearch(const QString& text)
@@ -431,13 +430,12 @@ QCoro::Task<> BankSyncPageState::load(bool first)
     if (!repository)
         co_return;
     // A load of its own generation: a slower first load cannot overwrite a later "Actualiser".
-    const quint64 generation = ++m_loadGeneration;
-    QPointer<BankSyncPageState> self(this);
-    const auto current = [self, generation] { return self && self->m_loadGeneration == generation; };
+    const Guard generation = newGeneration();
+    const Guard self = guard();
+    const auto current = [generation] { return generation.alive(); };
     if (first)
-        m_loading = true;
-    m_error.reset();
-    Q_EMIT loadStateChanged();
+        setLoading(true);
+    setError(std::nullopt);
     try {
         const SyncStatus status = SyncStatus::fromJson(co_await repository->statusRaw());
         if (!current())
@@ -485,9 +483,8 @@ QCoro::Task<> BankSyncPageState::load(bool first)
             m_unreadByAccount = counts;
             m_newCount = status.unreadCount;
         }
-        m_loading = false;
+        setLoading(false);
         Q_EMIT statusChanged();
-        Q_EMIT loadStateChanged();
         if (first && status.unreadCount > 0) {
             try {
                 (void)co_await repository->markAllRead();
@@ -496,23 +493,16 @@ QCoro::Task<> BankSyncPageState::load(bool first)
             }
         }
         if (self)
-            Q_EMIT self->loaded();
+            Q_EMIT loaded();
     } catch (...) {
         if (!current())
             co_return;
-        const std::exception_ptr failure = std::current_exception();
-        bool expired = false;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& api) {
-            expired = api.statusCode() == 401;
-        } catch (...) {
-        }
-        const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger la synchronisation bancaire."_s), PageContext::Report::Quiet);
-        m_loading = false;
-        if (!expired)
-            m_error = message.value_or(zvTr(u"Impossible de charger la synchronisation bancaire."_s));
-        Q_EMIT loadStateChanged();
+        // A 401 ends the session and gives no message: no error then.
+        const std::optional<QString> message
+            = report(std::current_exception(), zvTr(u"Impossible de charger la synchronisation bancaire."_s), PageContext::Report::Quiet);
+        setLoading(false);
+        if (message)
+            setError(message);
         Q_EMIT loaded();
     }
 }
@@ -523,13 +513,13 @@ QCoro::Task<> BankSyncPageState::loadLines()
     if (!repository)
         co_return;
     const quint64 generation = ++m_linesGeneration;
-    QPointer<BankSyncPageState> self(this);
+    const Guard self = guard();
     setLinesLoading(true);
     try {
         const SyncLinesResult result = co_await fetchAllSyncLines(*repository, m_from.isValid() ? std::optional<QString>(bankIsoDate(m_from)) : std::nullopt,
             m_to.isValid() ? std::optional<QString>(bankIsoDate(m_to)) : std::nullopt, m_account, 50,
             m_query.isEmpty() ? std::nullopt : std::optional<QString>(m_query));
-        if (!self || self->m_linesGeneration != generation)
+        if (!self || m_linesGeneration != generation)
             co_return;
         m_lines = result.lines;
         ++m_linesVersion;
@@ -541,7 +531,7 @@ QCoro::Task<> BankSyncPageState::loadLines()
         rebuildRows();
         Q_EMIT linesLoaded();
     } catch (...) {
-        if (!self || self->m_linesGeneration != generation)
+        if (!self || m_linesGeneration != generation)
             co_return;
         setLinesLoading(false);
         (void)report(std::current_exception(), zvTr(u"Erreur réseau."_s));
@@ -554,18 +544,17 @@ QCoro::Task<> BankSyncPageState::loadReview()
     BankRepository* repository = bank();
     if (!repository)
         co_return;
-    QPointer<BankSyncPageState> self(this);
+    const Guard self = guard();
     try {
         const QJsonObject answer = co_await repository->reviewItems();
         if (!self)
             co_return;
         m_reviewItems = asMapList(answer.value("items"_L1));
         Q_EMIT reviewChanged();
-    } catch (const ApiException& failure) {
-        // Review failures leave the previous items; a 401 ends the session like every other answer.
-        if (self && failure.statusCode() == 401)
-            (void)report(std::current_exception());
     } catch (...) {
+        // Review failures leave the previous items, with nothing said; a 401 ends the session like every other answer.
+        if (self)
+            (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);
     }
 }
 
@@ -598,13 +587,13 @@ void BankSyncPageState::openTreasury()
 
 void BankSyncPageState::linkLine(qint64 lineId, const QString& group)
 {
-    (void)[](QPointer<BankSyncPageState> self, qint64 lineId, QString group)->QCoro::Task<>
+    (void)[](BankSyncPageState * self, Guard alive, qint64 lineId, QString group)->QCoro::Task<>
     {
         const bool linked = co_await showBankLinkModal(lineId, group);
-        if (linked && self)
+        if (linked && alive)
             self->afterChange();
     }
-    (QPointer<BankSyncPageState>(this), lineId, group);
+    (this, guard(), lineId, group);
 }
 
 void BankSyncPageState::openReview(const QVariant& focusTx)
@@ -612,16 +601,16 @@ void BankSyncPageState::openReview(const QVariant& focusTx)
     std::optional<qint64> focus;
     if (focusTx.isValid() && !focusTx.isNull() && focusTx.toLongLong() > 0)
         focus = focusTx.toLongLong();
-    (void)[](QPointer<BankSyncPageState> self, std::optional<qint64> focus, QList<QJsonObject> items)->QCoro::Task<>
+    (void)[](BankSyncPageState * self, Guard alive, std::optional<qint64> focus, QList<QJsonObject> items)->QCoro::Task<>
     {
         const std::optional<bool> allLinked = co_await showBsReviewModal(focus, items);
-        if (!self)
+        if (!alive)
             co_return;
         if (allLinked.value_or(false))
             (void)self->loadLines();
         (void)self->loadReview();
     }
-    (QPointer<BankSyncPageState>(this), focus, m_reviewItems);
+    (this, guard(), focus, m_reviewItems);
 }
 
 void BankSyncPageState::unlink(qint64 lineId)
@@ -631,7 +620,7 @@ void BankSyncPageState::unlink(qint64 lineId)
 
 QCoro::Task<> BankSyncPageState::unlinkTask(qint64 lineId)
 {
-    QPointer<BankSyncPageState> self(this);
+    const Guard self = guard();
     ZvConfirmOptions options;
     options.title = zvTr(u"Délier les pièces"_s);
     options.message = zvTr(u"Supprimer toutes les liaisons de cette transaction ?"_s);
@@ -710,7 +699,7 @@ QCoro::Task<> BankSyncPageState::exportCsvTask()
 {
     if (!m_status)
         co_return;
-    QPointer<BankSyncPageState> self(this);
+    const Guard self = guard();
     const BankCsvFile file = buildBankCsv(m_visible, *m_status, m_status->account(m_account), QDate::currentDate());
     try {
         SaveFileDialog* dialog = &saveFileDialog();
@@ -757,7 +746,7 @@ QCoro::Task<bool> BankSyncPageState::quickJustifyTask(qint64 lineId, QString tex
     BankRepository* repository = bank();
     if (!repository)
         co_return false;
-    QPointer<BankSyncPageState> self(this);
+    const Guard self = guard();
     try {
         const ApiAck ack = co_await repository->justify(lineId, text);
         if (!self)

@@ -41,9 +41,6 @@ class BankSyncPageState : public PageState {
     QML_ELEMENT
 
     // ---- load ----
-    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY loadStateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY loadStateChanged)
     Q_PROPERTY(bool hasStatus READ hasStatus NOTIFY statusChanged)
     Q_PROPERTY(bool linesLoading READ linesLoading NOTIFY linesLoadingChanged)
     /** Bumped whenever new lines arrive or the page or page size changes: restarts the rows' entrance. */
@@ -95,9 +92,6 @@ public:
     explicit BankSyncPageState(QObject* parent = nullptr);
     ~BankSyncPageState() override;
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool hasStatus() const { return m_status.has_value(); }
     [[nodiscard]] bool linesLoading() const { return m_linesLoading; }
     [[nodiscard]] int linesVersion() const { return m_linesVersion; }
@@ -200,7 +194,6 @@ public:
     void setWebBaseUrl(QString base) { m_webBaseUrl = std::move(base); }
 
 Q_SIGNALS:
-    void loadStateChanged();
     void statusChanged();
     void linesLoadingChanged();
     void viewChanged();
@@ -229,11 +222,8 @@ private:
     QHash<QString, qint64> m_unreadByAccount;
     qint64 m_newCount = 0;
     QList<QJsonObject> m_reviewItems;
-    bool m_loading = true;
     bool m_linesLoading = false;
-    std::optional<QString> m_error;
     int m_linesVersion = 0;
-    quint64 m_loadGeneration = 0;
     quint64 m_linesGeneration = 0;
     std::optional<QString> m_account;
     QString m_query;

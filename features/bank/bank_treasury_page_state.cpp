@@ -7,8 +7,6 @@
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QPointer>
-
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +29,7 @@ BankTreasuryPageState::BankTreasuryPageState(QObject* parent)
     : PageState(parent)
     , m_webBaseUrl(BankRepository::defaultWebBaseUrl())
 {
+    setLoading(true); // the skeleton shows until the first answer
 }
 
 std::optional<QString> BankTreasuryPageState::tokenOf(const QString& text)
@@ -123,9 +122,8 @@ QCoro::Task<> BankTreasuryPageState::load()
     if (!all)
         co_return;
     const Guard guard = newGeneration();
-    m_loading = true;
-    m_error.reset();
-    Q_EMIT loadStateChanged();
+    setLoading(true);
+    setError(std::nullopt);
     try {
         const SyncStatus status = SyncStatus::fromJson(co_await all->bank.statusRaw());
         if (!guard)
@@ -136,18 +134,17 @@ QCoro::Task<> BankTreasuryPageState::load()
             co_return;
         m_status = status;
         m_lines = result.lines;
-        m_loading = false;
+        setLoading(false);
         Q_EMIT viewChanged();
-        Q_EMIT loadStateChanged();
         Q_EMIT loaded();
     } catch (...) {
         if (!guard)
             co_return;
         const std::optional<QString> message
             = report(std::current_exception(), zvTr(u"Impossible de charger les mouvements de trésorerie."_s), PageContext::Report::Quiet);
-        m_loading = false;
-        m_error = message.value_or(zvTr(u"Impossible de charger les mouvements de trésorerie."_s));
-        Q_EMIT loadStateChanged();
+        setLoading(false);
+        // A 401 ends the session and gives no message: the page shows the fallback meanwhile.
+        setError(message.value_or(zvTr(u"Impossible de charger les mouvements de trésorerie."_s)));
         Q_EMIT loaded();
     }
 }
@@ -230,7 +227,7 @@ void BankTreasuryPageState::exportCsv()
 
 QCoro::Task<> BankTreasuryPageState::exportCsvTask()
 {
-    QPointer<BankTreasuryPageState> self(this);
+    const Guard self = guard();
     const BankCsvFile file = buildTreasuryCsv(moves(), QDate::currentDate());
     try {
         SaveFileDialog* dialog = &saveFileDialog();

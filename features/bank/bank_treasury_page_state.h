@@ -25,9 +25,6 @@ class BankTreasuryPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY loadStateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY loadStateChanged)
     Q_PROPERTY(bool hasStatus READ hasStatus NOTIFY viewChanged)
     Q_PROPERTY(QString account READ account WRITE selectAccount NOTIFY viewChanged)
     Q_PROPERTY(QDate from READ from NOTIFY viewChanged)
@@ -44,9 +41,6 @@ class BankTreasuryPageState : public PageState {
 public:
     explicit BankTreasuryPageState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool hasStatus() const { return m_status.has_value(); }
     [[nodiscard]] QString account() const { return m_account.value_or(QString()); }
     [[nodiscard]] QDate from() const { return m_from; }
@@ -86,7 +80,6 @@ public:
     [[nodiscard]] static QDate dateOf(const QString& text);
 
 Q_SIGNALS:
-    void loadStateChanged();
     void viewChanged();
     void loaded();
 
@@ -95,12 +88,9 @@ private:
 
     std::optional<SyncStatus> m_status;
     QList<SyncLine> m_lines;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     std::optional<QString> m_account;
     QDate m_from;
     QDate m_to;
-    quint64 m_generation = 0;
     QString m_path = QStringLiteral("/integrations/bank-sync/treasury");
     QString m_webBaseUrl;
 };
