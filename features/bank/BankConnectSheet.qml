@@ -19,7 +19,6 @@ Item {
         context: AppServices.pageContext
         onLinked: root.ZvOverlay.close(true)
     }
-    Component.onCompleted: st.open()
     Component.onDestruction: st.cancel()
 
     // The glass panel, 14 from the sheet's sides and bottom, that holds everything below.

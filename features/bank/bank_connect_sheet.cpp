@@ -40,6 +40,7 @@ BankConnectSheetState::BankConnectSheetState(QObject* parent)
     , m_timer(new QTimer(this))
 {
     connect(m_timer, &QTimer::timeout, this, &BankConnectSheetState::tick);
+    setLoading(true); // until the banks answer
 }
 
 BankConnectSheetState::~BankConnectSheetState() = default;
@@ -93,6 +94,11 @@ QVariantList BankConnectSheetState::banks() const
     return list;
 }
 
+void BankConnectSheetState::contextReady()
+{
+    open();
+}
+
 void BankConnectSheetState::open()
 {
     (void)loadBanks();
@@ -111,23 +117,21 @@ QCoro::Task<> BankConnectSheetState::loadBanks()
         m_rows.clear();
         for (const Bank& bank : rows)
             m_rows.append(bank.raw);
-        m_loading = false;
+        setLoading(false);
         Q_EMIT changed();
     } catch (const ApiException& failure) {
         if (!guard)
             co_return;
-        if (failure.statusCode() == 401) {
-            (void)report(std::current_exception());
-            co_return;
-        }
+        if (!report(std::current_exception(), QString(), PageContext::Report::Quiet))
+            co_return; // a 401 ends the session
         m_message = failure.message();
-        m_loading = false;
+        setLoading(false);
         Q_EMIT changed();
     } catch (...) {
         if (!guard)
             co_return;
         m_message = zvTr(u"Impossible de charger la liste des banques."_s);
-        m_loading = false;
+        setLoading(false);
         Q_EMIT changed();
     }
 }
@@ -181,12 +185,9 @@ QCoro::Task<> BankConnectSheetState::connectTask(int index)
     } catch (const ApiException& failure) {
         if (!guard || attempt != m_attempt)
             co_return;
-        if (failure.statusCode() == 401) {
-            m_connecting.reset();
-            (void)report(std::current_exception());
-            co_return;
-        }
         m_connecting.reset();
+        if (!report(std::current_exception(), QString(), PageContext::Report::Quiet))
+            co_return; // a 401 ends the session
         m_message = failure.message();
         Q_EMIT changed();
     } catch (...) {

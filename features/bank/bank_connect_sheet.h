@@ -27,7 +27,6 @@ class BankConnectSheetState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
     Q_PROPERTY(QString psuType READ psuType WRITE setPsuType NOTIFY changed)
     /** The name of the bank whose connection runs; empty when none. */
@@ -44,7 +43,6 @@ public:
     explicit BankConnectSheetState(QObject* parent = nullptr);
     ~BankConnectSheetState() override;
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] QString query() const { return m_query; }
     void setQuery(const QString& text);
     [[nodiscard]] QString psuType() const { return m_psuType; }
@@ -70,13 +68,15 @@ Q_SIGNALS:
     /** A bank got linked: the sheet closes with true. */
     void linked();
 
+protected:
+    void contextReady() override;
+
 private:
     void tick();
     QCoro::Task<> pollOnce(QString token, quint64 attempt);
     void stop();
 
     QList<QJsonObject> m_rows;
-    bool m_loading = true;
     QString m_query;
     QString m_psuType = QStringLiteral("business");
     std::optional<QString> m_connecting;

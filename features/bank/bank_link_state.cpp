@@ -85,6 +85,7 @@ ZvGlyph bankLinkIcon(const QString& iconName)
 BankLinkState::BankLinkState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true); // until the first candidates answer
 }
 
 BankLinkState::~BankLinkState() = default;
@@ -155,13 +156,13 @@ QCoro::Task<> BankLinkState::fetch()
     if (!repository)
         co_return;
     const Guard guard = newGeneration();
-    m_loading = true;
+    setLoading(true);
     Q_EMIT changed();
     try {
         const QJsonObject answer = co_await repository->linkOptions(m_search, m_lineId, m_docType == 0 ? std::nullopt : std::optional<qint64>(m_docType));
         if (!guard)
             co_return;
-        m_loading = false;
+        setLoading(false);
         // A refusal is a failed load: the previous answer stays.
         if (answer.contains("success"_L1) && !answer.value("success"_L1).toBool(true)) {
             const QString message = asText(answer.value("message"_L1));
@@ -173,7 +174,7 @@ QCoro::Task<> BankLinkState::fetch()
     } catch (...) {
         if (!guard)
             co_return;
-        m_loading = false;
+        setLoading(false);
         Q_EMIT changed();
         (void)report(std::current_exception(), zvTr(u"Erreur de chargement"_s));
     }
@@ -402,11 +403,7 @@ QCoro::Task<> BankLinkState::uploadPaths(QStringList paths)
     if (!all)
         co_return;
     toast(zvTr(u"Pièce(s) importée(s) et liée(s)"_s), ZvToasts::Success);
-    QPointer<BankLinkState> self(this);
-    QTimer::singleShot(600, this, [self]() {
-        if (self)
-            Q_EMIT self->closeRequested();
-    });
+    QTimer::singleShot(600, this, [this]() { Q_EMIT closeRequested(); });
 }
 
 #include "moc_bank_link_state.cpp"

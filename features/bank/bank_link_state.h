@@ -56,7 +56,6 @@ class BankLinkState : public PageState {
     Q_PROPERTY(QString group READ group WRITE setGroup NOTIFY changed)
     Q_PROPERTY(int docType READ docType WRITE setDocType NOTIFY changed)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool answered READ answered NOTIFY changed)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     /** Whether the document type pills show: groups "all" and "documents". */
@@ -87,7 +86,6 @@ public:
     void setDocType(int type);
     [[nodiscard]] QString search() const { return m_search; }
     void setSearch(const QString& text);
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool answered() const { return m_answer.has_value(); }
     [[nodiscard]] QString summary() const;
     [[nodiscard]] bool showsDocTypes() const { return m_group == u"all" || m_group == u"documents"; }
@@ -133,7 +131,6 @@ private:
     int m_docType = 0;
     QString m_search;
     std::optional<QJsonObject> m_answer;
-    bool m_loading = true;
     QSet<QString> m_linking;
     QList<Upload> m_uploads;
 };
