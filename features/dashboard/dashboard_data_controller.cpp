@@ -138,6 +138,7 @@ DashboardController::DashboardController(QObject* parent)
 {
     m_end = QDate::currentDate();
     m_start = m_end.addDays(-29);
+    setLoading(true); // the cards show their skeletons until the first load ends
 }
 
 DashboardController::~DashboardController()
@@ -200,7 +201,7 @@ void DashboardController::resetBlocks()
     m_paymentPlansFeed.reset();
     m_fixedChargesFeed.reset();
     m_forbidden.clear();
-    m_error.reset();
+    setError(std::nullopt);
     touch(allBlocks() & ~Blocks(Block::Language));
 }
 
@@ -215,8 +216,6 @@ void DashboardController::notify()
     const auto any = [dirty, everything](Blocks blocks) { return everything || (dirty & blocks); };
     const std::pair<Block, void (DashboardController::*)()> notifiers[] = {
         { Block::Period, &DashboardController::periodChanged },
-        { Block::Loading, &DashboardController::loadingChanged },
-        { Block::Error, &DashboardController::errorChanged },
         { Block::Generation, &DashboardController::generationChanged },
         { Block::Summary, &DashboardController::summaryChanged },
         { Block::Financials, &DashboardController::financialsChanged },
@@ -454,13 +453,13 @@ void DashboardController::handleFailure(std::exception_ptr failure, int generati
             touch(Block::Forbidden);
         }
         if (options.fatal) {
-            m_error = api.message();
+            setError(api.message());
             touch(Block::Error);
         }
         qCDebug(lcDashboard).noquote() << u"dashboard: "_s + api.message();
     } catch (const std::exception& error) {
         if (options.fatal) {
-            m_error = zvTr(u"Impossible de charger le tableau de bord."_s);
+            setError(zvTr(u"Impossible de charger le tableau de bord."_s));
             touch(Block::Error);
         }
         qCDebug(lcDashboard).noquote() << u"dashboard: "_s + QString::fromUtf8(error.what());
@@ -500,8 +499,8 @@ QCoro::Task<> DashboardController::load()
     }
     QPointer<DashboardController> self(this);
     const int g = ++m_generation;
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     m_expired = false;
     touch(Block::Generation | Block::Loading | Block::Error);
     notify();
@@ -649,7 +648,7 @@ QCoro::Task<> DashboardController::load()
     if (!self)
         co_return;
     if (m_generation == g) {
-        m_loading = false;
+        setLoading(false);
         touch(Block::Loading);
         notify();
     }

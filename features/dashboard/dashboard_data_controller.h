@@ -62,9 +62,6 @@ class DashboardController : public PageState, public QQmlParserStatus {
     Q_PROPERTY(QString periodText READ periodText NOTIFY periodChanged)
     Q_PROPERTY(ZvDateRange previousRange READ previousRange NOTIFY periodChanged)
     Q_PROPERTY(QString chartGroupBy READ chartGroupBy NOTIFY periodChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
     Q_PROPERTY(int generation READ generation NOTIFY generationChanged)
 
     // The blocks; a null QVariant means not loaded yet.
@@ -111,7 +108,7 @@ public:
     /** What a notification of the controller concerns: one bit per group of properties that change together. */
     enum class Block : quint32 {
         Period = 1u << 0,
-        Loading = 1u << 1,
+        Loading = 1u << 1, // the base's loading and error notify themselves; the followers read these bits
         Error = 1u << 2,
         Generation = 1u << 3,
         Summary = 1u << 4,
@@ -169,9 +166,6 @@ public:
     [[nodiscard]] static ZvDateRange effectiveRange(const ZvDateRange& range, QDate today);
 
     // ---- load state and blocks ----
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] int generation() const { return m_generation; }
     [[nodiscard]] bool isDisposed() const { return m_disposed; }
 
@@ -273,8 +267,6 @@ Q_SIGNALS:
     /** After the signals of the properties of one notification, whatever they were; `changes()` tells which. */
     void changed();
     void periodChanged();
-    void loadingChanged();
-    void errorChanged();
     void generationChanged();
     void summaryChanged();
     void financialsChanged();
@@ -332,8 +324,6 @@ private:
 
     QDate m_start;
     QDate m_end;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     int m_generation = 0;
     bool m_disposed = false;
     bool m_expired = false; // the session was expired by one of this load's answers
