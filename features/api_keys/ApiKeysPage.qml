@@ -125,7 +125,7 @@ OpsPage {
             width: parent.width
             OpsErrorState {
                 width: parent.width
-                message: keysState.errorMessage.length > 0 ? keysState.errorMessage : qsTr("Erreur")
+                message: keysState.error.length > 0 ? keysState.error : qsTr("Erreur")
                 retry: () => keysState.reload(true)
             }
         }

@@ -105,7 +105,7 @@ QCoro::Task<> ApiKeysPageState::load(bool initial)
         co_return;
     const Guard alive = guard();
     const Guard g = newGeneration();
-    m_error.reset();
+    setError(std::nullopt);
     if (initial) {
         m_mode = Mode::Loading;
         m_refreshing = false;
@@ -156,7 +156,7 @@ QCoro::Task<> ApiKeysPageState::load(bool initial)
     const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les clés API."_s), PageContext::Report::Quiet);
     if (message) {
         m_mode = Mode::Error;
-        m_error = message;
+        setError(message);
         m_feed = ApiKeysFeed();
     }
     // A 401 leaves the page as it was while the session ends.

@@ -30,7 +30,6 @@ class ApiKeysPageState : public PageState {
     /** "loading", "ready", "missing" (no keys endpoint for this shop) or "error". */
     Q_PROPERTY(QString mode READ mode NOTIFY changed)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     Q_PROPERTY(int revealCounter READ revealCounter NOTIFY changed)
     Q_PROPERTY(bool canUpdate READ canUpdate NOTIFY changed)
     Q_PROPERTY(bool canRegenerate READ canRegenerate NOTIFY changed)
@@ -61,7 +60,6 @@ public:
     void setShopKey(const QVariant& key);
     [[nodiscard]] QString mode() const;
     [[nodiscard]] bool refreshing() const { return m_refreshing; }
-    [[nodiscard]] QString errorMessage() const { return m_error.value_or(QString()); }
     [[nodiscard]] int revealCounter() const { return m_reveal; }
     [[nodiscard]] bool ready() const { return m_mode == Mode::Ready; }
     [[nodiscard]] bool canUpdate() const { return m_feed.canUpdate; }
@@ -148,7 +146,6 @@ private:
     QVariant m_shopKey;
     Mode m_mode = Mode::Loading;
     bool m_refreshing = false;
-    std::optional<QString> m_error;
     int m_reveal = 0;
     ApiKeysFeed m_feed;
     QSet<qint64> m_busy;

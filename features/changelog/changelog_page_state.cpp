@@ -37,6 +37,8 @@ ChangeTypeStyle ChangeTypeStyle::of(const QString& type)
 ChangelogPageState::ChangelogPageState(QObject* parent)
     : PageState(parent)
 {
+    // The page opens on its first load.
+    setLoading(true);
 }
 
 void ChangelogPageState::contextReady()
@@ -48,7 +50,7 @@ void ChangelogPageState::contextReady()
     // admin-only changes follow them.
     if (AppSession* session = this->session()) {
         connect(session, &AppSession::changed, this, [this] {
-            if (!m_loading && isAdmin() != m_shownForAdmin) {
+            if (!loading() && isAdmin() != m_shownForAdmin) {
                 showFor(!m_shownForAdmin);
                 Q_EMIT stateChanged();
             }
@@ -172,31 +174,16 @@ QCoro::Task<> ChangelogPageState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard guard = newGeneration();
-    m_loading = true;
-    m_error.reset();
-    Q_EMIT stateChanged();
     const QString code = context()->i18n().code();
-    std::exception_ptr failure;
-    try {
-        const QList<AppVersion> answer = co_await repositories->changelog.versions(code);
-        if (!guard)
-            co_return;
-        m_answer = answer;
-        showFor(isAdmin());
-        m_loading = false;
-        Q_EMIT stateChanged();
-        Q_EMIT loaded();
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto pending = PageState::load(repositories->changelog.versions(code), zvTr(u"Impossible de charger les mises à jour."_s));
+    const Guard guard = currentGeneration();
+    const std::optional<QList<AppVersion>> answer = co_await std::move(pending);
     if (!guard)
         co_return;
-    const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les mises à jour."_s), PageContext::Report::Quiet);
-    m_loading = false;
-    if (message)
-        m_error = message;
+    if (answer) {
+        m_answer = *answer;
+        showFor(isAdmin());
+    }
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }

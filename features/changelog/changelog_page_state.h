@@ -34,9 +34,6 @@ class ChangelogPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     /** The versions shown: maps of label, version, releaseType, date, strong, light, changes (maps), stats (maps). */
     Q_PROPERTY(QVariantList versions READ versionRows NOTIFY stateChanged)
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
@@ -44,9 +41,6 @@ class ChangelogPageState : public PageState {
 public:
     explicit ChangelogPageState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] const QList<AppVersion>& versions() const { return m_versions; }
     [[nodiscard]] QVariantList versionRows() const;
     [[nodiscard]] int count() const { return int(m_versions.size()); }
@@ -77,8 +71,6 @@ private:
     [[nodiscard]] QString dateText(const std::optional<QDateTime>& date) const;
 
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     QList<AppVersion> m_answer;
     QList<AppVersion> m_versions;
     bool m_shownForAdmin = false;

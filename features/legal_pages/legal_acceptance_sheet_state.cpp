@@ -156,7 +156,7 @@ void LegalAcceptanceSheetState::submit()
 
 QCoro::Task<> LegalAcceptanceSheetState::doSubmit()
 {
-    QPointer<LegalAcceptanceSheetState> self(this);
+    const Guard self = guard();
     setSubmitting(true);
     QPointer<PageContext> page = context();
     AppSession* current = session();
@@ -197,7 +197,7 @@ void LegalAcceptanceSheetState::logout()
 
 QCoro::Task<> LegalAcceptanceSheetState::doLogout()
 {
-    QPointer<LegalAcceptanceSheetState> self(this);
+    const Guard self = guard();
     if (AppSession* current = session()) {
         try {
             co_await current->logout();

@@ -28,6 +28,7 @@ LegalPageState::LegalPageState(QObject* parent)
     : PageState(parent)
     , m_info(legalPageInfo(QString()))
 {
+    setLoading(true);
     connect(LegalAcceptanceGate::instance(), &LegalAcceptanceGate::changesChanged, this, [this] {
         if (m_started && isTerms())
             (void)loadTerms();
@@ -116,23 +117,22 @@ void LegalPageState::show(const LegalDocument& document)
 {
     // An unchanged text leaves the rendered article as it is (its headings and the reading position stay).
     m_document = document;
-    m_loading = false;
+    setLoading(false);
     Q_EMIT changed();
 }
 
 QCoro::Task<> LegalPageState::doLoad()
 {
-    QPointer<LegalPageState> self(this);
-    const int generation = ++m_generation;
+    const Guard current = newGeneration();
     const QString slug = m_info.slug;
     const QString language = languageCode();
     m_language = language;
-    m_loading = !(m_document && m_document->type == slug && m_document->locale == language);
+    setLoading(!(m_document && m_document->type == slug && m_document->locale == language));
     Q_EMIT changed();
 
     Repositories* repos = repositories();
     if (!repos) {
-        m_loading = false;
+        setLoading(false);
         Q_EMIT changed();
         co_return;
     }
@@ -144,16 +144,16 @@ QCoro::Task<> LegalPageState::doLoad()
     if (!found || !found->fromServer) {
         try {
             const LegalDocument fetched = co_await repos->legal.fetch(slug, language);
-            if (!self || generation != m_generation)
+            if (!current)
                 co_return;
             show(fetched);
         } catch (const std::exception& error) {
             qCDebug(lcPage) << "legal document not fetched:" << error.what();
-            if (!self || generation != m_generation)
+            if (!current)
                 co_return;
         }
     }
-    m_loading = false;
+    setLoading(false);
     Q_EMIT changed();
     if (isTerms())
         co_await loadTerms();
@@ -161,7 +161,7 @@ QCoro::Task<> LegalPageState::doLoad()
 
 QCoro::Task<> LegalPageState::loadTerms()
 {
-    QPointer<LegalPageState> self(this);
+    const Guard alive = guard();
     Repositories* repos = repositories();
     if (!repos || !isTerms())
         co_return;
@@ -169,7 +169,7 @@ QCoro::Task<> LegalPageState::loadTerms()
     const qint64 userId = current && current->state() == SessionState::signedIn ? LegalAcceptanceGate::userIdOf(current->user()) : 0;
     try {
         LegalTermsStatus status = co_await LegalTermsStatus::load(*repos, languageCode(), userId);
-        if (!self)
+        if (!alive)
             co_return;
         m_status = std::move(status);
         Q_EMIT statusChanged();

@@ -28,7 +28,6 @@ class LegalPageState : public PageState {
     Q_PROPERTY(QString slug READ slug WRITE setSlug NOTIFY slugChanged)
     /** The demo mode (AppServices.demo): while it is on, no acceptance card is shown. */
     Q_PROPERTY(DemoController* demo READ demo WRITE setDemo NOTIFY demoChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool hasDocument READ hasDocument NOTIFY changed)
     /** The document's title, else the page's. */
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -58,7 +57,6 @@ public:
     void setSlug(const QString& slug);
     [[nodiscard]] DemoController* demo() const { return m_demo; }
     void setDemo(DemoController* demo);
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool hasDocument() const { return m_document.has_value(); }
     [[nodiscard]] QString title() const;
     [[nodiscard]] int icon() const { return m_info.icon; }
@@ -111,9 +109,7 @@ private:
     QString m_slug;
     LegalPageInfo m_info;
     std::optional<LegalDocument> m_document;
-    bool m_loading = true;
     QString m_language;
-    int m_generation = 0;
     std::optional<LegalTermsStatus> m_status;
     bool m_started = false;
     QPointer<DemoController> m_demo;

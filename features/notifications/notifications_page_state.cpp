@@ -39,6 +39,7 @@ NotificationsPageState::NotificationsPageState(QObject* parent)
     , m_rows(new ZvRowsModel({ "id", "unread", "title", "body", "chips", "ago", "actionLabel", "icon", "iconBg", "iconFg" }, "id", this))
 {
     m_rows->setLoading(true);
+    setLoading(true);
 }
 
 void NotificationsPageState::contextReady()
@@ -171,7 +172,7 @@ void NotificationsPageState::load()
 
 void NotificationsPageState::loadMore()
 {
-    if (m_loadingMore || m_loading || !m_hasMore)
+    if (m_loadingMore || loading() || !m_hasMore)
         return;
     ++m_page;
     doLoad(true);
@@ -186,8 +187,8 @@ QCoro::Task<> NotificationsPageState::doLoad(bool append)
     if (append) {
         m_loadingMore = true;
     } else {
-        m_loading = true;
-        m_error.reset();
+        setError(std::nullopt);
+        setLoading(true);
         m_page = 1;
         m_rows->setLoading(true);
     }
@@ -212,10 +213,10 @@ QCoro::Task<> NotificationsPageState::doLoad(bool append)
         m_total = int(answer.total);
         m_unread = int(answer.unread);
         m_hasMore = answer.data.size() >= kPerPage && m_items.size() < answer.total;
-        m_loading = false;
         m_loadingMore = false;
         m_rows->setLoading(false);
         rebuild();
+        setLoading(false);
         Q_EMIT stateChanged();
         Q_EMIT loaded();
         co_return;
@@ -226,10 +227,10 @@ QCoro::Task<> NotificationsPageState::doLoad(bool append)
         co_return;
     const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les notifications"_s), PageContext::Report::Quiet);
     if (message) {
-        m_loading = false;
         m_loadingMore = false;
         m_rows->setLoading(false);
-        m_error = message;
+        setError(message);
+        setLoading(false);
         Q_EMIT stateChanged();
     }
     Q_EMIT loaded();

@@ -20,11 +20,8 @@ class NotificationsPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY stateChanged)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(int total READ total NOTIFY stateChanged)
     Q_PROPERTY(int unread READ unread NOTIFY stateChanged)
     Q_PROPERTY(int readCount READ readCount NOTIFY stateChanged)
@@ -39,11 +36,8 @@ public:
 
     explicit NotificationsPageState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool loadingMore() const { return m_loadingMore; }
     [[nodiscard]] bool hasMore() const { return m_hasMore; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] int total() const { return m_total; }
     [[nodiscard]] int unread() const { return m_unread; }
     [[nodiscard]] int readCount() const { return qMax(0, m_total - m_unread); }
@@ -98,9 +92,7 @@ private:
     int m_unread = 0;
     int m_page = 1;
     int m_tab = 0;
-    bool m_loading = true;
     bool m_hasMore = false;
     bool m_loadingMore = false;
-    std::optional<QString> m_error;
     ZvRowsModel* m_rows;
 };

@@ -228,33 +228,30 @@ QCoro::Task<> RouteSheetFormState::estimateTask()
     const std::optional<qint64> id = currentPartyId();
     if (!id) {
         // Without a party the request still out no longer counts.
-        ++m_requests;
+        (void)newGeneration();
         m_hintVisible = false;
         m_estimating = false;
         m_estimate.reset();
         Q_EMIT changed();
         co_return;
     }
-    const int request = ++m_requests;
+    const Guard request = newGeneration();
     m_hintVisible = true;
     m_estimating = true;
     m_estimate.reset();
     Q_EMIT changed();
-    QPointer<RouteSheetFormState> self(this);
+    const Guard self = guard();
     const bool customer = m_kind == "customer"_L1;
     RouteDistanceEstimate answer;
     try {
         answer = co_await m_service.distance(customer ? id : std::nullopt, customer ? std::nullopt : id);
-    } catch (const ApiException& failure) {
-        if (failure.statusCode() == 401 && self) {
-            // An expired session ends here as on every page.
-            (void)report(std::current_exception());
-        }
-        answer = RouteDistanceEstimate::unavailable();
     } catch (...) {
+        // An expired session ends here as on every page; any other failure shows the estimate as unavailable.
+        if (self)
+            (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);
         answer = RouteDistanceEstimate::unavailable();
     }
-    if (!self || request != m_requests)
+    if (!request)
         co_return;
     m_estimating = false;
     m_estimate = answer;
@@ -300,7 +297,7 @@ QCoro::Task<> RouteSheetFormState::saveTask()
     m_saving = true;
     m_error.reset();
     Q_EMIT changed();
-    QPointer<RouteSheetFormState> self(this);
+    const Guard self = guard();
     const bool editingNow = editing();
     try {
         if (editingNow)

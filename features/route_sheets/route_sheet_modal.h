@@ -138,7 +138,6 @@ private:
     bool m_estimating = false;
     bool m_hintVisible = false;
     std::optional<RouteDistanceEstimate> m_estimate;
-    int m_requests = 0;
 };
 
 /** Opens the trip form in a large modal: true after a save, false from "Annuler", none when dismissed. */

@@ -26,15 +26,10 @@ RouteSheetsPageState::RouteSheetsPageState(QObject* parent)
     , m_documents(ZvRowsModel::forGadget<LinkedDocumentEntry>("id", this))
 {
     m_trips->setLoading(true);
+    setLoading(true);
 }
 
 RouteSheetsPageState::~RouteSheetsPageState() = default;
-
-void RouteSheetsPageState::componentComplete()
-{
-    m_complete = true;
-    start();
-}
 
 void RouteSheetsPageState::contextReady()
 {
@@ -43,7 +38,7 @@ void RouteSheetsPageState::contextReady()
 
 void RouteSheetsPageState::start()
 {
-    if (m_started || !m_complete || !context())
+    if (m_started || !context())
         return;
     m_started = true;
     load(true);
@@ -115,10 +110,10 @@ QCoro::Task<> RouteSheetsPageState::loadTask(bool initial)
 {
     const Guard current = newGeneration();
     if (initial)
-        m_loading = true;
+        setLoading(true);
     m_busy = true;
-    m_error.reset();
-    m_trips->setLoading(m_loading);
+    setError(std::nullopt);
+    m_trips->setLoading(loading());
     Q_EMIT changed();
     if (initial)
         (void)rateTask(guard());
@@ -129,7 +124,7 @@ QCoro::Task<> RouteSheetsPageState::loadTask(bool initial)
         if (!current)
             co_return;
         m_index = std::move(answer);
-        m_loading = false;
+        setLoading(false);
         m_busy = false;
         ++m_dataVersion;
         m_trips->setLoading(false);
@@ -145,9 +140,9 @@ QCoro::Task<> RouteSheetsPageState::loadTask(bool initial)
             = report(std::current_exception(), zvTr(u"Impossible de charger le cahier de route."_s), PageContext::Report::Quiet);
         if (!message)
             co_return;
-        m_loading = false;
+        setLoading(false);
         m_busy = false;
-        m_error = *message;
+        setError(message);
         m_trips->setLoading(false);
         Q_EMIT changed();
         Q_EMIT loaded();
@@ -202,7 +197,6 @@ void RouteSheetsPageState::handleDeepLink()
     if (m_deepLinkHandled)
         return;
     m_deepLinkHandled = true;
-    QPointer<RouteSheetsPageState> self(this);
     if (m_create) {
         // A page already left (its route changed before the list came) opens no form over the next page.
         QTimer::singleShot(0, this, [this] {
@@ -453,7 +447,7 @@ QCoro::Task<> RouteSheetsPageState::openForm(std::optional<RouteSheetEntry> entr
 {
     if (!context())
         co_return;
-    QPointer<RouteSheetsPageState> self(this);
+    const Guard self = guard();
     std::optional<bool> result;
     if (m_formOpener) {
         result = co_await m_formOpener(entry, duplicate);
@@ -485,7 +479,7 @@ QCoro::Task<> RouteSheetsPageState::removeTask(qint64 id)
     const std::optional<RouteSheetEntry> entry = tripById(id);
     if (!entry)
         co_return;
-    QPointer<RouteSheetsPageState> self(this);
+    const Guard self = guard();
     ZvConfirmOptions options;
     options.title = zvTr(u"Supprimer ce déplacement ?"_s);
     options.message
@@ -524,7 +518,7 @@ QCoro::Task<> RouteSheetsPageState::exportTask(QString format)
 {
     if (m_exporting || !context())
         co_return;
-    QPointer<RouteSheetsPageState> self(this);
+    const Guard self = guard();
     m_exporting = true;
     Q_EMIT changed();
     const QString stem = exportStem(QDateTime::currentDateTime());

@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -23,17 +22,13 @@ class SaveFileDialog;
  * the paged trips and linked documents, deletion and the export. Every load carries a generation: only the newest
  * load's answer is shown. The deep link (create, edit) is acted on once, after the first successful load.
  */
-class RouteSheetsPageState : public PageState, public QQmlParserStatus {
+class RouteSheetsPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool create READ create WRITE setCreate NOTIFY changed)
     Q_PROPERTY(int editId READ editId WRITE setEditId NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool exporting READ exporting NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(int dataVersion READ dataVersion NOTIFY changed)
     Q_PROPERTY(int period READ period NOTIFY changed)
     Q_PROPERTY(bool hasRange READ hasRange NOTIFY changed)
@@ -73,18 +68,12 @@ public:
     explicit RouteSheetsPageState(QObject* parent = nullptr);
     ~RouteSheetsPageState() override;
 
-    void classBegin() override { }
-    void componentComplete() override;
-
     [[nodiscard]] bool create() const { return m_create; }
     void setCreate(bool create);
     [[nodiscard]] int editId() const { return m_editId; }
     void setEditId(int id);
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] bool exporting() const { return m_exporting; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] int dataVersion() const { return m_dataVersion; }
     [[nodiscard]] int period() const { return m_period; }
     [[nodiscard]] bool hasRange() const { return m_from.has_value(); }
@@ -193,12 +182,9 @@ private:
     KmRateInfo m_rate;
     bool m_create = false;
     int m_editId = -1;
-    bool m_complete = false;
     bool m_started = false;
-    bool m_loading = true;
     bool m_busy = false;
     bool m_exporting = false;
-    std::optional<QString> m_error;
     int m_dataVersion = 0;
     int m_period = All;
     std::optional<QDate> m_from;

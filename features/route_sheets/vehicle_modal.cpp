@@ -138,7 +138,7 @@ QCoro::Task<> VehicleFormState::loadModels(qint64 brandId, bool initial)
     }
     Q_EMIT changed();
     if (m_models.isEmpty()) {
-        QPointer<VehicleFormState> self(this);
+        const Guard self = guard();
         try {
             QList<VehicleModel> answer = co_await m_service.models(brandId);
             if (!self)
@@ -273,7 +273,7 @@ QCoro::Task<> VehicleFormState::saveTask()
     m_saving = true;
     m_error.reset();
     Q_EMIT changed();
-    QPointer<VehicleFormState> self(this);
+    const Guard self = guard();
     try {
         if (m_editedId)
             (void)co_await m_service.updateVehicle(*m_editedId, m_draft);

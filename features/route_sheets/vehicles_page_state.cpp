@@ -15,15 +15,10 @@ VehiclesPageState::VehiclesPageState(QObject* parent)
     , m_rows(ZvRowsModel::forGadget<VehicleView>("id", this))
 {
     m_rows->setLoading(true);
+    setLoading(true);
 }
 
 VehiclesPageState::~VehiclesPageState() = default;
-
-void VehiclesPageState::componentComplete()
-{
-    m_complete = true;
-    start();
-}
 
 void VehiclesPageState::contextReady()
 {
@@ -32,7 +27,7 @@ void VehiclesPageState::contextReady()
 
 void VehiclesPageState::start()
 {
-    if (m_started || !m_complete || !context())
+    if (m_started || !context())
         return;
     m_started = true;
     load();
@@ -56,16 +51,16 @@ QCoro::Task<> VehiclesPageState::loadTask()
 {
     const Guard current = newGeneration();
     if (!m_vehicles)
-        m_loading = true;
-    m_error.reset();
-    m_rows->setLoading(m_loading);
+        setLoading(true);
+    setError(std::nullopt);
+    m_rows->setLoading(loading());
     Q_EMIT changed();
     try {
         QList<VehicleView> answer = co_await service().vehicles();
         if (!current)
             co_return;
         m_vehicles = std::move(answer);
-        m_loading = false;
+        setLoading(false);
         ++m_loadCount;
         m_rows->setLoading(false);
         m_rows->replaceWith(*m_vehicles);
@@ -77,8 +72,8 @@ QCoro::Task<> VehiclesPageState::loadTask()
         const auto message = report(std::current_exception(), zvTr(u"Impossible de charger les véhicules."_s), PageContext::Report::Quiet);
         if (!message)
             co_return;
-        m_loading = false;
-        m_error = *message;
+        setLoading(false);
+        setError(message);
         m_rows->setLoading(false);
         Q_EMIT changed();
         Q_EMIT loaded();
@@ -186,7 +181,7 @@ QCoro::Task<> VehiclesPageState::openModal(std::optional<VehicleView> vehicle)
 {
     if (!context())
         co_return;
-    QPointer<VehiclesPageState> self(this);
+    const Guard self = guard();
     co_await brandsOrLoad();
     if (!self)
         co_return;
@@ -216,7 +211,7 @@ QCoro::Task<> VehiclesPageState::setDefaultTask(qint64 id)
     const auto view = byId(id);
     if (!view || m_pendingDefault)
         co_return;
-    QPointer<VehiclesPageState> self(this);
+    const Guard self = guard();
     m_pendingDefault = id;
     Q_EMIT changed();
     try {
@@ -246,7 +241,7 @@ QCoro::Task<> VehiclesPageState::removeTask(qint64 id)
     const auto view = byId(id);
     if (!view)
         co_return;
-    QPointer<VehiclesPageState> self(this);
+    const Guard self = guard();
     ZvConfirmOptions options;
     options.title = zvTr(u"Supprimer ce véhicule ?"_s);
     options.message = zvTr(u"{title} · {registrationPlate}"_s, { { u"title"_s, view->title() }, { u"registrationPlate"_s, view->registrationPlate() } }) + u'\n'

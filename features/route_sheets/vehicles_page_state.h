@@ -5,7 +5,6 @@
 #include "route_sheets_service.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
@@ -21,13 +20,9 @@
  * choosing the default vehicle. Loads carry a generation, so a reload started after a change always wins over an
  * older answer; one default request runs at a time.
  */
-class VehiclesPageState : public PageState, public QQmlParserStatus {
+class VehiclesPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(int loadCount READ loadCount NOTIFY changed)
     Q_PROPERTY(int vehicleCount READ vehicleCount NOTIFY changed)
     Q_PROPERTY(int activeCount READ activeCount NOTIFY changed)
@@ -43,12 +38,6 @@ public:
     explicit VehiclesPageState(QObject* parent = nullptr);
     ~VehiclesPageState() override;
 
-    void classBegin() override { }
-    void componentComplete() override;
-
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] int loadCount() const { return m_loadCount; }
     [[nodiscard]] int vehicleCount() const { return int(m_vehicles.value_or(QList<VehicleView>()).size()); }
     [[nodiscard]] int activeCount() const;
@@ -102,10 +91,7 @@ private:
     ModalOpener m_modalOpener;
     std::optional<QList<VehicleView>> m_vehicles;
     std::optional<QList<VehicleBrand>> m_brands;
-    bool m_complete = false;
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     int m_loadCount = 0;
     std::optional<qint64> m_pendingDefault;
 };

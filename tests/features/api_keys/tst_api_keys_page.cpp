@@ -225,7 +225,7 @@ private Q_SLOTS:
         ApiKeysFixture f(backend(), prefsPath(), fault.delayMs > 0 ? TestLimits::brief : TestLimits::generous);
         QVERIFY(f.start());
         QCOMPARE(f.state->mode(), mode);
-        QCOMPARE(f.state->errorMessage(), message);
+        QCOMPARE(f.state->error(), message);
         QCOMPARE(rowNames(*f.state), names);
         QCOMPARE(f.state->countBadge(), badge);
         QVERIFY(f.session.state() == SessionState::signedIn);
@@ -254,7 +254,7 @@ private Q_SLOTS:
         QSignalSpy loaded(f.state.get(), &ApiKeysPageState::loaded);
         f.state->reload(false);
         // The message is cleared while the retry runs.
-        QCOMPARE(f.state->errorMessage(), QString());
+        QCOMPARE(f.state->error(), QString());
         QVERIFY(f.state->refreshing());
         QVERIFY(loaded.wait(10000));
         QCOMPARE(f.state->mode(), u"ready"_s);
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QTRY_VERIFY(f.session.state() == SessionState::signedOut);
         QCOMPARE(f.state->mode(), u"loading"_s);
-        QCOMPARE(f.state->errorMessage(), QString());
+        QCOMPARE(f.state->error(), QString());
     }
 
     void aShopSwitchDropsTheSecretAndTheOldAnswer()

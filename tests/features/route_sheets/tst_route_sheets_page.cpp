@@ -44,12 +44,12 @@ struct RouteSheetsFixture : TestPageContext {
         : TestPageContext(backend, prefsPath)
     {
         QObject::connect(&network, &QNetworkAccessManager::finished, [this] { ++finished; });
-        state->setContext(&context);
     }
+    /** Gives the state its context: its first load starts. */
     bool start()
     {
         QSignalSpy loaded(state.get(), &RouteSheetsPageState::loaded);
-        state->componentComplete();
+        state->setContext(&context);
         return loaded.wait(10000);
     }
     bool reload(const std::function<void()>& change)
@@ -167,7 +167,7 @@ private Q_SLOTS:
         RouteSheetsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         QVERIFY(f.state->hasError());
-        QTEST(f.state->errorText(), "message");
+        QTEST(f.state->error(), "message");
         QCOMPARE(f.state->dataVersion(), 0); // the tables' rows replay their entrance only after a load that succeeded
         m_backend.clearFaults();
         QVERIFY(f.reload([&] { f.state->retry(); }));
@@ -180,7 +180,7 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, kRouteSheetsPath, Fault::unauthorized());
         RouteSheetsFixture f(m_backend, prefsPath());
-        f.state->componentComplete();
+        f.state->setContext(&f.context);
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
         QVERIFY(!f.state->hasError());
     }
@@ -504,9 +504,8 @@ private Q_SLOTS:
     {
         RouteSheetsFixture f(m_backend, prefsPath());
         VehiclesPageState state;
-        state.setContext(&f.context);
         QSignalSpy loaded(&state, &VehiclesPageState::loaded);
-        state.componentComplete();
+        state.setContext(&f.context);
         QVERIFY(loaded.wait(10000));
         QCOMPARE(state.vehicleCount(), 2);
         QCOMPARE(state.activeSubtitle(), u"2 actifs"_s);
@@ -535,9 +534,8 @@ private Q_SLOTS:
     {
         RouteSheetsFixture f(m_backend, prefsPath());
         VehiclesPageState state;
-        state.setContext(&f.context);
         QSignalSpy loaded(&state, &VehiclesPageState::loaded);
-        state.componentComplete();
+        state.setContext(&f.context);
         QVERIFY(loaded.wait(10000));
         QCOMPARE(state.loadCount(), 1);
         const int before = f.finished;
