@@ -35,8 +35,6 @@ Rectangle {
         onScrollToEnd: Qt.callLater(root.jumpToEnd)
     }
 
-    Component.onCompleted: thread.start()
-
     function jumpToEnd() {
         if (list.count > 0)
             list.positionViewAtEnd();

@@ -19,6 +19,7 @@ MessengerPageState::MessengerPageState(QObject* parent)
     , m_rows(new ZvRowsModel({ "key", "id", "conversation", "title", "fiduciary", "ticket", "preview", "unread", "age" }, "key", this))
 {
     m_rows->setLoading(true);
+    setLoading(true);
     m_refresh.setInterval(kRefreshMs);
     connect(&m_refresh, &QTimer::timeout, this, &MessengerPageState::refresh);
 }
@@ -74,8 +75,8 @@ QCoro::Task<> MessengerPageState::doLoad(bool silent)
     const Guard guard = newGeneration();
     const Guard alive = this->guard();
     if (!silent) {
-        m_loading = true;
-        m_error.reset();
+        setError(std::nullopt);
+        setLoading(true);
         m_rows->setLoading(true);
         Q_EMIT stateChanged();
     }
@@ -96,8 +97,8 @@ QCoro::Task<> MessengerPageState::doLoad(bool silent)
             unread += row.unreadCount;
         m_conversations = std::move(answer);
         m_unreadTotal = int(unread);
-        m_loading = false;
         m_rows->setLoading(false);
+        setLoading(false);
         rebuildRows();
         Q_EMIT stateChanged();
         Q_EMIT selectionInfoChanged();
@@ -114,9 +115,9 @@ QCoro::Task<> MessengerPageState::doLoad(bool silent)
         co_return;
     const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger la messagerie."_s), PageContext::Report::Quiet);
     if (message && !silent) {
-        m_loading = false;
-        m_error = message;
         m_rows->setLoading(false);
+        setError(message);
+        setLoading(false);
         Q_EMIT stateChanged();
     }
     Q_EMIT loaded();

@@ -27,9 +27,6 @@ class MessengerPageState : public PageState {
     /** The route's id text; a different one selects it. */
     Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
 
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(int unreadTotal READ unreadTotal NOTIFY stateChanged)
     Q_PROPERTY(int notificationsUnread READ notificationsUnread NOTIFY notificationsUnreadChanged)
     Q_PROPERTY(int filter READ filter WRITE setFilter NOTIFY filterChanged)
@@ -53,9 +50,6 @@ public:
     [[nodiscard]] QString routeId() const { return m_routeId; }
     void setRouteId(const QString& text);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] int unreadTotal() const { return m_unreadTotal; }
     [[nodiscard]] int notificationsUnread() const { return m_notificationsUnread; }
     [[nodiscard]] int filter() const { return m_filter; }
@@ -117,9 +111,7 @@ private:
     QList<Conversation> m_conversations;
     int m_unreadTotal = 0;
     int m_notificationsUnread = 0;
-    bool m_loading = true;
     int m_running = 0;
-    std::optional<QString> m_error;
     int m_filter = 0;
     QString m_search;
     std::optional<qint64> m_selected;

@@ -34,17 +34,6 @@ bool messengerThreadIs404(const std::exception_ptr& failure)
     }
 }
 
-bool messengerThreadIs401(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& error) {
-        return error.statusCode() == 401;
-    } catch (...) {
-        return false;
-    }
-}
-
 /** A file read off the UI thread: its bytes, or none when it cannot be opened. */
 struct MessengerReadFile {
     bool ok = false;
@@ -59,6 +48,7 @@ MessengerThreadState::MessengerThreadState(QObject* parent)
 {
     m_timer.setInterval(kPollMs);
     connect(&m_timer, &QTimer::timeout, this, &MessengerThreadState::poll);
+    setLoading(true);
 }
 
 MessengerThreadState::~MessengerThreadState() = default;
@@ -105,6 +95,12 @@ void MessengerThreadState::setConversationValue(const QVariant& value)
         return;
     m_conversation = next;
     Q_EMIT stateChanged();
+}
+
+void MessengerThreadState::contextReady()
+{
+    // The view sets the conversation beside the context: the first load waits for the bindings of the same turn.
+    QMetaObject::invokeMethod(this, &MessengerThreadState::start, Qt::QueuedConnection);
 }
 
 void MessengerThreadState::start()
@@ -190,8 +186,8 @@ QCoro::Task<> MessengerThreadState::doLoad()
     if (!repositories)
         co_return;
     const Guard guard = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setError(std::nullopt);
+    setLoading(true);
     Q_EMIT stateChanged();
     const qint64 id = m_id;
     std::exception_ptr failure;
@@ -240,7 +236,7 @@ QCoro::Task<> MessengerThreadState::doLoad()
             }
         }
         m_messages->setTicketMode(asTicket());
-        m_loading = false;
+        setLoading(false);
         Q_EMIT stateChanged();
         Q_EMIT scrollToEnd();
         Q_EMIT loaded();
@@ -252,9 +248,9 @@ QCoro::Task<> MessengerThreadState::doLoad()
         co_return;
     // A 401 ends the session; any other failure is the error view's text.
     const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger la conversation."_s), PageContext::Report::Quiet);
-    m_loading = false;
     if (message)
-        m_error = message;
+        setError(message);
+    setLoading(false);
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }
@@ -267,7 +263,7 @@ void MessengerThreadState::poll()
 QCoro::Task<> MessengerThreadState::doPoll()
 {
     Repositories* repositories = this->repositories();
-    if (!repositories || m_loading || m_polling)
+    if (!repositories || loading() || m_polling)
         co_return;
     const Guard guard = this->guard();
     const quint64 loadGeneration = generation();
@@ -286,9 +282,8 @@ QCoro::Task<> MessengerThreadState::doPoll()
         co_return;
     m_polling = false;
     if (failure) {
-        // Only an expired session matters; the next tick tries again after anything else.
-        if (messengerThreadIs401(failure))
-            report(failure, QString(), PageContext::Report::Quiet);
+        // Only an expired session matters (the quiet report ends it); the next tick tries again after anything else.
+        report(failure, QString(), PageContext::Report::Quiet);
         Q_EMIT polled();
         co_return;
     }
@@ -450,11 +445,11 @@ QCoro::Task<> MessengerThreadState::doAttach()
         if (!repositories)
             co_return;
         setUploadProgress(0);
-        QPointer<MessengerThreadState> self(this);
-        const std::optional<Message> sent = co_await repositories->messenger.sendFile(id, std::move(read.bytes), fileName, [self](qint64 done, qint64 total) {
-            if (self && total > 0)
-                self->setUploadProgress(double(done) / double(total));
-        });
+        const std::optional<Message> sent
+            = co_await repositories->messenger.sendFile(id, std::move(read.bytes), fileName, [this, alive = this->guard()](qint64 done, qint64 total) {
+                  if (alive && total > 0)
+                      setUploadProgress(double(done) / double(total));
+              });
         if (!guard)
             co_return;
         // A poll may have brought the message in already.

@@ -31,10 +31,7 @@ class MessengerThreadState : public PageState {
     /** The inbox record of the id (a Conversation), or null. */
     Q_PROPERTY(QVariant conversation READ conversationValue WRITE setConversationValue NOTIFY stateChanged)
 
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool sending READ sending NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(bool asTicket READ asTicket NOTIFY stateChanged)
     Q_PROPERTY(bool closed READ closed NOTIFY stateChanged)
     /** The header record (a Conversation), or null. */
@@ -60,10 +57,7 @@ public:
     [[nodiscard]] QVariant conversationValue() const;
     void setConversationValue(const QVariant& value);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool sending() const { return m_sending; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool asTicket() const { return m_ticketFlag || m_ticket.has_value(); }
     [[nodiscard]] bool closed() const;
     [[nodiscard]] std::optional<Conversation> header() const;
@@ -109,6 +103,9 @@ Q_SIGNALS:
     /** The list shows its end. */
     void scrollToEnd();
 
+protected:
+    void contextReady() override;
+
 private:
     QCoro::Task<> doLoad();
     QCoro::Task<> doPoll();
@@ -123,10 +120,8 @@ private:
     bool m_started = false;
     std::optional<Conversation> m_conversation;
     std::optional<SupportTicket> m_ticket;
-    bool m_loading = true;
     bool m_polling = false;
     bool m_sending = false;
-    std::optional<QString> m_error;
     double m_uploadProgress = -1;
     /** An echo kept after a ticket reply was accepted but its reload failed: the next poll replaces it. */
     std::optional<qint64> m_keptEcho;

@@ -11,6 +11,7 @@ MessengerUserPickerState::MessengerUserPickerState(QObject* parent)
     : PageState(parent)
     , m_people(ZvRowsModel::forGadget<MessengerContact>("id", this))
 {
+    setLoading(true);
 }
 
 void MessengerUserPickerState::contextReady()
@@ -36,8 +37,8 @@ QCoro::Task<> MessengerUserPickerState::doLoadContacts()
     }
     if (!guard)
         co_return;
-    m_loading = false;
     rebuild();
+    setLoading(false);
     Q_EMIT stateChanged();
     Q_EMIT contactsLoaded();
 }
@@ -78,7 +79,7 @@ QCoro::Task<> MessengerUserPickerState::doSearch(QString text)
     if (!repositories)
         co_return;
     const Guard guard = this->guard();
-    m_loading = true;
+    setLoading(true);
     Q_EMIT stateChanged();
     std::exception_ptr failure;
     try {
@@ -92,8 +93,8 @@ QCoro::Task<> MessengerUserPickerState::doSearch(QString text)
         co_return;
     if (failure)
         report(failure);
-    m_loading = false;
     rebuild();
+    setLoading(false);
     Q_EMIT stateChanged();
     Q_EMIT searchFinished();
 }

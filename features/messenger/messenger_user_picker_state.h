@@ -20,7 +20,6 @@ class MessengerUserPickerState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(QString query READ query NOTIFY stateChanged)
     /** The trimmed query has two characters or more: the rows are the backend's. */
     Q_PROPERTY(bool remote READ remote NOTIFY stateChanged)
@@ -30,7 +29,6 @@ class MessengerUserPickerState : public PageState {
 public:
     explicit MessengerUserPickerState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] QString query() const { return m_query; }
     [[nodiscard]] bool remote() const { return m_query.trimmed().size() >= 2; }
     [[nodiscard]] ZvRowsModel* people() const { return m_people; }
@@ -55,7 +53,6 @@ private:
     void rebuild();
 
     bool m_started = false;
-    bool m_loading = true;
     QString m_query;
     QList<MessengerContact> m_contacts;
     QList<MessengerContact> m_results;

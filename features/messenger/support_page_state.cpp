@@ -189,6 +189,7 @@ SupportPageState::SupportPageState(QObject* parent)
           "id", this))
 {
     m_rows->setLoading(true);
+    setLoading(true);
 }
 
 void SupportPageState::contextReady()
@@ -284,8 +285,8 @@ QCoro::Task<> SupportPageState::loadTask()
     if (!repositories)
         co_return;
     const Guard guard = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setError(std::nullopt);
+    setLoading(true);
     m_rows->setLoading(true);
     Q_EMIT stateChanged();
     try {
@@ -295,9 +296,9 @@ QCoro::Task<> SupportPageState::loadTask()
         SupportTickets::sortTickets(tickets);
         m_tickets = std::move(tickets);
         m_figures = SupportTickets::figures(m_tickets);
-        m_loading = false;
         m_rows->setLoading(false);
         rebuildRows();
+        setLoading(false);
         Q_EMIT stateChanged();
         (void)loadTypes();
         (void)loadInfo();
@@ -309,9 +310,9 @@ QCoro::Task<> SupportPageState::loadTask()
         const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les tickets."_s), PageContext::Report::Quiet);
         if (message) {
             // An expired session leaves the page loading; any other failure shows its error over the kept list.
-            m_loading = false;
             m_rows->setLoading(false);
-            m_error = *message;
+            setError(message);
+            setLoading(false);
             Q_EMIT stateChanged();
         }
         Q_EMIT loaded();

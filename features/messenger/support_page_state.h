@@ -77,9 +77,6 @@ class SupportPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(int openCount READ openCount NOTIFY stateChanged)
     Q_PROPERTY(int waitingCount READ waitingCount NOTIFY stateChanged)
     Q_PROPERTY(int resolvedCount READ resolvedCount NOTIFY stateChanged)
@@ -100,9 +97,6 @@ class SupportPageState : public PageState {
 public:
     explicit SupportPageState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] int openCount() const { return m_figures.open; }
     [[nodiscard]] int waitingCount() const { return m_figures.waiting; }
     [[nodiscard]] int resolvedCount() const { return m_figures.resolved; }
@@ -156,8 +150,6 @@ private:
 
     ZvRowsModel* m_rows;
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     QList<SupportTicket> m_tickets;
     SupportTickets::Figures m_figures;
     QList<TicketType> m_types;

@@ -51,7 +51,6 @@ struct ThreadFixture : TestPageContext {
     {
         QSignalSpy loaded(state.get(), &MessengerThreadState::loaded);
         state->setContext(&context);
-        state->start();
         return loaded.wait(5000);
     }
     bool pollOnce()
