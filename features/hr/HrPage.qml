@@ -139,7 +139,7 @@ OpsPage {
         id: errorState
         OpsErrorState {
             objectName: "hrAccessError"
-            message: hrState.errorText.length > 0 ? hrState.errorText : qsTr("Impossible de charger les employés.")
+            message: hrState.error.length > 0 ? hrState.error : qsTr("Impossible de charger les employés.")
             retry: () => hrState.load(false)
         }
     }

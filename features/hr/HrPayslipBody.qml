@@ -83,7 +83,7 @@ Item {
             id: viewer
             anchors.fill: parent
             // Every fetch clears the file first, so each loaded file gets a fresh viewer.
-            active: payslip.hasFile && !(payslip.errorText.length > 0)
+            active: payslip.hasFile && !(payslip.error.length > 0)
             visible: !payslip.showError
             sourceComponent: Item {
                 DocumentPdfPagesView {
@@ -119,13 +119,13 @@ Item {
                 y: Math.max(24, (parent.height - implicitHeight) / 2)
                 icon: ZvIcons.solid(0xF071)
                 title: qsTr("Fiche de paie indisponible")
-                message: payslip.errorText.length > 0 ? payslip.errorText : qsTr("L'aperçu du PDF a échoué. Téléchargez le fichier pour l'ouvrir.")
+                message: payslip.error.length > 0 ? payslip.error : qsTr("L'aperçu du PDF a échoué. Téléchargez le fichier pour l'ouvrir.")
                 action: Component {
                     ZvButton {
                         objectName: "hrPayslipErrorAction"
-                        label: payslip.errorText.length > 0 ? qsTr("Réessayer") : qsTr("Télécharger")
-                        icon: payslip.errorText.length > 0 ? ZvIcons.solid(0xF2F9) : ZvIcons.solid(0xF019)
-                        onClicked: payslip.errorText.length > 0 ? payslip.fetch() : payslip.download()
+                        label: payslip.error.length > 0 ? qsTr("Réessayer") : qsTr("Télécharger")
+                        icon: payslip.error.length > 0 ? ZvIcons.solid(0xF2F9) : ZvIcons.solid(0xF019)
+                        onClicked: payslip.error.length > 0 ? payslip.fetch() : payslip.download()
                     }
                 }
             }

@@ -60,13 +60,13 @@ Column {
 
         ZvEmptyState {
             objectName: "hrPrestationsError"
-            visible: !sheet.loading && sheet.errorText.length > 0
+            visible: !sheet.loading && sheet.error.length > 0
             anchors.centerIn: parent
             width: parent.width - 32
             compact: true
             icon: ZvIcons.solid(0xF071)
             title: qsTr("Chargement impossible")
-            message: sheet.errorText
+            message: sheet.error
             action: Component {
                 ZvButton {
                     label: qsTr("Réessayer")
@@ -78,7 +78,7 @@ Column {
 
         ListView {
             objectName: "hrPrestationsList"
-            visible: !sheet.loading && sheet.errorText.length === 0
+            visible: !sheet.loading && sheet.error.length === 0
             anchors.fill: parent
             anchors.margins: 1
             clip: true
@@ -94,7 +94,7 @@ Column {
 
     Text {
         objectName: "hrPrestationsSummary"
-        visible: sheet.hasSummary && !sheet.loading && sheet.errorText.length === 0
+        visible: sheet.hasSummary && !sheet.loading && sheet.error.length === 0
         width: parent.width
         wrapMode: Text.WordWrap
         textFormat: Text.StyledText

@@ -157,15 +157,16 @@ void HrEmployeeFormState::setEmployee(const std::optional<HrEmployee>& employee)
     Q_EMIT changed();
 }
 
-void HrEmployeeFormState::componentComplete()
+void HrEmployeeFormState::contextReady()
 {
     if (m_started)
         return;
     m_started = true;
-    if (!m_employee)
-        return;
-    // The box and the bank line show for the stored values once the form is up.
+    // The box and the bank line show for the stored values once the form is up (its employee is set beside the
+    // context).
     QTimer::singleShot(0, this, [this] {
+        if (!m_employee)
+            return;
         refreshScale();
         detectBank();
     });
@@ -624,17 +625,15 @@ void HrEmployeeFormState::jobFocusChanged(bool focused)
 
 void HrEmployeeFormState::hideOnBlur(bool committee)
 {
-    QPointer<HrEmployeeFormState> self(this);
-    QTimer::singleShot(180, this, [self, committee] {
-        if (!self)
-            return;
-        if (committee && !self->m_committeeFocused) {
-            self->m_committees.clear();
-            Q_EMIT self->lookupsChanged();
-        } else if (!committee && !self->m_jobFocused) {
-            self->m_positions.clear();
-            self->m_positionHits.clear();
-            Q_EMIT self->lookupsChanged();
+    // The timer goes with the form.
+    QTimer::singleShot(180, this, [this, committee] {
+        if (committee && !m_committeeFocused) {
+            m_committees.clear();
+            Q_EMIT lookupsChanged();
+        } else if (!committee && !m_jobFocused) {
+            m_positions.clear();
+            m_positionHits.clear();
+            Q_EMIT lookupsChanged();
         }
     });
 }

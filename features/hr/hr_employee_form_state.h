@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -24,10 +23,9 @@ class QTimer;
  * linked user, the card lock, the save, and the five lookups (positions, users, committees, bank, salary scale),
  * each debounced and numbered so that only the answer to the latest trigger is applied.
  */
-class HrEmployeeFormState : public PageState, public QQmlParserStatus {
+class HrEmployeeFormState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool belgium READ belgium WRITE setBelgium NOTIFY inputsChanged)
     Q_PROPERTY(QVariant employee READ employeeValue WRITE setEmployeeValue NOTIFY inputsChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY inputsChanged)
@@ -131,9 +129,6 @@ public:
 
     QCoro::Task<> submitTask();
 
-    void classBegin() override { }
-    void componentComplete() override;
-
 Q_SIGNALS:
     void inputsChanged();
     void fieldsChanged();
@@ -142,6 +137,9 @@ Q_SIGNALS:
     void closeRequested(bool saved);
     /** A lookup's answer was applied or dropped (tests). */
     void lookupEnded(const QString& lookup);
+
+protected:
+    void contextReady() override;
 
 private:
     void onJobQuery(const QString& text);

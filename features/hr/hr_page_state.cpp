@@ -48,6 +48,7 @@ HrPageState::HrPageState(QObject* parent)
     , m_rows(new ZvRowsModel({ "id", "fullName", "initial", "avatar", "linked", "details", "busy" }, "id", this))
 {
     m_rows->setLoading(true);
+    setLoading(true);
 }
 
 void HrPageState::contextReady()
@@ -165,7 +166,7 @@ QCoro::Task<> HrPageState::loadTask(bool silent)
     if (!repos)
         co_return;
     if (!silent) {
-        m_loading = true;
+        setLoading(true);
         m_rows->setLoading(true);
         Q_EMIT changed();
     }
@@ -181,7 +182,7 @@ QCoro::Task<> HrPageState::loadTask(bool silent)
     if (answer) {
         m_data = std::move(answer);
         m_access = Granted;
-        m_errorText.clear();
+        setError(std::nullopt);
         ++m_revision;
     } else {
         const HrAccessState state = HrAccess::of(failure);
@@ -189,18 +190,20 @@ QCoro::Task<> HrPageState::loadTask(bool silent)
             (void)report(failure, QString(), PageContext::Report::Quiet);
         if (!(silent && m_data)) {
             m_access = hrPageAccessOf(state);
-            m_errorText.clear();
+            std::optional<QString> message;
             try {
                 std::rethrow_exception(failure);
             } catch (const ApiException& error) {
-                m_errorText = error.message();
+                if (!error.message().isEmpty())
+                    message = error.message();
             } catch (...) {
             }
+            setError(message);
         }
     }
-    m_loading = false;
     m_rows->setLoading(false);
     rebuildRows();
+    setLoading(false);
     Q_EMIT changed();
     Q_EMIT loaded();
 }

@@ -19,9 +19,7 @@
 class HrPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(int access READ access NOTIFY changed)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(bool hasData READ hasData NOTIFY changed)
     Q_PROPERTY(bool isBelgium READ isBelgium NOTIFY changed)
     Q_PROPERTY(bool noEmployees READ noEmployees NOTIFY changed)
@@ -40,9 +38,7 @@ public:
 
     explicit HrPageState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] int access() const { return m_access; }
-    [[nodiscard]] const QString& errorText() const { return m_errorText; }
     [[nodiscard]] bool hasData() const { return m_data.has_value(); }
     [[nodiscard]] bool isBelgium() const { return m_data && m_data->isBelgium; }
     [[nodiscard]] bool noEmployees() const { return m_data && m_data->employees.isEmpty(); }
@@ -95,9 +91,7 @@ private:
     void rebuildRows();
 
     std::optional<HrIndexData> m_data;
-    bool m_loading = true;
     int m_access = Granted;
-    QString m_errorText;
     QString m_filter;
     int m_revision = 0;
     QSet<qint64> m_deleting;

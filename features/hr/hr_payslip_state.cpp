@@ -64,7 +64,7 @@ void HrPayslipState::setYear(int year)
 
 bool HrPayslipState::showError() const
 {
-    return !m_errorText.isEmpty() || (m_file && m_zoom->isFailed());
+    return !error().isEmpty() || (m_file && m_zoom->isFailed());
 }
 
 bool HrPayslipState::showZoomBar() const
@@ -77,12 +77,18 @@ QString HrPayslipState::zoomText() const
     return QString::number(std::lround(m_zoom->effectiveZoom())) + u" %"_s;
 }
 
-void HrPayslipState::componentComplete()
+void HrPayslipState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
-    fetch();
+    // The view sets the employee and the month beside the context: the first fetch waits for the bindings of the same turn.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_started)
+                return;
+            m_started = true;
+            fetch();
+        },
+        Qt::QueuedConnection);
 }
 
 void HrPayslipState::fetch()
@@ -93,7 +99,7 @@ void HrPayslipState::fetch()
 QCoro::Task<> HrPayslipState::fetchTask()
 {
     const Guard current = newGeneration();
-    m_errorText.clear();
+    setError(std::nullopt);
     m_file.reset();
     ++m_fetchNumber;
     m_zoom->restart();
@@ -117,7 +123,7 @@ QCoro::Task<> HrPayslipState::fetchTask()
         // The wording stays the modal's; a 401 still ends the session.
         if (HrAccess::of(failure) == HrAccessState::unauthenticated)
             (void)report(failure, QString(), PageContext::Report::Quiet);
-        m_errorText = hrToolsErrorText(failure);
+        setError(hrToolsErrorText(failure));
     }
     Q_EMIT fileChanged();
     Q_EMIT changed();

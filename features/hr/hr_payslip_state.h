@@ -6,7 +6,6 @@
 #include "features/documents/pdf_zoom_state.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
@@ -19,10 +18,9 @@ struct HrEmployee;
  * The payslip of one employee for one month: fetched as a PDF, shown in the PDF viewer with its zoom, opened in the
  * system's viewer by "Télécharger". Every fetch has its number, and the view builds a fresh viewer for each.
  */
-class HrPayslipState : public PageState, public QQmlParserStatus {
+class HrPayslipState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // A number in QML, which has no 64-bit integer property type.
     Q_PROPERTY(double employeeId READ employeeIdNumber WRITE setEmployeeIdNumber NOTIFY inputsChanged)
     Q_PROPERTY(QString employeeName READ employeeName WRITE setEmployeeName NOTIFY inputsChanged)
@@ -31,7 +29,6 @@ class HrPayslipState : public PageState, public QQmlParserStatus {
     Q_PROPERTY(PdfZoomState* zoomState READ zoomState CONSTANT)
     Q_PROPERTY(PdfBytesLoader* loader READ loader CONSTANT)
     Q_PROPERTY(bool hasFile READ hasFile NOTIFY fileChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY fileChanged)
     Q_PROPERTY(int fetchNumber READ fetchNumber NOTIFY changed)
     Q_PROPERTY(bool showError READ showError NOTIFY changed)
     Q_PROPERTY(bool showZoomBar READ showZoomBar NOTIFY changed)
@@ -55,7 +52,6 @@ public:
     [[nodiscard]] PdfZoomState* zoomState() const { return m_zoom; }
     [[nodiscard]] PdfBytesLoader* loader() const { return m_loader; }
     [[nodiscard]] bool hasFile() const { return m_file.has_value(); }
-    [[nodiscard]] const QString& errorText() const { return m_errorText; }
     [[nodiscard]] int fetchNumber() const { return m_fetchNumber; }
     /** The empty state: a failed fetch, or a file the viewer could not show. */
     [[nodiscard]] bool showError() const;
@@ -72,9 +68,6 @@ public:
 
     QCoro::Task<> fetchTask();
 
-    void classBegin() override { }
-    void componentComplete() override;
-
 Q_SIGNALS:
     void inputsChanged();
     void changed();
@@ -82,6 +75,9 @@ Q_SIGNALS:
     void fileChanged();
     /** A fetch ended, whatever its outcome. */
     void fetched();
+
+protected:
+    void contextReady() override;
 
 private:
     qint64 m_employeeId = 0;
@@ -91,7 +87,6 @@ private:
     PdfZoomState* m_zoom;
     PdfBytesLoader* m_loader;
     std::optional<HrFile> m_file;
-    QString m_errorText;
     int m_fetchNumber = 0;
     bool m_started = false;
 };

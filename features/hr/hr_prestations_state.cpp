@@ -47,6 +47,7 @@ HrPrestationsState::HrPrestationsState(QObject* parent)
     , m_year(QDate::currentDate().year())
     , m_rows(new ZvRowsModel({ "day", "dayLabel", "weekend", "code", "hours", "statusColor", "statusLabel" }, "day", this))
 {
+    setLoading(true);
 }
 
 HrPrestationsState::~HrPrestationsState()
@@ -163,12 +164,18 @@ void HrPrestationsState::rebuildRows()
     m_rows->replace(std::move(rows));
 }
 
-void HrPrestationsState::componentComplete()
+void HrPrestationsState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
-    load();
+    // The view sets the employee and the month beside the context: the first load waits for the bindings of the same turn.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_started)
+                return;
+            m_started = true;
+            load();
+        },
+        Qt::QueuedConnection);
 }
 
 // ---- loading ----
@@ -183,8 +190,8 @@ QCoro::Task<> HrPrestationsState::loadTask()
     if (m_closed)
         co_return;
     const Guard current = newGeneration();
-    m_loading = true;
-    m_errorText.clear();
+    setError(std::nullopt);
+    setLoading(true);
     Q_EMIT changed();
     Repositories* repos = repositories();
     if (!repos)
@@ -223,9 +230,9 @@ QCoro::Task<> HrPrestationsState::loadTask()
     } else {
         if (HrAccess::of(failure) == HrAccessState::unauthenticated)
             (void)report(failure, QString(), PageContext::Report::Quiet);
-        m_errorText = hrToolsErrorText(failure);
+        setError(hrToolsErrorText(failure));
     }
-    m_loading = false;
+    setLoading(false);
     Q_EMIT changed();
     Q_EMIT loaded();
 }

@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -28,17 +27,14 @@ struct HrCalCode {
  * it, and the month's summary. Saves are numbered per line, so only a line's latest answer sets its status and the
  * summary, and a failure rolls the line back only when no newer save of it started.
  */
-class HrPrestationsState : public PageState, public QQmlParserStatus {
+class HrPrestationsState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     // A number in QML, which has no 64-bit integer property type.
     Q_PROPERTY(double employeeId READ employeeIdNumber WRITE setEmployeeIdNumber NOTIFY inputsChanged)
     Q_PROPERTY(int month READ month NOTIFY changed)
     Q_PROPERTY(int year READ year NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(bool hasSummary READ hasSummary NOTIFY changed)
     Q_PROPERTY(QString workedDays READ workedDays NOTIFY changed)
     Q_PROPERTY(QString workedHours READ workedHours NOTIFY changed)
@@ -56,8 +52,6 @@ public:
     [[nodiscard]] int month() const { return m_month; }
     [[nodiscard]] int year() const { return m_year; }
     [[nodiscard]] QString title() const;
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] const QString& errorText() const { return m_errorText; }
     [[nodiscard]] bool hasSummary() const { return m_summary.has_value(); }
     [[nodiscard]] QString workedDays() const;
     [[nodiscard]] QString workedHours() const;
@@ -88,15 +82,15 @@ public:
 
     QCoro::Task<> loadTask();
 
-    void classBegin() override { }
-    void componentComplete() override;
-
 Q_SIGNALS:
     void inputsChanged();
     void changed();
     void loaded();
     /** A save's answer (or failure) was taken into account. */
     void saveEnded(int day);
+
+protected:
+    void contextReady() override;
 
 private:
     struct Line {
@@ -116,8 +110,6 @@ private:
     qint64 m_employeeId = 0;
     int m_month;
     int m_year;
-    bool m_loading = true;
-    QString m_errorText;
     QList<Line> m_lines;
     quint64 m_linesEpoch = 0; // changes whenever the lines are replaced
     std::optional<HrPrestationSummary> m_summary;

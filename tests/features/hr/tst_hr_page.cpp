@@ -145,7 +145,7 @@ private Q_SLOTS:
         HrPageFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         QCOMPARE(f.state->access(), access);
-        QCOMPARE(f.state->errorText(), error);
+        QCOMPARE(f.state->error(), error);
         QVERIFY(!f.state->hasData());
         QVERIFY((f.session.state() == SessionState::signedIn));
         // "Réessayer" loads again, not silently: the page is loading until the answer.
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QVERIFY(f.state->loading());
         QVERIFY(loaded.wait(10000));
         QCOMPARE(f.state->access(), int(HrPageState::Granted));
-        QVERIFY(f.state->errorText().isEmpty());
+        QVERIFY(f.state->error().isEmpty());
     }
 
     void unauthorizedEndsTheSession()
@@ -178,13 +178,13 @@ private Q_SLOTS:
         QVERIFY(!f.state->loading());
         QVERIFY(loaded.wait(10000));
         QCOMPARE(f.state->access(), int(HrPageState::Granted));
-        QVERIFY(f.state->errorText().isEmpty());
+        QVERIFY(f.state->error().isEmpty());
         QCOMPARE(f.names(), before);
         // Not silent, the same failure is shown.
         f.state->load(false);
         QVERIFY(loaded.wait(10000));
         QCOMPARE(f.state->access(), int(HrPageState::Failed));
-        QCOMPARE(f.state->errorText(), u"boom"_s);
+        QCOMPARE(f.state->error(), u"boom"_s);
     }
 
     void filter_data()

@@ -31,7 +31,6 @@ struct HrPayslipFixture : TestPageContext {
     HrPayslipFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
-        state->setContext(&context);
         state->setEmployeeId(1);
         state->setEmployeeName(u"Sophie Lejeune"_s);
         state->setMonth(3);
@@ -40,7 +39,7 @@ struct HrPayslipFixture : TestPageContext {
     bool start()
     {
         QSignalSpy fetched(state.get(), &HrPayslipState::fetched);
-        state->componentComplete();
+        state->setContext(&context);
         return fetched.wait(10000);
     }
 };
@@ -135,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QVERIFY(!f.state->hasFile());
         QVERIFY(f.state->showError());
-        QCOMPARE(f.state->errorText(), message);
+        QCOMPARE(f.state->error(), message);
         QVERIFY((f.session.state() == SessionState::signedIn));
         // "Réessayer" fetches again with a fresh viewer.
         m_backend.clearFaults();
@@ -143,7 +142,7 @@ private Q_SLOTS:
         QSignalSpy fetched(f.state.get(), &HrPayslipState::fetched);
         f.state->fetch();
         QCOMPARE(f.state->fetchNumber(), before + 1);
-        QVERIFY(f.state->errorText().isEmpty());
+        QVERIFY(f.state->error().isEmpty());
         QVERIFY(fetched.wait(10000));
         QVERIFY(f.state->hasFile());
         QVERIFY(!f.state->showError());
@@ -154,7 +153,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kPayslipPath, Fault::unauthorized());
         HrPayslipFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        QCOMPARE(f.state->errorText(), u"Session expirée. Reconnectez-vous."_s);
+        QCOMPARE(f.state->error(), u"Session expirée. Reconnectez-vous."_s);
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
     }
 
@@ -164,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(f.start());
         f.state->zoomState()->update(0, true);
         QVERIFY(f.state->showError());
-        QVERIFY(f.state->errorText().isEmpty());
+        QVERIFY(f.state->error().isEmpty());
         QVERIFY(!f.state->showZoomBar());
         f.state->download();
         QCOMPARE(f.opener.opened.size(), 1);

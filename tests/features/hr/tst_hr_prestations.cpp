@@ -30,14 +30,13 @@ struct HrPrestationsFixture : TestPageContext {
     HrPrestationsFixture(StandInBackend& backend, const QString& prefsPath, int month = 2, int year = 2024)
         : TestPageContext(backend, prefsPath)
     {
-        state->setContext(&context);
         state->setEmployeeId(1);
         state->setMonthYear(month, year);
     }
     bool start()
     {
         QSignalSpy loaded(state.get(), &HrPrestationsState::loaded);
-        state->componentComplete();
+        state->setContext(&context);
         return loaded.wait(10000);
     }
     [[nodiscard]] QVariantMap row(int day) const { return state->rows()->get(state->rows()->indexOfKey(day)).toMap(); }
@@ -266,7 +265,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kPrestationsPath, Fault::raw(status, body));
         HrPrestationsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        QCOMPARE(f.state->errorText(), message);
+        QCOMPARE(f.state->error(), message);
         if (signedOut)
             QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
         else
