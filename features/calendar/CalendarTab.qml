@@ -135,7 +135,7 @@ AgendaCard {
         id: errorView
         OpsErrorState {
             width: body.width
-            message: root.pageState ? root.pageState.errorText : ""
+            message: root.pageState ? root.pageState.error : ""
             retry: () => root.store.reload()
         }
     }

@@ -59,27 +59,21 @@ void CalendarPageState::contextReady()
 
 void CalendarPageState::onStore()
 {
-    // A 401 of a load ends the session, once per failure; the tabs show every other failure.
+    // A 401 of a load ends the session, once per failure (the quiet report shows nothing else); the tabs show every
+    // failure's text.
     const std::exception_ptr error = m_store->error();
     if (error && error != m_reportedError) {
         m_reportedError = error;
-        try {
-            std::rethrow_exception(error);
-        } catch (const ApiException& failure) {
-            if (failure.statusCode() == 401)
-                (void)report(error, QString(), PageContext::Report::Quiet);
-        } catch (...) {
-        }
+        (void)report(error, QString(), PageContext::Report::Quiet);
     }
+    setError(error ? std::optional<QString>(failureText(error)) : std::nullopt);
     Q_EMIT storeUpdated();
 }
 
-QString CalendarPageState::errorText() const
+QString CalendarPageState::failureText(const std::exception_ptr& failure)
 {
-    if (!m_store || !m_store->error())
-        return {};
     try {
-        std::rethrow_exception(m_store->error());
+        std::rethrow_exception(failure);
     } catch (const ApiException& failure) {
         return failure.message();
     } catch (const std::exception& failure) {
@@ -152,16 +146,20 @@ void CalendarPageState::openDemoForm()
         return;
     m_demoFormOpen = true;
     Q_EMIT demoFormOpenChanged();
-    [](QPointer<CalendarPageState> self) -> QCoro::Task<> {
-        const QDateTime from = CalendarShared::roundTo15(QDateTime::currentDateTime());
-        const std::optional<bool> saved = co_await AgendaEventActions::showEventModal(std::nullopt, from, from.addSecs(30 * 60), self->m_store, self.data());
-        if (!self)
-            co_return;
-        self->m_demoFormOpen = false;
-        Q_EMIT self->demoFormOpenChanged();
-        if (saved.value_or(false) && self->m_store)
-            self->m_store->startLoad(true);
-    }(this);
+    (void)demoFormTask();
+}
+
+QCoro::Task<> CalendarPageState::demoFormTask()
+{
+    const Guard alive = guard();
+    const QDateTime from = CalendarShared::roundTo15(QDateTime::currentDateTime());
+    const std::optional<bool> saved = co_await AgendaEventActions::showEventModal(std::nullopt, from, from.addSecs(30 * 60), m_store, this);
+    if (!alive)
+        co_return;
+    m_demoFormOpen = false;
+    Q_EMIT demoFormOpenChanged();
+    if (saved.value_or(false) && m_store)
+        m_store->startLoad(true);
 }
 
 void CalendarPageState::closeDemoForm()

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
 
 #include "agenda_store.h"
 
@@ -21,7 +22,6 @@ class CalendarPageState : public PageState {
     Q_PROPERTY(int initialTab READ initialTab WRITE setInitialTab NOTIFY tabChanged)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
     Q_PROPERTY(AgendaStore* store READ store NOTIFY storeChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY storeUpdated)
     Q_PROPERTY(bool demoFormOpen READ demoFormOpen NOTIFY demoFormOpenChanged)
 
 public:
@@ -32,8 +32,6 @@ public:
     [[nodiscard]] int tab() const { return m_tab; }
     void setTab(int tab);
     [[nodiscard]] AgendaStore* store() const { return m_store; }
-    /** The last load's failure as the tabs show it: the backend's message, else the failure's text. */
-    [[nodiscard]] QString errorText() const;
     [[nodiscard]] bool demoFormOpen() const { return m_demoFormOpen; }
 
     /** "tab" of the address: 1 for "list", 2 for "settings", else 0. */
@@ -66,6 +64,9 @@ protected:
 
 private:
     void onStore();
+    /** A load's failure as the tabs show it: the backend's message, else the failure's text. */
+    [[nodiscard]] static QString failureText(const std::exception_ptr& failure);
+    QCoro::Task<> demoFormTask();
 
     int m_initialTab = 0;
     int m_tab = 0;
