@@ -123,7 +123,7 @@ OpsPage {
                 width: parent.width
                 OpsErrorState {
                     width: parent.width
-                    message: profileState.errorMessage
+                    message: profileState.error
                     retry: () => profileState.reload()
                 }
             }

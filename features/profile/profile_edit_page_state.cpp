@@ -55,6 +55,7 @@ ProfileEditPageState::ProfileEditPageState(QObject* parent)
     , m_demoHandle(new ProfileDemoHandle(this))
 {
     m_demoHandle->showTabSlot = [this](const QString& id) { showTabFromTour(id); };
+    setLoading(true);
 }
 
 ProfileEditPageState::~ProfileEditPageState()
@@ -165,9 +166,9 @@ void ProfileEditPageState::contextReady()
 
 QString ProfileEditPageState::mode() const
 {
-    if (m_loading)
+    if (loading())
         return u"loading"_s;
-    return m_error ? u"error"_s : u"ready"_s;
+    return hasError() ? u"error"_s : u"ready"_s;
 }
 
 bool ProfileEditPageState::emailVerified() const
@@ -289,8 +290,8 @@ QCoro::Task<> ProfileEditPageState::load()
     // Of overlapping loads (a save's and an upload's), only the newest is applied.
     const Guard alive = guard();
     const Guard g = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setError(std::nullopt);
+    setLoading(true);
     Q_EMIT changed();
     std::exception_ptr failure;
     try {
@@ -305,7 +306,7 @@ QCoro::Task<> ProfileEditPageState::load()
         for (const QString& key : profileKeys())
             values.insert(key, m_profile->user.raw.contains(key) ? m_profile->user.raw.value(key) : QJsonValue(QJsonValue::Null));
         m_loaded = values;
-        m_loading = false;
+        setLoading(false);
         buildNotifications();
         resetWorking();
         Q_EMIT changed();
@@ -320,8 +321,8 @@ QCoro::Task<> ProfileEditPageState::load()
         }
         const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger le profil."_s), PageContext::Report::Quiet);
         if (message) {
-            m_loading = false;
-            m_error = message;
+            setError(message);
+            setLoading(false);
         }
         // A 401 ends the session and shows no error card.
         Q_EMIT changed();
@@ -466,15 +467,14 @@ QCoro::Task<> ProfileEditPageState::doUpload()
         m_uploading = true;
         m_progress = 0;
         Q_EMIT changed();
-        QPointer<ProfileEditPageState> self(this);
         try {
             // The base name only: the folders stay on this machine.
             const QJsonObject answer = co_await repos->client.postFile(
-                u"/user/profile/update"_s, bytes, u"profile_image"_s, info.fileName(), std::nullopt, [self](qint64 sent, qint64 total) {
-                    if (!self || total <= 0)
+                u"/user/profile/update"_s, bytes, u"profile_image"_s, info.fileName(), std::nullopt, [this, alive = this->guard()](qint64 sent, qint64 total) {
+                    if (!alive || total <= 0)
                         return;
-                    self->m_progress = double(sent) / double(total);
-                    Q_EMIT self->changed();
+                    m_progress = double(sent) / double(total);
+                    Q_EMIT changed();
                 });
             ProfilePage::requireSuccess(answer);
         } catch (...) {

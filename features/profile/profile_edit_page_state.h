@@ -96,7 +96,6 @@ class ProfileEditPageState : public PageState {
     Q_PROPERTY(QObject* demoController READ demoController WRITE setDemoController NOTIFY demoControllerChanged)
     /** "loading", "ready" or "error". */
     Q_PROPERTY(QString mode READ mode NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     Q_PROPERTY(bool hasUser READ hasUser NOTIFY changed)
     Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
     Q_PROPERTY(QString email READ email NOTIFY changed)
@@ -148,7 +147,6 @@ public:
     [[nodiscard]] QObject* demoController() const;
     void setDemoController(QObject* controller);
     [[nodiscard]] QString mode() const;
-    [[nodiscard]] QString errorMessage() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool hasUser() const { return m_profile.has_value(); }
     [[nodiscard]] const std::optional<UserProfile>& profile() const { return m_profile; }
     [[nodiscard]] QString displayName() const { return m_profile ? m_profile->user.displayName() : QString(); }
@@ -261,8 +259,6 @@ private:
     QString m_initialTab;
     bool m_initialTabTaken = false;
     QString m_tab = QStringLiteral("personal");
-    bool m_loading = true;
-    std::optional<QString> m_error;
     std::optional<UserProfile> m_profile;
     std::optional<ShopOptions> m_options;
     QList<Country> m_countries;

@@ -257,14 +257,8 @@ QCoro::Task<> PendingChallengesState::load()
         co_return;
     }
     if (failure) {
-        // Only a 401 is told (the session ends); any other failure keeps the last list, silently.
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& error) {
-            if (error.statusCode() == 401)
-                report(failure, QString(), PageContext::Report::Quiet);
-        } catch (...) {
-        }
+        // Only a 401 is told (the quiet report ends the session); any other failure keeps the last list, silently.
+        report(failure, QString(), PageContext::Report::Quiet);
     }
     Q_EMIT loaded();
 }

@@ -182,7 +182,7 @@ private Q_SLOTS:
             f.client.setTimeLimits(TestLimits::all(TestLimits::brief));
         QVERIFY(f.start());
         QCOMPARE(f.state->mode(), u"error"_s);
-        QCOMPARE(f.state->errorMessage(), message);
+        QCOMPARE(f.state->error(), message);
         // The options and countries are not asked for after a failed load.
         QVERIFY(sent(u"GET"_s, u"/user/profile/options"_s).isEmpty());
         backend().clearFaults();
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QTRY_VERIFY(f.session.state() == SessionState::signedOut);
         QVERIFY(f.state->mode() != u"error"_s);
-        QCOMPARE(f.state->errorMessage(), QString());
+        QCOMPARE(f.state->error(), QString());
     }
 
     void anOlderLoadNeverWins()
