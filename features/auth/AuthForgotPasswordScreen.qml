@@ -67,7 +67,7 @@ ZvAuthScaffold {
                 textInputAction: "done"
                 autofocus: true
                 focus: true
-                errorText: forgotState.errorMessage
+                errorText: forgotState.error
                 text: forgotState.email
                 onTextChanged: forgotState.email = text
                 onSubmitted: forgotState.submit()

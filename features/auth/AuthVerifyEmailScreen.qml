@@ -31,7 +31,6 @@ ZvAuthScaffold {
         context: AppServices.pageContext
         onAction: (name, data) => screen.action(name, data)
         onClearDigits: if (digitsLoader.item) digitsLoader.item.clear()
-        Component.onCompleted: load()
     }
 
     // A rounded card with an icon tile, a title and a dimmed description.
@@ -346,9 +345,9 @@ ZvAuthScaffold {
             ZvLabel {
                 id: errorLabel
                 objectName: "authVerifyError"
-                visible: verifyState.errorMessage.length > 0
+                visible: verifyState.error.length > 0
                 width: parent.width
-                text: verifyState.errorMessage
+                text: verifyState.error
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 textStyle: ZvText.poppins(14, "#FFF87171")

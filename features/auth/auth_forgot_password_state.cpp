@@ -36,21 +36,13 @@ void AuthForgotPasswordState::setSuccessMessage(const QString& message)
     Q_EMIT successMessageChanged();
 }
 
-void AuthForgotPasswordState::setErrorMessage(const QString& message)
-{
-    if (m_errorMessage == message)
-        return;
-    m_errorMessage = message;
-    Q_EMIT errorMessageChanged();
-}
-
 void AuthForgotPasswordState::submit()
 {
     if (m_busy)
         return;
     const QString email = m_email.trimmed();
     if (!email.contains(u'@')) {
-        setErrorMessage(QuizStrings::errEmail());
+        setError(QuizStrings::errEmail());
         return;
     }
     doSubmit(email);
@@ -59,10 +51,10 @@ void AuthForgotPasswordState::submit()
 QCoro::Task<> AuthForgotPasswordState::doSubmit(QString email)
 {
     setBusy(true);
-    setErrorMessage(QString());
+    setError(std::nullopt);
     setSuccessMessage(QString());
 
-    QPointer<AuthForgotPasswordState> self(this);
+    const Guard self = guard();
     QString success;
     QString error;
     try {
@@ -84,7 +76,7 @@ QCoro::Task<> AuthForgotPasswordState::doSubmit(QString email)
         co_return;
     setBusy(false);
     setSuccessMessage(success);
-    setErrorMessage(error);
+    setError(error);
 }
 
 void AuthForgotPasswordState::goLogin()

@@ -22,7 +22,6 @@ class AuthForgotPasswordState : public PageState {
     /** The confirmation of a sent link; empty when there is none. */
     Q_PROPERTY(QString successMessage READ successMessage NOTIFY successMessageChanged)
     /** The error under the e-mail field; empty when there is none. */
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
 
 public:
     explicit AuthForgotPasswordState(QObject* parent = nullptr);
@@ -31,7 +30,6 @@ public:
     void setEmail(const QString& email);
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString successMessage() const { return m_successMessage; }
-    [[nodiscard]] QString errorMessage() const { return m_errorMessage; }
 
     /** Asks the backend to e-mail a reset link to the typed address; ignored while a request runs. */
     Q_INVOKABLE void submit();
@@ -42,7 +40,6 @@ Q_SIGNALS:
     void emailChanged();
     void busyChanged();
     void successMessageChanged();
-    void errorMessageChanged();
     /** Where the screen goes next: "login" or "register". */
     void action(const QString& name, const QVariant& data);
 
@@ -50,10 +47,8 @@ private:
     QCoro::Task<> doSubmit(QString email);
     void setBusy(bool busy);
     void setSuccessMessage(const QString& message);
-    void setErrorMessage(const QString& message);
 
     QString m_email;
     bool m_busy = false;
     QString m_successMessage;
-    QString m_errorMessage;
 };

@@ -67,6 +67,14 @@ void AuthLoginState::setMessage(const QString& message)
     Q_EMIT messageChanged();
 }
 
+void AuthLoginState::contextReady()
+{
+    if (m_restored)
+        return;
+    m_restored = true;
+    restoreRemembered();
+}
+
 void AuthLoginState::restoreRemembered()
 {
     Prefs* target = prefs();
@@ -113,7 +121,7 @@ QCoro::Task<> AuthLoginState::doSubmit(QString email, QString password)
     setBusy(true);
     setMessage(QString());
 
-    QPointer<AuthLoginState> self(this);
+    const Guard self = guard();
     const bool signedIn = co_await signIn->login(email, password);
     // The screen has gone: no preference written, no state touched.
     if (!self)

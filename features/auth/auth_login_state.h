@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -16,9 +15,8 @@
  * action("twoFactor", {email, password}) when the backend asks for a second factor, or a message.
  * It signs in with the context's session and remembers the e-mail in the context's preferences.
  */
-class AuthLoginState : public PageState, public QQmlParserStatus {
+class AuthLoginState : public PageState {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
@@ -45,7 +43,7 @@ public:
 
     /**
      * Puts the remembered e-mail into the e-mail field and ticks remember-me, unless nothing is
-     * remembered or the user has typed an e-mail already. Done once when QML completes the state.
+     * remembered or the user has typed an e-mail already. Done once when the context arrives.
      */
     void restoreRemembered();
 
@@ -53,9 +51,6 @@ public:
     Q_INVOKABLE void submit();
     Q_INVOKABLE void goRegister();
     Q_INVOKABLE void goForgot();
-
-    void classBegin() override { }
-    void componentComplete() override { restoreRemembered(); }
 
 Q_SIGNALS:
     void emailChanged();
@@ -65,6 +60,9 @@ Q_SIGNALS:
     void messageChanged();
     /** Where the screen goes next: "success", "register", "forgotPassword" or "twoFactor" (data {email, password}). */
     void action(const QString& name, const QVariant& data);
+
+protected:
+    void contextReady() override;
 
 private:
     QCoro::Task<> doSubmit(QString email, QString password);
@@ -77,4 +75,5 @@ private:
     bool m_rememberMe = true;
     bool m_busy = false;
     QString m_message;
+    bool m_restored = false;
 };

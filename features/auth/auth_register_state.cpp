@@ -183,6 +183,15 @@ void AuthRegisterState::chooseCountry(qint64 id)
     }
 }
 
+void AuthRegisterState::contextReady()
+{
+    // The view sets the language beside the context: the countries are asked once the bindings of the same turn are in.
+    if (m_countriesAsked)
+        return;
+    m_countriesAsked = true;
+    QMetaObject::invokeMethod(this, &AuthRegisterState::loadCountries, Qt::QueuedConnection);
+}
+
 void AuthRegisterState::loadCountries()
 {
     doLoadCountries();
@@ -193,7 +202,7 @@ QCoro::Task<> AuthRegisterState::doLoadCountries()
     Repositories* backend = repositories();
     if (!backend)
         co_return;
-    QPointer<AuthRegisterState> self(this);
+    const Guard self = guard();
     QList<Country> loaded;
     bool failed = false;
     try {
@@ -275,7 +284,7 @@ void AuthRegisterState::submit()
 QCoro::Task<> AuthRegisterState::doSubmit(QJsonObject body, QString email, QString password)
 {
     setBusy(true);
-    QPointer<AuthRegisterState> self(this);
+    const Guard self = guard();
     QPointer<AppSession> session = this->session();
     QPointer<PageContext> page = context();
     QString failure;

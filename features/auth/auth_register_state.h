@@ -8,7 +8,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -20,9 +19,8 @@
  * registration ends in action("success"); the footer link in action("back"). It registers through
  * the context's repositories and opens the context's session; its language is an input.
  */
-class AuthRegisterState : public PageState, public QQmlParserStatus {
+class AuthRegisterState : public PageState {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY firstNameChanged)
     Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY lastNameChanged)
@@ -101,9 +99,6 @@ public:
     /** The registration's body for the form as it stands. */
     [[nodiscard]] QJsonObject requestBody() const;
 
-    void classBegin() override { }
-    void componentComplete() override { loadCountries(); }
-
 Q_SIGNALS:
     void firstNameChanged();
     void lastNameChanged();
@@ -121,6 +116,9 @@ Q_SIGNALS:
     void languageChanged();
     /** Where the screen goes next: "success" (the account is created and signed in) or "back". */
     void action(const QString& name, const QVariant& data);
+
+protected:
+    void contextReady() override;
 
 private:
     QCoro::Task<> doLoadCountries();
@@ -146,4 +144,5 @@ private:
     QVariantMap m_fieldErrors;
     QDateTime m_formStartedAt;
     QString m_language;
+    bool m_countriesAsked = false;
 };

@@ -61,14 +61,6 @@ void AuthResetPasswordState::setBusy(bool busy)
     Q_EMIT busyChanged();
 }
 
-void AuthResetPasswordState::setError(const QString& error)
-{
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
-}
-
 void AuthResetPasswordState::setEmailError(const QString& error)
 {
     if (m_emailError == error)
@@ -98,7 +90,7 @@ void AuthResetPasswordState::submit()
     if (m_busy)
         return;
     // The passwords are checked as typed, blanks included.
-    setError(QString());
+    setError(std::nullopt);
     setPasswordError(m_password.size() < 8 ? QuizStrings::errPassword() : QString());
     setConfirmationError(m_confirmation != m_password ? QuizStrings::errConfirm() : QString());
     // An address without "@" says so under its field rather than sending nothing without a word.
@@ -112,7 +104,7 @@ QCoro::Task<> AuthResetPasswordState::doSubmit(QString token, QString email, QSt
 {
     setBusy(true);
 
-    QPointer<AuthResetPasswordState> self(this);
+    const Guard self = guard();
     std::optional<ApiAck> ack;
     QString refusal;
     bool transportFailed = false;

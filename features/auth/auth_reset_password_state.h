@@ -25,7 +25,6 @@ class AuthResetPasswordState : public PageState {
     Q_PROPERTY(QString confirmation READ confirmation WRITE setConfirmation NOTIFY confirmationChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     /** The message at the top of the form; empty when there is none. */
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     Q_PROPERTY(QString emailError READ emailError NOTIFY emailErrorChanged)
     Q_PROPERTY(QString passwordError READ passwordError NOTIFY passwordErrorChanged)
     Q_PROPERTY(QString confirmationError READ confirmationError NOTIFY confirmationErrorChanged)
@@ -43,7 +42,6 @@ public:
     [[nodiscard]] QString confirmation() const { return m_confirmation; }
     void setConfirmation(const QString& confirmation);
     [[nodiscard]] bool busy() const { return m_busy; }
-    [[nodiscard]] QString error() const { return m_error; }
     [[nodiscard]] QString emailError() const { return m_emailError; }
     [[nodiscard]] QString passwordError() const { return m_passwordError; }
     [[nodiscard]] QString confirmationError() const { return m_confirmationError; }
@@ -58,7 +56,6 @@ Q_SIGNALS:
     void passwordChanged();
     void confirmationChanged();
     void busyChanged();
-    void errorChanged();
     void emailErrorChanged();
     void passwordErrorChanged();
     void confirmationErrorChanged();
@@ -68,7 +65,6 @@ Q_SIGNALS:
 private:
     QCoro::Task<> doSubmit(QString token, QString email, QString password, QString confirmation);
     void setBusy(bool busy);
-    void setError(const QString& error);
     void setEmailError(const QString& error);
     void setPasswordError(const QString& error);
     void setConfirmationError(const QString& error);
@@ -78,7 +74,6 @@ private:
     QString m_password;
     QString m_confirmation;
     bool m_busy = false;
-    QString m_error;
     QString m_emailError;
     QString m_passwordError;
     QString m_confirmationError;

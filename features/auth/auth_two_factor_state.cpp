@@ -76,14 +76,6 @@ void AuthTwoFactorState::setBusy(bool busy)
     Q_EMIT busyChanged();
 }
 
-void AuthTwoFactorState::setError(const QString& error)
-{
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
-}
-
 bool AuthTwoFactorState::canSubmit() const
 {
     if (m_busy)
@@ -95,7 +87,7 @@ void AuthTwoFactorState::switchMode()
 {
     m_recoveryMode = !m_recoveryMode;
     Q_EMIT recoveryModeChanged();
-    setError(QString());
+    setError(std::nullopt);
     // The code boxes come back empty: a code typed before the switch must not be sent unseen.
     setCode(QString());
 }
@@ -124,7 +116,7 @@ void AuthTwoFactorState::refuse(const QString& message)
 
 QCoro::Task<> AuthTwoFactorState::doSubmit(QString email, QString password, QString answer, bool recovery)
 {
-    QPointer<AuthTwoFactorState> self(this);
+    const Guard self = guard();
     Repositories* backend = repositories();
     QPointer<AppSession> session = this->session();
     if (!backend || !session) {
@@ -132,20 +124,20 @@ QCoro::Task<> AuthTwoFactorState::doSubmit(QString email, QString password, QStr
         co_return;
     }
     setBusy(true);
-    setError(QString());
+    setError(std::nullopt);
 
     AuthResult result;
     try {
         result = co_await backend->auth.loginWithCode(email, password, answer, recovery);
     } catch (const ApiException& error) {
         if (self)
-            self->refuse(error.message());
+            refuse(error.message());
         co_return;
     } catch (...) {
         // No answer at all: the typed digits stay for another try.
         if (self) {
-            self->setBusy(false);
-            self->setError(zvTr(u"Erreur réseau."_s));
+            setBusy(false);
+            setError(zvTr(u"Erreur réseau."_s));
         }
         co_return;
     }

@@ -28,7 +28,6 @@ class AuthTwoFactorState : public PageState {
     Q_PROPERTY(QString recoveryCode READ recoveryCode WRITE setRecoveryCode NOTIFY recoveryCodeChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     /** The message under the input; empty when there is none. */
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     /** Six digits in code mode, a non-empty recovery text in recovery mode. */
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY canSubmitChanged)
 
@@ -49,7 +48,6 @@ public:
     [[nodiscard]] QString recoveryCode() const { return m_recoveryCode; }
     void setRecoveryCode(const QString& recoveryCode);
     [[nodiscard]] bool busy() const { return m_busy; }
-    [[nodiscard]] QString error() const { return m_error; }
     [[nodiscard]] bool canSubmit() const;
 
     /** Sends the answer with the credentials; ignored while busy or without a complete answer. */
@@ -65,7 +63,6 @@ Q_SIGNALS:
     void codeChanged();
     void recoveryCodeChanged();
     void busyChanged();
-    void errorChanged();
     void canSubmitChanged();
     /** The screen should empty its code boxes (after a refused code). */
     void clearDigits();
@@ -75,7 +72,6 @@ Q_SIGNALS:
 private:
     QCoro::Task<> doSubmit(QString email, QString password, QString answer, bool recovery);
     void setBusy(bool busy);
-    void setError(const QString& error);
     void refuse(const QString& message);
     void wipePassword();
 
@@ -85,6 +81,5 @@ private:
     QString m_code;
     QString m_recoveryCode;
     bool m_busy = false;
-    QString m_error;
     bool m_canSubmit = false;
 };

@@ -111,14 +111,6 @@ void AuthVerifyEmailState::setCode(const QString& code)
     Q_EMIT codeChanged();
 }
 
-void AuthVerifyEmailState::setErrorMessage(const QString& value)
-{
-    if (m_errorMessage == value)
-        return;
-    m_errorMessage = value;
-    Q_EMIT errorMessageChanged();
-}
-
 void AuthVerifyEmailState::setInfoMessage(const QString& value)
 {
     if (m_infoMessage == value)
@@ -135,6 +127,11 @@ std::optional<QString> AuthVerifyEmailState::phoneToUse() const
     return toE164(m_countryCode, trimmed);
 }
 
+void AuthVerifyEmailState::contextReady()
+{
+    load();
+}
+
 void AuthVerifyEmailState::load()
 {
     AppSession* current = session();
@@ -147,7 +144,7 @@ void AuthVerifyEmailState::load()
 
 QCoro::Task<> AuthVerifyEmailState::doLoad(qint64 countryId)
 {
-    QPointer<AuthVerifyEmailState> self(this);
+    const Guard self = guard();
     Repositories* backend = repositories();
     if (!backend)
         co_return;
@@ -170,7 +167,7 @@ void AuthVerifyEmailState::sendSms()
 {
     const std::optional<QString> phone = phoneToUse();
     if (!phone || phone->isEmpty()) {
-        setErrorMessage(zvTr(u"Numéro de mobile invalide."_s));
+        setError(zvTr(u"Numéro de mobile invalide."_s));
         return;
     }
     if (m_sending)
@@ -180,15 +177,15 @@ void AuthVerifyEmailState::sendSms()
 
 QCoro::Task<> AuthVerifyEmailState::doSendSms(QString phone)
 {
-    QPointer<AuthVerifyEmailState> self(this);
+    const Guard self = guard();
     Repositories* backend = repositories();
     setSending(true);
-    setErrorMessage(QString());
+    setError(std::nullopt);
     setInfoMessage(AuthStrings::verifySendingCode());
     if (!backend) {
         setSending(false);
         setInfoMessage(QString());
-        setErrorMessage(zvTr(u"Erreur réseau. Le code n'a pas pu être envoyé."_s));
+        setError(zvTr(u"Erreur réseau. Le code n'a pas pu être envoyé."_s));
         co_return;
     }
 
@@ -200,7 +197,7 @@ QCoro::Task<> AuthVerifyEmailState::doSendSms(QString phone)
             co_return;
         setSending(false);
         setInfoMessage(QString());
-        setErrorMessage(error.message());
+        setError(error.message());
         // Asked again too soon: the resend waits as long as the backend says.
         if (error.statusCode() == 429 && m_codeSent) {
             const qint64 wait = error.body().value("retry_after"_L1).toInteger(resendWaitSeconds);
@@ -214,7 +211,7 @@ QCoro::Task<> AuthVerifyEmailState::doSendSms(QString phone)
             co_return;
         setSending(false);
         setInfoMessage(QString());
-        setErrorMessage(zvTr(u"Erreur réseau. Le code n'a pas pu être envoyé."_s));
+        setError(zvTr(u"Erreur réseau. Le code n'a pas pu être envoyé."_s));
         co_return;
     }
     if (!self)
@@ -226,7 +223,7 @@ QCoro::Task<> AuthVerifyEmailState::doSendSms(QString phone)
         startCountdown(resendWaitSeconds);
     } else {
         setInfoMessage(QString());
-        setErrorMessage(ack.message.isEmpty() ? AuthStrings::verifySendError() : ack.message);
+        setError(ack.message.isEmpty() ? AuthStrings::verifySendError() : ack.message);
     }
 }
 
@@ -256,14 +253,14 @@ void AuthVerifyEmailState::verify()
 
 QCoro::Task<> AuthVerifyEmailState::doVerify(std::optional<QString> phone, QString code)
 {
-    QPointer<AuthVerifyEmailState> self(this);
+    const Guard self = guard();
     Repositories* backend = repositories();
     QPointer<AppSession> session = this->session();
     // A new check cancels the reset of an earlier refusal.
     m_refusedLook.stop();
     setVerifying(true);
     setCodeError(false);
-    setErrorMessage(QString());
+    setError(std::nullopt);
     setInfoMessage(QuizStrings::vatChecking());
     if (!backend) {
         fail(AuthStrings::verifyNetworkError());
@@ -283,7 +280,7 @@ QCoro::Task<> AuthVerifyEmailState::doVerify(std::optional<QString> phone, QStri
         co_return;
     } catch (...) {
         if (self)
-            self->fail(AuthStrings::verifyNetworkError());
+            fail(AuthStrings::verifyNetworkError());
         co_return;
     }
     if (!self)
@@ -313,7 +310,7 @@ void AuthVerifyEmailState::fail(const QString& message)
     setVerifying(false);
     setCodeError(true);
     setInfoMessage(QString());
-    setErrorMessage(message);
+    setError(message);
     m_refusedLook.start();
 }
 
@@ -341,13 +338,13 @@ void AuthVerifyEmailState::logout()
 
 QCoro::Task<> AuthVerifyEmailState::doLogout()
 {
-    QPointer<AuthVerifyEmailState> self(this);
+    const Guard self = guard();
     m_countdown.stop();
     m_verifiedPause.stop();
     if (QPointer<AppSession> current = session())
         co_await current->logout();
     if (self)
-        Q_EMIT self->action(u"back"_s, QVariant());
+        Q_EMIT action(u"back"_s, QVariant());
 }
 
 #include "moc_auth_verify_email_state.cpp"

@@ -35,7 +35,6 @@ class AuthVerifyEmailState : public PageState {
     /** The code boxes show an accepted code. */
     Q_PROPERTY(bool codeAccepted READ codeAccepted NOTIFY codeAcceptedChanged)
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
     Q_PROPERTY(QString infoMessage READ infoMessage NOTIFY infoMessageChanged)
     /** Seconds before a new code can be asked; 0 when it can. */
     Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY secondsLeftChanged)
@@ -59,7 +58,6 @@ public:
     [[nodiscard]] bool codeAccepted() const { return m_codeAccepted; }
     [[nodiscard]] QString code() const { return m_code; }
     void setCode(const QString& code);
-    [[nodiscard]] QString errorMessage() const { return m_errorMessage; }
     [[nodiscard]] QString infoMessage() const { return m_infoMessage; }
     [[nodiscard]] int secondsLeft() const { return m_secondsLeft; }
 
@@ -90,13 +88,16 @@ Q_SIGNALS:
     void codeErrorChanged();
     void codeAcceptedChanged();
     void codeChanged();
-    void errorMessageChanged();
     void infoMessageChanged();
     void secondsLeftChanged();
     /** The screen should empty its code boxes. */
     void clearDigits();
     /** "verified" or "back". */
     void action(const QString& name, const QVariant& data);
+
+protected:
+    /** The account's country, for reading the typed numbers. */
+    void contextReady() override;
 
 private:
     QCoro::Task<> doLoad(qint64 countryId);
@@ -111,7 +112,6 @@ private:
     void setVerifying(bool value);
     void setCodeError(bool value);
     void setCodeAccepted(bool value);
-    void setErrorMessage(const QString& value);
     void setInfoMessage(const QString& value);
     void setSecondsLeft(int value);
     void openWebPath(const QString& path) const;
@@ -124,7 +124,6 @@ private:
     bool m_codeError = false;
     bool m_codeAccepted = false;
     QString m_code;
-    QString m_errorMessage;
     QString m_infoMessage;
     int m_secondsLeft = resendWaitSeconds;
     QTimer m_countdown;

@@ -91,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(f->state->busy());
         QVERIFY(f->settled());
         QCOMPARE(f->state->successMessage(), kSent);
-        QVERIFY(f->state->errorMessage().isEmpty());
+        QVERIFY(f->state->error().isEmpty());
         const auto sent = m_backend.requestsTo(u"POST"_s, kForgotPath);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().json(), (QJsonObject { { u"email"_s, DemoData::userEmail() } }));
@@ -142,7 +142,7 @@ private Q_SLOTS:
         f->ask(email);
         QVERIFY(QTest::qWaitFor([&] { return !f->state->busy(); }, 8000));
         QCOMPARE(f->state->successMessage(), success);
-        QCOMPARE(f->state->errorMessage(), error);
+        QCOMPARE(f->state->error(), error);
         // The address stays for another attempt.
         QCOMPARE(f->state->email(), email);
     }
@@ -152,7 +152,7 @@ private Q_SLOTS:
         auto f = make();
         f->ask(u"  camille.orvantis.test "_s);
         QVERIFY(!f->state->busy());
-        QCOMPARE(f->state->errorMessage(), u"Email invalide"_s);
+        QCOMPARE(f->state->error(), u"Email invalide"_s);
         QTest::qWait(50);
         QVERIFY(m_backend.requestsTo(u"POST"_s, kForgotPath).isEmpty());
     }
@@ -168,11 +168,11 @@ private Q_SLOTS:
         f->state->submit();
         QVERIFY(f->state->busy());
         QVERIFY(f->state->successMessage().isEmpty());
-        QVERIFY(f->state->errorMessage().isEmpty());
+        QVERIFY(f->state->error().isEmpty());
         QVERIFY(f->settled());
         QVERIFY(f->state->successMessage().isEmpty());
-        QVERIFY2(f->state->errorMessage().startsWith(u"Trop de tentatives. Veuillez patienter "_s), qPrintable(f->state->errorMessage()));
-        QVERIFY(f->state->errorMessage().endsWith(u" secondes avant de réessayer."_s));
+        QVERIFY2(f->state->error().startsWith(u"Trop de tentatives. Veuillez patienter "_s), qPrintable(f->state->error()));
+        QVERIFY(f->state->error().endsWith(u" secondes avant de réessayer."_s));
         QCOMPARE(m_backend.requestsTo(u"POST"_s, kForgotPath).size(), 2);
         // The backend kept the first link.
         QCOMPARE(m_backend.data().list(u"password_resets"_s).size(), 1);
@@ -183,7 +183,7 @@ private Q_SLOTS:
         auto f = make(refusingBaseUrl());
         f->ask(DemoData::userEmail());
         QVERIFY(f->settled());
-        QCOMPARE(f->state->errorMessage(), u"Erreur réseau."_s);
+        QCOMPARE(f->state->error(), u"Erreur réseau."_s);
         QVERIFY(f->state->successMessage().isEmpty());
     }
 

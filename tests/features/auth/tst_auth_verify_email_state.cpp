@@ -116,7 +116,7 @@ private Q_SLOTS:
         auto f = make();
         f->state->setPhone(u"  "_s);
         f->state->sendSms();
-        QCOMPARE(f->state->errorMessage(), u"Numéro de mobile invalide."_s);
+        QCOMPARE(f->state->error(), u"Numéro de mobile invalide."_s);
         QTest::qWait(50);
         QVERIFY(m_backend.requestsTo(u"POST"_s, VerifyTests::kSms).isEmpty());
     }
@@ -133,7 +133,7 @@ private Q_SLOTS:
         // Asked again before the backend's wait is over: its message, and the wait it gives.
         f->state->sendSms();
         QTRY_VERIFY(!f->state->sending());
-        QVERIFY2(f->state->errorMessage().startsWith(u"Veuillez patienter"_s), qPrintable(f->state->errorMessage()));
+        QVERIFY2(f->state->error().startsWith(u"Veuillez patienter"_s), qPrintable(f->state->error()));
         QVERIFY(f->state->infoMessage().isEmpty());
         QVERIFY(f->state->secondsLeft() > 0);
         QVERIFY(f->state->codeSent());
@@ -144,7 +144,7 @@ private Q_SLOTS:
         connect(f->state.get(), &AuthVerifyEmailState::secondsLeftChanged, this, [&] { seconds.append(f->state->secondsLeft()); });
         f->state->sendSms();
         QTRY_COMPARE(f->state->infoMessage(), u"Code envoyé !"_s);
-        QVERIFY(f->state->errorMessage().isEmpty());
+        QVERIFY(f->state->error().isEmpty());
         QCOMPARE(seconds.value(0), 60);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, VerifyTests::kSms).size(), 3);
     }
@@ -173,7 +173,7 @@ private Q_SLOTS:
         if (fault == "\x01") // no answer in time
             f->client.setTimeLimits(TestLimits::all(TestLimits::brief));
         QVERIFY(!f->sent());
-        QCOMPARE(f->state->errorMessage(), message);
+        QCOMPARE(f->state->error(), message);
         QVERIFY(f->state->infoMessage().isEmpty());
         QVERIFY(!f->state->codeSent());
     }
@@ -225,12 +225,12 @@ private Q_SLOTS:
             m_backend.setFault(u"POST"_s, VerifyTests::kVerify, Fault::raw(200, fault));
         QVERIFY(f->verified(code));
         QVERIFY(f->state->codeError());
-        QCOMPARE(f->state->errorMessage(), message);
+        QCOMPARE(f->state->error(), message);
         QVERIFY(f->state->infoMessage().isEmpty());
         QCOMPARE(f->clears.size(), 0);
         QTRY_VERIFY(!f->state->codeError());
         QCOMPARE(f->clears.size(), 1);
-        QCOMPARE(f->state->errorMessage(), message);
+        QCOMPARE(f->state->error(), message);
         QVERIFY(f->session.state() != SessionState::signedIn);
         QVERIFY(f->actions.isEmpty());
     }
