@@ -29,7 +29,7 @@ OpsPage {
         active: !badgeState.loading && badgeState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: badgeState.context; kind: badgeState.errorKind; message: badgeState.errorMessage; retry: () => badgeState.load() }
+        sourceComponent: CommunityErrorView { context: badgeState.context; kind: badgeState.errorKind; message: badgeState.error; retry: () => badgeState.load() }
     }
     Column {
         visible: !badgeState.loading && badgeState.errorKind.length === 0

@@ -33,7 +33,7 @@ OpsPage {
         active: !badgesState.loading && badgesState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: badgesState.context; kind: badgesState.errorKind; message: badgesState.errorMessage; retry: () => badgesState.load() }
+        sourceComponent: CommunityErrorView { context: badgesState.context; kind: badgesState.errorKind; message: badgesState.error; retry: () => badgesState.load() }
     }
     CommunityTwoColumns {
         visible: !badgesState.loading && badgesState.errorKind.length === 0

@@ -31,7 +31,7 @@ OpsPage {
         active: eventState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: eventState.context; kind: eventState.errorKind; message: eventState.errorMessage; retry: () => eventState.load() }
+        sourceComponent: CommunityErrorView { context: eventState.context; kind: eventState.errorKind; message: eventState.error; retry: () => eventState.load() }
     }
     Column {
         visible: eventState.view === "event"

@@ -58,7 +58,7 @@ OpsPage {
         active: !eventsState.loading && eventsState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: eventsState.context; kind: eventsState.errorKind; message: eventsState.errorMessage; retry: () => eventsState.load() }
+        sourceComponent: CommunityErrorView { context: eventsState.context; kind: eventsState.errorKind; message: eventsState.error; retry: () => eventsState.load() }
     }
     Column {
         visible: !eventsState.loading && eventsState.errorKind.length === 0

@@ -32,7 +32,7 @@ OpsPage {
         active: featureState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: featureState.context; kind: featureState.errorKind; message: featureState.errorMessage; retry: () => featureState.load() }
+        sourceComponent: CommunityErrorView { context: featureState.context; kind: featureState.errorKind; message: featureState.error; retry: () => featureState.load() }
     }
 
     Component {

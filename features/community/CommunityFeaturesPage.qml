@@ -105,7 +105,7 @@ OpsPage {
         active: featuresState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: featuresState.context; kind: featuresState.errorKind; message: featuresState.errorMessage; retry: () => featuresState.load() }
+        sourceComponent: CommunityErrorView { context: featuresState.context; kind: featuresState.errorKind; message: featuresState.error; retry: () => featuresState.load() }
     }
     ZvCard {
         visible: featuresState.view === "empty"

@@ -71,7 +71,7 @@ OpsPage {
             active: feedState.view === "error"
             visible: active
             width: parent.width
-            sourceComponent: CommunityErrorView { context: feedState.context; kind: feedState.errorKind; message: feedState.errorMessage; retry: () => feedState.load() }
+            sourceComponent: CommunityErrorView { context: feedState.context; kind: feedState.errorKind; message: feedState.error; retry: () => feedState.load() }
         }
         Repeater {
             model: feedState.view === "feed" ? feedState.pinned : []

@@ -30,7 +30,7 @@ OpsPage {
         active: postState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: postState.context; kind: postState.errorKind; message: postState.errorMessage; retry: () => postState.load() }
+        sourceComponent: CommunityErrorView { context: postState.context; kind: postState.errorKind; message: postState.error; retry: () => postState.load() }
     }
     Column {
         visible: postState.view === "post"

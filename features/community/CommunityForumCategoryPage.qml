@@ -113,7 +113,7 @@ OpsPage {
 
     Component {
         id: errorCard
-        CommunityErrorView { context: categoryState.context; kind: categoryState.errorKind; message: categoryState.errorMessage; retry: () => categoryState.load() }
+        CommunityErrorView { context: categoryState.context; kind: categoryState.errorKind; message: categoryState.error; retry: () => categoryState.load() }
     }
     Component {
         id: loadingCard

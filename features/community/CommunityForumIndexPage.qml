@@ -133,7 +133,7 @@ OpsPage {
     }
     Component {
         id: errorCard
-        CommunityErrorView { context: forumState.context; kind: forumState.errorKind; message: forumState.errorMessage; retry: () => forumState.load() }
+        CommunityErrorView { context: forumState.context; kind: forumState.errorKind; message: forumState.error; retry: () => forumState.load() }
     }
     Component {
         id: emptyCard

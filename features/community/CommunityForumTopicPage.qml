@@ -32,7 +32,7 @@ OpsPage {
         active: topicState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: topicState.context; kind: topicState.errorKind; message: topicState.errorMessage; retry: () => topicState.load() }
+        sourceComponent: CommunityErrorView { context: topicState.context; kind: topicState.errorKind; message: topicState.error; retry: () => topicState.load() }
     }
 
     Column {

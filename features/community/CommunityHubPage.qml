@@ -38,7 +38,7 @@ OpsPage {
         CommunityErrorView {
             context: hubState.context
             kind: hubState.errorKind
-            message: hubState.errorMessage
+            message: hubState.error
             retry: () => hubState.load()
         }
     }

@@ -52,7 +52,7 @@ OpsPage {
 
     Component {
         id: errorCard
-        CommunityErrorView { context: boardState.context; kind: boardState.errorKind; message: boardState.errorMessage; retry: () => boardState.load() }
+        CommunityErrorView { context: boardState.context; kind: boardState.errorKind; message: boardState.error; retry: () => boardState.load() }
     }
 
     Component {

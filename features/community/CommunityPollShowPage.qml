@@ -29,7 +29,7 @@ OpsPage {
         active: pollState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: pollState.context; kind: pollState.errorKind; message: pollState.errorMessage; retry: () => pollState.load() }
+        sourceComponent: CommunityErrorView { context: pollState.context; kind: pollState.errorKind; message: pollState.error; retry: () => pollState.load() }
     }
     ZvCard {
         objectName: "communityPollCard"

@@ -43,7 +43,7 @@ OpsPage {
         active: !pollsState.loading && pollsState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: pollsState.context; kind: pollsState.errorKind; message: pollsState.errorMessage; retry: () => pollsState.load() }
+        sourceComponent: CommunityErrorView { context: pollsState.context; kind: pollsState.errorKind; message: pollsState.error; retry: () => pollsState.load() }
     }
     Column {
         visible: !pollsState.loading && pollsState.errorKind.length === 0

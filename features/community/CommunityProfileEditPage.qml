@@ -31,7 +31,7 @@ OpsPage {
         active: !editState.loading && editState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: editState.context; kind: editState.errorKind; message: editState.errorMessage; retry: () => editState.load() }
+        sourceComponent: CommunityErrorView { context: editState.context; kind: editState.errorKind; message: editState.error; retry: () => editState.load() }
     }
     ZvCard {
         objectName: "communityProfileForm"

@@ -26,7 +26,7 @@ OpsPage {
         active: profileState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: profileState.context; kind: profileState.errorKind; message: profileState.errorMessage; retry: () => profileState.load() }
+        sourceComponent: CommunityErrorView { context: profileState.context; kind: profileState.errorKind; message: profileState.error; retry: () => profileState.load() }
     }
 
     Column {

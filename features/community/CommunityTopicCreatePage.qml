@@ -34,7 +34,7 @@ OpsPage {
         active: !createState.loading && createState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: createState.context; kind: createState.errorKind; message: createState.errorMessage; retry: () => createState.load() }
+        sourceComponent: CommunityErrorView { context: createState.context; kind: createState.errorKind; message: createState.error; retry: () => createState.load() }
     }
     ZvCard {
         objectName: "communityTopicForm"

@@ -136,7 +136,7 @@ void CommunityForumIndexState::setDark(bool dark)
 
 QString CommunityForumIndexState::view() const
 {
-    if (m_loadingCategories)
+    if (loading())
         return u"loading"_s;
     if (!m_errorKind.isEmpty())
         return u"error"_s;
@@ -193,10 +193,10 @@ QCoro::Task<> CommunityForumIndexState::doLoad()
         co_return;
     const Guard alive = newGeneration();
     const QPointer<PageContext> contextGuard(context);
-    m_loadingCategories = true;
     m_loadingRecent = true;
     m_errorKind.clear();
-    m_errorMessage.clear();
+    setError(std::nullopt);
+    setLoading(true);
     Q_EMIT changed();
     communityReadIsMember(QPointer<PageContext>(context), alive, [this](bool member) {
         m_member = member;
@@ -207,7 +207,7 @@ QCoro::Task<> CommunityForumIndexState::doLoad()
         if (!alive || !contextGuard)
             co_return;
         m_categories = categories;
-        m_loadingCategories = false;
+        setLoading(false);
         Q_EMIT changed();
 
         std::vector<QCoro::Task<QList<ForumTopic>>> requests;
@@ -227,9 +227,9 @@ QCoro::Task<> CommunityForumIndexState::doLoad()
             co_return;
         const CommunityLoadError error = communityLoadError(failure);
         m_errorKind = error.kind;
-        m_errorMessage = error.message;
-        m_loadingCategories = false;
+        setError(error.message);
         m_loadingRecent = false;
+        setLoading(false);
         Q_EMIT changed();
     }
 }

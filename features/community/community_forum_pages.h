@@ -51,7 +51,6 @@ class CommunityForumIndexState : public PageState {
     Q_PROPERTY(bool loadingRecent READ loadingRecent NOTIFY changed)
     Q_PROPERTY(bool member READ member NOTIFY changed)
     Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     /** The top-level categories, each a map of display values with its "children". */
     Q_PROPERTY(QVariantList categories READ categoryRows NOTIFY changed)
     /** The recent topics, each { title, author, age, path }. */
@@ -65,11 +64,9 @@ public:
     [[nodiscard]] bool dark() const { return m_dark; }
     void setDark(bool dark);
     [[nodiscard]] QString view() const;
-    [[nodiscard]] bool loadingCategories() const { return m_loadingCategories; }
     [[nodiscard]] bool loadingRecent() const { return m_loadingRecent; }
     [[nodiscard]] bool member() const { return m_member; }
     [[nodiscard]] QString errorKind() const { return m_errorKind; }
-    [[nodiscard]] QString errorMessage() const { return m_errorMessage; }
     [[nodiscard]] QVariantList categoryRows() const;
     [[nodiscard]] QVariantList recentRows() const;
     [[nodiscard]] QString categoriesCount() const;
@@ -92,11 +89,9 @@ private:
     bool m_dark = false;
     QList<ForumCategory> m_categories;
     QList<ForumTopic> m_recent;
-    bool m_loadingCategories = true;
     bool m_loadingRecent = true;
     bool m_member = false;
     QString m_errorKind;
-    QString m_errorMessage;
 };
 
 /** The display values of one topic row of a category: marks, title, author, category, age, counters and path. */

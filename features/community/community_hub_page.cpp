@@ -26,13 +26,14 @@ QString communityHubAuthor(const std::optional<CommunityMember>& author)
 CommunityHubPageState::CommunityHubPageState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true);
 }
 
 QString CommunityHubPageState::view() const
 {
-    if (m_loading)
+    if (loading())
         return u"loading"_s;
-    if (m_error)
+    if (hasError())
         return u"error"_s;
     if (m_status && m_status->isMember && m_hub)
         return u"hub"_s;
@@ -186,8 +187,9 @@ QCoro::Task<> CommunityHubPageState::doLoad()
         co_return;
     const Guard alive = newGeneration();
     const QPointer<PageContext> contextGuard(context);
-    m_loading = true;
-    m_error.reset();
+    m_errorKind.clear();
+    setError(std::nullopt);
+    setLoading(true);
     Q_EMIT changed();
     try {
         const CommunityStatus status = co_await CommunityMembership::of(*context).load(true);
@@ -198,16 +200,17 @@ QCoro::Task<> CommunityHubPageState::doLoad()
             co_return;
         m_status = status;
         m_hub = hub;
-        m_loading = false;
+        setLoading(false);
         Q_EMIT changed();
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         if (communityHandleAuth(contextGuard.data(), failure) || !alive)
             co_return;
         const CommunityLoadError error = communityLoadError(failure);
-        m_error = Error { error.kind, error.message };
+        m_errorKind = error.kind;
+        setError(error.message);
         m_hub.reset();
-        m_loading = false;
+        setLoading(false);
         Q_EMIT changed();
     }
 }

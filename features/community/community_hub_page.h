@@ -22,7 +22,6 @@ class CommunityHubPageState : public PageState {
     Q_PROPERTY(bool joining READ joining NOTIFY changed)
     /** The error view's kind ("join", "notFound", "retry") and message. */
     Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     Q_PROPERTY(QString welcomeTitle READ welcomeTitle NOTIFY changed)
     Q_PROPERTY(QString levelLine READ levelLine NOTIFY changed)
     Q_PROPERTY(qint64 memberId READ memberId NOTIFY changed)
@@ -45,8 +44,7 @@ public:
 
     [[nodiscard]] QString view() const;
     [[nodiscard]] bool joining() const { return m_joining; }
-    [[nodiscard]] QString errorKind() const { return m_error ? m_error->kind : QString(); }
-    [[nodiscard]] QString errorMessage() const { return m_error ? m_error->message : QString(); }
+    [[nodiscard]] QString errorKind() const { return m_errorKind; }
     [[nodiscard]] QString welcomeTitle() const;
     [[nodiscard]] QString levelLine() const;
     [[nodiscard]] qint64 memberId() const { return m_hub ? m_hub->member.id : 0; }
@@ -61,7 +59,6 @@ public:
     [[nodiscard]] QVariantList contributors() const;
     [[nodiscard]] QVariantList badges() const;
     [[nodiscard]] const std::optional<CommunityStatus>& status() const { return m_status; }
-    [[nodiscard]] bool loading() const { return m_loading; }
 
     /** Reads the status afresh (and, for a member, the hub); also the error view's retry. */
     Q_INVOKABLE void load();
@@ -75,17 +72,11 @@ protected:
     void contextReady() override { load(); }
 
 private:
-    struct Error {
-        QString kind;
-        QString message;
-    };
-
     QCoro::Task<> doLoad();
     QCoro::Task<> doJoin();
 
     std::optional<CommunityStatus> m_status;
     std::optional<CommunityHub> m_hub;
-    std::optional<Error> m_error;
-    bool m_loading = true;
+    QString m_errorKind;
     bool m_joining = false;
 };

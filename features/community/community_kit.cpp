@@ -84,13 +84,19 @@ void CommunityPageState::readMembership()
     });
 }
 
+CommunityPageState::CommunityPageState(QObject* parent)
+    : PageState(parent)
+{
+    setLoading(true);
+}
+
 CommunityPageState::Load CommunityPageState::beginLoad(bool silent)
 {
     const Load load { newGeneration(), QPointer<PageContext>(context()), QPointer<CommunityPageState>(this) };
     if (!silent) {
-        m_loading = true;
         m_errorKind.clear();
-        m_errorMessage.clear();
+        setError(std::nullopt);
+        setLoading(true);
         Q_EMIT changed();
     }
     return load;
@@ -98,9 +104,9 @@ CommunityPageState::Load CommunityPageState::beginLoad(bool silent)
 
 void CommunityPageState::endLoad()
 {
-    m_loading = false;
     m_errorKind.clear();
-    m_errorMessage.clear();
+    setError(std::nullopt);
+    setLoading(false);
     Q_EMIT changed();
 }
 
@@ -111,8 +117,8 @@ void CommunityPageState::failLoad(const Load& load, std::exception_ptr failure)
         return;
     CommunityPageState& state = *load.state;
     state.m_errorKind = error->kind;
-    state.m_errorMessage = error->message;
-    state.m_loading = false;
+    state.setError(error->message);
+    state.setLoading(false);
     Q_EMIT state.changed();
 }
 

@@ -46,21 +46,17 @@ class CommunityPageState : public PageState {
     QML_ELEMENT
     QML_UNCREATABLE("A community page's state is one of its kinds.")
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     /** "join" (403), "notFound" (404) or "retry"; empty without an error. */
     Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     /** The membership status says the user is a member (false until it is read, and when it cannot be). */
     Q_PROPERTY(bool member READ member NOTIFY changed)
 
 public:
-    using PageState::PageState;
+    explicit CommunityPageState(QObject* parent = nullptr);
 
     [[nodiscard]] bool dark() const { return m_dark; }
     void setDark(bool dark);
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] QString errorKind() const { return m_errorKind; }
-    [[nodiscard]] QString errorMessage() const { return m_errorMessage; }
     [[nodiscard]] bool member() const { return m_member; }
 
 Q_SIGNALS:
@@ -88,10 +84,8 @@ protected:
 
 private:
     bool m_dark = false;
-    bool m_loading = true;
     bool m_member = false;
     QString m_errorKind;
-    QString m_errorMessage;
 };
 
 /**

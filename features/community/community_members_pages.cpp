@@ -74,6 +74,7 @@ QString communityRankText(const std::optional<qint64>& rank)
 CommunityLeaderboardState::CommunityLeaderboardState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true);
 }
 
 void CommunityLeaderboardState::contextReady()
@@ -133,16 +134,16 @@ QCoro::Task<> CommunityLeaderboardState::doLoad()
     // Only the newest page asked for is shown: an older answer that arrives later is dropped.
     const Guard alive = newGeneration();
     const QPointer<PageContext> contextGuard(context);
-    m_loading = true;
     m_errorKind.clear();
-    m_errorMessage.clear();
+    setError(std::nullopt);
+    setLoading(true);
     Q_EMIT changed();
     try {
         const Paginated<CommunityMember> answer = co_await context->repositories().community.leaderboard(m_requested);
         if (!alive)
             co_return;
         m_answer = answer;
-        m_loading = false;
+        setLoading(false);
         Q_EMIT changed();
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
@@ -150,8 +151,8 @@ QCoro::Task<> CommunityLeaderboardState::doLoad()
             co_return;
         const CommunityLoadError error = communityLoadError(failure);
         m_errorKind = error.kind;
-        m_errorMessage = error.message;
-        m_loading = false;
+        setError(error.message);
+        setLoading(false);
         Q_EMIT changed();
     }
 }

@@ -22,9 +22,7 @@
 class CommunityLeaderboardState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     /** The rows, each { id, rank, name, avatarUrl, level, xp, reputation, badges, own, path }. */
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     /** The levels, each { name, level, minimum, glyph, color }. */
@@ -35,9 +33,7 @@ class CommunityLeaderboardState : public PageState {
 public:
     explicit CommunityLeaderboardState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] QString errorKind() const { return m_errorKind; }
-    [[nodiscard]] QString errorMessage() const { return m_errorMessage; }
     [[nodiscard]] QVariantList rows() const;
     [[nodiscard]] QVariantList levelRows() const;
     [[nodiscard]] int page() const { return m_answer ? int(m_answer->page) : 1; }
@@ -64,9 +60,7 @@ private:
     QList<CommunityLevel> m_levels;
     std::optional<qint64> m_ownId;
     int m_requested = 1;
-    bool m_loading = true;
     QString m_errorKind;
-    QString m_errorMessage;
 };
 
 /** One row of the level ladder: { name, level, minimum, glyph, color, reached }. */

@@ -387,7 +387,7 @@ private Q_SLOTS:
         f.start();
         QTRY_COMPARE(f.state->view(), u"error"_s);
         QCOMPARE(f.state->errorKind(), u"notFound"_s);
-        QCOMPARE(f.state->errorMessage(), message);
+        QCOMPARE(f.state->error(), message);
         QTRY_COMPARE(backend().requestsTo(u"GET"_s, kFeedPath).size(), feedRequests);
     }
 

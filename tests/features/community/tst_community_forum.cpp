@@ -208,7 +208,7 @@ private Q_SLOTS:
         CommunityForumFixture f(backend(), prefsPath());
         f.start();
         QTRY_COMPARE(f.state->view(), u"error"_s);
-        QCOMPARE(f.state->errorMessage(), u"Forum indisponible."_s);
+        QCOMPARE(f.state->error(), u"Forum indisponible."_s);
         QVERIFY(!f.state->loadingRecent());
         backend().clearFaults();
         f.state->load();

@@ -569,7 +569,7 @@ private Q_SLOTS:
         f.start();
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(f.state->errorKind(), u"retry"_s);
-        QCOMPARE(f.state->errorMessage(), u"Indisponible."_s);
+        QCOMPARE(f.state->error(), u"Indisponible."_s);
         backend().setFault(u"GET"_s, kForumPagesCategories, Fault::unauthorized());
         f.state->load();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);

@@ -231,7 +231,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.settled());
         QCOMPARE(f.state->view(), u"error"_s);
         QCOMPARE(f.state->errorKind(), kind);
-        QCOMPARE(f.state->errorMessage(), message);
+        QCOMPARE(f.state->error(), message);
         QVERIFY(toastTexts().isEmpty());
         // The retry loads again.
         backend().clearFaults();
