@@ -18,10 +18,21 @@ void DemoEntryState::setController(DemoController* controller)
         return;
     disconnect(m_controllerConnection);
     m_controller = controller;
-    if (controller)
-        m_controllerConnection = connect(controller, &DemoController::changed, this, &DemoEntryState::changed);
+    if (controller) {
+        m_controllerConnection = connect(controller, &DemoController::changed, this, [this] {
+            followControllerError();
+            Q_EMIT changed();
+        });
+    }
+    followControllerError();
     Q_EMIT controllerChanged();
     Q_EMIT changed();
+}
+
+void DemoEntryState::followControllerError()
+{
+    const QString message = m_controller ? m_controller->error() : QString();
+    setError(message.isEmpty() ? std::nullopt : std::optional<QString>(message));
 }
 
 DemoEntryState::Gate DemoEntryState::gate() const

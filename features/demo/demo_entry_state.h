@@ -25,7 +25,6 @@ public:
 private:
     Q_PROPERTY(DemoController* controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(Gate gate READ gate NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
 
 public:
@@ -34,7 +33,6 @@ public:
     [[nodiscard]] DemoController* controller() const { return m_controller; }
     void setController(DemoController* controller);
     [[nodiscard]] Gate gate() const;
-    [[nodiscard]] QString error() const { return m_controller ? m_controller->error() : QString(); }
     [[nodiscard]] QString displayName() const { return session() ? session()->displayName() : QString(); }
 
     /** Enters the demo once for this page when the situation allows it. */
@@ -49,6 +47,8 @@ Q_SIGNALS:
 private:
     /** Follows the context's session. */
     void contextReady() override;
+    /** The page's error is the controller's entry error. */
+    void followControllerError();
     [[nodiscard]] bool signedOut() const { return !session() || session()->state() == SessionState::signedOut; }
 
     QPointer<DemoController> m_controller;

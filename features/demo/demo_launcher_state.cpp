@@ -114,11 +114,11 @@ void DemoLauncherState::resetDemoData()
 
 QCoro::Task<> DemoLauncherState::runReset()
 {
-    QPointer<DemoLauncherState> self(this);
+    const Guard alive = guard();
     m_busy = true;
     Q_EMIT changed();
     const int count = co_await m_controller->resetDemoData();
-    if (!self)
+    if (!alive)
         co_return;
     m_busy = false;
     Q_EMIT changed();
