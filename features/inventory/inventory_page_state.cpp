@@ -10,6 +10,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -46,16 +47,19 @@ InventoryPageState::InventoryPageState(QObject* parent)
     , m_sort { u"name"_s, true }
     , m_date(QDate::currentDate())
 {
+    // Nothing loaded yet: the page shows its placeholders until the first answer.
+    setLoading(true);
 }
 
 InventoryPageState::~InventoryPageState() = default;
 
-void InventoryPageState::componentComplete()
+void InventoryPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
-    load();
+    // Queued, as the view's other bindings are set by then; a load already started is the first.
+    QTimer::singleShot(0, this, [this] {
+        if (generation() == 0)
+            load();
+    });
 }
 
 // ---- outputs ----
@@ -69,7 +73,7 @@ QList<StockProduct> InventoryPageState::productList() const
 
 void InventoryPageState::refreshProducts()
 {
-    m_products->setLoading(m_loading);
+    m_products->setLoading(loading());
     m_products->replaceWith(productList());
 }
 
@@ -148,8 +152,8 @@ void InventoryPageState::reload()
 QCoro::Task<> InventoryPageState::loadTask()
 {
     const Guard guard = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     m_products->setLoading(true);
     Q_EMIT changed();
     Repositories* repositories = this->repositories();
@@ -172,7 +176,7 @@ QCoro::Task<> InventoryPageState::loadTask()
         if (!guard)
             co_return;
         m_overview = std::move(overview);
-        m_loading = false;
+        setLoading(false);
         m_apiMissing = false;
         ++m_revealGeneration;
         refreshProducts();
@@ -190,11 +194,11 @@ QCoro::Task<> InventoryPageState::loadTask()
         co_return;
     if (readApiFailure(failure).status == 404) {
         m_apiMissing = true;
-        m_error.reset();
+        setError(std::nullopt);
     } else {
-        m_error = message;
+        setError(message);
     }
-    m_loading = false;
+    setLoading(false);
     refreshProducts();
     Q_EMIT changed();
     Q_EMIT loaded();

@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -23,15 +22,11 @@ class SaveFileDialog;
  * status, sort, page and page size), the last page the backend computed for them, the key figures, the filter tags and the
  * PDF and spreadsheet exports. Every load carries a generation: only the answer of the latest one is applied.
  */
-class InventoryPageState : public PageState, public QQmlParserStatus {
+class InventoryPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool apiMissing READ apiMissing NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY changed)
     Q_PROPERTY(int revealGeneration READ revealGeneration NOTIFY changed)
     /** "pdf" or "excel" while an export runs, else empty. */
@@ -73,14 +68,7 @@ public:
     explicit InventoryPageState(QObject* parent = nullptr);
     ~InventoryPageState() override;
 
-    void classBegin() override { }
-    void componentComplete() override;
-
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool apiMissing() const { return m_apiMissing; }
-    [[nodiscard]] const std::optional<QString>& error() const { return m_error; }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] bool hasOverview() const { return m_overview.has_value(); }
     [[nodiscard]] const std::optional<StockOverview>& overview() const { return m_overview; }
     [[nodiscard]] int revealGeneration() const { return m_revealGeneration; }
@@ -107,7 +95,7 @@ public:
     [[nodiscard]] qint64 to() const { return m_overview ? m_overview->to : 0; }
     [[nodiscard]] double pageStockTotal() const { return m_overview ? m_overview->pageStockTotal : 0.0; }
     [[nodiscard]] double pageValueTotal() const { return m_overview ? m_overview->pageValueTotal : 0.0; }
-    [[nodiscard]] bool showSkeleton() const { return m_loading && !m_overview && !m_apiMissing; }
+    [[nodiscard]] bool showSkeleton() const { return loading() && !m_overview && !m_apiMissing; }
     [[nodiscard]] bool showFooter() const { return m_overview && !m_apiMissing; }
     [[nodiscard]] QVariantList warehouseOptions() const;
     [[nodiscard]] int activeFilters() const { return (m_categoryId ? 1 : 0) + (m_status.isEmpty() ? 0 : 1); }
@@ -151,11 +139,12 @@ Q_SIGNALS:
     void loaded();
 
 private:
+    /** The first load, once the context is there. */
+    void contextReady() override;
+
     std::optional<StockOverview> m_overview;
     ZvRowsModel* m_products = ZvRowsModel::forGadget<StockProduct>("id", this);
-    bool m_loading = true;
     bool m_apiMissing = false;
-    std::optional<QString> m_error;
     int m_revealGeneration = 0;
     QString m_exporting;
     int m_page = 1;
@@ -166,5 +155,4 @@ private:
     std::optional<qint64> m_categoryId;
     QString m_status;
     QDate m_date;
-    bool m_started = false;
 };

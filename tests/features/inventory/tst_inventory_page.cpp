@@ -293,8 +293,8 @@ private Q_SLOTS:
         QVERIFY(!f.state->hasOverview());
         QVERIFY(!f.state->loading());
         if (!expected.isEmpty())
-            QCOMPARE(f.state->errorText(), expected);
-        QVERIFY(!f.state->errorText().isEmpty());
+            QCOMPARE(f.state->error(), expected);
+        QVERIFY(!f.state->error().isEmpty());
         m_backend.clearFaults();
         QVERIFY(f.load());
         QVERIFY(!f.state->hasError());
