@@ -28,13 +28,6 @@ Rectangle {
         initialSearch: root.initialSearch
     }
 
-    // The first load once the first frame is drawn.
-    Timer {
-        interval: 0
-        running: true
-        onTriggered: listState.start()
-    }
-
     Flickable {
         id: scroller
         anchors.fill: parent

@@ -353,11 +353,10 @@ QCoro::Task<> CustomerGroupFormState::doAddMembers()
 {
     if (!repositories())
         co_return;
-    QPointer<CustomerGroupFormState> self(this);
     co_await showCustomerGroupMemberModal(
-        [self](std::optional<qint64> count) {
-            if (self)
-                self->memberAdded(count);
+        [this, alive = guard()](std::optional<qint64> count) {
+            if (alive)
+                memberAdded(count);
         },
         context(), m_token);
 }

@@ -16,6 +16,14 @@ using namespace Qt::StringLiterals;
 CustomerGroupsPageState::CustomerGroupsPageState(QObject* parent)
     : PageState(parent)
 {
+    // Nothing loaded yet: the skeleton shows until the first answer.
+    setLoading(true);
+}
+
+void CustomerGroupsPageState::contextReady()
+{
+    // Queued: the shop and the route's search bound beside the context are set by then.
+    QMetaObject::invokeMethod(this, &CustomerGroupsPageState::start, Qt::QueuedConnection);
 }
 
 void CustomerGroupsPageState::setShopKey(const QVariant& key)
@@ -55,8 +63,8 @@ QCoro::Task<> CustomerGroupsPageState::doLoad()
     if (!repositories)
         co_return;
     const Guard guard = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     m_rows->setLoading(true);
     Q_EMIT stateChanged();
     const QVariant shop = m_shopKey;
@@ -68,7 +76,7 @@ QCoro::Task<> CustomerGroupsPageState::doLoad()
         CustomerGroupsCache::useShop(shop);
         CustomerGroupsCache::putAll(answer.items);
         m_result = std::move(answer);
-        m_loading = false;
+        setLoading(false);
         m_unavailable = false;
         ++m_revealKey;
         m_rows->setLoading(false);
@@ -86,15 +94,12 @@ QCoro::Task<> CustomerGroupsPageState::doLoad()
         Q_EMIT loaded();
         co_return;
     }
-    m_loading = false;
+    setLoading(false);
     m_unavailable = customerGroupsUnavailable(failure);
     m_result.reset();
     m_rows->setLoading(false);
     m_rows->clear();
-    if (m_unavailable)
-        m_error.reset();
-    else
-        m_error = message;
+    setError(m_unavailable ? std::nullopt : message);
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }

@@ -29,10 +29,7 @@ class CustomerGroupsPageState : public PageState {
     /** The route's search text; read once, when the page starts. */
     Q_PROPERTY(QString initialSearch READ initialSearch WRITE setInitialSearch NOTIFY initialSearchChanged)
 
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool unavailable READ unavailable NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY stateChanged)
     /** The groups of the page (CustomerGroup rows keyed by id), in the answer's order. */
     Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
@@ -54,10 +51,7 @@ public:
     [[nodiscard]] QString initialSearch() const { return m_initialSearch; }
     void setInitialSearch(const QString& text);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool unavailable() const { return m_unavailable; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool hasResult() const { return m_result.has_value(); }
     [[nodiscard]] const std::optional<Paginated<CustomerGroup>>& result() const { return m_result; }
     [[nodiscard]] QList<CustomerGroup> rows() const { return m_result ? m_result->items : QList<CustomerGroup> {}; }
@@ -65,12 +59,12 @@ public:
     [[nodiscard]] qint64 total() const { return m_result ? m_result->total : 0; }
     [[nodiscard]] qint64 lastPage() const { return m_result ? m_result->lastPage : 1; }
     [[nodiscard]] bool showsPagination() const { return lastPage() >= 2; }
-    [[nodiscard]] bool showsSkeleton() const { return m_loading && !m_result; }
+    [[nodiscard]] bool showsSkeleton() const { return loading() && !m_result; }
     [[nodiscard]] QString search() const { return m_search; }
     [[nodiscard]] int page() const { return m_page; }
     [[nodiscard]] int revealKey() const { return m_revealKey; }
 
-    /** The search text and the first load (once). */
+    /** The search text and the first load (once; started by the context's arrival). */
     Q_INVOKABLE void start();
     Q_INVOKABLE void load();
     /** The search field's report: a changed trimmed text goes back to page 1 and loads. */
@@ -99,6 +93,8 @@ Q_SIGNALS:
     void deleteFinished(bool deleted);
 
 private:
+    /** The first load, once the inputs bound with the context are set. */
+    void contextReady() override;
     QCoro::Task<> doLoad();
     QCoro::Task<> doDelete(CustomerGroup group);
     /** A failed action: the unavailable warning, else the report with the fallback. */
@@ -110,8 +106,6 @@ private:
 
     std::optional<Paginated<CustomerGroup>> m_result;
     ZvRowsModel* m_rows = ZvRowsModel::forGadget<CustomerGroup>("id", this);
-    std::optional<QString> m_error;
-    bool m_loading = true;
     bool m_unavailable = false;
     QString m_search;
     int m_page = 1;
