@@ -91,6 +91,7 @@ PeppolBoxPageState::PeppolBoxPageState(QObject* parent)
     , m_listTimer(new QTimer(this))
     , m_flashTimer(new QTimer(this))
 {
+    setLoading(true);
     m_pageRows->setLoading(true);
     m_flashTimer->setSingleShot(true);
     connect(m_statsTimer, &QTimer::timeout, this, [this] {
@@ -249,7 +250,7 @@ void PeppolBoxPageState::loadDemo()
     stats.monthlyAvg = 2.3;
     stats.year = QDate::currentDate().year();
     m_stats = stats;
-    m_loading = false;
+    setLoading(false);
     m_loaded = true;
     m_pageRows->setLoading(false);
     Q_EMIT changed();
@@ -266,11 +267,11 @@ QCoro::Task<> PeppolBoxPageState::load(bool silent, bool polling)
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    QPointer<PeppolBoxPageState> self(this);
+    const Guard alive = guard();
     const Guard current = newGeneration();
     if (!silent) {
-        m_loading = true;
-        m_error.reset();
+        setLoading(true);
+        setError(std::nullopt);
         m_pageRows->setLoading(true);
         Q_EMIT changed();
     }
@@ -298,18 +299,18 @@ QCoro::Task<> PeppolBoxPageState::load(bool silent, bool polling)
         stats = co_await std::move(statsTask);
     } catch (...) {
     }
-    if (!self)
+    if (!alive)
         co_return;
     if (failure) {
         // A newer load shows its own outcome; a 401 ends the session whatever load met it.
         const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger la boîte Peppol."_s), PageContext::Report::Quiet);
         if (!current)
             co_return;
-        m_loading = false;
+        setLoading(false);
         m_loaded = true;
         m_pageRows->setLoading(false);
         if (!polling && message)
-            m_error = *message;
+            setError(message);
         Q_EMIT changed();
         refilter();
         co_return;
@@ -336,7 +337,7 @@ QCoro::Task<> PeppolBoxPageState::load(bool silent, bool polling)
         m_stats = stats;
     else if (!m_stats)
         m_stats = PeppolStats::empty();
-    m_loading = false;
+    setLoading(false);
     m_loaded = true;
     m_pageRows->setLoading(false);
     // The ids of imports still running stay: their buttons stay disabled until each import ends.
@@ -354,14 +355,14 @@ QCoro::Task<> PeppolBoxPageState::pollStats()
     Repositories* repos = repositories();
     if (!repos || demoActive())
         co_return;
-    QPointer<PeppolBoxPageState> self(this);
+    const Guard alive = guard();
     PeppolStats fresh;
     try {
         fresh = co_await repos->peppol.stats();
     } catch (...) {
         co_return;
     }
-    if (!self)
+    if (!alive)
         co_return;
     const bool had = m_stats.has_value();
     const bool differs = !had || m_stats->pendingImport != fresh.pendingImport || m_stats->incomingThisMonth != fresh.incomingThisMonth
@@ -869,10 +870,10 @@ void PeppolBoxPageState::importWithoutConfirm(qint64 id)
 
 QCoro::Task<> PeppolBoxPageState::importOne(qint64 id, bool askFirst)
 {
-    QPointer<PeppolBoxPageState> self(this);
-    const auto finished = qScopeGuard([self, id] {
-        if (self)
-            Q_EMIT self->importFinished(id);
+    const Guard alive = guard();
+    const auto finished = qScopeGuard([this, alive, id] {
+        if (alive)
+            Q_EMIT importFinished(id);
     });
     if (m_importing.contains(id))
         co_return;
@@ -900,7 +901,7 @@ QCoro::Task<> PeppolBoxPageState::importOne(qint64 id, bool askFirst)
         m_confirming.insert(id);
         // Closing the modal any other way than with "Importer" answers no.
         const QVariant answer = co_await showZvModal(options);
-        if (!self)
+        if (!alive)
             co_return;
         m_confirming.remove(id);
         const bool accepted = answer.isValid() && answer.toBool();
@@ -914,7 +915,7 @@ QCoro::Task<> PeppolBoxPageState::importOne(qint64 id, bool askFirst)
     rebuildPage();
     if (demoActive()) {
         co_await m_demo->simulateImport(doc, repos);
-        if (!self)
+        if (!alive)
             co_return;
         m_importing.remove(id);
         rebuildPage();
@@ -925,20 +926,20 @@ QCoro::Task<> PeppolBoxPageState::importOne(qint64 id, bool askFirst)
     std::exception_ptr failure;
     try {
         const ApiAck ack = co_await repos->peppol.importInbox(id);
-        if (!self)
+        if (!alive)
             co_return;
         if (ack.success)
             toast(zvTr(u"Document Peppol importé avec succès"_s), ZvToasts::Success);
         else
             toast(ack.message.isEmpty() ? zvTr(u"L'import a échoué."_s) : ack.message, ZvToasts::Error);
         co_await load(true);
-        if (!self)
+        if (!alive)
             co_return;
         Q_EMIT shellRefreshRequested();
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!alive)
         co_return;
     if (failure)
         report(failure);
@@ -953,7 +954,7 @@ void PeppolBoxPageState::importAll()
 
 QCoro::Task<> PeppolBoxPageState::importAllTask()
 {
-    QPointer<PeppolBoxPageState> self(this);
+    const Guard alive = guard();
     const int pending = pendingCount();
     if (pending == 0)
         co_return;
@@ -964,7 +965,7 @@ QCoro::Task<> PeppolBoxPageState::importAllTask()
     options.type = ZvConfirmType::Info;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0ED));
     const bool accepted = co_await confirm(options);
-    if (!self || !accepted)
+    if (!alive || !accepted)
         co_return;
     if (demoActive()) {
         QList<qint64> ids;
@@ -973,7 +974,7 @@ QCoro::Task<> PeppolBoxPageState::importAllTask()
                 ids.append(doc.id);
         }
         for (qint64 id : ids) {
-            if (!self)
+            if (!alive)
                 co_return;
             co_await importOne(id, false);
         }
@@ -986,17 +987,17 @@ QCoro::Task<> PeppolBoxPageState::importAllTask()
     std::exception_ptr failure;
     try {
         const ApiAck ack = co_await repos->peppol.importAll();
-        if (!self)
+        if (!alive)
             co_return;
         toast(ack.message.isEmpty() ? zvTr(u"Import lancé"_s) : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
         co_await load(true);
-        if (!self)
+        if (!alive)
             co_return;
         Q_EMIT shellRefreshRequested();
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!alive)
         co_return;
     if (failure)
         report(failure);
@@ -1010,7 +1011,7 @@ void PeppolBoxPageState::importSelection()
 
 QCoro::Task<> PeppolBoxPageState::importSelectionTask()
 {
-    QPointer<PeppolBoxPageState> self(this);
+    const Guard alive = guard();
     QList<qint64> ids;
     for (const PeppolDocument& doc : box()) {
         if (m_selected.contains(doc.id) && !PeppolRow(doc, m_tab == 0).imported())
@@ -1024,11 +1025,11 @@ QCoro::Task<> PeppolBoxPageState::importSelectionTask()
     options.confirmLabel = zvTr(u"Importer"_s);
     options.type = ZvConfirmType::Info;
     const bool accepted = co_await confirm(options);
-    if (!self || !accepted)
+    if (!alive || !accepted)
         co_return;
     for (qint64 id : ids) {
         co_await importOne(id, false);
-        if (!self)
+        if (!alive)
             co_return;
     }
     clearSelection();
@@ -1053,7 +1054,7 @@ QVariantList PeppolBoxPageState::manualStatesFor(qint64 id) const
 
 QCoro::Task<> PeppolBoxPageState::changeStateTask(qint64 id, QString key, QString label)
 {
-    QPointer<PeppolBoxPageState> self(this);
+    const Guard alive = guard();
     const std::optional<PeppolDocument> doc = rowOfTab(id);
     if (!doc)
         co_return;
@@ -1064,7 +1065,7 @@ QCoro::Task<> PeppolBoxPageState::changeStateTask(qint64 id, QString key, QStrin
     options.confirmLabel = u"Confirmer"_s;
     options.type = key == "refused"_L1 || key == "annulled"_L1 ? ZvConfirmType::Warning : ZvConfirmType::Info;
     const bool accepted = co_await confirm(options);
-    if (!self || !accepted)
+    if (!alive || !accepted)
         co_return;
     if (demoActive()) {
         toast(zvTr(u"Changement de statut simulé en démo"_s), ZvToasts::Info);
@@ -1076,14 +1077,14 @@ QCoro::Task<> PeppolBoxPageState::changeStateTask(qint64 id, QString key, QStrin
     std::exception_ptr failure;
     try {
         const ApiAck ack = co_await repos->peppol.markAs(id, key);
-        if (!self)
+        if (!alive)
             co_return;
         toast(ack.message.isEmpty() ? zvTr(u"Statut mis à jour"_s) : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
         co_await load(true);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (self && failure)
+    if (alive && failure)
         report(failure);
 }
 
@@ -1094,7 +1095,7 @@ void PeppolBoxPageState::openPdf(qint64 id)
 
 QCoro::Task<> PeppolBoxPageState::openPdfTask(qint64 id)
 {
-    QPointer<PeppolBoxPageState> self(this);
+    const Guard alive = guard();
     if (demoActive()) {
         toast(zvTr(u"Aperçu PDF indisponible sur les documents de démonstration."_s), ZvToasts::Info);
         co_return;
@@ -1108,13 +1109,13 @@ QCoro::Task<> PeppolBoxPageState::openPdfTask(qint64 id)
     std::exception_ptr failure;
     try {
         const QByteArray bytes = co_await repos->peppol.inboxPdf(id);
-        if (!self)
+        if (!alive)
             co_return;
         openPdfBytes(bytes, fileName, context()->urlOpener());
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!alive)
         co_return;
     if (failure)
         report(failure, zvTr(u"Aperçu PDF indisponible."_s));
@@ -1144,7 +1145,7 @@ void PeppolBoxPageState::openDrawer(qint64 id)
 
 QCoro::Task<> PeppolBoxPageState::openDrawerTask(qint64 id)
 {
-    QPointer<PeppolBoxPageState> self(this);
+    const Guard alive = guard();
     const std::optional<PeppolDocument> doc = rowOfTab(id);
     if (!doc || !context())
         co_return;
@@ -1164,7 +1165,7 @@ QCoro::Task<> PeppolBoxPageState::openDrawerTask(qint64 id)
     ZvModalRequest* request = context()->overlays().openLayer(layer);
     m_drawerRequest = request;
     co_await awaitZvOverlay(request);
-    if (self)
+    if (alive)
         setDrawerOpen(false);
 }
 

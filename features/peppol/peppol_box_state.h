@@ -38,11 +38,8 @@ class PeppolBoxPageState : public PageState {
     Q_PROPERTY(bool current READ current WRITE setCurrent NOTIFY currentChanged)
     Q_PROPERTY(QObject* demoData READ demoDataObject WRITE setDemoDataObject NOTIFY demoDataChanged)
     Q_PROPERTY(bool demoActive READ demoActive NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(int inboxCount READ inboxCount NOTIFY changed)
     Q_PROPERTY(int outboxCount READ outboxCount NOTIFY changed)
     Q_PROPERTY(int pendingCount READ pendingCount NOTIFY changed)
@@ -102,11 +99,8 @@ public:
     void setDemoDataObject(QObject* demo);
     [[nodiscard]] bool demoActive() const;
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool loaded() const { return m_loaded; }
     [[nodiscard]] bool busy() const { return m_busy; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] int inboxCount() const { return m_inboxCount; }
     [[nodiscard]] int outboxCount() const { return m_outboxCount; }
     [[nodiscard]] int pendingCount() const;
@@ -256,10 +250,8 @@ private:
     int m_inboxCount = 0;
     int m_outboxCount = 0;
     std::optional<PeppolStats> m_stats;
-    bool m_loading = true;
     bool m_loaded = false;
     bool m_busy = false;
-    std::optional<QString> m_error;
     QString m_search;
     std::optional<QString> m_statusFilter;
     QString m_importFilter = QStringLiteral("all");

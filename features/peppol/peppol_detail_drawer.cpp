@@ -51,6 +51,7 @@ using namespace PeppolDrawerParts;
 PeppolDetailDrawerState::PeppolDetailDrawerState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true);
 }
 
 void PeppolDetailDrawerState::setDocument(const PeppolDocument& document)
@@ -81,15 +82,15 @@ QCoro::Task<> PeppolDetailDrawerState::load()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    QPointer<PeppolDetailDrawerState> self(this);
+    const Guard alive = guard();
     const qint64 id = m_document.id;
     try {
         PeppolDocument fresh = m_incoming ? co_await repos->peppol.inboxItem(id) : co_await repos->peppol.outboxItem(id);
-        if (!self)
+        if (!alive)
             co_return;
         m_fresh = std::move(fresh);
     } catch (...) {
-        if (!self)
+        if (!alive)
             co_return;
         const std::exception_ptr failure = std::current_exception();
         // A 401 ends the session here as everywhere; a 404 or a network failure leaves the row as handed over, without a banner.
@@ -98,19 +99,19 @@ QCoro::Task<> PeppolDetailDrawerState::load()
             std::rethrow_exception(failure);
         } catch (const ApiException& error) {
             if (error.statusCode() != 404 && message)
-                m_error = *message;
+                setError(message);
         } catch (...) {
         }
     }
-    m_loading = false;
+    setLoading(false);
     Q_EMIT changed();
     try {
         QList<QJsonObject> events = co_await repos->peppol.events(id);
-        if (!self)
+        if (!alive)
             co_return;
         m_events = std::move(events);
     } catch (...) {
-        if (!self)
+        if (!alive)
             co_return;
         report(std::current_exception(), QString(), PageContext::Report::Quiet);
     }

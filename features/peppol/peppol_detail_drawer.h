@@ -21,10 +21,7 @@ class PeppolDetailDrawerState : public PageState {
     QML_ELEMENT
     Q_PROPERTY(PeppolDocument document READ document WRITE setDocument NOTIFY changed)
     Q_PROPERTY(bool incoming READ incoming WRITE setIncoming NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool eventsLoading READ eventsLoading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     /** The fresh copy arrived. */
     Q_PROPERTY(bool hasFresh READ hasFresh NOTIFY changed)
     Q_PROPERTY(QVariantMap view READ view NOTIFY changed)
@@ -40,10 +37,7 @@ public:
     void setDocument(const PeppolDocument& document);
     [[nodiscard]] bool incoming() const { return m_incoming; }
     void setIncoming(bool incoming);
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool eventsLoading() const { return m_eventsLoading; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] bool hasFresh() const { return m_fresh.has_value(); }
 
     /** The document shown: the fresh copy once loaded, else the row handed over. */
@@ -78,8 +72,6 @@ private:
     std::optional<PeppolDocument> m_fresh;
     QList<QJsonObject> m_events;
     bool m_incoming = true;
-    bool m_loading = true;
     bool m_eventsLoading = true;
     bool m_started = false;
-    std::optional<QString> m_error;
 };
