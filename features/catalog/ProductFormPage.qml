@@ -27,11 +27,10 @@ ListPageScaffold {
         context: AppServices.pageContext
         productId: root.productId
     }
-    Component.onCompleted: form.load()
 
     Item {
         objectName: "productFormHeader"
-        visible: !form.hasLoadError
+        visible: !form.hasError
         implicitHeight: Math.max(headerIcon.height, headerText.implicitHeight)
         ZvIconBox {
             id: headerIcon
@@ -75,15 +74,15 @@ ListPageScaffold {
 
     ListErrorState {
         objectName: "productFormError"
-        visible: form.hasLoadError
+        visible: form.hasError
         title: qsTr("Chargement impossible")
-        message: form.loadError
+        message: form.error
         onRetryRequested: form.load()
     }
 
     ZvCard {
         objectName: "productFormCard"
-        visible: !form.hasLoadError
+        visible: !form.hasError
         padding: 20
 
         ZvSkeletonLines {

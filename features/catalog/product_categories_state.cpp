@@ -9,6 +9,7 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonObject>
+#include <QTimer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -135,16 +136,19 @@ CategoriesPageState::CategoriesPageState(QObject* parent)
     : PageState(parent)
     , m_rows(new ProductCategoryRowsModel(this))
 {
+    // Nothing loaded yet: the tree shows its placeholder until the first answer.
+    setLoading(true);
 }
 
 CategoriesPageState::~CategoriesPageState() = default;
 
-void CategoriesPageState::componentComplete()
+void CategoriesPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
-    reload();
+    // Queued, as the view's other bindings are set by then; a load already started is the first.
+    QTimer::singleShot(0, this, [this] {
+        if (generation() == 0)
+            reload();
+    });
 }
 
 QStringList CategoriesPageState::palette()
@@ -249,19 +253,19 @@ void CategoriesPageState::reload()
 
 QCoro::Task<> CategoriesPageState::load()
 {
-    QPointer<CategoriesPageState> self(this);
-    m_loading = true;
-    m_error.reset();
+    const Guard current = newGeneration();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
     if (!repos())
         co_return;
     std::exception_ptr failure;
     try {
         QList<ProductCategory> categories = co_await repos()->products.categories();
-        if (!self)
+        if (!current)
             co_return;
         m_categories = std::move(categories);
-        m_loading = false;
+        setLoading(false);
         rebuild();
         Q_EMIT loaded();
         loadCounts();
@@ -269,23 +273,23 @@ QCoro::Task<> CategoriesPageState::load()
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!current)
         co_return;
     std::optional<QString> message = report(failure, zvTr(u"Connexion impossible. Vérifiez votre réseau."_s), PageContext::Report::Quiet);
     if (!message)
         co_return;
-    m_error = std::move(message);
-    m_loading = false;
+    setError(std::move(message));
+    setLoading(false);
     Q_EMIT changed();
     Q_EMIT loaded();
 }
 
 QCoro::Task<> CategoriesPageState::loadCounts()
 {
-    QPointer<CategoriesPageState> self(this);
+    const Guard alive = guard();
     try {
         const Paginated<Product> page = co_await repos()->products.list();
-        if (!self)
+        if (!alive)
             co_return;
         QHash<qint64, qint64> counts;
         for (const Product& product : page.items) {
@@ -355,7 +359,7 @@ void CategoriesPageState::edit(qint64 categoryId, qint64 parentId)
 
 QCoro::Task<> CategoriesPageState::editTask(qint64 categoryId, qint64 parentId)
 {
-    QPointer<CategoriesPageState> self(this);
+    const Guard alive = guard();
     const std::optional<ProductCategory> edited = categoryId > 0 ? find(categoryId) : std::nullopt;
     if (categoryId > 0 && !edited)
         co_return;
@@ -375,7 +379,7 @@ QCoro::Task<> CategoriesPageState::editTask(qint64 categoryId, qint64 parentId)
         { u"initialColor"_s, edited && edited->color ? *edited->color : u"#6366F1"_s },
     };
     const QVariant result = co_await showZvModal(options);
-    if (!self || !result.isValid() || result.isNull() || !repos())
+    if (!alive || !result.isValid() || result.isNull() || !repos())
         co_return;
     QJsonObject body = QJsonObject::fromVariantMap(result.toMap());
     // The form leaves a root parent out; an update without the key would keep the old parent, so it says null.
@@ -386,7 +390,7 @@ QCoro::Task<> CategoriesPageState::editTask(qint64 categoryId, qint64 parentId)
     try {
         const ApiAck ack
             = edited ? co_await repos()->products.updateCategory(QString::number(edited->id), body) : co_await repos()->products.createCategory(body);
-        if (!self)
+        if (!alive)
             co_return;
         if (!ack.success) {
             toast(ack.message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack.message, ZvToasts::Error);
@@ -396,7 +400,7 @@ QCoro::Task<> CategoriesPageState::editTask(qint64 categoryId, qint64 parentId)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!alive)
         co_return;
     if (failure) {
         report(failure, zvTr(u"Connexion impossible."_s));
@@ -414,7 +418,7 @@ void CategoriesPageState::remove(qint64 id)
 
 QCoro::Task<> CategoriesPageState::removeTask(qint64 id)
 {
-    QPointer<CategoriesPageState> self(this);
+    const Guard alive = guard();
     const std::optional<ProductCategory> category = find(id);
     if (!category)
         co_return;
@@ -425,7 +429,7 @@ QCoro::Task<> CategoriesPageState::removeTask(qint64 id)
     question.cancelLabel = zvTr(u"Annuler"_s);
     question.danger = true;
     const bool confirmed = co_await confirm(std::move(question));
-    if (!self || !confirmed || !repos())
+    if (!alive || !confirmed || !repos())
         co_return;
     std::exception_ptr failure;
     try {
@@ -436,7 +440,7 @@ QCoro::Task<> CategoriesPageState::removeTask(qint64 id)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!alive)
         co_return;
     if (failure) {
         report(failure, zvTr(u"Connexion impossible."_s));

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -73,14 +72,10 @@ private:
  * each branch, a name filter, folding, and the creation, editing, re-parenting and deletion of categories through a modal
  * form. Loads keep no generation: the answer that arrives last wins while the page is shown.
  */
-class CategoriesPageState : public PageState, public QQmlParserStatus {
+class CategoriesPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY changed)
     /** The tree holds at least one category (the fold toggle and the table show). */
     Q_PROPERTY(bool hasCategories READ hasCategories NOTIFY changed)
@@ -94,13 +89,6 @@ public:
     explicit CategoriesPageState(QObject* parent = nullptr);
     ~CategoriesPageState() override;
 
-    void classBegin() override { }
-    void componentComplete() override;
-
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] const std::optional<QString>& error() const { return m_error; }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] const QString& search() const { return m_search; }
     void setSearch(const QString& search);
     [[nodiscard]] bool hasCategories() const { return !m_categories.isEmpty(); }
@@ -152,16 +140,15 @@ Q_SIGNALS:
     void loaded();
 
 private:
+    /** The first load. */
+    void contextReady() override;
     [[nodiscard]] Repositories* repos() const { return repositories(); }
     void rebuild();
     QCoro::Task<> loadCounts();
 
     QList<ProductCategory> m_categories;
     QHash<qint64, qint64> m_counts;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     QString m_search;
     QSet<qint64> m_collapsed;
     ProductCategoryRowsModel* m_rows;
-    bool m_started = false;
 };

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QTimer>
 
 #include <qcorosignal.h>
 
@@ -65,6 +66,8 @@ ProductFormPageState::ProductFormPageState(QObject* parent)
     : PageState(parent)
     , m_tags(new TagSelection(this))
 {
+    // Nothing loaded yet: the form shows its placeholder until the first answer.
+    setLoading(true);
 }
 
 ProductFormPageState::~ProductFormPageState() = default;
@@ -252,6 +255,15 @@ QJsonObject ProductFormPageState::payload() const
 
 // ---- load ----
 
+void ProductFormPageState::contextReady()
+{
+    // Queued: the product id bound beside the context is set by then; a load already started is the first.
+    QTimer::singleShot(0, this, [this] {
+        if (generation() == 0)
+            load();
+    });
+}
+
 void ProductFormPageState::load()
 {
     loadTask();
@@ -259,13 +271,12 @@ void ProductFormPageState::load()
 
 QCoro::Task<> ProductFormPageState::loadTask()
 {
-    QPointer<ProductFormPageState> self(this);
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const quint64 generation = ++m_loadGeneration;
-    m_loading = true;
-    m_loadError.reset();
+    const Guard current = newGeneration();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
 
     // The three requests run together; only the product's failure counts.
@@ -297,14 +308,15 @@ QCoro::Task<> ProductFormPageState::loadTask()
     }
     QList<Tax> taxes = co_await std::move(taxesTask);
     QList<ProductCategory> categories = co_await std::move(categoriesTask);
-    if (!self || generation != m_loadGeneration)
+    if (!current)
         co_return;
 
     if (failure) {
-        m_loadError = report(failure, zvTr(u"Connexion impossible. Vérifiez votre réseau."_s), PageContext::Report::Quiet);
-        if (!m_loadError)
+        const std::optional<QString> message = report(failure, zvTr(u"Connexion impossible. Vérifiez votre réseau."_s), PageContext::Report::Quiet);
+        setError(message);
+        if (!message)
             co_return;
-        m_loading = false;
+        setLoading(false);
         Q_EMIT changed();
         co_return;
     }
@@ -316,7 +328,7 @@ QCoro::Task<> ProductFormPageState::loadTask()
     } else {
         m_taxId = defaultTaxId(m_taxes);
     }
-    m_loading = false;
+    setLoading(false);
     Q_EMIT changed();
 }
 
@@ -381,9 +393,9 @@ void ProductFormPageState::pickImage()
 
 QCoro::Task<> ProductFormPageState::pickImageTask()
 {
-    QPointer<ProductFormPageState> self(this);
+    const Guard alive = guard();
     const QString path = co_await openFileDialog().chooseOpenPath(zvTr(u"Images"_s), { u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s });
-    if (!self || path.isEmpty())
+    if (!alive || path.isEmpty())
         co_return;
     chooseImage(QUrl::fromLocalFile(path));
 }
@@ -398,23 +410,23 @@ void ProductFormPageState::clearImage()
 
 QCoro::Task<> ProductFormPageState::uploadImage(qint64 id)
 {
-    QPointer<ProductFormPageState> self(this);
+    const Guard alive = guard();
     m_uploading = true;
     m_uploadProgress = -1;
     Q_EMIT changed();
     bool sent = false;
     try {
         co_await repositories()->client.postFile(
-            u"/products/%1/image"_s.arg(id), m_pending->bytes, u"image"_s, m_pending->name, std::nullopt, [self](qint64 done, qint64 total) {
-                if (!self || total <= 0)
+            u"/products/%1/image"_s.arg(id), m_pending->bytes, u"image"_s, m_pending->name, std::nullopt, [this, alive](qint64 done, qint64 total) {
+                if (!alive || total <= 0)
                     return;
-                self->m_uploadProgress = double(done) / double(total);
-                Q_EMIT self->changed();
+                m_uploadProgress = double(done) / double(total);
+                Q_EMIT changed();
             });
         sent = true;
     } catch (...) {
     }
-    if (!self)
+    if (!alive)
         co_return;
     m_uploading = false;
     m_uploadProgress = sent ? 1 : -1;
@@ -432,7 +444,7 @@ void ProductFormPageState::save()
 
 QCoro::Task<> ProductFormPageState::saveTask()
 {
-    QPointer<ProductFormPageState> self(this);
+    const Guard alive = guard();
     if (m_saving || !repositories())
         co_return;
     if (m_name.trimmed().isEmpty()) {
@@ -457,7 +469,7 @@ QCoro::Task<> ProductFormPageState::saveTask()
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!alive)
         co_return;
     if (failure) {
         const ApiFailure read = readApiFailure(failure);
@@ -480,11 +492,11 @@ QCoro::Task<> ProductFormPageState::saveTask()
     const std::optional<qint64> savedId = ack->id() ? ack->id() : m_productId;
     if (m_pending && savedId) {
         co_await uploadImage(*savedId);
-        if (!self)
+        if (!alive)
             co_return;
     }
     co_await m_tags->save(&repositories->tags, TaggableType::product, savedId);
-    if (!self)
+    if (!alive)
         co_return;
     toast(creating ? zvTr(u"Produit créé avec succès."_s) : zvTr(u"Produit mis à jour."_s), ZvToasts::Success);
     go(u"/products"_s);

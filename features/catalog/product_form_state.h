@@ -62,10 +62,7 @@ class ProductFormPageState : public PageState {
     Q_PROPERTY(bool stockManaged MEMBER m_stockManaged NOTIFY changed)
     Q_PROPERTY(bool complete MEMBER m_complete NOTIFY changed)
 
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
-    Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
-    Q_PROPERTY(bool hasLoadError READ hasLoadError NOTIFY changed)
     /** { value, label } per tax, in the order received. */
     Q_PROPERTY(QVariantList taxOptions READ taxOptions NOTIFY changed)
     /** "Aucun" (0), then the flattened categories with their indented names. */
@@ -119,10 +116,7 @@ public:
     void setTaxId(std::optional<qint64> id);
     [[nodiscard]] std::optional<qint64> categoryId() const { return m_categoryId; }
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool saving() const { return m_saving; }
-    [[nodiscard]] QString loadError() const { return m_loadError.value_or(QString()); }
-    [[nodiscard]] bool hasLoadError() const { return m_loadError.has_value(); }
     [[nodiscard]] const QList<Tax>& taxes() const { return m_taxes; }
     [[nodiscard]] QVariantList taxOptions() const;
     [[nodiscard]] QVariantList categoryOptions() const;
@@ -165,6 +159,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    /** The first load, once the inputs bound with the context are set. */
+    void contextReady() override;
     void setText(QString& field, const QString& text);
     [[nodiscard]] QVariant taxIdValue() const { return m_taxId ? QVariant(*m_taxId) : QVariant(); }
     void setTaxIdValue(const QVariant& value);
@@ -191,15 +187,12 @@ private:
     bool m_visible = true;
     bool m_stockManaged = false;
     bool m_complete = false;
-    bool m_loading = true;
     bool m_saving = false;
     bool m_uploading = false;
     double m_uploadProgress = -1;
-    std::optional<QString> m_loadError;
     QList<Tax> m_taxes;
     QList<ProductCategory> m_categories;
     std::optional<Product> m_product;
     std::optional<ProductPendingImage> m_pending;
     TagSelection* m_tags = nullptr;
-    quint64 m_loadGeneration = 0;
 };

@@ -309,7 +309,7 @@ QCoro::Task<QList<Product>> ProductsListPageState::fetch(QString search)
 
 QCoro::Task<QList<Product>> ProductsListPageState::fetchByCategory(QString search, std::exception_ptr failure)
 {
-    QPointer<ProductsListPageState> self(this);
+    const Guard alive = guard();
     Repositories* repositories = repos();
     QList<ProductCategory> tree = m_categories;
     if (tree.isEmpty()) {
@@ -318,7 +318,7 @@ QCoro::Task<QList<Product>> ProductsListPageState::fetchByCategory(QString searc
         } catch (...) {
             tree.clear();
         }
-        if (!self)
+        if (!alive)
             co_return {};
     }
     QList<Product> gathered;
@@ -330,7 +330,7 @@ QCoro::Task<QList<Product>> ProductsListPageState::fetchByCategory(QString searc
         } catch (...) {
             // that category is skipped
         }
-        if (!self)
+        if (!alive)
             co_return {};
     }
     if (!anyRead)
@@ -460,7 +460,7 @@ void ProductsListPageState::toggleActive(qint64 id, bool active)
 
 QCoro::Task<> ProductsListPageState::toggleActiveTask(qint64 id, bool active)
 {
-    QPointer<ProductsListPageState> self(this);
+    const Guard alive = guard();
     const int index = indexOfId(id);
     if (index < 0 || m_toggling.contains(id) || !repos())
         co_return;
@@ -473,7 +473,7 @@ QCoro::Task<> ProductsListPageState::toggleActiveTask(qint64 id, bool active)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!alive)
         co_return;
     if (failure) {
         handleError(failure, zvTr(u"Erreur lors de la mise à jour du statut."_s));
@@ -488,7 +488,7 @@ QCoro::Task<> ProductsListPageState::toggleActiveTask(qint64 id, bool active)
         }
         toast(active ? zvTr(u"Produit activé."_s) : zvTr(u"Produit désactivé."_s), active ? ZvToasts::Success : ZvToasts::Warning);
     }
-    if (!self)
+    if (!alive)
         co_return;
     m_toggling.remove(id);
     rebuild();
@@ -521,7 +521,7 @@ void ProductsListPageState::bulk(const QString& action)
 
 QCoro::Task<> ProductsListPageState::bulkTask(QString action)
 {
-    QPointer<ProductsListPageState> self(this);
+    const Guard alive = guard();
     const QList<Product> chosen = selectedRows();
     if (chosen.isEmpty()) {
         toast(zvTr(u"Veuillez sélectionner au moins un produit."_s), ZvToasts::Warning);
@@ -533,7 +533,7 @@ QCoro::Task<> ProductsListPageState::bulkTask(QString action)
     if (action == "delete"_L1) {
         const bool confirmed = co_await confirmDeletion(zvTr(u"Confirmer la suppression multiple"_s),
             zvTr(u"Voulez-vous vraiment supprimer les produits sélectionnés ? ({rowsCount})"_s, { { u"rowsCount"_s, chosen.size() } }));
-        if (!self || !confirmed)
+        if (!alive || !confirmed)
             co_return;
         QList<int> positions;
         for (int i = 0; i < chosen.size(); ++i)
@@ -555,15 +555,15 @@ QCoro::Task<> ProductsListPageState::bulkTask(QString action)
             } catch (...) {
                 failure = std::current_exception();
             }
-            if (!self)
+            if (!alive)
                 co_return;
             if (failure)
                 handleError(failure);
-            if (!self)
+            if (!alive)
                 co_return;
         }
     }
-    if (!self)
+    if (!alive)
         co_return;
     toast(zvTr(u"Produits sélectionnés traités avec succès."_s), ZvToasts::Success);
     clearSelection();

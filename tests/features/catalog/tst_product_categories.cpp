@@ -393,7 +393,7 @@ private Q_SLOTS:
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->loading());
         if (!expected.isEmpty())
-            QCOMPARE(f.state->errorText(), expected);
+            QCOMPARE(f.state->error(), expected);
         QVERIFY(!f.state->hasCategories());
         m_backend.clearFaults();
         QVERIFY(f.load());

@@ -377,20 +377,20 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, u"/api/mobile/products/501"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Fiche indisponible."_s } }));
         f.load();
         QVERIFY(!f.state->loading());
-        QCOMPARE(f.state->loadError(), u"Fiche indisponible."_s);
+        QCOMPARE(f.state->error(), u"Fiche indisponible."_s);
         // "Réessayer": loading again, then the filled form.
         m_backend.clearFaults();
         QSignalSpy changes(f.state.get(), &ProductFormPageState::changed);
         f.state->load();
         QVERIFY(f.state->loading());
-        QVERIFY(!f.state->hasLoadError());
+        QVERIFY(!f.state->hasError());
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(f.state->name(), u"Création de logo"_s);
         // Taxes that cannot be read give an empty list: the form still works.
         m_backend.setFault(u"GET"_s, u"/api/mobile/taxes"_s, Fault::json(500, QJsonObject {}));
         ProductFormFixture g(m_backend, prefsPath());
         g.load();
-        QVERIFY(!g.state->hasLoadError());
+        QVERIFY(!g.state->hasError());
     }
 
     void expiredSession_data()
@@ -412,7 +412,7 @@ private Q_SLOTS:
             f.load();
         }
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
-        QVERIFY(!f.state->hasLoadError());
+        QVERIFY(!f.state->hasError());
         QVERIFY(f.locations.isEmpty());
     }
 
