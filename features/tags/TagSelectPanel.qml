@@ -36,7 +36,6 @@ Column {
         clearable: root.clearable
         onToggled: (tag) => root.toggled(tag)
         onCleared: root.cleared()
-        Component.onCompleted: start()
     }
 
     ZvSearchBar {

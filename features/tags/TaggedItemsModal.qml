@@ -21,16 +21,15 @@ Column {
         objectName: "taggedItemsState"
         context: AppServices.pageContext
         tag: root.tag
-        Component.onCompleted: start()
     }
 
     ZvEmptyState {
         objectName: "taggedItemsError"
-        visible: itemsState.errorText.length > 0
+        visible: itemsState.error.length > 0
         width: parent.width
         compact: true
         icon: ZvIcons.solid(0xF02C)
-        title: itemsState.errorText
+        title: itemsState.error
     }
     ZvSkeletonLines {
         objectName: "taggedItemsSkeleton"

@@ -420,19 +420,18 @@ void GlobalSearchPanelState::showResults()
     Q_EMIT resultsChanged();
 }
 
-void GlobalSearchPanelState::setLoading(bool loading)
+void GlobalSearchPanelState::showLoading(bool loading)
 {
-    if (loading == m_loading)
+    if (loading == this->loading())
         return;
-    m_loading = loading;
     m_groups->setLoading(loading);
-    Q_EMIT loadingChanged();
+    setLoading(loading);
 }
 
 void GlobalSearchPanelState::changeQuery(const QString& raw)
 {
     const GlobalSearch::Query query = GlobalSearch::Query::of(raw);
-    const int generation = ++m_generation;
+    const Guard current = newGeneration();
     m_query = query;
     Q_EMIT queryChanged();
     Q_EMIT emptyKindChanged();
@@ -440,12 +439,12 @@ void GlobalSearchPanelState::changeQuery(const QString& raw)
         m_results.clear();
         const Repositories* repos = repositories();
         m_suggestions = query.tagMode && repos ? repos->tags.allTags().value_or(QList<Tag>()) : QList<Tag>();
-        setLoading(false);
+        showLoading(false);
         showResults();
         return;
     }
-    setLoading(true);
-    search(query, generation);
+    showLoading(true);
+    search(query, current);
 }
 
 void GlobalSearchPanelState::setQuery(const QString& text)
@@ -472,7 +471,7 @@ void GlobalSearchPanelState::close()
     Q_EMIT closeRequested();
 }
 
-QCoro::Task<> GlobalSearchPanelState::search(GlobalSearch::Query query, int generation)
+QCoro::Task<> GlobalSearchPanelState::search(GlobalSearch::Query query, Guard current)
 {
     using namespace globalsearch;
     const Guard guard = this->guard();
@@ -520,13 +519,11 @@ QCoro::Task<> GlobalSearchPanelState::search(GlobalSearch::Query query, int gene
         if (!report(failure, QString(), PageContext::Report::Quiet))
             break;
     }
-    if (generation != m_generation)
+    if (!current)
         co_return;
     m_suggestions = matching;
     m_results = sink->results.lists();
-    m_loading = false;
-    m_groups->setLoading(false);
-    Q_EMIT loadingChanged();
+    showLoading(false);
     showResults();
 }
 

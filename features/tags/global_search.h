@@ -124,7 +124,6 @@ class GlobalSearchPanelState : public PageState, public QQmlParserStatus {
     Q_PROPERTY(QObject* controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(QString query READ query NOTIFY queryChanged)
     Q_PROPERTY(bool tagMode READ tagMode NOTIFY queryChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(int generation READ generation NOTIFY queryChanged)
     /** The first 20 suggested tags (Tag values). */
     Q_PROPERTY(QVariantList tagSuggestions READ tagSuggestionsValue NOTIFY resultsChanged)
@@ -146,8 +145,8 @@ public:
 
     [[nodiscard]] QString query() const { return m_query.query; }
     [[nodiscard]] bool tagMode() const { return m_query.tagMode; }
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] int generation() const { return m_generation; }
+    /** The query's generation: each query change starts a new one. */
+    [[nodiscard]] int generation() const { return int(PageState::generation()); }
     [[nodiscard]] const QList<Tag>& suggestions() const { return m_suggestions; }
     [[nodiscard]] const QMap<TaggableType, QList<TaggedItem>>& results() const { return m_results; }
     [[nodiscard]] QVariantList tagSuggestionsValue() const;
@@ -177,7 +176,6 @@ public:
 Q_SIGNALS:
     void controllerChanged();
     void queryChanged();
-    void loadingChanged();
     void resultsChanged();
     void tagsAvailabilityChanged();
     void emptyKindChanged();
@@ -190,10 +188,11 @@ protected:
     void contextReady() override;
 
 private:
-    QCoro::Task<> search(GlobalSearch::Query query, int generation);
+    QCoro::Task<> search(GlobalSearch::Query query, Guard current);
     void warmTags();
     void reregister();
-    void setLoading(bool loading);
+    /** The base's loading flag, with the groups model's. */
+    void showLoading(bool loading);
     /** The groups for the current results, then resultsChanged. */
     void showResults();
     QPointer<DemoController> m_controller;
@@ -205,8 +204,6 @@ private:
     bool m_warmed = false;
 
     GlobalSearch::Query m_query;
-    int m_generation = 0;
-    bool m_loading = false;
     QList<Tag> m_suggestions;
     QMap<TaggableType, QList<TaggedItem>> m_results;
 };

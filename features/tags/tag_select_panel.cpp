@@ -7,6 +7,7 @@
 #include "features/tags/tag_colors.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QTimer>
 #include <QVariantMap>
 
 #include <exception>
@@ -94,9 +95,10 @@ void TagsAvailabilityWatch::settle()
 TagSelectPanelState::TagSelectPanelState(QObject* parent)
     : PageState(parent)
 {
+    setLoading(true);
     // The rows follow every change before the view hears of it.
     connect(this, &TagSelectPanelState::changed, this, [this] {
-        m_rows->setLoading(m_loading);
+        m_rows->setLoading(loading());
         m_rows->replace(rowValues());
     });
 }
@@ -111,6 +113,11 @@ void TagSelectPanelState::contextReady()
     if (repository)
         m_connection = connect(repository, &TagsRepository::availabilityChanged, this, &TagSelectPanelState::changed);
     Q_EMIT changed();
+    if (m_started)
+        return;
+    m_started = true;
+    // Queued: the selected ids bound beside the context are set by then.
+    QTimer::singleShot(0, this, [this] { start(); });
 }
 
 QVariantList TagSelectPanelState::selectedIdList() const
@@ -203,7 +210,7 @@ bool TagSelectPanelState::exactMatch() const
 
 bool TagSelectPanelState::showNothingFound() const
 {
-    if (m_loading || !listed().isEmpty())
+    if (loading() || !listed().isEmpty())
         return false;
     return !m_creationAllowed || m_query.trimmed().isEmpty();
 }
@@ -221,7 +228,7 @@ QString TagSelectPanelState::createColor() const
 void TagSelectPanelState::start()
 {
     m_ticked = m_selected;
-    m_loading = true;
+    setLoading(true);
     Q_EMIT changed();
     load();
 }
@@ -241,7 +248,7 @@ QCoro::Task<> TagSelectPanelState::load()
     if (!guard)
         co_return;
     m_tags = loaded;
-    m_loading = false;
+    setLoading(false);
     Q_EMIT changed();
 }
 

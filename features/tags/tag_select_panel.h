@@ -65,7 +65,6 @@ class TagSelectPanelState : public PageState {
     /** The owner gave a clear action: "Réinitialiser" shows while something is ticked. */
     Q_PROPERTY(bool clearable READ clearable WRITE setClearable NOTIFY inputsChanged)
 
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool creating READ creating NOTIFY changed)
     Q_PROPERTY(bool available READ available NOTIFY changed)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
@@ -92,7 +91,6 @@ public:
     [[nodiscard]] bool clearable() const { return m_clearable; }
     void setClearable(bool clearable);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool creating() const { return m_creating; }
     [[nodiscard]] bool available() const;
     [[nodiscard]] QString query() const { return m_query; }
@@ -111,7 +109,7 @@ public:
     [[nodiscard]] QString createName() const { return m_query.trimmed(); }
     [[nodiscard]] bool showClear() const { return m_clearable && !m_ticked.isEmpty(); }
 
-    /** Ticks the selected ids and loads the tags (the repository's cached list when it has one). */
+    /** Ticks the selected ids and loads the tags (the repository's cached list when it has one); the context's arrival starts it. */
     Q_INVOKABLE void start();
     QCoro::Task<> load();
     /** Flips the tag's tick, then tells `toggled`. */
@@ -144,7 +142,7 @@ private:
     bool m_creationAllowed = false;
     bool m_clearable = false;
     QList<Tag> m_tags;
-    bool m_loading = true;
+    bool m_started = false;
     bool m_creating = false;
     QString m_query;
     QString m_chosenColor; // empty: proposed by nextTagColor

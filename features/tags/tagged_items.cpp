@@ -10,6 +10,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QJsonObject>
+#include <QTimer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -121,6 +122,8 @@ void TaggedItems::showModal(const QVariant& tag)
 TaggedItemsState::TaggedItemsState(QObject* parent)
     : PageState(parent)
 {
+    // Nothing loaded yet and no error: the placeholder lines.
+    setLoading(true);
 }
 
 void TaggedItemsState::setTagValue(const QVariant& tag)
@@ -162,9 +165,22 @@ void TaggedItemsState::showState()
     Q_EMIT stateChanged();
 }
 
+void TaggedItemsState::contextReady()
+{
+    QTimer::singleShot(0, this, [this] { start(); });
+}
+
 void TaggedItemsState::start()
 {
     load();
+}
+
+void TaggedItemsState::fail(const QString& message)
+{
+    if (message.isEmpty())
+        return;
+    setError(message);
+    setLoading(false);
 }
 
 QCoro::Task<> TaggedItemsState::load()
@@ -172,7 +188,7 @@ QCoro::Task<> TaggedItemsState::load()
     const Guard guard = this->guard();
     QPointer<TagsRepository> repository = repositories() ? &repositories()->tags : nullptr;
     if (!repository || !repository->apiAvailable()) {
-        m_error = zvTr(u"Disponible prochainement"_s);
+        fail(zvTr(u"Disponible prochainement"_s));
         showState();
         co_return;
     }
@@ -181,25 +197,26 @@ QCoro::Task<> TaggedItemsState::load()
         if (!guard)
             co_return;
         m_items = std::move(items);
+        setLoading(false);
     } catch (const ApiException&) {
         if (!guard)
             co_return;
         const std::optional<QString> message = report(std::current_exception(), QString(), PageContext::Report::Quiet);
         if (!message)
             co_return;
-        m_error = *message;
+        fail(*message);
     } catch (const ApiTransportError&) {
         if (!guard)
             co_return;
-        m_error = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
+        fail(zvTr(u"Connexion impossible. Vérifiez votre réseau."_s));
     } catch (const TagsUnavailableException& error) {
         if (!guard)
             co_return;
-        m_error = error.message();
+        fail(error.message());
     } catch (const std::exception& error) {
         if (!guard)
             co_return;
-        m_error = QString::fromUtf8(error.what());
+        fail(QString::fromUtf8(error.what()));
     }
     showState();
 }

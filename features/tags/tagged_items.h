@@ -68,10 +68,6 @@ class TaggedItemsState : public PageState {
     QML_ELEMENT
     /** The tag (a Tag value or a tag object). */
     Q_PROPERTY(QVariant tag READ tagValue WRITE setTagValue NOTIFY inputsChanged)
-    /** Nothing loaded yet and no error: the placeholder lines. */
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    /** Empty while there is none. */
-    Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     /** Loaded, and no record carries the tag. */
     Q_PROPERTY(bool empty READ empty NOTIFY stateChanged)
     /** The non-empty groups in kind order, keyed by type: "type", "label", "icon", "color", "count", "items" (TaggedItem values, drawn through rowOf). */
@@ -86,13 +82,11 @@ public:
     void setTagValue(const QVariant& tag);
     void setTag(const Tag& tag);
 
-    [[nodiscard]] bool loading() const { return !m_items && m_error.isEmpty(); }
-    [[nodiscard]] QString errorText() const { return m_error; }
     [[nodiscard]] bool empty() const { return m_items && m_items->total() == 0; }
     [[nodiscard]] ZvRowsModel* groups() const { return m_groups; }
     [[nodiscard]] const std::optional<TagItems>& items() const { return m_items; }
 
-    /** The one load. */
+    /** The one load (started by the context's arrival). */
     Q_INVOKABLE void start();
     QCoro::Task<> load();
 
@@ -101,6 +95,10 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    /** The first load, once the tag bound beside the context is set. */
+    void contextReady() override;
+    /** A failure's message: shown as the error, the load over (an empty one leaves the placeholder). */
+    void fail(const QString& message);
     /** The groups of the loaded records. */
     [[nodiscard]] QVariantList groupRows() const;
     /** The groups for what is now loaded, then stateChanged. */
@@ -108,6 +106,5 @@ private:
 
     Tag m_tag;
     std::optional<TagItems> m_items;
-    QString m_error;
     ZvRowsModel* m_groups = new ZvRowsModel({ "type", "label", "icon", "color", "count", "items" }, "type", this);
 };

@@ -14,6 +14,7 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -92,6 +93,8 @@ TagsPageState::TagsPageState(QObject* parent)
     : PageState(parent)
     , m_openers(TagsPageOpeners::defaults())
 {
+    // Nothing loaded yet: the table shows its placeholder until the first answer.
+    setLoading(true);
 }
 
 TagsPageState::~TagsPageState() = default;
@@ -99,6 +102,8 @@ TagsPageState::~TagsPageState() = default;
 void TagsPageState::contextReady()
 {
     watchRepository();
+    // Queued: the view's other bindings are set by then.
+    QTimer::singleShot(0, this, [this] { start(); });
 }
 
 void TagsPageState::watchRepository()
@@ -316,8 +321,8 @@ QList<Tag> TagsPageState::pageRows() const
 
 void TagsPageState::showView()
 {
-    m_rows->setLoading(m_loading);
-    m_groups->setLoading(m_loading);
+    m_rows->setLoading(loading());
+    m_groups->setLoading(loading());
     m_rows->replaceWith(pageRows());
     m_groups->replace(groups());
     Q_EMIT viewChanged();
@@ -513,11 +518,11 @@ void TagsPageState::load(bool initial)
 
 QCoro::Task<> TagsPageState::doLoad(bool initial)
 {
-    const int sequence = ++m_loadSequence;
-    const bool changes = m_error.has_value() || (initial && !m_loading);
-    m_error.reset();
+    const Guard current = newGeneration();
+    const bool changes = hasError() || (initial && !loading());
+    setError(std::nullopt);
     if (initial) {
-        m_loading = true;
+        setLoading(true);
         m_rows->setLoading(true);
         m_groups->setLoading(true);
     }
@@ -528,13 +533,12 @@ QCoro::Task<> TagsPageState::doLoad(bool initial)
         qCWarning(lcTagsPage) << "the tags page has no repositories";
         co_return;
     }
-    const Guard guard = this->guard();
     try {
         QList<Tag> answer = co_await tags->all(true);
-        if (!guard || sequence != m_loadSequence)
+        if (!current)
             co_return;
         m_tags = std::move(answer);
-        m_loading = false;
+        setLoading(false);
         ++m_revealGeneration;
         QList<qint64> kept;
         for (qint64 id : std::as_const(m_selected)) {
@@ -548,15 +552,15 @@ QCoro::Task<> TagsPageState::doLoad(bool initial)
         Q_EMIT selectionChanged();
         Q_EMIT loaded();
     } catch (const std::exception& error) {
-        if (!guard || sequence != m_loadSequence)
+        if (!current)
             co_return;
         if (!report(std::current_exception(), QString(), PageContext::Report::Quiet)) {
             Q_EMIT loaded();
             co_return;
         }
         qCInfo(lcTagsPage) << "tags load failed:" << error.what();
-        m_loading = false;
-        m_error = zvTr(u"Impossible de charger les tags."_s);
+        setLoading(false);
+        setError(zvTr(u"Impossible de charger les tags."_s));
         Q_EMIT loadStateChanged();
         showView();
         Q_EMIT loaded();

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -43,15 +42,11 @@ struct TagsPageOpeners {
  * selection across pages and runs the page's writes (create, edit, delete, bulk delete). All of it
  * works on the loaded list; only the load and the writes reach the backend.
  */
-class TagsPageState : public PageState, public QQmlParserStatus {
+class TagsPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
     // ---- load ----
-    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY loadStateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY loadStateChanged)
     /** Raised by every successful load: keys the rows' entrance on phones. */
     Q_PROPERTY(int revealGeneration READ revealGeneration NOTIFY loadStateChanged)
     /** The tags API is known to exist (the write controls are enabled). */
@@ -108,9 +103,6 @@ public:
     /** Replaces the openers (tests); the defaults otherwise. */
     void setOpeners(TagsPageOpeners openers) { m_openers = std::move(openers); }
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] int revealGeneration() const { return m_revealGeneration; }
     [[nodiscard]] bool writable() const;
     [[nodiscard]] bool apiAbsent() const;
@@ -210,10 +202,8 @@ public:
     /** The global search (the tours' "openSearch"). */
     void openSearch();
 
-    /** Starts the first load (the QML does it once the inputs are set). */
+    /** Starts the first load (once; the context's arrival does it once the view's inputs are set). */
     Q_INVOKABLE void start();
-    void classBegin() override { }
-    void componentComplete() override { start(); }
 
 Q_SIGNALS:
     void loadStateChanged();
@@ -245,10 +235,7 @@ private:
     bool m_started = false;
 
     QList<Tag> m_tags;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     int m_revealGeneration = 0;
-    int m_loadSequence = 0;
 
     QString m_search;
     QString m_usageFilter;

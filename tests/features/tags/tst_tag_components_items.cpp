@@ -147,7 +147,7 @@ private Q_SLOTS:
         });
         TaggedItemsState* state = openModal(TagItemsTest::promo());
         QAbstractItemModelTester tester(state->groups(), QAbstractItemModelTester::FailureReportingMode::QtTest); // the modal loads once
-        QVERIFY(state->errorText().isEmpty());
+        QVERIFY(state->error().isEmpty());
         QVERIFY(!state->empty());
         const QVariantList groups = state->groups()->values();
         QCOMPARE(groups.size(), 2);
@@ -232,7 +232,7 @@ private Q_SLOTS:
         if (!title.isEmpty())
             QCOMPARE(item->property("title").toString(), title);
         else
-            QVERIFY(!state->errorText().isEmpty());
+            QVERIFY(!state->error().isEmpty());
         QVERIFY(!findVisibleItem(m_scene->root(), u"taggedItemsSkeleton"_s));
         QCOMPARE(itemRequests(), requests);
     }
