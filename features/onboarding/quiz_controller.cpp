@@ -10,6 +10,7 @@
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QMetaProperty>
+#include <QTimer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -117,9 +118,9 @@ void QuizController::setLanguage(const QString& code)
     notify();
 }
 
-void QuizController::componentComplete()
+void QuizController::contextReady()
 {
-    loadReferenceData();
+    QTimer::singleShot(0, this, [this] { loadReferenceData(); });
 }
 
 void QuizController::dispose()
@@ -143,7 +144,7 @@ void QuizController::loadReferenceData()
 QCoro::Task<> QuizController::loadReferenceDataAsync()
 {
     m_loadStarted = true;
-    QPointer<QuizController> self(this);
+    const Guard alive = guard();
     QList<Country> appCountries;
     QList<Country> countries;
     QList<LegalForm> legalForms;
@@ -164,7 +165,7 @@ QCoro::Task<> QuizController::loadReferenceDataAsync()
         legalForms = co_await std::move(legalFormsLoad);
         categories = co_await std::move(categoriesLoad);
         counters = co_await std::move(countersLoad);
-        if (!self || m_disposed)
+        if (!alive || m_disposed)
             co_return;
     }
     m_appCountries = appCountries.isEmpty() ? QList<Country> { builtInBelgium() } : appCountries;
@@ -555,7 +556,7 @@ void QuizController::searchFiduciaries(const QString& query)
 
 QCoro::Task<> QuizController::runSearch(QString query, quint64 generation)
 {
-    QPointer<QuizController> self(this);
+    const Guard alive = guard();
     m_searching = true;
     showFiduciaries();
     notify();
@@ -567,7 +568,7 @@ QCoro::Task<> QuizController::runSearch(QString query, quint64 generation)
         results.clear();
     }
     // The answer of a search that a newer query replaced is dropped.
-    if (!self || m_disposed || generation != m_searchGeneration)
+    if (!alive || m_disposed || generation != m_searchGeneration)
         co_return;
     m_fiduciaryResults = results;
     m_searching = false;

@@ -15,7 +15,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -38,9 +37,8 @@ struct QuizOption {
  * Every change emits changed(). The screen makes one per visit, on the page context (whose
  * session the new account opens), with the route's referral code.
  */
-class QuizController : public PageState, public QQmlParserStatus {
+class QuizController : public PageState {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
     // ---- inputs ----
@@ -240,9 +238,6 @@ public:
     [[nodiscard]] Debouncer& ibanDebouncer() { return m_ibanDebouncer; }
     [[nodiscard]] Debouncer& searchDebouncer() { return m_searchDebouncer; }
 
-    void classBegin() override { }
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void enterActionChanged();
@@ -250,6 +245,8 @@ Q_SIGNALS:
     void submitted(bool ok);
 
 private:
+    /** The reference lists' load, once the inputs bound beside the context are set. */
+    void contextReady() override;
     [[nodiscard]] QVariantList appCountriesList() const;
     [[nodiscard]] QVariantList countriesList() const;
     [[nodiscard]] QVariantList legalFormsList() const;

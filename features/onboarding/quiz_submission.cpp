@@ -172,7 +172,7 @@ QCoro::Task<bool> QuizController::submitAsync()
 {
     if (m_submitting)
         co_return false;
-    QPointer<QuizController> self(this);
+    const Guard alive = guard();
     m_submitting = true;
     m_errorMessage.reset();
     notify();
@@ -183,7 +183,7 @@ QCoro::Task<bool> QuizController::submitAsync()
         Repositories& repositories = *this->repositories();
         if (!m_userRegistered) {
             const AuthResult result = co_await repositories.auth.registerAccount(dropNulls(userPayload()));
-            if (!self)
+            if (!alive)
                 co_return false;
             if (result.token) {
                 if (AppSession* current = session())
@@ -200,13 +200,13 @@ QCoro::Task<bool> QuizController::submitAsync()
             } else {
                 throw ApiException(0, result.message.isEmpty() ? AuthStrings::formError() : result.message);
             }
-            if (!self)
+            if (!alive)
                 co_return false;
             m_userRegistered = true;
             notify();
         }
         const Shop shop = co_await repositories.settings.createShop(dropNulls(shopPayload()));
-        if (!self)
+        if (!alive)
             co_return false;
         try {
             if (m_data.fiduciaryMode == FiduciaryMode::Existing && m_data.fiduciaryId)
@@ -221,7 +221,7 @@ QCoro::Task<bool> QuizController::submitAsync()
     } catch (...) {
         failure = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
     }
-    if (!self)
+    if (!alive)
         co_return false;
     m_submitting = false;
     if (failure)
