@@ -245,20 +245,20 @@ void CustomerFormPageState::verifyPeppol()
 
 QCoro::Task<> CustomerFormPageState::doVerifyPeppol()
 {
-    QPointer<CustomerFormPageState> self(this);
+    const Guard alive = guard();
     if (!m_customer || !repositories() || m_disposed || m_peppolSearching)
         co_return;
     m_peppolSearching = true;
     Q_EMIT changed();
     try {
         const Customer customer = co_await repositories()->customers.verifyPeppol(m_customer->id);
-        if (!self || m_disposed)
+        if (!alive || m_disposed)
             co_return;
         m_peppolIdentifier = peppolOf(customer);
         if (!m_peppolIdentifier)
             toast(zvTr(u"Aucun identifiant Peppol trouvé."_s), ZvToasts::Warning);
     } catch (const ApiException& failure) {
-        if (self && !m_disposed) {
+        if (alive && !m_disposed) {
             // A 401 ends the session; any other refusal shows the server's message.
             if (report(std::current_exception(), QString(), PageContext::Report::Quiet))
                 toast(failure.message(), ZvToasts::Error);
@@ -266,7 +266,7 @@ QCoro::Task<> CustomerFormPageState::doVerifyPeppol()
     } catch (...) {
         // Not reported: the identifier stays as it was.
     }
-    if (self && !m_disposed) {
+    if (alive && !m_disposed) {
         m_peppolSearching = false;
         Q_EMIT changed();
     }

@@ -111,11 +111,11 @@ void CustomerShowPageState::recordLoaded()
 
 QCoro::Task<> CustomerShowPageState::doLoadLanguage(qint64 languageId)
 {
-    QPointer<CustomerShowPageState> self(this);
+    const Guard alive = guard();
     Repositories* repositories = this->repositories();
     try {
         const QList<Language> languages = co_await repositories->reference.languages();
-        if (!self)
+        if (!alive)
             co_return;
         for (const Language& language : languages) {
             if (language.id == languageId) {
@@ -127,7 +127,7 @@ QCoro::Task<> CustomerShowPageState::doLoadLanguage(qint64 languageId)
     } catch (const std::exception&) {
         // The row then names the language by its id.
     }
-    if (self)
+    if (alive)
         Q_EMIT languageLoaded();
 }
 
@@ -144,11 +144,11 @@ QCoro::Task<> CustomerShowPageState::doVerifyPeppol()
 {
     m_verifying = true;
     Q_EMIT verifyingChanged();
-    QPointer<CustomerShowPageState> self(this);
+    const Guard alive = guard();
     Repositories* repositories = this->repositories();
     try {
         Customer customer = co_await repositories->customers.verifyPeppol(partyId());
-        if (!self)
+        if (!alive)
             co_return;
         m_customer = std::move(customer);
         Q_EMIT recordChanged();
@@ -159,13 +159,13 @@ QCoro::Task<> CustomerShowPageState::doVerifyPeppol()
         else
             toast(zvTr(u"Aucun identifiant Peppol trouvé pour ce client."_s), ZvToasts::Warning);
     } catch (const ApiException& error) {
-        if (self)
+        if (alive)
             toast(error.message(), ZvToasts::Error);
     } catch (const std::exception&) {
-        if (self)
+        if (alive)
             toast(connectionMessage(), ZvToasts::Error);
     }
-    if (!self)
+    if (!alive)
         co_return;
     m_verifying = false;
     Q_EMIT verifyingChanged();

@@ -492,13 +492,13 @@ QString CustomersListPageState::customerFileName(const Customer& customer)
 
 QCoro::Task<QList<QVariantList>> CustomersListPageState::exportRows(QList<Customer> customers)
 {
-    QPointer<CustomersListPageState> self(this);
+    const Guard here = guard();
     const bool needsReasons = std::any_of(
         customers.cbegin(), customers.cend(), [](const Customer& row) { return row.vatReasonId && CustomersList::text(row.vatReasonLabel).isEmpty(); });
     if (m_vatReasonLabels.isEmpty() && needsReasons && repos()) {
         try {
             const QList<VatReason> reasons = co_await repos()->reference.vatReasons();
-            if (self) {
+            if (here) {
                 for (const VatReason& reason : reasons)
                     m_vatReasonLabels.insert(reason.id, reason.label);
             }
@@ -506,7 +506,7 @@ QCoro::Task<QList<QVariantList>> CustomersListPageState::exportRows(QList<Custom
             // The export goes on without the labels; "Régime TVA" stays empty where the record has none.
         }
     }
-    const QHash<qint64, QString> labels = self ? m_vatReasonLabels : QHash<qint64, QString>();
+    const QHash<qint64, QString> labels = here ? m_vatReasonLabels : QHash<qint64, QString>();
     QList<QVariantList> out;
     out.reserve(customers.size());
     for (const Customer& row : std::as_const(customers))
@@ -516,9 +516,9 @@ QCoro::Task<QList<QVariantList>> CustomersListPageState::exportRows(QList<Custom
 
 QCoro::Task<> CustomersListPageState::exportTask(QString format, std::optional<QString> fileName, std::optional<QList<Customer>> customers)
 {
-    QPointer<CustomersListPageState> self(this);
+    const Guard here = guard();
     QList<QVariantList> values = co_await exportRows(customers ? std::move(*customers) : filtered());
-    if (!self || !alive())
+    if (!here || !alive())
         co_return;
     co_await PartyExport::exportPartyRows(ioContext(), fileName, format, PartyIo::customerExportHeadings(), PartyKind::customer, std::move(values));
 }

@@ -39,7 +39,6 @@ Item {
         id: listingState
         intracom: root.intracom
         context: AppServices.pageContext
-        Component.onCompleted: load()
     }
 
     Column {

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QJsonValue>
 #include <QLocale>
+#include <QTimer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +53,8 @@ CustomerListingViewState::CustomerListingViewState(QObject* parent)
     : PageState(parent)
     , m_year(QDate::currentDate().year())
 {
+    // Nothing loaded yet: the placeholder until the first answer.
+    setLoading(true);
 }
 
 CustomerListingViewState::~CustomerListingViewState() = default;
@@ -63,6 +66,11 @@ void CustomerListingViewState::contextReady()
     m_settings = &repositories->settings;
     m_reference = &repositories->reference;
     Q_EMIT servicesChanged();
+    // Queued: the listing's kind bound beside the context is set by then; a load already started is the first.
+    QTimer::singleShot(0, this, [this] {
+        if (generation() == 0)
+            load();
+    });
 }
 
 void CustomerListingViewState::setIntracom(bool intracom)
@@ -95,21 +103,12 @@ void CustomerListingViewState::setSearch(const QString& search)
     Q_EMIT rowsChanged();
 }
 
-void CustomerListingViewState::setLoading(bool loading)
+void CustomerListingViewState::showLoading(bool loading)
 {
-    if (loading == m_loading)
+    if (loading == this->loading())
         return;
-    m_loading = loading;
     m_rows->setLoading(loading);
-    Q_EMIT loadingChanged();
-}
-
-void CustomerListingViewState::setError(const QString& error)
-{
-    if (error == m_error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    setLoading(loading);
 }
 
 void CustomerListingViewState::setBusy(bool busy)
@@ -242,30 +241,29 @@ void CustomerListingViewState::load()
 
 QCoro::Task<> CustomerListingViewState::loadTask()
 {
-    const quint64 generation = ++m_loadGeneration;
-    setLoading(true);
-    setError(QString());
+    const Guard current = newGeneration();
+    showLoading(true);
+    setError(std::nullopt);
     if (!m_customers)
         co_return;
-    QPointer<CustomerListingViewState> self(this);
     std::exception_ptr failure;
     try {
         CustomerListing listing = co_await m_customers->listing(m_year);
         // An answer for a year no longer shown (or after the page left) is dropped.
-        if (!self || generation != m_loadGeneration)
+        if (!current)
             co_return;
         m_listing = std::move(listing);
         refreshRows();
-        setLoading(false);
+        showLoading(false);
         Q_EMIT listingChanged();
         Q_EMIT rowsChanged();
         co_return;
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self || generation != m_loadGeneration)
+    if (!current)
         co_return;
-    setLoading(false);
+    showLoading(false);
     setError(zvTr(u"Impossible de charger le listing."_s));
     expireOn401(failure);
 }
@@ -318,24 +316,24 @@ ListingIssuer CustomerListingViewState::issuerFrom(const Shop& shop, const QList
 
 QCoro::Task<ListingIssuer> CustomerListingViewState::issuer()
 {
-    QPointer<CustomerListingViewState> self(this);
+    const Guard alive = guard();
     if (!m_shop) {
         Shop shop = co_await m_settings->shop();
-        if (!self)
+        if (!alive)
             co_return ListingIssuer {};
         m_shop = std::move(shop);
     }
     if (m_countries.isEmpty() && m_reference) {
         try {
             QList<Country> countries = co_await m_reference->countries();
-            if (!self)
+            if (!alive)
                 co_return ListingIssuer {};
             m_countries = std::move(countries);
         } catch (...) {
             // Without the countries the issuer's country is Belgium.
         }
     }
-    if (!self)
+    if (!alive)
         co_return ListingIssuer {};
     co_return issuerFrom(*m_shop, m_countries);
 }
@@ -350,22 +348,22 @@ QCoro::Task<> CustomerListingViewState::exportTask(QString format)
     if (m_busy || !m_settings)
         co_return;
     setBusy(true);
-    QPointer<CustomerListingViewState> self(this);
+    const Guard alive = guard();
     bool failed = false;
     try {
         const ListingIssuer from = co_await issuer();
-        if (!self)
+        if (!alive)
             co_return;
         const QList<CustomerListingRow> all = section().items;
         const QString path = co_await saveListing(saveFileDialog(), format, m_intracom, from, all, m_year);
-        if (!self)
+        if (!alive)
             co_return;
         if (!path.isEmpty())
             toast(listingExportedMessage(all.size()), ZvToasts::Success);
     } catch (...) {
         failed = true;
     }
-    if (!self)
+    if (!alive)
         co_return;
     if (failed)
         toast(zvTr(u"Export impossible."_s), ZvToasts::Error);
@@ -382,12 +380,12 @@ QCoro::Task<> CustomerListingViewState::sendByEmailTask()
     if (m_busy || !m_customers)
         co_return;
     setBusy(true);
-    QPointer<CustomerListingViewState> self(this);
+    const Guard alive = guard();
     std::exception_ptr failure;
     QString failureMessage;
     try {
         const ApiAck ack = co_await m_customers->exportListingByEmail(m_intracom ? u"intracom"_s : u"national"_s, qint64(m_year));
-        if (!self)
+        if (!alive)
             co_return;
         const QString recipient = listingValueText(ack.raw.value("recipient"_L1));
         if (ack.success) {
@@ -402,7 +400,7 @@ QCoro::Task<> CustomerListingViewState::sendByEmailTask()
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!alive)
         co_return;
     if (failure) {
         toast(failureMessage.isEmpty() ? zvTr(u"Envoi impossible."_s) : failureMessage, ZvToasts::Error);

@@ -36,8 +36,6 @@ class CustomerListingViewState : public PageState {
     Q_PROPERTY(int year READ year NOTIFY yearChanged)
     /** The current year and the six before it, newest first. */
     Q_PROPERTY(QVariantList years READ years CONSTANT)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     /** The rows shown: { id, code, country, name, docCount, vat, peppol, totalHt, totalTva, expanded, documents }. */
@@ -61,8 +59,6 @@ public:
     void setIntracom(bool intracom);
     [[nodiscard]] int year() const { return m_year; }
     [[nodiscard]] QVariantList years() const;
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error; }
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString search() const { return m_search; }
     void setSearch(const QString& search);
@@ -109,8 +105,6 @@ Q_SIGNALS:
     void servicesChanged();
     void intracomChanged();
     void yearChanged();
-    void loadingChanged();
-    void errorChanged();
     void busyChanged();
     void searchChanged();
     void rowsChanged();
@@ -121,10 +115,10 @@ private:
     [[nodiscard]] QVariantList buildRows() const;
     /** The model takes the rows of the current listing, search and opened rows. */
     void refreshRows();
-    void setLoading(bool loading);
-    void setError(const QString& error);
+    /** The base's loading flag, with the rows model's. */
+    void showLoading(bool loading);
     void setBusy(bool busy);
-    /** The repositories of the context. */
+    /** The repositories of the context, then the first load. */
     void contextReady() override;
     /** A 401 ends the session through the context's report; the page shows its own message for any failure. */
     void expireOn401(const std::exception_ptr& failure);
@@ -138,12 +132,9 @@ private:
     std::optional<CustomerListing> m_listing;
     std::optional<Shop> m_shop;
     QList<Country> m_countries;
-    bool m_loading = true;
-    QString m_error;
     QString m_search;
     QSet<qint64> m_expanded;
     ZvRowsModel* m_rows
         = new ZvRowsModel({ "id", "code", "country", "name", "docCount", "vat", "peppol", "totalHt", "totalTva", "expanded", "documents" }, "id", this);
     bool m_busy = false;
-    quint64 m_loadGeneration = 0;
 };

@@ -201,15 +201,14 @@ void PartyFormState::load()
 
 QCoro::Task<> PartyFormState::doLoad()
 {
-    QPointer<PartyFormState> self(this);
     if (!repositories() || m_disposed)
         co_return;
-    const int generation = ++m_loadGeneration;
+    const Guard latest = newGeneration();
     m_loading = true;
     m_loadError.reset();
     Q_EMIT changed();
     // Only the latest load of a form still shown counts.
-    const auto current = [&] { return self && !m_disposed && generation == m_loadGeneration; };
+    const auto current = [&] { return latest && !m_disposed; };
     try {
         Repositories& repositories = *this->repositories();
         PartyFormRefs refs = co_await PartyFormRefs::load(repositories, m_kind == PartyKind::supplier);
@@ -291,7 +290,7 @@ void PartyFormState::checkVies()
 
 QCoro::Task<> PartyFormState::doCheckVies()
 {
-    QPointer<PartyFormState> self(this);
+    const Guard alive = guard();
     const QString vat = cleanVat(m_vatNumber).toUpper();
     if (vat.size() < 9 || !repositories() || m_disposed)
         co_return;
@@ -300,7 +299,7 @@ QCoro::Task<> PartyFormState::doCheckVies()
     m_viesState = u"checking"_s;
     Q_EMIT changed();
     // An answer counts only for the latest lookup, and only while the field still holds the number asked.
-    const auto current = [&] { return self && !m_disposed && generation == m_viesGeneration && cleanVat(m_vatNumber).toUpper() == vat; };
+    const auto current = [&] { return alive && !m_disposed && generation == m_viesGeneration && cleanVat(m_vatNumber).toUpper() == vat; };
     try {
         const QJsonObject answer = co_await repositories()->reference.checkVat(vat);
         if (!current())
@@ -377,7 +376,7 @@ void PartyFormState::save()
 
 QCoro::Task<std::optional<qint64>> PartyFormState::doSave()
 {
-    QPointer<PartyFormState> self(this);
+    const Guard alive = guard();
     if (!repositories() || m_disposed || m_saving || m_loading)
         co_return std::nullopt;
     if (const std::optional<QString> missing = missingNameMessage()) {
@@ -387,7 +386,7 @@ QCoro::Task<std::optional<qint64>> PartyFormState::doSave()
     const SaveTexts texts = saveTexts();
     DuplicateCheckController* controller = dup();
     const DuplicateCheck check = co_await controller->checkNow();
-    if (!self || m_disposed)
+    if (!alive || m_disposed)
         co_return std::nullopt;
     if (check.blocks()) {
         toast(texts.duplicateVat, ZvToasts::Error);
@@ -404,7 +403,7 @@ QCoro::Task<std::optional<qint64>> PartyFormState::doSave()
     try {
         Repositories& repositories = *this->repositories();
         const ApiAck ack = co_await sendRecord(repositories, body);
-        if (!self || m_disposed)
+        if (!alive || m_disposed)
             co_return std::nullopt;
         if (!ack.success) {
             m_saving = false;
@@ -415,14 +414,14 @@ QCoro::Task<std::optional<qint64>> PartyFormState::doSave()
         const std::optional<qint64> id = ack.id() ? ack.id() : m_partyId;
         // The tags go once the record exists; their failure (reported by the selection) does not undo the save.
         (void)co_await m_tags->save(&repositories.tags, taggableType(), id);
-        if (!self || m_disposed)
+        if (!alive || m_disposed)
             co_return id;
         // Saving stays on: the page is leaving.
         toast(creating ? texts.created : texts.updated, ZvToasts::Success);
         go(idPath(id));
         co_return id;
     } catch (const std::exception& failure) {
-        if (self && !m_disposed)
+        if (alive && !m_disposed)
             handleFailure(failure, false);
     }
     co_return std::nullopt;

@@ -230,5 +230,4 @@ private:
     std::optional<QString> m_viesName;
     QTimer m_viesTimer;
     int m_viesGeneration = 0;
-    int m_loadGeneration = 0;
 };

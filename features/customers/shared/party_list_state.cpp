@@ -198,7 +198,7 @@ void PartyListPageState::deleteSelected()
 
 QCoro::Task<> PartyListPageState::deleteSelectedTask()
 {
-    QPointer<PartyListPageState> self(this);
+    const Guard here = guard();
     QList<qint64> chosen;
     for (int index : selectedIndices())
         chosen.append(rowIdAt(index));
@@ -208,7 +208,7 @@ QCoro::Task<> PartyListPageState::deleteSelectedTask()
         co_return;
     }
     const bool confirmed = co_await confirmDeletion(texts.bulkTitle, texts.bulkMessage);
-    if (!self || !confirmed || !repos())
+    if (!here || !confirmed || !repos())
         co_return;
     Repositories* repositories = repos();
     QList<int> positions;
@@ -216,7 +216,7 @@ QCoro::Task<> PartyListPageState::deleteSelectedTask()
         positions.append(i);
     const int deleted = co_await deleteSequentially(positions,
         [this, repositories, chosen](int position) -> QCoro::Task<> { requireSuccess(co_await removeOnBackend(repositories, chosen.at(position))); });
-    if (!self)
+    if (!here)
         co_return;
     bulkDeleted(deleted, int(chosen.size()));
     clearSelection();
@@ -234,11 +234,11 @@ PartyIoContext PartyListPageState::ioContext()
 
 QCoro::Task<> PartyListPageState::importParties(PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers)
 {
-    QPointer<PartyListPageState> self(this);
+    const Guard here = guard();
     if (!repos())
         co_return;
     const std::optional<bool> wrote = co_await showPartyImportModal(PartyImportContext { context(), this }, kind, std::move(customers), std::move(suppliers));
-    if (!self || !alive() || wrote != true)
+    if (!here || !alive() || wrote != true)
         co_return;
     co_await reloadTask();
 }

@@ -33,8 +33,8 @@ void DuplicateCheckController::schedule(const QString& email, const QString& nam
 QCoro::Task<DuplicateCheck> DuplicateCheckController::checkNow()
 {
     m_timer.stop();
-    const int generation = ++m_generation;
-    QPointer<DuplicateCheckController> self(this);
+    const Guard alive = PageState::guard();
+    const Guard current = newGeneration();
     if (!m_disposed) {
         m_checking = true;
         Q_EMIT changed();
@@ -43,10 +43,10 @@ QCoro::Task<DuplicateCheck> DuplicateCheckController::checkNow()
     options.email = m_lastEmail;
     options.excludeId = m_excludeId;
     DuplicateCheck answer = co_await m_guard->check(m_kind, m_lastName, m_lastVat, options);
-    if (!self)
+    if (!alive)
         co_return answer;
     // A copy: QCoro (0.x) moves from any non-const lvalue given to co_return, which would empty the stored result.
-    if (m_generation != generation)
+    if (!current)
         co_return DuplicateCheck(m_result);
     m_result = answer;
     m_checking = false;

@@ -73,7 +73,6 @@ private:
     bool m_confirmed = false;
     bool m_disposed = false;
     QTimer m_timer;
-    int m_generation = 0;
     QString m_lastVat;
     QString m_lastEmail;
     QString m_lastName;

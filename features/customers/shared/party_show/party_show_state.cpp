@@ -11,6 +11,7 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 
 #include <exception>
 
@@ -42,6 +43,8 @@ const PartyDetail& emptyPartyDetail()
 PartyShowState::PartyShowState(QObject* parent)
     : PageState(parent)
 {
+    // Nothing loaded yet: the skeleton until the first answer.
+    setLoading(true);
     m_transactionRows->setLoading(transactionsLoading());
 }
 
@@ -55,9 +58,9 @@ bool PartyShowState::setPartyId(qint64 id)
     return true;
 }
 
-void PartyShowState::componentComplete()
+void PartyShowState::contextReady()
 {
-    start();
+    QTimer::singleShot(0, this, [this] { start(); });
 }
 
 void PartyShowState::start()
@@ -169,15 +172,14 @@ QCoro::Task<PartyDetail> PartyShowState::detailOrEmpty(QCoro::Task<PartyDetail> 
 
 QCoro::Task<> PartyShowState::doLoad()
 {
-    m_loading = true;
-    m_error.reset();
-    Q_EMIT loadStateChanged();
+    setLoading(true);
+    setError(std::nullopt);
     Repositories* repositories = this->repositories();
     if (!repositories) {
         qCWarning(lcPartyShow) << "the party page has no repositories";
         co_return;
     }
-    QPointer<PartyShowState> self(this);
+    const Guard alive = guard();
     const Calls requests = calls(*repositories);
     // Both requests leave together; the detail never fails the page.
     QCoro::Task<QVariant> recordTask = requests.show(m_id);
@@ -190,26 +192,24 @@ QCoro::Task<> PartyShowState::doLoad()
         failure = std::current_exception();
     }
     PartyDetail detail = co_await std::move(detailTask);
-    if (!self)
+    if (!alive)
         co_return;
     if (failure) {
         const std::optional<QString> message = report(failure, connectionMessage(), PageContext::Report::Quiet);
         if (!message)
             co_return; // the sign-in page takes over; the page keeps its skeleton
-        m_error = readApiFailure(failure).status == 404 ? kind().missing : *message;
-        m_loading = false;
-        Q_EMIT loadStateChanged();
+        setError(readApiFailure(failure).status == 404 ? kind().missing : *message);
+        setLoading(false);
         Q_EMIT loaded();
         co_return;
     }
     setRecord(record);
     m_detail = std::move(detail);
     m_documents->replaceWith(m_detail->documents);
-    m_loading = false;
+    setLoading(false);
     Q_EMIT recordChanged();
     Q_EMIT detailChanged();
     Q_EMIT infoChanged();
-    Q_EMIT loadStateChanged();
     Q_EMIT loaded();
     recordLoaded();
 }
@@ -239,14 +239,14 @@ QCoro::Task<> PartyShowState::doLoadTransactions()
     m_transactionsRunning = true;
     m_transactionRows->setLoading(true);
     Q_EMIT transactionsChanged();
-    QPointer<PartyShowState> self(this);
+    const Guard alive = guard();
     Repositories* repositories = this->repositories();
     TransactionListOptions options;
     options.perPage = kTransactionsPerPage;
     options.extra = ApiQuery { { kind().idKey, m_id } };
     try {
         const Paginated<Transaction> page = co_await repositories->transactions.list(options);
-        if (!self)
+        if (!alive)
             co_return;
         // Only the payments of the documents this page lists are the party's.
         QSet<qint64> ids;
@@ -265,14 +265,14 @@ QCoro::Task<> PartyShowState::doLoadTransactions()
         }
         m_transactions = std::move(rows);
     } catch (const ApiException& error) {
-        if (!self)
+        if (!alive)
             co_return;
         m_transactionsRunning = false;
         if (!report(std::current_exception(), QString(), PageContext::Report::Quiet))
             co_return;
         m_transactionsError = error.message();
     } catch (const std::exception&) {
-        if (!self)
+        if (!alive)
             co_return;
         m_transactionsError = zvTr(u"Connexion impossible."_s);
     }
@@ -292,7 +292,7 @@ void PartyShowState::startDeletion()
 
 QCoro::Task<> PartyShowState::doDelete()
 {
-    QPointer<PartyShowState> self(this);
+    const Guard alive = guard();
     const Calls requests = calls(*repositories());
     const Kind texts = kind();
     ZvConfirmOptions options;
@@ -302,7 +302,7 @@ QCoro::Task<> PartyShowState::doDelete()
     options.cancelLabel = zvTr(u"Annuler"_s);
     options.danger = true;
     const bool confirmed = co_await confirm(std::move(options));
-    if (!self)
+    if (!alive)
         co_return;
     if (!confirmed) {
         deletionEnded(false, false);
@@ -310,7 +310,7 @@ QCoro::Task<> PartyShowState::doDelete()
     }
     try {
         const ApiAck ack = co_await requests.remove(m_id);
-        if (!self)
+        if (!alive)
             co_return;
         // A refusal in a 200 answer (a party that documents name) is a failure, not a deletion.
         if (!ack.success)
@@ -319,12 +319,12 @@ QCoro::Task<> PartyShowState::doDelete()
         deletionEnded(true, false);
         go(texts.listPath);
     } catch (const ApiException& error) {
-        if (!self)
+        if (!alive)
             co_return;
         report(std::current_exception(), zvTr(u"Une erreur inconnue est survenue."_s));
         deletionEnded(false, false);
     } catch (const std::exception&) {
-        if (!self)
+        if (!alive)
             co_return;
         deletionEnded(false, true);
     }

@@ -13,7 +13,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -36,15 +35,11 @@ class Repositories;
  * a 401 on the record expires the session and changes nothing else. The kinds hold the record and say what differs
  * through the hooks below.
  */
-class PartyShowState : public PageState, public QQmlParserStatus {
+class PartyShowState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A party page's state is one of its kinds.")
-    Q_INTERFACES(QQmlParserStatus)
 
-    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY loadStateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY loadStateChanged)
     /** The header's inputs: name, imageUrl, code, archived, peppolIdentity, countryCode, countryName, email, phone, vatNumber (and the kind's own). */
     Q_PROPERTY(QVariantMap header READ header NOTIFY recordChanged)
     /** The Informations tab's texts (see the kind's infoTab). */
@@ -67,9 +62,6 @@ class PartyShowState : public PageState, public QQmlParserStatus {
 public:
     ~PartyShowState() override;
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] virtual QVariantMap header() const = 0;
     [[nodiscard]] virtual QVariantMap info() const = 0;
 
@@ -89,8 +81,6 @@ public:
     [[nodiscard]] bool hasTransactionsError() const { return m_transactionsError.has_value(); }
     [[nodiscard]] int tab() const { return m_tab; }
 
-    void classBegin() override { }
-    void componentComplete() override;
     /** Starts the first load (once). */
     Q_INVOKABLE void start();
     /** Loads the record and its detail; the error panel's "Réessayer". */
@@ -103,7 +93,6 @@ public:
     Q_INVOKABLE [[nodiscard]] QString editPath() const;
 
 Q_SIGNALS:
-    void loadStateChanged();
     /** The record was set or replaced. */
     void recordChanged();
     void detailChanged();
@@ -114,6 +103,8 @@ Q_SIGNALS:
     void loaded();
 
 protected:
+    /** The first load, once the id bound beside the context is set. */
+    void contextReady() override;
     explicit PartyShowState(QObject* parent = nullptr);
 
     /** The header's rows that every kind of party shows (the kinds fill them in this order). */
@@ -229,9 +220,7 @@ private:
     ZvRowsModel* m_documents = ZvRowsModel::forGadget<PartyDocument>("id", this);
     /** The payments of those documents (Transaction rows keyed by id); loading until they are known. */
     ZvRowsModel* m_transactionRows = ZvRowsModel::forGadget<Transaction>("id", this);
-    std::optional<QString> m_error;
     std::optional<QString> m_transactionsError;
     bool m_transactionsRunning = false;
-    bool m_loading = true;
     int m_tab = 0;
 };
