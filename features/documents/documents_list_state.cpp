@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,8 @@ DocumentsListPageState::DocumentsListPageState(QObject* parent)
     , m_type(DocumentTypeMeta::of(QString()))
     , m_rows(new DocumentsListModel(this))
 {
+    // Nothing loaded yet: the skeleton until the first answer.
+    setLoading(true);
 }
 
 DocumentsListPageState::~DocumentsListPageState() = default;
@@ -54,6 +57,8 @@ DocumentsListPageState::~DocumentsListPageState() = default;
 
 void DocumentsListPageState::contextReady()
 {
+    // The first load, queued: the view's inputs bound beside the context are set by then.
+    QTimer::singleShot(0, this, [this] { start(); });
     // The type's titles are translated when read, the rows' status labels when the rows arrive: both follow a
     // language change.
     disconnect(m_languageFollower);
@@ -371,7 +376,7 @@ int DocumentsListPageState::pageLast() const
 
 bool DocumentsListPageState::paginationVisible() const
 {
-    return !m_trash && !m_sorted.isEmpty() && !m_error;
+    return !m_trash && !m_sorted.isEmpty() && !hasError();
 }
 
 void DocumentsListPageState::recompute()
@@ -723,18 +728,13 @@ void DocumentsListPageState::setItems(QList<DocumentSummary> rows)
 
 void DocumentsListPageState::takeRows(QList<DocumentSummary> rows)
 {
-    ++m_generation;
+    (void)newGeneration();
     setItems(std::move(rows));
-    m_loading = false;
+    setLoading(false);
     m_ready = true;
-    m_error.reset();
+    setError(std::nullopt);
     recompute();
     Q_EMIT loadStateChanged();
-}
-
-void DocumentsListPageState::componentComplete()
-{
-    start();
 }
 
 void DocumentsListPageState::start()
@@ -763,15 +763,15 @@ void DocumentsListPageState::refresh()
     loadAux();
 }
 
-void DocumentsListPageState::handleLoadFailure(std::exception_ptr error, int generation)
+void DocumentsListPageState::handleLoadFailure(std::exception_ptr error, const Guard& current)
 {
-    if (generation != m_generation)
+    if (!current)
         return;
     // A 401 ends the session; the page keeps an error until it goes.
     const std::optional<QString> message = report(error, zvTr(u"Impossible de charger les documents."_s), PageContext::Report::Quiet);
-    m_loading = false;
+    setLoading(false);
     m_ready = true;
-    m_error = message.value_or(QString());
+    setError(message.value_or(QString()));
     Q_EMIT loadStateChanged();
     Q_EMIT rowsChanged();
     Q_EMIT loaded();
@@ -779,22 +779,21 @@ void DocumentsListPageState::handleLoadFailure(std::exception_ptr error, int gen
 
 QCoro::Task<> DocumentsListPageState::doLoad(bool silent)
 {
-    const int generation = ++m_generation;
+    const Guard current = newGeneration();
     if (!silent) {
-        const bool changes = !m_loading || m_error;
-        m_loading = true;
-        m_error.reset();
+        const bool changes = !loading() || hasError();
+        setLoading(true);
+        setError(std::nullopt);
         if (changes)
             Q_EMIT loadStateChanged();
     }
-    QPointer<DocumentsListPageState> self(this);
     Repositories* repositories = this->repositories();
     if (!repositories) {
         qCWarning(lcDocumentsList) << "the documents list has no repositories";
         co_return;
     }
     if (m_trash) {
-        co_await loadTrash(generation, silent);
+        co_await loadTrash(current, silent);
         co_return;
     }
 
@@ -816,7 +815,7 @@ QCoro::Task<> DocumentsListPageState::doLoad(bool silent)
 
     try {
         Paginated<DocumentSummary> answer = co_await repositories->documents.list(options);
-        if (!self || generation != m_generation)
+        if (!current)
             co_return;
         setItems(std::move(answer.items));
         m_sourceCounts.clear();
@@ -824,9 +823,9 @@ QCoro::Task<> DocumentsListPageState::doLoad(bool silent)
         for (auto it = counts.begin(); it != counts.end(); ++it)
             m_sourceCounts.insert(it.key(), int(asIntOrNull(it.value()).value_or(0)));
         m_duplicateCount = int(asIntOrNull(answer.raw.value(u"duplicate_count"_s)).value_or(0));
-        m_loading = false;
+        setLoading(false);
         m_ready = true;
-        m_error.reset();
+        setError(std::nullopt);
         QSet<qint64> present;
         for (const DocumentSummary& row : std::as_const(m_items))
             present.insert(row.id);
@@ -835,19 +834,17 @@ QCoro::Task<> DocumentsListPageState::doLoad(bool silent)
         Q_EMIT loadStateChanged();
         Q_EMIT rowsReplayed();
         Q_EMIT loaded();
-        loadHt(m_items, generation);
+        loadHt(m_items, current);
     } catch (...) {
-        if (self)
-            handleLoadFailure(std::current_exception(), generation);
+        handleLoadFailure(std::current_exception(), current);
     }
 }
 
-QCoro::Task<> DocumentsListPageState::loadTrash(int generation, bool)
+QCoro::Task<> DocumentsListPageState::loadTrash(Guard current, bool)
 {
-    QPointer<DocumentsListPageState> self(this);
     try {
         QList<TrashedDocument> all = co_await repositories()->documents.trash();
-        if (!self || generation != m_generation)
+        if (!current)
             co_return;
         QList<TrashedDocument> mine;
         for (TrashedDocument& row : all) {
@@ -861,21 +858,20 @@ QCoro::Task<> DocumentsListPageState::loadTrash(int generation, bool)
         for (const TrashedDocument& row : std::as_const(m_trashed))
             present.insert(row.id);
         m_selected.intersect(present);
-        m_loading = false;
+        setLoading(false);
         m_ready = true;
-        m_error.reset();
+        setError(std::nullopt);
         Q_EMIT trashedChanged();
         recompute();
         Q_EMIT loadStateChanged();
         Q_EMIT rowsReplayed();
         Q_EMIT loaded();
     } catch (...) {
-        if (self)
-            handleLoadFailure(std::current_exception(), generation);
+        handleLoadFailure(std::current_exception(), current);
     }
 }
 
-QCoro::Task<> DocumentsListPageState::loadHt(QList<DocumentSummary> rows, int generation)
+QCoro::Task<> DocumentsListPageState::loadHt(QList<DocumentSummary> rows, Guard current)
 {
     // Only the rows that carry no amount excluding VAT of their own are read one by one, and only a few of them.
     DocumentsHtCache& cache = DocumentsHtCache::shared();
@@ -891,7 +887,6 @@ QCoro::Task<> DocumentsListPageState::loadHt(QList<DocumentSummary> rows, int ge
     }
     if (!fetching)
         co_return;
-    QPointer<DocumentsListPageState> self(this);
     Repositories* repositories = this->repositories();
     const QString scope = cache.scope();
     for (qsizetype start = 0; start < missing.size(); start += htBatchSize) {
@@ -913,7 +908,7 @@ QCoro::Task<> DocumentsListPageState::loadHt(QList<DocumentSummary> rows, int ge
             if (detail && cache.scope() == scope)
                 cache.insert(batch.at(qsizetype(i)).first, batch.at(qsizetype(i)).second, detail->totals.totalHt);
         }
-        if (!self || generation != m_generation)
+        if (!current)
             co_return;
         recompute();
     }
@@ -924,14 +919,14 @@ QCoro::Task<> DocumentsListPageState::loadHt(QList<DocumentSummary> rows, int ge
 
 QCoro::Task<> DocumentsListPageState::loadAux()
 {
-    QPointer<DocumentsListPageState> self(this);
+    const Guard alive = guard();
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
     const DocumentTypeMeta type = m_type;
     try {
         const QList<TrashedDocument> all = co_await repositories->documents.trash();
-        if (!self)
+        if (!alive)
             co_return;
         int count = 0;
         for (const TrashedDocument& row : all) {
@@ -943,32 +938,32 @@ QCoro::Task<> DocumentsListPageState::loadAux()
             Q_EMIT trashedChanged();
         }
     } catch (...) {
-        if (!self)
+        if (!alive)
             co_return;
         if (!report(std::current_exception(), QString(), PageContext::Report::Quiet))
             co_return;
     }
     try {
         DashboardSummary dashboard = co_await repositories->dashboard.stats();
-        if (!self)
+        if (!alive)
             co_return;
         m_dashboard = std::move(dashboard);
         Q_EMIT kpisChanged();
     } catch (...) {
-        if (!self)
+        if (!alive)
             co_return;
         if (!report(std::current_exception(), QString(), PageContext::Report::Quiet))
             co_return;
     }
     try {
         PeppolStats stats = co_await repositories->peppol.stats();
-        if (!self)
+        if (!alive)
             co_return;
         m_peppolStats = std::move(stats);
         m_peppolFailed = false;
         Q_EMIT kpisChanged();
     } catch (...) {
-        if (self) {
+        if (alive) {
             m_peppolFailed = true;
             Q_EMIT kpisChanged();
             (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);

@@ -15,7 +15,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -33,10 +32,9 @@ class Repositories;
  * sorts and pages it in memory, keeps the selection across pages and the figures of the KPI strip. The page QML creates
  * it with the page context and binds its views to it. It starts loading when the QML has set it up (or on start()).
  */
-class DocumentsListPageState : public PageState, public QQmlParserStatus {
+class DocumentsListPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
     // ---- inputs ----
     /** The current shop's id (or any key of it): a change empties the cache of amounts excluding VAT. */
@@ -66,12 +64,9 @@ class DocumentsListPageState : public PageState, public QQmlParserStatus {
     Q_PROPERTY(bool trash READ trash WRITE setTrash NOTIFY trashChanged)
 
     // ---- load state ----
-    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
     /** The first load has finished, with or without success. */
     Q_PROPERTY(bool ready READ ready NOTIFY loadStateChanged)
     /** The message of the last failed list load; empty when none. */
-    Q_PROPERTY(QString error READ error NOTIFY loadStateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY loadStateChanged)
     /** A bulk action runs: the busy overlay covers the page. Set by the actions. */
     Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY busyChanged)
 
@@ -166,10 +161,7 @@ public:
     [[nodiscard]] bool trash() const { return m_trash; }
     void setTrash(bool trash);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool ready() const { return m_ready; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] bool busy() const { return m_busy; }
     void setBusy(bool busy);
 
@@ -203,7 +195,7 @@ public:
     [[nodiscard]] int peppolYear() const;
     [[nodiscard]] int peppolIncoming() const;
     [[nodiscard]] int peppolOutgoing() const;
-    [[nodiscard]] bool figuresFailed() const { return m_error.has_value(); }
+    [[nodiscard]] bool figuresFailed() const { return hasError(); }
     [[nodiscard]] bool peppolFailed() const { return m_peppolFailed; }
     [[nodiscard]] static QVariantList statusPillList();
 
@@ -260,8 +252,6 @@ public:
     /** dd/MM/yyyy of a date or date-time; "-" without one. */
     Q_INVOKABLE static QString fmtDateSlash(const QVariant& value);
 
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void shopKeyChanged();
@@ -292,12 +282,12 @@ private:
     [[nodiscard]] QVariantList selectedIdList() const;
 
     QCoro::Task<> doLoad(bool silent);
-    QCoro::Task<> loadTrash(int generation, bool silent);
+    QCoro::Task<> loadTrash(Guard current, bool silent);
     QCoro::Task<> loadAux();
-    QCoro::Task<> loadHt(QList<DocumentSummary> rows, int generation);
+    QCoro::Task<> loadHt(QList<DocumentSummary> rows, Guard current);
     void startLoadAndAux();
     void setItems(QList<DocumentSummary> rows);
-    void handleLoadFailure(std::exception_ptr error, int generation);
+    void handleLoadFailure(std::exception_ptr error, const Guard& current);
     void contextReady() override;
     /** Recomputes the visible and sorted rows, the sums and the page, then the model. */
     void recompute();
@@ -328,8 +318,6 @@ private:
     QSet<qint64> m_selected;
     bool m_trash = false;
 
-    bool m_loading = true;
-    std::optional<QString> m_error;
     QList<DocumentSummary> m_items;
     QVariantMap m_sourceCounts;
     int m_duplicateCount = 0;
@@ -339,7 +327,6 @@ private:
     std::optional<PeppolStats> m_peppolStats;
     bool m_peppolFailed = false;
     bool m_busy = false;
-    int m_generation = 0;
     bool m_ready = false;
 
     /** What the filters and the sort read of an item, worked out once per load. */
