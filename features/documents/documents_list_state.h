@@ -252,7 +252,6 @@ public:
     /** dd/MM/yyyy of a date or date-time; "-" without one. */
     Q_INVOKABLE static QString fmtDateSlash(const QVariant& value);
 
-
 Q_SIGNALS:
     void shopKeyChanged();
     void typeChanged();
