@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -96,12 +97,14 @@ DocumentPageState::DocumentPageState(QObject* parent)
     , m_emailRows(new ZvRowsModel({ "to", "status", "moment" }, {}, this))
 {
     connect(this, &DocumentPageState::detailChanged, this, &DocumentPageState::refreshRows);
+    // Nothing loaded yet: the skeleton until the first answer.
+    setLoading(true);
     connect(this, &DocumentPageState::loadStateChanged, this, [this] {
-        m_transactionRows->setLoading(m_loading);
-        m_emailRows->setLoading(m_loading);
+        m_transactionRows->setLoading(loading());
+        m_emailRows->setLoading(loading());
     });
-    m_transactionRows->setLoading(m_loading);
-    m_emailRows->setLoading(m_loading);
+    m_transactionRows->setLoading(loading());
+    m_emailRows->setLoading(loading());
 }
 
 DocumentPageState::~DocumentPageState() = default;
@@ -136,9 +139,9 @@ QVariant DocumentPageState::detailValue() const
     return m_detail ? QVariant::fromValue(*m_detail) : QVariant();
 }
 
-void DocumentPageState::componentComplete()
+void DocumentPageState::contextReady()
 {
-    start();
+    QTimer::singleShot(0, this, [this] { start(); });
 }
 
 void DocumentPageState::start()
@@ -183,10 +186,10 @@ QCoro::Task<std::optional<qint64>> DocumentPageState::findByToken(const QString&
 
 QCoro::Task<> DocumentPageState::doLoad(bool silent)
 {
-    const int generation = ++m_generation;
+    const Guard current = newGeneration();
     if (!silent) {
-        m_loading = true;
-        m_error.reset();
+        setLoading(true);
+        setError(std::nullopt);
         Q_EMIT loadStateChanged();
     }
     Repositories* repositories = repos();
@@ -194,7 +197,6 @@ QCoro::Task<> DocumentPageState::doLoad(bool silent)
         qCWarning(lcDocumentPage) << "the document page has no repositories";
         co_return;
     }
-    QPointer<DocumentPageState> self(this);
     const QString idText = m_idText;
     std::optional<QList<DocumentSummary>> rows;
     try {
@@ -203,7 +205,7 @@ QCoro::Task<> DocumentPageState::doLoad(bool silent)
         if (!numeric) {
             QList<DocumentSummary> firstRows;
             const std::optional<qint64> found = co_await findByToken(idText, firstRows);
-            if (!self || generation != m_generation)
+            if (!current)
                 co_return;
             if (!found)
                 throw ApiException(404, zvTr(u"Document introuvable."_s));
@@ -211,33 +213,32 @@ QCoro::Task<> DocumentPageState::doLoad(bool silent)
             rows = firstRows;
         }
         DocumentDetail detail = co_await repositories->documents.show(id);
-        if (!self || generation != m_generation)
+        if (!current)
             co_return;
         m_detail = std::move(detail);
-        m_loading = false;
-        m_error.reset();
+        setLoading(false);
+        setError(std::nullopt);
         Q_EMIT detailChanged();
         Q_EMIT partyChanged();
         Q_EMIT loadStateChanged();
         Q_EMIT loaded();
-        loadAux(*m_detail, rows, generation);
+        loadAux(*m_detail, rows, current);
     } catch (...) {
-        if (!self || generation != m_generation)
+        if (!current)
             co_return;
         // A 401 ends the session; the page keeps an error until it goes.
         const std::optional<QString> message = report(std::current_exception(), zvTr(u"Impossible de charger le document."_s), PageContext::Report::Quiet);
-        m_loading = false;
-        m_error = message.value_or(QString());
+        setLoading(false);
+        setError(message.value_or(QString()));
         Q_EMIT loadStateChanged();
         Q_EMIT loaded();
     }
 }
 
-QCoro::Task<> DocumentPageState::loadAux(DocumentDetail detail, std::optional<QList<DocumentSummary>> rows, int generation)
+QCoro::Task<> DocumentPageState::loadAux(DocumentDetail detail, std::optional<QList<DocumentSummary>> rows, Guard current)
 {
-    QPointer<DocumentPageState> self(this);
     Repositories* repositories = repos();
-    const auto stale = [&] { return !self || generation != m_generation; };
+    const auto stale = [&] { return !current; };
     if (!rows) {
         try {
             DocumentListOptions options;

@@ -14,7 +14,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -32,10 +31,9 @@ class Repositories;
  * generation: an answer of a load that a later one replaced is dropped, so a silent reload never loses to a slower
  * earlier load. The page QML creates it with the page context; it starts when the QML has set it up.
  */
-class DocumentPageState : public PageState, public QQmlParserStatus {
+class DocumentPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
     /** The location's type segment (unknown → invoices) and id segment (a document id or a token); a change reloads. */
     Q_PROPERTY(QString typeSlug READ typeSlug WRITE setTypeSlug NOTIFY typeChanged)
@@ -43,9 +41,6 @@ class DocumentPageState : public PageState, public QQmlParserStatus {
     Q_PROPERTY(DocumentTypeMeta type READ type NOTIFY typeChanged)
     Q_PROPERTY(bool isPurchase READ isPurchase NOTIFY typeChanged)
 
-    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY loadStateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY loadStateChanged)
     Q_PROPERTY(bool hasDetail READ hasDetail NOTIFY detailChanged)
     /** The loaded DocumentDetail; undefined before the first successful load. */
     Q_PROPERTY(QVariant detail READ detailValue NOTIFY detailChanged)
@@ -90,9 +85,6 @@ public:
     [[nodiscard]] DocumentTypeMeta type() const { return m_type; }
     [[nodiscard]] bool isPurchase() const { return m_type.documentTypeId() == 7; }
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] bool hasDetail() const { return m_detail.has_value(); }
     [[nodiscard]] const std::optional<DocumentDetail>& detail() const { return m_detail; }
     [[nodiscard]] QVariant detailValue() const;
@@ -126,8 +118,6 @@ public:
     /** A choice of the zoom selector; an empty choice gives 100. */
     Q_INVOKABLE void chooseZoom(const QVariant& value);
 
-    void classBegin() override { }
-    void componentComplete() override;
     /** Starts the first load (once). */
     Q_INVOKABLE void start();
     /** Loads the document again; a silent load keeps what is shown until the answer arrives. */
@@ -149,8 +139,10 @@ Q_SIGNALS:
     void auxLoaded();
 
 private:
+    /** The first load, once the id bound beside the context is set. */
+    void contextReady() override;
     QCoro::Task<> doLoad(bool silent);
-    QCoro::Task<> loadAux(DocumentDetail detail, std::optional<QList<DocumentSummary>> rows, int generation);
+    QCoro::Task<> loadAux(DocumentDetail detail, std::optional<QList<DocumentSummary>> rows, Guard current);
     QCoro::Task<std::optional<qint64>> findByToken(const QString& token, QList<DocumentSummary>& firstRows);
     [[nodiscard]] Repositories* repos() const { return repositories(); }
     [[nodiscard]] int currentIndex() const;
@@ -161,11 +153,8 @@ private:
     DocumentTypeMeta m_type;
     QString m_idText;
     bool m_started = false;
-    int m_generation = 0;
 
     std::optional<DocumentDetail> m_detail;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     QList<DocumentSummary> m_siblings;
     std::optional<QDateTime> m_partySince;
     std::optional<Customer> m_customer;
