@@ -126,7 +126,7 @@ OpsPage {
             OpsErrorState {
                 width: parent.width
                 message: keysState.error.length > 0 ? keysState.error : qsTr("Erreur")
-                retry: () => keysState.reload(true)
+                onRetryRequested: keysState.reload(true)
             }
         }
 

@@ -53,7 +53,7 @@ OpsPage {
         width: parent.width
         OpsErrorState {
             message: syncState.error
-            retry: () => syncState.retry()
+            onRetryRequested: syncState.retry()
         }
     }
 

@@ -45,7 +45,7 @@ OpsPage {
         objectName: "bankTreasuryError"
         visible: treasuryState.hasError
         width: parent.width
-        OpsErrorState { message: treasuryState.error; retry: () => treasuryState.reload() }
+        OpsErrorState { message: treasuryState.error; onRetryRequested: treasuryState.reload() }
     }
 
     Column {

@@ -136,7 +136,7 @@ AgendaCard {
         OpsErrorState {
             width: body.width
             message: root.pageState ? root.pageState.error : ""
-            retry: () => root.store.reload()
+            onRetryRequested: root.store.reload()
         }
     }
     Component {

@@ -78,7 +78,7 @@ OpsPage {
             OpsErrorState {
                 width: parent.width
                 message: receipts.error
-                retry: () => receipts.reload(true, true)
+                onRetryRequested: receipts.reload(true, true)
             }
         }
 

@@ -78,7 +78,7 @@ OpsPage {
             y: 40
             width: parent.width
             message: changelog.error
-            retry: () => changelog.load()
+            onRetryRequested: changelog.load()
         }
     }
 

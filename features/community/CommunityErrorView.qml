@@ -50,7 +50,8 @@ ZvCard {
             visible: root.kind !== "join" && root.kind !== "notFound"
             width: parent.width
             message: root.message
-            retry: root.retry
+            retryable: typeof root.retry === "function"
+            onRetryRequested: root.retry()
         }
     }
 }

@@ -40,7 +40,7 @@ Column {
         visible: detail.hasError
         width: parent.width
         message: detail.error
-        retry: () => detail.load()
+        onRetryRequested: detail.load()
     }
 
     Column {

@@ -84,7 +84,7 @@ ListPageScaffold {
         OpsErrorState {
             width: parent.width
             message: creditsState.error
-            retry: () => creditsState.retry()
+            onRetryRequested: creditsState.retry()
         }
     }
 }

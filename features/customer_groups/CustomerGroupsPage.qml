@@ -106,7 +106,7 @@ Rectangle {
                 OpsErrorState {
                     width: parent.width
                     message: listState.error
-                    retry: () => listState.load()
+                    onRetryRequested: listState.load()
                 }
             }
 

@@ -156,7 +156,7 @@ Column {
             visible: !detail.loading && detail.hasError
             width: parent.width
             message: detail.error
-            retry: () => detail.load()
+            onRetryRequested: detail.load()
         }
         Rectangle {
             objectName: "depreciationDetailSchedule"

@@ -126,7 +126,7 @@ ListPageScaffold {
         OpsErrorState {
             width: parent.width
             message: assetsState.error
-            retry: () => assetsState.retry()
+            onRetryRequested: assetsState.retry()
         }
     }
 }

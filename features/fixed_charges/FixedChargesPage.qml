@@ -80,7 +80,7 @@ ListPageScaffold {
         OpsErrorState {
             width: parent.width
             message: chargesState.error
-            retry: () => chargesState.retry()
+            onRetryRequested: chargesState.retry()
         }
     }
 }

@@ -140,7 +140,7 @@ OpsPage {
         OpsErrorState {
             objectName: "hrAccessError"
             message: hrState.error.length > 0 ? hrState.error : qsTr("Impossible de charger les employés.")
-            retry: () => hrState.load(false)
+            onRetryRequested: hrState.load(false)
         }
     }
 }

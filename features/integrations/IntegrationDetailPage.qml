@@ -31,7 +31,7 @@ OpsPage {
     ZvCard {
         visible: !detail.loading && detail.hasError
         width: parent.width
-        OpsErrorState { width: parent.width; message: detail.error; retry: () => detail.load() }
+        OpsErrorState { width: parent.width; message: detail.error; onRetryRequested: detail.load() }
     }
 
     ZvCard {

@@ -137,7 +137,7 @@ OpsPage {
         objectName: "integrationsError"
         visible: !integrations.loading && integrations.hasError
         width: parent.width
-        OpsErrorState { width: parent.width; message: integrations.error; retry: () => integrations.load() }
+        OpsErrorState { width: parent.width; message: integrations.error; onRetryRequested: integrations.load() }
     }
 
     Column {

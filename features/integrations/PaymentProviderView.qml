@@ -63,7 +63,7 @@ Column {
         objectName: "paymentStatusError"
         visible: !pay.hasStatus
         width: parent.width
-        OpsErrorState { width: parent.width; message: qsTr("Impossible de charger le statut de la connexion.") }
+        OpsErrorState { retryable: false; width: parent.width; message: qsTr("Impossible de charger le statut de la connexion.") }
     }
 
     ZvCard {
@@ -140,7 +140,7 @@ Column {
         ZvCard {
             visible: !pay.loading && pay.hasError
             width: parent.width
-            OpsErrorState { width: parent.width; message: pay.error; retry: () => pay.load() }
+            OpsErrorState { width: parent.width; message: pay.error; onRetryRequested: pay.load() }
         }
 
         Column {

@@ -124,7 +124,7 @@ Rectangle {
             width: parent.width - 20
             compact: true
             message: root.pageState ? root.pageState.error : ""
-            retry: () => root.pageState.load(false)
+            onRetryRequested: root.pageState.load(false)
         }
 
         ZvEmptyState {

@@ -144,7 +144,7 @@ Rectangle {
             width: Math.min(parent.width - 32, 420)
             compact: true
             message: thread.error
-            retry: () => thread.load()
+            onRetryRequested: thread.load()
         }
         ZvEmptyState {
             visible: !thread.loading && !thread.hasError && thread.messages.count === 0

@@ -171,7 +171,7 @@ OpsPage {
             OpsErrorState {
                 width: parent.width
                 message: support.error
-                retry: () => support.load()
+                onRetryRequested: support.load()
             }
         }
 

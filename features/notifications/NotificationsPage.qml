@@ -137,7 +137,7 @@ OpsPage {
         OpsErrorState {
             width: parent.width
             message: notifications.error
-            retry: () => notifications.load()
+            onRetryRequested: notifications.load()
         }
     }
 

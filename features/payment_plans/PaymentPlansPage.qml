@@ -78,7 +78,7 @@ ListPageScaffold {
         OpsErrorState {
             width: parent.width
             message: plansState.error
-            retry: () => plansState.retry()
+            onRetryRequested: plansState.retry()
         }
     }
 }

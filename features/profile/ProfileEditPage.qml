@@ -124,7 +124,7 @@ OpsPage {
                 OpsErrorState {
                     width: parent.width
                     message: profileState.error
-                    retry: () => profileState.reload()
+                    onRetryRequested: profileState.reload()
                 }
             }
             ProfileBanner {

@@ -112,7 +112,7 @@ OpsPage {
             OpsErrorState {
                 width: parent.width
                 message: st.error
-                retry: () => st.retry()
+                onRetryRequested: st.retry()
             }
         }
 

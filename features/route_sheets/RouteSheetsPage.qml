@@ -558,7 +558,7 @@ ListPageScaffold {
         OpsErrorState {
             width: parent.width
             message: sheetsState.error
-            retry: () => sheetsState.retry()
+            onRetryRequested: sheetsState.retry()
         }
     }
 }

@@ -372,7 +372,7 @@ ListPageScaffold {
         OpsErrorState {
             width: parent.width
             message: vehiclesState.error
-            retry: () => vehiclesState.load()
+            onRetryRequested: vehiclesState.load()
         }
     }
 }

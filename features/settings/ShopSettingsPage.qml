@@ -70,7 +70,7 @@ OpsPage {
         OpsErrorState {
             width: parent.width
             message: root.controller.error
-            retry: () => root.controller.load()
+            onRetryRequested: root.controller.load()
         }
     }
 

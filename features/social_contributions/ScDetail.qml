@@ -62,7 +62,7 @@ Column {
         visible: detail.hasError && !detail.webOnly
         width: parent.width
         message: detail.error
-        retry: () => detail.load()
+        onRetryRequested: detail.load()
     }
 
     Column {

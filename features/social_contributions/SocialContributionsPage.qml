@@ -82,7 +82,7 @@ ListPageScaffold {
         OpsErrorState {
             width: parent.width
             message: scState.error
-            retry: () => scState.retry()
+            onRetryRequested: scState.retry()
         }
     }
 }

@@ -120,7 +120,7 @@ OpsPage {
             OpsErrorState {
                 width: parent.width
                 message: sdState.error
-                retry: () => sdState.reload(true)
+                onRetryRequested: sdState.reload(true)
             }
         }
 

@@ -74,7 +74,7 @@ OpsPage {
         width: parent.width
         OpsErrorState {
             message: tagsState.error
-            retry: () => tagsState.retry()
+            onRetryRequested: tagsState.retry()
         }
     }
 

@@ -51,7 +51,7 @@ Column {
     }
 
     ZvSpinner { visible: content.loading; anchors.horizontalCenter: parent.horizontalCenter }
-    OpsErrorState { visible: !content.loading && content.hasError && !content.hasContent; width: parent.width; message: content.error; retry: () => content.load() }
+    OpsErrorState { visible: !content.loading && content.hasError && !content.hasContent; width: parent.width; message: content.error; onRetryRequested: content.load() }
 
     Column {
         visible: content.hasContent

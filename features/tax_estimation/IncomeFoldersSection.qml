@@ -32,7 +32,7 @@ TaxSectionCard {
         visible: root.pageState && !root.pageState.foldersLoading && root.pageState.hasFoldersError
         width: parent.width
         message: root.pageState ? root.pageState.foldersError : ""
-        retry: () => root.pageState.retryFolders()
+        onRetryRequested: root.pageState.retryFolders()
     }
     Flow {
         id: grid

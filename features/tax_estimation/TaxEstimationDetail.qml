@@ -37,7 +37,7 @@ Column {
         visible: detail.hasError && !detail.hasDetail
         width: parent.width
         message: detail.error
-        retry: () => detail.load()
+        onRetryRequested: detail.load()
     }
 
     Flow {

@@ -179,7 +179,7 @@ ListPageScaffold {
         OpsErrorState {
             width: parent.width
             message: taxState.error
-            retry: () => taxState.retry()
+            onRetryRequested: taxState.retry()
         }
     }
 

@@ -253,7 +253,7 @@ ListPageScaffold {
         OpsErrorState {
             width: parent.width
             message: st.error
-            retry: () => st.retry()
+            onRetryRequested: st.retry()
         }
     }
 

@@ -60,7 +60,7 @@ OpsPage {
             visible: showState.hasError
             width: parent.width
             message: showState.error
-            retry: () => showState.reload(true, true)
+            onRetryRequested: showState.reload(true, true)
         }
     }
 }

@@ -73,7 +73,7 @@ OpsPage {
             OpsErrorState {
                 width: parent.width
                 message: vatState.error
-                retry: () => vatState.reload(true)
+                onRetryRequested: vatState.reload(true)
             }
         }
 

@@ -55,7 +55,7 @@ ZvCard {
             visible: root.pageState && root.pageState.hasDocsError
             width: parent.width
             message: root.pageState ? root.pageState.docsError : ""
-            retry: () => root.pageState.retryDocs()
+            onRetryRequested: root.pageState.retryDocs()
         }
 
         ZvDataTable {

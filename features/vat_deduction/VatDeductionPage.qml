@@ -140,7 +140,7 @@ OpsPage {
             OpsErrorState {
                 width: parent.width
                 message: deduction.error
-                retry: () => deduction.reload()
+                onRetryRequested: deduction.reload()
             }
         }
         ZvCard {

@@ -220,7 +220,7 @@ Item {
                         width: Math.min(parent.width - 32, 420)
                         title: qsTr("Chargement impossible")
                         message: listingState.error
-                        retry: () => listingState.load()
+                        onRetryRequested: listingState.load()
                     }
                 }
                 Flickable {

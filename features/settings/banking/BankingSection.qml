@@ -46,7 +46,7 @@ Column {
             visible: !banking.loading && banking.hasError
             width: parent.width
             message: banking.error
-            retry: () => banking.load(false)
+            onRetryRequested: banking.load(false)
         }
         Column {
             id: accountsBody

@@ -35,7 +35,7 @@ SettingsSectionShell {
     }
 
     Component { id: loadingBody; ZvLoadingState { text: qsTr("Chargement...") } }
-    Component { id: errorBody; OpsErrorState { objectName: "accountingError"; message: accounting.error; retry: () => accounting.load() } }
+    Component { id: errorBody; OpsErrorState { objectName: "accountingError"; message: accounting.error; onRetryRequested: accounting.load() } }
     Component {
         id: groupsBody
         Column {

@@ -88,7 +88,7 @@ Column {
     }
 
     Component { id: loadingBody; ZvLoadingState { text: qsTr("Chargement...") } }
-    Component { id: errorBody; OpsErrorState { objectName: "documentsError"; message: docs.error; retry: () => docs.load() } }
+    Component { id: errorBody; OpsErrorState { objectName: "documentsError"; message: docs.error; onRetryRequested: docs.load() } }
     Component {
         id: emptyBody
         ZvEmptyState {

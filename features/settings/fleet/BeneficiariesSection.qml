@@ -44,7 +44,7 @@ SettingsSectionShell {
         visible: !beneficiaries.loading && beneficiaries.hasError
         width: parent.width
         message: beneficiaries.error
-        retry: () => beneficiaries.load()
+        onRetryRequested: beneficiaries.load()
     }
     Column {
         visible: !beneficiaries.loading && !beneficiaries.hasError

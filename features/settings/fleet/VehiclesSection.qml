@@ -120,7 +120,7 @@ SettingsSectionShell {
                 width: parent.width
                 visible: !fleet.loading && fleet.hasError
                 message: fleet.error
-                retry: () => fleet.load()
+                onRetryRequested: fleet.load()
             }
             VehiclesEmpty {
                 id: empty

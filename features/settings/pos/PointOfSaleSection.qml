@@ -38,7 +38,7 @@ SettingsSectionShell {
         width: parent.width
         height: visible ? implicitHeight : 0
         message: pos.error
-        retry: () => pos.reload()
+        onRetryRequested: pos.reload()
     }
     Column {
         id: content

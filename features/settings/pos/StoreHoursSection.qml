@@ -67,7 +67,7 @@ Loader {
                 visible: !hoursState.loading && hoursState.hasError
                 width: parent.width
                 message: hoursState.error
-                retry: () => hoursState.reload()
+                onRetryRequested: hoursState.reload()
             }
             Loader {
                 id: content

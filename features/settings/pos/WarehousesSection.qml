@@ -42,7 +42,7 @@ SettingsSectionShell {
         width: parent.width
         height: visible ? implicitHeight : 0
         message: warehouses.error
-        retry: () => warehouses.reload()
+        onRetryRequested: warehouses.reload()
     }
     Column {
         objectName: "warehousesContent"

@@ -120,7 +120,7 @@ SettingsSectionShell {
         visible: !root.loading && root.editor !== null && root.editor.hasError
         width: parent.width
         message: root.editor ? root.editor.error : ""
-        retry: () => root.editor.startLoad()
+        onRetryRequested: root.editor.startLoad()
     }
     Column {
         objectName: "sidebarCards"

@@ -39,7 +39,7 @@ SettingsSectionShell {
         sourceComponent: OpsErrorState {
             objectName: "signatureLoadError"
             message: sig.error
-            retry: () => sig.load()
+            onRetryRequested: sig.load()
         }
     }
 

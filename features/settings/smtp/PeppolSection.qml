@@ -36,7 +36,7 @@ SettingsSectionShell {
         visible: peppol.hasError
         width: parent.width
         message: peppol.error.length > 0 ? peppol.error : qsTr("Erreur")
-        retry: () => peppol.load()
+        onRetryRequested: peppol.load()
     }
 
     Column {

@@ -45,7 +45,7 @@ SettingsSectionShell {
         visible: !social.loading && !social.hasCard
         width: parent.width
         message: social.error
-        retry: () => social.load()
+        onRetryRequested: social.load()
     }
 
     Column {

@@ -41,7 +41,7 @@ SettingsSectionShell {
         visible: !card.loading && !card.hasCard
         width: parent.width
         message: card.error.length > 0 ? card.error : qsTr("Erreur")
-        retry: () => card.load()
+        onRetryRequested: card.load()
     }
 
     Flow {

@@ -176,7 +176,7 @@ private Q_SLOTS:
         QmlScene s(800, 400);
         LOAD(s,
             componentsScene("Item { property int retries: 0\n OpsErrorState { objectName: \"state\"; width: 800; message: \"Délai dépassé.\"; "
-                + QByteArray(withRetry ? "retry: () => parent.retries++" : "") + " } }"));
+                + QByteArray(withRetry ? "onRetryRequested: parent.retries++" : "retryable: false") + " } }"));
         QCOMPARE(s.find(u"emptyTitle"_s)->property("text").toString(), u"Erreur de connexion"_s);
         QCOMPARE(s.find(u"emptyMessage"_s)->property("text").toString(), u"Délai dépassé."_s);
         auto* box = s.find(u"emptyIconBox"_s);

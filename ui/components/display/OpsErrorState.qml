@@ -2,19 +2,21 @@ import QtQuick
 import Orvantis.Ui
 
 // The load-failure placeholder of a feature page: the connection-error empty state with the
-// failure's message and, when a retry action is given, a "Réessayer" button that runs it.
+// failure's message and, unless it is not retryable, a "Réessayer" button that raises retryRequested
+// for the page to load again.
 ZvEmptyState {
     id: root
 
-    /** A function, or null for no button. */
-    property var retry: null
+    /** Whether the "Réessayer" button shows. */
+    property bool retryable: true
+    signal retryRequested
 
     icon: "wifi_off"
     title: qsTr("Erreur de connexion")
     compact: false
     iconColor: "#FFF87171"
     iconBackground: "#FFFEF2F2"
-    action: typeof retry === "function" ? retryButton : null
+    action: retryable ? retryButton : null
 
     Component {
         id: retryButton
@@ -24,7 +26,7 @@ ZvEmptyState {
             icon: "refresh"
             variant: ZvButtonVariant.Primary
             size: ZvButtonSize.Md
-            onClicked: root.retry()
+            onClicked: root.retryRequested()
         }
     }
 }
