@@ -6,11 +6,11 @@
 #include "depreciation_detail_state.h"
 #include "depreciation_detect_state.h"
 #include "depreciations_shared.h"
-#include "features/documents/document_actions_ops.h"
-#include "features/documents/document_actions_target.h"
-#include "features/documents/document_preview_modal.h"
-#include "features/documents/documents_bulk_actions.h"
 #include "features/documents/documents_type_meta.h"
+#include "features/documents/list/documents_bulk_actions.h"
+#include "features/documents/page/document_actions_ops.h"
+#include "features/documents/page/document_actions_target.h"
+#include "features/documents/preview/document_preview_modal.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "documents_tour_handles.h"
 
 #include "app/demo/demo_controller.h"
-#include "documents_list_state.h"
+#include "features/documents/list/documents_list_state.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,8 +2,8 @@
 
 #include "app/pages/page_state.h"
 #include "data/models/hr_card.h"
-#include "features/documents/pdf_pages_view.h"
-#include "features/documents/pdf_zoom_state.h"
+#include "features/documents/preview/pdf_pages_view.h"
+#include "features/documents/preview/pdf_zoom_state.h"
 
 #include <QObject>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "core/i18n.h"
 #include "core/off_thread.h"
 #include "data/repositories/repositories.h"
-#include "features/documents/document_file_preview.h"
+#include "features/documents/preview/document_file_preview.h"
 #include "sc_modals.h"
 #include "sc_vocabulary.h"
 #include "ui/components/buttons/zv_glyph.h"

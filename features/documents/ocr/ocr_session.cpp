@@ -6,7 +6,7 @@
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/shared/duplicate_guard/duplicate_guard.h"
-#include "features/documents/pdf_pages_view.h"
+#include "features/documents/preview/pdf_pages_view.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "template_preview_state.h"
 
 #include "data/repositories/repositories.h"
-#include "features/documents/pdf_pages_view.h"
-#include "features/documents/pdf_zoom_state.h"
+#include "features/documents/preview/pdf_pages_view.h"
+#include "features/documents/preview/pdf_zoom_state.h"
 
 #include <qcorosignal.h>
 

@@ -1,4 +1,4 @@
-#include "features/documents/documents_list_state.h"
+#include "features/documents/list/documents_list_state.h"
 #include "generated_documents.h"
 #include "test_env.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/app_services.h"
 #include "core/app_session.h"
-#include "features/documents/documents_list_state.h"
+#include "features/documents/list/documents_list_state.h"
 #include "process_memory.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"

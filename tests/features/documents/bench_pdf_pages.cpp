@@ -1,5 +1,5 @@
-#include "features/documents/pdf_pages_view.h"
-#include "features/documents/pdf_zoom_state.h"
+#include "features/documents/preview/pdf_pages_view.h"
+#include "features/documents/preview/pdf_zoom_state.h"
 #include "generated_pdf.h"
 #include "process_memory.h"
 #include "test_env.h"

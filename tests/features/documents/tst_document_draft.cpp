@@ -1,7 +1,7 @@
 #include "core/platform/prefs.h"
-#include "features/documents/document_draft_store.h"
-#include "features/documents/document_form_dates.h"
-#include "features/documents/document_party_option.h"
+#include "features/documents/editor/document_draft_store.h"
+#include "features/documents/editor/document_form_dates.h"
+#include "features/documents/editor/document_party_option.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>

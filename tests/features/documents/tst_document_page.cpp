@@ -1,7 +1,7 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
-#include "features/documents/document_page_state.h"
+#include "features/documents/page/document_page_state.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"

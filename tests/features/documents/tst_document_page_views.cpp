@@ -1,6 +1,6 @@
 #include "app/app_services.h"
 #include "core/app_session.h"
-#include "features/documents/document_page_state.h"
+#include "features/documents/page/document_page_state.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"

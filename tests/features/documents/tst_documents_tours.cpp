@@ -3,9 +3,9 @@
 
 #include "app/demo/tour_registry.h"
 #include "await.h"
-#include "features/documents/documents_list_state.h"
 #include "features/documents/documents_tour_handles.h"
 #include "features/documents/documents_tours.h"
+#include "features/documents/list/documents_list_state.h"
 #include "features/documents/ocr/ocr_assistant.h"
 #include "features/documents/ocr/ocr_session.h"
 #include "test_env.h"

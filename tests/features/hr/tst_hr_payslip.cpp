@@ -4,7 +4,7 @@
 
 #include "core/app_session.h"
 #include "data/repositories/hr_repository.h"
-#include "features/documents/pdf_zoom_state.h"
+#include "features/documents/preview/pdf_zoom_state.h"
 #include "features/hr/hr_payslip_state.h"
 #include "stand_in_backend.h"
 #include "test_env.h"

@@ -1,0 +1,138 @@
+#include "documents_trash_state.h"
+
+#include "core/i18n.h"
+#include "documents_list_state.h"
+#include "features/documents/documents_common.h"
+
+using namespace Qt::StringLiterals;
+
+DocumentsTrashState::DocumentsTrashState(QObject* parent)
+    : PageState(parent)
+    , m_rows(new ZvRowsModel({ "id", "number", "party", "date", "deletedAt", "amount", "selected" }, "id", this))
+{
+    connect(this, &DocumentsTrashState::changed, this, &DocumentsTrashState::refreshRows);
+}
+
+void DocumentsTrashState::setPageState(DocumentsListPageState* page)
+{
+    if (page == m_page)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_page = page;
+    if (page) {
+        for (const auto signal : { &DocumentsListPageState::trashedChanged, &DocumentsListPageState::selectionChanged, &DocumentsListPageState::typeChanged,
+                 &DocumentsListPageState::loadStateChanged, &DocumentsListPageState::trashChanged })
+            m_connections.append(connect(page, signal, this, &DocumentsTrashState::changed));
+    }
+    Q_EMIT pageStateChanged();
+    Q_EMIT changed();
+}
+
+QString DocumentsTrashState::partyOf(const TrashedDocument& row)
+{
+    if (row.company && !row.company->trimmed().isEmpty())
+        return *row.company;
+    if (row.customerName && !row.customerName->trimmed().isEmpty())
+        return *row.customerName;
+    return zvTr(u"Non renseigné"_s);
+}
+
+QVariantMap DocumentsTrashState::rowOf(const TrashedDocument& row, bool selected)
+{
+    return {
+        { u"id"_s, row.id },
+        { u"number"_s, row.documentNumber },
+        { u"party"_s, partyOf(row) },
+        { u"date"_s, DocumentsCommon::fmtDate(row.date) },
+        { u"deletedAt"_s, DocumentsCommon::fmtDateTime(row.deletedAt) },
+        { u"amount"_s, DocumentsCommon::fmtWebMoney(row.total) },
+        { u"selected"_s, selected },
+    };
+}
+
+void DocumentsTrashState::refreshRows()
+{
+    QVariantList rows;
+    if (m_page) {
+        for (const TrashedDocument& row : m_page->trashed())
+            rows.append(rowOf(row, m_page->isSelected(row.id)));
+    }
+    m_rows->replace(std::move(rows));
+    m_rows->setLoading(m_page && m_page->loading());
+}
+
+QString DocumentsTrashState::numberHeader() const
+{
+    return m_page ? m_page->type().numberHeader() : QString();
+}
+
+QString DocumentsTrashState::partyHeader() const
+{
+    return m_page ? m_page->type().partyHeader() : QString();
+}
+
+bool DocumentsTrashState::showSkeleton() const
+{
+    return m_page && m_page->loading() && m_page->trashed().isEmpty();
+}
+
+bool DocumentsTrashState::empty() const
+{
+    return m_page && !m_page->loading() && !m_page->hasError() && m_page->trashed().isEmpty();
+}
+
+bool DocumentsTrashState::allSelected() const
+{
+    if (!m_page || m_page->trashed().isEmpty())
+        return false;
+    const QList<TrashedDocument>& rows = m_page->trashed();
+    return std::all_of(rows.cbegin(), rows.cend(), [this](const TrashedDocument& row) { return m_page->isSelected(row.id); });
+}
+
+bool DocumentsTrashState::partlySelected() const
+{
+    if (!m_page || allSelected())
+        return false;
+    const QList<TrashedDocument>& rows = m_page->trashed();
+    return std::any_of(rows.cbegin(), rows.cend(), [this](const TrashedDocument& row) { return m_page->isSelected(row.id); });
+}
+
+QVariantList DocumentsTrashState::selectedTrashed(DocumentsListPageState* page)
+{
+    QVariantList out;
+    if (!page)
+        return out;
+    for (const TrashedDocument& row : page->trashed()) {
+        if (page->isSelected(row.id))
+            out.append(QVariant::fromValue(row));
+    }
+    return out;
+}
+
+QVariantList DocumentsTrashState::trashedById(qint64 documentId) const
+{
+    if (!m_page)
+        return {};
+    for (const TrashedDocument& row : m_page->trashed()) {
+        if (row.id == documentId)
+            return { QVariant::fromValue(row) };
+    }
+    return {};
+}
+
+void DocumentsTrashState::setSelected(qint64 documentId, bool on)
+{
+    if (m_page)
+        m_page->setSelected(documentId, on);
+}
+
+void DocumentsTrashState::selectAll(bool on)
+{
+    // One change of the selection for the whole box.
+    if (m_page && m_page->trash())
+        m_page->selectPage(on);
+}
+
+#include "moc_documents_trash_state.cpp"

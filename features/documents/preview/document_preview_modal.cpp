@@ -1,0 +1,265 @@
+#include "document_preview_modal.h"
+#include "core/i18n.h"
+
+#include "core/api_client.h"
+#include "core/api_exception.h"
+#include "core/pdf_files.h"
+#include "data/repositories/repositories.h"
+#include "document_file_preview.h"
+#include "document_review_drawer.h"
+#include "features/documents/page/document_page_state.h"
+#include "pdf_preview_state.h"
+#include "ui/components/overlays/zv_overlays.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QUrl>
+
+#include <cmath>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcDocumentPreview, "orvantis.documents.preview")
+
+DocumentPreviewModalState::DocumentPreviewModalState(
+    DocumentActionTarget target, DocumentPreviewMode mode, DocumentPreviewOptions options, Fetch fetch, QObject* parent)
+    : PageState(parent)
+    , m_target(std::move(target))
+    , m_mode(mode)
+    , m_options(std::move(options))
+    , m_fetch(std::move(fetch))
+    , m_zoomState(new PdfZoomState(this))
+    , m_loader(new PdfBytesLoader([this] { return loadBytes(); }, this))
+{
+    connect(m_zoomState, &PdfPagesController::changed, this, &DocumentPreviewModalState::statusChanged);
+}
+
+QString DocumentPreviewModalState::title() const
+{
+    if (m_options.title && !m_options.title->isEmpty())
+        return *m_options.title;
+    return confirmMode() ? u"Confirmer l'envoi"_s : u"Aperçu"_s;
+}
+
+QString DocumentPreviewModalState::confirmLabel() const
+{
+    if (m_options.confirmLabel && !m_options.confirmLabel->isEmpty())
+        return *m_options.confirmLabel;
+    return confirmMode() ? u"Envoyer"_s : u"Ouvrir le PDF"_s;
+}
+
+QString DocumentPreviewModalState::confirmIcon() const
+{
+    if (m_options.confirmIcon && !m_options.confirmIcon->isEmpty())
+        return *m_options.confirmIcon;
+    // Preview mode's arrow out of a box has no name in the icon table: the view draws it from its code point.
+    return confirmMode() ? u"fa-solid fa-paper-plane"_s : QString();
+}
+
+bool DocumentPreviewModalState::showFallback() const
+{
+    const bool failedOrNone = m_zoomState->isFailed() || !hasPdf();
+    return failedOrNone && m_options.fallback && hasPdf() && !m_zoomState->zoomable();
+}
+
+QCoro::Task<QByteArray> DocumentPreviewModalState::loadBytes()
+{
+    if (m_bytes) {
+        QByteArray kept = *m_bytes;
+        co_return kept;
+    }
+    if (!hasPdf() || !m_fetch)
+        throw ApiException(404, zvTr(u"Aucun PDF"_s));
+    QPointer<DocumentPreviewModalState> self(this);
+    ++m_downloadCount;
+    QByteArray bytes = co_await m_fetch(*m_target.fileUrl);
+    if (!self)
+        throw std::runtime_error("the preview was closed");
+    m_bytes = bytes;
+    co_return bytes;
+}
+
+bool DocumentPreviewModalState::handleKey(int key, int modifiers, bool autoRepeat)
+{
+    Q_UNUSED(modifiers)
+    if (autoRepeat)
+        return false;
+    if (key == Qt::Key_Escape) {
+        cancel();
+        return true;
+    }
+    if (!m_zoomState->zoomable())
+        return false;
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        m_zoomState->zoomBy(+1);
+        return true;
+    case Qt::Key_Minus:
+        m_zoomState->zoomBy(-1);
+        return true;
+    case Qt::Key_0:
+        m_zoomState->fit(PdfFitMode::Width);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DocumentPreviewModalState::handleWheel(double deltaY, int modifiers)
+{
+    if (!(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) || !m_zoomState->zoomable())
+        return false;
+    m_zoomState->zoomBy(deltaY < 0 ? +1 : -1);
+    return true;
+}
+
+void DocumentPreviewModalState::pinchStarted()
+{
+    m_pinchBase = m_zoomState->effectiveZoom();
+}
+
+void DocumentPreviewModalState::pinchUpdated(double scale, int pointCount)
+{
+    if (pointCount < 2 || !m_zoomState->zoomable())
+        return;
+    m_zoomState->setZoom(m_pinchBase * scale);
+}
+
+void DocumentPreviewModalState::cancel()
+{
+    if (m_busy)
+        return;
+    Q_EMIT closeRequested(false);
+}
+
+void DocumentPreviewModalState::download()
+{
+    if (m_options.onDownload)
+        m_options.onDownload();
+}
+
+void DocumentPreviewModalState::primary()
+{
+    if (m_busy)
+        return;
+    if (!confirmMode()) {
+        download();
+        return;
+    }
+    runConfirm();
+}
+
+QCoro::Task<> DocumentPreviewModalState::runConfirm()
+{
+    QPointer<DocumentPreviewModalState> self(this);
+    setBusy(true);
+    try {
+        if (m_options.onConfirm)
+            co_await m_options.onConfirm();
+    } catch (const std::exception& error) {
+        // The sending reports its own failures; the modal only ends.
+        qCDebug(lcDocumentPreview) << "the confirmed operation failed:" << error.what();
+    }
+    if (!self)
+        co_return;
+    setBusy(false);
+    Q_EMIT closeRequested(true);
+}
+
+void DocumentPreviewModalState::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}
+
+QString DocumentPreviewModalState::percentText(double zoom)
+{
+    return QString::number(static_cast<qint64>(std::round(zoom))) + u" %"_s;
+}
+
+QString DocumentPreviewModalState::pageCountText(int count)
+{
+    return QString::number(count) + u" page"_s + (count >= 2 ? u"s"_s : QString());
+}
+
+double DocumentPreviewLayout::fileBodyHeight(double windowHeight)
+{
+    return FilePreview::bodyHeight(windowHeight);
+}
+
+namespace DocumentActions {
+
+DocumentPreviewModalState::Fetch fetchFileBytes(ApiClient* client)
+{
+    QPointer<QNetworkAccessManager> network = client ? client->network() : nullptr;
+    const QString base = client ? client->baseUrl() : QString();
+    return [network, base](QString url) -> QCoro::Task<QByteArray> {
+        if (!network)
+            throw std::runtime_error("no network");
+        co_return co_await fetchPdfBytes(network, PdfPreview::absoluteFileUrl(url, base));
+    };
+}
+
+QCoro::Task<std::optional<bool>> showDocumentPreviewModal(
+    DocumentActionsContext context, ApiClient* client, DocumentActionTarget target, DocumentPreviewMode mode, DocumentPreviewOptions options)
+{
+    if (!context.pageContext)
+        co_return std::nullopt;
+    auto* state = new DocumentPreviewModalState(std::move(target), mode, std::move(options), fetchFileBytes(client));
+    ZvPanelOptions layer;
+    layer.content = QUrl(u"qrc:/Orvantis/Documents/DocumentPreviewModal.qml"_s);
+    layer.properties = { { u"modalState"_s, QVariant::fromValue(static_cast<QObject*>(state)) } };
+    // Escape, the close button and a tap beside the panel are the modal's own: they do nothing while it is busy.
+    layer.dismissible = false;
+    ZvModalRequest* request = context.pageContext->overlays().openLayer(layer);
+    // The request outlives its layer's leaving animation; the state goes with it.
+    state->setParent(request);
+    const QVariant answer = co_await awaitZvOverlay(request);
+    if (!context.alive() || answer.typeId() != QMetaType::Bool)
+        co_return std::nullopt;
+    co_return answer.toBool();
+}
+
+QCoro::Task<> preview(DocumentActionsContext context, ApiClient* client, DocumentActionTarget target, DocumentPreviewOptions options)
+{
+    co_await showDocumentPreviewModal(context, client, std::move(target), DocumentPreviewMode::Preview, std::move(options));
+}
+
+} // namespace DocumentActions
+
+DocumentActionsContext DocumentPreviewActions::actionsContext()
+{
+    DocumentActionsContext context;
+    context.documents = repositories() ? &repositories()->documents : nullptr;
+    context.pageContext = this->context();
+    context.page = this;
+    return context;
+}
+
+void DocumentPreviewActions::preview(DocumentPageState* page, QQmlComponent* fallback, const QVariantMap& fallbackProperties, const QJSValue& onDownload)
+{
+    if (!page || !page->detail())
+        return;
+    DocumentPreviewOptions options;
+    options.fallback = fallback;
+    options.fallbackProperties = fallbackProperties;
+    if (onDownload.isCallable())
+        options.onDownload = [onDownload]() mutable { onDownload.call(); };
+    ApiClient* client = repositories() ? &repositories()->client : nullptr;
+    DocumentActions::preview(actionsContext(), client, DocumentActionTarget::fromDetail(*page->detail(), page->type(), page->shopId()), std::move(options));
+}
+
+void DocumentPreviewActions::review(qint64 documentId, const QString& typeSlug)
+{
+    [](QPointer<DocumentPreviewActions> self, DocumentActionsContext context, qint64 id, DocumentTypeMeta type) -> QCoro::Task<> {
+        const std::optional<bool> changed = co_await DocumentActions::showDocumentReviewDrawer(context, id, type);
+        if (self && changed.value_or(false))
+            Q_EMIT self->documentChanged(id);
+    }(this, actionsContext(), documentId, DocumentTypeMeta::of(typeSlug));
+}
+
+#include "moc_document_preview_modal.cpp"
