@@ -260,7 +260,20 @@ void ZvDataTableBase::setMeasuredRowHeight(qreal height)
 
 void ZvDataTableBase::remeasureRows()
 {
+    // Measured at the next polish, once the live rows have laid themselves out for the new rows or widths (their sizes
+    // now are the old ones).
+    if (!window()) {
+        measureLiveRows();
+        return;
+    }
+    m_remeasurePending = true;
+    polish();
+}
+
+void ZvDataTableBase::measureLiveRows()
+{
     // The live rows say what they need now; the others report theirs when they are built.
+    m_remeasurePending = false;
     qreal tallest = 0;
     if (m_rowsView) {
         if (const QQuickItem* content = m_rowsView->property("contentItem").value<QQuickItem*>()) {

@@ -259,6 +259,7 @@ private:
     void updateHeaderCheck();
     // The rows' measured height starts again from the live rows (new rows, other widths).
     void remeasureRows();
+    void measureLiveRows();
     void setMeasuredRowHeight(qreal height);
 
     QList<ZvColumn*> m_columns;
@@ -301,4 +302,5 @@ private:
     qreal m_viewTop = 0;
     qreal m_viewBottom = 0;
     qreal m_measuredRowHeight = 0;
+    bool m_remeasurePending = false;
 };

@@ -105,6 +105,8 @@ void ZvDataTableBase::placeRowsLater()
 void ZvDataTableBase::updatePolish()
 {
     QQuickItem::updatePolish();
+    if (m_remeasurePending)
+        measureLiveRows();
     placeRows();
 }
 
