@@ -4,6 +4,7 @@
 
 #include <QMutex>
 #include <QQuickWindow>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -21,7 +22,7 @@ QMutex g_mutex;
 QString g_step;
 QStringList g_loopWarnings;
 std::atomic<qint64> g_lastBeat { 0 };
-std::atomic<bool> g_watching { false };
+QSemaphore g_stop;
 QtMessageHandler g_previous = nullptr;
 
 qint64 nowMs()
@@ -36,7 +37,6 @@ FrameWatch::FrameWatch(QQuickWindow& window, int stuckSeconds)
     , m_beat(std::make_unique<QTimer>())
 {
     g_lastBeat = nowMs();
-    g_watching = true;
     // The GUI thread's heartbeat: a timer only runs while the event loop is served.
     m_beat->setInterval(100);
     QObject::connect(m_beat.get(), &QTimer::timeout, [] { g_lastBeat = nowMs(); });
@@ -45,19 +45,25 @@ FrameWatch::FrameWatch(QQuickWindow& window, int stuckSeconds)
     g_previous = m_previous;
     const qint64 limit = qint64(stuckSeconds) * 1000;
     m_watchdog.reset(QThread::create([limit] {
-        while (g_watching) {
-            QThread::msleep(200);
-            if (g_watching && nowMs() - g_lastBeat > limit) {
-                QString step;
-                {
-                    QMutexLocker lock(&g_mutex);
-                    step = g_step;
-                }
-                std::fprintf(stderr, "FAIL! the GUI thread served no event for %lld s (a layout that never settles?) at %s\n%s\n", limit / 1000,
-                    qPrintable(step), qPrintable(g_loopWarnings.join(u'\n')));
-                std::fflush(stderr);
-                std::abort();
+        // Sleeps until the GUI thread's deadline (its last heartbeat plus the limit), or until the watch ends.
+        for (;;) {
+            const qint64 left = g_lastBeat + limit - nowMs();
+            if (left > 0) {
+                if (g_stop.tryAcquire(1, int(left)))
+                    return;
+                continue;
             }
+            QString step;
+            QString warnings;
+            {
+                QMutexLocker lock(&g_mutex);
+                step = g_step;
+                warnings = g_loopWarnings.join(u'\n');
+            }
+            std::fprintf(stderr, "FAIL! the GUI thread served no event for %lld s (a layout that never settles?) at %s\n%s\n", limit / 1000, qPrintable(step),
+                qPrintable(warnings));
+            std::fflush(stderr);
+            std::abort();
         }
     }));
     m_watchdog->start();
@@ -65,7 +71,7 @@ FrameWatch::FrameWatch(QQuickWindow& window, int stuckSeconds)
 
 FrameWatch::~FrameWatch()
 {
-    g_watching = false;
+    g_stop.release();
     m_watchdog->wait();
     qInstallMessageHandler(m_previous);
     QMutexLocker lock(&g_mutex);
