@@ -35,6 +35,7 @@ ListPageState::~ListPageState()
 
 void ListPageState::componentComplete()
 {
+    PageState::componentComplete();
     start();
 }
 

@@ -39,11 +39,10 @@
  * change; the selection is not part of the rows (views read it through `selectedIds` and `isSelected`), so choosing
  * rows leaves the model alone.
  */
-class ListPageState : public PageState, public QQmlParserStatus {
+class ListPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A list page's state is one of its kinds.")
-    Q_INTERFACES(QQmlParserStatus)
 
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     /** The message of the last failed load; empty when none (cleared when a load starts). */
@@ -73,7 +72,6 @@ public:
     explicit ListPageState(QObject* parent = nullptr);
     ~ListPageState() override;
 
-    void classBegin() override { }
     void componentComplete() override;
     /** Filters from the defaults, then the first load (not awaited). Once. */
     Q_INVOKABLE void start();

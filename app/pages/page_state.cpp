@@ -30,6 +30,20 @@ void PageState::setContext(PageContext* context)
         return;
     m_context = context;
     Q_EMIT contextChanged();
+    if (m_context && !m_building)
+        contextReady();
+}
+
+void PageState::classBegin()
+{
+    m_building = true;
+}
+
+void PageState::componentComplete()
+{
+    if (!m_building)
+        return; // complete already, or made in C++: its context was heard when it came
+    m_building = false;
     if (m_context)
         contextReady();
 }

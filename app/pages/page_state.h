@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
@@ -31,10 +32,11 @@ struct PageLoadOptions {
  * (`context: AppServices.pageContext`), and what every page does with it: the guard that late answers check,
  * `confirm`, `go` and `report`; and the load shape pages share: `loading`, `error` and `hasError`, set by `load`.
  */
-class PageState : public QObject {
+class PageState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A page's state is one of its kinds.")
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(PageContext* context READ context WRITE setContext NOTIFY contextChanged)
     /** A load started by `load` is awaited (a silent one does not count). */
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
@@ -49,6 +51,13 @@ public:
 
     [[nodiscard]] PageContext* context() const { return m_context; }
     void setContext(PageContext* context);
+
+    /**
+     * A state made by QML has all its properties (the context, the ids a page binds) set when it is complete: its
+     * `contextReady` waits for that. A kind that overrides these calls them.
+     */
+    void classBegin() override;
+    void componentComplete() override;
 
     /** Goes to an application location through the context; nothing without one. */
     Q_INVOKABLE void go(const QString& location) const;
@@ -110,7 +119,10 @@ protected:
     /** Opens an outside address through the context. */
     void openUrl(const QString& address) const;
 
-    /** The context arrived or changed (never called for a null one): a state may start its first load here. */
+    /**
+     * The context arrived or changed (never called for a null one): the one place a state starts its first load.
+     * A state made by QML hears it once it is complete, with every property it binds set; one made in C++ at once.
+     */
     virtual void contextReady() { }
 
     using LoadOptions = PageLoadOptions;
@@ -142,6 +154,7 @@ private:
         const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, PageContext::Report how);
 
     QPointer<PageContext> m_context;
+    bool m_building = false; // made by QML and not complete yet
     quint64 m_generation = 0;
     std::list<QPointer<ZvOverlayRequest>> m_heldOverlays; // a list: the places handed out stay where they are
     bool m_loading = false;

@@ -177,6 +177,7 @@ QString DashboardController::scope() const
 
 void DashboardController::componentComplete()
 {
+    PageState::componentComplete();
     init();
 }
 

@@ -45,9 +45,8 @@ class Prefs;
  * never overwritten by the first one's late answers. A 401 on any request expires the session. `shopKey` scopes the
  * caches only: the shell builds the page anew for another shop, and that page loads once.
  */
-class DashboardController : public PageState, public QQmlParserStatus {
+class DashboardController : public PageState {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
     // Inputs (besides the page context).
@@ -147,7 +146,6 @@ public:
     [[nodiscard]] QVariant shopKey() const { return m_shopKey; }
     void setShopKey(const QVariant& key);
 
-    void classBegin() override { }
     /** Starts `init` once QML has set the inputs and the context. */
     void componentComplete() override;
 

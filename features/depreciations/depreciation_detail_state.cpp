@@ -42,6 +42,7 @@ DepreciationDetailState::DepreciationDetailState(QObject* parent)
 
 void DepreciationDetailState::componentComplete()
 {
+    PageState::componentComplete();
     if (m_started)
         return;
     m_started = true;

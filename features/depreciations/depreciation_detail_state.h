@@ -17,10 +17,9 @@
  * The detail of one asset: the row's figures at once, the fresh record and its yearly schedule once loaded, the
  * progress and net book value worked out exactly, and the confirmed deletion. `deleted` tells the opener to reload.
  */
-class DepreciationDetailState : public PageState, public QQmlParserStatus {
+class DepreciationDetailState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant depreciation READ rowValue WRITE setRowValue NOTIFY changed)
     Q_PROPERTY(QString pageCurrency READ pageCurrency WRITE setPageCurrency NOTIFY changed)
     /** The fresh record once loaded, else the row. */
@@ -36,7 +35,6 @@ class DepreciationDetailState : public PageState, public QQmlParserStatus {
 public:
     explicit DepreciationDetailState(QObject* parent = nullptr);
 
-    void classBegin() override { }
     void componentComplete() override;
 
     [[nodiscard]] QVariant rowValue() const { return QVariant::fromValue(m_row); }

@@ -52,6 +52,7 @@ DepreciationWizardState::~DepreciationWizardState() = default;
 
 void DepreciationWizardState::componentComplete()
 {
+    PageState::componentComplete();
     if (m_started)
         return;
     m_started = true;

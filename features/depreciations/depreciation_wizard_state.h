@@ -56,10 +56,9 @@ struct DepLineOption {
  * depreciated assets left out) and optionally one of its lines, or manual entry; step 2 sets the parameters and
  * creates the asset. Amounts are exact. Lives as long as its modal.
  */
-class DepreciationWizardState : public PageState, public QQmlParserStatus {
+class DepreciationWizardState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString currency READ currency WRITE setCurrency NOTIFY changed)
     Q_PROPERTY(QVariantList excludedDocIds READ excludedValue WRITE setExcludedValue NOTIFY changed)
     Q_PROPERTY(QVariant prefill READ prefillValue WRITE setPrefillValue NOTIFY changed)
@@ -94,7 +93,6 @@ public:
     explicit DepreciationWizardState(QObject* parent = nullptr);
     ~DepreciationWizardState() override;
 
-    void classBegin() override { }
     /** Applies the prefill, then runs the first search at once. */
     void componentComplete() override;
 

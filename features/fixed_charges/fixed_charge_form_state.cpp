@@ -63,6 +63,7 @@ QString FixedChargeFormState::fmt(double amount)
 
 void FixedChargeFormState::componentComplete()
 {
+    PageState::componentComplete();
     if (m_started)
         return;
     m_started = true;

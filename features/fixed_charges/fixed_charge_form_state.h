@@ -22,10 +22,9 @@
  * Reads its three choice lists, checks the four fields that can be wrong, sends the body (nulls kept, "status" only
  * when editing) and says `finished(true)` after a save. Lives as long as its modal.
  */
-class FixedChargeFormState : public PageState, public QQmlParserStatus {
+class FixedChargeFormState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QVariant charge READ chargeValue WRITE setChargeValue NOTIFY changed)
     Q_PROPERTY(QVariant suggestion READ suggestionValue WRITE setSuggestionValue NOTIFY changed)
     Q_PROPERTY(QVariantList suppliers READ suppliersValue WRITE setSuppliersValue NOTIFY changed)
@@ -56,7 +55,6 @@ class FixedChargeFormState : public PageState, public QQmlParserStatus {
 public:
     explicit FixedChargeFormState(QObject* parent = nullptr);
 
-    void classBegin() override { }
     /** Sets the start values, then starts the choice lists. */
     void componentComplete() override;
 

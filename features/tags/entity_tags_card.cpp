@@ -79,6 +79,7 @@ bool EntityTagsCardState::available() const
 
 void EntityTagsCardState::componentComplete()
 {
+    PageState::componentComplete();
     start();
 }
 

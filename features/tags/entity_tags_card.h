@@ -18,10 +18,9 @@
  * The "Tags" card of a detail page: the record's tags (those of its own JSON, else read from the backend), edited in
  * the select panel and saved as soon as the panel closes with a change, with a toast either way.
  */
-class EntityTagsCardState : public PageState, public QQmlParserStatus {
+class EntityTagsCardState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     /** "document", "customer", "supplier"... */
     Q_PROPERTY(QString taggableType READ taggableTypeName WRITE setTaggableTypeName NOTIFY inputsChanged)
     Q_PROPERTY(qint64 recordId READ recordId WRITE setRecordId NOTIFY inputsChanged)
@@ -50,7 +49,6 @@ public:
     Q_INVOKABLE void panelClosed();
     QCoro::Task<> save();
 
-    void classBegin() override { }
     void componentComplete() override;
 
 Q_SIGNALS:

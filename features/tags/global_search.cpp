@@ -342,6 +342,7 @@ void GlobalSearchPanelState::setController(QObject* controller)
 
 void GlobalSearchPanelState::componentComplete()
 {
+    PageState::componentComplete();
     m_completed = true;
     reregister();
     warmTags();

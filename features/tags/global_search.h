@@ -116,10 +116,9 @@ private:
  * applied only while its generation is still current and the panel still there. No failure is shown: a failed request
  * contributes nothing.
  */
-class GlobalSearchPanelState : public PageState, public QQmlParserStatus {
+class GlobalSearchPanelState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     /** The demo controller (AppServices.demo); none: the tour handle is not registered. */
     Q_PROPERTY(QObject* controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(QString query READ query NOTIFY queryChanged)
@@ -170,7 +169,6 @@ public:
     /** Asks the view to close the modal that holds the panel. */
     Q_INVOKABLE void close();
 
-    void classBegin() override { }
     void componentComplete() override;
 
 Q_SIGNALS:

@@ -183,6 +183,7 @@ TagFormDemoHandle* TagFormState::demoHandle()
 
 void TagFormState::componentComplete()
 {
+    PageState::componentComplete();
     m_complete = true;
     start();
     reregister();

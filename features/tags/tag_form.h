@@ -48,10 +48,9 @@ private:
  * repository. The name is checked (required, at most 100 characters, unique among the cached tags ignoring case)
  * before anything is sent; a refusal of the backend shows its message under the name; a 401 expires the session.
  */
-class TagFormState : public PageState, public QQmlParserStatus {
+class TagFormState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     /** The demo controller (AppServices.demo); none: no tour handle. */
     Q_PROPERTY(QObject* demo READ demo WRITE setDemo NOTIFY inputsChanged)
     /** The tag to edit (a Tag value or a tag object); none to create one. */
@@ -110,7 +109,6 @@ public:
     Q_INVOKABLE void submit();
     QCoro::Task<> doSubmit();
 
-    void classBegin() override { }
     void componentComplete() override;
 
 Q_SIGNALS:

@@ -26,18 +26,20 @@ class Repositories;
  * web-only notice and the instalment status cells. `changed` turns true once something was recorded, and the
  * opener then reloads its list. A kind says how its record is read and a payment posted.
  */
-class SchedDetailState : public PageState, public QQmlParserStatus {
+class SchedDetailState : public PageState {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool loading READ loading NOTIFY changedState)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changedState)
     Q_PROPERTY(QString error READ errorText NOTIFY changedState)
     Q_PROPERTY(bool changed READ changed NOTIFY changedState)
 
 public:
-    void classBegin() override { }
-    void componentComplete() override { start(); }
+    void componentComplete() override
+    {
+        PageState::componentComplete();
+        start();
+    }
     /** The first load (once). */
     void start();
 

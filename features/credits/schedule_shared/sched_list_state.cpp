@@ -23,6 +23,7 @@ SchedListState::~SchedListState() = default;
 
 void SchedListState::componentComplete()
 {
+    PageState::componentComplete();
     if (m_started)
         return;
     m_started = true;

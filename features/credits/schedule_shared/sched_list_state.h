@@ -92,10 +92,9 @@ template <class T> [[nodiscard]] std::optional<int> schedCompareShared(const QSt
  * a generation: answers of an older load, or arriving after the page left, are dropped. A kind says how its list
  * and a full record are read, which rows pass the search and how two rows compare.
  */
-class SchedListState : public PageState, public QQmlParserStatus {
+class SchedListState : public PageState {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool openCreate READ openCreate WRITE setOpenCreate NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
@@ -114,7 +113,6 @@ class SchedListState : public PageState, public QQmlParserStatus {
 public:
     ~SchedListState() override;
 
-    void classBegin() override { }
     void componentComplete() override;
 
     /** The most records whose full record is fetched after a load. */

@@ -25,10 +25,9 @@ class Repositories;
  * refusal handling. A kind names the amount the schedule spreads, the checks of its steps, the body and where it
  * is posted. Lives as long as its modal.
  */
-class SchedWizardState : public PageState, public QQmlParserStatus {
+class SchedWizardState : public PageState {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(int step READ step NOTIFY changed)
     Q_PROPERTY(QString frequency READ frequency WRITE setFrequency NOTIFY changed)
     Q_PROPERTY(QDate startDate READ startDate WRITE setStartDate NOTIFY changed)
@@ -41,8 +40,11 @@ class SchedWizardState : public PageState, public QQmlParserStatus {
     Q_PROPERTY(QVariantList previewRows READ previewRows NOTIFY changed)
 
 public:
-    void classBegin() override { }
-    void componentComplete() override { start(); }
+    void componentComplete() override
+    {
+        PageState::componentComplete();
+        start();
+    }
     /** Loads the wizard's choices, once. */
     void start();
 

@@ -73,6 +73,7 @@ DocumentActionsContext DocumentFormPageState::actionsContext()
 
 void DocumentFormPageState::componentComplete()
 {
+    DocumentFormDemoHandle::componentComplete();
     m_complete = true;
     reregister();
 }

@@ -23,10 +23,9 @@ class DocumentFormController;
  * navigation that ends it, the retry and restart of the load, and the tours' face of the editor (registered under
  * "documents.form" with the demo controller while the page is open).
  */
-class DocumentFormPageState : public DocumentFormDemoHandle, public QQmlParserStatus {
+class DocumentFormPageState : public DocumentFormDemoHandle {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(DocumentFormController* controller READ controller WRITE setController NOTIFY inputsChanged)
     /** The demo controller (AppServices.demo); none: nothing is registered. */
     Q_PROPERTY(QObject* demo READ demo WRITE setDemo NOTIFY inputsChanged)
@@ -83,7 +82,6 @@ public:
     QCoro::Task<std::optional<qint64>> save() override;
     [[nodiscard]] QString lastFailureMessage() const override;
 
-    void classBegin() override { }
     void componentComplete() override;
 
 Q_SIGNALS:

@@ -26,10 +26,9 @@ struct DocumentSummary;
  * slider's range is kept apart from the working copy until then. The parties offered are the first 500 customers (or
  * suppliers for purchases) of the backend.
  */
-class DocumentsFilterModalState : public PageState, public QQmlParserStatus {
+class DocumentsFilterModalState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
 
     Q_PROPERTY(QString typeSlug READ typeSlug WRITE setTypeSlug NOTIFY inputsChanged)
     /** The list's filters when the modal opened. */
@@ -137,8 +136,11 @@ public:
     /** The result of "Appliquer les filtres": the working copy with the slider's bounds (none at its ends). */
     Q_INVOKABLE DocumentListFilters collect() const;
 
-    void classBegin() override { }
-    void componentComplete() override { begin(); }
+    void componentComplete() override
+    {
+        PageState::componentComplete();
+        begin();
+    }
 
 Q_SIGNALS:
     void inputsChanged();

@@ -211,6 +211,35 @@ private Q_SLOTS:
         QVERIFY(!state.session());
     }
 
+    /** What the QML engine does to a state it makes: the context heard once every property is set, and once only. */
+    void contextIsHeardWhenTheStateIsComplete_data()
+    {
+        QTest::addColumn<bool>("madeByQml");
+        QTest::addColumn<int>("readyBeforeComplete");
+        QTest::newRow("made by QML") << true << 0;
+        QTest::newRow("made in C++") << false << 1;
+    }
+
+    void contextIsHeardWhenTheStateIsComplete()
+    {
+        QFETCH(bool, madeByQml);
+        QFETCH(int, readyBeforeComplete);
+        auto page = fixture();
+        PageProbeState state;
+        if (madeByQml)
+            state.classBegin();
+        state.setContext(&page->context);
+        QCOMPARE(state.readyCalls, readyBeforeComplete);
+        state.componentComplete();
+        QCOMPARE(state.readyCalls, 1);
+        state.componentComplete();
+        QCOMPARE(state.readyCalls, 1);
+        // A later context is heard at once.
+        auto other = fixture();
+        state.setContext(&other->context);
+        QCOMPARE(state.readyCalls, 2);
+    }
+
     void contextGoneLeavesNoDanglingServices()
     {
         auto page = fixture();
