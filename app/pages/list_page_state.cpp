@@ -14,8 +14,10 @@
 using namespace Qt::StringLiterals;
 
 ListPageState::ListPageState(QObject* parent)
-    : PageState(parent)
+    : PagedListState(25, { 10, 25, 50, 100 }, parent)
 {
+    setLoading(true); // until the first load has answered
+    connect(this, &PagedListState::selectionChanged, this, &ListPageState::changed);
     // The texts made here (subtitles, counts, labels of the rows) follow the interface's language.
     connect(this, &PageState::contextChanged, this, [this] {
         disconnect(m_languageConnection);
@@ -31,12 +33,6 @@ ListPageState::~ListPageState()
 {
     // Coroutines still running see the page gone through their QPointer.
     m_leaving = true;
-}
-
-void ListPageState::componentComplete()
-{
-    PageState::componentComplete();
-    start();
 }
 
 void ListPageState::start()
@@ -105,20 +101,18 @@ void ListPageState::sortIndices(QList<int>& indices, const ZvSort& sort) const
 QList<int> ListPageState::pageIndices() const
 {
     const QList<int>& all = filteredIndices();
-    const qsizetype n = all.size();
-    const qsizetype start = std::clamp<qsizetype>(qsizetype(m_page - 1) * m_perPage, 0, n);
-    const qsizetype end = std::clamp<qsizetype>(start + m_perPage, 0, n);
-    return all.mid(start, end - start);
+    const auto [first, end] = pageSlice(int(all.size()));
+    return all.mid(first, end - first);
 }
 
 QList<int> ListPageState::selectedIndices() const
 {
     QList<int> out;
-    if (m_selected.isEmpty())
+    if (selected().isEmpty())
         return out;
     const int count = rowCount();
     for (int i = 0; i < count; ++i) {
-        if (m_selected.contains(rowIdAt(i)))
+        if (isSelected(rowIdAt(i)))
             out.append(i);
     }
     return out;
@@ -128,6 +122,13 @@ void ListPageState::rebuild()
 {
     m_filteredStale = true;
     refreshPageRows();
+    Q_EMIT pagingChanged(); // the total follows the filters
+    Q_EMIT changed();
+}
+
+void ListPageState::pageMoved()
+{
+    refreshPageRows();
     Q_EMIT changed();
 }
 
@@ -135,7 +136,7 @@ ZvRowsModel* ListPageState::adoptPageRowModel(ZvRowsModel* model)
 {
     // No rows yet: the kind is still being built, and its first rows come with the first load.
     m_pageRows = model;
-    m_pageRows->setLoading(m_loading);
+    m_pageRows->setLoading(loading());
     return model;
 }
 
@@ -143,7 +144,7 @@ void ListPageState::refreshPageRows()
 {
     if (!m_pageRows)
         return;
-    m_pageRows->setLoading(m_loading);
+    m_pageRows->setLoading(loading());
     m_pageRows->replace(pageRowList());
 }
 
@@ -155,8 +156,8 @@ void ListPageState::reload()
 QCoro::Task<> ListPageState::reloadTask()
 {
     const Guard load = newGeneration();
-    m_loading = true;
-    m_error.reset();
+    setLoading(true);
+    setError(std::nullopt);
     if (m_pageRows)
         m_pageRows->setLoading(true);
     Q_EMIT changed();
@@ -179,11 +180,11 @@ QCoro::Task<> ListPageState::reloadTask()
         std::optional<QString> message = report(failure, fallback, PageContext::Report::Quiet);
         if (!message)
             co_return;
-        m_error = std::move(message);
+        setError(std::move(message));
     } else {
         commit();
     }
-    m_loading = false;
+    setLoading(false);
     rebuild();
     Q_EMIT loaded();
 }
@@ -191,7 +192,7 @@ QCoro::Task<> ListPageState::reloadTask()
 void ListPageState::onSearch(const QString& text)
 {
     m_search = text;
-    m_page = 1;
+    resetPage(1);
     rebuild();
     reload();
 }
@@ -204,7 +205,7 @@ void ListPageState::applyFilters(const QVariantMap& filters)
 void ListPageState::applyFilterMap(ListFilterMap filters)
 {
     m_filters = std::move(filters);
-    m_page = 1;
+    resetPage(1);
     rebuild();
 }
 
@@ -213,27 +214,8 @@ void ListPageState::removeFilterTag(const QString& sectionKey, const QString& va
     const auto found = m_filters.find(sectionKey);
     if (found != m_filters.end())
         found->removeAll(value);
-    m_page = 1;
+    resetPage(1);
     rebuild();
-}
-
-void ListPageState::setPage(int page)
-{
-    if (page == m_page)
-        return;
-    m_page = page;
-    refreshPageRows();
-    Q_EMIT changed();
-}
-
-void ListPageState::setPerPage(int perPage)
-{
-    if (perPage <= 0 || (perPage == m_perPage && m_page == 1))
-        return;
-    m_perPage = perPage;
-    m_page = 1;
-    refreshPageRows();
-    Q_EMIT changed();
 }
 
 void ListPageState::setSort(const QString& key, bool ascending)
@@ -244,13 +226,12 @@ void ListPageState::setSort(const QString& key, bool ascending)
 
 void ListPageState::selectWhere(const std::function<bool(int)>& predicate)
 {
-    QSet<qint64> ids;
+    QList<qint64> ids;
     for (int index : filteredIndices()) {
         if (predicate(index))
-            ids.insert(rowIdAt(index));
+            ids.append(rowIdAt(index));
     }
-    m_selected = std::move(ids);
-    Q_EMIT changed();
+    setSelection(ids);
 }
 
 void ListPageState::selectAll()
@@ -258,52 +239,12 @@ void ListPageState::selectAll()
     selectWhere([](int) { return true; });
 }
 
-void ListPageState::clearSelection()
-{
-    if (m_selected.isEmpty())
-        return;
-    m_selected.clear();
-    Q_EMIT changed();
-}
-
-void ListPageState::setRowSelected(qint64 id, bool selected)
-{
-    if (selected == m_selected.contains(id))
-        return;
-    if (selected)
-        m_selected.insert(id);
-    else
-        m_selected.remove(id);
-    Q_EMIT changed();
-}
-
-QVariantList ListPageState::selectedIdList() const
-{
-    QList<qint64> ids(m_selected.cbegin(), m_selected.cend());
-    std::sort(ids.begin(), ids.end());
-    QVariantList out;
-    for (qint64 id : ids)
-        out.append(id);
-    return out;
-}
-
-void ListPageState::setSelectedIdList(const QVariantList& ids)
-{
-    QSet<qint64> set;
-    for (const QVariant& id : ids)
-        set.insert(id.toLongLong());
-    if (set == m_selected)
-        return;
-    m_selected = std::move(set);
-    Q_EMIT changed();
-}
-
 void ListPageState::switchMode(QString& mode, const QString& value, std::initializer_list<QLatin1StringView> allowed)
 {
     if (value == mode || std::find(allowed.begin(), allowed.end(), value) == allowed.end())
         return;
     mode = value;
-    setPage(1);
+    resetPage(1);
     rebuild();
 }
 
@@ -416,6 +357,7 @@ void TaggedListPageState::contextReady()
     m_tags->setRepository(repositories ? &repositories->tags : nullptr);
     if (m_activateTags)
         m_tags->setActive(repositories != nullptr);
+    ListPageState::contextReady();
 }
 
 QList<Tag> TaggedListPageState::tagsOfRecord(qint64 id, const QJsonObject& raw) const

@@ -4,7 +4,7 @@
 #include "data/models/paginated.h"
 #include "data/repositories/every_page.h"
 #include "list_filters.h"
-#include "page_state.h"
+#include "paged_list_state.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/data_table/zv_sort.h"
 
@@ -12,7 +12,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -29,40 +28,30 @@
 #include <vector>
 
 /**
- * The shared state of the paged list pages of parties and products: loads the rows of the search text through its
- * kind, then filters, sorts, pages and selects them in memory. The selection is a set of row ids that outlives paging,
- * searching, filtering and reloading. Every change raises `changed` once, so the page redraws once.
+ * The shared state of the list pages read whole (parties, products): loads the rows of the search text through its
+ * kind, then filters, sorts, pages and selects them in memory. The paging and the selection are the base's; the
+ * selection outlives paging, searching, filtering and reloading. Every change raises `changed` once, so the page
+ * redraws once.
  * Loads carry a generation: the answer of a load that a newer one replaced is dropped. Its one input is the page's
- * context (PageState); the first load starts when the page is complete (or with `start`).
+ * context (PageState); the first load starts when the context is there (`contextReady`), or with `start`.
  * Kinds derive from ListPageRows<T>, which holds the rows and maps these index-based hooks onto T.
  * The rows of the current page are a model (`pageRows`) refreshed where the rows, the filters, the sort or the page
  * change; the selection is not part of the rows (views read it through `selectedIds` and `isSelected`), so choosing
  * rows leaves the model alone.
  */
-class ListPageState : public PageState {
+class ListPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A list page's state is one of its kinds.")
 
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    /** The message of the last failed load; empty when none (cleared when a load starts). */
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QString search READ search NOTIFY changed)
     /** Section key → list of values; "sort" holds "<key>_asc|desc". */
     Q_PROPERTY(QVariantMap filters READ filtersValue NOTIFY changed)
     Q_PROPERTY(QVariantMap defaultFilters READ defaultFiltersValue CONSTANT)
-    Q_PROPERTY(int page READ page WRITE setPage NOTIFY changed)
-    Q_PROPERTY(int perPage READ perPage WRITE setPerPage NOTIFY changed)
-    Q_PROPERTY(QVariantList perPageChoices READ perPageChoices CONSTANT)
-    Q_PROPERTY(QVariantList selectedIds READ selectedIdList WRITE setSelectedIdList NOTIFY changed)
-    Q_PROPERTY(int selectionCount READ selectionCount NOTIFY changed)
     /** The sort set by a column header; none until one is clicked. */
     Q_PROPERTY(ZvSort sort READ sort NOTIFY changed)
     /** The sort in force: the header's, else the one of the filters. */
     Q_PROPERTY(ZvSort effectiveSort READ effectiveSort NOTIFY changed)
-    /** The number of rows that pass the search and the filters. */
-    Q_PROPERTY(int total READ total NOTIFY changed)
     /** The number of loaded rows. */
     Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
     /** The rows of the current page (the kind's values, keyed by their id). */
@@ -72,24 +61,16 @@ public:
     explicit ListPageState(QObject* parent = nullptr);
     ~ListPageState() override;
 
-    void componentComplete() override;
     /** Filters from the defaults, then the first load (not awaited). Once. */
     Q_INVOKABLE void start();
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] const std::optional<QString>& error() const { return m_error; }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] const QString& search() const { return m_search; }
     [[nodiscard]] const ListFilterMap& filters() const { return m_filters; }
-    [[nodiscard]] int page() const { return m_page; }
-    [[nodiscard]] int perPage() const { return m_perPage; }
-    [[nodiscard]] const QSet<qint64>& selected() const { return m_selected; }
-    [[nodiscard]] int selectionCount() const { return int(m_selected.size()); }
     [[nodiscard]] ZvSort sort() const { return m_sort.value_or(ZvSort {}); }
     [[nodiscard]] const std::optional<ZvSort>& headerSort() const { return m_sort; }
     [[nodiscard]] ZvSort effectiveSort() const;
-    [[nodiscard]] int total() const { return int(filteredIndices().size()); }
+    /** The number of rows that pass the search and the filters. */
+    [[nodiscard]] int total() const override { return int(filteredIndices().size()); }
     [[nodiscard]] virtual int rowCount() const = 0;
     [[nodiscard]] ZvRowsModel* pageRowModel() const { return m_pageRows; }
     /** The rows of the current page as values (what `pageRows` holds). */
@@ -116,18 +97,11 @@ public:
     void applyFilterMap(ListFilterMap filters);
     /** Removes one chip's value from its section's set when the key is there; page 1. */
     Q_INVOKABLE void removeFilterTag(const QString& sectionKey, const QString& value);
-    void setPage(int page);
-    void setPerPage(int perPage);
     /** A column header was clicked. */
     Q_INVOKABLE void setSort(const QString& key, bool ascending);
     /** The selection becomes the ids of the rows of every page that pass the filters and the predicate. */
     void selectWhere(const std::function<bool(int index)>& predicate);
     Q_INVOKABLE void selectAll();
-    Q_INVOKABLE void clearSelection();
-    Q_INVOKABLE void setRowSelected(qint64 id, bool selected);
-    Q_INVOKABLE bool isSelected(qint64 id) const { return m_selected.contains(id); }
-    [[nodiscard]] QVariantList selectedIdList() const;
-    void setSelectedIdList(const QVariantList& ids);
 
     /**
      * The common report of a failed action through the context: 401 ends the session, else an error toast (server
@@ -150,7 +124,6 @@ public:
      */
     QCoro::Task<> openFilterDialog(QVariantList sections);
 
-    [[nodiscard]] QVariantList perPageChoices() const { return { 10, 25, 50, 100 }; }
     [[nodiscard]] QVariantMap filtersValue() const { return ListFilters::toVariant(m_filters); }
     [[nodiscard]] QVariantMap defaultFiltersValue() const { return ListFilters::toVariant(defaultFilters()); }
 
@@ -161,6 +134,10 @@ Q_SIGNALS:
     void loaded();
 
 protected:
+    /** The first load; a kind that overrides this calls it last. */
+    void contextReady() override { start(); }
+    void pageMoved() override;
+
     // The kind's hooks, on indices into its loaded rows.
     [[nodiscard]] virtual qint64 rowIdAt(int index) const = 0;
     [[nodiscard]] virtual bool matchesAt(int index, const QString& query, const ListFilterMap& filters) const = 0;
@@ -192,13 +169,8 @@ private:
     bool m_started = false;
     bool m_leaving = false;
     QMetaObject::Connection m_languageConnection;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     QString m_search;
     ListFilterMap m_filters;
-    int m_page = 1;
-    int m_perPage = 25;
-    QSet<qint64> m_selected;
     std::optional<ZvSort> m_sort;
     mutable QList<int> m_filtered;
     mutable bool m_filteredStale = true;
@@ -226,7 +198,7 @@ public:
     Q_INVOKABLE void ensurePageTags();
 
 protected:
-    /** The tag side follows the context's tags repository; a kind that overrides this calls it. */
+    /** The tag side follows the context's tags repository, then the first load; a kind that overrides this calls it. */
     void contextReady() override;
     [[nodiscard]] Repositories* repos() const { return repositories(); }
     [[nodiscard]] TagsRepository* tagsRepo() const { return m_tags->tagsRepo(); }

@@ -20,5 +20,6 @@ orvantis_module_files(app pages
     pages/list_filters.cpp pages/list_filters.h
     pages/filter_dialog_state.cpp pages/filter_dialog_state.h
     pages/tag_filter.cpp pages/tag_filter.h
+    pages/paged_list_state.cpp pages/paged_list_state.h
     pages/list_page_state.cpp pages/list_page_state.h
 )

@@ -33,6 +33,8 @@ template <class State> struct ListPageFixture : TestPageContext {
     ListPageFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
+        // Made as QML makes it: the context is heard, and the first load starts, once the state is complete.
+        state->classBegin();
         state->setContext(&context);
     }
     bool settle(const std::function<void()>& action)
@@ -43,7 +45,7 @@ template <class State> struct ListPageFixture : TestPageContext {
     }
     bool start()
     {
-        return settle([this] { state->start(); });
+        return settle([this] { state->componentComplete(); });
     }
     [[nodiscard]] QList<qint64> filteredIds() const
     {
@@ -127,7 +129,7 @@ template <class Fixture> void checkListLoadFailures(Fixture& f, StandInBackend& 
         QStringLiteral("GET"), listPath, Fault::json(500, QJsonObject { { QStringLiteral("message"), QStringLiteral("Service en maintenance.") } }));
     QVERIFY(f.start());
     QVERIFY(!f.state->loading());
-    QCOMPARE(f.state->errorText(), QStringLiteral("Service en maintenance."));
+    QCOMPARE(f.state->error(), QStringLiteral("Service en maintenance."));
     backend.clearFaults();
     QVERIFY(f.settle([&] { f.state->reload(); }));
     QVERIFY(!f.state->hasError());

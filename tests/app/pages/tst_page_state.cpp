@@ -1,5 +1,6 @@
 #include "answered_dialogs.h"
 #include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "await.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
@@ -35,6 +36,22 @@ public:
 
 protected:
     void contextReady() override { ++readyCalls; }
+};
+
+/** A list paged by the backend: `total` is what the answer said; every new page is counted as a load. */
+class PagedProbeState : public PagedListState {
+public:
+    PagedProbeState()
+        : PagedListState(25, { 25, 50, 100 })
+    {
+    }
+    using PagedListState::clampPage;
+    using PagedListState::resetPage;
+    using PagedListState::setTotal;
+    int moves = 0;
+
+protected:
+    void pageMoved() override { ++moves; }
 };
 
 enum class PageFailureKind { none, unauthorized, apiWithMessage, apiWithoutMessage, timeout, other };
@@ -238,6 +255,88 @@ private Q_SLOTS:
         auto other = fixture();
         state.setContext(&other->context);
         QCOMPARE(state.readyCalls, 2);
+    }
+
+    /** Pages: a move to another page or size loads once; what is not a move loads nothing. */
+    void pagingMovesOnlyOnAChange_data()
+    {
+        QTest::addColumn<bool>("size"); // the page size is set, else the page
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("expectedPage");
+        QTest::addColumn<int>("expectedPerPage");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("another page") << false << 3 << 3 << 25 << 1;
+        QTest::newRow("the same page") << false << 2 << 2 << 25 << 0;
+        QTest::newRow("page 0") << false << 0 << 2 << 25 << 0;
+        QTest::newRow("another size: page 1") << true << 50 << 1 << 50 << 1;
+        QTest::newRow("the same size: page 1") << true << 25 << 1 << 25 << 1;
+        QTest::newRow("size 0") << true << 0 << 2 << 25 << 0;
+    }
+
+    void pagingMovesOnlyOnAChange()
+    {
+        QFETCH(bool, size);
+        QFETCH(int, value);
+        QFETCH(int, expectedPage);
+        QFETCH(int, expectedPerPage);
+        QFETCH(int, moves);
+        PagedProbeState state;
+        state.setTotal(120);
+        state.setPage(2);
+        state.moves = 0;
+        QSignalSpy paging(&state, &PagedListState::pagingChanged);
+        if (size)
+            state.setPerPage(value);
+        else
+            state.setPage(value);
+        QCOMPARE(state.page(), expectedPage);
+        QCOMPARE(state.perPage(), expectedPerPage);
+        QCOMPARE(state.moves, moves);
+        QCOMPARE(paging.count(), moves);
+        QCOMPARE(state.perPageChoices(), (QVariantList { 25, 50, 100 }));
+    }
+
+    void pagesFollowTheTotal()
+    {
+        PagedProbeState state;
+        QCOMPARE(state.pageCount(), 1); // no rows: one empty page
+        state.setTotal(51);
+        QCOMPARE(state.pageCount(), 3);
+        state.setPage(3);
+        QCOMPARE(state.pageSlice(51), std::make_pair(50, 51));
+        QCOMPARE(state.pageSlice(10), std::make_pair(10, 10)); // beyond the end: an empty slice
+        state.setTotal(30); // a reload left two pages
+        QVERIFY(state.clampPage());
+        QCOMPARE(state.page(), 2);
+        QVERIFY(!state.clampPage());
+        state.moves = 0;
+        state.resetPage();
+        QCOMPARE(state.page(), 1);
+        QCOMPARE(state.moves, 0);
+    }
+
+    void selectionKeepsItsOrderAndSaysEachChangeOnce()
+    {
+        PagedProbeState state;
+        QSignalSpy changed(&state, &PagedListState::selectionChanged);
+        state.setRowSelected(7, true);
+        state.setRowSelected(3, true);
+        state.setRowSelected(3, true);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(state.selectionOrder(), (QList<qint64> { 7, 3 }));
+        QCOMPARE(state.selectedIdList(), (QVariantList { qint64(3), qint64(7) }));
+        state.setPage(2); // the selection outlives paging
+        QCOMPARE(state.selectionCount(), 2);
+        state.setSelectedIdList({ qint64(7), qint64(3) }); // the same set
+        QCOMPARE(changed.count(), 2);
+        state.setSelection({ 9, 9, 1 });
+        QCOMPARE(state.selectionOrder(), (QList<qint64> { 9, 1 }));
+        state.setRowSelected(9, false);
+        QVERIFY(!state.isSelected(9));
+        state.clearSelection();
+        state.clearSelection();
+        QCOMPARE(changed.count(), 5);
+        QCOMPARE(state.selectionCount(), 0);
     }
 
     void contextGoneLeavesNoDanglingServices()

@@ -171,11 +171,11 @@ private Q_SLOTS:
         pages.sort();
         QCOMPARE(pages, (QStringList { QString(), u"2"_s, u"3"_s }));
         if (fault == u"fails"_s) {
-            QCOMPARE(f.state->errorText(), u"Page indisponible."_s);
+            QCOMPARE(f.state->error(), u"Page indisponible."_s);
             QCOMPARE(f.state->rowCount(), 0); // never the first page as if it were the list
             return;
         }
-        QVERIFY2(!f.state->hasError(), qPrintable(f.state->errorText()));
+        QVERIFY2(!f.state->hasError(), qPrintable(f.state->error()));
         QCOMPARE(f.state->rowCount(), 11 + 1200); // the shop's own and the added ones
         f.state->setView(u"tous"_s);
         f.state->selectAll();
@@ -362,7 +362,7 @@ private Q_SLOTS:
         // With no category answering, the list's own failure shows.
         m_backend.setFault(u"GET"_s, u"/api/mobile/product-categories/1/products"_s, Fault::json(500, QJsonObject {}));
         QVERIFY(f.settle([&] { f.state->reload(); }));
-        QCOMPARE(f.state->errorText(), u"Liste indisponible."_s);
+        QCOMPARE(f.state->error(), u"Liste indisponible."_s);
     }
 
     void expiredSessionEndsTheSignIn()

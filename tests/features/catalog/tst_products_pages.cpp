@@ -131,7 +131,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, u"/api/mobile/product-categories"_s, Fault::json(503, QJsonObject {}));
         openList(1280);
         QTRY_VERIFY(findVisibleItem(m_scene->root(), u"productsError"_s));
-        QCOMPARE(listState()->errorText(), u"Service indisponible."_s);
+        QCOMPARE(listState()->error(), u"Service indisponible."_s);
         QVERIFY(!findVisibleItem(m_scene->root(), u"productsTable"_s));
         QVERIFY(!findVisibleItem(m_scene->root(), u"listPagination"_s));
         m_backend.clearFaults();

@@ -391,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(f.state->pageRows().size(), 25);
         QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 60000);
         qInfo("5,000 customers: the first page drawn after %lld ms, every page read after %lld ms", firstPage, clock.elapsed());
-        QVERIFY2(!f.state->hasError(), qPrintable(f.state->errorText()));
+        QVERIFY2(!f.state->hasError(), qPrintable(f.state->error()));
         QCOMPARE(f.state->rowCount(), 5000);
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, kCustomersListPath);
         QCOMPARE(sent.size(), 10);

@@ -36,7 +36,12 @@ public:
 /** A list kind over plain rows: answers each load with the rows set before it, at once or when released. */
 class ListProbeState : public ListPageRows<ListProbeRow> {
 public:
-    explicit ListProbeState(PageContext* context) { setContext(context); }
+    // As QML makes it: the first load waits for `start` (or the end of its making).
+    explicit ListProbeState(PageContext* context)
+    {
+        classBegin();
+        setContext(context);
+    }
 
     using ListPageRows<ListProbeRow>::dropRow;
 
@@ -300,7 +305,7 @@ private Q_SLOTS:
         state.failStatus = status;
         QVERIFY(listProbeLoad(state, [&] { state.reload(); }));
         QVERIFY(!state.loading());
-        QCOMPARE(state.errorText(), error);
+        QCOMPARE(state.error(), error);
         QCOMPARE(state.rowCount(), 4);
         QCOMPARE(state.selectionCount(), 1);
         QVERIFY(listProbeLoad(state, [&] { state.reload(); }));
