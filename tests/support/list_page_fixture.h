@@ -2,6 +2,7 @@
 
 #include "answered_dialogs.h"
 #include "core/files/save_file.h"
+#include "page_fixture.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -26,31 +27,25 @@
  * with its recorded `locations`); `dialog` is the context's save dialog. `settle` runs an action and waits for the load
  * it starts.
  */
-template <class State> struct ListPageFixture : TestPageContext {
-    AnsweredSaveDialog& dialog = saveDialog;
-    std::unique_ptr<State> state = std::make_unique<State>();
+template <class State> struct ListPageFixture : PageFixture<State> {
+    AnsweredSaveDialog& dialog = this->saveDialog;
 
     ListPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture<State>(backend, prefsPath)
     {
         // Made as QML makes it: the context is heard, and the first load starts, once the state is complete.
-        state->classBegin();
-        state->setContext(&context);
+        this->state->classBegin();
+        this->state->setContext(&this->context);
     }
-    bool settle(const std::function<void()>& action)
-    {
-        QSignalSpy done(state.get(), &State::loaded);
-        action();
-        return done.count() > 0 || done.wait(10000);
-    }
+    bool settle(const std::function<void()>& action) { return PageFixture<State>::settle(&State::loaded, action); }
     bool start()
     {
-        return settle([this] { state->componentComplete(); });
+        return settle([this] { this->state->componentComplete(); });
     }
     [[nodiscard]] QList<qint64> filteredIds() const
     {
         QList<qint64> ids;
-        for (const auto& row : state->filtered())
+        for (const auto& row : this->state->filtered())
             ids.append(row.id);
         return ids;
     }

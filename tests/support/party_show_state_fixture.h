@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/customers/shared/party_show/party_show_state.h"
+#include "page_fixture.h"
 #include "test_page_context.h"
 
 #include <QSignalSpy>
@@ -13,20 +14,19 @@
  * shop, on a test page context (whose `locations` record where the page went), for the party of the given id; `open`
  * starts the first load and waits for it.
  */
-template <typename State, void (State::*SetId)(qint64)> struct PartyShowStateFixture : TestPageContext {
-    std::unique_ptr<State> state = std::make_unique<State>();
+template <typename State, void (State::*SetId)(qint64)> struct PartyShowStateFixture : PageFixture<State> {
+    using PageFixture<State>::state;
 
     PartyShowStateFixture(StandInBackend& backend, const QString& prefsPath, qint64 id)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture<State>(backend, prefsPath)
     {
-        state->setContext(&context);
+        state->setContext(&this->context);
         (state.get()->*SetId)(id);
     }
     /** Starts the state and waits until its first load has ended; false when it did not. */
     bool open()
     {
-        QSignalSpy loaded(state.get(), &PartyShowState::loaded);
-        state->start();
-        return loaded.wait(5000);
+        return this->settle(
+            &PartyShowState::loaded, [this] { state->start(); }, std::chrono::seconds(5));
     }
 };

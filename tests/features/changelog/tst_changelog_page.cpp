@@ -2,6 +2,7 @@
 // the rights come after the versions, the current version's statistics, change types compared exactly, an empty answer and a failed load.
 
 #include "features/changelog/changelog_page_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -27,19 +28,12 @@ Fault changelogAnswer(const QJsonArray& versions)
     return Fault::json(200, QJsonObject { { u"success"_s, true }, { u"versions"_s, versions } });
 }
 
-struct ChangelogFixture : TestPageContext {
-    std::unique_ptr<ChangelogPageState> state = std::make_unique<ChangelogPageState>();
-
+struct ChangelogFixture : PageFixture<ChangelogPageState> {
     ChangelogFixture(StandInBackend& backend, const QString& prefsPath, QJsonObject user = {})
-        : TestPageContext(backend, prefsPath, StandInSessionOptions { .userId = 1, .user = std::move(user), .apiBaseUrl = {} })
+        : PageFixture(backend, prefsPath, StandInSessionOptions { .userId = 1, .user = std::move(user), .apiBaseUrl = {} })
     {
     }
-    bool open()
-    {
-        QSignalSpy loaded(state.get(), &ChangelogPageState::loaded);
-        state->setContext(&context);
-        return loaded.wait(5000);
-    }
+    bool open() { return PageFixture::open(std::chrono::seconds(5)); }
 };
 
 } // namespace changelog_page_cases

@@ -4,6 +4,7 @@
 
 #include "core/app_session.h"
 #include "features/notifications/notifications_page_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -46,19 +47,9 @@ Fault notificationsAnswer(const QJsonArray& items, int total, int unread, int pa
     return fault;
 }
 
-struct NotificationsFixture : TestPageContext {
-    std::unique_ptr<NotificationsPageState> state = std::make_unique<NotificationsPageState>();
-
-    NotificationsFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-    }
-    bool open()
-    {
-        QSignalSpy loaded(state.get(), &NotificationsPageState::loaded);
-        state->setContext(&context);
-        return loaded.wait(5000);
-    }
+struct NotificationsFixture : PageFixture<NotificationsPageState> {
+    using PageFixture::PageFixture;
+    bool open() { return PageFixture::open(std::chrono::seconds(5)); }
     QList<qint64> rowIds() const
     {
         QList<qint64> out;

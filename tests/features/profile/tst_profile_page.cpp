@@ -7,6 +7,7 @@
 #include "core/app_session.h"
 #include "features/profile/profile_edit_page_state.h"
 #include "last_toast.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -40,26 +41,15 @@ Fault delayedOnce(int ms)
     return fault;
 }
 
-struct ProfileFixture : TestPageContext {
-    std::unique_ptr<ProfileEditPageState> state = std::make_unique<ProfileEditPageState>();
+struct ProfileFixture : PageFixture<ProfileEditPageState> {
     AnsweredOpenDialog& dialog = openDialog;
 
     ProfileFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, TestLimits::generous, userId)
+        : PageFixture(backend, prefsPath, TestLimits::generous, userId)
     {
     }
-    bool start()
-    {
-        QSignalSpy loaded(state.get(), &ProfileEditPageState::loaded);
-        state->setContext(&context);
-        return loaded.wait(10000);
-    }
-    bool waitFor(const char* signal, const std::function<void()>& action)
-    {
-        QSignalSpy spy(state.get(), signal);
-        action();
-        return !spy.isEmpty() || spy.wait(10000);
-    }
+    bool start() { return open(); }
+    bool waitFor(const char* signal, const std::function<void()>& action) { return settle(signal, action); }
 };
 
 QJsonObject shopsOptions(int count)

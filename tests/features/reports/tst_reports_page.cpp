@@ -7,6 +7,7 @@
 #include "core/app_session.h"
 #include "core/files/save_file.h"
 #include "features/reports/reports_page_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -33,19 +34,10 @@ QString lastToast()
     return entries.isEmpty() ? QString() : entries.last().message;
 }
 
-struct ReportsFixture : TestPageContext {
-    ReportsPageState state;
+struct ReportsFixture : PageFixture<ReportsPageState> {
     AnsweredSaveDialog& dialog = saveDialog;
-    ReportsFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-    }
-    bool start()
-    {
-        QSignalSpy loaded(&state, &ReportsPageState::loaded);
-        state.setContext(&context);
-        return loaded.wait(30000);
-    }
+    using PageFixture::PageFixture;
+    bool start() { return open(std::chrono::seconds(30)); }
 };
 
 class TestReportsPage : public QObject {
@@ -73,31 +65,31 @@ private Q_SLOTS:
     void firstLoad()
     {
         ReportsFixture f(m_backend, prefsPath());
-        QSignalSpy details(&f.state, &ReportsPageState::detailsLoaded);
-        QSignalSpy moves(&f.state, &ReportsPageState::movementsLoaded);
-        QSignalSpy snapshot(&f.state, &ReportsPageState::snapshotLoaded);
+        QSignalSpy details(f.state.get(), &ReportsPageState::detailsLoaded);
+        QSignalSpy moves(f.state.get(), &ReportsPageState::movementsLoaded);
+        QSignalSpy snapshot(f.state.get(), &ReportsPageState::snapshotLoaded);
         QVERIFY(f.start());
-        QVERIFY(f.state.hasSnapshot());
-        QVERIFY(!f.state.loading());
-        QVERIFY(!f.state.franchise());
+        QVERIFY(f.state->hasSnapshot());
+        QVERIFY(!f.state->loading());
+        QVERIFY(!f.state->franchise());
         const auto [first, last] = ReportsPageState::defaultRange(QDate::currentDate());
-        QCOMPARE(f.state.rangeStart(), first);
-        QCOMPARE(f.state.rangeEnd(), last);
-        QCOMPARE(f.state.turnoverMode(), u"month"_s);
-        QCOMPARE(f.state.series().value(u"labels"_s).toStringList().size(), 12);
-        f.state.setTurnoverMode(u"thismonth"_s);
-        QCOMPARE(f.state.series().value(u"labels"_s).toStringList().size(), QDate::currentDate().daysInMonth());
-        f.state.setTurnoverMode(u"year"_s);
-        QCOMPARE(f.state.series().value(u"labels"_s).toStringList().size(), 5);
+        QCOMPARE(f.state->rangeStart(), first);
+        QCOMPARE(f.state->rangeEnd(), last);
+        QCOMPARE(f.state->turnoverMode(), u"month"_s);
+        QCOMPARE(f.state->series().value(u"labels"_s).toStringList().size(), 12);
+        f.state->setTurnoverMode(u"thismonth"_s);
+        QCOMPARE(f.state->series().value(u"labels"_s).toStringList().size(), QDate::currentDate().daysInMonth());
+        f.state->setTurnoverMode(u"year"_s);
+        QCOMPARE(f.state->series().value(u"labels"_s).toStringList().size(), 5);
 
         QVERIFY(details.count() > 0 || details.wait(30000));
-        QVERIFY(!f.state.detailsLoading());
-        for (const ReportDocPtr& doc : f.state.snapshot()->sales)
+        QVERIFY(!f.state->detailsLoading());
+        for (const ReportDocPtr& doc : f.state->snapshot()->sales)
             QVERIFY(doc->ht.has_value());
         QVERIFY(moves.count() > 0 || moves.wait(20000));
         QVERIFY(snapshot.count() > 0 || snapshot.wait(20000));
-        QVERIFY(f.state.hasMovements());
-        QVERIFY(f.state.hasSnapshotRows());
+        QVERIFY(f.state->hasMovements());
+        QVERIFY(f.state->hasSnapshotRows());
         const RecordedRequest sent = m_backend.requestsTo(u"GET"_s, kMovements).first();
         QCOMPARE(sent.queryValue(u"from"), first.toString(Qt::ISODate));
         QCOMPARE(sent.queryValue(u"to"), last.toString(Qt::ISODate));
@@ -112,13 +104,13 @@ private Q_SLOTS:
                 QJsonObject {
                     { u"vat"_s, QJsonObject { { u"franchise"_s, true }, { u"franchise_threshold"_s, 25000 }, { u"franchise_year_ht"_s, 24000 } } } }));
         ReportsFixture f(m_backend, prefsPath());
-        QSignalSpy moves(&f.state, &ReportsPageState::movementsLoaded);
-        f.state.setRange(QDate(2020, 1, 1), QDate::currentDate());
+        QSignalSpy moves(f.state.get(), &ReportsPageState::movementsLoaded);
+        f.state->setRange(QDate(2020, 1, 1), QDate::currentDate());
         QVERIFY(f.start());
-        QVERIFY(f.state.franchise());
-        QVERIFY(!f.state.detailsLoading());
-        QCOMPARE(f.state.kpis().value(u"percent"_s).toInt(), 96);
-        QCOMPARE(f.state.kpis().value(u"left"_s).toDouble(), 1000.0);
+        QVERIFY(f.state->franchise());
+        QVERIFY(!f.state->detailsLoading());
+        QCOMPARE(f.state->kpis().value(u"percent"_s).toInt(), 96);
+        QCOMPARE(f.state->kpis().value(u"left"_s).toDouble(), 1000.0);
         QVERIFY(moves.count() > 0 || moves.wait(20000));
         for (const RecordedRequest& request : m_backend.requests())
             QVERIFY2(!request.path.contains(QRegularExpression(u"/documents/\\d+$"_s)), qPrintable(request.path));
@@ -140,21 +132,21 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kTransactions, status == 401 ? Fault::unauthorized() : Fault::json(status, body));
         ReportsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        QVERIFY(!f.state.hasSnapshot());
+        QVERIFY(!f.state->hasSnapshot());
         if (status == 401) {
             QTRY_VERIFY(f.session.state() != SessionState::signedIn);
-            QVERIFY(!f.state.hasError());
+            QVERIFY(!f.state->hasError());
             return;
         }
-        QVERIFY(!f.state.loading());
-        QCOMPARE(f.state.error(), error);
+        QVERIFY(!f.state->loading());
+        QCOMPARE(f.state->error(), error);
         // The retry that works keeps the figures.
         m_backend.clearFaults();
-        QSignalSpy loaded(&f.state, &ReportsPageState::loaded);
-        f.state.retry();
+        QSignalSpy loaded(f.state.get(), &ReportsPageState::loaded);
+        f.state->retry();
         QVERIFY(loaded.wait(30000));
-        QVERIFY(f.state.hasSnapshot());
-        QVERIFY(!f.state.hasError());
+        QVERIFY(f.state->hasSnapshot());
+        QVERIFY(!f.state->hasError());
     }
 
     void stockFailures_data()
@@ -173,13 +165,13 @@ private Q_SLOTS:
         QFETCH(QString, movesError);
         m_backend.setFault(u"GET"_s, kMovements, status == 401 ? Fault::unauthorized() : Fault::json(status, QJsonObject {}));
         ReportsFixture f(m_backend, prefsPath());
-        QSignalSpy moves(&f.state, &ReportsPageState::movementsLoaded);
-        QSignalSpy snapshot(&f.state, &ReportsPageState::snapshotLoaded);
+        QSignalSpy moves(f.state.get(), &ReportsPageState::movementsLoaded);
+        QSignalSpy snapshot(f.state.get(), &ReportsPageState::snapshotLoaded);
         QVERIFY(f.start());
         QVERIFY(moves.count() > 0 || moves.wait(20000));
         QVERIFY(snapshot.count() > 0 || snapshot.wait(20000));
-        QVERIFY(!f.state.hasMovements());
-        QCOMPARE(f.state.movementsError(), movesError);
+        QVERIFY(!f.state->hasMovements());
+        QCOMPARE(f.state->movementsError(), movesError);
         if (status == 401) {
             QTRY_VERIFY(f.session.state() != SessionState::signedIn);
             return;
@@ -188,13 +180,13 @@ private Q_SLOTS:
         // flag follows the last answer of the two.
         if (missing) {
             m_backend.setFault(u"GET"_s, kSnapshot, Fault::json(404, QJsonObject {}));
-            QSignalSpy again(&f.state, &ReportsPageState::snapshotLoaded);
-            f.state.applySnapshot();
+            QSignalSpy again(f.state.get(), &ReportsPageState::snapshotLoaded);
+            f.state->applySnapshot();
             QVERIFY(again.wait(20000));
-            QVERIFY(f.state.stockApiMissing());
-            QVERIFY(!f.state.hasSnapshotRows());
+            QVERIFY(f.state->stockApiMissing());
+            QVERIFY(!f.state->hasSnapshotRows());
         }
-        QVERIFY(f.state.hasSnapshot()); // the rest of the page is unaffected
+        QVERIFY(f.state->hasSnapshot()); // the rest of the page is unaffected
     }
 
     void newerPeriodWins()
@@ -204,45 +196,45 @@ private Q_SLOTS:
         late.times = 1;
         m_backend.setFault(u"GET"_s, kTransactions, late);
         ReportsFixture f(m_backend, prefsPath());
-        QSignalSpy loaded(&f.state, &ReportsPageState::loaded);
-        f.state.setContext(&f.context);
-        f.state.setRange(QDate(2026, 1, 1), QDate(2026, 1, 31));
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() >= 1 && !f.state.loading(), 30000);
-        QCOMPARE(f.state.snapshot()->from, QDate(2026, 1, 1));
-        QCOMPARE(f.state.snapshot()->to, QDate(2026, 1, 31));
+        QSignalSpy loaded(f.state.get(), &ReportsPageState::loaded);
+        f.state->setContext(&f.context);
+        f.state->setRange(QDate(2026, 1, 1), QDate(2026, 1, 31));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() >= 1 && !f.state->loading(), 30000);
+        QCOMPARE(f.state->snapshot()->from, QDate(2026, 1, 1));
+        QCOMPARE(f.state->snapshot()->to, QDate(2026, 1, 31));
         QCOMPARE(loaded.count(), 1); // the older answer was dropped without a word
     }
 
     void snapshotDateWaitsForApply()
     {
         ReportsFixture f(m_backend, prefsPath());
-        QSignalSpy snapshot(&f.state, &ReportsPageState::snapshotLoaded);
+        QSignalSpy snapshot(f.state.get(), &ReportsPageState::snapshotLoaded);
         QVERIFY(f.start());
         QVERIFY(snapshot.count() > 0 || snapshot.wait(20000));
-        const QDate applied = f.state.appliedSnapshotDate();
+        const QDate applied = f.state->appliedSnapshotDate();
         m_backend.clearRequests();
-        f.state.setSnapshotDate(QDate(2024, 12, 31));
-        QCOMPARE(f.state.appliedSnapshotDate(), applied);
+        f.state->setSnapshotDate(QDate(2024, 12, 31));
+        QCOMPARE(f.state->appliedSnapshotDate(), applied);
         QVERIFY(m_backend.requestsTo(u"GET"_s, kSnapshot).isEmpty());
-        QSignalSpy again(&f.state, &ReportsPageState::snapshotLoaded);
-        f.state.applySnapshot();
+        QSignalSpy again(f.state.get(), &ReportsPageState::snapshotLoaded);
+        f.state->applySnapshot();
         QVERIFY(again.wait(20000));
-        QCOMPARE(f.state.appliedSnapshotDate(), QDate(2024, 12, 31));
+        QCOMPARE(f.state->appliedSnapshotDate(), QDate(2024, 12, 31));
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kSnapshot).first().queryValue(u"date"), u"2024-12-31"_s);
     }
 
     void csvExports()
     {
         ReportsFixture f(m_backend, prefsPath());
-        QSignalSpy details(&f.state, &ReportsPageState::detailsLoaded);
+        QSignalSpy details(f.state.get(), &ReportsPageState::detailsLoaded);
         QVERIFY(f.start());
         QVERIFY(details.count() > 0 || details.wait(30000));
         const QString path = m_dir.filePath(u"ca.csv"_s);
         f.dialog.answer = path;
-        QSignalSpy exported(&f.state, &ReportsPageState::exported);
-        f.state.exportCsv(u"turnover"_s);
+        QSignalSpy exported(f.state.get(), &ReportsPageState::exported);
+        f.state->exportCsv(u"turnover"_s);
         QTRY_COMPARE_WITH_TIMEOUT(exported.count(), 1, 10000);
-        const QString name = u"ca_"_s + f.state.rangeStart().toString(u"yyyyMMdd"_s) + u'-' + f.state.rangeEnd().toString(u"yyyyMMdd"_s) + u".csv"_s;
+        const QString name = u"ca_"_s + f.state->rangeStart().toString(u"yyyyMMdd"_s) + u'-' + f.state->rangeEnd().toString(u"yyyyMMdd"_s) + u".csv"_s;
         QCOMPARE(f.dialog.suggested, name);
         QCOMPARE(lastToast(), u"Export CSV enregistré : "_s + name);
         QFile file(path);
@@ -252,7 +244,7 @@ private Q_SLOTS:
         // A cancelled dialog says nothing.
         f.dialog.answer.clear();
         const qsizetype toasts = ZvToasts::instance()->toasts()->entries().size();
-        f.state.exportCsv(u"sales"_s);
+        f.state->exportCsv(u"sales"_s);
         QTRY_COMPARE_WITH_TIMEOUT(exported.count(), 2, 10000);
         QCOMPARE(ZvToasts::instance()->toasts()->entries().size(), toasts);
     }
@@ -262,20 +254,20 @@ private Q_SLOTS:
         ReportsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         f.dialog.answer = m_dir.filePath(u"moves.csv"_s);
-        QSignalSpy exported(&f.state, &ReportsPageState::exported);
-        f.state.exportStock(u"stock_moves"_s, u"csv"_s);
+        QSignalSpy exported(f.state.get(), &ReportsPageState::exported);
+        f.state->exportStock(u"stock_moves"_s, u"csv"_s);
         QTRY_COMPARE_WITH_TIMEOUT(exported.count(), 1, 10000);
         const QString name
-            = u"mouvements_stock_"_s + f.state.rangeStart().toString(u"yyyyMMdd"_s) + u'-' + f.state.rangeEnd().toString(u"yyyyMMdd"_s) + u".csv"_s;
+            = u"mouvements_stock_"_s + f.state->rangeStart().toString(u"yyyyMMdd"_s) + u'-' + f.state->rangeEnd().toString(u"yyyyMMdd"_s) + u".csv"_s;
         QCOMPARE(f.dialog.suggested, name);
         QCOMPARE(lastToast(), u"Export enregistré : "_s + name);
         const RecordedRequest sent = m_backend.requestsTo(u"GET"_s, kExport).last();
         QCOMPARE(sent.queryValue(u"type"), u"stock_moves"_s);
         QCOMPARE(sent.queryValue(u"format"), u"csv"_s);
-        QCOMPARE(sent.queryValue(u"snapshot_date"), f.state.appliedSnapshotDate().toString(Qt::ISODate));
+        QCOMPARE(sent.queryValue(u"snapshot_date"), f.state->appliedSnapshotDate().toString(Qt::ISODate));
 
         f.dialog.answer = m_dir.filePath(u"etat.pdf"_s);
-        f.state.exportStock(u"stock_snapshot"_s, u"pdf"_s);
+        f.state->exportStock(u"stock_snapshot"_s, u"pdf"_s);
         QTRY_COMPARE_WITH_TIMEOUT(exported.count(), 2, 10000);
         QVERIFY(f.dialog.suggested.startsWith(u"etat_stock_"_s) && f.dialog.suggested.endsWith(u".pdf"_s));
         QFile pdf(f.dialog.answer);
@@ -283,10 +275,10 @@ private Q_SLOTS:
         QVERIFY(pdf.readAll().startsWith("%PDF"));
 
         m_backend.setFault(u"GET"_s, kExport, Fault::json(404, QJsonObject {}));
-        f.state.exportStock(u"stock_snapshot"_s, u"csv"_s);
+        f.state->exportStock(u"stock_snapshot"_s, u"csv"_s);
         QTRY_COMPARE_WITH_TIMEOUT(exported.count(), 3, 10000);
         QVERIFY(lastToast().startsWith(u"Les données de stock ne sont pas encore exposées"_s));
-        QVERIFY(!f.state.stockApiMissing()); // an export failure leaves the sections as they are
+        QVERIFY(!f.state->stockApiMissing()); // an export failure leaves the sections as they are
     }
 };
 
