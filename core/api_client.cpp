@@ -50,6 +50,31 @@ QNetworkRequest ApiClient::jsonRequest(const QUrl& url) const
     return request;
 }
 
+namespace {
+// Whether a JSON text holds a raw control character inside a string: JSON requires those escaped, so such a text is
+// not JSON, though Qt's parser takes it.
+bool rawControlInString(const QByteArray& body)
+{
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : body) {
+        if (!inString) {
+            inString = c == '"';
+            continue;
+        }
+        if (static_cast<unsigned char>(c) < 0x20)
+            return true;
+        if (escaped)
+            escaped = false;
+        else if (c == '\\')
+            escaped = true;
+        else if (c == '"')
+            inString = false;
+    }
+    return false;
+}
+}
+
 QJsonObject ApiClient::decode(int status, const QByteArray& body)
 {
     QJsonObject result;
@@ -60,7 +85,7 @@ QJsonObject ApiClient::decode(int status, const QByteArray& body)
         // Parsing inside a one-item list also accepts a bare text, number, boolean or null.
         QJsonParseError error {};
         const QJsonDocument document = QJsonDocument::fromJson('[' + body + ']', &error);
-        if (error.error == QJsonParseError::NoError && document.array().size() == 1) {
+        if (error.error == QJsonParseError::NoError && document.array().size() == 1 && !rawControlInString(body)) {
             const QJsonValue value = document.array().first();
             readable = true;
             if (value.isObject()) {
@@ -75,6 +100,10 @@ QJsonObject ApiClient::decode(int status, const QByteArray& body)
         // never shown as if the backend had answered with no data.
         if (!readable && status >= 200 && status < 300 && !body.trimmed().isEmpty())
             throw ApiException(status, zvTr(u"La réponse du serveur est illisible."_s));
+        // A redirect is not followed (see performExchange): one without a JSON answer (a captive portal, a proxy that
+        // sends elsewhere) brought no data, and says so.
+        if (!readable && status >= 300)
+            throw ApiException(status, zvTr(u"Le serveur a renvoyé vers une autre adresse ({status}) sans réponse."_s, { { u"status"_s, status } }));
         return result;
     }
 

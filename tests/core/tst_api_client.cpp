@@ -59,7 +59,15 @@ private Q_SLOTS:
         QTest::newRow("not utf8 200") << 200 << QByteArray("{\"a\":\"\xff\xfe\"}") << QByteArray() << unreadable << u"<none>"_s;
         QTest::newRow("two values 201") << 201 << QByteArray("1, 2") << QByteArray() << unreadable << u"<none>"_s;
         QTest::newRow("blank 200") << 200 << QByteArray(" \r\n") << QByteArray("{}") << QString() << QString();
-        QTest::newRow("not json 302") << 302 << QByteArray("<html>moved</html>") << QByteArray("{}") << QString() << QString();
+        const QString redirected = u"Le serveur a renvoyé vers une autre adresse (302) sans réponse."_s;
+        QTest::newRow("not json 302") << 302 << QByteArray("<html>moved</html>") << QByteArray() << redirected << u"<none>"_s;
+        QTest::newRow("empty 302") << 302 << QByteArray() << QByteArray() << redirected << u"<none>"_s;
+        QTest::newRow("blank 307") << 307 << QByteArray("\r\n") << QByteArray() << u"Le serveur a renvoyé vers une autre adresse (307) sans réponse."_s
+                                   << u"<none>"_s;
+        QTest::newRow("raw tab in a text") << 200 << QByteArray("{\"name\":\"Marie\tTesteuse\"}") << QByteArray() << unreadable << u"<none>"_s;
+        QTest::newRow("raw line break in a key") << 200 << QByteArray("{\"na\nme\":1}") << QByteArray() << unreadable << u"<none>"_s;
+        QTest::newRow("escaped tab and white space between tokens")
+            << 200 << QByteArray("{\t\"name\" :\r\n \"a\\tb\\\"\"}") << QByteArray("{\"name\":\"a\\tb\\\"\"}") << QString() << QString();
         QTest::newRow("empty message kept") << 422 << QByteArray(R"({"message":""})") << QByteArray() << QString() << u"<none>"_s;
         QTest::newRow("null message falls back") << 404 << QByteArray(R"({"message":null})") << QByteArray() << u"Erreur serveur (404)"_s << u"<none>"_s;
         QTest::newRow("list message falls back") << 400 << QByteArray(R"({"message":["a"]})") << QByteArray() << u"Erreur serveur (400)"_s << u"<none>"_s;

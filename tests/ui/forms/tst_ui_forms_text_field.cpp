@@ -228,6 +228,48 @@ private Q_SLOTS:
         QVERIFY(!caretOf(first) || !caretOf(first)->isVisible());
     }
 
+    /** Tab moves from one field to the next instead of typing a tab into a one-line value; Shift+Tab moves back. */
+    void tabMovesTheFocusOn_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QString>("firstText");
+        QTest::addColumn<QString>("secondText");
+        QTest::newRow("one line") << QByteArray() << u"Marie"_s << u"Testeuse"_s;
+        QTest::newRow("hidden") << QByteArray("password: true") << u"Marie"_s << u"Testeuse"_s;
+        QTest::newRow("multi-line types a tab") << QByteArray("maxLines: 3") << u"Marie\tTesteuse"_s << QString();
+        QTest::newRow("multi-line made a stop") << QByteArray("maxLines: 3; tabStop: true") << u"Marie"_s << u"Testeuse"_s;
+    }
+    void tabMovesTheFocusOn()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QString, firstText);
+        QFETCH(QString, secondText);
+        QVERIFY(m_ui->load("Column { ZvTextField { objectName: 'a'; width: 300; " + first + " } ZvTextField { objectName: 'b'; width: 300 } }"));
+        const auto editorOf = [this](const QString& field) {
+            QQuickItem* box = item(field);
+            for (QQuickItem* editor : box->findChildren<QQuickItem*>(u"textFieldEditor"_s)) {
+                if (editor->isVisible())
+                    return editor;
+            }
+            return static_cast<QQuickItem*>(nullptr);
+        };
+        QQuickItem* a = editorOf(u"a"_s);
+        QQuickItem* b = editorOf(u"b"_s);
+        QVERIFY(a && b);
+        a->forceActiveFocus();
+        QTRY_VERIFY(a->hasActiveFocus());
+        type("Marie");
+        QTest::keyClick(window(), Qt::Key_Tab);
+        type("Testeuse");
+        QCOMPARE(a->property("text").toString(), firstText);
+        QCOMPARE(b->property("text").toString(), secondText);
+        if (!secondText.isEmpty()) {
+            QVERIFY(b->hasActiveFocus());
+            QTest::keyClick(window(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(a->hasActiveFocus());
+        }
+    }
+
     void maxLengthRefusesMore_data()
     {
         QTest::addColumn<QByteArray>("props");

@@ -46,8 +46,9 @@ Item {
     property bool multiline: lines > 1
     // The password button's state: hidden until pressed.
     property bool obscured: true
-    // A stop of the Tab order: Tab and Shift+Tab move the focus on instead of typing.
-    property bool tabStop: false
+    // A stop of the Tab order: Tab and Shift+Tab move the focus on instead of typing. A one-line field always is one (a
+    // tab is never part of a one-line value); a multi-line one types tabs unless it is made one.
+    property bool tabStop: !multiline
     // Input filters (objects with filter(text)) applied in turn to what is typed or pasted.
     property var inputFilters: []
 
