@@ -22,7 +22,9 @@ Item {
             title: "Quitter la démo ?",
             message: "Les éléments créés pendant les visites (marqués « (démo) ») seront supprimés.",
             confirmLabel: "Quitter",
-            type: ZvConfirmType.Info
+            type: ZvConfirmType.Info,
+            // The shell's question, not the page's: it stays if the page changes meanwhile.
+            outlivesPage: true
         });
         request.completed.connect(result => {
             if (result === true)

@@ -10,20 +10,6 @@ PageState::PageState(QObject* parent)
 {
 }
 
-PageState::~PageState()
-{
-    for (const QPointer<ZvOverlayRequest>& request : m_heldOverlays) {
-        if (request && !request->isDone())
-            request->dismiss();
-    }
-}
-
-QPointer<ZvOverlayRequest>* PageState::holdOverlay()
-{
-    m_heldOverlays.remove_if([](const QPointer<ZvOverlayRequest>& request) { return !request || request->isDone(); });
-    return &m_heldOverlays.emplace_back();
-}
-
 void PageState::setContext(PageContext* context)
 {
     if (m_context == context)

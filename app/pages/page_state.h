@@ -10,7 +10,6 @@
 #include <qcorotask.h>
 
 #include <exception>
-#include <list>
 #include <optional>
 
 class AppSession;
@@ -18,7 +17,6 @@ class OpenFileDialog;
 class Prefs;
 class Repositories;
 class SaveFileDialog;
-class ZvOverlayRequest;
 struct ZvConfirmOptions;
 
 /** How a page's load shows: `silent` keeps the page as it is meanwhile (a refresh over loaded data); `how` is the report's. */
@@ -46,8 +44,6 @@ class PageState : public QObject, public QQmlParserStatus {
 
 public:
     explicit PageState(QObject* parent = nullptr);
-    /** Dismisses the overlays the page holds that are still open: a page's modal does not outlive the page. */
-    ~PageState() override;
 
     [[nodiscard]] PageContext* context() const { return m_context; }
     void setContext(PageContext* context);
@@ -140,12 +136,6 @@ protected:
     /** Sets or clears the error (nullopt: none). */
     void setError(std::optional<QString> error);
 
-    /**
-     * A place for the request of a modal or sheet the page opens (handed to the function that opens it): when the page
-     * goes (its route changed) while the overlay is still open, the overlay is dismissed.
-     */
-    [[nodiscard]] QPointer<ZvOverlayRequest>* holdOverlay();
-
 private:
     // The load's steps: its start, its answer, its failure (reported through the context even when the page is gone).
     void beginLoad(bool silent);
@@ -156,7 +146,6 @@ private:
     QPointer<PageContext> m_context;
     bool m_building = false; // made by QML and not complete yet
     quint64 m_generation = 0;
-    std::list<QPointer<ZvOverlayRequest>> m_heldOverlays; // a list: the places handed out stay where they are
     bool m_loading = false;
     std::optional<QString> m_error;
 };

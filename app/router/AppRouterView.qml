@@ -8,6 +8,8 @@ import Orvantis.App
 // next route's extra data. Every navigation builds the page afresh, but for a page that takes its new
 // route itself (`takeRoute(properties)`) when the route stays on its component. Pages of the shell sit on the
 // theme's page surface; the shell itself wraps them from outside, reading `router.shellRoute`.
+// The overlays a page opens (its modals, sheets, popovers and confirmations) end with it: each page
+// built here begins a page of ZvOverlays, and its going ends it.
 Item {
     id: view
 
@@ -91,6 +93,7 @@ Item {
     }
 
     Component.onCompleted: rebuild(true)
+    Component.onDestruction: ZvOverlays.endPage()
 
     function rebuild(force) {
         const built = router.page
@@ -105,6 +108,7 @@ Item {
             shellLoader.open();
         else
             shellLoader.close();
+        ZvOverlays.endPage()
         loader.source = ""
         loader.comingSoon = component.length === 0
         const source = loader.comingSoon ? Qt.resolvedUrl("ComingSoonPage.qml") : component
@@ -120,6 +124,7 @@ Item {
             return
         }
         pendingPage = null
+        ZvOverlays.beginPage()
         loader.setSource(source, properties)
     }
 
@@ -133,6 +138,7 @@ Item {
         pendingPage = null
         // Read and linked off the GUI thread as well, as the shell was; later pages load at once.
         loader.asynchronous = true
+        ZvOverlays.beginPage()
         loader.setSource(pending.source, pending.properties)
     }
 

@@ -38,6 +38,8 @@ Item {
 
     ZvHeroModal {
         id: hero
+        // The shell's prompt: it stays over a change of page.
+        outlivesPage: true
         headerIcon: "fa-solid fa-building-columns"
         title: "Reliez votre compte bancaire"
         subtitle: "Connectez votre banque pour lier vos paiements à vos factures et garder des documents de facturation parfaitement conformes."

@@ -74,6 +74,7 @@ Item {
                 menuWidth: 200
                 placement: ZvPopoverPlacement.Above
                 alignRight: true
+                outlivesPage: true
                 entries: [
                     ZvMenuItem {
                         label: "Nouvelle Facture"

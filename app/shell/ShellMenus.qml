@@ -91,7 +91,9 @@ Item {
                                       "width": width,
                                       "placement": collapsed ? ZvPopoverPlacement.Auto : ZvPopoverPlacement.Above,
                                       "alignRight": false,
-                                      "maxHeight": maxHeight
+                                      "maxHeight": maxHeight,
+                                      // The shell's menus are not the page's: a change of page leaves them open.
+                                      "outlivesPage": true
                                   });
         request = r;
         return r;

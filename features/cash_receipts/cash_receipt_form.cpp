@@ -277,8 +277,7 @@ QCoro::Task<> CashReceiptFormState::load()
     Q_EMIT loaded();
 }
 
-QCoro::Task<> showCashReceiptFormModal(
-    PageContext* context, std::optional<qint64> documentId, QString number, QList<PaymentType> paymentTypes, QPointer<ZvOverlayRequest>* opened)
+QCoro::Task<> showCashReceiptFormModal(PageContext* context, std::optional<qint64> documentId, QString number, QList<PaymentType> paymentTypes)
 {
     if (!context)
         co_return;
@@ -298,8 +297,6 @@ QCoro::Task<> showCashReceiptFormModal(
         { u"paymentTypes"_s, types },
     };
     ZvModalRequest* request = context->overlays().openModal(options);
-    if (opened)
-        *opened = request;
     (void)co_await awaitZvOverlay(request);
 }
 

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -15,8 +14,6 @@
 
 #include <memory>
 #include <optional>
-
-class ZvOverlayRequest;
 
 /**
  * One cash receipt in its modal, read-only: the receipt's values (or an empty receipt), the customers to choose from,
@@ -133,8 +130,6 @@ private:
 
 /**
  * Opens the receipt form in a large modal ("Modifier le reçu" with a document, else "Créer un reçu"; the receipt number
- * as subtitle when known) and completes, without a result, when it closes; `opened`, when given, is pointed at the
- * modal's request while it is open.
+ * as subtitle when known) and completes, without a result, when it closes.
  */
-QCoro::Task<> showCashReceiptFormModal(
-    PageContext* context, std::optional<qint64> documentId, QString number, QList<PaymentType> paymentTypes, QPointer<ZvOverlayRequest>* opened = nullptr);
+QCoro::Task<> showCashReceiptFormModal(PageContext* context, std::optional<qint64> documentId, QString number, QList<PaymentType> paymentTypes);

@@ -295,7 +295,7 @@ void CashReceiptsPageState::showForm(qint64 documentId, const QString& number, b
 QCoro::Task<> CashReceiptsPageState::formTask(std::optional<qint64> documentId, QString number, bool backToList)
 {
     const Guard g = guard();
-    co_await showCashReceiptFormModal(context(), documentId, number, m_paymentTypes, holdOverlay());
+    co_await showCashReceiptFormModal(context(), documentId, number, m_paymentTypes);
     if (g && backToList)
         go(u"/cash-receipts"_s);
 }

@@ -462,7 +462,7 @@ QCoro::Task<> DepreciationWizardState::saveTask()
 }
 
 QCoro::Task<std::optional<bool>> showDepreciationCreateModal(
-    PageContext* context, QString currency, QSet<qint64> excludedDocIds, std::optional<DepreciationPrefill> prefill, QPointer<ZvOverlayRequest>* opened)
+    PageContext* context, QString currency, QSet<qint64> excludedDocIds, std::optional<DepreciationPrefill> prefill)
 {
     if (!context)
         co_return std::nullopt;
@@ -478,8 +478,6 @@ QCoro::Task<std::optional<bool>> showDepreciationCreateModal(
     if (prefill)
         options.properties.insert(u"prefill"_s, QVariant::fromValue(*prefill));
     ZvModalRequest* request = context->overlays().openModal(options);
-    if (opened)
-        *opened = request;
     QVariant closed = co_await awaitZvOverlay(request);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();

@@ -195,5 +195,5 @@ private:
 };
 
 /** Opens the wizard: true once an asset was created, none when closed. */
-QCoro::Task<std::optional<bool>> showDepreciationCreateModal(PageContext* context, QString currency, QSet<qint64> excludedDocIds,
-    std::optional<DepreciationPrefill> prefill, QPointer<ZvOverlayRequest>* opened = nullptr);
+QCoro::Task<std::optional<bool>> showDepreciationCreateModal(
+    PageContext* context, QString currency, QSet<qint64> excludedDocIds, std::optional<DepreciationPrefill> prefill);

@@ -263,7 +263,7 @@ QCoro::Task<> DepreciationsPageState::createTask(std::optional<DepreciationPrefi
     for (qint64 id : excluded)
         ids.append(id);
     Q_EMIT wizardRequested(ids, prefill.has_value());
-    const std::optional<bool> created = co_await showDepreciationCreateModal(context(), currency(), excluded, prefill, holdOverlay());
+    const std::optional<bool> created = co_await showDepreciationCreateModal(context(), currency(), excluded, prefill);
     if (g && created == true)
         load(false);
 }

@@ -225,6 +225,8 @@ QCoro::Task<std::optional<LegalAcceptance>> showLegalAcceptanceModal(PageContext
     options.forceDialog = true;
     options.dismissible = !blocking;
     options.showClose = !blocking;
+    // The gate's blocking sheet is the application's, not the page's it came over: a change of page leaves it open.
+    options.outlivesPage = blocking;
 
     QVariant result;
     try {

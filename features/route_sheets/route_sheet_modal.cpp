@@ -318,8 +318,7 @@ QCoro::Task<> RouteSheetFormState::saveTask()
     }
 }
 
-QCoro::Task<std::optional<bool>> showRouteSheetModal(
-    PageContext* context, RouteSheetsService service, RouteSheetFormInput input, QPointer<ZvOverlayRequest>* opened)
+QCoro::Task<std::optional<bool>> showRouteSheetModal(PageContext* context, RouteSheetsService service, RouteSheetFormInput input)
 {
     if (!context)
         co_return std::nullopt;
@@ -333,8 +332,6 @@ QCoro::Task<std::optional<bool>> showRouteSheetModal(
     options.size = ZvModalSize::Lg;
     options.properties = { { u"form"_s, QVariant::fromValue(form) } };
     ZvModalRequest* request = context->overlays().openModal(options);
-    if (opened)
-        *opened = request;
     const QVariant result = co_await awaitZvOverlay(request);
     if (guard)
         guard->deleteLater();

@@ -141,5 +141,4 @@ private:
 };
 
 /** Opens the trip form in a large modal: true after a save, false from "Annuler", none when dismissed. */
-QCoro::Task<std::optional<bool>> showRouteSheetModal(
-    PageContext* context, RouteSheetsService service, RouteSheetFormInput input, QPointer<ZvOverlayRequest>* opened = nullptr);
+QCoro::Task<std::optional<bool>> showRouteSheetModal(PageContext* context, RouteSheetsService service, RouteSheetFormInput input);

@@ -458,7 +458,7 @@ QCoro::Task<> RouteSheetsPageState::openForm(std::optional<RouteSheetEntry> entr
         input.rate = m_rate;
         input.entry = entry;
         input.duplicate = duplicate;
-        result = co_await showRouteSheetModal(context(), service(), input, holdOverlay());
+        result = co_await showRouteSheetModal(context(), service(), input);
     }
     if (!self)
         co_return;

@@ -537,6 +537,8 @@ QCoro::Task<> showGlobalSearch()
     modal.title = zvTr(u"Recherche globale"_s);
     modal.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF002));
     modal.size = ZvModalSize::Lg;
+    // The application's search, opened by the shell as well as by pages: a change of page leaves it open.
+    modal.outlivesPage = true;
     co_await showZvModal(modal);
 }
 

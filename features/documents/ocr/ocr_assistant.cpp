@@ -248,6 +248,8 @@ QCoro::Task<> OcrAssistantHost::run()
     ZvPanelOptions layer;
     layer.content = QUrl(u"qrc:/Orvantis/Documents/OcrAssistant.qml"_s);
     layer.properties = { { u"session"_s, QVariant::fromValue(static_cast<QObject*>(session)) } };
+    // The application's assistant (the shell's "Scanner", the tours): a change of page leaves it open.
+    layer.outlivesPage = true;
     ZvModalRequest* request = m_context->overlays().openLayer(layer);
     session->setParent(request);
     m_request = request;

@@ -9,6 +9,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/overlays/zv_overlays.h"
 
 #include <QFile>
 #include <QPointer>
@@ -16,14 +17,26 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-/** The router view: it shows the current route's page, follows the page's actions and stands in for pages not built yet. */
+/**
+ * The router view: it shows the current route's page, follows the page's actions and stands in for pages not built yet;
+ * the overlays a page opened end when it goes.
+ */
 class TestAppRouterView : public QObject {
     Q_OBJECT
+
+public:
+    /** How an overlay is opened: by the page (through the kit's awaited openers, or its view), or by the shell or the application. */
+    enum class Opener { Modal, BottomSheet, Popover, Confirm, PageViewModal, ShellUserMenu, ApplicationModal };
+    Q_ENUM(Opener)
 
 private:
     StandInBackend m_backend;
@@ -31,6 +44,21 @@ private:
     std::unique_ptr<AppServices> m_services;
     RecordingUrlOpener* m_opener = nullptr;
     QUrl m_testPage;
+    QUrl m_overlayBody;
+
+    /** What an awaiter got: nothing while it waits, then the value it ended with (invalid: none). */
+    using Ending = std::shared_ptr<std::optional<QVariant>>;
+
+    static QCoro::Task<> awaitInto(QCoro::Task<QVariant> task, Ending ending)
+    {
+        const QVariant value = co_await std::move(task);
+        *ending = value;
+    }
+    static QCoro::Task<QVariant> confirmAnswer(ZvConfirmOptions options)
+    {
+        const std::optional<bool> answer = co_await showZvConfirm(std::move(options));
+        co_return answer ? QVariant(*answer) : QVariant();
+    }
 
     // The named object inside the page the view shows now (a page it left may linger until deleted).
     static QObject* inPage(const QmlScene& scene, const QString& name)
@@ -53,15 +81,23 @@ private Q_SLOTS:
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.write(R"qml(
 import QtQuick
+import Orvantis.Ui
 Item {
     objectName: "testPage"
     property string greeting
     signal action(string name, var data)
     function fire(name, data) { action(name, data) }
+    function openModal(content) { return ZvOverlays.modal(content, { "title": "Modale" }) }
 }
 )qml");
         page.close();
         m_testPage = QUrl::fromLocalFile(page.fileName());
+
+        QFile body(m_dir.filePath(u"OverlayBody.qml"_s));
+        QVERIFY(body.open(QIODevice::WriteOnly));
+        body.write("import QtQuick\nItem { implicitWidth: 200; implicitHeight: 60 }\n");
+        body.close();
+        m_overlayBody = QUrl::fromLocalFile(body.fileName());
     }
     void cleanupTestCase() { m_services.reset(); }
 
@@ -124,6 +160,133 @@ Item {
         QCOMPARE(again->property("greeting").toString(), u"Bonjour"_s);
         QCOMPARE(scene.root()->property("comingSoon").toBool(), false);
 
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
+    void overlaysEndWithTheirPage_data()
+    {
+        QTest::addColumn<Opener>("opener");
+        QTest::addColumn<bool>("closedBefore");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("modal") << Opener::Modal << false << false;
+        QTest::newRow("bottom sheet") << Opener::BottomSheet << false << false;
+        QTest::newRow("popover") << Opener::Popover << false << false;
+        QTest::newRow("confirmation") << Opener::Confirm << false << false;
+        QTest::newRow("modal of the page's view") << Opener::PageViewModal << false << false;
+        QTest::newRow("modal closed before the page goes") << Opener::Modal << true << false;
+        QTest::newRow("the shell's user menu") << Opener::ShellUserMenu << false << true;
+        QTest::newRow("the application's modal") << Opener::ApplicationModal << false << true;
+    }
+
+    // An overlay opened while a page is shown ends, without a value, when the route changes, unless it is the shell's or the
+    // application's; one that ended before keeps its value.
+    void overlaysEndWithTheirPage()
+    {
+        QFETCH(Opener, opener);
+        QFETCH(bool, closedBefore);
+        QFETCH(bool, stays);
+        WarningCollector warnings;
+        SplashGate gate(nullptr, 0ms);
+        const QUrl testPage = m_testPage;
+        AppRouter router(m_services->session(), gate, nullptr, {}, [testPage](const QString& location, const QVariant& extra) {
+            if (location == "/overlays"_L1)
+                return RouteMatch { u"/overlays"_s, u"Overlays"_s, true, PageSpec { testPage, {}, {} }, {} };
+            return AppRoutes::resolve(location, extra);
+        });
+        await(m_services->session().adoptToken(u"tok"_s, QJsonObject { { u"id"_s, 1 } }));
+        gate.start();
+        QTRY_VERIFY(gate.ready());
+        router.go(u"/overlays"_s);
+        QCOMPARE(router.location(), u"/overlays"_s);
+
+        QmlScene scene(1280, 800);
+        scene.engine().rootContext()->setContextProperty(u"testRouter"_s, &router);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.App\nItem {\n"
+                            " AppRouterView { objectName: \"view\"; anchors.fill: parent; router: testRouter }\n"
+                            " ZvOverlayHost { anchors.fill: parent }\n}\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        QObject* view = scene.find(u"view"_s);
+        QVERIFY(view);
+        QPointer<QQuickItem> page;
+        QTRY_VERIFY((page = view->property("page").value<QQuickItem*>()) && page->objectName() == u"testPage"_s);
+
+        QList<QPointer<ZvOverlayRequest>> opened;
+        const QMetaObject::Connection watch
+            = connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [&opened](ZvOverlayRequest* request) { opened.append(request); });
+        const Ending ending = std::make_shared<std::optional<QVariant>>();
+        ZvModalOptions modal;
+        modal.content = m_overlayBody;
+        modal.title = u"Modale"_s;
+        switch (opener) {
+        case Opener::Modal:
+            awaitInto(showZvModal(modal), ending);
+            break;
+        case Opener::BottomSheet: {
+            ZvBottomSheetOptions sheet;
+            sheet.content = m_overlayBody;
+            awaitInto(showZvBottomSheet(sheet), ending);
+            break;
+        }
+        case Opener::Popover: {
+            ZvPopoverOptions popover;
+            popover.content = m_overlayBody;
+            popover.size.width = 200;
+            awaitInto(showZvPopover(page, popover), ending);
+            break;
+        }
+        case Opener::Confirm:
+            awaitInto(confirmAnswer(ZvConfirmOptions { .title = u"Supprimer ?"_s }), ending);
+            break;
+        case Opener::PageViewModal: {
+            QVariant request;
+            QVERIFY(QMetaObject::invokeMethod(page, "openModal", Q_RETURN_ARG(QVariant, request), Q_ARG(QVariant, m_overlayBody)));
+            awaitInto(awaitZvOverlay(request.value<ZvOverlayRequest*>()), ending);
+            break;
+        }
+        case Opener::ShellUserMenu: {
+            QQuickItem* userBlock = nullptr;
+            QTRY_VERIFY((userBlock = findVisibleItem(scene.root(), u"userBlockTap"_s)));
+            QVERIFY(tapItem(scene.window(), userBlock));
+            QTRY_COMPARE(opened.size(), 1);
+            QCOMPARE(opened.first()->kind(), ZvOverlayRequest::Popover);
+            awaitInto(awaitZvOverlay(opened.first()), ending);
+            break;
+        }
+        case Opener::ApplicationModal:
+            modal.outlivesPage = true;
+            awaitInto(showZvModal(modal), ending);
+            break;
+        }
+        disconnect(watch);
+        QCOMPARE(opened.size(), 1);
+        const QPointer<ZvOverlayRequest> request = opened.first();
+        QVERIFY(request && !request->isDone());
+        QSignalSpy completed(request.data(), &ZvOverlayRequest::completed);
+        if (closedBefore) {
+            request->close(7);
+            QTRY_VERIFY(ending->has_value());
+            QCOMPARE(ending->value(), QVariant(7));
+        }
+
+        router.go(u"/contracts"_s);
+        if (stays) {
+            QVERIFY(request && !request->isDone());
+            QVERIFY(ZvOverlays::instance()->openRequests().contains(request.data()));
+        } else {
+            // Ended at once, as a dismissal ends it (or not again, once closed); the host then lets it go.
+            QVERIFY(!request || request->isDone());
+            QVERIFY(!ZvOverlays::instance()->openRequests().contains(request.data()));
+        }
+        QTRY_VERIFY(!page);
+        QTRY_VERIFY(view->property("comingSoon").toBool());
+        if (stays) {
+            QVERIFY(request && !request->isDone());
+            QVERIFY(!ending->has_value());
+            request->dismiss();
+        }
+        QTRY_VERIFY(ending->has_value());
+        QCOMPARE(ending->value(), closedBefore ? QVariant(7) : QVariant());
+        QCOMPARE(completed.size(), 1);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
 

@@ -235,11 +235,12 @@ private Q_SLOTS:
     {
         CashPageFixture f(backend(), prefsPath());
         QVERIFY(f.start());
+        ZvOverlays::instance()->beginPage(); // the router's view shows the register
         const int before = ZvOverlays::instance()->openCount();
         f.state->showForm(-1, QString(), false);
         QTRY_COMPARE(ZvOverlays::instance()->openCount(), before + 1);
-        f.state.reset(); // the route changed: the page goes
-        QTRY_COMPARE(ZvOverlays::instance()->openCount(), before);
+        ZvOverlays::instance()->endPage(); // the route changed: the page goes
+        QCOMPARE(ZvOverlays::instance()->openCount(), before);
     }
 
     void aRowWithoutDocumentCannotBeOpened()

@@ -697,6 +697,52 @@ private Q_SLOTS:
         QCOMPARE(warnings.warnings(), QStringList());
     }
 
+    void pageOverlaysEndWithThePage_data()
+    {
+        QTest::addColumn<QByteArray>("open");
+        QTest::addColumn<bool>("inPage");
+        QTest::addColumn<bool>("nextPage");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("confirmation of the page") << QByteArray("ZvOverlays.confirm({ title: \"Supprimer ?\" })") << true << false << true;
+        QTest::newRow("its modal, when the next page begins") << QByteArray("ZvOverlays.modal(body)") << true << true << true;
+        QTest::newRow("modal opened outside any page") << QByteArray("ZvOverlays.modal(body)") << false << false << false;
+        QTest::newRow("confirmation outliving it") << QByteArray("ZvOverlays.confirm({ title: \"Quitter ?\", outlivesPage: true })") << true << false << false;
+        QTest::newRow("modal outliving it") << QByteArray("ZvOverlays.modal(body, { outlivesPage: true })") << true << false << false;
+        QTest::newRow("bottom sheet outliving it") << QByteArray("ZvOverlays.bottomSheet(body, { outlivesPage: true })") << true << false << false;
+        QTest::newRow("popover outliving it") << QByteArray("ZvOverlays.popover(root, body, { outlivesPage: true })") << true << false << false;
+        QTest::newRow("menu outliving it") << QByteArray("ZvOverlays.menu(root, [], { outlivesPage: true })") << true << false << false;
+        QTest::newRow("hero modal outliving it") << QByteArray("hero.show()") << true << false << false;
+        QTest::newRow("dropdown menu outliving it") << QByteArray("dropdown.open()") << true << false << false;
+    }
+    /** A request opened while a page is shown ends without a value when the page ends, unless its options say it outlives pages. */
+    void pageOverlaysEndWithThePage()
+    {
+        QFETCH(QByteArray, open);
+        QFETCH(bool, inPage);
+        QFETCH(bool, nextPage);
+        QFETCH(bool, ends);
+        auto scene = overlayScene(1280, 800,
+            "id: root\nComponent { id: body; Item { implicitWidth: 200; implicitHeight: 60 } }\n"
+            "ZvDropdownMenu { id: dropdown; outlivesPage: true; width: 40; height: 40 }\n"
+                + heroQml("id: hero; outlivesPage: true;") + "\nfunction open() { return " + open + " }");
+        if (inPage)
+            ZvOverlays::instance()->beginPage();
+        QVariant opened;
+        QVERIFY(QMetaObject::invokeMethod(scene->root(), "open", Q_RETURN_ARG(QVariant, opened)));
+        QPointer<ZvOverlayRequest> request = qobject_cast<ZvOverlayRequest*>(opened.value<QObject*>());
+        QVERIFY(request && !request->isDone());
+        QVariant result = u"pending"_s;
+        connect(request.data(), &ZvOverlayRequest::completed, this, [&result](const QVariant& v) { result = v; });
+        if (nextPage)
+            ZvOverlays::instance()->beginPage();
+        else
+            ZvOverlays::instance()->endPage();
+        QCOMPARE(request && !request->isDone(), !ends);
+        QCOMPARE(result, ends ? QVariant() : QVariant(u"pending"_s));
+        QCOMPARE(ZvOverlays::instance()->openRequests().contains(request.data()), !ends);
+        ZvOverlays::instance()->endPage();
+    }
+
     void qmlConfirmationAndModal()
     {
         auto scene = overlayScene(1280, 800,

@@ -11,6 +11,8 @@ Item {
     property real menuWidth: 220
     property int placement: ZvPopoverPlacement.Auto
     property bool alignRight: false
+    // The menu belongs to the application rather than to the page shown: it stays when the page goes.
+    property bool outlivesPage: false
 
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
@@ -25,7 +27,8 @@ Item {
         return ZvOverlays.menu(menu, list, {
             "width": menuWidth,
             "placement": placement,
-            "alignRight": alignRight
+            "alignRight": alignRight,
+            "outlivesPage": outlivesPage
         });
     }
 

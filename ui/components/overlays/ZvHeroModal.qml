@@ -25,6 +25,8 @@ Item {
     property bool ownResults: false
     property var headerGradient: ZvGradients.linear(["#6366F1", "#7C3AED"], [], Qt.point(-1, -1), Qt.point(1, 1))
     property int size: ZvModalSize.Md
+    // The modal belongs to the application rather than to the page shown: it stays when the page goes.
+    property bool outlivesPage: false
 
     signal primaryAction()
     signal secondaryAction()
@@ -39,7 +41,8 @@ Item {
             "header": headerComponent,
             "size": size,
             "dismissible": true,
-            "padding": 0
+            "padding": 0,
+            "outlivesPage": outlivesPage
         });
     }
 

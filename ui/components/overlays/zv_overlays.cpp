@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +88,12 @@ QVariantMap readMap(const QJSValue& options, const QString& name)
 {
     const QJSValue value = options.property(name);
     return value.isObject() ? value.toVariant().toMap() : QVariantMap();
+}
+
+/** QML's "outlivesPage" option (false when absent). */
+bool outlivesPageIn(const QJSValue& options)
+{
+    return options.isObject() && readBool(options, u"outlivesPage"_s).value_or(false);
 }
 }
 
@@ -265,7 +272,7 @@ QList<ZvOverlayRequest*> ZvOverlays::openRequests() const
     return list;
 }
 
-template <class R> R* ZvOverlays::open(R* request)
+template <class R> R* ZvOverlays::open(R* request, bool outlivesPage)
 {
     if (!m_host) {
         qCDebug(lcOverlays) << "no overlay host: the overlay ends at once";
@@ -274,10 +281,13 @@ template <class R> R* ZvOverlays::open(R* request)
         return request;
     }
     m_open.append(request);
+    if (m_pageShown && !outlivesPage)
+        m_pageRequests.append(request);
     // When the overlay ends, the keyboard focus goes back where it was when it opened.
     QPointer<QQuickItem> focused = qobject_cast<QQuickItem*>(QGuiApplication::focusObject());
     connect(request, &ZvOverlayRequest::completed, this, [this, request, focused] {
         m_open.removeAll(request);
+        m_pageRequests.removeAll(request);
         Q_EMIT openCountChanged();
         if (focused && openRequests().isEmpty())
             focused->forceActiveFocus(Qt::OtherFocusReason);
@@ -285,6 +295,22 @@ template <class R> R* ZvOverlays::open(R* request)
     Q_EMIT openCountChanged();
     Q_EMIT requestOpened(request);
     return request;
+}
+
+void ZvOverlays::beginPage()
+{
+    endPage();
+    m_pageShown = true;
+}
+
+void ZvOverlays::endPage()
+{
+    m_pageShown = false;
+    // Newest first, as Escape would end them one by one; each ends as a dismissal does, so its awaiter resumes without a value.
+    const QList<QPointer<ZvOverlayRequest>> requests = std::exchange(m_pageRequests, {});
+    for (auto it = requests.crbegin(); it != requests.crend(); ++it)
+        if (*it && !(*it)->isDone())
+            (*it)->dismiss();
 }
 
 bool ZvOverlays::escape()
@@ -336,7 +362,7 @@ QQmlComponent* ZvOverlays::componentFor(const QJSValue& value, QObject* owner) c
 ZvConfirmRequest* ZvOverlays::openConfirm(const ZvConfirmOptions& options)
 {
     // Unlike modals and popovers, a confirmation leaves the hover highlights as they are.
-    return open(new ZvConfirmRequest(options, this));
+    return open(new ZvConfirmRequest(options, this), options.outlivesPage);
 }
 
 ZvModalRequest::Parts ZvOverlays::partsOf(const ZvPanelOptions& options, ZvModalRequest* owner) const
@@ -372,14 +398,14 @@ ZvModalRequest* ZvOverlays::openModal(const ZvModalOptions& options)
     parts.showClose = options.showClose && options.dismissible;
     parts.scrollable = options.scrollable;
     request->setParts(std::move(parts));
-    return open(request);
+    return open(request, options.outlivesPage);
 }
 
 ZvModalRequest* ZvOverlays::openBottomSheet(const ZvBottomSheetOptions& options)
 {
     auto* request = new ZvModalRequest(ZvOverlayRequest::BottomSheet, options.dismissible, this);
     request->setParts(partsOf(options, request));
-    return open(request);
+    return open(request, options.outlivesPage);
 }
 
 ZvModalRequest* ZvOverlays::openLayer(const ZvPanelOptions& options)
@@ -390,13 +416,13 @@ ZvModalRequest* ZvOverlays::openLayer(const ZvPanelOptions& options)
     parts.content = componentFor(options.content, request);
     parts.properties = options.properties;
     request->setParts(std::move(parts));
-    return open(request);
+    return open(request, options.outlivesPage);
 }
 
 ZvPopoverRequest* ZvOverlays::openPopover(QQuickItem* anchor, const ZvPopoverOptions& options)
 {
     return popoverWith(
-        anchor, [this, &options](QObject* owner) { return componentFor(options.content, owner); }, options.properties, options.size);
+        anchor, [this, &options](QObject* owner) { return componentFor(options.content, owner); }, options.properties, options.size, options.outlivesPage);
 }
 
 ZvOverlayRequest* ZvOverlays::confirm(const QJSValue& options)
@@ -414,6 +440,7 @@ ZvOverlayRequest* ZvOverlays::confirm(const QJSValue& options)
         if (const auto v = readEnum(options, u"type"_s, ZvConfirmType::Danger, ZvConfirmType::Info))
             confirm.type = ZvConfirmType::Value(*v);
         confirm.icon = jsValueToVariant(options.property(u"icon"_s));
+        confirm.outlivesPage = outlivesPageIn(options);
     } else if (options.isString()) {
         confirm.title = options.toString();
     }
@@ -461,7 +488,7 @@ ZvOverlayRequest* ZvOverlays::modal(const QJSValue& content, const QJSValue& opt
     const bool showClose = options.isObject() ? readBool(options, u"showClose"_s).value_or(true) : true;
     parts.showClose = showClose && dismissible;
     request->setParts(std::move(parts));
-    return open(request);
+    return open(request, outlivesPageIn(options));
 }
 
 ZvOverlayRequest* ZvOverlays::bottomSheet(const QJSValue& content, const QJSValue& options)
@@ -477,7 +504,7 @@ ZvModalRequest* ZvOverlays::sheetFrom(const QJSValue& content, const QJSValue& o
     parts.size = ZvModalSize::Md;
     parts.scrollable = true;
     request->setParts(std::move(parts));
-    return open(request);
+    return open(request, outlivesPageIn(options));
 }
 
 namespace {
@@ -503,7 +530,7 @@ ZvOverlayRequest* ZvOverlays::popover(QQuickItem* anchor, const QJSValue& conten
 {
     return popoverWith(
         anchor, [this, &content](QObject* owner) { return componentFor(content, owner); },
-        options.isObject() ? readMap(options, u"properties"_s) : QVariantMap(), popoverSizeFrom(options, 0));
+        options.isObject() ? readMap(options, u"properties"_s) : QVariantMap(), popoverSizeFrom(options, 0), outlivesPageIn(options));
 }
 
 ZvOverlayRequest* ZvOverlays::menu(QQuickItem* anchor, const QJSValue& entries, const QJSValue& options)
@@ -517,11 +544,12 @@ ZvOverlayRequest* ZvOverlays::menu(QQuickItem* anchor, const QJSValue& entries, 
     }
     const QUrl panel(u"qrc:/Orvantis/Ui/ZvMenuPanel.qml"_s);
     return popoverWith(
-        anchor, [this, &panel](QObject* owner) { return componentFor(panel, owner); }, { { u"entries"_s, list } }, popoverSizeFrom(options, 220));
+        anchor, [this, &panel](QObject* owner) { return componentFor(panel, owner); }, { { u"entries"_s, list } }, popoverSizeFrom(options, 220),
+        outlivesPageIn(options));
 }
 
-ZvPopoverRequest* ZvOverlays::popoverWith(
-    QQuickItem* anchor, const std::function<QQmlComponent*(QObject*)>& content, const QVariantMap& properties, const ZvPopoverRequestSize& size)
+ZvPopoverRequest* ZvOverlays::popoverWith(QQuickItem* anchor, const std::function<QQmlComponent*(QObject*)>& content, const QVariantMap& properties,
+    const ZvPopoverRequestSize& size, bool outlivesPage)
 {
     releaseHovers();
     QRectF anchorRect;
@@ -533,7 +561,7 @@ ZvPopoverRequest* ZvOverlays::popoverWith(
     }
     auto* request = new ZvPopoverRequest(anchorRect, ZvPopoverGeometry::compute(anchorRect, overlay, size), size.alignRight, this);
     request->setContent(content(request), properties);
-    return open(request);
+    return open(request, outlivesPage);
 }
 
 qreal ZvOverlays::modalWidth(int size, qreal windowWidth)

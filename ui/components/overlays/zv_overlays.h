@@ -70,6 +70,8 @@ struct ZvConfirmOptions {
     std::optional<ZvConfirmType::Value> type;
     /** Invalid: the type's default icon. */
     QVariant icon;
+    /** The application's rather than the page's: it stays when the page shown goes (see ZvOverlays::beginPage). */
+    bool outlivesPage = false;
 };
 
 /** What modals and bottom sheets share: a body that is a QML component (a qrc URL), its bars and its insets. */
@@ -89,6 +91,8 @@ struct ZvPanelOptions {
     QList<QUrl> actions;
     bool dismissible = true;
     QMarginsF padding;
+    /** The application's rather than the page's: it stays when the page shown goes (see ZvOverlays::beginPage). */
+    bool outlivesPage = false;
 };
 
 /** A dialog whose body is a QML component, with the panel's settings. */
@@ -112,6 +116,8 @@ struct ZvPopoverOptions {
     QUrl content;
     QVariantMap properties;
     ZvPopoverRequestSize size;
+    /** The application's rather than the page's: it stays when the page shown goes (see ZvOverlays::beginPage). */
+    bool outlivesPage = false;
 };
 
 /**
@@ -337,6 +343,8 @@ public:
  * The overlays of the application: C++ opens confirmations, modals, bottom sheets and popovers
  * here (or awaits them with showZvConfirm and its siblings), and the window's overlay host draws
  * each request as it opens, in order. Without a host a request ends at once without a value.
+ * A request opened while a page is shown belongs to that page and ends with it, unless it outlives
+ * pages (`outlivesPage` in its options: the application's own, such as the shell's menus).
  */
 class ZvOverlays : public QObject {
     Q_OBJECT
@@ -377,6 +385,14 @@ public:
     /** A dropdown menu of entries in a popover (options: width 220, placement, alignRight, maxHeight). */
     Q_INVOKABLE ZvOverlayRequest* menu(QQuickItem* anchor, const QJSValue& entries, const QJSValue& options = QJSValue());
 
+    /**
+     * A page is shown from now on (ending the one shown before): the requests opened until it ends belong to it,
+     * but for those whose options say they outlive pages. The router's view calls it as it builds each page.
+     */
+    Q_INVOKABLE void beginPage();
+    /** The page shown went: the requests that belong to it and are still open end without a value, as a dismissal ends them. */
+    Q_INVOKABLE void endPage();
+
     /** The panel width of a size class in a window of the given width. */
     Q_INVOKABLE static qreal modalWidth(int size, qreal windowWidth);
     Q_INVOKABLE static ZvConfirmStyle confirmStyle(int type);
@@ -395,12 +411,12 @@ Q_SIGNALS:
     void requestOpened(ZvOverlayRequest* request);
 
 private:
-    template <class R> R* open(R* request);
+    template <class R> R* open(R* request, bool outlivesPage);
     ZvModalRequest* sheetFrom(const QJSValue& content, const QJSValue& options, const QMarginsF& padding);
     ZvModalRequest::Parts partsOf(const ZvPanelOptions& options, ZvModalRequest* owner) const;
     ZvModalRequest::Parts partsFrom(const QJSValue& content, const QJSValue& options, ZvModalRequest* owner, const QMarginsF& padding) const;
-    ZvPopoverRequest* popoverWith(
-        QQuickItem* anchor, const std::function<QQmlComponent*(QObject*)>& content, const QVariantMap& properties, const ZvPopoverRequestSize& size);
+    ZvPopoverRequest* popoverWith(QQuickItem* anchor, const std::function<QQmlComponent*(QObject*)>& content, const QVariantMap& properties,
+        const ZvPopoverRequestSize& size, bool outlivesPage);
     QQmlComponent* componentFor(const QUrl& url, QObject* owner) const;
     QQmlComponent* componentFor(const QJSValue& value, QObject* owner) const;
     /** Clears every hover highlight of the kit, before a modal or a popover opens. */
@@ -408,6 +424,8 @@ private:
 
     QPointer<QQuickItem> m_host;
     QList<QPointer<ZvOverlayRequest>> m_open;
+    bool m_pageShown = false;
+    QList<QPointer<ZvOverlayRequest>> m_pageRequests; // the open requests of the page shown, oldest first
 };
 
 /** Asks a yes/no question: true when confirmed, false when cancelled, absent when dismissed beside it. */
