@@ -372,7 +372,7 @@ public:
     /** A centred panel, or a bottom sheet with the same parts when the host is mobile-wide and no dialog is forced. */
     ZvModalRequest* openModal(const ZvModalOptions& options);
     ZvModalRequest* openBottomSheet(const ZvBottomSheetOptions& options);
-    /** A layer over the whole window whose content draws everything itself (only content, properties and dismissible are read). */
+    /** A layer over the whole window whose content draws everything itself (only content, properties, dismissible and outlivesPage are read). */
     ZvModalRequest* openLayer(const ZvPanelOptions& options);
     /** The anchor's box is read now; a null or not yet laid out anchor counts as an empty box at the origin. */
     ZvPopoverRequest* openPopover(QQuickItem* anchor, const ZvPopoverOptions& options);
@@ -382,7 +382,7 @@ public:
     Q_INVOKABLE ZvOverlayRequest* modal(const QJSValue& content, const QJSValue& options = QJSValue());
     Q_INVOKABLE ZvOverlayRequest* bottomSheet(const QJSValue& content, const QJSValue& options = QJSValue());
     Q_INVOKABLE ZvOverlayRequest* popover(QQuickItem* anchor, const QJSValue& content, const QJSValue& options = QJSValue());
-    /** A dropdown menu of entries in a popover (options: width 220, placement, alignRight, maxHeight). */
+    /** A dropdown menu of entries in a popover (options: width 220, placement, alignRight, maxHeight, outlivesPage). */
     Q_INVOKABLE ZvOverlayRequest* menu(QQuickItem* anchor, const QJSValue& entries, const QJSValue& options = QJSValue());
 
     /**
