@@ -1,0 +1,12 @@
+#include "core/text_input.h"
+
+QString TextInput::withoutWhiteSpace(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isWhiteSpace(c))
+            out.append(c);
+    }
+    return out;
+}

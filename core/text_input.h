@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+/**
+ * What the user's input is cleaned of before it is read as a code (an IBAN, a VAT or phone number, an amount): white
+ * space in Unicode's sense, so that text pasted from elsewhere (no-break and narrow no-break spaces, tabs, line breaks
+ * in a copied cell) reads as what it shows.
+ */
+namespace TextInput {
+/** Whether the character is white space: Unicode's, the no-break spaces included. */
+[[nodiscard]] inline bool isWhiteSpace(QChar c)
+{
+    return c.isSpace();
+}
+/** The text without any white space. */
+[[nodiscard]] QString withoutWhiteSpace(QStringView text);
+}
