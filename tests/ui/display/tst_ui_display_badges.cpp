@@ -137,10 +137,12 @@ private Q_SLOTS:
         QTest::addColumn<qreal>("paddingH");
         QTest::addColumn<qreal>("paddingV");
         QTest::addColumn<qreal>("fontSize");
-        QTest::newRow("sm") << u"sm"_s << 7.0 << 3.0 << 10.0;
-        QTest::newRow("md") << u"md"_s << 9.0 << 4.0 << 11.5;
-        QTest::newRow("lg") << u"lg"_s << 12.0 << 6.0 << 13.0;
-        QTest::newRow("unknown is md") << u"7"_s << 9.0 << 4.0 << 11.5;
+        QTest::addColumn<qreal>("lineHeight");
+        QTest::newRow("xs") << u"xs"_s << 8.0 << 2.0 << 9.0 << 1.25;
+        QTest::newRow("sm") << u"sm"_s << 7.0 << 3.0 << 10.0 << 1.2;
+        QTest::newRow("md") << u"md"_s << 9.0 << 4.0 << 11.5 << 1.2;
+        QTest::newRow("lg") << u"lg"_s << 12.0 << 6.0 << 13.0 << 1.2;
+        QTest::newRow("unknown is md") << u"7"_s << 9.0 << 4.0 << 11.5 << 1.2;
     }
     void badgeSizes()
     {
@@ -148,10 +150,11 @@ private Q_SLOTS:
         QFETCH(qreal, paddingH);
         QFETCH(qreal, paddingV);
         QFETCH(qreal, fontSize);
+        QFETCH(qreal, lineHeight);
         QVERIFY(m_ui->load("ZvBadge { objectName: 'b'; text: 'Brouillon'; size: " + qmlValue("ZvBadgeSize", size) + " }"));
         QQuickItem* badge = m_ui->item(u"b"_s);
         QQuickItem* label = m_ui->itemIn(u"b"_s, u"badgeText"_s);
-        QCOMPARE(badge->height(), fontSize * 1.2 + 2 * paddingV);
+        QCOMPARE(badge->height(), fontSize * lineHeight + 2 * paddingV);
         QCOMPARE(label->mapToItem(badge, QPointF(0, 0)).x(), paddingH);
         QCOMPARE(badge->width(), label->width() + 2 * paddingH);
         QCOMPARE(badge->property("look").value<ZvBadgeLook>().fontSize, fontSize);

@@ -2,7 +2,7 @@ import QtQuick
 import Orvantis.Ui
 
 // A pill-shaped label in one of the badge variants (ZvBadgeVariant: Success, Danger, Warning, Info,
-// Neutral, Indigo, Purple, Dark, Outline) and sizes (ZvBadgeSize: Sm, Md, Lg): soft, or solid
+// Neutral, Indigo, Purple, Dark, Outline) and sizes (ZvBadgeSize: Xs, Sm, Md, Lg): soft, or solid
 // with white text (the dark variant keeps its own). A dot flag shows a small dot instead of the
 // icon. The text is shown as it is given (not translated).
 Item {
@@ -25,7 +25,7 @@ Item {
     readonly property real insetH: look.paddingH + look.borderWidth
 
     implicitWidth: leadWidth + label.implicitWidth + 2 * insetH
-    implicitHeight: look.fontSize * 1.2 + 2 * (look.paddingV + look.borderWidth)
+    implicitHeight: look.fontSize * look.lineHeight + 2 * (look.paddingV + look.borderWidth)
 
     Rectangle {
         objectName: "badgeBox"
@@ -76,7 +76,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, Math.min(implicitWidth, root.width - 2 * root.insetH - root.leadWidth))
             text: root.upperCase ? root.text.toUpperCase() : root.text
-            textStyle: ZvText.sans(root.look.textColor, root.look.fontSize, 600, 1.2, root.upperCase ? 0.06 * root.look.fontSize : 0)
+            textStyle: ZvText.sans(root.look.textColor, root.look.fontSize, 600, root.look.lineHeight, root.upperCase ? 0.06 * root.look.fontSize : 0)
             maximumLineCount: 1
             elide: Text.ElideRight
             wrapMode: Text.NoWrap

@@ -20,7 +20,7 @@ ZvBadgeVariant::Value ZvBadgeVariant::of(int value)
 
 ZvBadgeSize::Value ZvBadgeSize::of(int value)
 {
-    return value >= Sm && value <= Lg ? Value(value) : Md;
+    return value >= Sm && value <= Xs ? Value(value) : Md;
 }
 
 ZvBadgeColors ZvBadgeColors::of(ZvBadgeVariant::Value variant, bool dark)
@@ -165,6 +165,12 @@ ZvBadgeLook ZvBadgeStyle::look(int variant, int size, bool solid, bool dark, con
         look.paddingH = 12;
         look.paddingV = 6;
         look.fontSize = 13;
+        break;
+    case ZvBadgeSize::Xs:
+        look.paddingH = 8;
+        look.paddingV = 2;
+        look.fontSize = 9;
+        look.lineHeight = 1.25;
         break;
     }
     return look;

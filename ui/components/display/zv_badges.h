@@ -22,11 +22,11 @@ Q_ENUM_NS(Value)
 [[nodiscard]] Value of(int value);
 }
 
-/** The sizes of badges. */
+/** The sizes of badges; Xs, the smallest, is the status pill of the schedule pages. */
 namespace ZvBadgeSize {
 Q_NAMESPACE
 QML_ELEMENT
-enum Value { Sm, Md, Lg };
+enum Value { Sm, Md, Lg, Xs };
 Q_ENUM_NS(Value)
 /** The size of a number; md for a number that is none. */
 [[nodiscard]] Value of(int value);
@@ -48,7 +48,7 @@ public:
     [[nodiscard]] static ZvBadgeColors of(ZvBadgeVariant::Value variant, bool dark);
 };
 
-/** What a badge draws: its fill, text colour, border, insets and font size. */
+/** What a badge draws: its fill, text colour, border, insets, font size and line height (a factor of the font size). */
 struct ZvBadgeLook {
     Q_GADGET
     QML_VALUE_TYPE(zvBadgeLook)
@@ -59,6 +59,7 @@ struct ZvBadgeLook {
     Q_PROPERTY(qreal paddingH MEMBER paddingH)
     Q_PROPERTY(qreal paddingV MEMBER paddingV)
     Q_PROPERTY(qreal fontSize MEMBER fontSize)
+    Q_PROPERTY(qreal lineHeight MEMBER lineHeight)
 
 public:
     QColor background;
@@ -68,6 +69,7 @@ public:
     qreal paddingH = 9;
     qreal paddingV = 4;
     qreal fontSize = 11.5;
+    qreal lineHeight = 1.2;
 };
 
 /**
