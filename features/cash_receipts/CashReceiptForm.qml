@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.CashReceipts
 
 // One cash receipt in its modal: a spinner while it loads, then the load error or the invoiced notice, the fields,
@@ -95,7 +94,7 @@ Item {
                     placeholder: "0.00"
                     suffixText: "€"
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    inputFilters: SchedKit.decimalInput
+                    inputFilters: ZvSchedule.decimalInput
                     text: form.amountText
                     onChanged: (text) => form.amountText = text
                 }

@@ -71,7 +71,7 @@ Column {
                     return items;
                 }
                 value: root.record ? root.record.status : null
-                ZvTooltip { visible: statusHover.hovered; text: qsTr("Changement de statut") + " : " + SchedKit.webOnly() }
+                ZvTooltip { visible: statusHover.hovered; text: qsTr("Changement de statut") + " : " + ZvSchedule.webOnly() }
                 HoverHandler { id: statusHover }
             }
         }
@@ -81,23 +81,23 @@ Column {
             Column {
                 width: parent.width
                 spacing: 12
-                SchedSummaryGrid {
+                ZvScheduleSummaryGrid {
                     width: parent.width
-                    SchedSummaryCell { objectName: "creditDetailPaid"; label: qsTr("Total remboursé"); value: detail.loading ? "-" : Ops.money(root.record.totalPaid); emphasised: true }
-                    SchedSummaryCell { label: qsTr("Restant à rembourser"); value: Ops.money(root.record ? root.record.remaining : 0); emphasised: true }
-                    SchedSummaryCell {
+                    ZvScheduleSummaryCell { objectName: "creditDetailPaid"; label: qsTr("Total remboursé"); value: detail.loading ? "-" : Ops.money(root.record.totalPaid); emphasised: true }
+                    ZvScheduleSummaryCell { label: qsTr("Restant à rembourser"); value: Ops.money(root.record ? root.record.remaining : 0); emphasised: true }
+                    ZvScheduleSummaryCell {
                         label: qsTr("Progression")
-                        valueWidget: Component { SchedProgress { width: 140; percent: root.record ? root.record.progress * 100 : 0; color: "#14B8A6" } }
+                        valueWidget: Component { ZvScheduleProgress { width: 140; percent: root.record ? root.record.progress * 100 : 0; color: "#14B8A6" } }
                     }
-                    SchedSummaryCell { label: qsTr("Fréquence"); value: SchedKit.frequencyLabel(root.record ? root.record.frequency : null) }
+                    ZvScheduleSummaryCell { label: qsTr("Fréquence"); value: ZvSchedule.frequencyLabel(root.record ? root.record.frequency : null) }
                 }
                 ZvDivider { width: parent.width }
-                SchedSummaryGrid {
+                ZvScheduleSummaryGrid {
                     width: parent.width
-                    SchedSummaryCell { label: qsTr("Taux d'intérêt"); value: root.record && root.record.interestRate > 0 ? SchedKit.rate(root.record.interestRate) : qsTr("Sans intérêts") }
-                    SchedSummaryCell { label: qsTr("Compte débiteur"); value: root.record && root.record.bankAccountName ? root.record.bankAccountName : "-" }
-                    SchedSummaryCell { label: qsTr("N° de contrat"); value: root.record && root.record.contractNumber ? root.record.contractNumber : "-" }
-                    SchedSummaryCell { label: qsTr("Assurance"); value: root.record && root.record.insuranceAmount > 0 ? Ops.money(root.record.insuranceAmount) : "-" }
+                    ZvScheduleSummaryCell { label: qsTr("Taux d'intérêt"); value: root.record && root.record.interestRate > 0 ? ZvSchedule.rate(root.record.interestRate) : qsTr("Sans intérêts") }
+                    ZvScheduleSummaryCell { label: qsTr("Compte débiteur"); value: root.record && root.record.bankAccountName ? root.record.bankAccountName : "-" }
+                    ZvScheduleSummaryCell { label: qsTr("N° de contrat"); value: root.record && root.record.contractNumber ? root.record.contractNumber : "-" }
+                    ZvScheduleSummaryCell { label: qsTr("Assurance"); value: root.record && root.record.insuranceAmount > 0 ? Ops.money(root.record.insuranceAmount) : "-" }
                 }
             }
         }
@@ -145,13 +145,13 @@ Column {
                     objectName: "creditDetailDelete"
                     visible: root.record && root.record.status !== "completed"
                     label: root.width < 420 ? "" : qsTr("Supprimer"); variant: ZvButtonVariant.Ghost; icon: ZvIcons.regular(0xF2ED); color: "#DC2626"
-                    opacity: 0.5; tooltip: SchedKit.webOnly()
+                    opacity: 0.5; tooltip: ZvSchedule.webOnly()
                     onClicked: detail.webOnly(qsTr("Supprimer"))
                 }
                 ZvButton {
                     objectName: "creditDetailStatement"
                     label: root.width < 420 ? "" : qsTr("Relevé PDF"); variant: ZvButtonVariant.Ghost; icon: ZvIcons.solid(0xF56D)
-                    opacity: 0.5; tooltip: SchedKit.webOnly()
+                    opacity: 0.5; tooltip: ZvSchedule.webOnly()
                     onClicked: detail.webOnly(qsTr("Relevé PDF"))
                 }
             }

@@ -85,15 +85,15 @@ Column {
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                SchedAction {
+                ZvScheduleAction {
                     icon: ZvIcons.regular(0xF06E); label: qsTr("Aperçu"); enabled: fileRow.hasUrl
                     onPressed: root.detailState.preview(fileRow.modelData.fileName, fileRow.modelData.url, fileRow.modelData.mime || "")
                 }
-                SchedAction {
+                ZvScheduleAction {
                     icon: ZvIcons.solid(0xF019); label: qsTr("Télécharger"); enabled: fileRow.hasUrl
                     onPressed: Ops.openUrl(Ops.absUrl(fileRow.modelData.url))
                 }
-                SchedAction { icon: ZvIcons.regular(0xF2ED); label: qsTr("Supprimer"); hover: "#DC2626"; webOnly: true }
+                ZvScheduleAction { icon: ZvIcons.regular(0xF2ED); label: qsTr("Supprimer"); hover: "#DC2626"; webOnly: true }
             }
         }
     }

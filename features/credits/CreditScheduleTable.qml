@@ -4,7 +4,7 @@ import Orvantis.Credits
 
 // The schedule of a credit: open instalments (pending, overdue, partial or without status) can be marked paid;
 // under a paid one, the day it was paid.
-SchedScheduleTable {
+ZvScheduleTable {
     objectName: "creditScheduleTable"
     installments: detailState && detailState.credit ? detailState.credit.installments : []
     markPaidName: "creditScheduleMarkPaid"

@@ -35,7 +35,7 @@ Column {
                         ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: modelData.icon; size: 12; color: ZvTheme.textSecondary }
                         ZvLabel { text: modelData.label; textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium) }
                     }
-                    ZvLabel { width: parent.width; wrapMode: Text.Wrap; text: SchedKit.webOnly(); textStyle: ZvText.xxs(ZvTheme.textMuted) }
+                    ZvLabel { width: parent.width; wrapMode: Text.Wrap; text: ZvSchedule.webOnly(); textStyle: ZvText.xxs(ZvTheme.textMuted) }
                 }
             }
         }

@@ -29,7 +29,7 @@ Column {
         onFinished: (created) => { if (root.request) root.request.close(created); }
     }
 
-    SchedStepIndicator {
+    ZvScheduleStepIndicator {
         width: parent.width
         current: wizard.step
         labels: ["Informations", qsTr("Montants & échéances"), qsTr("Aperçu & fichiers")]
@@ -206,26 +206,26 @@ Column {
                 ZvTextField {
                     objectName: "creditWizardBorrowed"
                     label: qsTr("Montant emprunté"); required: true; placeholder: "0,00"; suffixText: "€"
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: ZvSchedule.decimalInput
                     text: wizard.borrowedText
                     onChanged: (text) => wizard.borrowedText = text
                 }
                 ZvTextField {
                     objectName: "creditWizardRate"
                     label: qsTr("Taux d'intérêt annuel (%)"); placeholder: "0"; suffixText: "%"; helperText: qsTr("Laissez à 0 pour aucun intérêt")
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: ZvSchedule.decimalInput
                     text: wizard.rateText
                     onChanged: (text) => wizard.rateText = text
                 }
                 ZvTextField {
                     label: qsTr("Assurance (montant total)"); placeholder: "0,00"; suffixText: "€"; helperText: qsTr("Montant total de l'assurance sur la durée du crédit")
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: ZvSchedule.decimalInput
                     text: wizard.insuranceText
                     onChanged: (text) => wizard.insuranceText = text
                 }
                 ZvTextField {
                     label: qsTr("Frais de dossier"); placeholder: "0,00"; suffixText: "€"; helperText: qsTr("Frais uniques ajoutés au coût total")
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: ZvSchedule.decimalInput
                     text: wizard.feesText
                     onChanged: (text) => wizard.feesText = text
                 }
@@ -238,7 +238,7 @@ Column {
                 }
                 ZvSelect {
                     label: qsTr("Fréquence")
-                    items: SchedKit.frequencyLabels().map((entry) => ({ value: entry.key, label: entry.label }))
+                    items: ZvSchedule.frequencyLabels().map((entry) => ({ value: entry.key, label: entry.label }))
                     value: wizard.frequency
                     onChanged: (value) => wizard.frequency = value ? String(value) : "monthly"
                 }
@@ -263,7 +263,7 @@ Column {
                         width: parent.width
                         placeholder: qsTr("Tapez le montant souhaité"); suffixText: "€"
                         helperText: qsTr("Entrez la mensualité souhaitée pour calculer automatiquement le taux d'intérêt")
-                        inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: ZvSchedule.decimalInput
                         initialValue: wizard.desiredText
                         onChanged: (text) => wizard.desiredText = text
                     }
@@ -286,9 +286,9 @@ Column {
                     x: 14; y: 14
                     width: parent.width - 28
                     spacing: 8
-                    CreditCalcRow { width: parent.width; label: qsTr("Montant par mensualité"); value: wizard.installmentText; large: true }
-                    CreditCalcRow { width: parent.width; visible: wizard.showInterestLine; label: qsTr("Total des intérêts"); value: wizard.totalInterestText; valueColor: "#D97706" }
-                    CreditCalcRow { width: parent.width; label: qsTr("Coût total du crédit"); value: wizard.grandTotalText }
+                    ZvScheduleCalcRow { width: parent.width; label: qsTr("Montant par mensualité"); value: wizard.installmentText; large: true }
+                    ZvScheduleCalcRow { width: parent.width; visible: wizard.showInterestLine; label: qsTr("Total des intérêts"); value: wizard.totalInterestText; valueColor: "#D97706" }
+                    ZvScheduleCalcRow { width: parent.width; label: qsTr("Coût total du crédit"); value: wizard.grandTotalText }
                 }
             }
         }
@@ -296,7 +296,7 @@ Column {
 
     Component {
         id: stepThree
-        SchedPreviewTable {
+        ZvSchedulePreviewTable {
             rows: wizard.previewRows
             count: wizard.count
             showInsurance: true

@@ -22,7 +22,7 @@ ZvPageHeader {
     title: qsTr("Crédits en cours")
     subtitle: qsTr("Gérez vos crédits et emprunts avec échéancier détaillé")
     icon: ZvIcons.solid(0xF4C0)
-    gradient: SchedGradients.tealCyan
+    gradient: ZvSchedule.tealCyan
     actions: [
         Component {
             ZvButton {
@@ -31,7 +31,7 @@ ZvPageHeader {
                 variant: ZvButtonVariant.Secondary
                 icon: ZvIcons.regular(0xF15C)
                 opacity: 0.55
-                tooltip: qsTr("Récap PDF") + " : " + SchedKit.webOnly()
+                tooltip: qsTr("Récap PDF") + " : " + ZvSchedule.webOnly()
                 onClicked: root.pageState.webOnly(qsTr("Récap PDF"))
             }
         },

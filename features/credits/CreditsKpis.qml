@@ -3,7 +3,7 @@ import Orvantis.Ui
 import Orvantis.Credits
 
 // The four key figures of the credits of the chosen direction, as the backend counted them.
-SchedKpiGrid {
+ZvScheduleKpiGrid {
     id: root
 
     property CreditsPageState pageState: null
@@ -12,7 +12,7 @@ SchedKpiGrid {
 
     objectName: "creditsKpis"
     loading: pageState ? pageState.loading : false
-    skeletons: [SchedGradients.violetIndigo, SchedGradients.cyanTeal, SchedGradients.emeraldTeal, late ? SchedGradients.redRose : SchedGradients.gray]
+    skeletons: [ZvSchedule.violetIndigo, ZvSchedule.cyanTeal, ZvSchedule.emeraldTeal, late ? ZvSchedule.redRose : ZvSchedule.gray]
 
     ZvKpiCard {
         objectName: "creditsKpiActive"
@@ -20,7 +20,7 @@ SchedKpiGrid {
         label: qsTr("Crédits actifs")
         subtitle: qsTr("Actif")
         valueText: Ops.integer(root.stats ? root.stats.active : 0)
-        gradient: SchedGradients.violetIndigo
+        gradient: ZvSchedule.violetIndigo
     }
     ZvKpiCard {
         objectName: "creditsKpiRemaining"
@@ -28,7 +28,7 @@ SchedKpiGrid {
         label: qsTr("Capital restant")
         subtitle: qsTr("Capital restant")
         valueText: Ops.money(root.stats ? root.stats.totalRemaining : 0)
-        gradient: SchedGradients.cyanTeal
+        gradient: ZvSchedule.cyanTeal
     }
     ZvKpiCard {
         objectName: "creditsKpiMonthly"
@@ -36,7 +36,7 @@ SchedKpiGrid {
         label: qsTr("Mensualité totale")
         subtitle: qsTr("Mensuel")
         valueText: Ops.money(root.stats ? root.stats.monthlyTotal : 0)
-        gradient: SchedGradients.emeraldTeal
+        gradient: ZvSchedule.emeraldTeal
     }
     ZvKpiCard {
         objectName: "creditsKpiOverdue"
@@ -44,6 +44,6 @@ SchedKpiGrid {
         label: qsTr("En retard")
         subtitle: qsTr("En retard")
         valueText: Ops.integer(root.stats ? root.stats.overdueCount : 0)
-        gradient: root.late ? SchedGradients.redRose : SchedGradients.gray
+        gradient: root.late ? ZvSchedule.redRose : ZvSchedule.gray
     }
 }

@@ -36,13 +36,13 @@ Rectangle {
                     text: root.credit.reference ? root.credit.reference : "#" + root.credit.id
                     textStyle: ZvText.mono("#0D9488", 12, Font.DemiBold)
                 }
-                SchedPill {
+                ZvSchedulePill {
                     anchors.verticalCenter: parent.verticalCenter
                     label: root.credit.creditTypeLabel ? root.credit.creditTypeLabel : root.info.label
                     tone: root.info.tone
                 }
             }
-            SchedPill {
+            ZvSchedulePill {
                 id: status
                 anchors.right: parent.right
                 label: root.pageState.statusLabel(root.credit.status)
@@ -58,7 +58,7 @@ Rectangle {
                 textStyle: ZvText.xs(ZvTheme.textMuted)
             }
         }
-        SchedProgress { width: parent.width; percent: root.credit.progress * 100; alert: root.overdue; color: "#14B8A6"; barHeight: 6 }
+        ZvScheduleProgress { width: parent.width; percent: root.credit.progress * 100; alert: root.overdue; color: "#14B8A6"; barHeight: 6 }
         Row {
             visible: root.credit.nextDueDate !== null && root.credit.nextDueDate !== undefined
             spacing: 4

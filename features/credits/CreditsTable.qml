@@ -50,14 +50,14 @@ ZvDataTable {
     rowActions: Component {
         Row {
             spacing: 2
-            SchedAction {
+            ZvScheduleAction {
                 objectName: "creditsRowOpen"
                 icon: ZvIcons.regular(0xF06E)
                 label: qsTr("Voir le détail")
                 hover: "#0D9488"
                 onPressed: table.pageState.requestOpen(row.id)
             }
-            SchedAction {
+            ZvScheduleAction {
                 objectName: "creditsRowDelete"
                 visible: row.status === "active"
                 icon: ZvIcons.regular(0xF2ED)
@@ -88,7 +88,7 @@ ZvDataTable {
                 readonly property var info: table.typeOf(row)
                 implicitWidth: pill.implicitWidth
                 implicitHeight: pill.implicitHeight
-                SchedPill {
+                ZvSchedulePill {
                     id: pill
                     objectName: "creditsRowType"
                     width: Math.min(implicitWidth, 124)
@@ -121,7 +121,7 @@ ZvDataTable {
                 ZvCellText { text: Ops.money(row.borrowedAmount); font.weight: Font.DemiBold }
                 ZvCellText {
                     visible: row.interestRate > 0
-                    text: SchedKit.rate(row.interestRate) + " " + qsTr("int.")
+                    text: ZvSchedule.rate(row.interestRate) + " " + qsTr("int.")
                     color: "#D97706"; font.pixelSize: 11
                 }
             }
@@ -139,7 +139,7 @@ ZvDataTable {
     readonly property ZvColumn progressColumn: ZvColumn {
         label: qsTr("Progression"); width: 150
         cell: Component {
-            SchedProgress {
+            ZvScheduleProgress {
                 width: 130
                 percent: row.progress * 100
                 alert: row.overdueCount > 0
@@ -158,7 +158,7 @@ ZvDataTable {
             Item {
                 implicitWidth: statusPill.implicitWidth
                 implicitHeight: statusPill.implicitHeight
-                SchedPill {
+                ZvSchedulePill {
                     id: statusPill
                     objectName: "creditsRowStatus"
                     label: table.pageState.statusLabel(row.status)

@@ -5,12 +5,12 @@
 #include "core/off_thread.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/preview/document_file_preview.h"
-#include "sched_kit.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QColor>
 #include <QFile>

@@ -2,11 +2,11 @@
 
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "sched_kit.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QJSValue>
 #include <QJsonValue>

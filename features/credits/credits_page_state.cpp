@@ -6,9 +6,9 @@
 #include "credit_types.h"
 #include "credit_wizard_state.h"
 #include "data/repositories/repositories.h"
-#include "sched_kit.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.Depreciations
 
 // The depreciation wizard inside its modal: two numbered dots, then step 1 (a purchase document and one of its
@@ -261,14 +260,14 @@ Column {
                 ZvTextField {
                     objectName: "depreciationWizardCost"
                     label: qsTr("Coût d'acquisition (HT)"); required: true; placeholder: "0,00"; suffixText: wizard.currency
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: ZvSchedule.decimalInput
                     text: wizard.costText
                     onChanged: (text) => wizard.costText = text
                 }
                 ZvTextField {
                     objectName: "depreciationWizardResidual"
                     label: qsTr("Valeur résiduelle"); placeholder: "0,00"; suffixText: wizard.currency
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: ZvSchedule.decimalInput
                     text: wizard.residualText
                     onChanged: (text) => wizard.residualText = text
                 }

@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.FixedCharges
 
 // The detection inside its modal: skeleton lines while the backend's analysis loads, its error, or the search
@@ -120,7 +119,7 @@ Column {
                             width: parent.width
                             spacing: 6
                             ZvLabel { width: Math.min(implicitWidth, parent.width - pill.width - 6); text: card.s.name; textFormat: Text.PlainText; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.DemiBold); elide: Text.ElideRight; maximumLineCount: 1 }
-                            SchedPill { id: pill; anchors.verticalCenter: parent.verticalCenter; label: detect.frequencyPill(card.s) }
+                            ZvSchedulePill { id: pill; anchors.verticalCenter: parent.verticalCenter; label: detect.frequencyPill(card.s) }
                         }
                         Row {
                             width: parent.width

@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.FixedCharges
 
 // The fixed charge form inside its modal: label, supplier, amount and frequency, day and category, dates, means of
@@ -62,7 +61,7 @@ Column {
         ZvTextField {
             objectName: "fixedChargeFormAmount"
             label: qsTr("Montant (€)"); required: true; placeholder: "0,00"
-            inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
+            inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: ZvSchedule.decimalInput
             initialValue: form.amountText
             errorText: form.amountError
             onChanged: (text) => form.amountText = text
@@ -70,7 +69,7 @@ Column {
         ZvSelect {
             objectName: "fixedChargeFormFrequency"
             label: qsTr("Fréquence"); required: true
-            items: SchedKit.frequencyLabels().map((f) => ({ value: f.key, label: f.label }))
+            items: ZvSchedule.frequencyLabels().map((f) => ({ value: f.key, label: f.label }))
             value: form.frequency
             onChanged: (value) => form.frequency = value ? String(value) : "monthly"
         }

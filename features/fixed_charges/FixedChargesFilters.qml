@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.FixedCharges
 
 // The search, status, frequency and supplier filters: 6 : 2 : 2 : 2 on one row 12 apart; on a phone the search
@@ -17,7 +16,7 @@ Item {
         { value: "completed", label: qsTr("Terminé") }
     ]
     readonly property var frequencyItems: [{ value: "", label: qsTr("Toutes les fréquences") }].concat(
-        SchedKit.frequencyLabels().map((f) => ({ value: f.key, label: f.label })))
+        ZvSchedule.frequencyLabels().map((f) => ({ value: f.key, label: f.label })))
     readonly property real gap: mobile ? 8 : 12
     readonly property real unit: (width - 3 * gap) / 12
 

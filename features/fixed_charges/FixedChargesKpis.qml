@@ -1,10 +1,9 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.FixedCharges
 
 // The four key figures of the fixed charges: active charges, monthly and yearly totals, distinct suppliers.
-SchedKpiGrid {
+ZvScheduleKpiGrid {
     id: root
 
     property FixedChargesPageState pageState: null

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.FixedCharges
 
 // The fixed charges on a phone: a card of charge cards 1 px apart, skeleton lines while loading, the pagination
@@ -44,7 +43,7 @@ ZvCard {
                                 spacing: 4
                                 ZvLabel { objectName: "fixedChargesCardName"; width: parent.width; text: charge.name; textFormat: Text.PlainText; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.DemiBold); elide: Text.ElideRight; maximumLineCount: 1 }
                                 ZvLabel { objectName: "fixedChargesCardLine"; width: parent.width; text: root.pageState.cardLine(charge); textFormat: Text.PlainText; textStyle: ZvText.xs(ZvTheme.textSecondary); wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight }
-                                SchedPill { visible: !!charge.category; label: FcKit.categoryLabel(charge.category); tone: FcKit.categoryTone(charge.category) }
+                                ZvSchedulePill { visible: !!charge.category; label: FcKit.categoryLabel(charge.category); tone: FcKit.categoryTone(charge.category) }
                             }
                             Column {
                                 id: right
@@ -54,7 +53,7 @@ ZvCard {
                                 spacing: 4
                                 ZvLabel { anchors.right: parent.right; text: "-" + Ops.money(Math.abs(charge.amount)); textStyle: ZvText.sm("#DC2626", Font.Bold) }
                                 ZvLabel { anchors.right: parent.right; text: Ops.money(charge.monthlyAmount) + qsTr("/mois"); textStyle: ZvText.xs11(ZvTheme.textMuted) }
-                                SchedPill { anchors.right: parent.right; label: FcKit.statusLabel(charge.status); tone: FcKit.statusTone(charge.status) }
+                                ZvSchedulePill { anchors.right: parent.right; label: FcKit.statusLabel(charge.status); tone: FcKit.statusTone(charge.status) }
                             }
                             Row {
                                 id: actions
@@ -63,7 +62,7 @@ ZvCard {
                                 anchors.bottom: parent.bottom
                                 anchors.bottomMargin: 6
                                 spacing: 2
-                                SchedAction {
+                                ZvScheduleAction {
                                     icon: ZvIcons.solid(0xF304)
                                     label: root.webOnly ? FcKit.webOnlyTooltip("Modifier la charge") : qsTr("Modifier la charge")
                                     hover: "#EA580C"
@@ -71,7 +70,7 @@ ZvCard {
                                     opacity: root.webOnly ? 0.45 : 1
                                     onPressed: root.pageState.requestEdit(charge.id)
                                 }
-                                SchedAction {
+                                ZvScheduleAction {
                                     icon: ZvIcons.regular(0xF2ED)
                                     label: root.webOnly ? FcKit.webOnlyTooltip("Supprimer la charge") : qsTr("Supprimer la charge")
                                     hover: "#DC2626"

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.FixedCharges
 
 // The fixed charges on tablet and desktop: label, supplier, amount, monthly share, frequency, category, day and
@@ -46,7 +45,7 @@ ZvDataTable {
     rowActions: Component {
         Row {
             spacing: 2
-            SchedAction {
+            ZvScheduleAction {
                 objectName: "fixedChargesRowEdit"
                 icon: ZvIcons.solid(0xF304)
                 label: table.webOnly ? FcKit.webOnlyTooltip("Modifier la charge") : qsTr("Modifier la charge")
@@ -55,7 +54,7 @@ ZvDataTable {
                 opacity: table.webOnly ? 0.45 : 1
                 onPressed: table.pageState.requestEdit(row.id)
             }
-            SchedAction {
+            ZvScheduleAction {
                 objectName: "fixedChargesRowDelete"
                 icon: ZvIcons.regular(0xF2ED)
                 label: table.webOnly ? FcKit.webOnlyTooltip("Supprimer la charge") : qsTr("Supprimer la charge")
@@ -151,7 +150,7 @@ ZvDataTable {
             Item {
                 implicitWidth: frequencyPill.implicitWidth
                 implicitHeight: frequencyPill.implicitHeight
-                SchedPill { id: frequencyPill; label: SchedKit.frequencyLabel(row.frequency); icon: ZvIcons.solid(0xF363) }
+                ZvSchedulePill { id: frequencyPill; label: ZvSchedule.frequencyLabel(row.frequency); icon: ZvIcons.solid(0xF363) }
             }
         }
     }
@@ -161,7 +160,7 @@ ZvDataTable {
             Item {
                 implicitWidth: row.category ? categoryPill.implicitWidth : dash.implicitWidth
                 implicitHeight: categoryPill.implicitHeight
-                SchedPill {
+                ZvSchedulePill {
                     id: categoryPill
                     objectName: "fixedChargesRowCategory"
                     visible: !!row.category
@@ -197,7 +196,7 @@ ZvDataTable {
             Item {
                 implicitWidth: statusPill.implicitWidth
                 implicitHeight: statusPill.implicitHeight
-                SchedPill { id: statusPill; objectName: "fixedChargesRowStatus"; label: FcKit.statusLabel(row.status); tone: FcKit.statusTone(row.status) }
+                ZvSchedulePill { id: statusPill; objectName: "fixedChargesRowStatus"; label: FcKit.statusLabel(row.status); tone: FcKit.statusTone(row.status) }
             }
         }
     }

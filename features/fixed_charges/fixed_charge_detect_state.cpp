@@ -4,10 +4,10 @@
 #include "core/decimal.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "features/credits/schedule_shared/sched_kit.h"
 #include "fixed_charges_shared.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QJSValue>
 

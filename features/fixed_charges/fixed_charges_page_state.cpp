@@ -3,12 +3,12 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "features/credits/schedule_shared/sched_kit.h"
 #include "fixed_charge_detect_state.h"
 #include "fixed_charge_form_state.h"
 #include "fixed_charges_shared.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QTimer>
 #include <QVariantMap>

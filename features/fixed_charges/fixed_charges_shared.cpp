@@ -4,7 +4,7 @@
 #include "core/i18n.h"
 #include "data/repositories/every_page.h"
 #include "data/repositories/repositories.h"
-#include "features/credits/schedule_shared/sched_gradients.h"
+#include "ui/components/schedule/zv_schedule.h"
 
 #include <QUrl>
 
@@ -136,22 +136,22 @@ QCoro::Task<QList<Supplier>> fcReadSuppliers(Repositories* repositories, int max
 
 ZvGradient FcGradients::orangeAmber()
 {
-    return SchedGradients::_g(0xFFF97316, 0xFFD97706);
+    return ZvSchedule::gradient(0xFFF97316, 0xFFD97706);
 }
 
 ZvGradient FcGradients::redOrange()
 {
-    return SchedGradients::_g(0xFFEF4444, 0xFFEA580C);
+    return ZvSchedule::gradient(0xFFEF4444, 0xFFEA580C);
 }
 
 ZvGradient FcGradients::roseRed()
 {
-    return SchedGradients::_g(0xFFF43F5E, 0xFFDC2626);
+    return ZvSchedule::gradient(0xFFF43F5E, 0xFFDC2626);
 }
 
 ZvGradient FcGradients::amberOrange()
 {
-    return SchedGradients::_g(0xFFF59E0B, 0xFFEA580C);
+    return ZvSchedule::gradient(0xFFF59E0B, 0xFFEA580C);
 }
 
 std::optional<QString> fcOptionalText(const QVariant& value)

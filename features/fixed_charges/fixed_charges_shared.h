@@ -5,9 +5,9 @@
 // supplier list the page and the form read. Label tables are built and translated at each read.
 
 #include "data/models/supplier.h"
-#include "features/credits/schedule_shared/sched_kit.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/buttons/zv_paint.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QColor>
 #include <QList>

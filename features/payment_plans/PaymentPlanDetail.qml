@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.PaymentPlans
 
 // The detail of a payment plan inside its modal: the side pill and the status (changed only on the web), the
@@ -52,13 +51,13 @@ Column {
         Item {
             width: parent.width
             height: Math.max(sidePill.implicitHeight, statusSelect.implicitHeight)
-            SchedPill {
+            ZvSchedulePill {
                 id: sidePill
                 objectName: "paymentPlanDetailSide"
                 anchors.verticalCenter: parent.verticalCenter
                 label: root.supplier ? qsTr("Fournisseur") : qsTr("Client")
                 icon: root.supplier ? ZvIcons.regular(0xF1AD) : ZvIcons.regular(0xF007)
-                tone: root.supplier ? SchedKit.tone("#DBEAFE", "#1D4ED8", "#3B82F6") : SchedKit.tone("#D1FAE5", "#047857", "#10B981")
+                tone: root.supplier ? ZvSchedule.tone("#DBEAFE", "#1D4ED8", "#3B82F6") : ZvSchedule.tone("#D1FAE5", "#047857", "#10B981")
             }
             ZvSelect {
                 id: statusSelect
@@ -74,21 +73,21 @@ Column {
                     return items;
                 }
                 value: root.record ? root.record.status : null
-                ZvTooltip { visible: statusHover.hovered; text: qsTr("Changement de statut") + " : " + SchedKit.webOnly() }
+                ZvTooltip { visible: statusHover.hovered; text: qsTr("Changement de statut") + " : " + ZvSchedule.webOnly() }
                 HoverHandler { id: statusHover }
             }
         }
 
         ZvCard {
             width: parent.width
-            SchedSummaryGrid {
+            ZvScheduleSummaryGrid {
                 width: parent.width
-                SchedSummaryCell { objectName: "paymentPlanDetailPaid"; label: qsTr("Total payé"); value: detail.loading ? "-" : Ops.money(root.record.totalPaid); emphasised: true }
-                SchedSummaryCell { label: qsTr("Restant à payer"); value: Ops.money(root.record ? root.record.remaining : 0); emphasised: true }
-                SchedSummaryCell {
+                ZvScheduleSummaryCell { objectName: "paymentPlanDetailPaid"; label: qsTr("Total payé"); value: detail.loading ? "-" : Ops.money(root.record.totalPaid); emphasised: true }
+                ZvScheduleSummaryCell { label: qsTr("Restant à payer"); value: Ops.money(root.record ? root.record.remaining : 0); emphasised: true }
+                ZvScheduleSummaryCell {
                     label: qsTr("Progression")
                     valueWidget: Component {
-                        SchedProgress {
+                        ZvScheduleProgress {
                             objectName: "paymentPlanDetailProgress"
                             width: 140
                             percent: root.record && root.record.progressPercent !== null && root.record.progressPercent !== undefined ? root.record.progressPercent : 0
@@ -96,7 +95,7 @@ Column {
                         }
                     }
                 }
-                SchedSummaryCell { label: qsTr("Fréquence"); value: SchedKit.frequencyLabel(root.record ? root.record.frequency : null) }
+                ZvScheduleSummaryCell { label: qsTr("Fréquence"); value: ZvSchedule.frequencyLabel(root.record ? root.record.frequency : null) }
             }
         }
 
@@ -139,7 +138,7 @@ Column {
                 objectName: "paymentPlanDetailDelete"
                 visible: !!root.record && root.record.status !== "completed"
                 label: qsTr("Supprimer"); variant: ZvButtonVariant.Ghost; icon: ZvIcons.regular(0xF2ED); color: "#DC2626"
-                opacity: 0.5; tooltip: SchedKit.webOnly()
+                opacity: 0.5; tooltip: ZvSchedule.webOnly()
                 onClicked: detail.webOnly(qsTr("Supprimer"))
             }
             ZvButton {

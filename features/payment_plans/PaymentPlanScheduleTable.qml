@@ -1,11 +1,10 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.PaymentPlans
 
 // The schedule of a payment plan: pending and overdue instalments can be marked paid; paid rows are tinted green
 // and show the day and the bank of their payment.
-SchedScheduleTable {
+ZvScheduleTable {
     id: table
     objectName: "paymentPlanScheduleTable"
     installments: detailState && detailState.plan ? detailState.plan.installments : []

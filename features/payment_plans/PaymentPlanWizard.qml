@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.PaymentPlans
 
 // The payment plan wizard inside its modal: the step indicator, the current step (kind and counterparty;
@@ -29,7 +28,7 @@ Column {
         onFinished: (created) => { if (root.request) root.request.close(created); }
     }
 
-    SchedStepIndicator {
+    ZvScheduleStepIndicator {
         width: parent.width
         current: wizard.step
         labels: ["Type & bénéficiaire", qsTr("Montants & échéances"), qsTr("Intérêts & aperçu")]
@@ -223,7 +222,7 @@ Column {
                 ZvTextField {
                     objectName: "paymentPlanWizardTotal"
                     label: qsTr("Montant total"); required: true; placeholder: "0,00"; suffixText: "€"
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: ZvSchedule.decimalInput
                     // Controlled: the desired instalment rewrites the total.
                     text: wizard.totalText
                     onChanged: (text) => wizard.totalText = text
@@ -237,7 +236,7 @@ Column {
                 }
                 ZvSelect {
                     label: qsTr("Fréquence")
-                    items: SchedKit.frequencyLabels().map((entry) => ({ value: entry.key, label: entry.label }))
+                    items: ZvSchedule.frequencyLabels().map((entry) => ({ value: entry.key, label: entry.label }))
                     value: wizard.frequency
                     onChanged: (value) => wizard.frequency = value ? String(value) : "monthly"
                 }
@@ -267,7 +266,7 @@ Column {
                         width: parent.width
                         placeholder: qsTr("Tapez le montant souhaité"); suffixText: "€"
                         helperText: qsTr("Entrez la mensualité souhaitée pour calculer automatiquement le montant total")
-                        inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: ZvSchedule.decimalInput
                         initialValue: wizard.desiredText
                         onChanged: (text) => wizard.desiredText = text
                     }
@@ -279,7 +278,7 @@ Column {
                 height: 52
                 radius: ZvRadius.rLg
                 color: ZvTheme.isDark ? "#1F6366F1" : "#EEF2FF"
-                CreditCalcRow {
+                ZvScheduleCalcRow {
                     x: 14
                     width: parent.width - 28
                     anchors.verticalCenter: parent.verticalCenter
@@ -299,7 +298,7 @@ Column {
                 objectName: "paymentPlanWizardRate"
                 width: parent.width
                 label: qsTr("Taux d'intérêt annuel (%)"); placeholder: "0"; suffixText: "%"; helperText: qsTr("Laissez à 0 pour aucun intérêt")
-                inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: SchedKit.decimalInput
+                inputMethodHints: Qt.ImhFormattedNumbersOnly; inputFilters: ZvSchedule.decimalInput
                 initialValue: wizard.rateText
                 onChanged: (text) => wizard.rateText = text
             }
@@ -315,11 +314,11 @@ Column {
                     x: 14; y: 14
                     width: parent.width - 28
                     spacing: 8
-                    CreditCalcRow { width: parent.width; label: qsTr("Total avec intérêts"); value: wizard.grandTotalText; valueColor: "#D97706" }
-                    CreditCalcRow { width: parent.width; label: qsTr("Montant par mensualité"); value: wizard.grandInstallmentText; large: true }
+                    ZvScheduleCalcRow { width: parent.width; label: qsTr("Total avec intérêts"); value: wizard.grandTotalText; valueColor: "#D97706" }
+                    ZvScheduleCalcRow { width: parent.width; label: qsTr("Montant par mensualité"); value: wizard.grandInstallmentText; large: true }
                 }
             }
-            SchedPreviewTable {
+            ZvSchedulePreviewTable {
                 width: parent.width
                 rows: wizard.previewRows
                 count: wizard.count

@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.PaymentPlans
 
 // The payment plans page's header: title and "Nouveau plan de paiement", then the scrolling row of kind tabs.
@@ -14,7 +13,7 @@ ZvPageHeader {
     title: qsTr("Plans de paiement")
     subtitle: qsTr("Gérez vos échéanciers fournisseurs et clients")
     icon: ZvIcons.regular(0xF133)
-    gradient: SchedGradients.violetIndigoIcon
+    gradient: ZvSchedule.violetIndigoIcon
     actions: [
         Component {
             ZvDemoTarget {

@@ -1,11 +1,10 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.PaymentPlans
 
 // The four key figures of the payment plans, as the backend counted them; the next instalment is the
 // earliest open one of the active plans shown, else the counters' next due date.
-SchedKpiGrid {
+ZvScheduleKpiGrid {
     id: root
 
     property PaymentPlansPageState pageState: null
@@ -15,7 +14,7 @@ SchedKpiGrid {
 
     objectName: "paymentPlansKpis"
     loading: pageState ? pageState.loading : false
-    skeletons: [SchedGradients.violetIndigo, SchedGradients.indigo, SchedGradients.emeraldTeal, late ? SchedGradients.redRose : SchedGradients.gray]
+    skeletons: [ZvSchedule.violetIndigo, ZvSchedule.indigo, ZvSchedule.emeraldTeal, late ? ZvSchedule.redRose : ZvSchedule.gray]
 
     ZvKpiCard {
         objectName: "paymentPlansKpiActive"
@@ -23,7 +22,7 @@ SchedKpiGrid {
         label: qsTr("Plans actifs")
         subtitle: qsTr("Actif")
         valueText: Ops.integer(root.stats ? root.stats.active : 0)
-        gradient: SchedGradients.violetIndigo
+        gradient: ZvSchedule.violetIndigo
     }
     ZvKpiCard {
         objectName: "paymentPlansKpiRemaining"
@@ -31,7 +30,7 @@ SchedKpiGrid {
         label: qsTr("Solde restant")
         subtitle: qsTr("Solde restant")
         valueText: Ops.money(root.stats ? root.stats.totalRemaining : 0)
-        gradient: SchedGradients.indigo
+        gradient: ZvSchedule.indigo
     }
     ZvKpiCard {
         objectName: "paymentPlansKpiNext"
@@ -39,7 +38,7 @@ SchedKpiGrid {
         label: qsTr("Prochaine échéance")
         subtitle: root.next.hasAmount ? Ops.money(root.next.amount) : ""
         valueText: root.next.hasDate ? Ops.dateSlash(root.next.date) : qsTr("Aucune")
-        gradient: SchedGradients.emeraldTeal
+        gradient: ZvSchedule.emeraldTeal
     }
     ZvKpiCard {
         objectName: "paymentPlansKpiOverdue"
@@ -47,6 +46,6 @@ SchedKpiGrid {
         label: qsTr("En retard")
         subtitle: qsTr("En retard")
         valueText: Ops.integer(root.stats ? root.stats.overdueCount : 0)
-        gradient: root.late ? SchedGradients.redRose : SchedGradients.gray
+        gradient: root.late ? ZvSchedule.redRose : ZvSchedule.gray
     }
 }

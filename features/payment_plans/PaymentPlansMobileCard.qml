@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.PaymentPlans
 
 // One payment plan on a phone; a tap opens it. Plans with overdue instalments on a red tint with a red left edge.
@@ -40,7 +39,7 @@ Rectangle {
                 }
                 PaymentPlansKindBadge { anchors.verticalCenter: parent.verticalCenter; supplier: root.plan.isSupplier }
             }
-            SchedPill {
+            ZvSchedulePill {
                 id: status
                 anchors.right: parent.right
                 label: root.pageState.statusLabel(root.plan.status)
@@ -59,7 +58,7 @@ Rectangle {
             ZvLabel { text: Ops.money(root.plan.totalAmount); textStyle: ZvText.xs(ZvTheme.textPrimary, Font.DemiBold) }
             ZvLabel { objectName: "paymentPlansCardPaid"; text: root.pageState.paidText(root.plan) + " payé"; textStyle: ZvText.xs(ZvTheme.textMuted) }
         }
-        SchedProgress { width: parent.width; percent: root.plan.progressPercent || 0; alert: root.overdue; color: "#6366F1"; barHeight: 6 }
+        ZvScheduleProgress { width: parent.width; percent: root.plan.progressPercent || 0; alert: root.overdue; color: "#6366F1"; barHeight: 6 }
         ZvLabel {
             visible: root.cell.hasDate
             text: root.cell.hasDate ? Ops.dateSlash(root.cell.date) + (root.cell.hasCandidate ? " · " + Ops.money(root.cell.amount) : "") : ""

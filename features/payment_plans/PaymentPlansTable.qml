@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.PaymentPlans
 
 // The payment plans on tablet and desktop: reference, kind, name, total, instalment, progress, next due date
@@ -47,14 +46,14 @@ ZvDataTable {
     rowActions: Component {
         Row {
             spacing: 2
-            SchedAction {
+            ZvScheduleAction {
                 objectName: "paymentPlansRowOpen"
                 icon: ZvIcons.regular(0xF06E)
                 label: qsTr("Voir le détail")
                 hover: "#4F46E5"
                 onPressed: table.pageState.requestOpen(row.id)
             }
-            SchedAction {
+            ZvScheduleAction {
                 objectName: "paymentPlansRowDelete"
                 visible: row.status === "active"
                 icon: ZvIcons.regular(0xF2ED)
@@ -114,7 +113,7 @@ ZvDataTable {
                 ZvCellText { text: Ops.money(row.totalAmount); font.weight: Font.DemiBold }
                 ZvCellText {
                     visible: row.interestRate > 0
-                    text: SchedKit.rate(row.interestRate) + " " + qsTr("int.")
+                    text: ZvSchedule.rate(row.interestRate) + " " + qsTr("int.")
                     color: "#D97706"; font.pixelSize: 11
                 }
             }
@@ -132,7 +131,7 @@ ZvDataTable {
     readonly property ZvColumn progressColumn: ZvColumn {
         label: qsTr("Progression"); width: 150
         cell: Component {
-            SchedProgress {
+            ZvScheduleProgress {
                 width: 130
                 percent: row.progressPercent || 0
                 alert: row.overdueCount > 0
@@ -151,7 +150,7 @@ ZvDataTable {
             Item {
                 implicitWidth: statusPill.implicitWidth
                 implicitHeight: statusPill.implicitHeight
-                SchedPill {
+                ZvSchedulePill {
                     id: statusPill
                     objectName: "paymentPlansRowStatus"
                     label: table.pageState.statusLabel(row.status)

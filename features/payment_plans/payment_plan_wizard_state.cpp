@@ -3,10 +3,10 @@
 #include "core/i18n.h"
 #include "data/repositories/every_page.h"
 #include "data/repositories/repositories.h"
-#include "features/credits/schedule_shared/sched_kit.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QJSValue>
 #include <QJsonValue>

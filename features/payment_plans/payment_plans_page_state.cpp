@@ -4,10 +4,10 @@
 #include "core/decimal.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "features/credits/schedule_shared/sched_kit.h"
 #include "payment_plan_detail_state.h"
 #include "payment_plan_wizard_state.h"
 #include "ui/components/data_table/zv_rows_model.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <algorithm>
 

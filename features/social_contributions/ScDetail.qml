@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SocialContributions
 
 // The detail of a contribution inside its modal: type, counter and status select, the summary, the schedule of
@@ -78,7 +77,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - statusSelect.width - 12
                 spacing: 6
-                SchedPill {
+                ZvSchedulePill {
                     label: root.record ? ScVocab.typeLabelOf(root.record) : ""
                     tone: root.typeInfo.tone
                     // An unknown type: the grey tone and no icon.
@@ -107,15 +106,15 @@ Column {
 
         ZvCard {
             width: parent.width
-            SchedSummaryGrid {
+            ZvScheduleSummaryGrid {
                 width: parent.width
-                SchedSummaryCell { objectName: "scDetailPaid"; label: qsTr("Payé"); value: detail.loading ? "-" : Ops.money(root.record.totalPaid); emphasised: true }
-                SchedSummaryCell { objectName: "scDetailRemaining"; label: qsTr("Restant"); value: detail.loading ? "-" : Ops.money(root.record.remaining); emphasised: true }
-                SchedSummaryCell {
+                ZvScheduleSummaryCell { objectName: "scDetailPaid"; label: qsTr("Payé"); value: detail.loading ? "-" : Ops.money(root.record.totalPaid); emphasised: true }
+                ZvScheduleSummaryCell { objectName: "scDetailRemaining"; label: qsTr("Restant"); value: detail.loading ? "-" : Ops.money(root.record.remaining); emphasised: true }
+                ZvScheduleSummaryCell {
                     label: qsTr("Progression")
-                    valueWidget: Component { SchedProgress { width: 140; percent: root.record ? root.record.progressPercent : 0; color: "#14B8A6"; barHeight: 6 } }
+                    valueWidget: Component { ZvScheduleProgress { width: 140; percent: root.record ? root.record.progressPercent : 0; color: "#14B8A6"; barHeight: 6 } }
                 }
-                SchedSummaryCell { label: qsTr("Fréquence"); value: root.record ? ScVocab.frequencyLabelOf(root.record) : "-" }
+                ZvScheduleSummaryCell { label: qsTr("Fréquence"); value: root.record ? ScVocab.frequencyLabelOf(root.record) : "-" }
             }
         }
 
@@ -271,7 +270,7 @@ Column {
                                     width: 90
                                     height: statusPill.implicitHeight
                                     anchors.verticalCenter: parent.verticalCenter
-                                    SchedPill { id: statusPill; anchors.centerIn: parent; label: line.pill.label; tone: line.pill.tone }
+                                    ZvSchedulePill { id: statusPill; anchors.centerIn: parent; label: line.pill.label; tone: line.pill.tone }
                                 }
                                 Flow {
                                     width: table.flexUnit * 4
@@ -321,7 +320,7 @@ Column {
                                 ScActionWrap {
                                     width: 130
                                     anchors.verticalCenter: parent.verticalCenter
-                                    SchedAction {
+                                    ZvScheduleAction {
                                         objectName: "scInstallmentPay"
                                         visible: line.actions.pay
                                         icon: ZvIcons.solid(0xF00C)
@@ -329,7 +328,7 @@ Column {
                                         hover: "#059669"
                                         onPressed: detail.markPaid(line.modelData.id)
                                     }
-                                    SchedAction {
+                                    ZvScheduleAction {
                                         objectName: "scInstallmentLink"
                                         visible: line.actions.link
                                         icon: ZvIcons.solid(0xF0C1)
@@ -337,7 +336,7 @@ Column {
                                         hover: "#0D9488"
                                         onPressed: detail.openLink("transaction", line.modelData.id)
                                     }
-                                    SchedAction {
+                                    ZvScheduleAction {
                                         objectName: "scInstallmentUnlink"
                                         visible: line.actions.unlink
                                         icon: ZvIcons.solid(0xF127)
@@ -345,7 +344,7 @@ Column {
                                         hover: "#DC2626"
                                         onPressed: detail.unlinkTransaction(line.modelData.id)
                                     }
-                                    SchedAction {
+                                    ZvScheduleAction {
                                         objectName: "scInstallmentLinkDocument"
                                         visible: !line.actions.document
                                         icon: ZvIcons.solid(0xE494)
@@ -379,7 +378,7 @@ Column {
                 busy: detail.uploading
                 onTapped: detail.upload()
             }
-            SchedProgress {
+            ZvScheduleProgress {
                 objectName: "scDetailUploadProgress"
                 visible: detail.uploading
                 width: parent.width
@@ -429,9 +428,9 @@ Column {
                         anchors.rightMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
-                        SchedAction { icon: ZvIcons.regular(0xF06E); label: qsTr("Aperçu"); enabled: !!fileCard.modelData.url; onPressed: detail.preview(fileCard.modelData) }
-                        SchedAction { icon: ZvIcons.solid(0xF019); label: qsTr("Télécharger"); enabled: !!fileCard.modelData.url; onPressed: detail.download(fileCard.modelData) }
-                        SchedAction { objectName: "scFileDelete"; icon: ZvIcons.regular(0xF2ED); label: qsTr("Supprimer"); hover: "#DC2626"; onPressed: detail.deleteFile(fileCard.modelData.id) }
+                        ZvScheduleAction { icon: ZvIcons.regular(0xF06E); label: qsTr("Aperçu"); enabled: !!fileCard.modelData.url; onPressed: detail.preview(fileCard.modelData) }
+                        ZvScheduleAction { icon: ZvIcons.solid(0xF019); label: qsTr("Télécharger"); enabled: !!fileCard.modelData.url; onPressed: detail.download(fileCard.modelData) }
+                        ZvScheduleAction { objectName: "scFileDelete"; icon: ZvIcons.regular(0xF2ED); label: qsTr("Supprimer"); hover: "#DC2626"; onPressed: detail.deleteFile(fileCard.modelData.id) }
                     }
                 }
             }

@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SocialContributions
 
 // The page's header: title, "Récapitulatif annuel" and "Nouvelle cotisation" (dimmed with a tooltip while

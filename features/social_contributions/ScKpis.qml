@@ -1,10 +1,9 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SocialContributions
 
 // The four key figures of the contributions, from the list answer's counters.
-SchedKpiGrid {
+ZvScheduleKpiGrid {
     id: root
 
     property SocialContributionsPageState pageState: null
@@ -13,7 +12,7 @@ SchedKpiGrid {
 
     objectName: "scKpis"
     loading: pageState ? pageState.loading : false
-    skeletons: [ScGradients.active, ScGradients.paid, ScGradients.remaining, late ? SchedGradients.redRose : SchedGradients.gray]
+    skeletons: [ScGradients.active, ScGradients.paid, ScGradients.remaining, late ? ZvSchedule.redRose : ZvSchedule.gray]
 
     ZvKpiCard {
         objectName: "scKpiActive"
@@ -45,6 +44,6 @@ SchedKpiGrid {
         label: qsTr("Échéances en retard")
         subtitle: qsTr("En retard")
         valueText: Ops.integer(root.stats ? root.stats.overdueCount : 0)
-        gradient: root.late ? SchedGradients.redRose : SchedGradients.gray
+        gradient: root.late ? ZvSchedule.redRose : ZvSchedule.gray
     }
 }

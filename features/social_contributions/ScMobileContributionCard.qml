@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SocialContributions
 
 // One contribution on a phone: reference and type, counter and period, the status; the amounts, the progress
@@ -48,7 +47,7 @@ Item {
                         textFormat: Text.PlainText; font.family: ZvText.mono().family; font.pixelSize: 12; font.weight: Font.DemiBold
                         color: ZvTheme.isDark ? "#14B8A6" : "#0D9488"
                     }
-                    SchedPill { label: root.contribution ? ScVocab.typeLabelOf(root.contribution) : ""; tone: root.typeInfo.tone; icon: root.typeInfo.icon }
+                    ZvSchedulePill { label: root.contribution ? ScVocab.typeLabelOf(root.contribution) : ""; tone: root.typeInfo.tone; icon: root.typeInfo.icon }
                 }
                 ZvCellText {
                     objectName: "scMobileCounter"
@@ -57,7 +56,7 @@ Item {
                     textFormat: Text.PlainText; color: ZvTheme.textMuted; font.pixelSize: 12; elide: Text.ElideRight; maximumLineCount: 1
                 }
             }
-            SchedPill {
+            ZvSchedulePill {
                 id: statusPill
                 anchors.right: parent.right
                 label: root.contribution ? ScVocab.statusLabel(root.contribution.status) : ""
@@ -71,7 +70,7 @@ Item {
             ZvCellText { text: root.contribution ? Ops.money(root.contribution.totalPaid) + " " + qsTr("Payé") : ""; color: "#059669" }
             ZvCellText { text: root.contribution ? root.contribution.paidCount + "/" + root.contribution.installmentsCount : ""; color: ZvTheme.textMuted }
         }
-        SchedProgress { width: parent.width; percent: root.contribution ? root.contribution.progressPercent : 0; alert: root.overdue; color: "#14B8A6"; barHeight: 6 }
+        ZvScheduleProgress { width: parent.width; percent: root.contribution ? root.contribution.progressPercent : 0; alert: root.overdue; color: "#14B8A6"; barHeight: 6 }
         ScOverdueTag { visible: root.overdue; count: root.contribution ? root.contribution.overdueCount : 0 }
     }
 }

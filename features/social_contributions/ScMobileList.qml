@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SocialContributions
 
 // The contributions on a phone: a card of rows, skeleton lines while loading, the pagination under them,

@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SocialContributions
 
 // The payment's amount and date, then its means of payment: the payment type, and the bank card for a card type or
@@ -27,9 +26,9 @@ Column {
             required: true
             placeholder: "0,00"
             suffixText: "€"
-            initialValue: SchedKit.fieldAmount(root.amount)
+            initialValue: ZvSchedule.fieldAmount(root.amount)
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            inputFilters: SchedKit.decimalInput
+            inputFilters: ZvSchedule.decimalInput
             errorText: root.form.error
             onChanged: text => root.form.amountText = text
         }

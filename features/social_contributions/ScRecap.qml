@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SocialContributions
 
 // The yearly recap inside its modal: the year select, then a spinner, the error in red, the three totals and one
@@ -140,7 +139,7 @@ Column {
                             color: ZvTheme.isDark ? "#14B8A6" : "#0D9488"
                         }
                     }
-                    SchedProgress { width: parent.width; percent: modelData.progress; color: "#14B8A6"; barHeight: 6 }
+                    ZvScheduleProgress { width: parent.width; percent: modelData.progress; color: "#14B8A6"; barHeight: 6 }
                     Item {
                         width: parent.width
                         height: paidLine.implicitHeight

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SocialContributions
 
 // The contributions on tablet and desktop: counter, reference, year, type, total, paid, remaining, progress and
@@ -47,7 +46,7 @@ ZvDataTable {
     rowActions: Component {
         Row {
             spacing: 2
-            SchedAction {
+            ZvScheduleAction {
                 objectName: "scRowOpen"
                 icon: ZvIcons.regular(0xF06E)
                 label: qsTr("Détails de la cotisation")
@@ -128,7 +127,7 @@ ZvDataTable {
                 readonly property var info: ScVocab.typeInfo(row.contributionType)
                 implicitWidth: pill.implicitWidth
                 implicitHeight: pill.implicitHeight
-                SchedPill {
+                ZvSchedulePill {
                     id: pill
                     objectName: "scRowType"
                     width: Math.min(implicitWidth, 132)
@@ -162,7 +161,7 @@ ZvDataTable {
     readonly property ZvColumn progressColumn: ZvColumn {
         label: qsTr("Progression"); width: 100
         cell: Component {
-            SchedProgress { width: 90; percent: row.progressPercent; alert: row.overdueCount > 0; color: "#14B8A6"; barHeight: 8 }
+            ZvScheduleProgress { width: 90; percent: row.progressPercent; alert: row.overdueCount > 0; color: "#14B8A6"; barHeight: 8 }
         }
     }
     readonly property ZvColumn statusColumn: ZvColumn {
@@ -170,7 +169,7 @@ ZvDataTable {
         cell: Component {
             Column {
                 spacing: 3
-                SchedPill { objectName: "scRowStatus"; label: ScVocab.statusLabel(row.status); tone: ScVocab.statusTone(row.status) }
+                ZvSchedulePill { objectName: "scRowStatus"; label: ScVocab.statusLabel(row.status); tone: ScVocab.statusTone(row.status) }
                 ScOverdueTag { visible: row.overdueCount > 0; count: row.overdueCount }
             }
         }

@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SocialContributions
 
 // The creation wizard inside its modal: counter and period, amounts and instalments, means of payment, documents.
@@ -135,7 +134,7 @@ Column {
                 suffixText: "€"
                 initialValue: wizard.totalText
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
-                inputFilters: SchedKit.decimalInput
+                inputFilters: ZvSchedule.decimalInput
                 onChanged: text => wizard.totalText = text
             }
             ZvTextField {
@@ -150,7 +149,7 @@ Column {
             ZvSelect {
                 visible: wizard.quarter === 0
                 label: qsTr("Fréquence")
-                items: SchedKit.frequencyLabels().map(f => ({ value: f.key, label: f.label }))
+                items: ZvSchedule.frequencyLabels().map(f => ({ value: f.key, label: f.label }))
                 value: wizard.frequency
                 onChanged: (value) => wizard.chooseFrequency(value === null || value === undefined ? "" : String(value))
             }
@@ -284,7 +283,7 @@ Column {
                 }
             }
         }
-        SchedProgress {
+        ZvScheduleProgress {
             objectName: "scWizardUploadProgress"
             visible: wizard.submitting && wizard.pendingFiles.length > 0
             width: parent.width

@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SocialContributions
 
 // The social contributions ("/social-contributions"): the header with the type tabs, the web-only banner after

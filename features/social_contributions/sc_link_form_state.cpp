@@ -4,11 +4,11 @@
 #include "core/i18n.h"
 #include "data/models/api_ack.h"
 #include "data/repositories/repositories.h"
-#include "features/credits/schedule_shared/sched_kit.h"
 #include "sc_vocabulary.h"
 #include "ui/components/format/ops_debouncer.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QVariantMap>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/social_contribution.h"
-#include "features/credits/schedule_shared/sched_gradients.h"
+#include "ui/components/schedule/zv_schedule.h"
 
 #include <QColor>
 #include <QDate>
@@ -126,8 +126,8 @@ class ScGradients : public QObject {
 
 public:
     using QObject::QObject;
-    [[nodiscard]] static ZvGradient header() { return SchedGradients::_g(0xFF10B981, 0xFF0D9488); }
-    [[nodiscard]] static ZvGradient active() { return SchedGradients::_g(0xFF059669, 0xFF0D9488); }
-    [[nodiscard]] static ZvGradient paid() { return SchedGradients::_g(0xFF14B8A6, 0xFF047857); }
-    [[nodiscard]] static ZvGradient remaining() { return SchedGradients::_g(0xFF06B6D4, 0xFF0D9488); }
+    [[nodiscard]] static ZvGradient header() { return ZvSchedule::gradient(0xFF10B981, 0xFF0D9488); }
+    [[nodiscard]] static ZvGradient active() { return ZvSchedule::gradient(0xFF059669, 0xFF0D9488); }
+    [[nodiscard]] static ZvGradient paid() { return ZvSchedule::gradient(0xFF14B8A6, 0xFF047857); }
+    [[nodiscard]] static ZvGradient remaining() { return ZvSchedule::gradient(0xFF06B6D4, 0xFF0D9488); }
 };

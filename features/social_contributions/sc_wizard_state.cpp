@@ -6,12 +6,12 @@
 #include "core/off_thread.h"
 #include "data/models/shop.h"
 #include "data/repositories/repositories.h"
-#include "features/credits/schedule_shared/sched_kit.h"
 #include "sc_detail_state.h"
 #include "sc_vocabulary.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QFile>
 #include <QFileInfo>

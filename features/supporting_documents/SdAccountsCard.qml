@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SupportingDocuments
 
 // The current accounts: skeletons while loading, the web-only text, "Aucun compte courant." or a grid of

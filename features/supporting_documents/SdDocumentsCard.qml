@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SupportingDocuments
 
 // The documents card: search and category filters, then the table (cards on mobile) with its row actions,
@@ -71,7 +70,7 @@ ZvCard {
             rowActions: Component {
                 Row {
                     spacing: 2
-                    SchedAction {
+                    ZvScheduleAction {
                         objectName: "sdOpenFile"
                         visible: row.hasFile
                         label: qsTr("Voir le fichier")
@@ -79,7 +78,7 @@ ZvCard {
                         hover: "#DC2626"
                         onPressed: root.pageState.openFile(row.id)
                     }
-                    SchedAction {
+                    ZvScheduleAction {
                         objectName: "sdDelete"
                         label: qsTr("Supprimer")
                         icon: ZvIcons.regular(0xF2ED)

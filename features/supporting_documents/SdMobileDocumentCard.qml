@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SupportingDocuments
 
 // One document of the mobile list: label and date · counterparty over the amount, the category badges, then
@@ -69,7 +68,7 @@ Rectangle {
             Row {
                 id: actions
                 spacing: 2
-                SchedAction {
+                ZvScheduleAction {
                     objectName: "sdOpenFile"
                     visible: root.document.hasFile === true
                     label: qsTr("Voir le fichier")
@@ -77,7 +76,7 @@ Rectangle {
                     hover: "#DC2626"
                     onPressed: root.openRequested()
                 }
-                SchedAction {
+                ZvScheduleAction {
                     objectName: "sdDelete"
                     label: qsTr("Supprimer")
                     icon: ZvIcons.regular(0xF2ED)

@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SupportingDocuments
 
 // The upload form in its modal: in web-only mode the banner and only the label and the file usable; the
@@ -81,7 +80,7 @@ Column {
             placeholder: "0,00"
             suffixText: "€"
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            inputFilters: SchedKit.decimalInput
+            inputFilters: ZvSchedule.decimalInput
             text: form.amountText
             errorText: form.amountError
             enabled: !form.fallback

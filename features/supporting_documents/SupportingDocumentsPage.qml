@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Window
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.SupportingDocuments
 
 // The supporting documents ("/supporting-documents"): the header with "Nouveau compte courant" and
@@ -91,7 +90,7 @@ OpsPage {
             targetId: "supportingDocs.kpis"
             width: parent.width
             height: kpiGrid.implicitHeight
-            SchedKpiGrid {
+            ZvScheduleKpiGrid {
                 id: kpiGrid
                 objectName: "sdKpis"
                 width: parent.width

@@ -3,8 +3,8 @@
 #include "core/i18n.h"
 #include "data/models/api_ack.h"
 #include "data/models/supporting_document.h"
-#include "features/credits/schedule_shared/sched_gradients.h"
 #include "ui/components/format/ops_format.h"
+#include "ui/components/schedule/zv_schedule.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -187,22 +187,22 @@ QVariantList sdAccountOptions(const QList<CurrentAccount>& accounts)
 
 ZvGradient SdKit::tealEmerald()
 {
-    return SchedGradients::_g(0xFF14B8A6, 0xFF059669);
+    return ZvSchedule::gradient(0xFF14B8A6, 0xFF059669);
 }
 
 ZvGradient SdKit::indigoViolet()
 {
-    return SchedGradients::_g(0xFF6366F1, 0xFF7C3AED);
+    return ZvSchedule::gradient(0xFF6366F1, 0xFF7C3AED);
 }
 
 ZvGradient SdKit::fuchsiaPurple()
 {
-    return SchedGradients::_g(0xFFD946EF, 0xFF9333EA);
+    return ZvSchedule::gradient(0xFFD946EF, 0xFF9333EA);
 }
 
 ZvGradient SdKit::amberOrange()
 {
-    return SchedGradients::_g(0xFFF59E0B, 0xFFEA580C);
+    return ZvSchedule::gradient(0xFFF59E0B, 0xFFEA580C);
 }
 
 QString SdKit::webOnlyTooltip(const QString& label)

@@ -4,7 +4,6 @@
 #include "core/i18n.h"
 #include "current_account_form.h"
 #include "data/repositories/repositories.h"
-#include "features/credits/schedule_shared/sched_kit.h"
 #include "features/documents/preview/document_file_preview.h"
 #include "sd_shared.h"
 #include "supporting_link_form.h"
@@ -12,6 +11,7 @@
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 using namespace Qt::StringLiterals;
 

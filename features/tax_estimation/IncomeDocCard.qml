@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.TaxEstimation
 
 // One income document while the backend reads it: waiting, analysing (with the upload's progress), read with what
@@ -51,7 +50,7 @@ Rectangle {
             visible: root.state_ === "done"
             width: parent.width
             spacing: 6
-            SchedPill { label: root.card.pill || ""; tone: root.card.salary ? TaxKit.statusTone("archived") : SchedKit.tone("#FEF3C7", "#B45309", "#F59E0B") }
+            ZvSchedulePill { label: root.card.pill || ""; tone: root.card.salary ? TaxKit.statusTone("archived") : ZvSchedule.tone("#FEF3C7", "#B45309", "#F59E0B") }
             ZvLabel { visible: !!root.card.organization; text: root.card.organization || ""; textFormat: Text.PlainText; textStyle: ZvText.xs(ZvTheme.textFaint) }
         }
         Repeater {

@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.TaxEstimation
 
 // The income documents: the drop zone that picks several PDF, JPG or PNG files, then one card per document while
@@ -22,7 +21,7 @@ TaxSectionCard {
 
     Component {
         id: pill
-        SchedPill { label: qsTr("Détection intelligente"); icon: ZvIcons.solid(0xE2CA); tone: SchedKit.tone("#F3E8FF", "#7E22CE", "#A855F7") }
+        ZvSchedulePill { label: qsTr("Détection intelligente"); icon: ZvIcons.solid(0xE2CA); tone: ZvSchedule.tone("#F3E8FF", "#7E22CE", "#A855F7") }
     }
 
     IncomeDocsSectionState {

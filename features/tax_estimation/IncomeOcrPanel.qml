@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.TaxEstimation
 
 // The reading of a document by the backend: the scan and the four steps while it reads, then the periods found
@@ -97,10 +96,10 @@ Column {
         Flow {
             width: parent.width
             spacing: 8
-            SchedPill {
+            ZvSchedulePill {
                 label: panel.kindLabel
                 icon: panel.resultIndemnity ? ZvIcons.solid(0xF21E) : ZvIcons.solid(0xF0B1)
-                tone: panel.resultIndemnity ? SchedKit.tone("#FEF3C7", "#B45309", "#F59E0B") : TaxKit.statusTone("archived")
+                tone: panel.resultIndemnity ? ZvSchedule.tone("#FEF3C7", "#B45309", "#F59E0B") : TaxKit.statusTone("archived")
             }
             ZvLabel { visible: panel.organization.length > 0; text: panel.organization; textFormat: Text.PlainText; elide: Text.ElideRight; textStyle: ZvText.xs(ZvTheme.textSecondary) }
         }
@@ -143,7 +142,7 @@ Column {
                         Row {
                             spacing: 6
                             ZvLabel { text: Ops.money(modelData.net) + qsTr(" net"); textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Bold) }
-                            SchedPill { visible: modelData.exists; label: qsTr("Déjà présent"); tone: SchedKit.tone("#FEF3C7", "#B45309", "#F59E0B") }
+                            ZvSchedulePill { visible: modelData.exists; label: qsTr("Déjà présent"); tone: ZvSchedule.tone("#FEF3C7", "#B45309", "#F59E0B") }
                         }
                         ZvLabel { width: parent.width; elide: Text.ElideRight; text: modelData.line; textStyle: ZvText.xxs(ZvTheme.textSecondary) }
                     }

@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.TaxEstimation
 
 // One salary or indemnity slip in its modal: the type (indemnities), month and year (fixed for an existing slip),
@@ -47,7 +46,7 @@ Column {
         placeholder: "0,00"
         suffixText: "€"
         inputMethodHints: Qt.ImhFormattedNumbersOnly
-        inputFilters: SchedKit.decimalInput
+        inputFilters: ZvSchedule.decimalInput
     }
 
     ZvSelect {

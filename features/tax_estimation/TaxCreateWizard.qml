@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.TaxEstimation
 
 // The creation wizard in its modal: year and activity, the main job (complementary only), the self-employed
@@ -28,7 +27,7 @@ Column {
         onCreated: (estimation) => { if (root.request) root.request.close(estimation); }
     }
 
-    SchedStepIndicator {
+    ZvScheduleStepIndicator {
         width: parent.width
         current: wizard.step
         labels: ["Année & Type", qsTr("Emploi principal"), qsTr("Activité indépendante")]

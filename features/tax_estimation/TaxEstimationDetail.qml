@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.TaxEstimation
 
 // One estimation in its modal: "Synchroniser", "Recalculer" and "PDF", the tabs (summary, advance payments, salary
@@ -47,7 +46,7 @@ Column {
         spacing: 8
         TaxSoftButton {
             label: qsTr("PDF"); tone: "#DC2626"; icon: ZvIcons.regular(0xF1C1)
-            tooltip: qsTr("Exporter PDF : {kSchedWebOnly}").replace("{kSchedWebOnly}", SchedKit.webOnly())
+            tooltip: qsTr("Exporter PDF : {kSchedWebOnly}").replace("{kSchedWebOnly}", ZvSchedule.webOnly())
             action: () => detail.webOnly("Exporter PDF")
         }
         TaxSoftButton {
@@ -134,12 +133,12 @@ Column {
                             ZvLabel { text: modelData.quarter; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Bold) }
                             ZvLabel { text: modelData.due; textStyle: ZvText.xs(ZvTheme.textSecondary); anchors.verticalCenter: parent.verticalCenter }
                         }
-                        SchedPill {
+                        ZvSchedulePill {
                             id: pill
                             anchors.right: parent.right
                             label: modelData.statusLabel
-                            tone: modelData.status === "paid" ? TaxKit.statusTone("active") : modelData.status === "partial" ? SchedKit.tone("#FEF3C7", "#B45309", "#F59E0B")
-                                : modelData.status === "overdue" ? SchedKit.tone("#FEE2E2", "#B91C1C", "#EF4444") : TaxKit.statusTone("")
+                            tone: modelData.status === "paid" ? TaxKit.statusTone("active") : modelData.status === "partial" ? ZvSchedule.tone("#FEF3C7", "#B45309", "#F59E0B")
+                                : modelData.status === "overdue" ? ZvSchedule.tone("#FEE2E2", "#B91C1C", "#EF4444") : TaxKit.statusTone("")
                         }
                     }
                     Row {
@@ -162,12 +161,12 @@ Column {
                         spacing: 8
                         TaxSoftButton {
                             label: qsTr("Marquer payé"); tone: "#059669"; icon: ZvIcons.regular(0xF058)
-                            tooltip: qsTr("Marquer payé : {kSchedWebOnly}").replace("{kSchedWebOnly}", SchedKit.webOnly())
+                            tooltip: qsTr("Marquer payé : {kSchedWebOnly}").replace("{kSchedWebOnly}", ZvSchedule.webOnly())
                             action: () => detail.webOnly("Marquer payé")
                         }
                         TaxSoftButton {
                             label: qsTr("Lier transaction"); tone: "#6366F1"; icon: ZvIcons.solid(0xF0C1)
-                            tooltip: qsTr("Lier transaction : {kSchedWebOnly}").replace("{kSchedWebOnly}", SchedKit.webOnly())
+                            tooltip: qsTr("Lier transaction : {kSchedWebOnly}").replace("{kSchedWebOnly}", ZvSchedule.webOnly())
                             action: () => detail.webOnly("Lier transaction")
                         }
                     }
@@ -178,7 +177,7 @@ Column {
                         ZvLabel { text: qsTr("Tx #{transactionId}").replace("{transactionId}", modelData.transactionId); textStyle: ZvText.xs(ZvTheme.textSecondary); anchors.verticalCenter: parent.verticalCenter }
                         TaxSoftButton {
                             label: qsTr("Délier"); tone: "#DC2626"; icon: ZvIcons.solid(0xF127)
-                            tooltip: qsTr("Délier : {kSchedWebOnly}").replace("{kSchedWebOnly}", SchedKit.webOnly())
+                            tooltip: qsTr("Délier : {kSchedWebOnly}").replace("{kSchedWebOnly}", ZvSchedule.webOnly())
                             action: () => detail.webOnly("Délier")
                         }
                     }
@@ -195,7 +194,7 @@ Column {
                 width: parent.width
                 title: qsTr("Glissez ou cliquez pour téléverser")
                 hint: qsTr("PDF, JPG, PNG · max 50 Mo")
-                notice: qsTr("Documents de l'estimation : {kSchedWebOnly}").replace("{kSchedWebOnly}", SchedKit.webOnly())
+                notice: qsTr("Documents de l'estimation : {kSchedWebOnly}").replace("{kSchedWebOnly}", ZvSchedule.webOnly())
             }
             ZvLabel {
                 width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
@@ -227,7 +226,7 @@ Column {
             enabled: false
             items: TaxKit.statusLabels().map((s) => ({ value: s.key, label: s.label }))
             value: root.current ? root.current.status : ""
-            ZvTooltip { visible: statusHover.hovered; text: qsTr("Changement de statut : {kSchedWebOnly}").replace("{kSchedWebOnly}", SchedKit.webOnly()) }
+            ZvTooltip { visible: statusHover.hovered; text: qsTr("Changement de statut : {kSchedWebOnly}").replace("{kSchedWebOnly}", ZvSchedule.webOnly()) }
             HoverHandler { id: statusHover }
         }
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.TaxEstimation
 
 // One estimation on a phone; a tap opens it. Estimations with overdue advance payments on a red tint with a red edge.
@@ -40,14 +39,14 @@ Rectangle {
                         textStyle: ZvText.mono("#4F46E5", 12, Font.DemiBold)
                     }
                     ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: String(root.estimation.year); textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Bold) }
-                    SchedPill { visible: root.estimation.isComplementary; label: qsTr("Compl."); tone: TaxKit.statusTone("archived") }
+                    ZvSchedulePill { visible: root.estimation.isComplementary; label: qsTr("Compl."); tone: TaxKit.statusTone("archived") }
                 }
                 ZvLabel {
                     text: qsTr("Impôt estimé: {estimatedTax}").replace("{estimatedTax}", Ops.money(root.estimation.estimatedTax))
                     textStyle: ZvText.xs(ZvTheme.textSecondary)
                 }
             }
-            SchedPill {
+            ZvSchedulePill {
                 id: status
                 anchors.right: parent.right
                 label: TaxKit.statusLabel(root.estimation.status)
@@ -60,7 +59,7 @@ Rectangle {
             ZvLabel { id: remaining; text: qsTr("Reste: {remainingTax}").replace("{remainingTax}", Ops.money(root.estimation.remainingTax)); textStyle: ZvText.xs(ZvTheme.textPrimary, Font.DemiBold) }
             ZvLabel { anchors.right: parent.right; text: root.estimation.paidAdvanceCount + "/4 VA"; textStyle: ZvText.xs(ZvTheme.textSecondary) }
         }
-        SchedProgress { width: parent.width; percent: root.estimation.progressPercent || 0; alert: root.overdue; color: "#6366F1"; barHeight: 6 }
+        ZvScheduleProgress { width: parent.width; percent: root.estimation.progressPercent || 0; alert: root.overdue; color: "#6366F1"; barHeight: 6 }
         TaxOverdueLabel { visible: root.overdue; count: root.estimation.overdueAdvanceCount }
     }
 }

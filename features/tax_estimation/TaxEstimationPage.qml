@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Window
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.TaxEstimation
 
 // The tax estimations ("/tax-estimation", "/estimation-fiscale"): the header, the income documents, this year's
@@ -69,7 +68,7 @@ ListPageScaffold {
         targetId: "taxEstimation.kpis"
         width: parent ? parent.width : 0
         height: kpiGrid.implicitHeight
-        SchedKpiGrid {
+        ZvScheduleKpiGrid {
             id: kpiGrid
             objectName: "taxEstimationKpis"
             width: parent.width

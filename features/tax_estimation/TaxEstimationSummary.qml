@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.TaxEstimation
 
 // The summary of an estimation: taxable income and tax, the businesses' shares, the brackets, then the panels
@@ -86,7 +85,7 @@ Column {
                             }
                             ZvLabel { text: qsTr("Quote-part bénéficiaire"); textStyle: ZvText.xxs(ZvTheme.textSecondary) }
                         }
-                        SchedPill {
+                        ZvSchedulePill {
                             id: sharePill
                             anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
                             label: modelData.included ? modelData.percent : qsTr("Société · non repris")

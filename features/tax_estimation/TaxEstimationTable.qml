@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.TaxEstimation
 
 // The estimations on tablet and desktop: year, reference, taxable income, tax, rate, paid, remaining, progress
@@ -46,14 +45,14 @@ ZvDataTable {
     rowActions: Component {
         Row {
             spacing: 2
-            SchedAction {
+            ZvScheduleAction {
                 objectName: "taxEstimationRowOpen"
                 icon: ZvIcons.regular(0xF06E)
                 label: qsTr("Détail estimation")
                 hover: "#4F46E5"
                 onPressed: table.pageState.requestOpen(row.id)
             }
-            SchedAction {
+            ZvScheduleAction {
                 objectName: "taxEstimationRowDelete"
                 visible: row.status === "active"
                 icon: ZvIcons.regular(0xF2ED)
@@ -72,7 +71,7 @@ ZvDataTable {
             Row {
                 spacing: 6
                 ZvCellText { text: String(row.year); font.weight: Font.Bold; anchors.verticalCenter: parent.verticalCenter }
-                SchedPill { visible: row.isComplementary; label: qsTr("Compl."); tone: TaxKit.statusTone("archived"); anchors.verticalCenter: parent.verticalCenter }
+                ZvSchedulePill { visible: row.isComplementary; label: qsTr("Compl."); tone: TaxKit.statusTone("archived"); anchors.verticalCenter: parent.verticalCenter }
             }
         }
     }
@@ -114,14 +113,14 @@ ZvDataTable {
     }
     readonly property ZvColumn progressColumn: ZvColumn {
         label: qsTr("Progress"); width: 140
-        cell: Component { SchedProgress { width: 120; percent: row.progressPercent || 0; alert: row.overdueAdvanceCount > 0; color: "#6366F1"; barHeight: 8 } }
+        cell: Component { ZvScheduleProgress { width: 120; percent: row.progressPercent || 0; alert: row.overdueAdvanceCount > 0; color: "#6366F1"; barHeight: 8 } }
     }
     readonly property ZvColumn statusColumn: ZvColumn {
         label: qsTr("Statut"); width: 120; sortable: true; sortKey: "status"
         cell: Component {
             Column {
                 spacing: 2
-                SchedPill { objectName: "taxEstimationRowStatus"; label: TaxKit.statusLabel(row.status); tone: TaxKit.statusTone(row.status) }
+                ZvSchedulePill { objectName: "taxEstimationRowStatus"; label: TaxKit.statusLabel(row.status); tone: TaxKit.statusTone(row.status) }
                 TaxOverdueLabel { visible: row.overdueAdvanceCount >= 1; count: row.overdueAdvanceCount }
             }
         }

@@ -4,7 +4,6 @@
 #include "core/decimal.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "features/credits/schedule_shared/sched_kit.h"
 #include "tax_estimation_modals.h"
 #include "tax_estimation_page_state.h"
 #include "tax_kit.h"
@@ -12,6 +11,7 @@
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QColor>
 #include <QJSValue>

@@ -3,8 +3,8 @@
 #include "core/api_exception.h"
 #include "core/decimal.h"
 #include "core/i18n.h"
-#include "features/credits/schedule_shared/sched_gradients.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
+#include "ui/components/schedule/zv_schedule.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -260,35 +260,35 @@ TaxKitQml::TaxKitQml(QObject* parent)
 
 ZvGradient TaxKitQml::header()
 {
-    return SchedGradients::_g(0xFF6366F1, 0xFF8B5CF6);
+    return ZvSchedule::gradient(0xFF6366F1, 0xFF8B5CF6);
 }
 ZvGradient TaxKitQml::kpiTax()
 {
-    return SchedGradients::_g(0xFF6366F1, 0xFF4F46E5);
+    return ZvSchedule::gradient(0xFF6366F1, 0xFF4F46E5);
 }
 ZvGradient TaxKitQml::kpiRemaining()
 {
-    return SchedGradients::_g(0xFF8B5CF6, 0xFF6D28D9);
+    return ZvSchedule::gradient(0xFF8B5CF6, 0xFF6D28D9);
 }
 ZvGradient TaxKitQml::kpiAdvances()
 {
-    return SchedGradients::_g(0xFFA855F7, 0xFF7E22CE);
+    return ZvSchedule::gradient(0xFFA855F7, 0xFF7E22CE);
 }
 ZvGradient TaxKitQml::kpiProvision()
 {
-    return SchedGradients::_g(0xFF818CF8, 0xFF6366F1);
+    return ZvSchedule::gradient(0xFF818CF8, 0xFF6366F1);
 }
 ZvGradient TaxKitQml::kpiOverdue()
 {
-    return SchedGradients::_g(0xFFEF4444, 0xFFE11D48);
+    return ZvSchedule::gradient(0xFFEF4444, 0xFFE11D48);
 }
 ZvGradient TaxKitQml::incomeDocs()
 {
-    return SchedGradients::_g(0xFF8B5CF6, 0xFFD946EF);
+    return ZvSchedule::gradient(0xFF8B5CF6, 0xFFD946EF);
 }
 ZvGradient TaxKitQml::folders()
 {
-    return SchedGradients::_g(0xFFF59E0B, 0xFFF97316);
+    return ZvSchedule::gradient(0xFFF59E0B, 0xFFF97316);
 }
 
 namespace {

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.Vat
 
 // One side of a period's documents (sales or purchases): the title with the side's count and its search, the table
@@ -80,14 +79,14 @@ ZvCard {
             rowActions: Component {
                 Row {
                     spacing: 2
-                    SchedAction {
+                    ZvScheduleAction {
                         icon: ZvIcons.regular(0xF06E)
                         label: qsTr("Aperçu")
                         hover: "#4F46E5"
                         enabled: row.viewAddress.length > 0
                         onPressed: root.pageState.openAddress(row.viewAddress)
                     }
-                    SchedAction {
+                    ZvScheduleAction {
                         icon: ZvIcons.solid(0xF019)
                         label: qsTr("Télécharger")
                         hover: "#4F46E5"

@@ -1,7 +1,6 @@
 import QtQuick
 import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Credits
 import Orvantis.Vat
 
 // The VAT payment form in its modal: the payment date, the amount (its error under it), the payment type, the
@@ -85,7 +84,7 @@ Column {
         suffixText: "€"
         initialValue: form.amountText
         inputMethodHints: Qt.ImhFormattedNumbersOnly
-        inputFilters: SchedKit.decimalInput
+        inputFilters: ZvSchedule.decimalInput
         errorText: form.amountError
         onChanged: (text) => form.amountText = text
         onSubmitted: form.save()

@@ -13,7 +13,7 @@ Column {
     // The extra component as a file, for callers outside QML.
     property url extraUrl
     readonly property bool hasExtra: extra !== null || extraUrl.toString().length > 0
-    property string amountText: SchedKit.fieldAmount(amount)
+    property string amountText: ZvSchedule.fieldAmount(amount)
     property date paymentDate: new Date()
     property string errorText
     readonly property ZvOverlayRequest request: {
@@ -26,7 +26,7 @@ Column {
     signal submittedWith(real amount, date paidOn)
 
     function submit() {
-        const value = SchedKit.parse(amountText);
+        const value = ZvSchedule.parse(amountText);
         if (!(value > 0)) {
             errorText = qsTr("Montant payé requis");
             return;
@@ -54,7 +54,7 @@ Column {
             suffixText: "€"
             initialValue: root.amountText
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            inputFilters: SchedKit.decimalInput
+            inputFilters: ZvSchedule.decimalInput
             errorText: root.errorText
             onChanged: text => root.amountText = text
             onSubmitted: root.submit()

@@ -3,11 +3,11 @@
 
 #include "core/app_session.h"
 #include "features/credits/credit_wizard_state.h"
-#include "features/credits/schedule_shared/sched_kit.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

@@ -4,13 +4,13 @@
 
 #include "core/app_session.h"
 #include "features/credits/credits_page_state.h"
-#include "features/credits/schedule_shared/sched_kit.h"
 #include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>

@@ -4,12 +4,12 @@
 
 #include "core/app_session.h"
 #include "data/repositories/every_page.h"
-#include "features/credits/schedule_shared/sched_kit.h"
 #include "features/payment_plans/payment_plan_wizard_state.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -17,34 +17,34 @@ Rectangle {
         Flow {
             width: parent.width
             spacing: 8
-            SchedPill { label: "Actif"; tone: SchedKit.tone("#D1FAE5", "#047857", "#10B981"); icon: ZvIcons.solid(0xF00C) }
-            SchedPill { label: "En retard"; tone: SchedKit.tone("#FEE2E2", "#B91C1C", "#EF4444") }
+            ZvSchedulePill { label: "Actif"; tone: ZvSchedule.tone("#D1FAE5", "#047857", "#10B981"); icon: ZvIcons.solid(0xF00C) }
+            ZvSchedulePill { label: "En retard"; tone: ZvSchedule.tone("#FEE2E2", "#B91C1C", "#EF4444") }
             Repeater {
                 model: CreditTypes.all()
-                SchedPill { required property var modelData; label: modelData.label; tone: modelData.tone; icon: modelData.icon }
+                ZvSchedulePill { required property var modelData; label: modelData.label; tone: modelData.tone; icon: modelData.icon }
             }
         }
         Column {
             width: parent.width
             spacing: 8
-            SchedProgress { width: parent.width; percent: 33.333; color: "#14B8A6" }
-            SchedProgress { width: parent.width; percent: 72.5; color: "#14B8A6"; barHeight: 8 }
-            SchedProgress { width: parent.width; percent: 72.5; alert: true; barHeight: 8 }
-            SchedProgress { width: parent.width; percent: 120 }
+            ZvScheduleProgress { width: parent.width; percent: 33.333; color: "#14B8A6" }
+            ZvScheduleProgress { width: parent.width; percent: 72.5; color: "#14B8A6"; barHeight: 8 }
+            ZvScheduleProgress { width: parent.width; percent: 72.5; alert: true; barHeight: 8 }
+            ZvScheduleProgress { width: parent.width; percent: 120 }
         }
-        SchedStepIndicator { width: parent.width; current: 2; labels: ["Type", "Montants", "Récapitulatif"]; accent: "#0D9488" }
-        SchedSummaryGrid {
+        ZvScheduleStepIndicator { width: parent.width; current: 2; labels: ["Type", "Montants", "Récapitulatif"]; accent: "#0D9488" }
+        ZvScheduleSummaryGrid {
             width: parent.width
-            SchedSummaryCell { label: "Montant"; value: "10 000,00 €"; emphasised: true }
-            SchedSummaryCell { label: "Taux"; value: SchedKit.rate(3.5) }
-            SchedSummaryCell { label: "Fréquence"; value: SchedKit.frequencyLabel("monthly") }
-            SchedSummaryCell { label: "Référence" }
+            ZvScheduleSummaryCell { label: "Montant"; value: "10 000,00 €"; emphasised: true }
+            ZvScheduleSummaryCell { label: "Taux"; value: ZvSchedule.rate(3.5) }
+            ZvScheduleSummaryCell { label: "Fréquence"; value: ZvSchedule.frequencyLabel("monthly") }
+            ZvScheduleSummaryCell { label: "Référence" }
         }
-        SchedPreviewTable {
+        ZvSchedulePreviewTable {
             width: parent.width
             count: 36
             showInsurance: true
-            rows: SchedKit.preview(36, "monthly", "10 000", 3.5, new Date(2024, 0, 31), 150, 120)
+            rows: ZvSchedule.preview(36, "monthly", "10 000", 3.5, new Date(2024, 0, 31), 150, 120)
         }
         ZvCard {
             width: Math.min(parent.width, 420)

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 
 // One line of the wizard's totals: the label on the left, the value on the right in teal unless told.
 Item {

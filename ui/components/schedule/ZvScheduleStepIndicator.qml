@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 
 // The three steps of a wizard: numbered dots joined by two connectors, the labels spread underneath.
 // Dots before the current one are green, the current one in the accent colour, later ones neutral.

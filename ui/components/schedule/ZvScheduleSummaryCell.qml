@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 
 // One figure of a summary grid: the label in small muted text, then the value (a component when given,
 // else the text or "-", on at most two lines), bold and darker when emphasised.

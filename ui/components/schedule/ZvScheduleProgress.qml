@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 
 // A progress bar filling the width, then the percentage: red when alerting, green when complete, the given
 // colour from half way, amber below.
@@ -11,9 +10,9 @@ Item {
     property bool alert: false
     property color color: "#6366F1"
     property real barHeight: 6
-    readonly property real clamped: SchedKit.progressClamp(percent)
-    readonly property color fillColor: SchedKit.progressColor(percent, alert, color)
-    readonly property string percentText: SchedKit.progressText(percent) + "%"
+    readonly property real clamped: ZvSchedule.progressClamp(percent)
+    readonly property color fillColor: ZvSchedule.progressColor(percent, alert, color)
+    readonly property string percentText: ZvSchedule.progressText(percent) + "%"
 
     objectName: "schedProgress"
     implicitWidth: 160

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 
 // The icon action of a schedule row: a 28 px icon button whose icon takes the hover colour under the
 // pointer, the label as tooltip. Web-only, it cannot be pressed, is drawn at 45 % and says why.
@@ -17,7 +16,7 @@ ZvIconButton {
     iconSize: 12
     iconColor: ZvTheme.textSecondary
     hoverIconColor: hover
-    tooltip: webOnly ? SchedKit.webOnlyTooltip(label) : label
+    tooltip: webOnly ? ZvSchedule.webOnlyTooltip(label) : label
     enabled: !webOnly
     opacity: webOnly ? 0.45 : 1
     onClicked: if (!webOnly) root.pressed()

@@ -1,26 +1,31 @@
-#include "sched_kit_qml.h"
+#include "zv_schedule.h"
 
-#include "sched_kit.h"
 #include "ui/components/format/ops.h"
+#include "zv_schedule_kit.h"
 
 #include <QVariantMap>
 
 using namespace Qt::StringLiterals;
 
-QString SchedDecimalFilter::filter(const QString& text)
+QString ZvScheduleDecimalFilter::filter(const QString& text)
 {
     return schedDecimalFilter(text);
 }
 
-SchedKit::SchedKit(QObject* parent)
+ZvSchedule::ZvSchedule(QObject* parent)
     : QObject(parent)
-    , m_filter(new SchedDecimalFilter(this))
+    , m_filter(new ZvScheduleDecimalFilter(this))
 {
 }
 
-QVariantList SchedKit::decimalInput() const
+QVariantList ZvSchedule::decimalInput() const
 {
     return { QVariant::fromValue<QObject*>(m_filter) };
+}
+
+ZvGradient ZvSchedule::gradient(QRgb from, QRgb to)
+{
+    return ZvGradients::linear({ QColor::fromRgba(from), QColor::fromRgba(to) }, {}, QPointF(-1, -1), QPointF(1, 1));
 }
 
 namespace {
@@ -47,7 +52,7 @@ QVariantList schedKitLabels(const SchedLabels& table)
 
 } // namespace
 
-QVariantList SchedKit::preview(int count, const QString& frequency, const QVariant& principal, const QVariant& rate, const QVariant& start,
+QVariantList ZvSchedule::preview(int count, const QString& frequency, const QVariant& principal, const QVariant& rate, const QVariant& start,
     const QVariant& fees, const QVariant& insurance)
 {
     const QDate first = Ops::toDateTime(start).date();
@@ -58,116 +63,116 @@ QVariantList SchedKit::preview(int count, const QString& frequency, const QVaria
     return rows;
 }
 
-QDate SchedKit::shift(const QVariant& start, const QString& frequency, int index)
+QDate ZvSchedule::shift(const QVariant& start, const QString& frequency, int index)
 {
     return schedShift(Ops::toDateTime(start).date(), frequency, index);
 }
 
-double SchedKit::parse(const QString& text)
+double ZvSchedule::parse(const QString& text)
 {
     return schedParse(text).toDouble();
 }
 
-QString SchedKit::num(const QVariant& amount)
+QString ZvSchedule::num(const QVariant& amount)
 {
     return schedNum(schedKitAmount(amount));
 }
 
-QString SchedKit::rate(const QVariant& rate)
+QString ZvSchedule::rate(const QVariant& rate)
 {
     return schedRate(schedKitAmount(rate).toDouble());
 }
 
-int SchedKit::compare(const QVariant& a, const QVariant& b)
+int ZvSchedule::compare(const QVariant& a, const QVariant& b)
 {
     return schedCompare(a, b);
 }
 
-QString SchedKit::frequencyLabel(const QVariant& frequency)
+QString ZvSchedule::frequencyLabel(const QVariant& frequency)
 {
     if (!frequency.isValid() || frequency.isNull())
         return ::frequencyLabel(std::nullopt);
     return ::frequencyLabel(frequency.toString());
 }
 
-QVariantList SchedKit::frequencyLabels()
+QVariantList ZvSchedule::frequencyLabels()
 {
     return schedKitLabels(kFrequencyLabels());
 }
 
-QVariantList SchedKit::installmentStatusLabels()
+QVariantList ZvSchedule::installmentStatusLabels()
 {
     return schedKitLabels(kInstallmentStatusLabels());
 }
 
-QVariantList SchedKit::planStatusLabels()
+QVariantList ZvSchedule::planStatusLabels()
 {
     return schedKitLabels(kPlanStatusLabels());
 }
 
-QString SchedKit::installmentStatusLabel(const QString& key)
+QString ZvSchedule::installmentStatusLabel(const QString& key)
 {
     return schedLabelOf(kInstallmentStatusLabels(), key);
 }
 
-QString SchedKit::planStatusLabel(const QString& key)
+QString ZvSchedule::planStatusLabel(const QString& key)
 {
     return schedLabelOf(kPlanStatusLabels(), key);
 }
 
-QString SchedKit::webOnly()
+QString ZvSchedule::webOnly()
 {
     return kSchedWebOnly();
 }
 
-QString SchedKit::webOnlyTooltip(const QString& label)
+QString ZvSchedule::webOnlyTooltip(const QString& label)
 {
     return label + u" : "_s + kSchedWebOnly();
 }
 
-QVariantMap SchedKit::tone(const QColor& background, const QColor& text, const QColor& accent)
+QVariantMap ZvSchedule::tone(const QColor& background, const QColor& text, const QColor& accent)
 {
     return { { u"background"_s, background }, { u"text"_s, text }, { u"accent"_s, accent } };
 }
 
-double SchedKit::progressClamp(double percent)
+double ZvSchedule::progressClamp(double percent)
 {
     return schedProgressClamp(percent);
 }
 
-QString SchedKit::progressText(double percent)
+QString ZvSchedule::progressText(double percent)
 {
     return schedProgressText(percent);
 }
 
-QColor SchedKit::progressColor(double percent, bool alert, const QColor& color)
+QColor ZvSchedule::progressColor(double percent, bool alert, const QColor& color)
 {
     return QColor::fromRgba(schedProgressColor(percent, alert, color.rgba()));
 }
 
-int SchedKit::kpiColumns(double width)
+int ZvSchedule::kpiColumns(double width)
 {
     return schedKpiColumns(width);
 }
 
-int SchedKit::summaryColumns(double width)
+int ZvSchedule::summaryColumns(double width)
 {
     return schedSummaryColumns(width);
 }
 
-double SchedKit::cellWidth(double width, int columns, double gap)
+double ZvSchedule::cellWidth(double width, int columns, double gap)
 {
     return schedCellWidth(width, columns, gap);
 }
 
-QString SchedKit::previewOverflow(int count, const QString& unitLabel)
+QString ZvSchedule::previewOverflow(int count, const QString& unitLabel)
 {
     return schedPreviewOverflow(count, unitLabel);
 }
 
-QString SchedKit::fieldAmount(double amount)
+QString ZvSchedule::fieldAmount(double amount)
 {
     return schedFieldAmount(amount);
 }
 
-#include "moc_sched_kit_qml.cpp"
+#include "moc_zv_schedule.cpp"

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 
 // The KPI cards of a schedule page in a responsive grid (four columns from 1100 px, two from 560, else
 // one; 24 px apart), or while loading one skeleton card per gradient of `skeletons`.
@@ -10,8 +9,8 @@ Item {
     property bool loading: false
     property var skeletons: []
     property real cardHeight: 124
-    readonly property int columns: SchedKit.kpiColumns(width)
-    readonly property real cellWidth: SchedKit.cellWidth(width, columns, 24)
+    readonly property int columns: ZvSchedule.kpiColumns(width)
+    readonly property real cellWidth: ZvSchedule.cellWidth(width, columns, 24)
     default property alias cards: cardsGrid.data
 
     objectName: "schedKpiGrid"

@@ -2,8 +2,8 @@
 // reading, rate texts, the null-tolerant comparison, the label tables and the load error.
 
 #include "core/api_exception.h"
-#include "features/credits/schedule_shared/sched_kit.h"
 #include "test_env.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QTest>
 
@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace tst_sched_kit {
+namespace tst_ui_schedule_kit {
 
 Decimal schedKitTestDec(const char* text)
 {
@@ -318,5 +318,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestSchedKit)
-} // namespace tst_sched_kit
-#include "tst_sched_kit.moc"
+} // namespace tst_ui_schedule_kit
+#include "tst_ui_schedule_kit.moc"

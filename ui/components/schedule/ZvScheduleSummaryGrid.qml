@@ -1,15 +1,14 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 
 // Summary cells in a responsive grid: four columns from 520 px, else two; 16 px apart across, 12 down.
 Grid {
     id: root
 
-    readonly property real cellWidth: SchedKit.cellWidth(width, columns, 16)
+    readonly property real cellWidth: ZvSchedule.cellWidth(width, columns, 16)
 
     objectName: "schedSummaryGrid"
-    columns: SchedKit.summaryColumns(width)
+    columns: ZvSchedule.summaryColumns(width)
     columnSpacing: 16
     rowSpacing: 12
     onChildrenChanged: {

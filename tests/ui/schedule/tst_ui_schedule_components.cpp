@@ -1,10 +1,10 @@
-// The schedule components drawn in an offscreen window: progress colours and texts, the step indicator's
+// The kit's schedule components drawn in an offscreen window: progress colours and texts, the step indicator's
 // dots and connectors, the grids' columns, the preview table's footer and fees, the web-only action and the
-// mark-paid form's check.
+// mark-paid form's opening amount.
 
-#include "features/credits/schedule_shared/sched_kit.h"
 #include "qml_scene.h"
 #include "test_env.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QColor>
 #include <QQuickItem>
@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace tst_sched_components {
+namespace tst_ui_schedule_components {
 
 QColor schedCompColor(QQuickItem* item)
 {
@@ -46,7 +46,7 @@ private Q_SLOTS:
         QFETCH(QString, fill);
         QFETCH(double, share);
         QmlScene scene(300, 40);
-        const QByteArray qml = "import QtQuick\nimport Orvantis.Credits\nSchedProgress { width: 300; color: \"#6366F1\"; percent: "
+        const QByteArray qml = "import QtQuick\nimport Orvantis.Ui\nZvScheduleProgress { width: 300; color: \"#6366F1\"; percent: "
             + QByteArray::number(percent, 'g', 10) + "; alert: " + (alert ? "true" : "false") + " }";
         QVERIFY2(scene.load(qml), qPrintable(scene.errors().join(u'\n')));
         QCOMPARE(findItem(scene.root(), u"schedProgressText"_s)->property("text").toString(), text);
@@ -72,7 +72,7 @@ private Q_SLOTS:
         QFETCH(QStringList, connectors);
         QmlScene scene(400, 60);
         const QByteArray qml
-            = "import QtQuick\nimport Orvantis.Credits\nSchedStepIndicator { width: 400; accent: \"#4F46E5\"; labels: [\"Un\", \"Deux\", \"Trois\"]; current: "
+            = "import QtQuick\nimport Orvantis.Ui\nZvScheduleStepIndicator { width: 400; accent: \"#4F46E5\"; labels: [\"Un\", \"Deux\", \"Trois\"]; current: "
             + QByteArray::number(current) + " }";
         QVERIFY2(scene.load(qml), qPrintable(scene.errors().join(u'\n')));
         const QHash<QString, QString> names { { u"accent"_s, u"#4f46e5"_s }, { u"green"_s, u"#10b981"_s }, { u"neutral"_s, u"#e5e7eb"_s } };
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(schedSummaryColumns(width), summaryColumns);
         // The grid gives its cards that width.
         QmlScene scene(int(width), 400);
-        const QByteArray qml = "import QtQuick\nimport Orvantis.Credits\nSchedKpiGrid { width: " + QByteArray::number(width)
+        const QByteArray qml = "import QtQuick\nimport Orvantis.Ui\nZvScheduleKpiGrid { width: " + QByteArray::number(width)
             + "; Rectangle { objectName: \"card\" } Rectangle { } }";
         QVERIFY2(scene.load(qml), qPrintable(scene.errors().join(u'\n')));
         QTRY_COMPARE(findItem(scene.root(), u"card"_s)->width(), kpiCell);
@@ -119,7 +119,7 @@ private Q_SLOTS:
     {
         QmlScene scene(200, 60);
         QVERIFY2(
-            scene.load("import QtQuick\nimport Orvantis.Credits\nSchedSummaryCell { width: 200; label: \"Taux\" }"), qPrintable(scene.errors().join(u'\n')));
+            scene.load("import QtQuick\nimport Orvantis.Ui\nZvScheduleSummaryCell { width: 200; label: \"Taux\" }"), qPrintable(scene.errors().join(u'\n')));
         QCOMPARE(findItem(scene.root(), u"schedSummaryValue"_s)->property("text").toString(), u"-"_s);
     }
 
@@ -140,8 +140,8 @@ private Q_SLOTS:
         QFETCH(QString, unit);
         QFETCH(QString, footer);
         QmlScene scene(600, 400);
-        const QByteArray qml = "import QtQuick\nimport Orvantis.Credits\nSchedPreviewTable { width: 600; count: " + QByteArray::number(count)
-            + "; showInsurance: " + (insurance ? "true" : "false") + "; unitLabel: \"" + unit.toUtf8() + "\"; rows: SchedKit.preview("
+        const QByteArray qml = "import QtQuick\nimport Orvantis.Ui\nZvSchedulePreviewTable { width: 600; count: " + QByteArray::number(count)
+            + "; showInsurance: " + (insurance ? "true" : "false") + "; unitLabel: \"" + unit.toUtf8() + "\"; rows: ZvSchedule.preview("
             + QByteArray::number(count) + ", \"monthly\", 1000, 0, new Date(2024, 0, 1), 50, 0) }";
         QVERIFY2(scene.load(qml), qPrintable(scene.errors().join(u'\n')));
         QCOMPARE(findItems(scene.root(), u"schedPreviewRow"_s).size(), std::min(count, 24));
@@ -158,10 +158,9 @@ private Q_SLOTS:
     void webOnlyAction()
     {
         QmlScene scene(200, 60);
-        QVERIFY2(
-            scene.load(
-                "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Credits\n"
-                "SchedAction { label: \"Lier une transaction\"; webOnly: true; icon: ZvIcons.solid(0xF0C1); property int presses: 0; onPressed: presses++ }"),
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\n"
+                            "ZvScheduleAction { label: \"Lier une transaction\"; webOnly: true; icon: ZvIcons.solid(0xF0C1); property int presses: 0; "
+                            "onPressed: presses++ }"),
             qPrintable(scene.errors().join(u'\n')));
         QQuickItem* action = scene.root();
         QVERIFY(!action->isEnabled());
@@ -169,28 +168,6 @@ private Q_SLOTS:
         QVERIFY(action->property("tooltip").toString().endsWith(u" : "_s + kSchedWebOnly()));
         QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(action));
         QCOMPARE(action->property("presses").toInt(), 0);
-    }
-
-    void markPaidForm()
-    {
-        QmlScene scene(420, 300);
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Credits\nMarkPaidForm { width: 420; amount: 0 }"), qPrintable(scene.errors().join(u'\n')));
-        QQuickItem* form = scene.root();
-        QCOMPARE(form->property("amountText").toString(), u"0,00"_s);
-        QSignalSpy submitted(form, SIGNAL(submittedWith(double, QDateTime)));
-        QMetaObject::invokeMethod(form, "submit");
-        QCOMPARE(form->property("errorText").toString(), u"Montant payé requis"_s);
-        QCOMPARE(submitted.count(), 0);
-        // The amount field keeps only digits, point and comma.
-        QQuickItem* field = findItem(form, u"markPaidAmount"_s);
-        QQuickItem* editor = field->property("editor").value<QQuickItem*>();
-        editor->forceActiveFocus();
-        editor->setProperty("text", u"12,5 €x"_s);
-        QTRY_COMPARE(form->property("amountText").toString(), u"12,5"_s);
-        QMetaObject::invokeMethod(form, "submit");
-        QCOMPARE(submitted.count(), 1);
-        QCOMPARE(submitted.first().first().toDouble(), 12.5);
-        QCOMPARE(submitted.first().at(1).toDateTime().date(), QDate::currentDate());
     }
 
     void markPaidFormOpensOnTwoDecimals()
@@ -202,5 +179,5 @@ private Q_SLOTS:
 };
 
 ORVANTIS_TEST_MAIN(TestSchedComponents)
-} // namespace tst_sched_components
-#include "tst_sched_components.moc"
+} // namespace tst_ui_schedule_components
+#include "tst_ui_schedule_components.moc"

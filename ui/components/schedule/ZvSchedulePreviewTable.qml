@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 
 // The preview of a schedule under "Aperçu de l'échéancier": one row per previewed instalment (number,
 // due date, capital, interest, optional insurance with the fees under it, total) in a bordered box at
@@ -12,7 +11,7 @@ Column {
     property int count: 0
     property bool showInsurance: false
     property string unitLabel
-    readonly property string overflowText: SchedKit.previewOverflow(count, unitLabel.length > 0 ? unitLabel : "")
+    readonly property string overflowText: ZvSchedule.previewOverflow(count, unitLabel.length > 0 ? unitLabel : "")
     readonly property var weights: showInsurance ? [1, 3, 2, 2, 2, 2] : [1, 3, 2, 2, 2]
     readonly property real weightSum: weights.reduce((a, b) => a + b, 0)
 
@@ -92,13 +91,13 @@ Column {
                             ZvLabel {
                                 width: root.columnWidth(2, inner.width)
                                 horizontalAlignment: Text.AlignRight
-                                text: SchedKit.num(line.modelData.capital)
+                                text: ZvSchedule.num(line.modelData.capital)
                                 textStyle: ZvText.xxs(ZvTheme.textSecondary)
                             }
                             ZvLabel {
                                 width: root.columnWidth(3, inner.width)
                                 horizontalAlignment: Text.AlignRight
-                                text: SchedKit.num(line.modelData.interest)
+                                text: ZvSchedule.num(line.modelData.interest)
                                 textStyle: ZvText.xxs("#D97706")
                             }
                             Column {
@@ -107,7 +106,7 @@ Column {
                                 ZvLabel {
                                     width: parent.width
                                     horizontalAlignment: Text.AlignRight
-                                    text: SchedKit.num(line.modelData.insurance)
+                                    text: ZvSchedule.num(line.modelData.insurance)
                                     textStyle: ZvText.xxs("#3B82F6")
                                 }
                                 ZvLabel {
@@ -115,7 +114,7 @@ Column {
                                     width: parent.width
                                     visible: line.modelData.fees > 0
                                     horizontalAlignment: Text.AlignRight
-                                    text: qsTr("+{fees} frais").replace("{fees}", SchedKit.num(line.modelData.fees))
+                                    text: qsTr("+{fees} frais").replace("{fees}", ZvSchedule.num(line.modelData.fees))
                                     textStyle: ZvText.sans("#F43F5E", 8)
                                 }
                             }
@@ -123,7 +122,7 @@ Column {
                                 objectName: "schedPreviewTotal"
                                 width: root.columnWidth(root.showInsurance ? 5 : 4, inner.width)
                                 horizontalAlignment: Text.AlignRight
-                                text: SchedKit.num(line.modelData.total)
+                                text: ZvSchedule.num(line.modelData.total)
                                 textStyle: ZvText.xxs(ZvTheme.textPrimary, Font.DemiBold)
                             }
                         }

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 
 // The schedule of a financing detail: number, due date (and the line of its payment), amount with its interest,
 // status; the rows its kind calls payable can be marked paid, linking and unlinking bank transactions is web only.
@@ -34,14 +33,14 @@ ZvDataTable {
         Row {
             spacing: 2
             readonly property bool open: table.payable(row)
-            SchedAction {
+            ZvScheduleAction {
                 objectName: table.markPaidName
                 visible: parent.open
                 icon: ZvIcons.solid(0xF00C); label: qsTr("Marquer comme payé"); hover: "#059669"
                 onPressed: table.detailState.markPaid(row.id)
             }
-            SchedAction { visible: parent.open; icon: ZvIcons.solid(0xF0C1); label: qsTr("Lier une transaction"); webOnly: true }
-            SchedAction { visible: !parent.open && row.status === "paid"; icon: ZvIcons.solid(0xF127); label: qsTr("Délier la transaction"); webOnly: true }
+            ZvScheduleAction { visible: parent.open; icon: ZvIcons.solid(0xF0C1); label: qsTr("Lier une transaction"); webOnly: true }
+            ZvScheduleAction { visible: !parent.open && row.status === "paid"; icon: ZvIcons.solid(0xF127); label: qsTr("Délier la transaction"); webOnly: true }
         }
     }
 
@@ -73,7 +72,7 @@ ZvDataTable {
                 ZvCellText {
                     visible: row.interestAmount > 0
                     anchors.right: parent.right; wrapMode: Text.NoWrap
-                    text: SchedKit.num(row.interestAmount) + " " + qsTr("int.")
+                    text: ZvSchedule.num(row.interestAmount) + " " + qsTr("int.")
                     color: "#D97706"; font.pixelSize: 10
                 }
             }
@@ -82,7 +81,7 @@ ZvDataTable {
     readonly property ZvColumn statusColumn: ZvColumn {
         label: qsTr("Statut"); width: 100; align: Qt.AlignHCenter
         cell: Component {
-            SchedPill {
+            ZvSchedulePill {
                 label: table.detailState.installmentStatusLabel(row.status)
                 tone: table.detailState.installmentStatusTone(row.status)
             }

@@ -1,4 +1,4 @@
-#include "sched_kit.h"
+#include "zv_schedule_kit.h"
 
 #include "core/api_exception.h"
 #include "core/i18n.h"
@@ -297,4 +297,4 @@ QString schedFieldAmount(double amount)
     return (value ? value->toFixed(2) : u"0.00"_s).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-#include "moc_sched_kit.cpp"
+#include "moc_zv_schedule_kit.cpp"

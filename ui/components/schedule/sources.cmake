@@ -1,0 +1,20 @@
+# The schedule pages' pieces, shared by the financing areas: the computations (the instalment preview, month
+# shifting, amount reading, the label tables), the ZvSchedule singleton (its QML face, the web-only texts and the
+# gradients of the schedule pages), status pills, icon actions, progress bars, the KPI and summary grids, the
+# wizards' step indicator, the schedule table and the preview table.
+orvantis_module_files(ui components/schedule
+  QML
+    components/schedule/ZvScheduleAction.qml
+    components/schedule/ZvScheduleCalcRow.qml
+    components/schedule/ZvScheduleKpiGrid.qml
+    components/schedule/ZvSchedulePill.qml
+    components/schedule/ZvSchedulePreviewTable.qml
+    components/schedule/ZvScheduleProgress.qml
+    components/schedule/ZvScheduleStepIndicator.qml
+    components/schedule/ZvScheduleSummaryCell.qml
+    components/schedule/ZvScheduleSummaryGrid.qml
+    components/schedule/ZvScheduleTable.qml
+  SOURCES
+    components/schedule/zv_schedule.cpp components/schedule/zv_schedule.h
+    components/schedule/zv_schedule_kit.cpp components/schedule/zv_schedule_kit.h
+)
