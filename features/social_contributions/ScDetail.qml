@@ -318,45 +318,62 @@ Column {
                                 }
                                 // The actions in their order, each line ending at the column's right end.
                                 ScActionWrap {
+                                    objectName: "scInstallmentActions"
                                     width: 130
                                     anchors.verticalCenter: parent.verticalCenter
-                                    ZvScheduleAction {
-                                        objectName: "scInstallmentPay"
-                                        visible: line.actions.pay
-                                        icon: ZvIcons.solid(0xF00C)
-                                        label: qsTr("Payer")
-                                        hover: "#059669"
-                                        onPressed: detail.markPaid(line.modelData.id)
+                                    components: [
+                                        line.actions.pay ? payAction : null,
+                                        line.actions.link ? linkAction : null,
+                                        line.actions.unlink ? unlinkAction : null,
+                                        line.actions.document ? linkedDocChip : linkDocumentAction
+                                    ]
+                                    Component {
+                                        id: payAction
+                                        ZvScheduleAction {
+                                            objectName: "scInstallmentPay"
+                                            icon: ZvIcons.solid(0xF00C)
+                                            label: qsTr("Payer")
+                                            hover: "#059669"
+                                            onPressed: detail.markPaid(line.modelData.id)
+                                        }
                                     }
-                                    ZvScheduleAction {
-                                        objectName: "scInstallmentLink"
-                                        visible: line.actions.link
-                                        icon: ZvIcons.solid(0xF0C1)
-                                        label: qsTr("Lier transaction")
-                                        hover: "#0D9488"
-                                        onPressed: detail.openLink("transaction", line.modelData.id)
+                                    Component {
+                                        id: linkAction
+                                        ZvScheduleAction {
+                                            objectName: "scInstallmentLink"
+                                            icon: ZvIcons.solid(0xF0C1)
+                                            label: qsTr("Lier transaction")
+                                            hover: "#0D9488"
+                                            onPressed: detail.openLink("transaction", line.modelData.id)
+                                        }
                                     }
-                                    ZvScheduleAction {
-                                        objectName: "scInstallmentUnlink"
-                                        visible: line.actions.unlink
-                                        icon: ZvIcons.solid(0xF127)
-                                        label: qsTr("Délier")
-                                        hover: "#DC2626"
-                                        onPressed: detail.unlinkTransaction(line.modelData.id)
+                                    Component {
+                                        id: unlinkAction
+                                        ZvScheduleAction {
+                                            objectName: "scInstallmentUnlink"
+                                            icon: ZvIcons.solid(0xF127)
+                                            label: qsTr("Délier")
+                                            hover: "#DC2626"
+                                            onPressed: detail.unlinkTransaction(line.modelData.id)
+                                        }
                                     }
-                                    ZvScheduleAction {
-                                        objectName: "scInstallmentLinkDocument"
-                                        visible: !line.actions.document
-                                        icon: ZvIcons.solid(0xE494)
-                                        label: qsTr("Lier un document")
-                                        hover: "#4F46E5"
-                                        onPressed: detail.openLink("document", line.modelData.id)
+                                    Component {
+                                        id: linkDocumentAction
+                                        ZvScheduleAction {
+                                            objectName: "scInstallmentLinkDocument"
+                                            icon: ZvIcons.solid(0xE494)
+                                            label: qsTr("Lier un document")
+                                            hover: "#4F46E5"
+                                            onPressed: detail.openLink("document", line.modelData.id)
+                                        }
                                     }
-                                    ScLinkedDocChip {
-                                        objectName: "scLinkedDocChip"
-                                        visible: line.actions.document
-                                        label: line.modelData.document ? line.modelData.document.label : qsTr("Doc")
-                                        onUnlink: detail.unlinkDocument(line.modelData.id)
+                                    Component {
+                                        id: linkedDocChip
+                                        ScLinkedDocChip {
+                                            objectName: "scLinkedDocChip"
+                                            label: line.modelData.document ? line.modelData.document.label : qsTr("Doc")
+                                            onUnlink: detail.unlinkDocument(line.modelData.id)
+                                        }
                                     }
                                 }
                             }

@@ -9,8 +9,8 @@ Rectangle {
     property string label
     signal unlink
 
-    width: Math.min(120, docLabel.implicitWidth + 44)
-    height: 22
+    implicitWidth: Math.min(120, docLabel.implicitWidth + 44)
+    implicitHeight: 22
     radius: 6
     color: ZvTheme.isDark ? "#266366F1" : "#1A6366F1"
 

@@ -26,6 +26,11 @@ qreal sceneX(QQuickItem* item, qreal x = 0)
     return item->mapToScene(QPointF(x, 0)).x();
 }
 
+qreal sceneY(QQuickItem* item)
+{
+    return item->mapToScene(QPointF(0, 0)).y();
+}
+
 class TestScViews : public QObject {
     Q_OBJECT
 
@@ -61,11 +66,12 @@ private Q_SLOTS:
         QVERIFY(!findVisibleItem(row, u"scInstallmentLinkDocument"_s));
         // "Payer" then the transaction action on the first line, the document's chip, too wide to join them, on
         // the second; each line ends at the column's right end.
-        QQuickItem* column = chip->parentItem();
+        QQuickItem* column = findVisibleItem(row, u"scInstallmentActions"_s);
+        QVERIFY(column);
         QCOMPARE(column->width(), 130.0);
         QVERIFY(sceneX(pay) < sceneX(link));
-        QCOMPARE(pay->y(), link->y());
-        QVERIFY(chip->y() > link->y());
+        QCOMPARE(sceneY(pay), sceneY(link));
+        QVERIFY(sceneY(chip) > sceneY(link));
         QCOMPARE(sceneX(link, link->width()), sceneX(column, column->width()));
         QCOMPARE(sceneX(chip, chip->width()), sceneX(column, column->width()));
         QCOMPARE(chip->width(), 120.0);
