@@ -12,7 +12,9 @@ Three rules over features/:
 - states: a QML-visible class named ...State or ...Controller derives from PageState (through any number of
   bases, templates included);
 - includes: an area includes another area's headers only where they are the shared pieces named below, and the
-  graph of areas that include one another has no cycle.
+  graph of areas that include one another has no cycle;
+- QML imports: no area's QML imports the QML module of a closed area (the URI its CMakeLists gives), whose pieces
+  for the others live in the kit.
 
 And one over features/, ui/ and app/:
 - QML names: no QML file is named like a Qt class ("Q" and a capital, QLabel.qml), which reads as Qt's own type.
@@ -68,10 +70,16 @@ SHARED = {
     "legal_pages": ["legal_html_document.h", "legal_html_layout.h", "legal_html_style.h"],
 }
 
+# Areas whose QML module no other area imports: what they offered the others is the kit's (ui/components/schedule/
+# for the credits' schedule pieces).
+CLOSED_QML_MODULES = {"credits"}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"features/([a-z_]+)/([^"]+)"')
 CLASS = re.compile(r"^\s*(?:template\s*<([^>]*)>\s*)?(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{]+)\{", re.M | re.S)
 QML_ELEMENT = re.compile(r"\bQML_(?:NAMED_)?ELEMENT\b")
 QT_CLASS_NAME = re.compile(r"^Q[A-Z]")
+AREA_URI = re.compile(r"\bURI\s+([\w.]+)")
+QML_IMPORT = re.compile(r"^\s*import\s+([\w.]+)")
 
 
 def sources(folder: pathlib.Path):
@@ -186,6 +194,30 @@ def check_cycles(graph, faults):
             visit(area)
 
 
+def area_modules():
+    """QML module URI -> the area whose CMakeLists declares it."""
+    modules = {}
+    for lists in sorted(FEATURES.glob("*/CMakeLists.txt")):
+        for uri in AREA_URI.findall(strip_cmake_comments(lists.read_text(encoding="utf-8"))):
+            modules.setdefault(uri, lists.parent.name)
+    return modules
+
+
+def strip_cmake_comments(text: str) -> str:
+    return re.sub(r"#[^\n]*", "", text)
+
+
+def check_qml_imports(faults):
+    modules = {uri: area for uri, area in area_modules().items() if area in CLOSED_QML_MODULES}
+    for path in views(FEATURES):
+        area = path.relative_to(FEATURES).parts[0]
+        for number, line in enumerate(strip_comments(path.read_text(encoding="utf-8")).splitlines(), 1):
+            match = QML_IMPORT.match(line)
+            if match and modules.get(match.group(1), area) != area:
+                owner = modules[match.group(1)]
+                faults.append(f"{path.relative_to(ROOT)}:{number}: {area}/ imports {match.group(1)}, the QML module of {owner}/; the pieces areas share are the kit's (ui/)")
+
+
 def check_qml_names(faults):
     for folder in (FEATURES, UI, APP):
         for path in sorted(folder.rglob("*.qml")):
@@ -206,6 +238,7 @@ def main() -> int:
     check_states(faults)
     graph = include_graph(faults)
     check_cycles(graph, faults)
+    check_qml_imports(faults)
     check_qml_names(faults)
     for fault in faults:
         print(fault)

@@ -94,6 +94,25 @@ class CheckPagesTest(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn("areas include one another: customers -> suppliers -> customers", out)
 
+    def test_a_closed_areas_qml_module_is_imported_by_no_other_area(self):
+        tree = {
+            **BASE,
+            "features/credits/CMakeLists.txt": "# URI Orvantis.Old in a comment is no module\norvantis_area_module(orvantis_credits\n  URI Orvantis.Credits\n)\n",
+            "features/credits/CreditsPage.qml": "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Credits\nItem {}\n",
+            "features/customers/CMakeLists.txt": "orvantis_area_module(orvantis_customers URI Orvantis.Customers)\n",
+        }
+        code, out = run({**tree, "features/vat/VatPaymentForm.qml": "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Credits\nItem {}\n"})
+        self.assertEqual(code, 1, out)
+        self.assertIn("features/vat/VatPaymentForm.qml:3: vat/ imports Orvantis.Credits, the QML module of credits/", out)
+        # The area's own views, the kit, and the module of an area that is not closed pass; so does a comment.
+        clean = {
+            **tree,
+            "features/vat/VatPaymentForm.qml": "import QtQuick\nimport Orvantis.Ui\n// import Orvantis.Credits\nItem {}\n",
+            "features/suppliers/SuppliersPage.qml": "import QtQuick\nimport Orvantis.Customers\nItem {}\n",
+        }
+        code, out = run(clean)
+        self.assertEqual(code, 0, out)
+
     def test_a_qml_file_named_like_a_qt_class_is_refused(self):
         for folder in ("features/onboarding/kit", "ui/components", "app"):
             with self.subTest(folder):
