@@ -22,4 +22,5 @@ orvantis_module_files(app pages
     pages/tag_filter.cpp pages/tag_filter.h
     pages/paged_list_state.cpp pages/paged_list_state.h
     pages/list_page_state.cpp pages/list_page_state.h
+    pages/settled_call.h
 )

@@ -1,12 +1,12 @@
 #include "banking_section_state.h"
 
+#include "app/pages/settled_call.h"
 #include "bank_account_form_state.h"
 #include "bank_card_form_state.h"
 #include "banking_rules.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "features/settings/docset/settled_call.h"
 #include "features/settings/shop_settings_controller.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"

@@ -1,10 +1,10 @@
 #include "accounting_section_state.h"
 
+#include "app/pages/settled_call.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/settings/shop_settings_controller.h"
-#include "settled_call.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"

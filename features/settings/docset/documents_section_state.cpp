@@ -1,12 +1,12 @@
 #include "documents_section_state.h"
 
+#include "app/pages/settled_call.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/models/document_settings.h"
 #include "data/models/document_type.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
-#include "settled_call.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_debouncer.h"
 #include "ui/components/overlays/zv_overlays.h"
